@@ -1,0 +1,70 @@
+#include "dialogprompt.h"
+#include "ui_dialogprompt.h"
+
+#include <QDebug>
+#include <QMovie>
+
+namespace {
+int s_loops = 0;
+}
+
+DialogPrompt::DialogPrompt(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogPrompt)
+{
+    ui->setupUi(this);
+
+    auto* movie = new QMovie(QStringLiteral(":veltocad26prompt.gif"), QByteArray(), this);
+    if (movie->isValid()) {
+        m_movie = movie;
+        ui->label->setMovie(m_movie);
+        connect(m_movie, &QMovie::finished, this, &DialogPrompt::finito);
+        connect(m_movie, &QMovie::frameChanged, this, &DialogPrompt::frameChanged_Handler);
+        m_movie->start();
+    } else {
+        qDebug() << movie->lastErrorString();
+        delete movie;
+    }
+}
+
+DialogPrompt::~DialogPrompt()
+{
+    delete ui;
+}
+
+int DialogPrompt::loopCounter()
+{
+    return s_loops;
+}
+
+void DialogPrompt::resetLoopCounter()
+{
+    s_loops = 0;
+}
+
+void DialogPrompt::finito()
+{
+    qDebug() << "finito";
+}
+
+void DialogPrompt::frameChanged_Handler(int frame)
+{
+    if (!m_movie || frame + 1 != m_movie->frameCount())
+        return;
+    if (s_loops++ >= 0)
+        stopAndClose();
+}
+
+void DialogPrompt::mousePressEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event)
+    stopAndClose();
+}
+
+void DialogPrompt::stopAndClose()
+{
+    if (m_movie)
+        m_movie->stop();
+    close();
+    deleteLater();
+}

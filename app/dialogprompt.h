@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui { class DialogPrompt; }
+class QMovie;
+
+// The start-up animation shown over the main window.
+class DialogPrompt : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogPrompt(QWidget* parent = nullptr);
+    ~DialogPrompt() override;
+
+    bool ismovieOk() const { return m_movie != nullptr; }
+    QMovie* movie() const { return m_movie; }
+
+    // Shared by every splash of the process: the animation plays once.
+    static int loopCounter();
+    static void resetLoopCounter();
+
+public slots:
+    void finito();
+    void frameChanged_Handler(int frame);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void stopAndClose();
+
+    Ui::DialogPrompt* ui = nullptr;
+    QMovie* m_movie = nullptr;
+};

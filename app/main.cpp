@@ -1,0 +1,49 @@
+#include <QTranslator>
+
+#include "core/utility.h"
+#include "fatalerrorreport.h"
+#include "mainwindow.h"
+#include "myapplication.h"
+#include "signalrouter.h"
+
+namespace {
+
+// The process started by the fault handler of a crashed session.
+int runFatalErrorReport(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("VeltoCad"));
+    app.setOrganizationName(QStringLiteral("Calvestra"));
+    QTranslator toolkit;
+    QTranslator own;
+    MyApplication::installTranslation(toolkit, own);
+    FatalErrorReport::show();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(SignalRouter::fatalReportVariable()))
+        return runFatalErrorReport(argc, argv);
+
+    MyApplication app(argc, argv);
+
+    if (utility::isRunningWithRosetta())
+        utility::alertMessage(QObject::tr("Scarica la versione Universal Binary o specifica per i processori ARM"));
+
+    QTranslator toolkit;
+    QTranslator own;
+    MyApplication::installTranslation(toolkit, own);
+
+    setThemeIcon();
+
+    SignalRouter* router = SignalRouter::install(&app);
+    QObject::connect(router, &SignalRouter::terminateRequested, &app, [&app] {
+        if (app.m_MainWindow)
+            app.m_MainWindow->close();
+    });
+
+    return app.exec();
+}

@@ -1,0 +1,99 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+#include "defaultpathlist.h"
+#include "myapplication.h"
+#include "platform/installpaths.h"
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    qDebug() << "close event!";
+    closeEventRequest = true;
+    if (MyApplication* app = MyApplication::instance())
+        app->chiusaMainWindow = true;
+
+    if (isWindowModified()) {
+        const QString name = m_documentFileName.isEmpty()
+            ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
+            : m_documentFileName;
+        QMessageBox box;
+        box.setText(tr("Il documento ") + name + tr(" e' stato modificato."));
+        box.setInformativeText(tr("Vuoi salvarlo?"));
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            // A failed or cancelled save keeps the window and its document.
+            if (!salvaDocumento()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::Discard:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+
+    ui->dockWidget_Window3D->setFloating(false);
+    event->accept();
+
+    if (needLaunchUpdater)
+        launchUpdater();
+}
+
+void MainWindow::quit()
+{
+    qDebug() << "quit!!";
+    close();
+}
+
+void MainWindow::on_actionEsci_triggered()
+{
+    // The same path as the desktop's own quit request.
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+}
+
+void MainWindow::quitMyApp()
+{
+    if (!saveListdefaultPath(lastPathFile(), m_listdefaultPath))
+        qDebug() << "lastpath not saved";
+}
+
+void MainWindow::launchUpdater()
+{
+    const QString program = InstallPaths::updaterExecutable();
+    const QString appName = QCoreApplication::applicationName();
+    qDebug() << "Nome app:" << appName << program;
+
+    auto* process = new QProcess();
+    process->setProgram(program);
+    process->setArguments({appName});
+    if (!process->startDetached()) {
+        needLaunchUpdater = false;
+        QMessageBox::critical(this, QObject::tr("Updater"),
+                              QObject::tr("Unable to launch: %1 Error:%2").arg(program, process->errorString()),
+                              QMessageBox::Ok);
+        delete process;
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+    ui = nullptr;
+    m_timerSave.stop();
+    delete undoStack;
+    delete printer;
+}

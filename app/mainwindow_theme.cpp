@@ -1,0 +1,14 @@
+#include "mainwindow.h"
+
+#include <QDebug>
+
+#include "myapplication.h"
+#include "platform/desktopappearance.h"
+
+bool MainWindow::isDarkTheme()
+{
+    if (DesktopAppearance::isDark())
+        DARK_MODE_ENABLED = true;
+    qDebug() << "DARK_MODE_ENABLED" << DARK_MODE_ENABLED;
+    return DARK_MODE_ENABLED;
+}

@@ -1,0 +1,54 @@
+#include "installpaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+const char kDataFromProgram[] = "/../share/veltocad";
+const char kExamples[] = "/Esempi";
+const char kLibraries[] = "/Librerie";
+const char kTranslations[] = "/translations";
+const char kLinkUpdate[] = "/linkUpdate.json";
+const char kUpdater[] = "/Updater";
+const char kFandrel[] = "/Fandrel";
+}
+
+QString InstallPaths::programDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString InstallPaths::dataDir()
+{
+    return QDir::cleanPath(QDir(programDir()).absolutePath() + QLatin1String(kDataFromProgram));
+}
+
+QString InstallPaths::examplesDir()
+{
+    return dataDir() + QLatin1String(kExamples);
+}
+
+QString InstallPaths::librariesDir()
+{
+    return dataDir() + QLatin1String(kLibraries);
+}
+
+QString InstallPaths::translationsDir()
+{
+    return dataDir() + QLatin1String(kTranslations);
+}
+
+QString InstallPaths::linkUpdateFile()
+{
+    return dataDir() + QLatin1String(kLinkUpdate);
+}
+
+QString InstallPaths::updaterExecutable()
+{
+    return programDir() + QLatin1String(kUpdater);
+}
+
+QString InstallPaths::fandrelExecutable()
+{
+    return programDir() + QLatin1String(kFandrel);
+}

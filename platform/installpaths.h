@@ -1,0 +1,23 @@
+#ifndef INSTALLPATHS_H
+#define INSTALLPATHS_H
+
+#include <QString>
+
+// Every path of the installation, found from the executable's own folder so
+// that the program runs wherever it is unpacked (bin/ beside share/veltocad/).
+class InstallPaths
+{
+public:
+    InstallPaths() = delete;
+
+    static QString programDir();        // folder of the running executable
+    static QString dataDir();           // <programDir>/../share/veltocad
+    static QString examplesDir();       // <dataDir>/Esempi
+    static QString librariesDir();      // <dataDir>/Librerie
+    static QString translationsDir();   // <dataDir>/translations
+    static QString linkUpdateFile();    // <dataDir>/linkUpdate.json
+    static QString updaterExecutable(); // <programDir>/Updater
+    static QString fandrelExecutable(); // <programDir>/Fandrel
+};
+
+#endif // INSTALLPATHS_H

@@ -1,0 +1,6 @@
+#include "scene/graphicsview.h"
+
+GraphicsView::GraphicsView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

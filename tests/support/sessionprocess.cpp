@@ -1,0 +1,67 @@
+#include "sessionprocess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+
+#include <csignal>
+
+SessionProcess::SessionProcess(const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_process.setProcessEnvironment(env);
+    m_process.start(executable(), arguments);
+}
+
+SessionProcess::~SessionProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString SessionProcess::executable()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/VeltoCad");
+}
+
+bool SessionProcess::waitReady(int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    while (!deadline.hasExpired()) {
+        m_err += m_process.readAllStandardError();
+        if (m_err.contains("signal handlers installed"))
+            return true;
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(50);
+    }
+    return false;
+}
+
+bool SessionProcess::waitFinished(int msecs)
+{
+    const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(msecs);
+    m_out += m_process.readAllStandardOutput();
+    m_err += m_process.readAllStandardError();
+    return done;
+}
+
+void SessionProcess::signal(int sig)
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), sig);
+}
+
+QString SessionProcess::standardOutput()
+{
+    m_out += m_process.readAllStandardOutput();
+    return QString::fromUtf8(m_out);
+}
+
+QString SessionProcess::standardError()
+{
+    m_err += m_process.readAllStandardError();
+    return QString::fromUtf8(m_err);
+}
