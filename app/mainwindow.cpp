@@ -25,6 +25,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     qDebug() << "INIZIO mainwindow";
     ui->setupUi(this);
+    disableActionsWithoutHandler();
 
     isDarkTheme();
 

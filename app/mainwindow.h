@@ -58,6 +58,9 @@ public:
     // Fills the primary screen's available area.
     void on_actionMassimizza_triggered();
 
+    // An action whose handler has not been written yet must not look usable.
+    void disableActionsWithoutHandler();
+
     // Runs the Save action; answers whether the document was written.
     virtual bool salvaDocumento();
 
@@ -111,11 +114,17 @@ public:
     qreal m_scalaVediStratigrafia = 200;
     bool m_stampaStratigrafia = true;
 
+    // --- floors and elements ---
+
+    // --- tool palette ---
+
 public slots:
     void quit();
     void quitMyApp();
     void setupWindows(bool finish);
     void on_actionEsci_triggered();
+
+    // --- tool palette slots ---
 
 protected:
     void closeEvent(QCloseEvent* event) override;
