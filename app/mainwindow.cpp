@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include "core/utility.h"
+#include "otherparameterslinks.h"
+#include "styles/keypresstab.h"
 #include "defaultpathlist.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
@@ -26,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent)
     qDebug() << "INIZIO mainwindow";
     ui->setupUi(this);
     disableActionsWithoutHandler();
+    new OtherParametersLinks(ui, this);
 
     isDarkTheme();
 
@@ -36,7 +39,11 @@ MainWindow::MainWindow(QWidget* parent)
         app->m_MainWindow = this;
 
     ui->dockWidget_Window3D->hide();
+    ui->groupBox_larghezza->hide();
+    ui->groupBox_distanza->hide();
     setUpdatesEnabled(true);
+    ui->tabWidgetGeometria->setCurrentIndex(0);
+    ui->progressBar_vr->hide();
     m_apertoFile = false;
     m_dockWidget = ui->dockWidget;
 
@@ -54,11 +61,17 @@ MainWindow::MainWindow(QWidget* parent)
     initPOX();
     initPOE();
 
+    ui->toolButton_altroimmagini->hide();
+    ui->toolButton_altroluce->hide();
+    ui->groupBox_mazzette->hide();
+    ui->actionRitaglia_immagine->setVisible(false);
+
     luceAmbiente.intensita = 0.4;
     luceAmbiente.colore = qRgba(255, 255, 255, 255);
 
     ui->widget3DContainer->show();
     ui->widget3DContainer->resize(600, 220);
+    ui->horizontalSlider_angolocampo->setMainWin(this);
 
     undoStack = new QUndoStack();
     undoStack->setUndoLimit(50);
@@ -87,8 +100,24 @@ MainWindow::MainWindow(QWidget* parent)
     imagesPath = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
     dwgPath = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 
+    // Of the global initialisation: start with the drawing tool on lines.
+    on_toolButton_Disegna_clicked();
+    on_toolButton_Linea_clicked();
+
     angoloAttuale = 0;
+    ui->toolButton_Tecnigrafo->setMenu(ui->menuTracciamento);
+    ui->toolButton_Tecnigrafo->setDocument(this);
     m_isEscapePressed = false;
+
+    ui->pushButton_ColoreSfondo->setColor(QColor::fromRgba(gPOG.coloreSfondo3D));
+    ui->pushButton_ColoreSfondo_2->setColor(QColor::fromRgba(gPOG.coloreSfondoVR));
+    m_vectorScene->setBackgroundBrush(QBrush(QColor::fromRgba(gPOG.coloreSfondoVR), Qt::SolidPattern));
+
+    ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(luceAmbiente.colore));
+    {
+        const QSignalBlocker block(ui->horizontalSlider_IntensitaLuceAmbiene);
+        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(qRound(luceAmbiente.intensita * 100));
+    }
 
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
@@ -105,7 +134,22 @@ MainWindow::MainWindow(QWidget* parent)
     m_view->scale(pixelCm() / gPOF.scalaNaturale, pixelCm() / gPOF.scalaNaturale);
     m_naturalTransform = m_view->transform();
 
+    {
+        const QSignalBlocker block(ui->comboBox_tipodiluce);
+        ui->comboBox_tipodiluce->setCurrentIndex(1);
+    }
     m_statoSelezione = kNessuna;
+
+    // The coordinate fields cycle among themselves with Tab.
+    ui->xassolute->setNextWidget(ui->yassolute);
+    ui->yassolute->setNextWidget(ui->zassolute);
+    ui->zassolute->setNextWidget(ui->xassolute);
+    auto* keyFilter = new KeyPressTab(this);
+    for (QWidget* field : {static_cast<QWidget*>(ui->xassolute), static_cast<QWidget*>(ui->yassolute),
+                           static_cast<QWidget*>(ui->zassolute), static_cast<QWidget*>(ui->dx),
+                           static_cast<QWidget*>(ui->dy), static_cast<QWidget*>(ui->dz),
+                           static_cast<QWidget*>(ui->lunghezza), static_cast<QWidget*>(ui->angolo)})
+        field->installEventFilter(keyFilter);
 
     // First run (no user defaults yet): show the 3D dock, use the whole screen.
     if (!m_esisteDefault) {
@@ -124,6 +168,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_listdefaultPath.resize(totDefaultPath);
     m_listdefaultPath = loadListdefaultPath(lastPathFile());
+
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::ALT + Qt::Key_Backslash));
 
     m_naturalTransform = m_view->transform();
     lunghezzaManoLibera = gPOF.scalaNaturale / 2;

@@ -115,8 +115,44 @@ public:
     bool m_stampaStratigrafia = true;
 
     // --- floors and elements ---
+    // Series of the file being read; outside reading the program's own.
+    int fileVersion() const { return m_serieDocumentoLetto; }
+    void setFileVersion(int series) { m_serieDocumentoLetto = series; }
 
+    // The floor sheets in floor order and the index of the active one.
+    QList<class CTipoLucRec*> mainHdl;
+    int pnAtt = 0;
+    // Null when pnAtt is not an index of mainHdl.
+    CTipoLucRec* currentLayer() const { return mainHdl.value(pnAtt, nullptr); }
+    // Visibility, dimming, stacking and selectability of every floor.
+    void aggiornaPiani(bool recalculate);
+
+    // While raised every element is selectable whatever its kind.
+    bool selezionaTutto = false;
+    QList<class CTipiElementi*> m_list_currentSelection;
+    // The document's pen thicknesses; elements store an index into it.
+    QVector<class CSpessoreLinee*> m_listSpessorePenne;
+
+    // The window hosting the 3D view, null until it is created.
+    class QWindow* mainOgre3D() const { return m_mainOgre3D; }
+    // Refreshes the 3D window when it is shown and interactive; callers
+    // never render a frame of their own on its answer (always false).
+    bool usaRenderOneFrame();
+
+private:
+    int m_serieDocumentoLetto = serieDocumento;
+    QWindow* m_mainOgre3D = nullptr;
+
+public:
     // --- tool palette ---
+    bool modoDisegno = true;        // drawing (pencil) rather than selecting (arrow)
+    bool m_insert2Click = false;    // tools insert by two clicks instead of a drag
+    tipoModoOperativo modoOperativo = modoPassivo;                   // segments and walls
+    tipoModoOperativo modoOperativoPoligoni = modoPoligono;
+    tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
+    // Chooses the element kind of the palette's kind button with that name:
+    // scene mode, palette page, function page and property page.
+    void applyPaletteKind(QStringView kindButton);
 
 public slots:
     void quit();
@@ -125,6 +161,37 @@ public slots:
     void on_actionEsci_triggered();
 
     // --- tool palette slots ---
+    void on_toolButton_Linea_clicked();
+    void on_toolButton_Testo_clicked();
+    void on_toolButton_Poligoni_clicked();
+    void on_toolButton_Cerchi_clicked();
+    void on_toolButton_Dimension_clicked();
+    void on_toolButton_Archi_clicked();
+    void on_toolButton_Marker_clicked();
+    void on_toolButton_Rettangolo_clicked();
+    void on_toolButton_Mesh_clicked();
+    void on_toolButton_Oggetti_clicked();
+    void on_toolButton_Muri_clicked();
+    void on_toolButton_Scale_clicked();
+    void on_toolButton_Aperture_clicked();
+    void on_toolButton_3D_clicked();
+    void on_toolButton_Luci_clicked();
+    void on_toolButton_Immagini_clicked();
+    void on_toolButton_dxf_clicked();
+    void on_toolButton_cloud_clicked();
+    void on_toolButton_Freccia_clicked();
+    void on_toolButton_Disegna_clicked();
+    void on_toolButton_Testo_toggled(bool checked);
+    void on_toolButton_Segmento_libero_clicked();
+    void on_toolButton_segmento_0_90_clicked();
+    void on_toolButton_segmento_angolo_fisso_clicked();
+    void on_toolButton_poligono_clicked();
+    void on_toolButton_manolibera_clicked();
+    void on_toolButton_quoteorizvert_clicked();
+    void on_toolButton_quoteorizz_clicked();
+    void on_toolButton_quotevert_clicked();
+    void on_toolButton_quoteangolo_clicked();
+    void on_toolButton_quoteestremi_clicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

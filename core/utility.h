@@ -9,7 +9,19 @@
 #include <QUrl>
 #include <QVector>
 
+// Geometry helpers
+#include <QLineF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QTransform>
+#include <QVector3D>
+
+#include "core/globaliunit.h"
+
 class QComboBox;
+class QGraphicsItem;
+class QGraphicsView;
+namespace Ogre { class AxisAlignedBox; }
 
 // The program's toolbox: static helpers only. It is a QObject solely so that
 // its user texts are translated in the context "utility"; never instantiate it.
@@ -50,6 +62,62 @@ public:
     static bool myFuzziComparePointF(const QPointF& a, const QPointF& b);
     static void OrdinaVettoreDbl(QVector<double>& values, int count);
     static void QuickSortDbl(QVector<double>& values, int first, int last);
+
+    // ------------------------------------------------------------------
+    // Point, line and transform geometry (utility_geometry.cpp).
+    // Scene centimetres, y pointing down; angles in radians.
+
+    // Points and directions
+    static void PtPolareRadDbl(QPointF origin, const double& distance, const double& angle,
+                               QPointF& out);
+    // Difference in double precision, its length in single precision.
+    static double DistanzaPtPtDbl(QPointF p1, QPointF p2);
+    // The point constrained to the nearer of the two perpendicular axes
+    // through reference at the given angle (a tie goes to the second axis).
+    static QPointF VincolaPunto(QPointF reference, const double& angle, QPointF point);
+    static QPointF findOrthogonalPoint(QLineF line, QPointF end, QPointF start);
+    static QPointF findParallePoint(QLineF line, QPointF end, QPointF start);
+    // 100 units from centre at azimuth theta and elevation gamma (y up).
+    static QVector3D calculateDirection(QVector3D centre, float theta, float gamma);
+
+    // Lines
+    static void swapLine(QLineF& line);
+    static QLineF mapToSceneLine(QLineF line, QGraphicsItem* item);
+    static QLineF mapFromSceneLine(QLineF line, QGraphicsItem* item);
+    static QLineF mapToParentLine(QLineF line, QGraphicsItem* item);
+    static QLineF mapFromParentLine(QLineF line, QGraphicsItem* item);
+    static QLineF orthogonalSegment(const QLineF& segment, const QPointF& p);
+    static bool comparePointFuzzy(QPointF a, QPointF b);
+    static void SetSeg2PtDbl(QLineF& line, QPointF p1, QPointF p2);
+
+    // Projections and distances
+    static QPointF IntersectPerp(QLineF segment, QPointF point);
+    static QPointF orthogonalProjection(const QLineF& segment, const QPointF& p);
+    static double distancePointToLine(const QPointF& point, const QLineF& line);
+    static double pointToSegmentProjection(const QPointF& p, const QPointF& a, const QPointF& b,
+                                           QPointF& projection);
+    static ClosestEdgeResult closestEdgeWithinTolerance(const QPolygonF& polygon, const QPointF& p,
+                                                        double tolerance, bool closed);
+    static float shortest_distance(float x, float y, float z, float a, float b, float c, float d);
+    static double angolo2punti(QPointF p1, QPointF p2);
+    static float getTriangleArea(const QVector3D& a, const QVector3D& b, const QVector3D& c);
+
+    // Tolerances and circles
+    static double pixelToSceneTolerance(QGraphicsView* view, int pixels);
+    static bool isPointOnCircumference(const QPointF& centre, double radius, const QPointF& point,
+                                       double tolerance);
+    static QPointF closestCircleSegmentIntersection(const QPointF& centre, double radius,
+                                                    const QPointF& start, const QPointF& end);
+
+    // Transforms
+    static void scaleTrasformazione(QTransform transform, double& scaleX, double& scaleY);
+    static bool transformHasNaN(const QTransform& transform);
+    static QTransform sanitizeTransform(const QTransform& transform);
+    static void recalculateGeometry(QGraphicsItem* item);
+
+    // 3D boxes (y is the height)
+    static QRectF projectToZ0(const Ogre::AxisAlignedBox& box);
+    static void normalizeAxisAlignedBox(Ogre::AxisAlignedBox& box);
 };
 
 #endif // UTILITY_H

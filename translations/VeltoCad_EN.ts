@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>CTipoLucRec</name>
+    <message>
+        <source>Il blocco contiene un elemento di tipo %1 che questa versione non sa leggere: la lettura del blocco è stata interrotta.</source>
+        <translation>The block contains an element of type %1 that this version cannot read: reading of the block has been stopped.</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompt</name>
     <message>
         <source>   Click per interrompere</source>
@@ -39,12 +46,3520 @@
         <translation>The document </translation>
     </message>
     <message>
-        <source> e&apos; stato modificato.</source>
+        <source> e' stato modificato.</source>
         <translation> has been modified.</translation>
     </message>
     <message>
         <source>Vuoi salvarlo?</source>
         <translation>Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Testi</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Selezione</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Stili</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Barrato</source>
+        <translation>Strikethrough</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Allineamento</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Sinistra</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centrato</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Destra</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Obliquo</source>
+        <translation>Oblique</translation>
+    </message>
+    <message>
+        <source>Sottile</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Extra Light</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Semi-grassetto</source>
+        <translation>Semi-bold</translation>
+    </message>
+    <message>
+        <source>Grassetto-extra</source>
+        <translation>Extra bold</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Ultra condensato</source>
+        <translation>Ultra condensed</translation>
+    </message>
+    <message>
+        <source>Extra condensato</source>
+        <translation>Extra condensed</translation>
+    </message>
+    <message>
+        <source>Condensato</source>
+        <translation>Condensed</translation>
+    </message>
+    <message>
+        <source>Semi condensato</source>
+        <translation>Semi condensed</translation>
+    </message>
+    <message>
+        <source>Semi espanso</source>
+        <translation>Semi expanded</translation>
+    </message>
+    <message>
+        <source>Espanso</source>
+        <translation>Expanded</translation>
+    </message>
+    <message>
+        <source>Extra espanso</source>
+        <translation>Extra expanded</translation>
+    </message>
+    <message>
+        <source>Ultra espanso</source>
+        <translation>Ultra expanded</translation>
+    </message>
+    <message>
+        <source>Modifica dimensioni</source>
+        <translation>Change size</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Altri parametri</source>
+        <translation>More parameters</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Numero di punti: </source>
+        <translation>Number of points: </translation>
+    </message>
+    <message>
+        <source>Numero di punti:</source>
+        <translation>Number of points:</translation>
+    </message>
+    <message>
+        <source>Visibile in 3D</source>
+        <translation>Visible in 3D</translation>
+    </message>
+    <message>
+        <source>Mostra i punti sopra il piano di sezione</source>
+        <translation>Show the points above the section plane</translation>
+    </message>
+    <message>
+        <source>Vedi sopra</source>
+        <translation>Show above</translation>
+    </message>
+    <message>
+        <source>Mostra i punti sotto il piano di sezione</source>
+        <translation>Show the points below the section plane</translation>
+    </message>
+    <message>
+        <source>Vedi sotto</source>
+        <translation>Show below</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Ruota attorno all'asse X</source>
+        <translation>Rotate about the X axis</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Ruota attorno all'asse Y</source>
+        <translation>Rotate about the Y axis</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Ruota attorno all'asse Z</source>
+        <translation>Rotate about the Z axis</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Quota della nuvola di punti</source>
+        <translation>Level of the point cloud</translation>
+    </message>
+    <message>
+        <source>Quota sezione</source>
+        <translation>Section level</translation>
+    </message>
+    <message>
+        <source>Quota di sezionamento</source>
+        <translation>Section plane level</translation>
+    </message>
+    <message>
+        <source>Sul piano</source>
+        <translation>On the floor</translation>
+    </message>
+    <message>
+        <source>Assoluta</source>
+        <translation>Absolute</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Spessore sezione</source>
+        <translation>Section thickness</translation>
+    </message>
+    <message>
+        <source>Spessore dei punti per la sezione</source>
+        <translation>Thickness of the points taken for the section</translation>
+    </message>
+    <message>
+        <source>Vedi sezione</source>
+        <translation>Show section</translation>
+    </message>
+    <message>
+        <source>Colore in 3D</source>
+        <translation>Colour in 3D</translation>
+    </message>
+    <message>
+        <source>Colore del piano di sezionamento in 3D</source>
+        <translation>Colour of the section plane in 3D</translation>
+    </message>
+    <message>
+        <source>Colore in pianta</source>
+        <translation>Colour in plan</translation>
+    </message>
+    <message>
+        <source>Colore della sezione in pianta</source>
+        <translation>Colour of the section in plan</translation>
+    </message>
+    <message>
+        <source>Dimensione punti</source>
+        <translation>Point size</translation>
+    </message>
+    <message>
+        <source>Visibilità</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Piano attuale</source>
+        <translation>Current floor</translation>
+    </message>
+    <message>
+        <source>Genera</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Crea un oggetto con i punti della sezione</source>
+        <translation>Create an object from the points of the section</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Genera poligoni dalla nuvola selezionata</source>
+        <translation>Generate polygons from the selected cloud</translation>
+    </message>
+    <message>
+        <source>Genera un'immagine dalla nuvola selezionata</source>
+        <translation>Generate an image from the selected cloud</translation>
+    </message>
+    <message>
+        <source>\</source>
+        <translation>\</translation>
+    </message>
+    <message>
+        <source>Segmenti</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
+        <source>Lunghezza e angolo</source>
+        <translation>Length and angle</translation>
+    </message>
+    <message>
+        <source>Estremo 1</source>
+        <translation>End 1</translation>
+    </message>
+    <message>
+        <source>Estremo 2</source>
+        <translation>End 2</translation>
+    </message>
+    <message>
+        <source>Entrambi</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Terminatore</source>
+        <translation>Terminator</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>nomecarattere</source>
+        <translation>fontname</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>Arrotondamento</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Dimensione marker</source>
+        <translation>Marker size</translation>
+    </message>
+    <message>
+        <source>Distanza testo</source>
+        <translation>Text distance</translation>
+    </message>
+    <message>
+        <source>Fondo opaco</source>
+        <translation>Opaque background</translation>
+    </message>
+    <message>
+        <source>Poligono</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Solaio</source>
+        <translation>Slab</translation>
+    </message>
+    <message>
+        <source>Tetto</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>Poligono chiuso</source>
+        <translation>Closed polygon</translation>
+    </message>
+    <message>
+        <source>Chiuso</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Poligono aperto</source>
+        <translation>Open polygon</translation>
+    </message>
+    <message>
+        <source>Aperto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arrotonda</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Bordi visibili</source>
+        <translation>Visible edges</translation>
+    </message>
+    <message>
+        <source>Sfondo opaco</source>
+        <translation>Opaque background</translation>
+    </message>
+    <message>
+        <source>DOCFA</source>
+        <translation>DOCFA</translation>
+    </message>
+    <message>
+        <source>Visualizza poligoni</source>
+        <translation>Show polygons</translation>
+    </message>
+    <message>
+        <source>Tipologia</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>A1-Vani principali</source>
+        <translation>A1-Main rooms</translation>
+    </message>
+    <message>
+        <source>A2-Vani accessori diretti</source>
+        <translation>A2-Direct service rooms</translation>
+    </message>
+    <message>
+        <source>B -Vani acessori Indiretti comunicanti</source>
+        <translation>B -Indirect service rooms, connected</translation>
+    </message>
+    <message>
+        <source>C-Vani Acessori Indiretti NON comunicanti</source>
+        <translation>C-Indirect service rooms NOT connected</translation>
+    </message>
+    <message>
+        <source>D-Balconi, terrazzi o simili comunicanti</source>
+        <translation>D-Balconies, terraces or similar, connected</translation>
+    </message>
+    <message>
+        <source>E-Balconi, terrazzi o simili NON comunicanti</source>
+        <translation>E-Balconies, terraces or similar NOT connected</translation>
+    </message>
+    <message>
+        <source>F-Aree scoperte o assimilabili</source>
+        <translation>F-Open areas or similar</translation>
+    </message>
+    <message>
+        <source>G-Superfici non rilevanti ai fini catastali </source>
+        <translation>G-Areas not relevant to the cadastre </translation>
+    </message>
+    <message>
+        <source>Scorri</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Materiali</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Sopra</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Fianchi</source>
+        <translation>Sides</translation>
+    </message>
+    <message>
+        <source>Sotto</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Smussa</source>
+        <translation>Bevel</translation>
+    </message>
+    <message>
+        <source>Sratigrafia</source>
+        <translation>Layering</translation>
+    </message>
+    <message>
+        <source>Pendenza</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Complanarità</source>
+        <translation>Coplanarity</translation>
+    </message>
+    <message>
+        <source>Numero vertici:</source>
+        <translation>Number of vertices:</translation>
+    </message>
+    <message>
+        <source>Rigenera misure</source>
+        <translation>Regenerate measures</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Dati</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Reticolo visibile</source>
+        <translation>Visible grid</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Smussa bordi</source>
+        <translation>Bevel edges</translation>
+    </message>
+    <message>
+        <source>Tipo di mappatura</source>
+        <translation>Mapping type</translation>
+    </message>
+    <message>
+        <source>Lungo Z</source>
+        <translation>Along Z</translation>
+    </message>
+    <message>
+        <source>Lungo X</source>
+        <translation>Along X</translation>
+    </message>
+    <message>
+        <source>Lungo Y</source>
+        <translation>Along Y</translation>
+    </message>
+    <message>
+        <source>Tracciamento</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Numero colonne</source>
+        <translation>Number of columns</translation>
+    </message>
+    <message>
+        <source>Numero righe</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Cerchio</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Cono</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Raggi</source>
+        <translation>Radii</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Collegati</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>Bordo visibile</source>
+        <translation>Visible edge</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Archi</source>
+        <translation>Arcs</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Arco aperto</source>
+        <translation>Open arc</translation>
+    </message>
+    <message>
+        <source>Settore di cerchio</source>
+        <translation>Circle sector</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Angolo iniziale</source>
+        <translation>Start angle</translation>
+    </message>
+    <message>
+        <source>Angolo finale</source>
+        <translation>End angle</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Parallelepipedo</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Piramide</source>
+        <translation>Pyramid</translation>
+    </message>
+    <message>
+        <source>Dimensioni</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>0123</source>
+        <translation>0123</translation>
+    </message>
+    <message>
+        <source>A1-Vani principali </source>
+        <translation>A1-Main rooms </translation>
+    </message>
+    <message>
+        <source>B-Vani accessori indiretti comunicanti</source>
+        <translation>B-Indirect service rooms, connected</translation>
+    </message>
+    <message>
+        <source>C-Vani accessori indiretti NON comunicanti</source>
+        <translation>C-Indirect service rooms NOT connected</translation>
+    </message>
+    <message>
+        <source>D-Balconi, terrazzi e simili comunicanti</source>
+        <translation>D-Balconies, terraces and similar, connected</translation>
+    </message>
+    <message>
+        <source>E-Balconi, terrazzi e simili NON comunicanti</source>
+        <translation>E-Balconies, terraces and similar NOT connected</translation>
+    </message>
+    <message>
+        <source>G-Superfici non rilevanti ai fini catastali</source>
+        <translation>G-Areas not relevant to the cadastre</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Stairs</translation>
+    </message>
+    <message>
+        <source>Geometria</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Quota iniziale</source>
+        <translation>Start level</translation>
+    </message>
+    <message>
+        <source>Pedata</source>
+        <translation>Tread</translation>
+    </message>
+    <message>
+        <source>Numero pedate</source>
+        <translation>Number of treads</translation>
+    </message>
+    <message>
+        <source>Pedate visibili</source>
+        <translation>Visible treads</translation>
+    </message>
+    <message>
+        <source>Dislivello</source>
+        <translation>Total rise</translation>
+    </message>
+    <message>
+        <source>Alzata</source>
+        <translation>Riser</translation>
+    </message>
+    <message>
+        <source>Spessore soletta</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Pianerottolo iniz.</source>
+        <translation>Start landing</translation>
+    </message>
+    <message>
+        <source>Senza ventaglio</source>
+        <translation>No winders</translation>
+    </message>
+    <message>
+        <source>Ventaglio a sinistra</source>
+        <translation>Winders on the left</translation>
+    </message>
+    <message>
+        <source>Ventaglio a destra</source>
+        <translation>Winders on the right</translation>
+    </message>
+    <message>
+        <source>Pianerottolo fine</source>
+        <translation>End landing</translation>
+    </message>
+    <message>
+        <source>Mostra freccia</source>
+        <translation>Show arrow</translation>
+    </message>
+    <message>
+        <source>Viste 3D</source>
+        <translation>3D views</translation>
+    </message>
+    <message>
+        <source>Spessore pedate</source>
+        <translation>Tread thickness</translation>
+    </message>
+    <message>
+        <source>Aggetto pedate</source>
+        <translation>Tread nosing</translation>
+    </message>
+    <message>
+        <source>Mostra struttura</source>
+        <translation>Show structure</translation>
+    </message>
+    <message>
+        <source>Pedate</source>
+        <translation>Treads</translation>
+    </message>
+    <message>
+        <source>Alzate</source>
+        <translation>Risers</translation>
+    </message>
+    <message>
+        <source>Faccia inferiore</source>
+        <translation>Underside</translation>
+    </message>
+    <message>
+        <source>Immagini</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Risoluzione dpi</source>
+        <translation>Resolution dpi</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>COlore della trasparenza</source>
+        <translation>Transparency colour</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>Tolleranza</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Tolleranza del colore rispetto a quello scelto</source>
+        <translation>Colour tolerance around the chosen colour</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>Crea trasparenza</source>
+        <translation>Make transparent</translation>
+    </message>
+    <message>
+        <source>Ricampiona</source>
+        <translation>Resample</translation>
+    </message>
+    <message>
+        <source>Modifica luminosità e contrasto dell'immagine selezionata</source>
+        <translation>Change the brightness and contrast of the selected picture</translation>
+    </message>
+    <message>
+        <source>Luminosità - Contrasto</source>
+        <translation>Brightness - Contrast</translation>
+    </message>
+    <message>
+        <source>Oggetti</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>lunghezza</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>altezza</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>Proporzione</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>quota</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>New Item</translation>
+    </message>
+    <message>
+        <source>Modifica materiale</source>
+        <translation>Edit material</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Visione in pianta</source>
+        <translation>Plan view</translation>
+    </message>
+    <message>
+        <source>Vedi la camera</source>
+        <translation>Show the camera</translation>
+    </message>
+    <message>
+        <source>Vedi punto di vista e punto osservato</source>
+        <translation>Show viewpoint and target</translation>
+    </message>
+    <message>
+        <source>Punto di vista</source>
+        <translation>Viewpoint</translation>
+    </message>
+    <message>
+        <source>Punto osservato</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Distanza di taglio</source>
+        <translation>Clipping distance</translation>
+    </message>
+    <message>
+        <source>Distanza minima</source>
+        <translation>Near distance</translation>
+    </message>
+    <message>
+        <source>Distanza massima</source>
+        <translation>Far distance</translation>
+    </message>
+    <message>
+        <source>Prospettiva</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Angolo di campo</source>
+        <translation>Field angle</translation>
+    </message>
+    <message>
+        <source>Assonometria</source>
+        <translation>Axonometric</translation>
+    </message>
+    <message>
+        <source>Ampiezza di campo</source>
+        <translation>Field width</translation>
+    </message>
+    <message>
+        <source>Colore di sfondo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Vettoriale</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>Gestione viste</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Fronte</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Autocentra</source>
+        <translation>Auto-centre</translation>
+    </message>
+    <message>
+        <source>Nome vista</source>
+        <translation>View name</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Luce Ambiente</source>
+        <translation>Ambient Light</translation>
+    </message>
+    <message>
+        <source>Muri</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>(Selezione)</source>
+        <translation>(Selection)</translation>
+    </message>
+    <message>
+        <source>Tracc.:</source>
+        <translation>Trace:</translation>
+    </message>
+    <message>
+        <source>Spessore bordi:</source>
+        <translation>Edge thickness:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Spessore:</source>
+        <translation>Thickness:</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Build-up</translation>
+    </message>
+    <message>
+        <source>Interno a destra</source>
+        <translation>Inside on the right</translation>
+    </message>
+    <message>
+        <source>Interno a sinistra</source>
+        <translation>Inside on the left</translation>
+    </message>
+    <message>
+        <source>Altezza:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Quota sul piano:</source>
+        <translation>Level above floor:</translation>
+    </message>
+    <message>
+        <source>Dist . Max aggancio:</source>
+        <translation>Max snap dist.:</translation>
+    </message>
+    <message>
+        <source>Dist. Max intersezione:</source>
+        <translation>Max intersection dist.:</translation>
+    </message>
+    <message>
+        <source>Forza Fusione</source>
+        <translation>Force Merge</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Se selezionato copia sull'estremo 2 i valori modificati neòl'estremo 1</source>
+        <translation>When checked, values changed for end 1 are copied to end 2</translation>
+    </message>
+    <message>
+        <source>Copia su estr. 2</source>
+        <translation>Copy to end 2</translation>
+    </message>
+    <message>
+        <source>Inverti</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Aperture:</source>
+        <translation>Openings:</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Door</translation>
+    </message>
+    <message>
+        <source>Finestra</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Soglia-davanzale:</source>
+        <translation>Threshold-sill:</translation>
+    </message>
+    <message>
+        <source>Inserimento</source>
+        <translation>Placing</translation>
+    </message>
+    <message>
+        <source>Manuale</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Distanza Fissa</source>
+        <translation>Fixed Distance</translation>
+    </message>
+    <message>
+        <source>Distanza e larghezza</source>
+        <translation>Distance and width</translation>
+    </message>
+    <message>
+        <source>Centrato + larghezza</source>
+        <translation>Centred + width</translation>
+    </message>
+    <message>
+        <source>Centrato + distanza</source>
+        <translation>Centred + distance</translation>
+    </message>
+    <message>
+        <source>Distanza</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Tipo(in pianta):</source>
+        <translation>Type (in plan):</translation>
+    </message>
+    <message>
+        <source>Senza mazzette</source>
+        <translation>No jambs</translation>
+    </message>
+    <message>
+        <source>Mazzette rette</source>
+        <translation>Square jambs</translation>
+    </message>
+    <message>
+        <source>Mazzette Oblique</source>
+        <translation>Splayed Jambs</translation>
+    </message>
+    <message>
+        <source>Nicchia retta</source>
+        <translation>Square niche</translation>
+    </message>
+    <message>
+        <source>Nicchia obliqua</source>
+        <translation>Splayed niche</translation>
+    </message>
+    <message>
+        <source>Invisibile</source>
+        <translation>Invisible</translation>
+    </message>
+    <message>
+        <source>Semplificate</source>
+        <translation>Simplified</translation>
+    </message>
+    <message>
+        <source>Mazzette:</source>
+        <translation>Jambs:</translation>
+    </message>
+    <message>
+        <source>Inverti est/int</source>
+        <translation>Swap out/in</translation>
+    </message>
+    <message>
+        <source>Inverte l'esterno e l'interno delle aperture selezionate</source>
+        <translation>Swaps the outside and inside of the selected openings</translation>
+    </message>
+    <message>
+        <source>Geometria (modello 3D)</source>
+        <translation>Geometry (3D model)</translation>
+    </message>
+    <message>
+        <source>Rettangolare</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>Arco semicircolare</source>
+        <translation>Semicircular arch</translation>
+    </message>
+    <message>
+        <source>Centro ribassato</source>
+        <translation>Flattened centre</translation>
+    </message>
+    <message>
+        <source>Arco Ribassato</source>
+        <translation>Segmental Arch</translation>
+    </message>
+    <message>
+        <source>Circolare</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Ovale</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Freccia:</source>
+        <translation>Rise:</translation>
+    </message>
+    <message>
+        <source>Parametrico</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Introduce un infisso in modo parametrico</source>
+        <translation>Inserts a parametric frame</translation>
+    </message>
+    <message>
+        <source>Applica infisso</source>
+        <translation>Apply frame</translation>
+    </message>
+    <message>
+        <source>Applica infissi. Adatta un oggetto all'apertura</source>
+        <translation>Apply frames. Fits an object to the opening</translation>
+    </message>
+    <message>
+        <source>Vetro</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Visibilità del vetro</source>
+        <translation>Visibility of the glass</translation>
+    </message>
+    <message>
+        <source>Visibile  </source>
+        <translation>Visible  </translation>
+    </message>
+    <message>
+        <source>Materiale del vetro o di un pannello</source>
+        <translation>Material of the glass or of a panel</translation>
+    </message>
+    <message>
+        <source>Infisso</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Materiale del telaio dell'infisso&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Material of the frame&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stacca infisso</source>
+        <translation>Detach frame</translation>
+    </message>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Puntiforme</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Direzionale</source>
+        <translation>Directional</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Accesa</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Intensità</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>z:</translation>
+    </message>
+    <message>
+        <source>Direzione della luce</source>
+        <translation>Direction of the light</translation>
+    </message>
+    <message>
+        <source>Direzione</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Angolo della luce spot</source>
+        <translation>Angle of the spot light</translation>
+    </message>
+    <message>
+        <source>Angoli spot</source>
+        <translation>Spot angles</translation>
+    </message>
+    <message>
+        <source>Interno</source>
+        <translation>Inner</translation>
+    </message>
+    <message>
+        <source>Esterno</source>
+        <translation>Outer</translation>
+    </message>
+    <message>
+        <source>Attenuazione</source>
+        <translation>Attenuation</translation>
+    </message>
+    <message>
+        <source>Costante</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Lineare</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Quadratica</source>
+        <translation>Quadratic</translation>
+    </message>
+    <message>
+        <source>Luce solare</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>Crea luce</source>
+        <translation>Create light</translation>
+    </message>
+    <message>
+        <source>Animazione</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Simbolo</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Asterisco</source>
+        <translation>Asterisk</translation>
+    </message>
+    <message>
+        <source>Triangolo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Quadrato</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Croce</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>Attacco</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Quota solaio</source>
+        <translation>Slab level</translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Mostra altezza</source>
+        <translation>Show height</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Altro</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classe IFC</source>
+        <translation>IFC class</translation>
+    </message>
+    <message>
+        <source>Muro Standard/ IfcWallStandardCasel</source>
+        <translation>Standard wall/ IfcWallStandardCase</translation>
+    </message>
+    <message>
+        <source>Solaio/ IfcSlab</source>
+        <translation>Slab/ IfcSlab</translation>
+    </message>
+    <message>
+        <source>Tetto/IfcRoof</source>
+        <translation>Roof/IfcRoof</translation>
+    </message>
+    <message>
+        <source>Scala/IfcStair</source>
+        <translation>Stair/IfcStair</translation>
+    </message>
+    <message>
+        <source>Porta/IfcDoor</source>
+        <translation>Door/IfcDoor</translation>
+    </message>
+    <message>
+        <source>Finestra/ IfcWindow</source>
+        <translation>Window/ IfcWindow</translation>
+    </message>
+    <message>
+        <source>Colonna/ IfcColumn</source>
+        <translation>Column/ IfcColumn</translation>
+    </message>
+    <message>
+        <source>Trave/IfcBeam</source>
+        <translation>Beam/IfcBeam</translation>
+    </message>
+    <message>
+        <source>Rivestimento/ IfcCovering</source>
+        <translation>Covering/ IfcCovering</translation>
+    </message>
+    <message>
+        <source>Pavimento / IfcFooting</source>
+        <translation>Footing / IfcFooting</translation>
+    </message>
+    <message>
+        <source>Palo/ IfcPile</source>
+        <translation>Pile/ IfcPile</translation>
+    </message>
+    <message>
+        <source>Rampa / IfcRamp</source>
+        <translation>Ramp / IfcRamp</translation>
+    </message>
+    <message>
+        <source>Lampada / IfcLightFixture</source>
+        <translation>Lamp / IfcLightFixture</translation>
+    </message>
+    <message>
+        <source>Vetrata/ IfcCurtainWall</source>
+        <translation>Curtain wall/ IfcCurtainWall</translation>
+    </message>
+    <message>
+        <source>Componente Intermedio Edificio / IfcBuildingElementProxy</source>
+        <translation>Building element proxy / IfcBuildingElementProxy</translation>
+    </message>
+    <message>
+        <source>Terminale-flusso/ IfcFlowTerminal</source>
+        <translation>Flow terminal/ IfcFlowTerminal</translation>
+    </message>
+    <message>
+        <source>Mobile-arredo/ IfcFurnishingElement</source>
+        <translation>Furniture/ IfcFurnishingElement</translation>
+    </message>
+    <message>
+        <source>Griglia / IfcGrid</source>
+        <translation>Grid / IfcGrid</translation>
+    </message>
+    <message>
+        <source>Membro/ IfcMember</source>
+        <translation>Member/ IfcMember</translation>
+    </message>
+    <message>
+        <source>Ringhiera/ IfcRailing</source>
+        <translation>Railing/ IfcRailing</translation>
+    </message>
+    <message>
+        <source>Sanitario/ IfcSanitaryTerminalType</source>
+        <translation>Sanitary fixture/ IfcSanitaryTerminalType</translation>
+    </message>
+    <message>
+        <source>Lotto/ IfcSite</source>
+        <translation>Site/ IfcSite</translation>
+    </message>
+    <message>
+        <source>Vano/ IfcSpace</source>
+        <translation>Room/ IfcSpace</translation>
+    </message>
+    <message>
+        <source>Stufa/ IfcSpaceHeaterType</source>
+        <translation>Heater/ IfcSpaceHeaterType</translation>
+    </message>
+    <message>
+        <source>Muro/ IfcWall</source>
+        <translation>Wall/ IfcWall</translation>
+    </message>
+    <message>
+        <source>Tipo di computazione</source>
+        <translation>Computation kind</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Perimetro</source>
+        <translation>Perimeter</translation>
+    </message>
+    <message>
+        <source>Una superficie</source>
+        <translation>One surface</translation>
+    </message>
+    <message>
+        <source>Superficie impronta</source>
+        <translation>Footprint area</translation>
+    </message>
+    <message>
+        <source>Superficie inferiore</source>
+        <translation>Bottom surface</translation>
+    </message>
+    <message>
+        <source>Superficie superiore</source>
+        <translation>Top surface</translation>
+    </message>
+    <message>
+        <source>Due superfici</source>
+        <translation>Two surfaces</translation>
+    </message>
+    <message>
+        <source>Superfiie fianchi</source>
+        <translation>Side surfaces</translation>
+    </message>
+    <message>
+        <source>Superficie totale</source>
+        <translation>Total surface</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Invisibile in stampa</source>
+        <translation>Not printed</translation>
+    </message>
+    <message>
+        <source>Gruppi  Cloud</source>
+        <translation>Cloud Groups</translation>
+    </message>
+    <message>
+        <source>Gestione gruppi  nuvole di punti</source>
+        <translation>Point cloud groups</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Gruppo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Tutti visibili</source>
+        <translation>All visible</translation>
+    </message>
+    <message>
+        <source>Tutti invisibili</source>
+        <translation>All invisible</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Unisce i gruppi selezionati in un nuovo gruppo. L'operazione non è annullabile</source>
+        <translation>Merges the selected groups into a new group. This cannot be undone</translation>
+    </message>
+    <message>
+        <source>Unisci gruppi selezionai</source>
+        <translation>Merge selected groups</translation>
+    </message>
+    <message>
+        <source>Nuova nuvola di punti</source>
+        <translation>New point cloud</translation>
+    </message>
+    <message>
+        <source>Cancella definitivamente i gruppi selezionati. L'operazione non è annullabile</source>
+        <translation>Deletes the selected groups for good. This cannot be undone</translation>
+    </message>
+    <message>
+        <source>Cancella gruppi selezionati</source>
+        <translation>Delete selected groups</translation>
+    </message>
+    <message>
+        <source>DWG-DXF-PDF</source>
+        <translation>DWG-DXF-PDF</translation>
+    </message>
+    <message>
+        <source>Abilita la visualizzazione nella vista 3d</source>
+        <translation>Show in the 3D view</translation>
+    </message>
+    <message>
+        <source>Gestione layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Separa</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Piani diversi</source>
+        <translation>Separate floors</translation>
+    </message>
+    <message>
+        <source>Inserimento e modifiche misure</source>
+        <translation>Entering and editing measurements</translation>
+    </message>
+    <message>
+        <source>Coordinate assolute</source>
+        <translation>Absolute coordinates</translation>
+    </message>
+    <message>
+        <source>Assolute</source>
+        <translation>Absolute</translation>
+    </message>
+    <message>
+        <source>Coordinata X</source>
+        <translation>X coordinate</translation>
+    </message>
+    <message>
+        <source>Coordinata Y</source>
+        <translation>Y coordinate</translation>
+    </message>
+    <message>
+        <source>Coordinata Z</source>
+        <translation>Z coordinate</translation>
+    </message>
+    <message>
+        <source>Conferma modifica coordinate</source>
+        <translation>Confirm coordinate change</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Abilita modifica X</source>
+        <translation>Enable X change</translation>
+    </message>
+    <message>
+        <source>Abilita modifica Z</source>
+        <translation>Enable Z change</translation>
+    </message>
+    <message>
+        <source>Abilita modifica Y</source>
+        <translation>Enable Y change</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Coordinate relative</source>
+        <translation>Relative coordinates</translation>
+    </message>
+    <message>
+        <source>Differenza X</source>
+        <translation>X difference</translation>
+    </message>
+    <message>
+        <source>Differenza Y</source>
+        <translation>Y difference</translation>
+    </message>
+    <message>
+        <source>Differenza Z</source>
+        <translation>Z difference</translation>
+    </message>
+    <message>
+        <source>Conferema misure inserite</source>
+        <translation>Confirm the entered measurements</translation>
+    </message>
+    <message>
+        <source>Modifica differenza Z</source>
+        <translation>Change Z difference</translation>
+    </message>
+    <message>
+        <source>dZ</source>
+        <translation>dZ</translation>
+    </message>
+    <message>
+        <source>Modifica differenza Y</source>
+        <translation>Change Y difference</translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation>dY</translation>
+    </message>
+    <message>
+        <source>Modifica differenza X</source>
+        <translation>Change X difference</translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation>dX</translation>
+    </message>
+    <message>
+        <source>Polari</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>Distanza e angolo</source>
+        <translation>Distance and angle</translation>
+    </message>
+    <message>
+        <source>Ang.</source>
+        <translation>Ang.</translation>
+    </message>
+    <message>
+        <source>Lungh.</source>
+        <translation>Len.</translation>
+    </message>
+    <message>
+        <source>Conferma lunghezza e angolo</source>
+        <translation>Confirm length and angle</translation>
+    </message>
+    <message>
+        <source>Attributi elementi</source>
+        <translation>Element attributes</translation>
+    </message>
+    <message>
+        <source>Linee</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Colori preferiti</source>
+        <translation>Favourite colours</translation>
+    </message>
+    <message>
+        <source>Tipo di linea</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <source>Spessore delle linee</source>
+        <translation>Line thickness</translation>
+    </message>
+    <message>
+        <source>Colore delle linee</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Aree</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Colore delle aree</source>
+        <translation>Area colour</translation>
+    </message>
+    <message>
+        <source>Scelta del riempimento</source>
+        <translation>Choose the fill</translation>
+    </message>
+    <message>
+        <source>Riempimenti</source>
+        <translation>Fills</translation>
+    </message>
+    <message>
+        <source>Menù dei materiali</source>
+        <translation>Materials menu</translation>
+    </message>
+    <message>
+        <source>Tabella dei materiali</source>
+        <translation>Materials table</translation>
+    </message>
+    <message>
+        <source>Nessuna texture</source>
+        <translation>No texture</translation>
+    </message>
+    <message>
+        <source>Trasparenza degli elementi</source>
+        <translation>Element transparency</translation>
+    </message>
+    <message>
+        <source>Rotazione elementi selezionati</source>
+        <translation>Rotate selected elements</translation>
+    </message>
+    <message>
+        <source>Angolo di tracciamento</source>
+        <translation>Drafting angle</translation>
+    </message>
+    <message>
+        <source>Aggancio sui vertici</source>
+        <translation>Snap to vertices</translation>
+    </message>
+    <message>
+        <source>Aggancio su assi e bordi</source>
+        <translation>Snap to axes and edges</translation>
+    </message>
+    <message>
+        <source>Aggancio su centro</source>
+        <translation>Snap to centre</translation>
+    </message>
+    <message>
+        <source>Aggancio su intersezioni</source>
+        <translation>Snap to intersections</translation>
+    </message>
+    <message>
+        <source>Aggancio su griglia</source>
+        <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Aggancio tangente</source>
+        <translation>Tangent snap</translation>
+    </message>
+    <message>
+        <source>Trova ortigonalità su partenza</source>
+        <translation>Track orthogonality from the start point</translation>
+    </message>
+    <message>
+        <source>Orto</source>
+        <translation>Ortho</translation>
+    </message>
+    <message>
+        <source>Trova parallelismo</source>
+        <translation>Track parallelism</translation>
+    </message>
+    <message>
+        <source>Paral</source>
+        <translation>Paral</translation>
+    </message>
+    <message>
+        <source>Aggancio ortogonale a linee e bordi</source>
+        <translation>Perpendicular snap to lines and edges</translation>
+    </message>
+    <message>
+        <source>Ruota 90 antiorario</source>
+        <translation>Rotate 90 anticlockwise</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Ruota 90 orario</source>
+        <translation>Rotate 90 clockwise</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Inverti orizzontale</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>&lt;|&gt;</source>
+        <translation>&lt;|&gt;</translation>
+    </message>
+    <message>
+        <source>Inverti verticale</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Sblocca gli elementi selezionati</source>
+        <translation>Unlock the selected elements</translation>
+    </message>
+    <message>
+        <source>Blocca gli elementi selezionati</source>
+        <translation>Lock the selected elements</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Apri recenti</source>
+        <translation>Open recent</translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>Elabora con offset</source>
+        <translation>Transform with offset</translation>
+    </message>
+    <message>
+        <source>Piani</source>
+        <translation>Floors</translation>
+    </message>
+    <message>
+        <source>Esporta piano attivo</source>
+        <translation>Export active floor</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Tracciamento curve</source>
+        <translation>Curve drawing</translation>
+    </message>
+    <message>
+        <source>Tipo di arco</source>
+        <translation>Arc type</translation>
+    </message>
+    <message>
+        <source>Rettangolo di selezione</source>
+        <translation>Selection rectangle</translation>
+    </message>
+    <message>
+        <source>Tipo selezione estesa</source>
+        <translation>Extended selection type</translation>
+    </message>
+    <message>
+        <source>Elabora</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Intero Disegno</source>
+        <translation>Whole Drawing</translation>
+    </message>
+    <message>
+        <source>Fissa Origine</source>
+        <translation>Set Origin</translation>
+    </message>
+    <message>
+        <source>Trasla Origine</source>
+        <translation>Move Origin</translation>
+    </message>
+    <message>
+        <source>Allinea</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Generazioni automatiche</source>
+        <translation>Automatic generation</translation>
+    </message>
+    <message>
+        <source>Ritaglia</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>Compatta-Congiungi</source>
+        <translation>Compact-Join</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Modella</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Modo Selezione</source>
+        <translation>Selection mode</translation>
+    </message>
+    <message>
+        <source>Modo Disegno</source>
+        <translation>Drawing mode</translation>
+    </message>
+    <message>
+        <source>Poligoni, curve, solai e tetti</source>
+        <translation>Polygons, curves, slabs and roofs</translation>
+    </message>
+    <message>
+        <source>Cerchi, ellissi, cilindri, e coni </source>
+        <translation>Circles, ellipses, cylinders, and cones </translation>
+    </message>
+    <message>
+        <source>Archi o Settori</source>
+        <translation>Arcs or Sectors</translation>
+    </message>
+    <message>
+        <source>Introduzione marker e punti di attacco</source>
+        <translation>Insert markers and snap points</translation>
+    </message>
+    <message>
+        <source>Rettangoli,  parallelepipedi e piramidi</source>
+        <translation>Rectangles,  boxes and pyramids</translation>
+    </message>
+    <message>
+        <source>porte e finestre</source>
+        <translation>doors and windows</translation>
+    </message>
+    <message>
+        <source>Camera 3D</source>
+        <translation>3D camera</translation>
+    </message>
+    <message>
+        <source>Gestione importazioni DWG, DXF e PDF</source>
+        <translation>Manage DWG, DXF and PDF imports</translation>
+    </message>
+    <message>
+        <source>DWG</source>
+        <translation>DWG</translation>
+    </message>
+    <message>
+        <source>Nuvola di punti</source>
+        <translation>Point cloud</translation>
+    </message>
+    <message>
+        <source>Piano superiore</source>
+        <translation>Upper floor</translation>
+    </message>
+    <message>
+        <source>Piano inferiore</source>
+        <translation>Lower floor</translation>
+    </message>
+    <message>
+        <source>Piano corrente</source>
+        <translation>Current floor</translation>
+    </message>
+    <message>
+        <source>Piano 1</source>
+        <translation>Floor 1</translation>
+    </message>
+    <message>
+        <source>Introduzione in linea</source>
+        <translation>Insert on one line</translation>
+    </message>
+    <message>
+        <source>Introduzione in un rettangolo</source>
+        <translation>Insert in a rectangle</translation>
+    </message>
+    <message>
+        <source>Tracciamento orizzontale o verticale</source>
+        <translation>Horizontal or vertical tracing</translation>
+    </message>
+    <message>
+        <source>Tracciamento libero</source>
+        <translation>Free tracing</translation>
+    </message>
+    <message>
+        <source>Tracciamento come tecnigrafo</source>
+        <translation>Drafting-machine tracing</translation>
+    </message>
+    <message>
+        <source>Cerchio con raggio</source>
+        <translation>Circle by radius</translation>
+    </message>
+    <message>
+        <source>Cerchio per tre punti</source>
+        <translation>Circle through three points</translation>
+    </message>
+    <message>
+        <source>Ellisse con raggio</source>
+        <translation>Ellipse by radius</translation>
+    </message>
+    <message>
+        <source>Ellisse incluso in rettangolo</source>
+        <translation>Ellipse inscribed in a rectangle</translation>
+    </message>
+    <message>
+        <source>Arco per tre punti</source>
+        <translation>Arc through three points</translation>
+    </message>
+    <message>
+        <source>Arco con raggio</source>
+        <translation>Arc by radius</translation>
+    </message>
+    <message>
+        <source>Quote automatiche orizzontali o verticali</source>
+        <translation>Automatic horizontal or vertical dimensions</translation>
+    </message>
+    <message>
+        <source>Quote orizzontali</source>
+        <translation>Horizontal dimensions</translation>
+    </message>
+    <message>
+        <source>Quote verticali</source>
+        <translation>Vertical dimensions</translation>
+    </message>
+    <message>
+        <source>Quote in base al tecnigrafo</source>
+        <translation>Dimensions at the drafting-machine angle</translation>
+    </message>
+    <message>
+        <source>Quote parallele punti estremi</source>
+        <translation>Dimensions parallel to the end points</translation>
+    </message>
+    <message>
+        <source>Poligono per punti</source>
+        <translation>Polygon by points</translation>
+    </message>
+    <message>
+        <source>Mano libera</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Disegna diagonale</source>
+        <translation>Draw diagonal</translation>
+    </message>
+    <message>
+        <source>Larghezza variabile</source>
+        <translation>Variable width</translation>
+    </message>
+    <message>
+        <source>Larghezza fissa</source>
+        <translation>Fixed width</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Trimesh</source>
+        <translation>Trimesh</translation>
+    </message>
+    <message>
+        <source>Inserimento manuale</source>
+        <translation>Manual insertion</translation>
+    </message>
+    <message>
+        <source>Inserimento distanza fissa dal primo estremo del muro</source>
+        <translation>Insertion at a fixed distance from the first end of the wall</translation>
+    </message>
+    <message>
+        <source>Inserimento larghezza fissa</source>
+        <translation>Fixed-width insertion</translation>
+    </message>
+    <message>
+        <source>Inserimento distanza estremo muro e larghezza fissa</source>
+        <translation>Insertion at a distance from the wall end with fixed width</translation>
+    </message>
+    <message>
+        <source>Inserimento centrato sul muro</source>
+        <translation>Insertion centred on the wall</translation>
+    </message>
+    <message>
+        <source>Inserimento centrato sul muro e larghezza fissa</source>
+        <translation>Insertion centred on the wall with fixed width</translation>
+    </message>
+    <message>
+        <source>Congiungi e taglia</source>
+        <translation>Join and trim</translation>
+    </message>
+    <message>
+        <source>Congiungi e taglia elimina spezzoni</source>
+        <translation>Join and trim, delete leftover pieces</translation>
+    </message>
+    <message>
+        <source>Raccordo circolare</source>
+        <translation>Circular fillet</translation>
+    </message>
+    <message>
+        <source>Raccordo circolare con raggio dato</source>
+        <translation>Circular fillet with given radius</translation>
+    </message>
+    <message>
+        <source>Stiramento parametrico</source>
+        <translation>Parametric stretch</translation>
+    </message>
+    <message>
+        <source>Adegua i segmenti su allineamento</source>
+        <translation>Extend segments to an alignment</translation>
+    </message>
+    <message>
+        <source>Suddivisione con punti aggancio</source>
+        <translation>Divide with snap points</translation>
+    </message>
+    <message>
+        <source>Suddividi in porzioni</source>
+        <translation>Divide into portions</translation>
+    </message>
+    <message>
+        <source>Riempie con poligoni o solai</source>
+        <translation>Fill with polygons or slabs</translation>
+    </message>
+    <message>
+        <source>Congiungi linee e spezzate</source>
+        <translation>Join lines and polylines</translation>
+    </message>
+    <message>
+        <source>unisci</source>
+        <translation>join</translation>
+    </message>
+    <message>
+        <source>Taglia elementi sottostanti</source>
+        <translation>Cut underlying elements</translation>
+    </message>
+    <message>
+        <source>Genera muri su selezione</source>
+        <translation>Generate walls on selection</translation>
+    </message>
+    <message>
+        <source>Muri sotto falda</source>
+        <translation>Walls under roof pitch</translation>
+    </message>
+    <message>
+        <source>Muri sopra falda</source>
+        <translation>Walls over roof pitch</translation>
+    </message>
+    <message>
+        <source>Gestione nuvola di punti</source>
+        <translation>Point cloud management</translation>
+    </message>
+    <message>
+        <source>Crea immagine da cloud</source>
+        <translation>Create image from cloud</translation>
+    </message>
+    <message>
+        <source>Raggruppa selezione in oggetto</source>
+        <translation>Group selection into object</translation>
+    </message>
+    <message>
+        <source>Separa oggetti selezionati</source>
+        <translation>Separate selected objects</translation>
+    </message>
+    <message>
+        <source>VIste predefinite</source>
+        <translation>Predefined views</translation>
+    </message>
+    <message>
+        <source>Tipo di rendering</source>
+        <translation>Rendering type</translation>
+    </message>
+    <message>
+        <source>Angolo o ampiezza di campo</source>
+        <translation>Field angle or width</translation>
+    </message>
+    <message>
+        <source>Piano di sezionamento</source>
+        <translation>Section plane</translation>
+    </message>
+    <message>
+        <source>Ruota camera attorno a punto osservato</source>
+        <translation>Rotate camera around the observed point</translation>
+    </message>
+    <message>
+        <source>Copia immagine sul piano corrente</source>
+        <translation>Copy image to the current floor</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Salva l'immagne</source>
+        <translation>Save the image</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cambia un materiale con un altro in tutto il progetto</source>
+        <translation>Replace one material with another in the whole project</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>Rigenera il modello 3D</source>
+        <translation>Rebuild the 3D model</translation>
+    </message>
+    <message>
+        <source>Apre la finestra del rendering avanzato</source>
+        <translation>Opens the advanced rendering window</translation>
+    </message>
+    <message>
+        <source>Seleziona elementi 3D</source>
+        <translation>Select 3D elements</translation>
+    </message>
+    <message>
+        <source>Tipo di navigazione orbitale attorno al modello</source>
+        <translation>Orbit navigation around the model</translation>
+    </message>
+    <message>
+        <source>Orbitale</source>
+        <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>Tipo di navigazione soggettiva all'interno del progetto</source>
+        <translation>First-person navigation inside the project</translation>
+    </message>
+    <message>
+        <source>Soggettiva</source>
+        <translation>First person</translation>
+    </message>
+    <message>
+        <source>Tipo di rendering vettoriale</source>
+        <translation>Vector rendering type</translation>
+    </message>
+    <message>
+        <source>Wireframe</source>
+        <translation>Wireframe</translation>
+    </message>
+    <message>
+        <source>Facce nascoste</source>
+        <translation>Hidden faces</translation>
+    </message>
+    <message>
+        <source>Facce unificate</source>
+        <translation>Merged faces</translation>
+    </message>
+    <message>
+        <source>Genera rendering vettoriale</source>
+        <translation>Generate vector rendering</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Sezione con linea selezionata</source>
+        <translation>Section along the selected line</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Scelta tra sezione e sezione e prospetto</source>
+        <translation>Choose between section, and section and elevation</translation>
+    </message>
+    <message>
+        <source>Sez/Prosp.</source>
+        <translation>Sect./Elev.</translation>
+    </message>
+    <message>
+        <source>Solo Sez.</source>
+        <translation>Section only</translation>
+    </message>
+    <message>
+        <source>Copia sul piano attuale il disegno vettoriale o ibrido</source>
+        <translation>Copy the vector or hybrid drawing to the current floor</translation>
+    </message>
+    <message>
+        <source>Ibrida</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>Opzioni </source>
+        <translation>Options </translation>
+    </message>
+    <message>
+        <source>Nuovo Disegno</source>
+        <translation>New Drawing</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Apri Disegno</source>
+        <translation>Open Drawing</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salva Disegno</source>
+        <translation>Save Drawing</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Copia la selezione anche per incolla su altri programmi</source>
+        <translation>Copy the selection, also for pasting into other programs</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Aggancio alla griglia</source>
+        <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Zoom Finestra</source>
+        <translation>Zoom Window</translation>
+    </message>
+    <message>
+        <source>ZoomPiu</source>
+        <translation>ZoomIn</translation>
+    </message>
+    <message>
+        <source>ZoomMeno</source>
+        <translation>ZoomOut</translation>
+    </message>
+    <message>
+        <source>FitAll</source>
+        <translation>FitAll</translation>
+    </message>
+    <message>
+        <source>Scala automatica</source>
+        <translation>Automatic scale</translation>
+    </message>
+    <message>
+        <source>Aggancia</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>mostraAssi</source>
+        <translation>showAxes</translation>
+    </message>
+    <message>
+        <source>Mostra Assi cartesiani</source>
+        <translation>Show Cartesian axes</translation>
+    </message>
+    <message>
+        <source>Piani ...</source>
+        <translation>Floors ...</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Scelta Colori ...</source>
+        <translation>Choose Colours ...</translation>
+    </message>
+    <message>
+        <source>Unità di misura ...</source>
+        <translation>Units of measure ...</translation>
+    </message>
+    <message>
+        <source>Imposta Scala ...</source>
+        <translation>Set Scale ...</translation>
+    </message>
+    <message>
+        <source>Scala Automatica</source>
+        <translation>Automatic Scale</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Scala Naturale</source>
+        <translation>Natural Scale</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Porte</source>
+        <translation>Doors</translation>
+    </message>
+    <message>
+        <source>Finestre</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Quote automatiche</source>
+        <translation>Automatic dimensions</translation>
+    </message>
+    <message>
+        <source>Solai</source>
+        <translation>Slabs</translation>
+    </message>
+    <message>
+        <source>Mesh e TriMesh</source>
+        <translation>Mesh and TriMesh</translation>
+    </message>
+    <message>
+        <source>Spezzate</source>
+        <translation>Polylines</translation>
+    </message>
+    <message>
+        <source>Materiali ...</source>
+        <translation>Materials ...</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Separa oggetto</source>
+        <translation>Ungroup object</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Seleziona piano attivo</source>
+        <translation>Select active floor</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Spessori ...</source>
+        <translation>Thicknesses ...</translation>
+    </message>
+    <message>
+        <source>Tipi di linea ...</source>
+        <translation>Line types ...</translation>
+    </message>
+    <message>
+        <source>Trasla</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Deforma</source>
+        <translation>Deform</translation>
+    </message>
+    <message>
+        <source>Rototrasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Espandi/Riduci</source>
+        <translation>Expand/Shrink</translation>
+    </message>
+    <message>
+        <source>Stira Piano Attivo</source>
+        <translation>Stretch Active Floor</translation>
+    </message>
+    <message>
+        <source>Stira</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Globale</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Posiziona origine globale</source>
+        <translation>Place global origin</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Attiva  origine locale</source>
+        <translation>Activate  local origin</translation>
+    </message>
+    <message>
+        <source>Trasla origine</source>
+        <translation>Move origin</translation>
+    </message>
+    <message>
+        <source>Trasla origine locale</source>
+        <translation>Move local origin</translation>
+    </message>
+    <message>
+        <source>Riempimenti ...</source>
+        <translation>Fills ...</translation>
+    </message>
+    <message>
+        <source>Restore geometry</source>
+        <translation>Restore geometry</translation>
+    </message>
+    <message>
+        <source>Informazioni disegno 2</source>
+        <translation>Drawing information 2</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copia negli appunti e cancella</source>
+        <translation>Copy to the clipboard and delete</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Centro e raggio</source>
+        <translation>Centre and radius</translation>
+    </message>
+    <message>
+        <source>Tre punti</source>
+        <translation>Three points</translation>
+    </message>
+    <message>
+        <source>Settore</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Impostazioni Offset...</source>
+        <translation>Offset Settings...</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Offset Coordinate</source>
+        <translation>Coordinate Offset</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Offset Parallelo</source>
+        <translation>Parallel Offset</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Duplica su altro piano...</source>
+        <translation>Duplicate onto another floor...</translation>
+    </message>
+    <message>
+        <source>Elabora su altro piano...</source>
+        <translation>Transform onto another floor...</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Test ingombro</source>
+        <translation>Extent test</translation>
+    </message>
+    <message>
+        <source>Converti in segmenti</source>
+        <translation>Convert to segments</translation>
+    </message>
+    <message>
+        <source>Immagine ...</source>
+        <translation>Picture ...</translation>
+    </message>
+    <message>
+        <source>Esporta il piano attivo come immagine</source>
+        <translation>Export the active floor as a picture</translation>
+    </message>
+    <message>
+        <source>Aggiungi vertice</source>
+        <translation>Add vertex</translation>
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <translation>Alt+V</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>In cima</source>
+        <translation>To the top</translation>
+    </message>
+    <message>
+        <source>In fondo</source>
+        <translation>To the bottom</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Prova action</source>
+        <translation>Test action</translation>
+    </message>
+    <message>
+        <source>Vista tridimensionale</source>
+        <translation>Three-dimensional view</translation>
+    </message>
+    <message>
+        <source>FloorAndRoof</source>
+        <translation>FloorAndRoof</translation>
+    </message>
+    <message>
+        <source>SuperRot</source>
+        <translation>SuperRot</translation>
+    </message>
+    <message>
+        <source>SuperPipe</source>
+        <translation>SuperPipe</translation>
+    </message>
+    <message>
+        <source>Super2Dto3D</source>
+        <translation>Super2Dto3D</translation>
+    </message>
+    <message>
+        <source>SpiralStair</source>
+        <translation>SpiralStair</translation>
+    </message>
+    <message>
+        <source>RoofTiles</source>
+        <translation>RoofTiles</translation>
+    </message>
+    <message>
+        <source>Preferenze Velto.Cad...</source>
+        <translation>Velto.Cad Preferences...</translation>
+    </message>
+    <message>
+        <source>Importa vecchia versione...</source>
+        <translation>Import old version...</translation>
+    </message>
+    <message>
+        <source>Mostra pos</source>
+        <translation>Show pos</translation>
+    </message>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>Parametri Piante ...</source>
+        <translation>Plan Parameters ...</translation>
+    </message>
+    <message>
+        <source>Parametri 3D ...</source>
+        <translation>3D Parameters ...</translation>
+    </message>
+    <message>
+        <source>Separa in facce</source>
+        <translation>Split into faces</translation>
+    </message>
+    <message>
+        <source>Centra Oriz.</source>
+        <translation>Centre Horiz.</translation>
+    </message>
+    <message>
+        <source>Centra Vert.</source>
+        <translation>Centre Vert.</translation>
+    </message>
+    <message>
+        <source>Rettangoli</source>
+        <translation>Rectangles</translation>
+    </message>
+    <message>
+        <source>Cerchi</source>
+        <translation>Circles</translation>
+    </message>
+    <message>
+        <source>Tetti</source>
+        <translation>Roofs</translation>
+    </message>
+    <message>
+        <source>Salva piano attivo</source>
+        <translation>Save active floor</translation>
+    </message>
+    <message>
+        <source>Apri piano...</source>
+        <translation>Open floor...</translation>
+    </message>
+    <message>
+        <source>Salva oggetto...</source>
+        <translation>Save object...</translation>
+    </message>
+    <message>
+        <source>Apri oggetto</source>
+        <translation>Open object</translation>
+    </message>
+    <message>
+        <source>Estrusione</source>
+        <translation>Extrusion</translation>
+    </message>
+    <message>
+        <source>Trasforma in poligono </source>
+        <translation>Convert to polygon </translation>
+    </message>
+    <message>
+        <source>Converti mesh in trymesh</source>
+        <translation>Convert mesh to trimesh</translation>
+    </message>
+    <message>
+        <source>Raccorda con arco automatico</source>
+        <translation>Fillet with automatic arc</translation>
+    </message>
+    <message>
+        <source>Raccorda con arco e raggio</source>
+        <translation>Fillet with arc and radius</translation>
+    </message>
+    <message>
+        <source>Raccorda con parabola</source>
+        <translation>Fillet with parabola</translation>
+    </message>
+    <message>
+        <source>Adegua segmenti su allineamento</source>
+        <translation>Fit segments to alignment</translation>
+    </message>
+    <message>
+        <source>Adegua muri sopra falda</source>
+        <translation>Fit walls above roof pitch</translation>
+    </message>
+    <message>
+        <source>Adegua muri sotto falda</source>
+        <translation>Fit walls below roof pitch</translation>
+    </message>
+    <message>
+        <source>Selezione parametrica</source>
+        <translation>Parametric selection</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>Salva ambiente operativo</source>
+        <translation>Save working environment</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Marker e punti di attacco</source>
+        <translation>Markers and attachment points</translation>
+    </message>
+    <message>
+        <source>Zoom su selezione</source>
+        <translation>Zoom to selection</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Raccordo segmento-arco</source>
+        <translation>Segment-arc fillet</translation>
+    </message>
+    <message>
+        <source>Genera punto aggancio su baricentro</source>
+        <translation>Generate snap point at centroid</translation>
+    </message>
+    <message>
+        <source>Intersezione coppia di elementi</source>
+        <translation>Intersection of a pair of elements</translation>
+    </message>
+    <message>
+        <source>Compatta segmenti</source>
+        <translation>Compact segments</translation>
+    </message>
+    <message>
+        <source>Compattai segmenti coassiali</source>
+        <translation>Compact coaxial segments</translation>
+    </message>
+    <message>
+        <source>Congiungi spezzate contigue</source>
+        <translation>Join adjacent polylines</translation>
+    </message>
+    <message>
+        <source>Congiungi segmenti contigui</source>
+        <translation>Join adjacent segments</translation>
+    </message>
+    <message>
+        <source>Congiungi segmenti e spezzate</source>
+        <translation>Join segments and polylines</translation>
+    </message>
+    <message>
+        <source>Salva col nome...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Deformazione assiale</source>
+        <translation>Axial deformation</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Solo piano attivo</source>
+        <translation>Active floor only</translation>
+    </message>
+    <message>
+        <source>Visibile solo il piano attivo</source>
+        <translation>Only the active floor visible</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Mouse con assi</source>
+        <translation>Mouse with axes</translation>
+    </message>
+    <message>
+        <source>Mostra mouse con assi</source>
+        <translation>Show mouse with axes</translation>
+    </message>
+    <message>
+        <source>Asse muri</source>
+        <translation>Wall axes</translation>
+    </message>
+    <message>
+        <source>Guida Velto.Cad</source>
+        <translation>Velto.Cad Guide</translation>
+    </message>
+    <message>
+        <source>Velto.Cad</source>
+        <translation>Velto.Cad</translation>
+    </message>
+    <message>
+        <source>Qt...</source>
+        <translation>Qt...</translation>
+    </message>
+    <message>
+        <source>Ritaglia immagine</source>
+        <translation>Crop picture</translation>
+    </message>
+    <message>
+        <source>Ritaglia un'immagine selezionata al cui interno siano stati disegnati dei poligoni</source>
+        <translation>Crop a selected picture inside which polygons have been drawn</translation>
+    </message>
+    <message>
+        <source>Orvenne</source>
+        <translation>Orvenne</translation>
+    </message>
+    <message>
+        <source>Mappe da satellite in scala</source>
+        <translation>Satellite maps to scale</translation>
+    </message>
+    <message>
+        <source>Fandrel</source>
+        <translation>Fandrel</translation>
+    </message>
+    <message>
+        <source>Massimizza</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Minimizza</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Piccola</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>SuperRailing</source>
+        <translation>SuperRailing</translation>
+    </message>
+    <message>
+        <source>Dxf/Dwg/Dwf ...</source>
+        <translation>Dxf/Dwg/Dwf ...</translation>
+    </message>
+    <message>
+        <source>ObjRot</source>
+        <translation>ObjRot</translation>
+    </message>
+    <message>
+        <source>Genera computo</source>
+        <translation>Generate bill of quantities</translation>
+    </message>
+    <message>
+        <source>Genera Stato Sovrapposto</source>
+        <translation>Generate Overlay State</translation>
+    </message>
+    <message>
+        <source>Lughezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Superficie fianchi</source>
+        <translation>Side surface</translation>
+    </message>
+    <message>
+        <source>Esegui Secchiello</source>
+        <translation>Run Paint Bucket</translation>
+    </message>
+    <message>
+        <source>Riempie un'area on un retino</source>
+        <translation>Fills an area with a hatch</translation>
+    </message>
+    <message>
+        <source>Preferenze secchiello</source>
+        <translation>Paint bucket preferences</translation>
+    </message>
+    <message>
+        <source>Intersezione diagonali</source>
+        <translation>Diagonals intersection</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Genera luce solare...</source>
+        <translation>Generate sunlight...</translation>
+    </message>
+    <message>
+        <source>Applica Oggetto</source>
+        <translation>Apply Object</translation>
+    </message>
+    <message>
+        <source>Modello 3D in Formato Dwg/Dxf ...</source>
+        <translation>3D Model in Dwg/Dxf Format ...</translation>
+    </message>
+    <message>
+        <source>Modello 3D Formati vari (Artlantis) ...</source>
+        <translation>3D Model Various Formats (Artlantis) ...</translation>
+    </message>
+    <message>
+        <source>Esporta il modello 3d in formato .obj compatibile con Artlantis</source>
+        <translation>Export the 3D model in .obj format compatible with Artlantis</translation>
+    </message>
+    <message>
+        <source>Copia proprietà</source>
+        <translation>Copy properties</translation>
+    </message>
+    <message>
+        <source>Copia tutte le proprietà di un elemento selezionato e le pone come default per i nuovi elementi</source>
+        <translation>Copy all the properties of a selected element and make them the defaults for new elements</translation>
+    </message>
+    <message>
+        <source>Incolla proprietà</source>
+        <translation>Paste properties</translation>
+    </message>
+    <message>
+        <source>Incolla alcune proprietà negli elementi selezionati</source>
+        <translation>Paste some properties into the selected elements</translation>
+    </message>
+    <message>
+        <source>Esempi</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Alt+\</source>
+        <translation>Alt+\</translation>
+    </message>
+    <message>
+        <source>Congiungi e elimina</source>
+        <translation>Join and delete</translation>
+    </message>
+    <message>
+        <source>Alt+Tab</source>
+        <translation>Alt+Tab</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Per DOCFA ...</source>
+        <translation>For DOCFA ...</translation>
+    </message>
+    <message>
+        <source>Show Pgre3D boxes</source>
+        <translation>Show Pgre3D boxes</translation>
+    </message>
+    <message>
+        <source>Area disegno</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Traccia l'area del disegno</source>
+        <translation>Draw the drawing area</translation>
+    </message>
+    <message>
+        <source>Disegno in formato IFC...</source>
+        <translation>Drawing in IFC format...</translation>
+    </message>
+    <message>
+        <source>IFC ...</source>
+        <translation>IFC ...</translation>
+    </message>
+    <message>
+        <source>Taglia tutto</source>
+        <translation>Cut all</translation>
+    </message>
+    <message>
+        <source>Elementi attivi</source>
+        <translation>Active elements</translation>
+    </message>
+    <message>
+        <source>Modello 3D ...</source>
+        <translation>3D Model ...</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ricarica preferenze da Disco</source>
+        <translation>Reload preferences from Disk</translation>
+    </message>
+    <message>
+        <source>Piano successivo</source>
+        <translation>Next floor</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Piano precedente</source>
+        <translation>Previous floor</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Traslazione Disegno</source>
+        <translation>Pan Drawing</translation>
+    </message>
+    <message>
+        <source>Traslazione Disegno con il mouse</source>
+        <translation>Pan the drawing with the mouse</translation>
+    </message>
+    <message>
+        <source>Converti geometria in testo</source>
+        <translation>Convert geometry to text</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Abilita tutti gli elementi</source>
+        <translation>Enable all elements</translation>
+    </message>
+    <message>
+        <source>Converti Attributi aperture in testi</source>
+        <translation>Convert opening Attributes to texts</translation>
+    </message>
+    <message>
+        <source>SetMinimumRendedSize_1</source>
+        <translation>SetMinimumRendedSize_1</translation>
+    </message>
+    <message>
+        <source>Elementi intersecati</source>
+        <translation>Intersected elements</translation>
+    </message>
+    <message>
+        <source>Gli elementi intersecati sono aggiunti alla selezione</source>
+        <translation>Intersected elements are added to the selection</translation>
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation>Alt+I</translation>
+    </message>
+    <message>
+        <source>Senza maniglie isolate</source>
+        <translation>Without isolated handles</translation>
+    </message>
+    <message>
+        <source>Le maniglie isolate sono escluse dalla selezione</source>
+        <translation>Isolated handles are left out of the selection</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Lista processi</source>
+        <translation>Process list</translation>
+    </message>
+    <message>
+        <source>Acquisisci angolo</source>
+        <translation>Pick up angle</translation>
+    </message>
+    <message>
+        <source>Estrai poligoni</source>
+        <translation>Extract polygons</translation>
+    </message>
+    <message>
+        <source>Strati ...</source>
+        <translation>Layers ...</translation>
+    </message>
+    <message>
+        <source>Stratigrafie ...</source>
+        <translation>Build-ups ...</translation>
+    </message>
+    <message>
+        <source>Empty GC</source>
+        <translation>Empty GC</translation>
+    </message>
+    <message>
+        <source>Scomponi le quote</source>
+        <translation>Explode dimensions</translation>
+    </message>
+    <message>
+        <source>Scompone le quote in testi e segmenti</source>
+        <translation>Explodes dimensions into texts and segments</translation>
+    </message>
+    <message>
+        <source>Centra qui</source>
+        <translation>Centre here</translation>
+    </message>
+    <message>
+        <source>Centra il disegno nel click del mouse</source>
+        <translation>Centre the drawing at the mouse click</translation>
+    </message>
+    <message>
+        <source>Zoom area disegno</source>
+        <translation>Zoom drawing area</translation>
+    </message>
+    <message>
+        <source>Alt+D</source>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>PDF ...</source>
+        <translation>PDF ...</translation>
+    </message>
+    <message>
+        <source>Importa PDF come immagine</source>
+        <translation>Import PDF as a picture</translation>
+    </message>
+    <message>
+        <source>Converti PDF ...</source>
+        <translation>Convert PDF ...</translation>
+    </message>
+    <message>
+        <source>Converti file PDF in elementi di Velto.Cad</source>
+        <translation>Convert PDF files into Velto.Cad elements</translation>
+    </message>
+    <message>
+        <source>XYZ ...</source>
+        <translation>XYZ ...</translation>
+    </message>
+    <message>
+        <source>File ASCII di coordinate X, Y, Z</source>
+        <translation>ASCII file of X, Y, Z coordinates</translation>
+    </message>
+    <message>
+        <source>Nuvola di Punti ...</source>
+        <translation>Point Cloud ...</translation>
+    </message>
+    <message>
+        <source>Nuvole di punti</source>
+        <translation>Point clouds</translation>
+    </message>
+    <message>
+        <source>Cloud-isoispe</source>
+        <translation>Cloud-contours</translation>
+    </message>
+    <message>
+        <source>Genera isoipse da una nuvola di punti</source>
+        <translation>Generate contour lines from a point cloud</translation>
+    </message>
+    <message>
+        <source>Test Server</source>
+        <translation>Test Server</translation>
+    </message>
+    <message>
+        <source>Animazione ...</source>
+        <translation>Animation ...</translation>
+    </message>
+    <message>
+        <source>Animazione e filmati lungo un percorso o attorno ad un punto</source>
+        <translation>Animations and videos along a path or around a point</translation>
+    </message>
+    <message>
+        <source>Ricampiona immagine</source>
+        <translation>Resample picture</translation>
+    </message>
+    <message>
+        <source>Immagine da selezione</source>
+        <translation>Picture from selection</translation>
+    </message>
+    <message>
+        <source>Immagine da una selezione di elementi</source>
+        <translation>Picture from a selection of elements</translation>
+    </message>
+    <message>
+        <source>Immagine da Cloud</source>
+        <translation>Picture from Cloud</translation>
+    </message>
+    <message>
+        <source>Immagine da nuvola di punti selezionata</source>
+        <translation>Picture from the selected point cloud</translation>
+    </message>
+    <message>
+        <source>Raster+vettoriale</source>
+        <translation>Raster+vector</translation>
+    </message>
+    <message>
+        <source>Animazione sole...</source>
+        <translation>Sun animation...</translation>
+    </message>
+    <message>
+        <source>Animazione sole annuale e oraria</source>
+        <translation>Yearly and hourly sun animation</translation>
+    </message>
+    <message>
+        <source>Strumento misura</source>
+        <translation>Measuring tool</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Copia disegno</source>
+        <translation>Copy drawing</translation>
+    </message>
+    <message>
+        <source>Copia gli elementi selezionati per uso interno a Velto.Cad</source>
+        <translation>Copy the selected elements for use within Velto.Cad</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+C</source>
+        <translation>Ctrl+Alt+C</translation>
+    </message>
+    <message>
+        <source>Trasforma immagine prospettica</source>
+        <translation>Transform perspective picture</translation>
+    </message>
+    <message>
+        <source>Seleziona inclusi</source>
+        <translation>Select enclosed</translation>
+    </message>
+    <message>
+        <source>Seleziona intersecati</source>
+        <translation>Select intersected</translation>
+    </message>
+    <message>
+        <source>Selezione avanzata elementi intersecati</source>
+        <translation>Advanced selection of intersected elements</translation>
+    </message>
+    <message>
+        <source>Selezione estesa</source>
+        <translation>Extended selection</translation>
+    </message>
+    <message>
+        <source>Selezione di elementi inclusi o intersecati in un elemento selezionato o con una curva tracciata con il mouse</source>
+        <translation>Selection of the elements enclosed in or intersected by a selected element or a curve drawn with the mouse</translation>
+    </message>
+    <message>
+        <source>Inclusi</source>
+        <translation>Enclosed</translation>
+    </message>
+    <message>
+        <source>Modo selezione avanzata degli elementi inclusi</source>
+        <translation>Advanced selection mode for enclosed elements</translation>
+    </message>
+    <message>
+        <source>Intersecati</source>
+        <translation>Intersected</translation>
+    </message>
+    <message>
+        <source>Modi avanzato selezione elementi intersecati</source>
+        <translation>Advanced selection mode for intersected elements</translation>
+    </message>
+    <message>
+        <source>Sblocca tutto</source>
+        <translation>Unlock all</translation>
+    </message>
+    <message>
+        <source>Rendering avanzato</source>
+        <translation>Advanced rendering</translation>
+    </message>
+    <message>
+        <source>Posizione standard iniziale</source>
+        <translation>Initial standard position</translation>
+    </message>
+    <message>
+        <source>Posizione standard di base iniziale</source>
+        <translation>Initial basic standard position</translation>
+    </message>
+    <message>
+        <source>Centra  3D su elemento</source>
+        <translation>Centre  3D on element</translation>
+    </message>
+    <message>
+        <source>Centra vista 3D su elemento selezionato</source>
+        <translation>Centre the 3D view on the selected element</translation>
+    </message>
+    <message>
+        <source>Superficie da Cloud</source>
+        <translation>Surface from Cloud</translation>
+    </message>
+    <message>
+        <source>Crea una superficie partendo da una nuvola di punti</source>
+        <translation>Create a surface from a point cloud</translation>
+    </message>
+    <message>
+        <source>Salva immagine selezionata ...</source>
+        <translation>Save selected picture ...</translation>
+    </message>
+    <message>
+        <source>Cambia materiale</source>
+        <translation>Change material</translation>
+    </message>
+    <message>
+        <source>Cambia nel progetto un materiale con un altro</source>
+        <translation>Replace a material with another throughout the project</translation>
+    </message>
+    <message>
+        <source>Prova AI</source>
+        <translation>Try AI</translation>
+    </message>
+    <message>
+        <source>Test AI Image</source>
+        <translation>Test AI Image</translation>
+    </message>
+    <message>
+        <source>Chiave AI</source>
+        <translation>AI Key</translation>
+    </message>
+    <message>
+        <source>Elabora Immagine AI</source>
+        <translation>Process AI Image</translation>
+    </message>
+    <message>
+        <source>Aggiornamento veloce</source>
+        <translation>Quick update</translation>
+    </message>
+    <message>
+        <source>Salva versione 25...</source>
+        <translation>Save version 25...</translation>
+    </message>
+    <message>
+        <source>Save to previosus version 25</source>
+        <translation>Save to previous version 25</translation>
+    </message>
+    <message>
+        <source>Verifica RAI ...</source>
+        <translation>RAI Check ...</translation>
     </message>
 </context>
 <context>
@@ -69,28 +3584,28 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Errore: doppio carattere (&apos;)</source>
-        <translation>Error: repeated character (&apos;)</translation>
+        <source>Errore: doppio carattere (')</source>
+        <translation>Error: repeated character (')</translation>
     </message>
     <message>
-        <source>Errore: doppio carattere (&quot;)</source>
-        <translation>Error: repeated character (&quot;)</translation>
+        <source>Errore: doppio carattere (")</source>
+        <translation>Error: repeated character (")</translation>
     </message>
     <message>
         <source>Errore: doppio carattere FRAZIONE (/)</source>
         <translation>Error: repeated FRACTION character (/)</translation>
     </message>
     <message>
-        <source>Errore: simbolo apice (&apos;) cioé piedi DOPO il carattere frazione (/)</source>
-        <translation>Error: feet mark (&apos;) AFTER the fraction character (/)</translation>
+        <source>Errore: simbolo apice (') cioé piedi DOPO il carattere frazione (/)</source>
+        <translation>Error: feet mark (') AFTER the fraction character (/)</translation>
     </message>
     <message>
-        <source>Errore: manca simbolo dei Pollici (&quot;) nella parte frazionaria</source>
-        <translation>Error: the inch mark (&quot;) is missing in the fractional part</translation>
+        <source>Errore: manca simbolo dei Pollici (") nella parte frazionaria</source>
+        <translation>Error: the inch mark (") is missing in the fractional part</translation>
     </message>
     <message>
-        <source>Errore: il simbolo dei Pollici (&quot;) é PRIMA della parte frazionaria</source>
-        <translation>Error: the inch mark (&quot;) is BEFORE the fractional part</translation>
+        <source>Errore: il simbolo dei Pollici (") é PRIMA della parte frazionaria</source>
+        <translation>Error: the inch mark (") is BEFORE the fractional part</translation>
     </message>
     <message>
         <source>Errore: il denominatore é = 0</source>
@@ -152,7 +3667,7 @@
 <context>
     <name>utility</name>
     <message>
-        <source>L&apos;operazione non è annullabile. Proseguo?</source>
+        <source>L'operazione non è annullabile. Proseguo?</source>
         <translation>This operation cannot be undone. Continue?</translation>
     </message>
 </context>

@@ -1,0 +1,695 @@
+#include "elements/ctipielementi.h"
+
+#include <cmath>
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QWindow>
+
+#include <OgreEntity.h>
+#include <OgreMovableObject.h>
+#include <OgreQuaternion.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneNode.h>
+
+#include "app/mainwindow.h"
+#include "app/myapplication.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+#include "styles/ctipomateriale.h"
+#include "styles/cspessorelinee.h"
+
+namespace {
+
+constexpr int kTypeHandle = QGraphicsItem::UserType + TYPE_HANDLE;
+
+// Switches geometry-change notification off for the lifetime of the guard.
+class NoGeometrySignals
+{
+public:
+    explicit NoGeometrySignals(QGraphicsItem* item)
+        : m_item(item)
+        , m_was(item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
+    {
+        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    }
+    ~NoGeometrySignals() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, m_was); }
+
+private:
+    QGraphicsItem* m_item;
+    bool m_was;
+};
+
+} // namespace
+
+CTipiElementi::CTipiElementi(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CTipiElementi::~CTipiElementi() = default;
+
+QGraphicsItem* CTipiElementi::graphicsItem() const
+{
+    return dynamic_cast<QGraphicsItem*>(const_cast<CTipiElementi*>(this));
+}
+
+int CTipiElementi::seriesBeingRead() const
+{
+    // Without an owner the record can only be one this program wrote.
+    return m_myDocument ? m_myDocument->fileVersion() : serieDocumento;
+}
+
+bool CTipiElementi::vista3DAttiva() const
+{
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
+        return false;
+    QWindow* window = m_myDocument->mainOgre3D();
+    return window && window->isVisible();
+}
+
+QList<QGraphicsItem*> CTipiElementi::childHandles() const
+{
+    QList<QGraphicsItem*> out;
+    if (QGraphicsItem* item = graphicsItem()) {
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() == kTypeHandle)
+                out.append(child);
+        }
+    }
+    return out;
+}
+
+// --- Virtual operations -----------------------------------------------------
+
+int CTipiElementi::type() const
+{
+    return -1;
+}
+
+void CTipiElementi::setLabelVisibility(bool) {}
+void CTipiElementi::removeAllLabel() {}
+
+void CTipiElementi::removeHandles()
+{
+    const QList<QGraphicsItem*> handles = childHandles();
+    for (QGraphicsItem* handle : handles) {
+        if (QGraphicsScene* scene = handle->scene())
+            scene->removeItem(handle);
+    }
+    // Freed when the event loop runs, not while an event of theirs may be
+    // running (a grip can remove the grips of its own parent).
+    for (QGraphicsItem* handle : handles) {
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(handle))
+            element->deleteLater();
+        else
+            delete handle;
+    }
+}
+
+void CTipiElementi::trasla(qreal dx, qreal dy)
+{
+    if (QGraphicsItem* item = graphicsItem())
+        setPosNoSignal(item->pos() + QPointF(dx, dy));
+}
+
+void CTipiElementi::ruota(QPointF centre, qreal angle, bool inPlace, bool relative)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+
+    const QTransform current = item->transform();
+    qreal a = std::atan2(current.m12(), current.m11()) * 180.0 / M_PI;
+    double sx = 1, sy = 1;
+    utility::scaleTrasformazione(current, sx, sy);
+    if ((sx < 0) != (sy < 0))
+        a = 180 - a;
+    const qreal r = relative ? angle : angle - a;
+
+    if (inPlace) {
+        item->setTransform(QTransform(current).rotate(r));
+    } else {
+        const QPointF v = item->scenePos() - centre;
+        const QPointF rotated = QTransform().rotate(r).map(v);
+        if (type() != QGraphicsItem::UserType + TYPE_CLOUD) {
+            if (relative)
+                item->setTransform(current * QTransform().rotate(angle));
+            else
+                item->setTransform(QTransform().rotate(angle));
+        }
+        const QPointF target = centre + rotated;
+        item->setPos(item->parentItem() ? item->parentItem()->mapFromScene(target) : target);
+    }
+
+    aggiornaPos();
+    updateRotationChanged();
+    // Refreshes the 3D window itself; it never asks the caller to render.
+    if (m_myDocument)
+        m_myDocument->usaRenderOneFrame();
+}
+
+void CTipiElementi::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal fz)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+
+    const QPointF c = item->mapFromScene(centre) * item->scale();
+    const QTransform T = item->transform();
+    QTransform aboutC;
+    aboutC.translate(c.x(), c.y());
+    aboutC.scale(fx, fy);
+    aboutC.translate(-c.x(), -c.y());
+    // Where the origin lands when scaled about c, and where it lands when
+    // scaled about itself: the position makes up the difference.
+    const QPointF scaledAboutC = item->pos() + (aboutC * T).map(QPointF(0, 0));
+    const QTransform scaled = QTransform(T).scale(fx, fy);
+    item->setTransform(scaled);
+    {
+        NoGeometrySignals guard(item);
+        item->setPos(scaledAboutC - scaled.map(QPointF(0, 0)));
+    }
+
+    deformaZeta(fz);
+    utility::recalculateGeometry(item);
+}
+
+void CTipiElementi::inverti(QPointF, Ogre::Vector3, bool, bool) {}
+void CTipiElementi::rototrasla(QPointF, QPointF, qreal, qreal) {}
+void CTipiElementi::stretch(QLineF, qreal, qreal) {}
+
+bool CTipiElementi::clone(CTipiElementi*)
+{
+    return false;
+}
+
+CTipiElementi* CTipiElementi::newclone()
+{
+    return nullptr;
+}
+
+void CTipiElementi::serialize(QDataStream& out)
+{
+    out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione)
+        << m_classeIFC << m_codice << m_visibileSoloInStampa;
+
+    // The second lists carry the locked flag and nothing else.
+    m_listaRealBase.clear();
+    m_listaIntBase.clear();
+    m_listaStringBase.clear();
+    m_listaBoolBase.clear();
+    m_listaBoolBase.append(m_bloccato);
+    out << m_listaRealBase << m_listaIntBase << m_listaBoolBase << m_listaStringBase;
+
+    out << listaReal << listaInt << listaBool << listaString;
+}
+
+void CTipiElementi::deserialize(QDataStream& in)
+{
+    qint16 categoria = 0;
+    qint16 insieme = 0;
+    qint32 computazione = 0;
+    in >> categoria >> insieme >> computazione >> m_classeIFC >> m_codice >> m_visibileSoloInStampa;
+    m_categoria = categoria;
+    m_insieme = insieme;
+    m_tipoDiComputazione = TipoComputazione(computazione);
+
+    if (seriesBeingRead() > 120) {
+        in >> m_listaRealBase >> m_listaIntBase >> m_listaBoolBase >> m_listaStringBase;
+        if (!m_listaBoolBase.isEmpty())
+            m_bloccato = m_listaBoolBase.at(0);
+    }
+
+    in >> listaReal >> listaInt >> listaBool >> listaString;
+}
+
+void CTipiElementi::elaboraParallelo(qreal, bool) {}
+void CTipiElementi::espandiRiduci(QPointF) {}
+
+void CTipiElementi::setSelectableMovable()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, !m_bloccato);
+}
+
+void CTipiElementi::copia(QDataStream&) {}
+void CTipiElementi::changeParentItem(QGraphicsItem*) {}
+
+void CTipiElementi::selectItem()
+{
+    if (QGraphicsItem* item = graphicsItem()) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+}
+
+void CTipiElementi::addHandles() {}
+void CTipiElementi::addLabels() {}
+void CTipiElementi::updateHandles() {}
+
+qreal CTipiElementi::minZ()
+{
+    return _MAX_REAL_;
+}
+
+qreal CTipiElementi::maxZ()
+{
+    return -_MAX_REAL_;
+}
+
+void CTipiElementi::setMinZ(qreal) {}
+void CTipiElementi::deformaZeta(qreal) {}
+
+void CTipiElementi::setDeleted(bool d)
+{
+    m_deleted = d;
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D || !m_ogreApp)
+        return;
+    if (d)
+        removeFrom3D();
+    else if (m_ogre3DModel)
+        update3D();
+    else
+        m_ogre3DModel = add3D();
+}
+
+void CTipiElementi::setColorItem(const QColor&) {}
+
+QColor CTipiElementi::getColorItem()
+{
+    return QColor(Qt::black);
+}
+
+void CTipiElementi::handlePositionChange(QPointF, QPointF, RectHandle*) {}
+
+bool CTipiElementi::findSnap(TipoSelezione&, QPointF, QPointF&, qreal)
+{
+    return false;
+}
+
+bool CTipiElementi::findFromSnap(TipoSelezione&, QPointF, QPointF&, qreal)
+{
+    return false;
+}
+
+QList<QLineFEx> CTipiElementi::convertToLines()
+{
+    return {};
+}
+
+void CTipiElementi::convertToSegments(CTipoLucRec*) {}
+
+QPointF CTipiElementi::getCenter()
+{
+    return QPointF(0, 0);
+}
+
+void CTipiElementi::suddividiInPorzioni(bool) {}
+
+QRectF CTipiElementi::getBox()
+{
+    return QRectF(0, 0, 0, 0);
+}
+
+void CTipiElementi::updateLabels() {}
+
+void CTipiElementi::removeFrom3D()
+{
+    CTipoLucRec* floor = lucido();
+    if (!floor || !floor->pianoVisibileSu3D())
+        return;
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
+        return;
+    if (!m_ogre3DModel || !m_ogreApp)
+        return;
+    if (Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel)) {
+        m_ogreApp->removeEntity(entity);
+        m_ogre3DModel = nullptr;
+    }
+}
+
+void CTipiElementi::updatePositionChanged()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    CTipoLucRec* floor = lucido();
+    if (floor && !floor->pianoVisibileSu3D())
+        return;
+    if (!vista3DAttiva())
+        return;
+
+    if (floor) {
+        QPointF p = item->scenePos();
+        // Inside a window or door frame the node follows the opening's
+        // reference item, placed through its wall.
+        QGraphicsItem* frame = item->parentItem();
+        if (frame && frame->type() == QGraphicsItem::UserType + TYPE_INFISSO) {
+            QGraphicsItem* reference = frame->parentItem();
+            QGraphicsItem* wall = reference ? reference->parentItem() : nullptr;
+            if (reference && reference->type() == QGraphicsItem::UserType + TYPE_OPENING && wall
+                && wall->type() == QGraphicsItem::UserType + TYPE_WALL)
+                p = wall->transform().map(wall->mapFromItem(reference, QPointF(0, 0)));
+        }
+        if (m_ogre3DModel) {
+            if (Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode())
+                node->setPosition(Ogre::Real(p.x()), node->getPosition().y, Ogre::Real(p.y()));
+        }
+    }
+    m_myDocument->mainOgre3D()->requestUpdate();
+}
+
+CTipoFill* CTipiElementi::fill()
+{
+    return nullptr;
+}
+
+tipoSolido CTipiElementi::tipo3D()
+{
+    return dueDim;
+}
+
+qreal CTipiElementi::quotaElemento()
+{
+    return m_quotaElemento;
+}
+
+void CTipiElementi::setQuotaELemento(qreal level)
+{
+    m_quotaElemento = level;
+}
+
+qreal CTipiElementi::getAbsoluteQuote()
+{
+    qDebug() << "###### Calcolo quota non definito!!";
+    return 0;
+}
+
+Ogre::MovableObject* CTipiElementi::add3D()
+{
+    return nullptr;
+}
+
+void CTipiElementi::update3D() {}
+void CTipiElementi::print() {}
+void CTipiElementi::aggiornaPos() {}
+void CTipiElementi::copiaProprieta() {}
+void CTipiElementi::incollaProprieta() {}
+
+void CTipiElementi::deselectItem()
+{
+    if (QGraphicsItem* item = graphicsItem()) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(false);
+    }
+}
+
+void CTipiElementi::updateRotationChanged()
+{
+    QGraphicsItem* item = graphicsItem();
+    CTipoLucRec* floor = lucido();
+    if (!item || (floor && !floor->pianoVisibileSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
+        return;
+    Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode();
+    if (!node)
+        return;
+    const QTransform t = item->transform();
+    double angle = std::atan2(t.m12(), t.m11());
+    if (t.m11() * t.m22() - t.m12() * t.m21() < 0)
+        angle -= M_PI;
+    node->setOrientation(Ogre::Quaternion(Ogre::Radian(Ogre::Real(-angle)), Ogre::Vector3::UNIT_Y));
+}
+
+CTipoLucRec* CTipiElementi::getLayer()
+{
+    return lucido();
+}
+
+void CTipiElementi::updateScaleChanged()
+{
+    QGraphicsItem* item = graphicsItem();
+    CTipoLucRec* floor = lucido();
+    if (!item || (floor && !floor->pianoVisibileSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
+        return;
+    Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode();
+    if (!node)
+        return;
+    const QTransform t = item->transform();
+    node->setScale(Ogre::Real(std::hypot(t.m11(), t.m12())), 1,
+                   Ogre::Real(std::hypot(t.m21(), t.m22())));
+}
+
+QList<CTipiElementi*> CTipiElementi::listItem()
+{
+    return {};
+}
+
+void CTipiElementi::modificaMateriali(int) {}
+void CTipiElementi::applicaMeteriali() {}
+
+void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
+{
+    QGraphicsItem* item = graphicsItem();
+    const bool inObject = item && item->parentItem()
+        && item->parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+    Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
+    if (inObject || !m_ogre3DModel || !entity) {
+        update3D();
+        return;
+    }
+    const QString name = material ? material->nomeMateriale : QStringLiteral("neutral");
+    entity->setMaterialName(name.toStdString(),
+                            Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+}
+
+QPointF CTipiElementi::baricentro()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return QPointF(0, 0);
+    return item->mapToScene(item->boundingRect().center());
+}
+
+QRectF CTipiElementi::boundingRect3D() const
+{
+    return QRectF(0, 0, 0, 0);
+}
+
+void CTipiElementi::traslaZ(qreal, bool) {}
+void CTipiElementi::convertAttrToText() {}
+void CTipiElementi::updateCustomItem(int, QPointF) {}
+
+int CTipiElementi::totalHandles()
+{
+    return 0;
+}
+
+void CTipiElementi::deforma(qreal, qreal, qreal) {}
+
+void CTipiElementi::removeAllHandles()
+{
+    const QList<QGraphicsItem*> handles = childHandles();
+    qDeleteAll(handles);
+}
+
+bool CTipiElementi::findAttachPoint(QPointF, QPointF, QPointF&)
+{
+    return false;
+}
+
+// --- Common operations ------------------------------------------------------
+
+void CTipiElementi::setBloccato(bool b)
+{
+    m_bloccato = b;
+    if (QGraphicsItem* item = graphicsItem()) {
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children)
+            child->setFlag(QGraphicsItem::ItemIsMovable, !b);
+    }
+}
+
+void CTipiElementi::setMovable(bool movable)
+{
+    if (QGraphicsItem* item = graphicsItem())
+        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+}
+
+short CTipiElementi::getCatInsieme(int i) const
+{
+    return i == 0 ? m_categoria : m_insieme;
+}
+
+void CTipiElementi::setCatInsieme(int i, short value)
+{
+    if (i == 0)
+        m_categoria = value;
+    else
+        m_insieme = value;
+}
+
+void CTipiElementi::setPosNoSignal(QPointF p)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    item->setPos(p);
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+CTipoLucRec* CTipiElementi::lucido() const
+{
+    CTipoLucRec* floor = nullptr;
+    getLayer(graphicsItem(), floor);
+    return floor;
+}
+
+void CTipiElementi::getLayer(QGraphicsItem* item, CTipoLucRec*& out)
+{
+    out = nullptr;
+    if (!item)
+        return;
+    QGraphicsItem* top = item->topLevelItem();
+    if (top->type() == QGraphicsItem::UserType + TYPE_PIANI)
+        out = dynamic_cast<CTipoLucRec*>(top);
+}
+
+Scene* CTipiElementi::getScene() const
+{
+    QGraphicsItem* item = graphicsItem();
+    return item ? qobject_cast<Scene*>(item->scene()) : nullptr;
+}
+
+void CTipiElementi::setCurrentLayer(QGraphicsItem* item)
+{
+    if (!item || !m_myDocument)
+        return;
+    QGraphicsItem* parent = item->parentItem();
+    if (!parent || parent->type() != QGraphicsItem::UserType + TYPE_PIANI)
+        return;
+    CTipoLucRec* floor = dynamic_cast<CTipoLucRec*>(parent);
+    const int i = m_myDocument->mainHdl.indexOf(floor);
+    if (i < 0 || i == m_myDocument->pnAtt)
+        return;
+    m_myDocument->pnAtt = i;
+    // The floor refresh shows the active floor's number, name and clouds.
+    m_myDocument->aggiornaPiani(true);
+}
+
+void CTipiElementi::setSelectedAll()
+{
+    setSelectableMovable();
+    QGraphicsItem* item = graphicsItem();
+    if (!item || !m_myDocument || !m_myDocument->gPOG.selUltimoElem)
+        return;
+    const bool was = m_myDocument->selezionaTutto;
+    m_myDocument->selezionaTutto = true;
+    item->setSelected(true);
+    m_myDocument->selezionaTutto = was;
+}
+
+int CTipiElementi::StretchPunto(QPointF& p, QLineF line, qreal before, qreal after)
+{
+    auto equal = [](double a, double b) {
+        return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+    };
+    if (equal(line.x1(), line.x2())) {
+        if (line.x1() <= p.x()) {
+            if (after != 0)
+                p.setX(p.x() + after);
+        } else if (before != 0) {
+            p.setX(p.x() - before);
+        }
+        return 1;
+    }
+    if (line.y1() <= p.y()) {
+        if (after != 0)
+            p.setY(p.y() + after);
+    } else if (before != 0) {
+        p.setY(p.y() - before);
+    }
+    return 2;
+}
+
+bool CTipiElementi::isGraphicsElement() const
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return false;
+    switch (item->type() - QGraphicsItem::UserType) {
+    case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI: case TYPE_POLYGON:
+    case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT: case TYPE_DIMENSION:
+    case TYPE_MARKER: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_WALL:
+    case TYPE_OPENING: case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
+        return true;
+    case TYPE_LABEL: {
+        const QGraphicsItem* parent = item->parentItem();
+        if (!parent)
+            return false;
+        const int code = parent->type() - QGraphicsItem::UserType;
+        return code == TYPE_DIMENSION || code == TYPE_OPENING;
+    }
+    default:
+        return false;
+    }
+}
+
+QPen CTipiElementi::penSpessoreStampa(QPen pen, int index) const
+{
+    if (!m_myDocument || index < 0 || index >= m_myDocument->m_listSpessorePenne.size())
+        return pen;
+    const CSpessoreLinee* entry = m_myDocument->m_listSpessorePenne.at(index);
+    if (!entry)
+        return pen;
+
+    const qreal oldWidth = pen.widthF();
+    const qreal newWidth = entry->HPGL2Spess() * 10 * m_myDocument->coeffSpessoriStampa;
+    QVector<qreal> dashes = pen.dashPattern();
+    const bool dashed = pen.style() != Qt::SolidLine && !dashes.isEmpty();
+    pen.setWidthF(newWidth);
+    if (dashed) {
+        const qreal ratio = (newWidth == 0 ? 1 : newWidth) / (oldWidth == 0 ? 1 : oldWidth);
+        for (qreal& dash : dashes)
+            dash *= ratio;
+        pen.setDashPattern(dashes);
+    }
+    return pen;
+}
+
+void CTipiElementi::SetZValueMax()
+{
+    QGraphicsItem* item = graphicsItem();
+    Scene* scene = getScene();
+    if (!item || !scene)
+        return;
+    const qreal z = scene->zValueMassimo() + 0.1;
+    scene->setzValueMassimo(z);
+    item->setZValue(z);
+}
+
+void CTipiElementi::selectedIfHandles()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (item && childHandles().size() == totalHandles())
+        item->setSelected(true);
+}
+
+QDataStream& operator<<(QDataStream& out, CTipiElementi& element)
+{
+    element.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipiElementi& element)
+{
+    element.deserialize(in);
+    return in;
+}

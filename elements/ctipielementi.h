@@ -1,0 +1,223 @@
+#pragma once
+
+#include <QColor>
+#include <QDataStream>
+#include <QList>
+#include <QObject>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+#include <OgreVector3.h>
+
+#include "core/globaliunit.h"
+#include "core/qlinefex.h"
+
+class CTipoFill;
+class CTipoLucRec;
+class CTipoMateriale;
+class MainWindow;
+class QGraphicsItem;
+class RectHandle;
+class Scene;
+
+namespace Ogre { class MovableObject; }
+
+// The common part of every drawing element. Each element class derives from
+// one graphics item class and from this one; the two parts have different
+// addresses, so code moves between them only with dynamic_cast.
+//
+// Creating an element: construct it with its parent item, set the owner
+// window, read its record, add grips and labels, make it selectable.
+class CTipiElementi : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CTipiElementi(QObject* parent = nullptr);
+    ~CTipiElementi() override;
+
+    // --- Virtual operations, in the order every element class relies on ---
+    virtual int type() const;
+    virtual void setLabelVisibility(bool visible);
+    virtual void removeAllLabel();
+    virtual void removeHandles();
+    virtual void trasla(qreal dx, qreal dy);
+    // Degrees. inPlace turns the element about its own origin; relative adds
+    // the angle to its current rotation instead of setting it.
+    virtual void ruota(QPointF centre, qreal angle, bool inPlace, bool relative);
+    virtual void deforma(QPointF centre, Ogre::Vector3 cloudCentre, qreal fx, qreal fy, qreal fz);
+    virtual void inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool asseX, bool asseY);
+    virtual void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale);
+    virtual void stretch(QLineF line, qreal before, qreal after);
+    // Copies the properties of other (same kind) into this element.
+    virtual bool clone(CTipiElementi* other);
+    virtual CTipiElementi* newclone();
+    virtual void serialize(QDataStream& out);
+    virtual void deserialize(QDataStream& in);
+    virtual void elaboraParallelo(qreal distance, bool both);
+    virtual void espandiRiduci(QPointF point);
+    virtual void setSelectableMovable();
+    virtual void copia(QDataStream& out);
+    virtual void changeParentItem(QGraphicsItem* parent);
+    virtual void selectItem();
+    virtual void addHandles();
+    virtual void addLabels();
+    virtual void updateHandles();
+    virtual qreal minZ();
+    virtual qreal maxZ();
+    virtual void setMinZ(qreal z);
+    virtual void deformaZeta(qreal fz);
+    virtual void setDeleted(bool d);
+    virtual void setColorItem(const QColor& colour);
+    virtual QColor getColorItem();
+    virtual void handlePositionChange(QPointF start, QPointF point, RectHandle* handle);
+    virtual bool findSnap(TipoSelezione& kind, QPointF point, QPointF& found, qreal eps);
+    virtual bool findFromSnap(TipoSelezione& kind, QPointF point, QPointF& found, qreal eps);
+    virtual QList<QLineFEx> convertToLines();
+    virtual void convertToSegments(CTipoLucRec* floor);
+    virtual QPointF getCenter();
+    virtual void suddividiInPorzioni(bool all);
+    virtual QRectF getBox();
+    virtual void updateLabels();
+    virtual void removeFrom3D();
+    virtual void updatePositionChanged();
+    virtual CTipoFill* fill();
+    virtual tipoSolido tipo3D();
+    virtual qreal quotaElemento();
+    virtual void setQuotaELemento(qreal level);
+    virtual qreal getAbsoluteQuote();
+    virtual Ogre::MovableObject* add3D();
+    virtual void update3D();
+    virtual void print();
+    virtual void aggiornaPos();
+    virtual void copiaProprieta();
+    virtual void incollaProprieta();
+    virtual void deselectItem();
+    virtual void updateRotationChanged();
+    virtual CTipoLucRec* getLayer();
+    virtual void updateScaleChanged();
+    virtual QList<CTipiElementi*> listItem();
+    virtual void modificaMateriali(int index);
+    virtual void applicaMeteriali();
+    virtual void applicaMeteriali(CTipoMateriale* material);
+    virtual QPointF baricentro();
+    virtual QRectF boundingRect3D() const;
+    virtual void traslaZ(qreal dz, bool alzaVertici);
+    virtual void convertAttrToText();
+    virtual void updateCustomItem(int index, QPointF pos);
+    virtual int totalHandles();
+    virtual void deforma(qreal fx, qreal fy, qreal fz);
+    virtual void removeAllHandles();
+    virtual bool findAttachPoint(QPointF start, QPointF point, QPointF& found);
+
+    // --- Common data ---
+    MainWindow* myDocument() const { return m_myDocument; }
+    void setMyDocument(MainWindow* window) { m_myDocument = window; }
+
+    bool bloccato() const { return m_bloccato; }
+    // Children become movable exactly when unlocked; the element's own
+    // movable flag is the caller's (setMovable).
+    void setBloccato(bool b);
+    void setMovable(bool movable);
+
+    bool deleted() const { return m_deleted; }
+    void setOnlyDeleted(bool d) { m_deleted = d; }
+    bool isTracing() const { return m_isTracing; }
+    void setIsTracing(bool tracing) { m_isTracing = tracing; }
+
+    bool bordiVisibili() const { return m_bordiVisibili; }
+    void setBordiVisibili(bool visible) { m_bordiVisibili = visible; }
+
+    Ogre::MovableObject* get3DOgreModel() const { return m_ogre3DModel; }
+    void setOgre3DModel(Ogre::MovableObject* model) { m_ogre3DModel = model; }
+
+    const QString& getAREF() const { return m_AREF; }
+    void setAREF(const QString& aref) { m_AREF = aref; }
+
+    short categoria() const { return m_categoria; }
+    short insieme() const { return m_insieme; }
+    void setCategoria(short c) { m_categoria = c; }
+    void setInsieme(short s) { m_insieme = s; }
+    // 0: category, 1: set.
+    short getCatInsieme(int i) const;
+    void setCatInsieme(int i, short value);
+
+    TipoComputazione tipoDiComputazione() const { return m_tipoDiComputazione; }
+    void setTipoDiComputazione(TipoComputazione kind) { m_tipoDiComputazione = kind; }
+    const QString& classeIFC() const { return m_classeIFC; }
+    void setClasseIFC(const QString& ifcClass) { m_classeIFC = ifcClass; }
+    const QString& codice() const { return m_codice; }
+    void setCodice(const QString& code) { m_codice = code; }
+
+    bool visibileSoloInStampa() const { return m_visibileSoloInStampa; }
+    void setVisibileSoloInStampa(bool b) { m_visibileSoloInStampa = b; }
+    bool invisibileInStamoa() const { return m_invisibileInStampa; }
+    void setInvisibileInStampa(bool b) { m_invisibileInStampa = b; }
+    bool sfondoOpaco() const { return m_sfondoOpaco; }
+    void setSfondoOpaco(bool b) { m_sfondoOpaco = b; }
+
+    QPointF oldPos() const { return m_oldPos; }
+    void setOldPos(const QPointF& pos) { m_oldPos = pos; }
+
+    // --- Common operations ---
+    void setPosNoSignal(QPointF p);
+    CTipoLucRec* lucido() const;
+    static void getLayer(QGraphicsItem* item, CTipoLucRec*& out);
+    Scene* getScene() const;
+    void setCurrentLayer(QGraphicsItem* item);
+    void setSelectedAll();
+    // Works on a vertical or horizontal cutting line: 1 when x moved, 2 when y.
+    static int StretchPunto(QPointF& p, QLineF line, qreal before, qreal after);
+    bool isGraphicsElement() const;
+    QPen penSpessoreStampa(QPen pen, int index) const;
+    void SetZValueMax();
+    void selectedIfHandles();
+
+    friend QDataStream& operator<<(QDataStream& out, CTipiElementi& element);
+    friend QDataStream& operator>>(QDataStream& in, CTipiElementi& element);
+
+    // Number of this element's grips currently selected (the scene counts).
+    int numHandleSeletionati = 0;
+    // Reserve lists: element classes keep their newer fields here.
+    QVector<qreal> listaReal;
+    QVector<int> listaInt;
+    QVector<bool> listaBool;
+    QVector<QString> listaString;
+
+protected:
+    // The graphics item part of this element (null for a bare base object).
+    QGraphicsItem* graphicsItem() const;
+    // Series of the file being read, as the owner window keeps it.
+    int seriesBeingRead() const;
+    // The 3D window exists, is visible and interactive 3D is on.
+    bool vista3DAttiva() const;
+
+private:
+    QList<QGraphicsItem*> childHandles() const;
+
+    QString m_AREF;
+    short m_categoria = kCatInsAssente;
+    short m_insieme = kCatInsAssente;
+    TipoComputazione m_tipoDiComputazione = kNiente;
+    QString m_classeIFC;
+    MainWindow* m_myDocument = nullptr;
+    bool m_deleted = false;
+    bool m_isTracing = false;
+    bool m_bordiVisibili = true;
+    Ogre::MovableObject* m_ogre3DModel = nullptr;
+    QString m_codice;
+    bool m_visibileSoloInStampa = false;
+    bool m_invisibileInStampa = false;
+    bool m_sfondoOpaco = false;
+    QPointF m_oldPos;
+    bool m_bloccato = false;
+    // Second reserve lists; the boolean one carries the locked flag.
+    QVector<qreal> m_listaRealBase;
+    QVector<int> m_listaIntBase;
+    QVector<bool> m_listaBoolBase;
+    QVector<QString> m_listaStringBase;
+    qreal m_quotaElemento = 0;
+};

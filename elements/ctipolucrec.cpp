@@ -1,0 +1,422 @@
+#include "elements/ctipolucrec.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QPen>
+#include <QPixmap>
+#include <QTransform>
+
+#include <OgreEntity.h>
+
+#include "app/mainwindow.h"
+#include "app/myapplication.h"
+#include "core/utility.h"
+#include "geometry3d/ogre3dwin.h"
+
+namespace {
+
+constexpr int kTypePiani = QGraphicsItem::UserType + TYPE_PIANI;
+
+bool isListedKind(int code)
+{
+    switch (code) {
+    case TYPE_PIANI: case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI:
+    case TYPE_POLYGON: case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT:
+    case TYPE_DIMENSION: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_LIGHT:
+    case TYPE_WALL: case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A container nested in a block: read with the block record, recursively.
+QGraphicsItem* readNestedContainer(QDataStream& in, CTipoLucRec* container)
+{
+    CTipoLucRec* nested = new CTipoLucRec(container);
+    nested->setMyDocument(container->myDocument());
+    if (!nested->deserializeDaDXF(in)) {
+        delete nested;
+        return nullptr;
+    }
+    return nested;
+}
+
+QHash<int, CTipoLucRec::BlockChildReader>& blockChildReaders()
+{
+    static QHash<int, CTipoLucRec::BlockChildReader> table {
+        { kTypePiani, &readNestedContainer },
+    };
+    return table;
+}
+
+} // namespace
+
+CTipoLucRec::CTipoLucRec(QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(parent)
+{
+    setOnlyDeleted(false);
+}
+
+CTipoLucRec::~CTipoLucRec()
+{
+    if (scene()) {
+        qDebug() << "Dtor Piano con scene!";
+        return;
+    }
+    // Outside a scene the elements are freed by the event loop; they leave
+    // the sheet first so that the sheet's own destruction does not free
+    // them a second time.
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child)) {
+            child->setParentItem(nullptr);
+            element->deleteLater();
+        }
+    }
+}
+
+QRectF CTipoLucRec::boundingRect() const
+{
+    return QGraphicsRectItem::boundingRect();
+}
+
+void CTipoLucRec::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}
+
+void CTipoLucRec::setVisibile(bool b)
+{
+    m_visibile = b;
+    setVisible(b);
+}
+
+// --- Records ----------------------------------------------------------------
+
+void CTipoLucRec::writeHeadStart(QDataStream& out)
+{
+    out << rect() << pos() << pen() << brush().texture() << brush().color() << transform()
+        << double(m_rotazione) << qint32(m_ixSfondo) << m_attenuato;
+}
+
+void CTipoLucRec::writeHeadEnd(QDataStream& out)
+{
+    out << double(m_quota) << qint32(m_master) << m_nome << m_visibile << m_deletedLuc << m_lcVis3D
+        << double(zValue()) << m_riservato;
+}
+
+void CTipoLucRec::readHeadStart(QDataStream& in)
+{
+    QRectF r;
+    QPointF p;
+    QPen pn;
+    QPixmap texture;
+    QColor colour;
+    QTransform t;
+    double rotation = 0;
+    qint32 sfondo = 0;
+    in >> r >> p >> pn >> texture >> colour >> t >> rotation >> sfondo >> m_attenuato;
+    setRect(r);
+    setPos(p);
+    setPen(pn);
+    QBrush b;
+    b.setTexture(texture);
+    b.setColor(colour);
+    setBrush(b);
+    setTransform(t);
+    m_rotazione = rotation;
+    m_ixSfondo = sfondo;
+}
+
+void CTipoLucRec::readHeadEnd(QDataStream& in)
+{
+    double quota = 0;
+    qint32 master = 0;
+    double z = 0;
+    in >> quota >> master >> m_nome >> m_visibile >> m_deletedLuc >> m_lcVis3D >> z >> m_riservato;
+    m_quota = quota;
+    m_master = master;
+    setZValue(z);
+}
+
+void CTipoLucRec::serialize(QDataStream& out)
+{
+    writeHeadStart(out);
+    out << m_lcVis;
+    writeHeadEnd(out);
+    out << double(m_quotaSezioneCloud) << m_vediSezioneCloud;
+
+    listaReal.clear();
+    listaInt.clear();
+    listaString.clear();
+    listaBool.clear();
+    listaBool << m_sfondoVis << m_vediSezioneCloud3D;
+    CTipiElementi::serialize(out);
+}
+
+void CTipoLucRec::deserialize(QDataStream& in)
+{
+    readHeadStart(in);
+    in >> m_lcVis;
+    readHeadEnd(in);
+
+    if (seriesBeingRead() > 118) {
+        double quotaCloud = 150;
+        in >> quotaCloud >> m_vediSezioneCloud;
+        m_quotaSezioneCloud = quotaCloud;
+        CTipiElementi::deserialize(in);
+        if (!listaBool.isEmpty())
+            m_sfondoVis = listaBool.at(0);
+        m_vediSezioneCloud3D = listaBool.size() >= 2 ? listaBool.at(1) : m_vediSezioneCloud;
+    }
+    setVisible(m_visibile);
+}
+
+void CTipoLucRec::serializeDaDXF(QDataStream& out)
+{
+    writeHeadStart(out);
+    out << isVisible();
+    writeHeadEnd(out);
+
+    const QList<CTipiElementi*> children = listItem();
+    out << qint32(children.size());
+    for (CTipiElementi* child : children) {
+        const int typeWord = child->type();
+        out << qint32(typeWord);
+        CTipoLucRec* nested = typeWord == kTypePiani ? dynamic_cast<CTipoLucRec*>(child) : nullptr;
+        if (nested)
+            nested->serializeDaDXF(out);
+        else
+            child->serialize(out);
+    }
+}
+
+bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+
+    readHeadStart(in);
+    bool visible = true;
+    in >> visible;
+    m_lcVis = visible;
+    setVisible(visible);
+    readHeadEnd(in);
+    setVisible(m_visibile);
+
+    qint32 n = 0;
+    in >> n;
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        qint32 typeWord = 0;
+        in >> typeWord;
+        if (in.status() != QDataStream::Ok)
+            break;
+        const BlockChildReader reader = blockChildReaders().value(typeWord, nullptr);
+        if (!reader)
+            return failBlock(in, typeWord);
+        if (!reader(in, this)) {
+            // The child's own reader has reported its failure.
+            if (in.status() == QDataStream::Ok)
+                in.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
+{
+    // The rest of the record cannot be found without knowing this child's
+    // length: reading on would take its bytes for the next elements.
+    in.setStatus(QDataStream::ReadCorruptData);
+    utility::alertMessage(tr("Il blocco contiene un elemento di tipo %1 che questa versione non sa "
+                             "leggere: la lettura del blocco è stata interrotta.")
+                              .arg(typeWord - QGraphicsItem::UserType));
+    return false;
+}
+
+bool CTipoLucRec::registerBlockChildReader(int typeWord, BlockChildReader reader)
+{
+    if (!reader)
+        return false;
+    blockChildReaders().insert(typeWord, reader);
+    return true;
+}
+
+bool CTipoLucRec::hasBlockChildReader(int typeWord)
+{
+    return blockChildReaders().contains(typeWord);
+}
+
+void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)
+{
+    const QGraphicsItem::GraphicsItemFlags flags = child->flags();
+    child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    child->setParentItem(container);
+    child->setFlags(flags);
+}
+
+// --- Children ---------------------------------------------------------------
+
+QList<CTipiElementi*> CTipoLucRec::listItem()
+{
+    QList<CTipiElementi*> out;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (!isListedKind(child->type() - QGraphicsItem::UserType))
+            continue;
+        CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
+        if (!element)
+            continue;
+        // Sheets and blocks go by the mark their record carries.
+        const CTipoLucRec* sheet = dynamic_cast<const CTipoLucRec*>(element);
+        if (sheet ? !sheet->deletedLuc() : !element->deleted())
+            out.append(element);
+    }
+    return out;
+}
+
+int CTipoLucRec::NumOfElements() const
+{
+    int n = 0;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        const CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
+        if (element && !element->deleted())
+            ++n;
+    }
+    return n;
+}
+
+int CTipoLucRec::totObj() const
+{
+    int n = 0;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+            ++n;
+    }
+    return n;
+}
+
+QList<QGraphicsItem*> CTipoLucRec::visibileChildItems()
+{
+    const bool wasVisibile = m_visibile;
+    const bool wasVisible = isVisible();
+    m_visibile = true;
+    setVisible(true);
+
+    QList<QGraphicsItem*> out;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->isVisible())
+            out.append(child);
+    }
+
+    m_visibile = wasVisibile;
+    setVisible(wasVisible);
+    return out;
+}
+
+QRectF CTipoLucRec::getBoundingRect()
+{
+    QRectF box;
+    bool any = false;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
+        if (!element || element->deleted())
+            continue;
+        QRectF r = element->getBox();
+        // A straight horizontal or vertical element still counts.
+        if (qAbs(r.width()) < 0.01)
+            r.setWidth(0.01);
+        if (qAbs(r.height()) < 0.01)
+            r.setHeight(0.01);
+        box = any ? box.united(r) : r;
+        any = true;
+    }
+    return any ? box : QRectF(0, 0, 0, 0);
+}
+
+void CTipoLucRec::acceptMouseLayer(bool on)
+{
+    setItemAcceptMouse(childItems(), on);
+}
+
+void CTipoLucRec::setItemAcceptMouse(QList<QGraphicsItem*> items, bool on)
+{
+    for (QGraphicsItem* item : items) {
+        CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+        // A locked element, and what hangs from it, stays where it is.
+        bool locked = element && element->bloccato();
+        for (QGraphicsItem* up = item->parentItem(); !locked && up && up != this; up = up->parentItem()) {
+            const CTipiElementi* owner = dynamic_cast<CTipiElementi*>(up);
+            locked = owner && owner->bloccato();
+        }
+        item->setFlag(QGraphicsItem::ItemIsSelectable, on);
+        item->setFlag(QGraphicsItem::ItemIsMovable, on && !locked);
+        item->setAcceptedMouseButtons(on ? Qt::AllButtons : Qt::NoButton);
+        if (element && !element->deleted())
+            setItemAcceptMouse(item->childItems(), on);
+    }
+}
+
+bool CTipoLucRec::pianoVisibileSu3D() const
+{
+    MainWindow* window = myDocument();
+    if (window && window->gPOF.visSoloPnAtt3D)
+        return window->currentLayer() == this;
+    return m_lcVis3D;
+}
+
+void CTipoLucRec::printList() const
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        qDebug() << child->type();
+        if (child->type() == kTypePiani) {
+            if (const CTipoLucRec* nested = dynamic_cast<const CTipoLucRec*>(child))
+                nested->printList();
+        }
+    }
+}
+
+// --- Overrides of the element base -------------------------------------------
+
+void CTipoLucRec::setDeleted(bool d)
+{
+    m_deletedLuc = d;
+    setOnlyDeleted(d);
+}
+
+void CTipoLucRec::removeFrom3D()
+{
+    MainWindow* window = myDocument();
+    if (!window || !window->gPOG.elaborazioneInterattiva3D || !m_ogreApp)
+        return;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
+            element->removeFrom3D();
+    }
+    if (Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(get3DOgreModel())) {
+        m_ogreApp->removeEntity(entity);
+        setOgre3DModel(nullptr);
+    }
+}
+
+void CTipoLucRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+CTipiElementi* CTipoLucRec::newclone()
+{
+    CTipoLucRec* copy = new CTipoLucRec(parentItem());
+    copy->setMyDocument(myDocument());
+    copy->setFlags(flags());
+    return copy;
+}

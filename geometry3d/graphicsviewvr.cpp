@@ -1,0 +1,6 @@
+#include "geometry3d/graphicsviewvr.h"
+
+GraphicsViewVR::GraphicsViewVR(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "styles/cspessorelinee.h"
+
+CSpessoreLinee::CSpessoreLinee(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "styles/ctipomateriale.h"
+
+CTipoMateriale::CTipoMateriale(QObject* parent)
+    : QObject(parent)
+{
+}

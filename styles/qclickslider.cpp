@@ -1,0 +1,6 @@
+#include "styles/qclickslider.h"
+
+QClickSlider::QClickSlider(QWidget* parent)
+    : QSlider(parent)
+{
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSlider>
+
+class MainWindow;
+
+// The field-of-view slider of the 3D camera bar; it knows the main window so
+// that a release on it can be applied to the camera.
+class QClickSlider : public QSlider
+{
+    Q_OBJECT
+
+public:
+    explicit QClickSlider(QWidget* parent = nullptr);
+
+    void setMainWin(MainWindow* win) { m_win = win; }
+    MainWindow* mainWin() const { return m_win; }
+
+private:
+    MainWindow* m_win = nullptr;
+};

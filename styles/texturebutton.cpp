@@ -1,0 +1,32 @@
+#include "styles/texturebutton.h"
+
+#include <QPainter>
+
+TextureButton::TextureButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+void TextureButton::mousePressEvent(QMouseEvent* event)
+{
+    mpressed = true;
+    update();
+    QPushButton::mousePressEvent(event);
+}
+
+void TextureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    mpressed = false;
+    update();
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void TextureButton::paintEvent(QPaintEvent* event)
+{
+    if (mpressed) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::blue);
+    }
+    // Without a texture the button is the ordinary push button.
+    QPushButton::paintEvent(event);
+}

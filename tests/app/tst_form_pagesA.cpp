@@ -1,0 +1,1455 @@
+#include <cmath>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDial>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QToolButton>
+
+#include "app/otherparameterslinks.h"
+#include "app/panelchoicevalues.h"
+#include "core/globaliunit.h"
+#include "mainwindow.h"
+#include "styles/colorbutton.h"
+#include "styles/markercombobox.h"
+#include "styles/materialicombobox.h"
+#include "styles/terminatore1combobox.h"
+#include "styles/terminatore2combobox.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+Q_DECLARE_METATYPE(QMargins)
+
+// The property panel pages from the text page to the rectangle page: their
+// widget trees, texts, ranges, initial states and the ">" links.
+
+namespace {
+
+constexpr int kMaxPanelWidth = 300;
+
+// The pickers without a meta-object of their own answer their base's name.
+QString classOf(const QObject* o)
+{
+    if (dynamic_cast<const Terminatore1ComboBox*>(o))
+        return QStringLiteral("Terminatore1ComboBox");
+    if (dynamic_cast<const Terminatore2ComboBox*>(o))
+        return QStringLiteral("Terminatore2ComboBox");
+    if (dynamic_cast<const MarkerComboBox*>(o))
+        return QStringLiteral("MarkerComboBox");
+    if (dynamic_cast<const ColorButton*>(o))
+        return QStringLiteral("ColorButton");
+    return QString::fromLatin1(o->metaObject()->className());
+}
+
+QStringList words(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Widget names of a layout in on-screen order, nested rows flattened.
+void collect(const QLayout* layout, QStringList& names)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget())
+            names << item->widget()->objectName();
+        else if (item->layout())
+            collect(item->layout(), names);
+    }
+}
+
+// Caption of a widget as the user reads it.
+QString caption(const QWidget* w)
+{
+    if (auto box = qobject_cast<const QGroupBox*>(w))
+        return box->title();
+    if (auto label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    return QString();
+}
+
+// Whether a caption shows whole in the room its widget got.
+bool textFits(const QWidget* c)
+{
+    QString text;
+    int room = c->width();
+    if (auto label = qobject_cast<const QLabel*>(c)) {
+        text = label->text();
+        room = label->contentsRect().width();
+    } else if (auto button = qobject_cast<const QAbstractButton*>(c)) {
+        // Buttons draw their caption inside their own frame and indicator.
+        if (c->width() >= qMin(c->minimumSizeHint().width(), c->maximumWidth()))
+            return true;
+        text = button->text();
+        room = c->width() - (button->icon().isNull() ? 0 : button->iconSize().width());
+    } else {
+        return true;
+    }
+    return c->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+QSize sz(int w, int h)
+{
+    return QSize(w, h);
+}
+
+constexpr int kMax = QWIDGETSIZE_MAX;
+
+} // namespace
+
+class TestFormPagesA : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* m_w = nullptr;
+
+    template<typename T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* found = m_w->findChild<T*>(name);
+        if (!found)
+            qWarning("no widget %s", qPrintable(name));
+        return found;
+    }
+
+    QWidget* page(int index) const { return m_w->ui->stackedWidget->widget(index); }
+
+private slots:
+    void initTestCase()
+    {
+        m_w = new MainWindow;
+        if (!m_w->findChild<OtherParametersLinks*>())
+            new OtherParametersLinks(m_w->ui, m_w);
+    }
+
+    void cleanupTestCase() { delete m_w; }
+
+    void pageOrder_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("testo") << kTestoPanel << "page_testo";
+        QTest::newRow("cloud") << kCloudPanel << "page_Cloud";
+        QTest::newRow("segmenti") << kSegmentiPanel << "page_segmenti";
+        QTest::newRow("quote") << kQuotePanel << "page_quote";
+        QTest::newRow("poligono") << kPoligonoPanel << "page_poligono";
+        QTest::newRow("mesh") << kMeshPanel << "page_mesh";
+        QTest::newRow("cerchi") << kCerchioPanel << "page_cerchi";
+        QTest::newRow("archi") << kArcoPanel << "page_archi";
+        QTest::newRow("rettangolo") << kRettangoloPanel << "page_rettangolo";
+    }
+
+    void pageOrder()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QWidget* p = page(index);
+        QVERIFY(p);
+        QCOMPARE(p->objectName(), name);
+        QCOMPARE(classOf(p), QStringLiteral("QWidget"));
+        QCOMPARE(p->font().pointSize(), 11);
+    }
+
+    // Every widget: the page it lives on, its class, the box it sits in,
+    // its caption and its tooltip.
+    void widgets_data()
+    {
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        auto row = [](int p, const char* name, const char* holder, const char* cls, const char* text,
+                      const char* tip = "") {
+            QTest::newRow(name) << p << QString::fromUtf8(holder) << QString::fromUtf8(cls)
+                                << QString::fromUtf8(text) << QString::fromUtf8(tip);
+        };
+        // Page 0
+        row(0, "titolotesti", "", "QLabel", "Testi");
+        row(0, "tiposelezione", "", "QLabel", "Selezione");
+        row(0, "groupBox_5", "", "QGroupBox", "Carattere");
+        row(0, "line", "groupBox_5", "QFrame", "");
+        row(0, "font", "groupBox_5", "QPushButton", "Font");
+        row(0, "lineEdit_textsize", "groupBox_5", "QLineEdit", "");
+        row(0, "fontComboBox", "groupBox_5", "QFontComboBox", "");
+        row(0, "line_5", "groupBox_5", "QFrame", "");
+        row(0, "groupBox_6", "", "QGroupBox", "Angolo");
+        row(0, "angoloTesto", "groupBox_6", "QLineEdit", "");
+        row(0, "groupBox_4", "", "QGroupBox", "Stili");
+        row(0, "checkBoxgrassetto", "groupBox_4", "QCheckBox", "Grassetto");
+        row(0, "checkBoxitalico", "groupBox_4", "QCheckBox", "Italico");
+        row(0, "checkBoxsottolineato", "groupBox_4", "QCheckBox", "Sottolineato");
+        row(0, "checkBoxbarrato", "groupBox_4", "QCheckBox", "Barrato");
+        row(0, "checkBoxsfondo", "groupBox_4", "QCheckBox", "Sfondo");
+        row(0, "Allineamento", "", "QGroupBox", "Allineamento");
+        row(0, "radioButtonSinistra", "Allineamento", "QRadioButton", "Sinistra");
+        row(0, "radioButtonCentrato", "Allineamento", "QRadioButton", "Centrato");
+        row(0, "radioButtonDestra", "Allineamento", "QRadioButton", "Destra");
+        row(0, "inclinazionecomboBox", "", "QComboBox", "");
+        row(0, "comboBoxWeight", "", "QComboBox", "");
+        row(0, "stretchcomboBox", "", "QComboBox", "");
+        row(0, "groupBox_45", "", "QGroupBox", "Modifica dimensioni");
+        row(0, "pushButton_aumentatesto", "groupBox_45", "QPushButton", "+");
+        row(0, "pushButton_diminuiscitesto", "groupBox_45", "QPushButton", "-");
+        // Page 1
+        row(1, "titolocloud", "", "QLabel", "Cloud");
+        row(1, "tiposelezione_cloud", "", "QLabel", "Selezione");
+        row(1, "toolButton_altrosegmento_2", "", "QToolButton", ">", "Altri parametri");
+        row(1, "label_88", "", "QLabel", "Numero di punti: ");
+        row(1, "label_numerodipunti", "", "QLabel", "Numero di punti:");
+        row(1, "groupBox_visibile3d", "", "QGroupBox", "Visibile in 3D");
+        row(1, "checkBox_3dView", "groupBox_visibile3d", "QCheckBox", "Vedi sopra",
+            "Mostra i punti sopra il piano di sezione");
+        row(1, "checkBox_3dView_sotto", "groupBox_visibile3d", "QCheckBox", "Vedi sotto",
+            "Mostra i punti sotto il piano di sezione");
+        row(1, "line_10", "", "QFrame", "");
+        row(1, "groupBox_rotXYZ", "", "QGroupBox", "Rotazioni");
+        row(1, "tabWidget_2", "groupBox_rotXYZ", "QTabWidget", "");
+        row(1, "layoutWidget1", "tab", "QWidget", "");
+        row(1, "dial_cloud_rotX", "layoutWidget1", "QDial", "", "Ruota attorno all'asse X");
+        row(1, "lineEdit_cloud_rotX", "layoutWidget1", "QLineEdit", "", "Ruota attorno all'asse X");
+        row(1, "layoutWidget2", "tab_3", "QWidget", "");
+        row(1, "dial_cloud_rotY", "layoutWidget2", "QDial", "", "Ruota attorno all'asse Y");
+        row(1, "lineEdit_cloud_rotY", "layoutWidget2", "QLineEdit", "", "Ruota attorno all'asse Y");
+        row(1, "layoutWidget3", "tab_2", "QWidget", "");
+        row(1, "dial_cloud_rotZ", "layoutWidget3", "QDial", "", "Ruota attorno all'asse Z");
+        row(1, "lineEdit_cloud_rotZ", "layoutWidget3", "QLineEdit", "", "Ruota attorno all'asse Z");
+        row(1, "line_7", "", "QFrame", "");
+        row(1, "frame_quotariferimento", "", "QFrame", "");
+        row(1, "label_72", "frame_quotariferimento", "QLabel", "Quota");
+        row(1, "lineEdit_quotariferimento", "frame_quotariferimento", "QLineEdit", "",
+            "Quota della nuvola di punti");
+        row(1, "groupBox_53", "", "QGroupBox", "Quota sezione");
+        row(1, "horizontalSlider_quotasezione", "groupBox_53", "QSlider", "", "Quota di sezionamento");
+        row(1, "label_84", "groupBox_53", "QLabel", "Sul piano");
+        row(1, "lineEdit_quotasezione", "groupBox_53", "QLineEdit", "", "Quota di sezionamento");
+        row(1, "label_83", "groupBox_53", "QLabel", "Assoluta");
+        row(1, "label_quotasezione", "groupBox_53", "QLabel", "0");
+        row(1, "groupBox_54", "", "QGroupBox", "Spessore sezione");
+        row(1, "horizontalSlider_spessoresezione", "groupBox_54", "QSlider", "",
+            "Spessore dei punti per la sezione");
+        row(1, "lineEdit_spessoresezione", "groupBox_54", "QLineEdit", "",
+            "Spessore dei punti per la sezione");
+        row(1, "groupBox_55", "", "QGroupBox", "Vedi sezione");
+        row(1, "label_86", "groupBox_55", "QLabel", "Colore in 3D");
+        row(1, "pushButton_coloresezione", "groupBox_55", "ColorButton", "",
+            "Colore del piano di sezionamento in 3D");
+        row(1, "checkBox_coloreinpianta", "groupBox_55", "QCheckBox", "");
+        row(1, "label_85", "groupBox_55", "QLabel", "Colore in pianta");
+        row(1, "pushButton_coloresezione_pianta", "groupBox_55", "ColorButton", "",
+            "Colore della sezione in pianta");
+        row(1, "label_87", "groupBox_55", "QLabel", "Dimensione punti");
+        row(1, "doubleSpinBox_dimensionepunti", "groupBox_55", "QDoubleSpinBox", "");
+        row(1, "groupBox_52", "groupBox_55", "QGroupBox", "Visibilità");
+        row(1, "checkBox_abilitasezione", "groupBox_52", "QCheckBox", "Piano attuale");
+        row(1, "checkBox_abilitasezione3D", "groupBox_52", "QCheckBox", "3D");
+        row(1, "line_8", "groupBox_55", "QFrame", "");
+        row(1, "groupBox_creaoggetto", "groupBox_55", "QGroupBox", "Genera");
+        row(1, "toolButton_puntioggetto", "groupBox_creaoggetto", "QToolButton", "...",
+            "Crea un oggetto con i punti della sezione");
+        row(1, "toolButton_poligonicloud", "groupBox_creaoggetto", "QToolButton", "...",
+            "Genera poligoni dalla nuvola selezionata");
+        row(1, "toolButton_immaginecloud", "groupBox_creaoggetto", "QToolButton", "...",
+            "Genera un'immagine dalla nuvola selezionata");
+        // Page 2
+        row(2, "titolosegmenti", "", "QLabel", "Segmenti");
+        row(2, "tiposelezione_seg", "", "QLabel", "Selezione");
+        row(2, "toolButton_altrosegmento", "", "QToolButton", ">", "Altri parametri");
+        row(2, "comboBox_5", "", "QComboBox", "");
+        row(2, "groupBox_36", "", "QGroupBox", "Lunghezza e angolo");
+        row(2, "comboBox_modificaestremo", "groupBox_36", "QComboBox", "");
+        row(2, "lineEdit_lunghezzasegmento", "groupBox_36", "QLineEdit", "");
+        row(2, "lineEdit_angolosegmento", "groupBox_36", "QLineEdit", "");
+        row(2, "groupBox_25", "", "QGroupBox", "Terminatore");
+        row(2, "label_5", "groupBox_25", "QLabel", "Estremo 1");
+        row(2, "comboBox_terminatore1", "groupBox_25", "Terminatore1ComboBox", "");
+        row(2, "label_6", "groupBox_25", "QLabel", "Estremo 2");
+        row(2, "comboBox_terminatore2", "groupBox_25", "Terminatore2ComboBox", "");
+        row(2, "label_4", "groupBox_25", "QLabel", "Dimensione");
+        row(2, "lineEditDimensioneTerminatore", "groupBox_25", "QLineEdit", "");
+        // Page 3
+        row(3, "label", "", "QLabel", "Quote");
+        row(3, "tiposelezionequote", "", "QLabel", "Selezione");
+        row(3, "carattere", "", "QGroupBox", "Carattere");
+        row(3, "line_2", "carattere", "QFrame", "");
+        row(3, "fontquote", "carattere", "QPushButton", "Font");
+        row(3, "nomecarattere_quote", "carattere", "QLabel", "nomecarattere");
+        row(3, "sizecarattere_2", "carattere", "QLabel", "size");
+        row(3, "arrotondamento", "", "QGroupBox", "Arrotondamento");
+        row(3, "radioButtonNessuno", "arrotondamento", "QRadioButton", "Nessuno");
+        row(3, "radioButton5", "arrotondamento", "QRadioButton", "5");
+        row(3, "radioButton10", "arrotondamento", "QRadioButton", "10");
+        row(3, "label_2", "", "QLabel", "Dimensione marker");
+        row(3, "lineEditDimensioneMarket", "", "QLineEdit", "");
+        row(3, "label_distanzatesto", "", "QLabel", "Distanza testo");
+        row(3, "lineEditDistanzaTesto", "", "QLineEdit", "");
+        row(3, "markercomboBox", "", "MarkerComboBox", "");
+        row(3, "checkBoxFondo", "", "QCheckBox", "Fondo opaco");
+        // Page 4
+        row(4, "comboBox_Poligono", "", "QComboBox", "");
+        row(4, "tiposelezione_poligoni", "", "QLabel", "Selezione");
+        row(4, "toolButton_altrospoligono", "", "QToolButton", ">", "Altri parametri");
+        row(4, "tipochiusura", "", "QGroupBox", "");
+        row(4, "toolButtonPoligonoChiuso", "tipochiusura", "QToolButton", "Chiuso", "Poligono chiuso");
+        row(4, "toolButtonPoligonoAperto", "tipochiusura", "QToolButton", "Aperto", "Poligono aperto");
+        row(4, "arrotondamenti", "", "QGroupBox", "Arrotondamento");
+        row(4, "arrotondaCheckBox", "arrotondamenti", "QCheckBox", "Arrotonda");
+        row(4, "arrotondaSlider", "arrotondamenti", "QSlider", "");
+        row(4, "checkBoxbordivisibili", "", "QCheckBox", "Bordi visibili");
+        row(4, "checkBox_sfondoopacopol", "", "QCheckBox", "Sfondo opaco");
+        row(4, "groupBox_docfa", "", "QGroupBox", "DOCFA");
+        row(4, "checkBox_visualizzapoligoni", "groupBox_docfa", "QCheckBox", "Visualizza poligoni");
+        row(4, "label_75", "groupBox_docfa", "QLabel", "Tipologia");
+        row(4, "comboBox_tipologia", "groupBox_docfa", "QComboBox", "");
+        row(4, "toolBox_Poligono3D", "", "QToolBox", "");
+        row(4, "page_Solaio", "toolBox_Poligono3D", "QWidget", "");
+        row(4, "groupBox_Solaio", "page_Solaio", "QGroupBox", "");
+        row(4, "label_32", "groupBox_Solaio", "QLabel", "Scorri");
+        row(4, "toolButtonscorrimeno", "groupBox_Solaio", "QToolButton", "-");
+        row(4, "toolButtonscorripiu", "groupBox_Solaio", "QToolButton", "+");
+        row(4, "label_spessoresolaio", "groupBox_Solaio", "QLabel", "Spessore");
+        row(4, "lineEdit_spessoresolaio", "groupBox_Solaio", "QLineEdit", "");
+        row(4, "label_quotasolaio", "groupBox_Solaio", "QLabel", "Quota");
+        row(4, "lineEdit_quotasolaio", "groupBox_Solaio", "QLineEdit", "");
+        row(4, "label_materialisolaio", "groupBox_Solaio", "QLabel", "Materiali");
+        row(4, "checkBox_solaiosopra", "groupBox_Solaio", "QCheckBox", "Sopra");
+        row(4, "comboBox_materialesolaiosopra", "groupBox_Solaio", "MaterialiComboBox", "");
+        row(4, "checkBox_solaiofianchi", "groupBox_Solaio", "QCheckBox", "Fianchi");
+        row(4, "comboBox_materialesolaiofianchi", "groupBox_Solaio", "MaterialiComboBox", "");
+        row(4, "checkBox_solaiosotto", "groupBox_Solaio", "QCheckBox", "Sotto");
+        row(4, "comboBox_solaiosotto", "groupBox_Solaio", "MaterialiComboBox", "");
+        row(4, "checkBox_solaiosmussa", "groupBox_Solaio", "QCheckBox", "Smussa");
+        row(4, "groupBox_stratigrafiasolai", "page_Solaio", "QGroupBox", "Sratigrafia");
+        row(4, "comboBox_stratigrafiasolai", "groupBox_stratigrafiasolai", "QComboBox", "");
+        row(4, "page_Tetto", "toolBox_Poligono3D", "QWidget", "");
+        row(4, "groupBox_18", "page_Tetto", "QGroupBox", "");
+        row(4, "label_55", "groupBox_18", "QLabel", "Pendenza");
+        row(4, "lineEdit_solaiopendenza", "groupBox_18", "QLineEdit", "");
+        row(4, "radioButtongradi", "groupBox_18", "QRadioButton", "°");
+        row(4, "radioButton_percentuale", "groupBox_18", "QRadioButton", "%");
+        row(4, "checkBox_complaneritavertici", "groupBox_18", "QCheckBox", "Complanarità");
+        row(4, "frame_4", "", "QFrame", "");
+        row(4, "line_4", "frame_4", "QFrame", "");
+        row(4, "label_78", "frame_4", "QLabel", "Numero vertici:");
+        row(4, "numeroVertici", "frame_4", "QLabel", "0");
+        row(4, "pushButton_rigeneraMisure", "frame_4", "QPushButton", "Rigenera misure");
+        // Page 5
+        row(5, "label_Mesh", "", "QLabel", "Mesh");
+        row(5, "tiposelezionemesh", "", "QLabel", "Selezione");
+        row(5, "toolButton_altromesh", "", "QToolButton", ">", "Altri parametri");
+        row(5, "toolBox_dati", "", "QToolBox", "");
+        row(5, "page_datimesh", "toolBox_dati", "QWidget", "");
+        row(5, "label_quotamesh", "page_datimesh", "QLabel", "Quota");
+        row(5, "lineEdit_quotamesh", "page_datimesh", "QLineEdit", "");
+        row(5, "checkBox_meshbordivisibili", "page_datimesh", "QCheckBox", "Bordi visibili");
+        row(5, "checkBox_reticolovisibile", "page_datimesh", "QCheckBox", "Reticolo visibile");
+        row(5, "groupBox_20", "page_datimesh", "QGroupBox", "Materiale");
+        row(5, "comboBox_materialemesh", "groupBox_20", "MaterialiComboBox", "");
+        row(5, "checkBox_meshsmussa", "groupBox_20", "QCheckBox", "Smussa bordi");
+        row(5, "label_34", "groupBox_20", "QLabel", "Tipo di mappatura");
+        row(5, "comboBox_mappaturamesh", "groupBox_20", "QComboBox", "");
+        row(5, "frame_2", "page_datimesh", "QFrame", "");
+        row(5, "page_tracciamentomesh", "toolBox_dati", "QWidget", "");
+        row(5, "label_spessoresolaio_2", "page_tracciamentomesh", "QLabel", "Numero colonne");
+        row(5, "lineEdit_numerocolonnemesh", "page_tracciamentomesh", "QLineEdit", "");
+        row(5, "label_quotasolaio_3", "page_tracciamentomesh", "QLabel", "Numero righe");
+        row(5, "lineEdit_numerorighemesh", "page_tracciamentomesh", "QLineEdit", "");
+        row(5, "label_pendenza", "page_tracciamentomesh", "QLabel", "Pendenza");
+        row(5, "lineEdit_meshpendenza", "page_tracciamentomesh", "QLineEdit", "");
+        row(5, "radioButtongradimesh", "page_tracciamentomesh", "QRadioButton", "°");
+        row(5, "radioButton_percentualemesh", "page_tracciamentomesh", "QRadioButton", "%");
+        row(5, "frame_3", "", "QFrame", "");
+        // Page 6
+        row(6, "comboBox", "", "QComboBox", "");
+        row(6, "tiposelezione_poligoni_2", "", "QLabel", "Selezione");
+        row(6, "toolButton_altrocerchio", "", "QToolButton", ">", "Altri parametri");
+        row(6, "groupBox_7", "", "QGroupBox", "Raggi");
+        row(6, "label_10", "groupBox_7", "QLabel", "x");
+        row(6, "lineEditRaggioX", "groupBox_7", "QLineEdit", "");
+        row(6, "label_11", "groupBox_7", "QLabel", "y");
+        row(6, "lineEditRaggioY", "groupBox_7", "QLineEdit", "");
+        row(6, "checkBoxCollegati", "groupBox_7", "QCheckBox", "Collegati");
+        row(6, "checkBox_sfondoopacocerchio", "groupBox_7", "QCheckBox", "Sfondo opaco");
+        row(6, "checkBox_bordovisibileCerchio", "groupBox_7", "QCheckBox", "Bordo visibile");
+        row(6, "stackedWidgetCerchio", "", "QStackedWidget", "");
+        row(6, "Cerchio", "stackedWidgetCerchio", "QWidget", "");
+        row(6, "page3D", "stackedWidgetCerchio", "QWidget", "");
+        row(6, "groupBox_16", "page3D", "QGroupBox", "3D");
+        row(6, "label_23", "groupBox_16", "QLabel", "Quota");
+        row(6, "lineEditQuotaC", "groupBox_16", "QLineEdit", "");
+        row(6, "label_24", "groupBox_16", "QLabel", "Altezza");
+        row(6, "lineEditAltezzaC", "groupBox_16", "QLineEdit", "");
+        row(6, "label_25", "groupBox_16", "QLabel", "Materiale");
+        row(6, "comboBoxMaterialeC", "groupBox_16", "MaterialiComboBox", "");
+        row(6, "checkBox_smussa_cilindro", "groupBox_16", "QCheckBox", "Smussa");
+        row(6, "page_10", "stackedWidgetCerchio", "QWidget", "");
+        // Page 7
+        row(7, "titoloarchi", "", "QLabel", "Archi");
+        row(7, "tiposelezione_poligoni_3", "", "QLabel", "Selezione");
+        row(7, "toolButton_altroarco", "", "QToolButton", ">", "Altri parametri");
+        row(7, "groupBox_8", "", "QGroupBox", "Tipo");
+        row(7, "toolButton_arcoaperto", "groupBox_8", "QToolButton", "", "Arco aperto");
+        row(7, "toolButton_arcoconsettore", "groupBox_8", "QToolButton", "", "Settore di cerchio");
+        row(7, "groupBox_9", "", "QGroupBox", "Dati");
+        row(7, "label_12", "groupBox_9", "QLabel", "Raggio");
+        row(7, "raggioArco", "groupBox_9", "QLineEdit", "");
+        row(7, "label_13", "groupBox_9", "QLabel", "Angolo iniziale");
+        row(7, "angoloIniziale", "groupBox_9", "QLineEdit", "");
+        row(7, "label_14", "groupBox_9", "QLabel", "Angolo finale");
+        row(7, "angoloFinale", "groupBox_9", "QLineEdit", "");
+        row(7, "checkBox_bordovisibileArco", "", "QCheckBox", "Bordo visibile");
+        row(7, "checkBox_sfondoopacoarco", "", "QCheckBox", "Sfondo opaco");
+        // Page 8
+        row(8, "comboBoxRettangolo", "", "QComboBox", "");
+        row(8, "tiposelezione_poligoni_5", "", "QLabel", "Selezione");
+        row(8, "toolButton_altrorettangolo", "", "QToolButton", ">", "Altri parametri");
+        row(8, "groupBox_13", "", "QGroupBox", "Dimensioni");
+        row(8, "label_18", "groupBox_13", "QLabel", "x");
+        row(8, "lineEditBase", "groupBox_13", "QLineEdit", "");
+        row(8, "label_19", "groupBox_13", "QLabel", "y");
+        row(8, "lineEditAltezza", "groupBox_13", "QLineEdit", "");
+        row(8, "checkBoxCollegati_2", "groupBox_13", "QCheckBox", "Collegati");
+        row(8, "checkBox_bordovisibileRettangolo", "groupBox_13", "QCheckBox", "Bordo visibile");
+        row(8, "checkBox_sfondoopacorett", "groupBox_13", "QCheckBox", "Sfondo opaco");
+        row(8, "stackedWidget_Rettangolo", "", "QStackedWidget", "");
+        row(8, "prismapiramide", "stackedWidget_Rettangolo", "QWidget", "");
+        row(8, "groupBox_17", "prismapiramide", "QGroupBox", "3D");
+        row(8, "label_26", "groupBox_17", "QLabel", "Quota");
+        row(8, "lineEditQuotaR", "groupBox_17", "QLineEdit", "0123");
+        row(8, "label_27", "groupBox_17", "QLabel", "Altezza");
+        row(8, "lineEditAltezzaR", "groupBox_17", "QLineEdit", "");
+        row(8, "label_28", "groupBox_17", "QLabel", "Materiale");
+        row(8, "comboBoxMaterialeR", "groupBox_17", "MaterialiComboBox", "");
+        row(8, "page_docfa", "stackedWidget_Rettangolo", "QWidget", "");
+        row(8, "groupBox_docfa_rettangoli_2", "page_docfa", "QGroupBox", "DOCFA");
+        row(8, "checkBox_visualizzapoligoni_2", "groupBox_docfa_rettangoli_2", "QCheckBox",
+            "Visualizza poligoni");
+        row(8, "label_80", "groupBox_docfa_rettangoli_2", "QLabel", "Tipologia");
+        row(8, "comboBox_tipologia_rettangoli", "groupBox_docfa_rettangoli_2", "QComboBox", "");
+    }
+
+    void widgets()
+    {
+        QFETCH(int, pageIndex);
+        QFETCH(QString, holder);
+        QFETCH(QString, cls);
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QWidget* w = find(name);
+        QVERIFY(w);
+        QVERIFY2(page(pageIndex)->isAncestorOf(w), "on another page");
+        if (!holder.isEmpty()) {
+            QWidget* box = find(holder);
+            QVERIFY(box);
+            QVERIFY2(box->isAncestorOf(w), qPrintable(QStringLiteral("not inside ") + holder));
+        }
+        QCOMPARE(classOf(w), cls);
+        QCOMPARE(caption(w), text);
+        QCOMPARE(w->toolTip(), tip);
+    }
+
+    // The rows of each holder in on-screen order (rows flattened).
+    void layoutOrder_data()
+    {
+        QTest::addColumn<QStringList>("expected");
+        auto row = [](const char* holder, const char* names) { QTest::newRow(holder) << words(names); };
+        row("page_testo", "titolotesti tiposelezione groupBox_5 groupBox_6 groupBox_4 Allineamento "
+                          "inclinazionecomboBox comboBoxWeight stretchcomboBox groupBox_45");
+        row("groupBox_5", "line font lineEdit_textsize fontComboBox line_5");
+        row("groupBox_4", "checkBoxgrassetto checkBoxitalico checkBoxsottolineato checkBoxbarrato checkBoxsfondo");
+        row("Allineamento", "radioButtonSinistra radioButtonCentrato radioButtonDestra");
+        row("groupBox_45", "pushButton_aumentatesto pushButton_diminuiscitesto");
+        row("page_Cloud", "titolocloud tiposelezione_cloud toolButton_altrosegmento_2 label_88 "
+                          "label_numerodipunti groupBox_visibile3d line_10 groupBox_rotXYZ line_7 "
+                          "frame_quotariferimento groupBox_53 groupBox_54 groupBox_55");
+        row("groupBox_visibile3d", "checkBox_3dView checkBox_3dView_sotto");
+        row("groupBox_rotXYZ", "tabWidget_2");
+        row("layoutWidget1", "dial_cloud_rotX lineEdit_cloud_rotX");
+        row("layoutWidget2", "dial_cloud_rotY lineEdit_cloud_rotY");
+        row("layoutWidget3", "dial_cloud_rotZ lineEdit_cloud_rotZ");
+        row("frame_quotariferimento", "label_72 lineEdit_quotariferimento");
+        row("groupBox_53", "horizontalSlider_quotasezione label_84 lineEdit_quotasezione label_83 label_quotasezione");
+        row("groupBox_54", "horizontalSlider_spessoresezione lineEdit_spessoresezione");
+        row("groupBox_55", "label_86 pushButton_coloresezione checkBox_coloreinpianta label_85 "
+                           "pushButton_coloresezione_pianta label_87 doubleSpinBox_dimensionepunti "
+                           "groupBox_52 line_8 groupBox_creaoggetto");
+        row("groupBox_52", "checkBox_abilitasezione checkBox_abilitasezione3D");
+        row("groupBox_creaoggetto", "toolButton_puntioggetto toolButton_poligonicloud toolButton_immaginecloud");
+        row("page_segmenti", "titolosegmenti tiposelezione_seg toolButton_altrosegmento comboBox_5 "
+                             "groupBox_36 groupBox_25");
+        row("groupBox_36", "comboBox_modificaestremo lineEdit_lunghezzasegmento lineEdit_angolosegmento");
+        row("groupBox_25", "label_5 comboBox_terminatore1 label_6 comboBox_terminatore2 label_4 "
+                           "lineEditDimensioneTerminatore");
+        row("page_quote", "label tiposelezionequote carattere arrotondamento label_2 "
+                          "lineEditDimensioneMarket label_distanzatesto lineEditDistanzaTesto "
+                          "markercomboBox checkBoxFondo");
+        row("carattere", "line_2 fontquote nomecarattere_quote sizecarattere_2");
+        row("arrotondamento", "radioButtonNessuno radioButton5 radioButton10");
+        row("page_poligono", "comboBox_Poligono tiposelezione_poligoni toolButton_altrospoligono "
+                             "tipochiusura arrotondamenti checkBoxbordivisibili checkBox_sfondoopacopol "
+                             "groupBox_docfa toolBox_Poligono3D frame_4");
+        row("tipochiusura", "toolButtonPoligonoChiuso toolButtonPoligonoAperto");
+        row("arrotondamenti", "arrotondaCheckBox arrotondaSlider");
+        row("groupBox_docfa", "checkBox_visualizzapoligoni label_75 comboBox_tipologia");
+        row("page_Solaio", "groupBox_Solaio groupBox_stratigrafiasolai");
+        row("groupBox_Solaio", "label_32 toolButtonscorrimeno toolButtonscorripiu label_spessoresolaio "
+                               "lineEdit_spessoresolaio label_quotasolaio lineEdit_quotasolaio "
+                               "label_materialisolaio checkBox_solaiosopra comboBox_materialesolaiosopra "
+                               "checkBox_solaiofianchi comboBox_materialesolaiofianchi checkBox_solaiosotto "
+                               "comboBox_solaiosotto checkBox_solaiosmussa");
+        row("groupBox_stratigrafiasolai", "comboBox_stratigrafiasolai");
+        row("page_Tetto", "groupBox_18");
+        row("groupBox_18", "label_55 lineEdit_solaiopendenza radioButtongradi radioButton_percentuale "
+                           "checkBox_complaneritavertici");
+        row("frame_4", "line_4 label_78 numeroVertici pushButton_rigeneraMisure");
+        row("page_mesh", "label_Mesh tiposelezionemesh toolButton_altromesh toolBox_dati frame_3");
+        row("page_datimesh", "label_quotamesh lineEdit_quotamesh checkBox_meshbordivisibili "
+                             "checkBox_reticolovisibile groupBox_20 frame_2");
+        row("groupBox_20", "comboBox_materialemesh checkBox_meshsmussa label_34 comboBox_mappaturamesh");
+        row("page_tracciamentomesh", "label_spessoresolaio_2 lineEdit_numerocolonnemesh label_quotasolaio_3 "
+                                     "lineEdit_numerorighemesh label_pendenza lineEdit_meshpendenza "
+                                     "radioButtongradimesh radioButton_percentualemesh");
+        row("page_cerchi", "comboBox tiposelezione_poligoni_2 toolButton_altrocerchio groupBox_7 "
+                           "stackedWidgetCerchio");
+        row("groupBox_7", "label_10 lineEditRaggioX label_11 lineEditRaggioY checkBoxCollegati "
+                          "checkBox_sfondoopacocerchio checkBox_bordovisibileCerchio");
+        row("page3D", "groupBox_16");
+        row("groupBox_16", "label_23 lineEditQuotaC label_24 lineEditAltezzaC label_25 comboBoxMaterialeC "
+                           "checkBox_smussa_cilindro");
+        row("page_archi", "titoloarchi tiposelezione_poligoni_3 toolButton_altroarco groupBox_8 groupBox_9 "
+                          "checkBox_bordovisibileArco checkBox_sfondoopacoarco");
+        row("groupBox_8", "toolButton_arcoaperto toolButton_arcoconsettore");
+        row("groupBox_9", "label_12 raggioArco label_13 angoloIniziale label_14 angoloFinale");
+        row("page_rettangolo", "comboBoxRettangolo tiposelezione_poligoni_5 toolButton_altrorettangolo "
+                               "groupBox_13 stackedWidget_Rettangolo");
+        row("groupBox_13", "label_18 lineEditBase label_19 lineEditAltezza checkBoxCollegati_2 "
+                           "checkBox_bordovisibileRettangolo checkBox_sfondoopacorett");
+        row("prismapiramide", "groupBox_17");
+        row("groupBox_17", "label_26 lineEditQuotaR label_27 lineEditAltezzaR label_28 comboBoxMaterialeR");
+        row("page_docfa", "groupBox_docfa_rettangoli_2");
+        row("groupBox_docfa_rettangoli_2", "checkBox_visualizzapoligoni_2 label_80 comboBox_tipologia_rettangoli");
+    }
+
+    void layoutOrder()
+    {
+        QFETCH(QStringList, expected);
+        QWidget* holder = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(holder);
+        QVERIFY(holder->layout());
+        QStringList names;
+        collect(holder->layout(), names);
+        QCOMPARE(names, expected);
+    }
+
+    // Layout metrics of the pages and boxes: spacing and final margins.
+    void layoutMetrics_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QMargins>("margins");
+        const QMargins two(2, 2, 2, 2);
+        const QMargins eleven(11, 11, 11, 11);
+        const QMargins none(0, 0, 0, 0);
+        auto row = [](const char* holder, int spacing, QMargins m) { QTest::newRow(holder) << spacing << m; };
+        row("page_testo", 2, two);
+        row("groupBox_5", 6, two);
+        row("groupBox_6", 0, two);
+        row("groupBox_4", 6, two);
+        row("groupBox_45", 6, two);
+        row("page_Cloud", 6, eleven);
+        row("groupBox_visibile3d", 6, none);
+        row("groupBox_rotXYZ", 0, none);
+        row("layoutWidget1", 0, none);
+        row("groupBox_53", 1, QMargins(2, 2, 2, 6));
+        row("groupBox_54", 6, two);
+        row("groupBox_55", 6, two);
+        row("page_segmenti", 1, two);
+        row("groupBox_36", 1, two);
+        row("groupBox_25", 1, two);
+        row("page_quote", 2, two);
+        row("carattere", 2, two);
+        row("arrotondamento", 4, QMargins(4, 4, 4, 4));
+        row("page_poligono", 1, two);
+        row("arrotondamenti", 0, two);
+        row("groupBox_docfa", 1, two);
+        row("page_Solaio", 6, two);
+        row("groupBox_Solaio", 0, two);
+        row("groupBox_stratigrafiasolai", 6, QMargins(2, 2, 2, 10));
+        row("page_Tetto", 6, eleven);
+        row("frame_4", 1, two);
+        row("page_mesh", 1, two);
+        row("page_datimesh", 6, two);
+        row("groupBox_20", 6, two);
+        row("page_tracciamentomesh", 6, eleven);
+        row("page_cerchi", 2, two);
+        row("groupBox_7", 6, QMargins(2, 2, 2, 4));
+        row("page3D", 6, two);
+        row("page_archi", 2, two);
+        row("groupBox_8", 6, eleven);
+        row("groupBox_9", 6, two);
+        row("page_rettangolo", 2, two);
+        row("groupBox_13", 0, two);
+        row("groupBox_17", 1, two);
+        row("page_docfa", 6, eleven);
+        row("groupBox_docfa_rettangoli_2", 6, eleven);
+    }
+
+    void layoutMetrics()
+    {
+        QFETCH(int, spacing);
+        QFETCH(QMargins, margins);
+        QWidget* holder = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(holder && holder->layout());
+        QCOMPARE(holder->layout()->spacing(), spacing);
+        QCOMPARE(holder->layout()->contentsMargins(), margins);
+    }
+
+    // A margin of -1 is the style's own: never 2, never 11 by accident.
+    void styleMargins()
+    {
+        const QMargins allineamento = find("Allineamento")->layout()->contentsMargins();
+        QCOMPARE(allineamento.left(), 2);
+        QCOMPARE(allineamento.right(), 2);
+        const int styleBottom = m_w->style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, find("Allineamento"));
+        QCOMPARE(allineamento.bottom(), styleBottom);
+        const QMargins visibilita = find("groupBox_52")->layout()->contentsMargins();
+        QCOMPARE(visibilita.top(), 2);
+        QCOMPARE(visibilita.bottom(), 2);
+        QCOMPARE(visibilita.left(), m_w->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, find("groupBox_52")));
+        QCOMPARE(find("groupBox_52")->layout()->spacing(), 10);
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QSize>("maximum");
+        auto row = [](const char* name, QSize min, QSize max) { QTest::newRow(name) << min << max; };
+        row("parametri", sz(100, 0), sz(300, kMax));
+        row("stackedWidget", sz(20, 20), sz(kMax, kMax));
+        row("titolotesti", sz(0, 0), sz(kMax, 20));
+        row("tiposelezione", sz(0, 0), sz(kMax, 20));
+        row("groupBox_5", sz(0, 120), sz(kMax, 100));
+        row("font", sz(70, 30), sz(kMax, kMax));
+        row("lineEdit_textsize", sz(0, 20), sz(kMax, kMax));
+        row("groupBox_6", sz(0, 0), sz(kMax, 60));
+        row("groupBox_4", sz(0, 130), sz(kMax, 130));
+        row("Allineamento", sz(0, 0), sz(kMax, 90));
+        row("groupBox_45", sz(0, 60), sz(kMax, 60));
+        row("pushButton_aumentatesto", sz(0, 0), sz(50, kMax));
+        row("pushButton_diminuiscitesto", sz(0, 0), sz(50, kMax));
+        row("titolocloud", sz(0, 0), sz(kMax, 20));
+        row("tiposelezione_cloud", sz(0, 0), sz(kMax, 20));
+        row("groupBox_visibile3d", sz(0, 45), sz(kMax, kMax));
+        row("groupBox_rotXYZ", sz(0, 115), sz(kMax, 115));
+        row("tabWidget_2", sz(0, 105), sz(kMax, 105));
+        row("frame_quotariferimento", sz(0, 30), sz(kMax, kMax));
+        row("lineEdit_quotariferimento", sz(0, 0), sz(150, kMax));
+        row("groupBox_53", sz(0, 97), sz(kMax, kMax));
+        row("lineEdit_quotasezione", sz(0, 0), sz(150, kMax));
+        row("groupBox_55", sz(0, 134), sz(kMax, kMax));
+        row("pushButton_coloresezione", sz(0, 0), sz(140, kMax));
+        row("checkBox_coloreinpianta", sz(0, 0), sz(20, kMax));
+        row("pushButton_coloresezione_pianta", sz(0, 0), sz(140, kMax));
+        row("doubleSpinBox_dimensionepunti", sz(0, 0), sz(60, kMax));
+        row("line_8", sz(0, 10), sz(kMax, kMax));
+        row("groupBox_creaoggetto", sz(0, 50), sz(kMax, kMax));
+        row("toolButton_puntioggetto", sz(32, 32), sz(32, 32));
+        row("toolButton_poligonicloud", sz(32, 32), sz(32, 32));
+        row("toolButton_immaginecloud", sz(32, 32), sz(32, 32));
+        row("groupBox_36", sz(0, 60), sz(kMax, kMax));
+        row("comboBox_modificaestremo", sz(100, 0), sz(kMax, kMax));
+        row("markercomboBox", sz(0, 0), sz(kMax, 30));
+        row("tiposelezione_poligoni", sz(0, 0), sz(kMax, 20));
+        row("tipochiusura", sz(0, 0), sz(kMax, 70));
+        row("arrotondamenti", sz(0, 0), sz(kMax, 75));
+        row("checkBoxbordivisibili", sz(0, 30), sz(kMax, kMax));
+        row("toolBox_Poligono3D", sz(0, 0), sz(kMax, 345));
+        row("groupBox_Solaio", sz(0, 0), sz(kMax, 300));
+        row("label_32", sz(0, 0), sz(kMax, 20));
+        row("label_spessoresolaio", sz(0, 0), sz(kMax, 20));
+        row("label_quotasolaio", sz(0, 0), sz(kMax, 20));
+        row("label_materialisolaio", sz(0, 0), sz(kMax, 20));
+        row("comboBox_materialesolaiosopra", sz(0, 40), sz(kMax, kMax));
+        row("comboBox_materialesolaiofianchi", sz(0, 40), sz(kMax, kMax));
+        row("comboBox_solaiosotto", sz(0, 40), sz(kMax, kMax));
+        row("groupBox_stratigrafiasolai", sz(0, 51), sz(kMax, kMax));
+        row("comboBox_stratigrafiasolai", sz(0, 24), sz(kMax, kMax));
+        row("groupBox_18", sz(0, 0), sz(kMax, 100));
+        row("label_78", sz(0, 0), sz(100, 100));
+        row("numeroVertici", sz(20, 20), sz(kMax, kMax));
+        row("label_Mesh", sz(0, 0), sz(kMax, 30));
+        row("tiposelezionemesh", sz(0, 0), sz(kMax, 20));
+        row("toolBox_dati", sz(0, 300), sz(kMax, 260));
+        row("page_datimesh", sz(0, 200), sz(kMax, kMax));
+        row("label_quotamesh", sz(0, 0), sz(kMax, 20));
+        row("groupBox_20", sz(0, 160), sz(kMax, 150));
+        row("comboBox_materialemesh", sz(0, 40), sz(kMax, kMax));
+        row("checkBox_meshsmussa", sz(0, 30), sz(kMax, kMax));
+        row("label_34", sz(0, 0), sz(kMax, 20));
+        row("tiposelezione_poligoni_2", sz(0, 0), sz(kMax, 30));
+        row("groupBox_7", sz(0, 140), sz(kMax, 100));
+        row("checkBox_bordovisibileCerchio", sz(0, 30), sz(kMax, kMax));
+        row("stackedWidgetCerchio", sz(0, 0), sz(kMax, 200));
+        row("groupBox_16", sz(0, 220), sz(kMax, 230));
+        row("comboBoxMaterialeC", sz(0, 40), sz(kMax, kMax));
+        row("checkBox_smussa_cilindro", sz(0, 30), sz(kMax, kMax));
+        row("titoloarchi", sz(0, 0), sz(kMax, 30));
+        row("tiposelezione_poligoni_3", sz(0, 0), sz(kMax, 30));
+        row("groupBox_8", sz(0, 0), sz(kMax, 90));
+        row("groupBox_9", sz(0, 0), sz(kMax, 180));
+        row("label_12", sz(0, 0), sz(kMax, 20));
+        row("label_13", sz(0, 0), sz(kMax, 20));
+        row("label_14", sz(0, 0), sz(kMax, 20));
+        row("checkBox_bordovisibileArco", sz(0, 30), sz(kMax, kMax));
+        row("comboBoxRettangolo", sz(0, 0), sz(kMax, 25));
+        row("tiposelezione_poligoni_5", sz(0, 0), sz(kMax, 25));
+        row("groupBox_13", sz(0, 0), sz(kMax, 130));
+        row("label_18", sz(0, 0), sz(kMax, 20));
+        row("label_19", sz(0, 0), sz(kMax, 15));
+        row("lineEditAltezza", sz(0, 0), sz(kMax, 22));
+        row("checkBox_bordovisibileRettangolo", sz(0, 30), sz(kMax, kMax));
+        row("stackedWidget_Rettangolo", sz(0, 0), sz(kMax, 200));
+        row("groupBox_17", sz(0, 0), sz(kMax, 150));
+        row("label_26", sz(0, 0), sz(kMax, 15));
+        row("label_27", sz(0, 0), sz(kMax, 15));
+        row("label_28", sz(0, 0), sz(kMax, 15));
+        row("comboBoxMaterialeR", sz(0, 40), sz(kMax, kMax));
+    }
+
+    void sizes()
+    {
+        QFETCH(QSize, minimum);
+        QFETCH(QSize, maximum);
+        QWidget* w = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        QCOMPARE(w->minimumSize(), minimum);
+        QCOMPARE(w->maximumSize(), maximum);
+    }
+
+    // Fonts the form sets; every other widget inherits the panel's 11 points.
+    void fonts_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        for (const char* name : {"titolotesti", "titolocloud", "titolosegmenti", "label", "label_Mesh", "titoloarchi"})
+            QTest::newRow(name) << 16;
+        for (const char* name : {"nomecarattere_quote", "sizecarattere_2", "arrotondaCheckBox", "checkBoxbordivisibili",
+                                 "label_spessoresolaio", "label_quotasolaio", "checkBox_solaiosopra",
+                                 "checkBox_solaiofianchi", "checkBox_solaiosotto", "checkBox_solaiosmussa", "label_55",
+                                 "radioButtongradi", "radioButton_percentuale", "checkBox_complaneritavertici",
+                                 "label_quotamesh", "checkBox_meshbordivisibili", "checkBox_reticolovisibile",
+                                 "checkBox_meshsmussa", "label_34", "label_spessoresolaio_2", "label_quotasolaio_3",
+                                 "label_pendenza", "radioButtongradimesh", "radioButton_percentualemesh"})
+            QTest::newRow(name) << 10;
+        for (const char* name : {"lineEdit_spessoresolaio", "lineEdit_quotasolaio", "lineEdit_solaiopendenza",
+                                 "lineEdit_quotamesh", "lineEdit_numerocolonnemesh", "lineEdit_numerorighemesh",
+                                 "lineEdit_meshpendenza"})
+            QTest::newRow(name) << 12;
+        QTest::newRow("comboBoxMaterialeC") << 20;
+        for (const char* name : {"label_5", "label_6", "label_4", "label_32", "label_12", "lineEditBase",
+                                 "lineEditAltezza", "tiposelezione", "lineEditRaggioX", "groupBox_55"})
+            QTest::newRow(name) << 11;
+    }
+
+    void fonts()
+    {
+        QFETCH(int, pointSize);
+        QWidget* w = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        QCOMPARE(w->font().pointSize(), pointSize);
+    }
+
+    void comboItems_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("current");
+        auto row = [](const char* name, QStringList items, int current) { QTest::newRow(name) << items << current; };
+        row("inclinazionecomboBox", {"Normale", "Italico", "Obliquo"}, 0);
+        row("comboBoxWeight",
+            {"Sottile", "Extra Light", "Light", "Normale", "Medio", "Semi-grassetto", "Grassetto", "Grassetto-extra", "Nero"},
+            3);
+        row("stretchcomboBox",
+            {"Ultra condensato", "Extra condensato", "Condensato", "Semi condensato", "Normale", "Semi espanso",
+             "Espanso", "Extra espanso", "Ultra espanso"},
+            4);
+        row("comboBox_5", {"2D", "3D"}, 0);
+        row("comboBox_modificaestremo", {"Estremo 1", "Estremo 2", "Entrambi"}, 1);
+        row("comboBox_terminatore1", {}, -1);
+        row("comboBox_terminatore2", {}, -1);
+        row("markercomboBox", {}, -1);
+        row("comboBox_Poligono", {"Poligono", "Solaio", "Tetto"}, 0);
+        row("comboBox_tipologia",
+            {"Assente", "A1-Vani principali", "A2-Vani accessori diretti", "B -Vani acessori Indiretti comunicanti",
+             "C-Vani Acessori Indiretti NON comunicanti", "D-Balconi, terrazzi o simili comunicanti",
+             "E-Balconi, terrazzi o simili NON comunicanti", "F-Aree scoperte o assimilabili",
+             "G-Superfici non rilevanti ai fini catastali "},
+            0);
+        row("comboBox_materialesolaiosopra", {}, -1);
+        row("comboBox_materialesolaiofianchi", {}, -1);
+        row("comboBox_solaiosotto", {}, -1);
+        row("comboBox_stratigrafiasolai", {}, -1);
+        row("comboBox_materialemesh", {}, -1);
+        row("comboBox_mappaturamesh", {"Lungo Z", "Lungo X", "Lungo Y"}, 0);
+        row("comboBox", {"Cerchio", "Cilindro", "Cono"}, 0);
+        row("comboBoxMaterialeC", {}, -1);
+        row("comboBoxRettangolo", {"Rettangolo", "Parallelepipedo", "Piramide"}, 0);
+        row("comboBoxMaterialeR", {}, -1);
+        row("comboBox_tipologia_rettangoli",
+            {"Assente", "A1-Vani principali ", "A2-Vani accessori diretti", "B-Vani accessori indiretti comunicanti",
+             "C-Vani accessori indiretti NON comunicanti", "D-Balconi, terrazzi e simili comunicanti",
+             "E-Balconi, terrazzi e simili NON comunicanti", "F-Aree scoperte o assimilabili",
+             "G-Superfici non rilevanti ai fini catastali"},
+            0);
+    }
+
+    void comboItems()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, current);
+        auto combo = find<QComboBox>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(combo);
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i) {
+            texts << combo->itemText(i);
+            QVERIFY(combo->itemIcon(i).isNull());
+            QVERIFY(!combo->itemData(i).isValid());
+        }
+        QCOMPARE(texts, items);
+        QCOMPARE(combo->currentIndex(), current);
+    }
+
+    void comboSettings()
+    {
+        QCOMPARE(find<QComboBox>("comboBox_terminatore1")->maxVisibleItems(), 10);
+        QVERIFY(find<QComboBox>("comboBox_terminatore1")->hasFrame());
+        auto marker = find<QComboBox>("markercomboBox");
+        QCOMPARE(marker->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        QCOMPARE(marker->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(marker->iconSize(), QSize(16, 16));
+        QVERIFY(!marker->hasFrame());
+        QCOMPARE(marker->modelColumn(), 0);
+        auto strati = find<QComboBox>("comboBox_stratigrafiasolai");
+        QCOMPARE(strati->maxVisibleItems(), 23);
+        QCOMPARE(strati->maxCount(), 1000);
+        QCOMPARE(strati->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+        auto materiale = find<QComboBox>("comboBoxMaterialeC");
+        QCOMPARE(materiale->styleSheet(), QStringLiteral("down-arrow{height:200px;}"));
+        QCOMPARE(materiale->iconSize(), QSize(16, 30));
+        QVERIFY(materiale->hasFrame());
+        QVERIFY(!find("groupBox_stratigrafiasolai")->autoFillBackground());
+        QVERIFY(!find<QGroupBox>("groupBox_visibile3d")->isFlat());
+        QVERIFY(find("groupBox_docfa_rettangoli_2")->isEnabled());
+    }
+
+    // The stratigraphy list takes no more than its maximum count.
+    void stratigraphyLimit()
+    {
+        auto strati = find<QComboBox>("comboBox_stratigrafiasolai");
+        for (int i = 0; i < 1005; ++i)
+            strati->addItem(QString::number(i));
+        QCOMPARE(strati->count(), 1000);
+        strati->clear();
+    }
+
+    void ranges_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("singleStep");
+        QTest::addColumn<int>("pageStep");
+        QTest::newRow("horizontalSlider_quotasezione") << 0 << 500 << 150 << 1 << 10;
+        QTest::newRow("horizontalSlider_spessoresezione") << 1 << 100 << 5 << 1 << 10;
+        QTest::newRow("arrotondaSlider") << 0 << 100 << 0 << 1 << 10;
+        for (const char* dial : {"dial_cloud_rotX", "dial_cloud_rotY", "dial_cloud_rotZ"})
+            QTest::newRow(dial) << 0 << 360 << 270 << 15 << 90;
+    }
+
+    void ranges()
+    {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(int, singleStep);
+        QFETCH(int, pageStep);
+        auto s = find<QAbstractSlider>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(s);
+        QCOMPARE(s->minimum(), minimum);
+        QCOMPARE(s->maximum(), maximum);
+        QCOMPARE(s->value(), value);
+        QCOMPARE(s->singleStep(), singleStep);
+        QCOMPARE(s->pageStep(), pageStep);
+        if (!qobject_cast<QDial*>(s)) {
+            s->setValue(maximum + 1);
+            QCOMPARE(s->value(), maximum);
+            s->setValue(minimum - 1);
+            QCOMPARE(s->value(), minimum);
+            s->setValue(value);
+        }
+    }
+
+    void sliderLooks()
+    {
+        auto quota = find<QSlider>("horizontalSlider_quotasezione");
+        QCOMPARE(quota->orientation(), Qt::Horizontal);
+        QCOMPARE(quota->tickPosition(), QSlider::TicksAbove);
+        QCOMPARE(quota->tickInterval(), 100);
+        QCOMPARE(find<QSlider>("horizontalSlider_spessoresezione")->tickPosition(), QSlider::NoTicks);
+        QCOMPARE(find<QSlider>("arrotondaSlider")->tickPosition(), QSlider::TicksAbove);
+        QCOMPARE(find<QSlider>("arrotondaSlider")->tickInterval(), 0);
+        for (const char* name : {"dial_cloud_rotX", "dial_cloud_rotY", "dial_cloud_rotZ"}) {
+            auto dial = find<QDial>(name);
+            QVERIFY(dial->wrapping());
+            QVERIFY(dial->notchesVisible());
+        }
+        auto punti = find<QDoubleSpinBox>("doubleSpinBox_dimensionepunti");
+        QCOMPARE(punti->minimum(), 0.0);
+        QCOMPARE(punti->maximum(), 10.0);
+        QCOMPARE(punti->value(), 2.0);
+    }
+
+    // Turning a dial past its end goes on from the other end.
+    void dialWraps()
+    {
+        auto dial = find<QDial>("dial_cloud_rotX");
+        dial->setValue(350);
+        dial->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(dial->value(), 80);
+        dial->setValue(270);
+    }
+
+    void checkStates_data()
+    {
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("autoExclusive");
+        auto row = [](const char* name, bool checkable, bool checked, bool exclusive) {
+            QTest::newRow(name) << checkable << checked << exclusive;
+        };
+        for (const char* name : {"checkBoxgrassetto", "checkBoxitalico", "checkBoxsottolineato", "checkBoxbarrato",
+                                 "checkBoxsfondo", "checkBoxFondo", "arrotondaCheckBox", "checkBoxbordivisibili",
+                                 "checkBox_sfondoopacopol", "checkBox_visualizzapoligoni", "checkBox_solaiosopra",
+                                 "checkBox_solaiofianchi", "checkBox_solaiosotto", "checkBox_solaiosmussa",
+                                 "checkBox_complaneritavertici", "checkBox_meshbordivisibili",
+                                 "checkBox_reticolovisibile", "checkBox_meshsmussa", "checkBoxCollegati",
+                                 "checkBox_sfondoopacocerchio", "checkBox_bordovisibileCerchio",
+                                 "checkBox_smussa_cilindro", "checkBox_bordovisibileArco", "checkBox_sfondoopacoarco",
+                                 "checkBoxCollegati_2", "checkBox_bordovisibileRettangolo", "checkBox_sfondoopacorett",
+                                 "checkBox_visualizzapoligoni_2"})
+            row(name, true, false, false);
+        for (const char* name : {"checkBox_3dView", "checkBox_3dView_sotto", "checkBox_coloreinpianta",
+                                 "checkBox_abilitasezione", "checkBox_abilitasezione3D"})
+            row(name, true, true, false);
+        row("radioButtonSinistra", true, true, true);
+        row("radioButtonCentrato", true, false, true);
+        row("radioButtonDestra", true, false, true);
+        row("radioButtonNessuno", true, true, true);
+        row("radioButton5", true, false, true);
+        row("radioButton10", true, false, true);
+        row("radioButtongradi", true, false, true);
+        row("radioButton_percentuale", true, false, true);
+        row("radioButtongradimesh", true, false, true);
+        row("radioButton_percentualemesh", true, false, true);
+        row("toolButtonPoligonoChiuso", true, true, true);
+        row("toolButtonPoligonoAperto", true, false, true);
+        row("toolButton_arcoaperto", true, true, true);
+        row("toolButton_arcoconsettore", true, false, true);
+        for (const char* name : {"toolButton_altrosegmento_2", "toolButton_altrosegmento", "toolButton_altrospoligono",
+                                 "toolButton_altromesh", "toolButton_altrocerchio", "toolButton_altroarco",
+                                 "toolButton_altrorettangolo", "toolButton_puntioggetto", "toolButton_poligonicloud",
+                                 "toolButton_immaginecloud", "toolButtonscorrimeno", "toolButtonscorripiu"})
+            row(name, false, false, false);
+    }
+
+    void checkStates()
+    {
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+        QFETCH(bool, autoExclusive);
+        auto b = find<QAbstractButton>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(b);
+        QCOMPARE(b->isCheckable(), checkable);
+        QCOMPARE(b->isChecked(), checked);
+        QCOMPARE(b->autoExclusive(), autoExclusive);
+    }
+
+    // Groups of exclusive choices: clicking one moves the check to it,
+    // clicking the checked one keeps it.
+    void exclusiveChoices_data()
+    {
+        QTest::addColumn<QStringList>("group");
+        QTest::newRow("allineamento") << words("radioButtonSinistra radioButtonCentrato radioButtonDestra");
+        QTest::newRow("arrotondamento quote") << words("radioButtonNessuno radioButton5 radioButton10");
+        QTest::newRow("pendenza tetto") << words("radioButtongradi radioButton_percentuale");
+        QTest::newRow("pendenza mesh") << words("radioButtongradimesh radioButton_percentualemesh");
+        QTest::newRow("chiusura poligono") << words("toolButtonPoligonoChiuso toolButtonPoligonoAperto");
+        QTest::newRow("tipo arco") << words("toolButton_arcoaperto toolButton_arcoconsettore");
+    }
+
+    void exclusiveChoices()
+    {
+        QFETCH(QStringList, group);
+        MainWindow w;
+        auto checkedOnes = [&] {
+            QStringList on;
+            for (const QString& name : group) {
+                if (w.findChild<QAbstractButton*>(name)->isChecked())
+                    on << name;
+            }
+            return on;
+        };
+        for (const QString& name : group) {
+            auto b = w.findChild<QAbstractButton*>(name);
+            QVERIFY(b);
+            b->click();
+            QCOMPARE(checkedOnes(), QStringList{name});
+            b->click();
+            QCOMPARE(checkedOnes(), QStringList{name});
+        }
+    }
+
+    void otherParameterButtons_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("toolButton_altrosegmento_2") << kCloudPanel << kkAltroCloud;
+        QTest::newRow("toolButton_altrosegmento") << kSegmentiPanel << kAltroPanel;
+        QTest::newRow("toolButton_altrospoligono") << kPoligonoPanel << kAltroPanel;
+        QTest::newRow("toolButton_altromesh") << kMeshPanel << kAltroPanel;
+        QTest::newRow("toolButton_altrocerchio") << kCerchioPanel << kAltroPanel;
+        QTest::newRow("toolButton_altroarco") << kArcoPanel << kAltroPanel;
+        QTest::newRow("toolButton_altrorettangolo") << kRettangoloPanel << kAltroPanel;
+    }
+
+    void otherParameterButtons()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        auto b = find<QToolButton>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(b);
+        QVERIFY(page(from)->isAncestorOf(b));
+        QCOMPARE(b->text(), QStringLiteral(">"));
+        QCOMPARE(b->toolTip(), QStringLiteral("Altri parametri"));
+        QVERIFY(!b->icon().pixmap(QSize(28, 28)).isNull());
+        QCOMPARE(b->iconSize(), QSize(28, 28));
+        QVERIFY(b->autoRaise());
+        QCOMPARE(b->arrowType(), Qt::NoArrow);
+        QVERIFY(!b->autoRepeat());
+        QCOMPARE(b->autoRepeatInterval(), 97);
+
+        QStackedWidget* stack = m_w->ui->stackedWidget;
+        m_w->currentPanel = from;
+        stack->setCurrentIndex(from);
+        b->click();
+        QCOMPARE(stack->currentIndex(), to);
+        // The page of the current element kind stays recorded for page 17's edits.
+        QCOMPARE(m_w->currentPanel, from);
+    }
+
+    // Pages 0 and 3 have no ">" button; only the links above exist.
+    void noOtherButtonsOnTextAndDimensionPages()
+    {
+        for (int p : {kTestoPanel, kQuotePanel}) {
+            const auto buttons = page(p)->findChildren<QToolButton*>();
+            QVERIFY2(buttons.isEmpty(), qPrintable(buttons.value(0) ? buttons.value(0)->objectName() : QString()));
+        }
+    }
+
+    void iconsAndButtons()
+    {
+        struct Expect {
+            const char* name;
+            QSize iconSize;
+        };
+        for (const Expect& e : {Expect{"toolButton_puntioggetto", {32, 32}}, Expect{"toolButton_poligonicloud", {32, 32}},
+                                Expect{"toolButton_immaginecloud", {32, 32}}, Expect{"toolButtonPoligonoChiuso", {32, 32}},
+                                Expect{"toolButtonPoligonoAperto", {32, 27}}, Expect{"toolButton_arcoaperto", {32, 32}},
+                                Expect{"toolButton_arcoconsettore", {32, 32}}}) {
+            auto b = find<QToolButton>(e.name);
+            QVERIFY(b);
+            QVERIFY2(!b->icon().isNull(), e.name);
+            QVERIFY2(!b->icon().pixmap(e.iconSize).isNull(), e.name);
+            QCOMPARE(b->iconSize(), e.iconSize);
+        }
+        QCOMPARE(find<QToolButton>("toolButtonPoligonoChiuso")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(find<QToolButton>("toolButtonPoligonoAperto")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(find("toolButton_arcoaperto")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(find("toolButton_arcoconsettore")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(find<QToolButton>("toolButton_immaginecloud")->shortcut(), QKeySequence(QStringLiteral("\\")));
+    }
+
+    // The backslash makes an image of the cloud only while the cloud page shows.
+    void imageShortcutOnlyOnCloudPage()
+    {
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        // Not from a text field, which takes the key as a character.
+        m_w->setFocus();
+        QSignalSpy clicks(m_w->ui->toolButton_immaginecloud, &QToolButton::clicked);
+        m_w->ui->stackedWidget->setCurrentIndex(kTestoPanel);
+        QTest::keyClick(m_w->windowHandle(), Qt::Key_Backslash);
+        // A shortcut clicks its button after a short animation.
+        QTest::qWait(250);
+        QCOMPARE(clicks.count(), 0);
+        m_w->ui->stackedWidget->setCurrentIndex(kCloudPanel);
+        QTest::keyClick(m_w->windowHandle(), Qt::Key_Backslash);
+        QTRY_COMPARE(clicks.count(), 1);
+    }
+
+    void locales_data()
+    {
+        QTest::addColumn<bool>("italian");
+        for (const char* name : {"groupBox_4", "checkBoxgrassetto", "tiposelezione_cloud", "label_numerodipunti",
+                                 "horizontalSlider_quotasezione", "checkBox_meshsmussa"})
+            QTest::newRow(name) << true;
+    }
+
+    void locales()
+    {
+        QWidget* w = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        QCOMPARE(w->locale().language(), QLocale::Italian);
+        QCOMPARE(w->locale().country(), QLocale::Italy);
+    }
+
+    // Inner stacks, tool boxes and tabs: their pages, titles and start page.
+    void innerPages_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("current");
+        QTest::newRow("tabWidget_2") << words("tab tab_3 tab_2") << words("X Y Z") << 0;
+        QTest::newRow("toolBox_Poligono3D") << words("page_Solaio page_Tetto") << words("Solaio Tetto") << 0;
+        QTest::newRow("toolBox_dati") << words("page_datimesh page_tracciamentomesh") << words("Dati Tracciamento") << 0;
+        QTest::newRow("stackedWidgetCerchio") << words("Cerchio page3D page_10") << QStringList() << 1;
+        QTest::newRow("stackedWidget_Rettangolo") << words("prismapiramide page_docfa") << QStringList() << 0;
+    }
+
+    void innerPages()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, titles);
+        QFETCH(int, current);
+        QWidget* container = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(container);
+        QStringList names, texts;
+        int at = -1;
+        if (auto tabs = qobject_cast<QTabWidget*>(container)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                names << tabs->widget(i)->objectName();
+                texts << tabs->tabText(i);
+            }
+            at = tabs->currentIndex();
+        } else if (auto box = qobject_cast<QToolBox*>(container)) {
+            for (int i = 0; i < box->count(); ++i) {
+                names << box->widget(i)->objectName();
+                texts << box->itemText(i);
+                QVERIFY(box->itemIcon(i).isNull());
+            }
+            at = box->currentIndex();
+        } else if (auto stack = qobject_cast<QStackedWidget*>(container)) {
+            for (int i = 0; i < stack->count(); ++i)
+                names << stack->widget(i)->objectName();
+            at = stack->currentIndex();
+        }
+        QCOMPARE(names, pages);
+        QCOMPARE(texts, titles);
+        QCOMPARE(at, current);
+    }
+
+    void fixedGeometries()
+    {
+        QCOMPARE(find("layoutWidget1")->geometry(), QRect(0, 0, 281, 61));
+        QCOMPARE(find("layoutWidget2")->geometry(), QRect(0, 0, 281, 61));
+        QCOMPARE(find("layoutWidget3")->geometry(), QRect(0, -1, 281, 71));
+        QVERIFY(!find("tab")->layout());
+        QVERIFY(!find("Cerchio")->layout());
+        QVERIFY(!find("page_10")->layout());
+        QCOMPARE(find("layoutWidget1")->parentWidget(), find("tab"));
+        auto fixedRow = find("label_19")->parentWidget()->layout();
+        QVERIFY(fixedRow);
+        // The y row of the rectangle keeps its own fixed size.
+        bool found = false;
+        for (QLayout* l : fixedRow->findChildren<QLayout*>()) {
+            if (l->indexOf(find("label_19")) >= 0) {
+                QCOMPARE(l->sizeConstraint(), QLayout::SetFixedSize);
+                found = true;
+            }
+        }
+        QVERIFY(found);
+        auto frame = find<QFrame>("frame_4");
+        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+        QCOMPARE(frame->lineWidth(), 0);
+        QCOMPARE(find<QFrame>("frame_quotariferimento")->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(find<QFrame>("frame_2")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(find<QFrame>("frame_2")->frameShadow(), QFrame::Raised);
+        for (const char* line : {"line", "line_5", "line_10", "line_7", "line_8", "line_2", "line_4"}) {
+            QCOMPARE(find<QFrame>(line)->frameShape(), QFrame::HLine);
+            QCOMPARE(find<QFrame>(line)->frameShadow(), QFrame::Sunken);
+        }
+    }
+
+    // Where a box's minimum height is above its maximum, the minimum wins
+    // once the page is laid out.
+    void minimumWins_data()
+    {
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("groupBox_5") << kTestoPanel << 120;
+        QTest::newRow("toolBox_dati") << kMeshPanel << 300;
+        QTest::newRow("groupBox_20") << kMeshPanel << 160;
+        QTest::newRow("groupBox_7") << kCerchioPanel << 140;
+    }
+
+    void minimumWins()
+    {
+        QFETCH(int, pageIndex);
+        QFETCH(int, minimum);
+        m_w->ui->stackedWidget->setCurrentIndex(pageIndex);
+        QCoreApplication::processEvents();
+        QWidget* w = find(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w && w->isVisible());
+        QVERIFY2(w->height() >= minimum, qPrintable(QString::number(w->height())));
+    }
+
+    // Each page, laid out at the panel's widest, shows every caption whole and
+    // keeps every widget inside the panel. The grabs go to VELTOCAD_GRAB_DIR
+    // when it is set, for a look.
+    void grabs_data()
+    {
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<int>("innerIndex");
+        QTest::newRow("00_testo") << 0 << QString() << 0;
+        QTest::newRow("01_cloud") << 1 << QString() << 0;
+        QTest::newRow("01_cloud_tabZ") << 1 << "tabWidget_2" << 2;
+        QTest::newRow("02_segmenti") << 2 << QString() << 0;
+        QTest::newRow("03_quote") << 3 << QString() << 0;
+        QTest::newRow("04_poligono_solaio") << 4 << "toolBox_Poligono3D" << 0;
+        QTest::newRow("04_poligono_tetto") << 4 << "toolBox_Poligono3D" << 1;
+        QTest::newRow("05_mesh_dati") << 5 << "toolBox_dati" << 0;
+        QTest::newRow("05_mesh_tracciamento") << 5 << "toolBox_dati" << 1;
+        QTest::newRow("06_cerchi_3D") << 6 << "stackedWidgetCerchio" << 1;
+        QTest::newRow("06_cerchi_piano") << 6 << "stackedWidgetCerchio" << 0;
+        QTest::newRow("07_archi") << 7 << QString() << 0;
+        QTest::newRow("08_rettangolo_3D") << 8 << "stackedWidget_Rettangolo" << 0;
+        QTest::newRow("08_rettangolo_docfa") << 8 << "stackedWidget_Rettangolo" << 1;
+    }
+
+    void grabs()
+    {
+        QFETCH(int, pageIndex);
+        QFETCH(QString, inner);
+        QFETCH(int, innerIndex);
+        QWidget* p = page(pageIndex);
+        QVERIFY2(p->minimumSizeHint().width() <= kMaxPanelWidth, qPrintable(QString::number(p->minimumSizeHint().width())));
+
+        // The page by itself, as wide as the panel can be and as tall as a
+        // full-HD screen leaves it; then back into the stack.
+        QStackedWidget* stack = m_w->ui->stackedWidget;
+        QWidget* innerWidget = inner.isEmpty() ? nullptr : find(inner);
+        if (innerWidget)
+            innerWidget->setProperty("currentIndex", innerIndex);
+        // A holder with the stack's font stands in for the panel, so the page
+        // keeps the font it inherits there.
+        QWidget holder;
+        holder.setFont(stack->font());
+        stack->removeWidget(p);
+        p->setParent(&holder);
+        // Back into the stack at its place whatever the checks find.
+        struct PutBack {
+            QStackedWidget* stack;
+            QWidget* page;
+            int index;
+            ~PutBack() { stack->insertWidget(index, page); }
+        } putBack{stack, p, pageIndex};
+        holder.resize(kMaxPanelWidth, 900);
+        p->setGeometry(holder.rect());
+        p->show();
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QCoreApplication::processEvents();
+
+        const QImage image = p->grab().toImage();
+        QVERIFY(!image.isNull());
+        const QString dir = qEnvironmentVariable("VELTOCAD_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(image.save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
+        }
+
+        const auto children = p->findChildren<QWidget*>();
+        for (QWidget* c : children) {
+            if (!c->isVisibleTo(p) || c->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            // The rotation fields sit at fixed places in their tabs, a few
+            // pixels wider than the tab; the dial and most of the field show.
+            if (c->objectName().startsWith(QLatin1String("layoutWidget"))
+                || (c->parentWidget() && c->parentWidget()->objectName().startsWith(QLatin1String("layoutWidget"))))
+                continue;
+            const int left = c->mapTo(p, QPoint(0, 0)).x();
+            QVERIFY2(left >= 0 && left + c->width() <= p->width(),
+                     qPrintable(c->objectName() + QStringLiteral(" leaves the panel")));
+            // A caption may be cut by its widget's own maximum width; the
+            // panel's width must never be what cuts it.
+            if (!textFits(c) && c->width() < c->maximumWidth())
+                QFAIL(qPrintable(c->objectName() + QStringLiteral(" is cut off by the panel")));
+        }
+
+        if (innerWidget)
+            innerWidget->setProperty("currentIndex", inner == QLatin1String("stackedWidgetCerchio") ? 1 : 0);
+    }
+
+    // The values that the choices of these pages stand for.
+    void choiceValues()
+    {
+        const int weights[] = {0, 12, 25, 50, 57, 63, 75, 81, 87};
+        const int stretches[] = {50, 62, 75, 87, 100, 112, 125, 150, 200};
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(PanelChoiceValues::fontWeight(i), weights[i]);
+            QCOMPARE(PanelChoiceValues::fontStretch(i), stretches[i]);
+        }
+        // The form's start rows are the normal weight and stretch.
+        QCOMPARE(PanelChoiceValues::fontWeight(find<QComboBox>("comboBoxWeight")->currentIndex()), int(QFont::Normal));
+        QCOMPARE(PanelChoiceValues::fontStretch(find<QComboBox>("stretchcomboBox")->currentIndex()), int(QFont::Unstretched));
+        for (int outside : {-1, 9, 100}) {
+            QCOMPARE(PanelChoiceValues::fontWeight(outside), 50);
+            QCOMPARE(PanelChoiceValues::fontStretch(outside), 100);
+            QCOMPARE(PanelChoiceValues::fontStyle(outside), QFont::StyleNormal);
+        }
+        QCOMPARE(PanelChoiceValues::fontStyle(0), QFont::StyleNormal);
+        QCOMPARE(PanelChoiceValues::fontStyle(1), QFont::StyleItalic);
+        QCOMPARE(PanelChoiceValues::fontStyle(2), QFont::StyleOblique);
+    }
+
+    void solidChoices_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("circleSolid");
+        QTest::addColumn<int>("circlePage");
+        QTest::addColumn<int>("rectSolid");
+        QTest::addColumn<int>("rectPage");
+        QTest::addColumn<int>("polygonSolid");
+        QTest::newRow("none") << -1 << -1 << -1 << int(dueDim) << 1 << -1;
+        QTest::newRow("flat") << 0 << int(dueDim) << 0 << int(dueDim) << 1 << int(dueDim);
+        QTest::newRow("first solid") << 1 << int(cilindro) << 1 << int(prisma) << 0 << int(solaio);
+        QTest::newRow("second solid") << 2 << int(cono) << 1 << int(piramide) << 0 << int(tetto);
+        QTest::newRow("beyond") << 3 << -1 << 1 << -1 << 0 << -1;
+    }
+
+    void solidChoices()
+    {
+        QFETCH(int, row);
+        QFETCH(int, circleSolid);
+        QFETCH(int, circlePage);
+        QFETCH(int, rectSolid);
+        QFETCH(int, rectPage);
+        QFETCH(int, polygonSolid);
+        QCOMPARE(PanelChoiceValues::circleSolid(row), circleSolid);
+        QCOMPARE(PanelChoiceValues::circlePage(row), circlePage);
+        QCOMPARE(PanelChoiceValues::rectSolid(row), rectSolid);
+        QCOMPARE(PanelChoiceValues::rectPage(row), rectPage);
+        QCOMPARE(PanelChoiceValues::polygonSolid(row), polygonSolid);
+        // The fill routines find the row back from the stored kind.
+        if (row >= 0 && circleSolid >= 0)
+            QCOMPARE(PanelChoiceValues::circleRow(circleSolid), row);
+        if (row >= 0 && rectSolid >= 0)
+            QCOMPARE(PanelChoiceValues::rectRow(rectSolid), row);
+        if (polygonSolid >= 0)
+            QCOMPARE(PanelChoiceValues::polygonRow(polygonSolid), row);
+    }
+
+    void solidRowsOfOtherKinds()
+    {
+        QCOMPARE(PanelChoiceValues::circleRow(prisma), -1);
+        QCOMPARE(PanelChoiceValues::rectRow(cilindro), -1);
+        QCOMPARE(PanelChoiceValues::polygonRow(cono), -1);
+        // The pages the tables name exist.
+        QCOMPARE(find<QStackedWidget>("stackedWidgetCerchio")->widget(PanelChoiceValues::circlePage(0))->objectName(),
+                 QStringLiteral("Cerchio"));
+        QCOMPARE(find<QStackedWidget>("stackedWidgetCerchio")->widget(PanelChoiceValues::circlePage(1))->objectName(),
+                 QStringLiteral("page3D"));
+        QCOMPARE(find<QStackedWidget>("stackedWidget_Rettangolo")->widget(PanelChoiceValues::rectPage(0))->objectName(),
+                 QStringLiteral("page_docfa"));
+        QCOMPARE(find<QStackedWidget>("stackedWidget_Rettangolo")->widget(PanelChoiceValues::rectPage(2))->objectName(),
+                 QStringLiteral("prismapiramide"));
+    }
+
+    void cloudDial_data()
+    {
+        QTest::addColumn<int>("dial");
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("start") << 270 << 0;
+        QTest::newRow("zero") << 0 << 270;
+        QTest::newRow("full turn") << 360 << 270;
+        QTest::newRow("quarter") << 180 << 90;
+        QTest::newRow("past start") << 300 << 330;
+    }
+
+    void cloudDial()
+    {
+        QFETCH(int, dial);
+        QFETCH(int, rotation);
+        QCOMPARE(PanelChoiceValues::cloudRotation(dial), rotation);
+        QCOMPARE(PanelChoiceValues::cloudRotation(PanelChoiceValues::cloudDialValue(rotation)), rotation);
+        QCOMPARE(PanelChoiceValues::cloudDialValue(rotation + 720), PanelChoiceValues::cloudDialValue(rotation));
+        QCOMPARE(PanelChoiceValues::cloudDialValue(rotation - 360), PanelChoiceValues::cloudDialValue(rotation));
+    }
+
+    void cloudDialOddAngles()
+    {
+        QCOMPARE(PanelChoiceValues::cloudDialValue(1e300), PanelChoiceValues::cloudDialValue(std::fmod(1e300, 360.0)));
+        QCOMPARE(PanelChoiceValues::cloudDialValue(qQNaN()), 270);
+        QCOMPARE(PanelChoiceValues::cloudDialValue(qInf()), 270);
+        QCOMPARE(PanelChoiceValues::cloudDialValue(-90.4), 0);
+    }
+
+    // The panel as the form leaves it: the marker page, at most 300 wide.
+    void panelStart()
+    {
+        // The form itself opens on the marker page; the window then turns to
+        // the page of its start-up tool.
+        {
+            QMainWindow bare;
+            Ui::MainWindow form;
+            form.setupUi(&bare);
+            QCOMPARE(form.stackedWidget->currentIndex(), kMarkerPanel);
+        }
+        MainWindow w;
+        QCOMPARE(w.ui->stackedWidget->count(), 20);
+        QCOMPARE(w.ui->stackedWidget->currentIndex(), kSegmentiPanel);
+        QVERIFY(w.ui->parametri->width() <= kMaxPanelWidth);
+        QCOMPARE(w.ui->parametri->layout()->count(), 1);
+        QCOMPARE(w.ui->parametri->layout()->itemAt(0)->widget(), w.ui->stackedWidget);
+        QCOMPARE(w.ui->parametri->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+        QCOMPARE(w.ui->parametri->layout()->spacing(), 6);
+        QCOMPARE(w.ui->stackedWidget->font().pointSize(), 11);
+    }
+
+    // The symbol pickers draw in the text colour of their palette.
+    void pickersDrawInTextColour()
+    {
+        QCOMPARE(m_w->ui->comboBox_terminatore1->baseColor(),
+                 m_w->ui->comboBox_terminatore1->palette().color(QPalette::WindowText));
+        QCOMPARE(m_w->ui->comboBox_terminatore2->baseColor(),
+                 m_w->ui->comboBox_terminatore2->palette().color(QPalette::WindowText));
+        QCOMPARE(m_w->ui->markercomboBox->baseColor(), m_w->ui->markercomboBox->palette().color(QPalette::WindowText));
+    }
+};
+
+VELTOCAD_TEST_MAIN(TestFormPagesA)
+#include "tst_form_pagesA.moc"
