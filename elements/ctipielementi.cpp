@@ -411,14 +411,20 @@ void CTipiElementi::deselectItem()
     }
 }
 
+Ogre::SceneNode* CTipiElementi::nodo3DDaAggiornare() const
+{
+    // Only an element shown in a live 3D view has a node worth moving.
+    CTipoLucRec* floor = lucido();
+    if (!graphicsItem() || (floor && !floor->pianoVisibileSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
+        return nullptr;
+    return m_ogre3DModel->getParentSceneNode();
+}
+
 void CTipiElementi::updateRotationChanged()
 {
     QGraphicsItem* item = graphicsItem();
-    CTipoLucRec* floor = lucido();
-    if (!item || (floor && !floor->pianoVisibileSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
-        return;
-    Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode();
-    if (!node)
+    Ogre::SceneNode* node = nodo3DDaAggiornare();
+    if (!item || !node)
         return;
     const QTransform t = item->transform();
     double angle = std::atan2(t.m12(), t.m11());
@@ -435,11 +441,8 @@ CTipoLucRec* CTipiElementi::getLayer()
 void CTipiElementi::updateScaleChanged()
 {
     QGraphicsItem* item = graphicsItem();
-    CTipoLucRec* floor = lucido();
-    if (!item || (floor && !floor->pianoVisibileSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
-        return;
-    Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode();
-    if (!node)
+    Ogre::SceneNode* node = nodo3DDaAggiornare();
+    if (!item || !node)
         return;
     const QTransform t = item->transform();
     node->setScale(Ogre::Real(std::hypot(t.m11(), t.m12())), 1,

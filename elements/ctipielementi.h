@@ -23,7 +23,7 @@ class QGraphicsItem;
 class RectHandle;
 class Scene;
 
-namespace Ogre { class MovableObject; }
+namespace Ogre { class MovableObject; class SceneNode; }
 
 // The common part of every drawing element. Each element class derives from
 // one graphics item class and from this one; the two parts have different
@@ -194,6 +194,7 @@ protected:
     int seriesBeingRead() const;
     // The 3D window exists, is visible and interactive 3D is on.
     bool vista3DAttiva() const;
+    Ogre::SceneNode* nodo3DDaAggiornare() const;
 
 private:
     QList<QGraphicsItem*> childHandles() const;
