@@ -22,22 +22,12 @@
 #include "styles/spessorelineacombo.h"
 #include "styles/texturebutton.h"
 #include "styles/tipolineacombo.h"
+#include "formclass.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
 namespace {
 
-// Some of the form's classes carry no meta-object of their own.
-QString classOf(const QObject* o)
-{
-    if (dynamic_cast<const myLineEdit*>(o))
-        return QStringLiteral("myLineEdit");
-    if (dynamic_cast<const ColorButton*>(o))
-        return QStringLiteral("ColorButton");
-    if (dynamic_cast<const PushTecnigrafo*>(o))
-        return QStringLiteral("PushTecnigrafo");
-    return QString::fromLatin1(o->metaObject()->className());
-}
 
 template<typename T = QWidget>
 T* widget(const MainWindow& w, const QString& name)
@@ -236,7 +226,7 @@ void TestFormInspector::widgets()
     MainWindow w;
     QWidget* target = w.ui->inspector->findChild<QWidget*>(name);
     QVERIFY2(target, qPrintable(name));
-    QCOMPARE(classOf(target), cls);
+    QCOMPARE(formClassOf(target), cls);
     QVERIFY(target->parentWidget());
     QCOMPARE(target->parentWidget()->objectName(), parentName);
     if (!geometry.isNull())

@@ -25,6 +25,7 @@
 #include "styles/materialicombobox.h"
 #include "styles/terminatore1combobox.h"
 #include "styles/terminatore2combobox.h"
+#include "formclass.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -37,19 +38,6 @@ namespace {
 
 constexpr int kMaxPanelWidth = 300;
 
-// The pickers without a meta-object of their own answer their base's name.
-QString classOf(const QObject* o)
-{
-    if (dynamic_cast<const Terminatore1ComboBox*>(o))
-        return QStringLiteral("Terminatore1ComboBox");
-    if (dynamic_cast<const Terminatore2ComboBox*>(o))
-        return QStringLiteral("Terminatore2ComboBox");
-    if (dynamic_cast<const MarkerComboBox*>(o))
-        return QStringLiteral("MarkerComboBox");
-    if (dynamic_cast<const ColorButton*>(o))
-        return QStringLiteral("ColorButton");
-    return QString::fromLatin1(o->metaObject()->className());
-}
 
 QStringList words(const char* text)
 {
@@ -160,7 +148,7 @@ private slots:
         QWidget* p = page(index);
         QVERIFY(p);
         QCOMPARE(p->objectName(), name);
-        QCOMPARE(classOf(p), QStringLiteral("QWidget"));
+        QCOMPARE(formClassOf(p), QStringLiteral("QWidget"));
         QCOMPARE(p->font().pointSize(), 11);
     }
 
@@ -458,7 +446,7 @@ private slots:
             QVERIFY(box);
             QVERIFY2(box->isAncestorOf(w), qPrintable(QStringLiteral("not inside ") + holder));
         }
-        QCOMPARE(classOf(w), cls);
+        QCOMPARE(formClassOf(w), cls);
         QCOMPARE(caption(w), text);
         QCOMPARE(w->toolTip(), tip);
     }
