@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include "core/utility.h"
-#include "otherparameterslinks.h"
 #include "styles/keypresstab.h"
 #include "defaultpathlist.h"
 #include "geometry3d/vectorscene.h"
@@ -28,7 +27,6 @@ MainWindow::MainWindow(QWidget* parent)
     qDebug() << "INIZIO mainwindow";
     ui->setupUi(this);
     disableActionsWithoutHandler();
-    new OtherParametersLinks(ui, this);
 
     isDarkTheme();
 

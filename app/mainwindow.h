@@ -160,6 +160,24 @@ public slots:
     void setupWindows(bool finish);
     void on_actionEsci_triggered();
 
+    // The ">" buttons turn the panel to the general page, "<" back again.
+    void on_toolButton_altrosegmento_clicked();
+    void on_toolButton_altrosegmento_2_clicked();
+    void on_toolButton_altrospoligono_clicked();
+    void on_toolButton_altromesh_clicked();
+    void on_toolButton_altrocerchio_clicked();
+    void on_toolButton_altroarco_clicked();
+    void on_toolButton_altrorettangolo_clicked();
+    void on_toolButton_altroscala_clicked();
+    void on_toolButton_altroimmagini_clicked();
+    void on_toolButton_altrooggetto_clicked();
+    void on_toolButton_altromuro_clicked();
+    void on_toolButton_altroaperture_clicked();
+    void on_toolButton_altroluce_clicked();
+    void on_toolButton_altropunti_clicked();
+    void on_toolButton_indietro_clicked();
+    void on_toolButton_indietro_2_clicked();
+
     // --- tool palette slots ---
     void on_toolButton_Linea_clicked();
     void on_toolButton_Testo_clicked();

@@ -16,7 +16,6 @@
 #include <QToolBox>
 #include <QToolButton>
 
-#include "app/otherparameterslinks.h"
 #include "app/panelchoicevalues.h"
 #include "core/globaliunit.h"
 #include "mainwindow.h"
@@ -120,8 +119,6 @@ private slots:
     void initTestCase()
     {
         m_w = new MainWindow;
-        if (!m_w->findChild<OtherParametersLinks*>())
-            new OtherParametersLinks(m_w->ui, m_w);
     }
 
     void cleanupTestCase() { delete m_w; }
