@@ -131,6 +131,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_view->resetTransform();
     m_view->scale(pixelCm() / gPOF.scalaNaturale, pixelCm() / gPOF.scalaNaturale);
     m_naturalTransform = m_view->transform();
+    setupSceneView();
 
     {
         const QSignalBlocker block(ui->comboBox_tipodiluce);

@@ -114,6 +114,97 @@ public:
     qreal m_scalaVediStratigrafia = 200;
     bool m_stampaStratigrafia = true;
 
+    // --- segments and grips ---
+    // Grips selected since the scene's last press; none beyond the limit.
+    int numeroHandleSelezionati = 0;
+    // The grip-moving flag, on from a grip press to its release.
+    void setMovingPhase(bool on) { m_movingHandle = on; }
+    // While raised, edits apply directly and push no undo command.
+    bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
+    void setSospendiUndoRedo(bool on) { m_SospendiUndoRedo = on; }
+    bool m_SospendiUndoRedo = false;
+    // The item pointer is still one of the scene's.
+    bool myGraphicsItemValid(QGraphicsItem* item);
+    // Items of discarded delete commands, freed after a save; each once.
+    QList<QGraphicsItem*> m_garbageCollector;
+    // Prototype of new segments and store of their copied properties.
+    class CTipoSegRec* defaultSegment();
+    CTipoSegRec* m_defaultSegment = nullptr;
+    // Floor files, library objects and clipboard copies store style indices
+    // as positions in these lists of the resources they use.
+    bool salvaApriOggetto = false;
+    QVector<int> indiceTipiLinea;
+    QVector<int> indiceSpessori;
+    // Length and coordinate formatters of the document.
+    class MyFormatter* FormatLunghezza();
+    MyFormatter* FormatCoordinate();
+    MyFormatter* m_formatLunghezza = nullptr;
+    MyFormatter* m_formatCoordinate = nullptr;
+    // The current plan camera (none until the camera exists).
+    QGraphicsItem* mycamera = nullptr;
+
+    // --- texts, labels, markers and points ---
+    // Prototypes that new texts and points copy; also what the panels show
+    // with nothing selected and the store of property copy and paste.
+    // Made on first use, owned by the window.
+    class CTipoTxtRec* defaultText();
+    class MyPuntoGraphicItem* defaultPunto();
+    // Type code of the element whose properties were copied last.
+    void setTipoCopiaProprieta(int type) { m_tipoCopiaProprieta = type; }
+    int tipoCopiaProprieta() const { return m_tipoCopiaProprieta; }
+    qreal pixelCmLogical() const { return m_pixelCmLogical; }
+    // Whether item may be picked now (selection filter of the palette).
+    bool currentStateId(class QGraphicsItem* item);
+    // Group move: the press fills listaSelezionata, every step of the
+    // dragged item moves the others, restoreMove (after the release) ends it.
+    void posizioniIniziali(QGraphicsItem* itemBase);
+    void muoviAssieme(QGraphicsItem* itemBase, QPointF trasl);
+    void restoreMove();
+    QList<QGraphicsItem*> listaSelezionata;
+    qint64 m_tempoDisegnoLocco = 0;
+    // Print scale (above 1 while printing) and the picture-making state.
+    qreal mscalaStampa = 1;
+    qreal scalaStampa() const { return mscalaStampa; }
+    bool m_faseCreaImmagine = false;
+    bool faseCreaImmagine() const { return m_faseCreaImmagine; }
+    qreal m_rapportoRisoluzione = 1;
+    qreal rapportoRisoluzione() const { return m_rapportoRisoluzione; }
+    bool insidePicture = false;
+    bool m_mostraPos = false;
+    bool aggiornaSubito3D = true;
+    bool m_movingHandle = false;
+    // The translated words of the panels' selection field.
+    QString stSelezione = tr("selezione");
+    QString stSingolo = tr("singolo");
+    CTipoTxtRec* m_defaultText = nullptr;
+    MyPuntoGraphicItem* m_defaultPunto = nullptr;
+    int m_tipoCopiaProprieta = 0;
+    // Set while a group move runs: the moves it makes must not start another.
+    bool m_gruppoInMovimento = false;
+
+    // --- scene, status bar and grid ---
+    // Status-bar labels of the cursor text and of the drawing scale.
+    class QLabel* coordinateLabel = nullptr;
+    QLabel* scalaLabel = nullptr;
+    // Puts the status-bar labels in place, ties the scene's auto-scroll
+    // timer to the plan view and shows the first scale. Runs once; later
+    // calls do nothing.
+    void setupSceneView();
+    class MyFormatter* FormatAngle();
+    MyFormatter* m_formatAngle = nullptr;
+    // Every visible element in view; the working area when there is none.
+    void fitAll();
+
+public slots:
+    void on_actionZoomPiu_triggered();
+    void on_actionZoomMeno_triggered();
+    void on_actionFitAll_triggered();
+    void on_actionScala_Auromatica_triggered();
+    void on_actionScala_Naturale_triggered();
+    void on_actionZoom_area_disegno_triggered();
+
+public:
+
     // --- floors and elements ---
     // Series of the file being read; outside reading the program's own.
     int fileVersion() const { return m_serieDocumentoLetto; }

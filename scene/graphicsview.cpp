@@ -1,6 +1,332 @@
 #include "scene/graphicsview.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "elements/ctipielementi.h"
+#include "elements/recthandle.h"
+#include "mainwindow.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+GraphicsView::GraphicsView()
+{
+    m_scale = 1.0;
+    setRenderHint(QPainter::Antialiasing, false);
+    setFocus();
+    viewport()->setMouseTracking(true);
+}
+
 GraphicsView::GraphicsView(QWidget* parent)
     : QGraphicsView(parent)
 {
+    mousePremuto = false;
+    viewport()->setMouseTracking(true);
 }
+
+void GraphicsView::setupViewport(QWidget* widget)
+{
+    QGraphicsView::setupViewport(widget);
+    if (widget)
+        widget->setMouseTracking(true);
+}
+
+GraphicsView::~GraphicsView()
+{
+    delete m_pressEvent;
+}
+
+Scene* GraphicsView::drawingScene() const
+{
+    return qobject_cast<Scene*>(scene());
+}
+
+void GraphicsView::setScala(const qreal& scale)
+{
+    m_scale = scale;
+    setupMatrix();
+    updateScala();
+}
+
+void GraphicsView::setupMatrix()
+{
+    QTransform t;
+    t.scale(m_scale, m_scale);
+    setTransform(t);
+}
+
+void GraphicsView::updateScala()
+{
+    m_scale = transform().m11();
+    if (m_win && m_win->scalaLabel && m_scale != 0)
+        m_win->scalaLabel->setText(tr("Scala 1:%1").arg(1.0 / m_scale * m_win->pixelCm(), 0, 'g'));
+    updateAxeMose();
+    if (Scene* s = drawingScene())
+        s->setMeasureScale(float(m_scale));
+}
+
+void GraphicsView::updateAxeMose()
+{
+    Scene* s = drawingScene();
+    if (!s)
+        return;
+    const QPointF p1 = mapToScene(QPoint(0, 0));
+    const QPointF p2 = mapToScene(QPoint(width(), height()));
+    s->setAxesXY(p2.x() - p1.x(), p2.y() - p1.y());
+}
+
+qreal GraphicsView::scalaVideo() const
+{
+    const qreal s = transform().m11();
+    if (!m_win || s == 0)
+        return 0;
+    return m_win->pixelCm() / s;
+}
+
+void GraphicsView::upDateScroll()
+{
+    Scene* s = drawingScene();
+    if (!s)
+        return;
+    switch (s->isScrolling()) {
+    case Scene::leftScroll:
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 10);
+        break;
+    case Scene::upScroll:
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 10);
+        break;
+    case Scene::rightScroll:
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + 10);
+        break;
+    case Scene::bottomScroll:
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + 10);
+        break;
+    case Scene::noScroll:
+        break;
+    }
+}
+
+void GraphicsView::wheelEvent(QWheelEvent* event)
+{
+    // A held button means a gesture is running: zooming under it would
+    // move the points it tracks.
+    if (mousePremuto) {
+        event->accept();
+        return;
+    }
+
+    m_scale = transform().m11();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const qreal d = event->angleDelta().y();
+        const qreal f = d / 960.0;
+        if (d > 0)
+            m_scale *= 1 + f;
+        else
+            m_scale /= 1 - f;
+
+        const QPoint p = event->position().toPoint();
+        const QPointF s = mapToScene(p);
+        setupMatrix();
+        updateScala();
+        centerOn(s);
+        const QPointF centre(viewport()->width() / 2.0, viewport()->height() / 2.0);
+        const QPointF c = QPointF(mapFromScene(s)) - (QPointF(p) - centre);
+        centerOn(mapToScene(c.toPoint()));
+        event->accept();
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + event->angleDelta().x());
+        event->accept();
+        return;
+    }
+    // Plain scrolling; the scene never sees the wheel.
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void GraphicsView::mousePressEvent(QMouseEvent* event)
+{
+    mousePremuto = true;
+    if (event->button() == Qt::RightButton) {
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        setDragMode(QGraphicsView::NoDrag);
+        return;
+    }
+    if (event->button() == Qt::MiddleButton) {
+        delete m_pressEvent;
+        m_pressEvent = new QMouseEvent(QEvent::MouseButtonPress, QPointF(event->pos()), Qt::LeftButton,
+                                       Qt::LeftButton, Qt::NoModifier);
+        if (Scene* s = drawingScene())
+            s->setMiddleButtonPressed(true);
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        QGraphicsView::mousePressEvent(m_pressEvent);
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift-click toggles the selection like Control-click.
+        QMouseEvent toggled(event->type(), event->localPos(), event->windowPos(), event->screenPos(),
+                            event->button(), event->buttons(), Qt::ControlModifier, event->source());
+        QGraphicsView::mousePressEvent(&toggled);
+        event->setAccepted(toggled.isAccepted());
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
+{
+    mousePremuto = false;
+    if (Scene* s = drawingScene())
+        s->setMiddleButtonPressed(false);
+    const bool selecting = m_win && !m_win->modoDisegno;
+    if (event->button() == Qt::MiddleButton) {
+        delete m_pressEvent;
+        m_pressEvent = nullptr;
+        setDragMode(QGraphicsView::NoDrag);
+        if (selecting)
+            setDragMode(QGraphicsView::RubberBandDrag);
+        return;
+    }
+    setDragMode(QGraphicsView::NoDrag);
+    if (selecting)
+        setDragMode(QGraphicsView::RubberBandDrag);
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void GraphicsView::keyPressEvent(QKeyEvent* event)
+{
+    Scene* s = drawingScene();
+    const QList<QGraphicsItem*> selected = s ? s->selectedItems() : QList<QGraphicsItem*>();
+    if (selected.size() != 1 || selected.first()->type() != QGraphicsItem::UserType + TYPE_HANDLE) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    auto* grip = static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(selected.first()));
+    const qreal step = s->calculatePasso(event);
+    const int key = event->key();
+
+    if (key == Qt::Key_N || key == Qt::Key_P) {
+        QGraphicsItem* parent = grip->parentItem();
+        if (!parent) {
+            QGraphicsView::keyPressEvent(event);
+            return;
+        }
+        auto* element = dynamic_cast<CTipiElementi*>(parent);
+        if (!element)
+            return;
+        const int count = element->totalHandles();
+        if (count < 1)
+            return;
+        const int i = grip->index();
+        const int next = key == Qt::Key_N ? (i + 1) % count : (i + count - 1) % count;
+        QGraphicsItem* target = nullptr;
+        // The grips are the element's children of the grip type.
+        const QList<QGraphicsItem*> grips = parent->childItems();
+        for (QGraphicsItem* g : grips) {
+            if (g->type() == QGraphicsItem::UserType + TYPE_HANDLE
+                && static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(g))->index() == next) {
+                target = g;
+                break;
+            }
+        }
+        if (!target)
+            return;
+        s->setPreviousPoint(grip->scenePos());
+        s->setOrigPoint(target->scenePos());
+        grip->setSelected(false);
+        target->setSelected(true);
+        return;
+    }
+
+    QPointF delta;
+    switch (key) {
+    case Qt::Key_Up: delta = QPointF(0, -step); break;
+    case Qt::Key_Down: delta = QPointF(0, step); break;
+    case Qt::Key_Left: delta = QPointF(-step, 0); break;
+    case Qt::Key_Right: delta = QPointF(step, 0); break;
+    default:
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    grip->setPos(grip->pos() + delta);
+}
+
+void GraphicsView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_win || !m_win->ui) {
+        QGraphicsView::contextMenuEvent(event);
+        return;
+    }
+    Ui::MainWindow* ui = m_win->ui;
+    const TipoSelezioneMultipla sel = m_win->m_statoSelezione;
+    const bool any = sel != kNessuna;
+
+    QMenu menu(this);
+    menu.addAction(ui->actionAnnulla);
+    menu.addAction(ui->actionRipristina);
+    menu.addAction(ui->actionCopia);
+    menu.addAction(ui->actionIncolla);
+    if (any)
+        menu.addAction(ui->actionCancella);
+    menu.addSeparator();
+    menu.addAction(any ? ui->actionRaggruppa_in_oggetto : ui->actionCentra_qui);
+    if (sel == kOggetto || sel == kDXFDWG)
+        menu.addAction(ui->actionSepara_oggetto);
+    menu.addSeparator();
+    if (any && sel != kMista)
+        menu.addAction(ui->actionCopia_propriet);
+    if (any) {
+        menu.addAction(ui->actionIncolla_propriet);
+        menu.addSeparator();
+    }
+    menu.addAction(ui->actionTrasla);
+    menu.addAction(ui->actionRuota);
+    menu.addAction(ui->actionInverti);
+    menu.addAction(ui->actionDeforma);
+    menu.addAction(ui->actionEsapndi_Riduci);
+    if (sel == kSegmento || sel == kMuro)
+        menu.addAction(ui->actionAcquisisci_angolo);
+    menu.addSeparator();
+    switch (sel) {
+    case kApertura: menu.addAction(ui->actionConverti_Attributi_aperture_in_testi); break;
+    case kDimension: menu.addAction(ui->actionConverti_quote_in_testo); break;
+    case kMesh: menu.addAction(ui->actionConverti_mesh_in_trymesh); break;
+    case kArcoPath:
+    case kOvale: menu.addAction(ui->actionTrasforma_in_poligono); break;
+    case kMuro:
+    case kSolspez: {
+        bool wall = false;
+        bool slab = false;
+        if (Scene* s = drawingScene()) {
+            const QList<QGraphicsItem*> items = s->selectedItems();
+            for (QGraphicsItem* item : items) {
+                if (item->type() == QGraphicsItem::UserType + TYPE_WALL)
+                    wall = true;
+                else if (item->type() == QGraphicsItem::UserType + TYPE_POLYGON)
+                    slab = true;
+            }
+        }
+        if (wall && slab) {
+            menu.addAction(ui->actionAdegua_muri_sotto_falda);
+            menu.addAction(ui->actionAdegua_muri_sopra_falda);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    menu.exec(event->globalPos());
+}
+
+void GraphicsView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    updateAxeMose();
+    horizontalScrollBar()->setCursor(Qt::ArrowCursor);
+    verticalScrollBar()->setCursor(Qt::ArrowCursor);
+}
+

@@ -3,14 +3,50 @@
 #include <QGraphicsView>
 
 class MainWindow;
+class QMouseEvent;
 
-// The plan view that shows the drawing scene.
+// The plan view that shows the drawing scene. Its transform is always a
+// pure uniform scale (pixels per centimetre): panning is done by scrolling.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
-    explicit GraphicsView(QWidget* parent = nullptr);
+    GraphicsView();
+    explicit GraphicsView(QWidget* parent);
+    ~GraphicsView() override;
+
+    qreal scala() const { return m_scale; }
+    void setScala(const qreal& scale);
+    void setupMatrix();
+    // Re-reads the scale from the transform and refreshes what follows it:
+    // the status-bar scale, the mouse axes and the measure label.
+    void updateScala();
+    void updateAxeMose();
+    // The N of the displayed scale 1:N.
+    qreal scalaVideo() const;
 
     MainWindow* m_win = nullptr;
+
+public slots:
+    void upDateScroll();
+
+protected slots:
+    // The status bar follows the cursor, with or without a button held.
+    void setupViewport(QWidget* widget) override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Scene* drawingScene() const;
+
+    QMouseEvent* m_pressEvent = nullptr;
+    qreal m_scale = 1.0;
+    bool mousePremuto = false;
 };

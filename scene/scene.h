@@ -1,40 +1,245 @@
 #pragma once
 
+#include <QCursor>
 #include <QGraphicsScene>
+#include <QLineF>
+#include <QList>
 #include <QPointF>
+#include <QRectF>
 
 #include "core/globaliunit.h"
 
 class MainWindow;
+class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QGraphicsTextItem;
+class QKeyEvent;
 class QTimer;
+class CTipiElementi;
+class CTipoSegRec;
+class CTipoMurRec;
+class CTipoAperturaRec;
+class CTipoQuoteRec;
+class CTipoEllisseRec;
+class MyArcGraphicItem;
+class CTipoTxtRec;
+class CTipoRetRec;
+class CTipoScalaRec;
+class CTipoArcoRec;
+class CTipoSolSpezRec;
+class TextWithBackground;
 
 // The 2D drawing sheet: holds the document's items and runs the drawing tools.
+// An image scene (kImage) has no main window and is only rendered.
 class Scene : public QGraphicsScene
 {
     Q_OBJECT
 
 public:
-    explicit Scene(MainWindow* window = nullptr);
+    enum ScrollDirection { noScroll = 0, leftScroll, upScroll, rightScroll, bottomScroll };
+
+    explicit Scene(MainWindow* parent = nullptr);
     ~Scene() override;
 
-    MainWindow* mainWin() const { return m_win; }
+    MainWindow* mainWin() const { return m_mainWin; }
+    void setMainWin(MainWindow* window) { m_mainWin = window; }
 
-    void setType(TipoScena kind) { m_tipoScena = kind; }
+    TipoScena type() const { return m_tipoScena; }
     TipoScena getType() const { return m_tipoScena; }
+    void setType(TipoScena kind) { m_tipoScena = kind; }
 
+    // The one place a tool change goes through: it leaves the measure tool
+    // unless the new mode is the measure itself.
     void setMode(Mode mode);
+    void setModoDisegno(bool disegno);
+    void makeItemsControllable(bool areControllable);
 
-    qreal zValueMassimo() const { return m_zValueMassimo; }
-    void setzValueMassimo(qreal z) { m_zValueMassimo = z; }
+    void setDefaultCursor();
+    void setPenCursor() { showCursor(m_PennaCur); }
+    void setSelectionCursor() { showCursor(m_SelCur); }
+    void setRotateCursor() { showCursor(m_clickRot); }
+    void setDeformaCursor() { showCursor(m_clickDeforma); }
+    void setInvertiCursor() { showCursor(m_clickRibalta); }
+    void setRototrasla_1Cursor() { showCursor(m_rototrasla_1); }
+    void setRototrasla_2Cursor() { showCursor(m_rototrasla_2); }
+    void setRototrasla_3Cursor() { showCursor(m_rototrasla_3); }
+    void setRototrasla_4Cursor() { showCursor(m_rototrasla_4); }
+    void setStretchCursor() { showCursor(m_stretch); }
+    void setTrimCursor() { showCursor(m_Trim); }
+    void setSecchielloCursor() { showCursor(m_secchiello); }
+    void setTagliaCursor() { showCursor(m_taglia); }
+    void setSegclick_1() { showCursor(m_segclick_1); }
+    void setSegclick_2() { showCursor(m_segclick_2); }
+    QCursor distanza_1() const { return m_distanza_1; }
+    QCursor distanza_2() const { return m_distanza_2; }
+    QCursor lasso() const { return m_lasso; }
+
+    void setMorigPoint(const QPointF& p);
+    void setOrigPoint(const QPointF& p);
+    QPointF origPoint() const { return morigPoint; }
+    QPointF currentPos() const { return mcurrentPos; }
+    void setCurrentPos(const QPointF& p) { mcurrentPos = p; }
+    double currentZeta() const { return mzcorrente; }
+    void setCurrentZeta(double z) { mzcorrente = z; }
+
+    void createAxes();
+    void setAxesXY(qreal lineX, qreal lineY);
+    QGraphicsLineItem* getAxisMouseX() const { return m_axisX; }
+    QGraphicsLineItem* getAxisMouseY() const { return m_axisY; }
+
+    // The grips, the segment tool and the press handler refresh the
+    // inspector through aggiornaCampi (declared with the segments).
+
+    // Status bar text, inspector fields and the floating measure label.
+    void updateStatusBar(QPointF p1, QPointF p2);
+    void createLabelMeasure();
+    void setMeasureScale(float sc);
+    void resetMisure();
+    QGraphicsTextItem* label_Measure() const;
+
+    // Nudge step of the arrow keys for the event's modifiers, cm.
+    qreal calculatePasso(QKeyEvent* event) const;
 
     QTimer* timer() const { return m_timer; }
+    ScrollDirection isScrolling() const { return m_isScrolling; }
+    int tipoCurve() const { return m_tipoCurve; }
+    void setTipoCurve(int kind) { m_tipoCurve = kind; }
+    ArcType tipoArco() const { return mtipoArco; }
+    void setTipoArco(ArcType kind) { mtipoArco = kind; }
+    int tipoRettangolo() const { return m_tipoRettangolo; }
+    void setTipoRettangolo(int kind) { m_tipoRettangolo = kind; }
+    int tipoScale() const { return m_tipoScale; }
+    void setTipoScale(int kind) { m_tipoScale = kind; }
+    bool faseInserimento() const { return m_faseInserimento; }
+    void setFaseInserimento(bool on) { m_faseInserimento = on; }
+    void setMurToDraw(QGraphicsItem* wall) { murToDraw = wall; }
+    void setAperToDraw(CTipoAperturaRec* opening) { aperToDraw = opening; }
+    void setPolyToDraw(QGraphicsItem* poly) { polyToDraw = poly; }
+    CTipoArcoRec* getArcPathToDraw() const { return arcPathToDraw; }
+    void setArcPathToDraw(CTipoArcoRec* arc) { arcPathToDraw = arc; }
+    void setLineToDraw(QGraphicsLineItem* line) { lineToDraw = line; }
+    QGraphicsItem* getItemFromSnap() const { return itemFromSnap; }
+    void setItemFromSnap(QGraphicsItem* item) { itemFromSnap = item; }
+    double zValueMinimo() const { return mzValueMinimo; }
+    void setzValueMinimo(double z) { mzValueMinimo = z; }
+    double zValueMassimo() const { return mzValueMassimo; }
+    void setzValueMassimo(double z) { mzValueMassimo = z; }
+    void setUndoMuoviElementi(bool open) { m_undoEndMuoviElementi = open; }
+    bool getMiddleButtonPressed() const { return m_MiddleButtonPressed; }
+    void setMiddleButtonPressed(bool pressed) { m_MiddleButtonPressed = pressed; }
+    bool movimentoMinimo() const { return m_movimentoMinimo; }
 
-    Mode sceneMode = kNoMode;
+    // Tool state shared by the press, move, release and key handlers.
+    bool mouseDoubleCLicked = false;
+    Mode sceneMode = kDrawLine;
     Mode previousMode = kNoMode;
+    QRectF m_rectSel;
+    bool m_shiftPressed = false;
+    QPointF morigPoint;
+    QPointF mcurrentPos;
+    QPointF mclickedPoint;
+    CTipoAperturaRec* aperToDraw = nullptr;
+    CTipoQuoteRec* dimensionToDraw = nullptr;
+    CTipoEllisseRec* circleToDraw = nullptr;
+    MyArcGraphicItem* arcToDraw = nullptr;
+    CTipoTxtRec* textToDraw = nullptr;
+    CTipoRetRec* rectToDraw = nullptr;
+    CTipoScalaRec* stairToDraw = nullptr;
+    CTipoArcoRec* arcPathToDraw = nullptr;
+    TextWithBackground* m_label_Measure = nullptr;
+    bool m_faseInserimento = false;
+    QGraphicsLineItem* lineToDraw = nullptr;
+    QPointF firstClick;
+    TipoSelezione m_tipoSel = kNulla;
+    bool dragOver = false;
+    int m_tipoCurve = kcurvecentroraggio;
+    int m_tipoRettangolo = 1;
+    int m_tipoScale = kScaleDiagonale;
+    ArcType mtipoArco = arco;
+    double mzValueMinimo = 0;
+    double mzValueMassimo = 0;
+    double mzcorrente = 0;
+    QGraphicsRectItem* m_zoomRectItem = nullptr;
+    QList<CTipoMurRec*> m_list_originWallSelection;
+    QList<CTipiElementi*> m_currentList;
+    QList<CTipiElementi*> m_foro_currentSelection;
+    bool m_MiddleButtonPressed = false;
+    qint64 m_firstClickTime = 0;
+    bool m_movimentoMinimo = false;
+    QPointF polygonLastPoint;
+    double salvaLunghezzaMinima = 0;
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+
+public:
+    // --- segments and grips ---
+    // The point snapped to the drawing (5 screen pixels of tolerance);
+    // current is the item being edited, which never snaps to itself.
+    QPointF aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel,
+                          QGraphicsItem* currentItem, int indexVert = 1);
+    // pend kept on the edited element's direction through pstart or on its
+    // perpendicular.
+    QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem,
+                                int index = 1);
+    void gridSnap(QPointF& punto);
+    qreal Arrotonda(const qreal& val);
+    qreal attaccoGriglia();
+    bool snapIsValid(QGraphicsItem* item);
+    // The segment being traced or edited (null when none).
+    void setSegToDraw(class CTipoSegRec* seg) { segToDraw = seg; }
+    CTipoSegRec* getSegToDraw() const { return segToDraw; }
+    QGraphicsItem* getPolyToDraw() const { return polyToDraw; }
+    QGraphicsItem* getMurToDraw() const { return murToDraw; }
+    void setSelectedLine(QLineF line) { m_selectedLine = line; }
+    QLineF selectedLine() const { return m_selectedLine; }
+    bool stocreandoOggetto() const { return m_stocreandoOggetto; }
+    void setStocreandoOggetto(bool b) { m_stocreandoOggetto = b; }
+    bool faseTracRect() const { return m_faseTracRect; }
+    void setFaseTracRect(bool b) { m_faseTracRect = b; }
+    bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
+    QPointF previousPoint() const { return m_previousPoint; }
+    void setPreviousPoint(QPointF p) { m_previousPoint = p; }
+    // Selected elements that are not deleted, without duplicates.
+    QList<class CTipiElementi*> listSelectedItem(bool withOpenings, bool withGripParents = false);
+    QCursor AggEstremitaCur() const;
+    void checkScroll(QPointF scenePos);
+    void aggiornaCampi(QPointF p);
+    void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
+    CTipoSegRec* segToDraw = nullptr;
+    QGraphicsItem* polyToDraw = nullptr;
+    QGraphicsItem* murToDraw = nullptr;
+    QGraphicsItem* itemFromSnap = nullptr;
+    QGraphicsItem* itemClick = nullptr;
+    bool m_undoEndMuoviElementi = false;
+    bool m_stocreandoOggetto = false;
+    bool m_faseTracRect = false;
+    QLineF m_selectedLine;
+    QPointF m_previousPoint;
+
+    // --- texts, labels, markers and points ---
+    // A text element is being edited with the keyboard.
+    bool m_editingText = false;
 
 private:
-    MainWindow* m_win = nullptr;
-    TipoScena m_tipoScena = kDrawing;
-    qreal m_zValueMassimo = 0;
+    void initialize();
+    void showCursor(const QCursor& cursor);
+
     QTimer* m_timer = nullptr;
+    ScrollDirection m_isScrolling = noScroll;
+    MainWindow* m_mainWin = nullptr;
+    QGraphicsLineItem* m_axisX = nullptr;
+    QGraphicsLineItem* m_axisY = nullptr;
+    TipoScena m_tipoScena = kDrawing;
+
+public:
+    // Built once by the constructor from the program's cursor images.
+    QCursor m_PennaCur, m_SelCur, m_AggAsseCur, m_AggBariCur, m_AggEstremitaCur, m_AggPerTracCur;
+    QCursor m_ZoomCur, m_SetOriginCur, m_clickRot, m_clickDeforma, m_clickRibalta;
+    QCursor m_rototrasla_1, m_rototrasla_2, m_rototrasla_3, m_rototrasla_4, m_stretch;
+    QCursor m_AggAsseTracCur, m_AggInters, m_Aggsuperp, m_AggTangente, m_Trim, m_Foratura;
+    QCursor m_secchiello, m_taglia, m_distanza_1, m_distanza_2, m_lasso;
+    QCursor m_segclick_1, m_segclick_2;
 };

@@ -1,21 +1,183 @@
+// Construction, tool mode, drawing/selection state and the cursor set.
 #include "scene/scene.h"
 
+#include <QAction>
+#include <QBitmap>
+#include <QGraphicsLineItem>
+#include <QGraphicsView>
+#include <QPen>
 #include <QTimer>
 
+#include "elements/ctipolucrec.h"
 #include "mainwindow.h"
+#include "scene/textwithbackground.h"
+#include "ui_mainwindow.h"
 
-Scene::Scene(MainWindow* window)
-    : QGraphicsScene(window)
-    , m_win(window)
-    , m_timer(new QTimer(this))
+namespace {
+
+struct CursorSpec {
+    QCursor Scene::*member;
+    const char* image;
+    const char* mask;
+    int hotX;
+    int hotY;
+};
+
+// Image, mask and hot spot of every bitmap cursor; hot spots are in image
+// pixels and stay unscaled on high-density screens.
+const CursorSpec kCursors[] = {
+    {&Scene::m_PennaCur, "penna", "pennamask", 8, 23},
+    {&Scene::m_SelCur, "seleziona", "seleziona_mask", 11, 5},
+    {&Scene::m_AggAsseCur, "agsuasse", "agsuasse_mask", 16, 16},
+    {&Scene::m_AggBariCur, "agbari", "agbari_mask", 7, 7},
+    {&Scene::m_AggEstremitaCur, "agestremitrac", "agestremitrac_mask", 15, 16},
+    {&Scene::m_AggPerTracCur, "agperptrac", "agperptrac_mask", 13, 10},
+    {&Scene::m_ZoomCur, "zoom", "zoom_mask", 28, 27},
+    {&Scene::m_SetOriginCur, "origin", "origin_mask", 10, 21},
+    {&Scene::m_clickRot, "ruota", "ruota_mask", 16, 16},
+    {&Scene::m_clickDeforma, "deformazioni", "deformazioni_mask", 16, 16},
+    {&Scene::m_clickRibalta, "ribaltamenti", "ribaltamenti_mask", 13, 19},
+    {&Scene::m_rototrasla_1, "rototrasla_1", "rototrasla_1_mask", 12, 3},
+    {&Scene::m_rototrasla_2, "rototrasla_2", "rototrasla_2_mask", 12, 3},
+    {&Scene::m_rototrasla_3, "rototrasla_3", "rototrasla_3_mask", 12, 3},
+    {&Scene::m_rototrasla_4, "rototrasla_4", "rototrasla_4_mask", 12, 3},
+    {&Scene::m_stretch, "stira", "stira_mask", 8, 7},
+    {&Scene::m_AggAsseTracCur, "agassetrac", "agassetrac_mask", 20, 11},
+    {&Scene::m_AggInters, "aginters", "aginters_mask", 15, 15},
+    {&Scene::m_Aggsuperp, "agsuperp", "agsuperp_mask", 14, 20},
+    {&Scene::m_AggTangente, "agtangente", "agtangente_mask", 15, 13},
+    {&Scene::m_Trim, "trim", "trim", 5, 16},
+    {&Scene::m_Foratura, "foratura", "foratura_mask", 15, 26},
+    {&Scene::m_secchiello, "secchiello", "secchiello_mask", 15, 17},
+    {&Scene::m_taglia, "taglia", "taglia_mask", 15, 14},
+    {&Scene::m_distanza_1, "mis1", "mis1_mask", 10, 11},
+    {&Scene::m_distanza_2, "mis2", "mis2_mask", 10, 11},
+    {&Scene::m_lasso, "lassocursor", "lassocursor_mask", 7, 25},
+};
+
+QBitmap loadBitmap(const char* name)
 {
-    // Auto-scroll while dragging near the view's edge.
-    m_timer->setInterval(50);
+    return QBitmap(QStringLiteral(":/Cursor/%1.png").arg(QLatin1String(name)));
 }
 
-Scene::~Scene() = default;
+} // namespace
+
+Scene::Scene(MainWindow* parent)
+    : QGraphicsScene(parent)
+    , m_timer(new QTimer)
+    , m_mainWin(parent)
+{
+    sceneMode = kDrawLine;
+    m_isScrolling = noScroll;
+    // Auto-scroll steps while a drag stays near the view's edge.
+    m_timer->setInterval(50);
+    createAxes();
+    initialize();
+}
+
+Scene::~Scene()
+{
+    delete m_timer;
+    m_timer = nullptr;
+}
+
+void Scene::initialize()
+{
+    for (const CursorSpec& spec : kCursors)
+        this->*(spec.member) = QCursor(loadBitmap(spec.image), loadBitmap(spec.mask), spec.hotX, spec.hotY);
+    m_segclick_1 = QCursor(Qt::CrossCursor);
+    m_segclick_2 = QCursor(Qt::CrossCursor);
+}
+
+void Scene::createAxes()
+{
+    QPen pen(Qt::gray);
+    pen.setCosmetic(true);
+    pen.setStyle(Qt::SolidLine);
+    // The data strings let walks over the scene's items skip the two axes.
+    auto make = [this, &pen](const char* name) {
+        auto* axis = new QGraphicsLineItem;
+        axis->setPen(pen);
+        axis->setData(0, QString::fromLatin1(name));
+        axis->setAcceptedMouseButtons(Qt::NoButton);
+        axis->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        axis->setVisible(false);
+        addItem(axis);
+        return axis;
+    };
+    m_axisX = make("axisX");
+    m_axisY = make("axisY");
+}
+
+void Scene::setAxesXY(qreal lineX, qreal lineY)
+{
+    if (m_axisX)
+        m_axisX->setLine(-lineX, 0, lineX, 0);
+    if (m_axisY)
+        m_axisY->setLine(0, -lineY, 0, lineY);
+}
 
 void Scene::setMode(Mode mode)
 {
     sceneMode = mode;
+    if (mode == kMisure_1)
+        return;
+    // Any other tool ends the measure.
+    if (m_mainWin && m_mainWin->ui)
+        m_mainWin->ui->actionStrumento_misura->setChecked(false);
+    if (m_label_Measure)
+        m_label_Measure->hide();
+}
+
+void Scene::setModoDisegno(bool disegno)
+{
+    const QList<QGraphicsView*> all = views();
+    QGraphicsView* view = all.value(0, nullptr);
+    if (disegno) {
+        showCursor(m_PennaCur);
+        if (view)
+            view->setDragMode(QGraphicsView::NoDrag);
+    } else {
+        showCursor(m_SelCur);
+        m_faseInserimento = false;
+        if (view)
+            view->setDragMode(QGraphicsView::RubberBandDrag);
+    }
+}
+
+void Scene::makeItemsControllable(bool /*areControllable*/)
+{
+    if (!m_mainWin)
+        return;
+    for (CTipoLucRec* floor : qAsConst(m_mainWin->mainHdl)) {
+        if (floor)
+            floor->acceptMouseLayer(floor->isEnabled());
+    }
+}
+
+void Scene::setDefaultCursor()
+{
+    const bool drawing = m_mainWin && m_mainWin->modoDisegno;
+    showCursor(drawing ? m_PennaCur : m_SelCur);
+}
+
+void Scene::showCursor(const QCursor& cursor)
+{
+    const QList<QGraphicsView*> all = views();
+    if (!all.isEmpty() && all.first()->viewport())
+        all.first()->viewport()->setCursor(cursor);
+}
+
+void Scene::setMorigPoint(const QPointF& p)
+{
+    morigPoint = p;
+}
+
+void Scene::setOrigPoint(const QPointF& p)
+{
+    morigPoint = p;
+}
+
+void Scene::drawForeground(QPainter* /*painter*/, const QRectF& /*rect*/)
+{
 }

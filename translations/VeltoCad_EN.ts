@@ -9,10 +9,39 @@
     </message>
 </context>
 <context>
+    <name>CTipoSegRec</name>
+    <message>
+        <source>Linea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoTxtRec</name>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompt</name>
     <message>
         <source>   Click per interrompere</source>
         <translation>   Click to skip</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsView</name>
+    <message>
+        <source>Scala 1:%1</source>
+        <translation>Scale 1:%1</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3590,14 @@
         <source>Verifica RAI ...</source>
         <translation>RAI Check ...</translation>
     </message>
+    <message>
+        <source>selezione</source>
+        <translation>selection</translation>
+    </message>
+    <message>
+        <source>singolo</source>
+        <translation>single</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -3579,6 +3616,17 @@
     <message>
         <source>Non posso creare il file di preferenze</source>
         <translation>Cannot create the preferences file</translation>
+    </message>
+</context>
+<context>
+    <name>MyPuntoGraphicItem</name>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
     </message>
 </context>
 <context>
@@ -3662,6 +3710,30 @@
     <message>
         <source>Unable to launch: %1 Error:%2</source>
         <translation>Unable to launch: %1 Error:%2</translation>
+    </message>
+    <message>
+        <source>linea</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>elemento</source>
+        <translation>element</translation>
+    </message>
+    <message>
+        <source>Aggiungi %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>Cancella elementi</source>
+        <translation>Delete elements</translation>
+    </message>
+    <message>
+        <source>Modifica linea</source>
+        <translation>Edit line</translation>
+    </message>
+    <message>
+        <source>Muovi elementi</source>
+        <translation>Move elements</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,114 @@
+// The main window's side of the plan view: status-bar labels, the angle
+// formatter and the zoom commands.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+void MainWindow::setupSceneView()
+{
+    if (scalaLabel)
+        return;
+    coordinateLabel = new QLabel(ui->statusBar);
+    coordinateLabel->setObjectName(QStringLiteral("coordinateLabel"));
+    // A fixed-pitch font keeps the padded numbers from jittering.
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    coordinateLabel->setFont(mono);
+    scalaLabel = new QLabel(ui->statusBar);
+    scalaLabel->setObjectName(QStringLiteral("scalaLabel"));
+    ui->statusBar->addWidget(coordinateLabel, 1);
+    ui->statusBar->addPermanentWidget(scalaLabel);
+
+    connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
+    m_view->updateScala();
+}
+
+MyFormatter* MainWindow::FormatAngle()
+{
+    if (!m_formatAngle) {
+        m_formatAngle = new MyFormatter;
+        MyFormatter* owned = m_formatAngle;
+        connect(this, &QObject::destroyed, [owned]() { delete owned; });
+    }
+    return m_formatAngle;
+}
+
+void MainWindow::on_actionZoomPiu_triggered()
+{
+    qDebug() << "Start zoom più";
+    m_view->scale(2, 2);
+    m_view->updateScala();
+    m_view->setFocus();
+}
+
+void MainWindow::on_actionZoomMeno_triggered()
+{
+    m_view->scale(0.5, 0.5);
+    m_view->updateScala();
+    m_view->setFocus();
+}
+
+void MainWindow::fitAll()
+{
+    const QRectF work = gPOG.areaLavoro;
+    QRectF bound = work;
+    QRectF box;
+    bool empty = true;
+    for (CTipoLucRec* floor : qAsConst(mainHdl)) {
+        if (!floor || !floor->isVisible())
+            continue;
+        const QList<QGraphicsItem*> children = floor->childItems();
+        for (QGraphicsItem* item : children) {
+            if (!item->isVisible())
+                continue;
+            empty = false;
+            const QRectF r = item->mapToScene(item->boundingRect()).boundingRect()
+                                 .united(item->mapToScene(item->childrenBoundingRect()).boundingRect());
+            bound = bound.united(r);
+            box = box.isNull() ? r : box.united(r);
+        }
+    }
+    const QRectF area = empty ? work : bound;
+    if (empty)
+        box = work;
+    m_view->setSceneRect(area.adjusted(-area.width() / 10, -area.height() / 10,
+                                       area.width() / 10, area.height() / 10));
+    m_scene->setSceneRect(area);
+    if (area.width() > 0 && area.height() > 0) {
+        m_view->fitInView(box, Qt::KeepAspectRatio);
+        m_view->updateScala();
+    }
+}
+
+void MainWindow::on_actionFitAll_triggered()
+{
+    fitAll();
+}
+
+void MainWindow::on_actionScala_Auromatica_triggered()
+{
+    fitAll();
+}
+
+void MainWindow::on_actionScala_Naturale_triggered()
+{
+    const qreal s = pixelCm() / gPOF.scalaNaturale;
+    m_view->resetTransform();
+    m_view->scale(s, s);
+    m_view->updateScala();
+    m_naturalTransform = m_view->transform();
+}
+
+void MainWindow::on_actionZoom_area_disegno_triggered()
+{
+    m_view->fitInView(gPOG.areaLavoro, Qt::KeepAspectRatio);
+}

@@ -1,0 +1,47 @@
+#include "mainwindow.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+
+#include "core/myformatter.h"
+#include "elements/ctiposegrec.h"
+#include "scene/scene.h"
+
+bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
+{
+    // A pointer can only be checked against what the scene still holds.
+    if (item && item->scene() && item->scene() == scene())
+        return true;
+    qDebug() << "GraphicItem non valido";
+    return false;
+}
+
+CTipoSegRec* MainWindow::defaultSegment()
+{
+    if (!m_defaultSegment) {
+        m_defaultSegment = new CTipoSegRec(nullptr, this);
+        m_defaultSegment->setObjectName(QStringLiteral("Default"));
+        m_defaultSegment->QObject::setParent(this);
+    }
+    return m_defaultSegment;
+}
+
+MyFormatter* MainWindow::FormatLunghezza()
+{
+    if (!m_formatLunghezza) {
+        m_formatLunghezza = new MyFormatter();
+        MyFormatter* f = m_formatLunghezza;
+        connect(this, &QObject::destroyed, [f] { delete f; });
+    }
+    return m_formatLunghezza;
+}
+
+MyFormatter* MainWindow::FormatCoordinate()
+{
+    if (!m_formatCoordinate) {
+        m_formatCoordinate = new MyFormatter();
+        MyFormatter* f = m_formatCoordinate;
+        connect(this, &QObject::destroyed, [f] { delete f; });
+    }
+    return m_formatCoordinate;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+
+#include "elements/recthandle.h"
+
+// A grip of the plan camera: index 0 is the camera position (drawn as the
+// camera symbol), index 1 the observed point (a red ring).
+class cameraHandle : public RectHandle
+{
+    Q_DECLARE_TR_FUNCTIONS(cameraHandle)
+
+public:
+    cameraHandle(int index, QPointF pos, QGraphicsItem* parent);
+    ~cameraHandle() override;
+
+    int type() const override { return QGraphicsItem::UserType + TYPE_CAMERAHANDLE; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    int indexPoint = 0;
+
+private:
+    QIcon* cameraIcon = nullptr;
+};

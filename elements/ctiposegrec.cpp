@@ -1,0 +1,1250 @@
+#include "elements/ctiposegrec.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <QBuffer>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPointer>
+#include <QTimer>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/recthandle.h"
+#include "scene/addcommand.h"
+#include "scene/deletecommand.h"
+#include "scene/modificalinea.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "styles/cspessorelinee.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+constexpr qreal kZeroLength = 1e-12;
+constexpr qreal kSelectionRaise = 1000000;
+constexpr qreal kSelectionThreshold = 100000;
+
+QGraphicsItem* readSegment(QDataStream& in, CTipoLucRec* container)
+{
+    auto* seg = new CTipoSegRec(container, container->myDocument());
+    in >> *seg;
+    if (in.status() != QDataStream::Ok) {
+        delete seg;
+        return nullptr;
+    }
+    seg->addMarkers();
+    return seg;
+}
+
+const bool kReaderRegistered =
+    CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readSegment);
+
+// Label rotation that keeps a text readable left to right.
+qreal readableAngle(qreal a)
+{
+    return (a > 90 && a < 270) ? 180 - a : -a;
+}
+
+QPointF unit(QPointF v)
+{
+    const qreal len = std::hypot(v.x(), v.y());
+    return len > 0 ? v / len : QPointF();
+}
+
+} // namespace
+
+CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* window)
+    : CTipiElementi(nullptr)
+    , QGraphicsLineItem(parent)
+{
+    Q_UNUSED(kReaderRegistered);
+    QPen p;
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    p.setCosmetic(true);
+    setPen(p);
+    setMyDocument(window);
+    initDefaults();
+}
+
+CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, MainWindow* window)
+    : CTipiElementi(nullptr)
+    , QGraphicsLineItem(line, parent)
+{
+    setMyDocument(window);
+    initDefaults();
+}
+
+CTipoSegRec::CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsLineItem(parent)
+{
+    setMyDocument(other->myDocument());
+    setLine(other->line());
+    setPen(other->pen());
+    setPosNoSignal(other->pos());
+    setTransform(other->transform());
+    setOpacity(other->opacity());
+    quotaSegP1 = other->quotaSegP1;
+    quotaSegP2 = other->quotaSegP2;
+    extraPoint = other->extraPoint;
+    extraValue = other->extraValue;
+    m_tipoLineaIndex = other->m_tipoLineaIndex;
+    m_spessore = other->m_spessore;
+    m_z1 = other->m_z1;
+    m_z2 = other->m_z2;
+    m_terminatore1 = other->m_terminatore1;
+    m_terminatore2 = other->m_terminatore2;
+    m_terminatoreSize = other->m_terminatoreSize;
+    setCategoria(other->categoria());
+    setInsieme(other->insieme());
+    setTipoDiComputazione(other->tipoDiComputazione());
+    setClasseIFC(other->classeIFC());
+    setCodice(other->codice());
+    setVisibileSoloInStampa(other->visibileSoloInStampa());
+    setInvisibileInStampa(other->invisibileInStamoa());
+    setZValue(other->zValue());
+    addMarkers();
+    initDefaults();
+}
+
+void CTipoSegRec::initDefaults()
+{
+    setToolTip(tr("Linea"));
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+CTipoSegRec::~CTipoSegRec()
+{
+    if (scene()) {
+        qDebug() << "Dtor segmento con scene!";
+        return;
+    }
+    // The graphics base deletes its children itself: detach the elements
+    // first so that the deferred deletion is the only one.
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* element = dynamic_cast<CTipiElementi*>(child)) {
+            child->setParentItem(nullptr);
+            element->deleteLater();
+        }
+    }
+}
+
+CTipoLucRec* CTipoSegRec::layer() const
+{
+    QGraphicsItem* p = parentItem();
+    if (p && p->type() == QGraphicsItem::UserType + TYPE_PIANI)
+        return dynamic_cast<CTipoLucRec*>(p);
+    return nullptr;
+}
+
+void CTipoSegRec::setColorItem(const QColor& colour)
+{
+    QPen p = pen();
+    p.setColor(colour);
+    setPen(p);
+}
+
+void CTipoSegRec::setPenSpessore(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    if (index < 0 || index >= win->m_listSpessorePenne.size())
+        index = 2;
+    m_spessore = index;
+    QPen p = pen();
+    const qreal oldWidth = p.widthF();
+    qreal newWidth = oldWidth;
+    if (index < win->m_listSpessorePenne.size() && win->m_listSpessorePenne.at(index))
+        newWidth = win->getPixelCm() * win->m_listSpessorePenne.at(index)->spessorePixel() / 28.0;
+    if (p.style() != Qt::SolidLine) {
+        QVector<qreal> dashes = p.dashPattern();
+        const qreal ratio = (oldWidth == 0 ? 1 : oldWidth) / (newWidth == 0 ? 1 : newWidth);
+        for (qreal& d : dashes)
+            d *= ratio;
+        p.setDashPattern(dashes);
+    }
+    p.setWidthF(newWidth);
+    p.setCosmetic(true);
+    setPen(p);
+}
+
+// --- ends ---
+
+QLineF CTipoSegRec::getLineaScene() const
+{
+    return QLineF(mapToScene(line().p1()), mapToScene(line().p2()));
+}
+
+QLineFEx CTipoSegRec::getLineaExScene()
+{
+    return QLineFEx(getLineaScene(), this);
+}
+
+QPointF CTipoSegRec::getP1Scene() const
+{
+    return mapToScene(line().p1());
+}
+
+QPointF CTipoSegRec::getP2Scene() const
+{
+    return mapToScene(line().p2());
+}
+
+QPointF CTipoSegRec::getPScene(short i) const
+{
+    return i == 0 ? getP1Scene() : getP2Scene();
+}
+
+void CTipoSegRec::pushLine(const QLineF& l)
+{
+    MainWindow* win = myDocument();
+    if (!win || win->sospendiUndoRedo() || !win->undoStack)
+        return;
+    win->undoStack->push(new ModificaLinea(this, l, nullptr));
+}
+
+void CTipoSegRec::setP1(QPointF p)
+{
+    pushLine(QLineF(p, line().p2()));
+}
+
+void CTipoSegRec::setP2(QPointF p)
+{
+    pushLine(QLineF(line().p1(), p));
+}
+
+void CTipoSegRec::setP1P2(QPointF p1, QPointF p2)
+{
+    pushLine(QLineF(p1, p2));
+}
+
+void CTipoSegRec::setP1Scene(QPointF p)
+{
+    pushLine(QLineF(mapFromScene(p), line().p2()));
+}
+
+void CTipoSegRec::setP2Scene(QPointF p)
+{
+    pushLine(QLineF(line().p1(), mapFromScene(p)));
+}
+
+void CTipoSegRec::setP1P2Scene(QPointF p1, QPointF p2)
+{
+    pushLine(QLineF(mapFromScene(p1), mapFromScene(p2)));
+}
+
+void CTipoSegRec::setPScene(short i, QPointF p)
+{
+    if (i == 0)
+        setP1Scene(p);
+    else
+        setP2Scene(p);
+}
+
+void CTipoSegRec::setP1P2NoUNDO(QPointF p1, QPointF p2)
+{
+    setLine(QLineF(p1, p2));
+}
+
+void CTipoSegRec::setP1SceneNoUndo(QPointF p)
+{
+    setLine(QLineF(mapFromScene(p), line().p2()));
+}
+
+void CTipoSegRec::setP2SceneNoUndo(QPointF p)
+{
+    setLine(QLineF(line().p1(), mapFromScene(p)));
+}
+
+void CTipoSegRec::setP1P2SceneNoUndo(QPointF p1, QPointF p2)
+{
+    setLine(QLineF(mapFromScene(p1), mapFromScene(p2)));
+}
+
+void CTipoSegRec::setPSceneNoUndo(short i, QPointF p)
+{
+    if (i == 0)
+        setP1SceneNoUndo(p);
+    else
+        setP2SceneNoUndo(p);
+}
+
+bool CTipoSegRec::OrdinaEstremi()
+{
+    QPointF a = line().p1();
+    QPointF b = line().p2();
+    const bool swapped = OrdinaEstremiCm(a, b);
+    setLine(QLineF(a, b));
+    return swapped;
+}
+
+void CTipoSegRec::aggiornaPosNoLabels()
+{
+    const QLineF sl = getLineaScene();
+    const QPointF target = parentItem() ? parentItem()->mapFromScene(sl.p1()) : sl.p1();
+    setPosNoSignal(target);
+    setLine(QLineF(mapFromScene(sl.p1()), mapFromScene(sl.p2())));
+}
+
+void CTipoSegRec::aggiornaPos()
+{
+    aggiornaPosNoLabels();
+    updateMarkers();
+    updateLabels();
+}
+
+bool CTipoSegRec::isSimilar(CTipoSegRec* other) const
+{
+    return other && pen() == other->pen() && qFuzzyCompare(quotaSegP1 + 1, other->quotaSegP1 + 1)
+        && qFuzzyCompare(quotaSegP2 + 1, other->quotaSegP2 + 1);
+}
+
+// --- children ---
+
+void CTipoSegRec::addHandles()
+{
+    auto* h0 = new RectHandle(0, line().p1(), this);
+    h0->setZValue(10000);
+    QPen p = h0->pen();
+    p.setColor(Qt::darkRed);
+    h0->setPen(p);
+    auto* h1 = new RectHandle(1, line().p2(), this);
+    h1->setZValue(10000);
+}
+
+void CTipoSegRec::updateHandles()
+{
+    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_HANDLE)
+            continue;
+        auto* h = static_cast<RectHandle*>(child);
+        h->setPosNoSignal(h->index() == 0 ? line().p1() : line().p2());
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+void CTipoSegRec::addMarkers()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_MARKER)
+            continue;
+        auto* marker = static_cast<MyMarkerGraphicItem*>(child);
+        if (child->scene())
+            child->scene()->removeItem(child);
+        child->setParentItem(nullptr);
+        marker->deleteLater();
+    }
+    int* ends[2] = { &m_terminatore1, &m_terminatore2 };
+    for (int i = 0; i < 2; ++i) {
+        int& kind = *ends[i];
+        if (kind == nessuno)
+            continue;
+        if (kind > 9 || kind < 0) {
+            kind = nessuno;
+            continue;
+        }
+        auto* marker = new MyMarkerGraphicItem(i, MarkerType(kind), i == 0 ? line().p1() : line().p2(), this);
+        marker->setMyDocument(myDocument());
+        const qreal size = m_terminatoreSize;
+        marker->setRect(-size / 2, -size / 2, size, size);
+        marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+}
+
+void CTipoSegRec::updateMarkers()
+{
+    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_MARKER)
+            continue;
+        auto* marker = static_cast<MyMarkerGraphicItem*>(child);
+        marker->setPosNoSignal(marker->index() == 0 ? line().p1() : line().p2());
+        marker->update();
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+void CTipoSegRec::removeAllLabel()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_LABEL)
+            continue;
+        auto* label = static_cast<LabelGraphics*>(child);
+        if (child->scene())
+            child->scene()->removeItem(child);
+        child->setParentItem(nullptr);
+        label->QGraphicsTextItem::deleteLater();
+    }
+    m_label = nullptr;
+}
+
+qreal CTipoSegRec::viewScale() const
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->scene() || win->scene()->views().isEmpty())
+        return 1;
+    const QTransform inv = win->scene()->views().first()->transform().inverted();
+    return std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());
+}
+
+void CTipoSegRec::addLabels()
+{
+    removeAllLabel();
+    auto* label = new LabelGraphics(this);
+    label->setMyDocument(myDocument());
+    label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    label->setIndex(0);
+    m_label = label;
+    updateLabels();
+}
+
+void CTipoSegRec::updateLabels()
+{
+    if (objectName() == QLatin1String("cameraline"))
+        return;
+    bool found = false;
+    MainWindow* win = myDocument();
+    qreal m11 = 1;
+    if (win && win->scene() && !win->scene()->views().isEmpty())
+        m11 = win->scene()->views().first()->transform().m11();
+    const QTransform own = transform();
+    const qreal ownScale = std::sqrt(own.m11() * own.m11() + own.m12() * own.m12());
+    const qreal s = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
+    const QString text = (win && win->FormatLunghezza())
+        ? win->FormatLunghezza()->formatReal(getLineaScene().length())
+        : QString::number(getLineaScene().length());
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_LABEL)
+            continue;
+        found = true;
+        auto* label = static_cast<LabelGraphics*>(child);
+        m_label = label;
+        label->setPlainText(text);
+        const QPointF m = (line().p1() + line().p2()) / 2;
+        const QRectF r = label->boundingRect();
+        QTransform t;
+        t.translate(m.x(), m.y());
+        t.rotate(readableAngle(line().angle()));
+        t.translate(-r.width() * s / 2, -r.height() * s);
+        t.scale(s, s);
+        label->setTransform(t);
+    }
+    if (!found)
+        addLabels();
+}
+
+// --- record ---
+
+void CTipoSegRec::serialize(QDataStream& out)
+{
+    MainWindow* win = myDocument();
+    qint32 lineType = m_tipoLineaIndex;
+    qint32 thickness = m_spessore;
+    if (win && win->salvaApriOggetto) {
+        lineType = win->indiceTipiLinea.indexOf(m_tipoLineaIndex);
+        thickness = win->indiceSpessori.indexOf(m_spessore);
+    }
+    out << line() << pen() << pos() << transform() << quotaSegP1 << quotaSegP2 << extraPoint
+        << qint32(extraValue) << lineType << thickness << m_z1 << m_z2 << qint32(m_terminatore1)
+        << qint32(m_terminatore2) << m_terminatoreSize << zValue() << opacity();
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaBool.append(invisibileInStamoa());
+    CTipiElementi::serialize(out);
+}
+
+void CTipoSegRec::deserialize(QDataStream& in)
+{
+    MainWindow* win = myDocument();
+    QLineF l;
+    QPen p;
+    QPointF position;
+    QTransform t;
+    qint32 value = 0, lineType = 0, thickness = 0, t1 = nessuno, t2 = nessuno;
+    qreal z = 0;
+    in >> l >> p >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType
+        >> thickness >> m_z1 >> m_z2 >> t1 >> t2 >> m_terminatoreSize >> z;
+    qreal opacityValue = 1;
+    const bool withOpacity = seriesBeingRead() >= 112;
+    if (withOpacity)
+        in >> opacityValue;
+    extraValue = value;
+    m_terminatore1 = t1;
+    m_terminatore2 = t2;
+
+    const int thicknessCount = win ? win->m_listSpessorePenne.size() : 0;
+    if (win && win->salvaApriOggetto) {
+        if (lineType >= 0 && lineType < win->indiceTipiLinea.size())
+            m_tipoLineaIndex = win->indiceTipiLinea.at(lineType);
+        if (thickness >= 0 && thickness < win->indiceSpessori.size())
+            m_spessore = win->indiceSpessori.at(thickness);
+    } else {
+        // The document's line-type table is not loaded into this window yet;
+        // an index is kept as stored and only a negative one is refused.
+        m_tipoLineaIndex = lineType < 0 ? 0 : lineType;
+        m_spessore = (thickness < 0 || thickness >= thicknessCount) ? 0 : thickness;
+    }
+
+    if (l.length() <= kZeroLength)
+        l = QLineF(l.p1(), l.p1() + QPointF(0.01, 0.01));
+    p.setCosmetic(true);
+    setPen(p);
+    setLine(l);
+    setPosNoSignal(position);
+    setTransform(t);
+    if (withOpacity)
+        setOpacity(opacityValue);
+
+    // A segment saved while selected carries the selection's raise.
+    if (z > kSelectionThreshold)
+        z -= kSelectionRaise;
+    setZValue(z);
+    if (Scene* s = getScene()) {
+        if (z > s->zValueMassimo())
+            s->setzValueMassimo(z);
+    }
+
+    CTipiElementi::deserialize(in);
+    setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));
+    if (m_spessore < 0 || m_spessore >= thicknessCount)
+        m_spessore = 0;
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoSegRec& seg)
+{
+    seg.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoSegRec& seg)
+{
+    seg.deserialize(in);
+    return in;
+}
+
+bool CTipoSegRec::clone(CTipiElementi* other)
+{
+    if (!other)
+        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream stream(&buffer);
+    stream.setVersion(19);
+    other->serialize(stream);
+    buffer.seek(0);
+    deserialize(stream);
+    addMarkers();
+    return true;
+}
+
+CTipiElementi* CTipoSegRec::newclone()
+{
+    auto* seg = new CTipoSegRec(parentItem(), myDocument());
+    seg->setFlags(flags());
+    seg->clone(this);
+    return seg;
+}
+
+void CTipoSegRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+// --- transforms ---
+
+void CTipoSegRec::trasla(qreal dx, qreal dy)
+{
+    setPosNoSignal(pos() + QPointF(dx, dy));
+}
+
+void CTipoSegRec::ruota(QPointF centre, qreal angle, bool first, bool second)
+{
+    setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+    const qreal a = second ? angle : angle + getLineaScene().angle();
+    CTipiElementi::ruota(centre, a, first, second);
+    setFlag(QGraphicsItem::ItemIgnoresTransformations, false);
+    annullaTrasformaRotazione();
+}
+
+void CTipoSegRec::transforma(const QTransform& t)
+{
+    const QPointF a = t.map(getP1Scene());
+    const QPointF b = t.map(getP2Scene());
+    setPosNoSignal(parentItem() ? parentItem()->mapFromScene(a) : a);
+    setLine(QLineF(mapFromScene(a), mapFromScene(b)));
+}
+
+void CTipoSegRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(fx, fy);
+    t.translate(-centre.x(), -centre.y());
+    transforma(t);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoSegRec::inverti(QPointF centre, Ogre::Vector3 v, bool mirrorX, bool mirrorY)
+{
+    deforma(centre, v, mirrorX ? -1 : 1, mirrorY ? -1 : 1, 1);
+}
+
+void CTipoSegRec::rototrasla(QPointF a, QPointF b, qreal angle, qreal scale)
+{
+    QTransform t;
+    t.translate(a.x(), a.y());
+    t.scale(scale, scale);
+    t.rotate(angle);
+    t.translate(b.x() - a.x(), b.y() - a.y());
+    transforma(t);
+}
+
+void CTipoSegRec::stretch(QLineF axis, qreal dx, qreal dy)
+{
+    QPointF a = getP1Scene();
+    QPointF b = getP2Scene();
+    StretchPunto(a, axis, dx, dy);
+    StretchPunto(b, axis, dx, dy);
+    setPosNoSignal(parentItem() ? parentItem()->mapFromScene(a) : a);
+    setLine(QLineF(mapFromScene(a), mapFromScene(b)));
+    updateHandles();
+}
+
+void CTipoSegRec::annullaTrasformaRotazione()
+{
+    const QPointF a = getP1Scene();
+    const QPointF b = getP2Scene();
+    setTransform(QTransform());
+    setRotation(0);
+    setScale(1);
+    QPointF target = a;
+    QGraphicsItem* grand = parentItem() ? parentItem()->parentItem() : nullptr;
+    if (grand && grand->type() == QGraphicsItem::UserType + TYPE_DXFGRAPHICITEM)
+        target -= grand->scenePos();
+    setPosNoSignal(target);
+    setLine(QLineF(QPointF(0, 0), b - a));
+    addLabels();
+    updateHandles();
+}
+
+void CTipoSegRec::elaboraParallelo(qreal distance, bool along)
+{
+    QLineF l = getLineaScene();
+    OrdinaSegmentoCm(l);
+    double theta = (360 - l.angle()) * M_PI / 180;
+    if (!along)
+        theta -= M_PI / 2;
+    QPointF a, b;
+    PtPolareRadDbl(l.p1(), distance, theta, a);
+    PtPolareRadDbl(l.p2(), distance, theta, b);
+    setP1P2Scene(a, b);
+}
+
+void CTipoSegRec::espandiRiduci(QPointF amount)
+{
+    QLineF l = line();
+    RiduciEspandiLinea(l, amount.x());
+    setLine(l);
+    updateHandles();
+    updateLabels();
+}
+
+// --- grips ---
+
+void CTipoSegRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip)
+{
+    if (!grip || grip->index() > 1)
+        return;
+    Scene* s = getScene();
+    if (s)
+        s->setSegToDraw(this);
+    QPointF p = mapFromScene(newScenePos);
+    if (grip->canMove() && s) {
+        TipoSelezione kind = kNulla;
+        const QPointF snapped = s->aggiustaPunto(snapStart, newScenePos, kind, this, 1);
+        p = mapFromScene(snapped);
+    }
+    updateCustomItem(grip->index(), p);
+    updateHandles();
+    updateLabels();
+    updateMarkers();
+}
+
+void CTipoSegRec::updateCustomItem(int index, QPointF p)
+{
+    if (index == 0)
+        setLine(QLineF(p, line().p2()));
+    else if (index == 1)
+        setLine(QLineF(line().p1(), p));
+}
+
+// --- snapping ---
+
+bool CTipoSegRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
+{
+    Scene* s = getScene();
+    if (!s)
+        return false;
+    if ((parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_CAMERA)
+        || type() == QGraphicsItem::UserType + TYPE_CAMERA)
+        return false;
+    if (!shape().contains(mapFromScene(p)))
+        return false;
+    MainWindow* win = myDocument();
+    if (!win)
+        return false;
+    const QLineF sl = getLineaScene();
+
+    const bool differ = !qFuzzyCompare(start.x() + 1, p.x() + 1) || !qFuzzyCompare(start.y() + 1, p.y() + 1);
+    if (win->gPOG.aggancioOrtogonale && differ && (s->getPolyToDraw() || s->getSegToDraw())) {
+        const QPointF foot = utility::orthogonalProjection(sl, start);
+        if (utility::distancePointToLine(p, QLineF(start, foot)) < eps) {
+            p = foot;
+            kind = kOrthogonal;
+            return true;
+        }
+    }
+    if (win->gPOG.aggancioVertici) {
+        bool found = false;
+        const QPointF a = sl.p1();
+        const QPointF b = sl.p2();
+        if (std::fabs(a.x() - p.x()) < eps && std::fabs(a.y() - p.y()) < eps) {
+            p = a;
+            kind = kEstremo1;
+            found = true;
+        }
+        if (std::fabs(b.x() - p.x()) < eps && std::fabs(b.y() - p.y()) < eps) {
+            p = b;
+            kind = kEstremo2;
+            found = true;
+        }
+        if (found)
+            return true;
+    }
+    if (win->gPOG.aggancioBaricentro) {
+        const QPointF m = 0.5 * sl.p1() + 0.5 * sl.p2();
+        if (std::fabs(m.x() - p.x()) < eps && std::fabs(m.y() - p.y()) < eps) {
+            p = m;
+            kind = kBaricentro;
+            return true;
+        }
+    }
+    if (win->gPOG.aggancioAsse && shape().contains(mapFromScene(p))) {
+        p = utility::IntersectPerp(sl, p);
+        s->setSelectedLine(sl);
+        kind = kAsse;
+        return true;
+    }
+    return false;
+}
+
+bool CTipoSegRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
+{
+    if (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_CAMERA)
+        return false;
+    MainWindow* win = myDocument();
+    if (!win)
+        return false;
+    QLineF l = getLineaScene();
+    const qreal a = l.angleTo(QLineF(start, p));
+
+    if (win->gPOG.tracciamentoOrtogonale) {
+        const QLineF o = utility::orthogonalSegment(l, start);
+        if (utility::distancePointToLine(p, o) < eps) {
+            kind = kOrthogonal;
+            if (!Destra(p, l))
+                l = QLineF(l.p2(), l.p1());
+            p = utility::findOrthogonalPoint(l, p, start);
+            if (Scene* s = getScene()) {
+                QList<QGraphicsItem*> found = s->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+                found.removeAll(static_cast<QGraphicsItem*>(this));
+                found.removeAll(s->getMurToDraw());
+                found.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));
+                if (!found.isEmpty()) {
+                    if (auto* element = dynamic_cast<CTipiElementi*>(found.first())) {
+                        QPointF hit;
+                        if (element->findAttachPoint(start, p, hit)) {
+                            p = hit;
+                            kind = kAsse;
+                        }
+                    }
+                }
+            }
+            return true;
+        }
+    }
+    if (win->gPOG.tracciamentoParallelo && utility::distancePointToLine(p, l) < eps) {
+        const qreal dist = std::hypot(p.x() - start.x(), p.y() - start.y());
+        if (std::fabs(a) < 5 || std::fabs(a - 360) < 5) {
+            p = start + dist * unit(l.p2() - l.p1());
+            kind = kAsseTrac;
+            return true;
+        }
+        if (std::fabs(a - 180) < 5) {
+            p = start + dist * unit(l.p1() - l.p2());
+            kind = kAsseTrac;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CTipoSegRec::findAttachPoint(QPointF start, QPointF end, QPointF& out)
+{
+    QPointF x;
+    if (QLineF(start, end).intersects(getLineaScene(), &x) == QLineF::NoIntersection)
+        return false;
+    out = x;
+    return true;
+}
+
+// --- queries and conversions ---
+
+QPointF CTipoSegRec::getCenter()
+{
+    return (getP1Scene() + getP2Scene()) / 2;
+}
+
+QRectF CTipoSegRec::getBox()
+{
+    return QRectF(getP1Scene(), getP2Scene()).normalized();
+}
+
+QList<QLineFEx> CTipoSegRec::convertToLines()
+{
+    return { QLineFEx(getLineaScene(), this) };
+}
+
+void CTipoSegRec::convertToSegments(CTipoLucRec* floor)
+{
+    auto* seg = new CTipoSegRec(getLineaScene(), floor, myDocument());
+    seg->aggiornaPos();
+    seg->setSelectableMovable();
+    seg->addLabels();
+    seg->addHandles();
+    MainWindow* win = myDocument();
+    if (win && !win->sospendiUndoRedo() && win->undoStack)
+        win->undoStack->push(new AddCommand(seg, seg->scene(), floor, true));
+}
+
+void CTipoSegRec::suddividiInPorzioni(bool asPoints)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    const int n = win->gPOF.numPorzioni;
+    QLineF l = getLineaScene();
+    OrdinaSegmentoCm(l);
+    if (asPoints) {
+        // Points need the scene's point tool, which this window lacks yet.
+        return;
+    }
+    // Fewer than one portion would delete the segment and make nothing.
+    if (n < 1)
+        return;
+    const QPointF step = (l.p2() - l.p1()) / n;
+    const bool undo = !win->sospendiUndoRedo() && win->undoStack;
+    for (int i = 0; i < n; ++i) {
+        auto* piece = new CTipoSegRec(win->currentLayer(), win);
+        piece->clone(this);
+        piece->setP1Scene(l.p1() + i * step);
+        piece->setP2Scene(l.p1() + (i + 1) * step);
+        piece->aggiornaPos();
+        piece->addHandles();
+        piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        piece->setFlag(QGraphicsItem::ItemIsMovable, true);
+        piece->selectItem();
+        if (undo)
+            win->undoStack->push(new AddCommand(piece, piece->scene(), piece->parentItem(), false));
+    }
+    if (undo)
+        win->undoStack->push(new DeleteCommand(this));
+}
+
+bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut)
+{
+    QPointF c1 = mapFromScene(cut.p1());
+    QPointF c2 = mapFromScene(cut.p2());
+    OrdinaEstremiCm(c1, c2);
+    QPointF x;
+    if (QLineF(c1, c2).intersects(line(), &x) == QLineF::NoIntersection)
+        return false;
+    const bool right = Destra(getP1Scene(), cut);
+    QGraphicsItem* first = right ? parentA : parentB;
+    QGraphicsItem* second = right ? parentB : parentA;
+    auto* a = new CTipoSegRec(this, first);
+    auto* b = new CTipoSegRec(this, second);
+    Scene* s = getScene();
+    const qreal z = s ? s->zValueMassimo() : zValue();
+    a->setZValue(z);
+    b->setZValue(z);
+    a->setLine(QLineF(line().p1(), x));
+    b->setLine(QLineF(x, line().p2()));
+    b->aggiornaPos();
+    const bool inObject = parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+    for (CTipoSegRec* piece : { a, b }) {
+        if (!inObject) {
+            piece->addHandles();
+            piece->addLabels();
+        }
+        piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        piece->setFlag(QGraphicsItem::ItemIsMovable, true);
+    }
+    MainWindow* win = myDocument();
+    if (win && !win->sospendiUndoRedo() && win->undoStack) {
+        win->undoStack->push(new DeleteCommand(this));
+        win->undoStack->push(new AddCommand(a, a->scene(), a->parentItem(), false));
+        win->undoStack->push(new AddCommand(b, b->scene(), b->parentItem(), false));
+    }
+    if (win) {
+        win->selezionaTutto = true;
+        for (CTipoSegRec* piece : { a, b }) {
+            piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            piece->setFlag(QGraphicsItem::ItemIsMovable, true);
+            piece->setSelected(true);
+        }
+        win->selezionaTutto = false;
+    }
+    return true;
+}
+
+void CTipoSegRec::convertAttrToText()
+{
+    MainWindow* win = myDocument();
+    if (!win || tipoDiComputazione() == kNumero || !win->defaultText())
+        return;
+    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
+    text->setMyDocument(win);
+    const qreal k = win->getPixelCm() != 0 ? 100 / win->getPixelCm() : 1;
+    text->setScale(k);
+    MyFormatter* f = win->FormatLunghezza();
+    text->setPlainText(f->formatReal(line().length()) + QLatin1Char(' ') + f->unitaDiMisuraStr());
+    const QRectF r = text->boundingRect();
+    const qreal w = r.width() * k;
+    const qreal h = r.height() * k;
+    const QPointF m = (line().p1() + line().p2()) / 2;
+    QTransform t;
+    t.translate(m.x(), m.y());
+    t.rotate(readableAngle(line().angle()));
+    t.translate(-w / 2, -h);
+    text->setTransform(t);
+    const QPointF corner = mapToScene(QPointF(r.left() * k, r.top() * k));
+    text->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(corner) : corner);
+    text->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    text->setFlag(QGraphicsItem::ItemIsMovable, true);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void CTipoSegRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->defaultSegment())
+        return;
+    win->setTipoCopiaProprieta(type());
+    CTipoSegRec* def = win->defaultSegment();
+    def->clone(this);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+    def->setLine(QLineF());
+}
+
+void CTipoSegRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->defaultSegment())
+        return;
+    CTipoSegRec* def = win->defaultSegment();
+    setPen(def->pen());
+    extraValue = def->extraValue;
+    m_tipoLineaIndex = def->m_tipoLineaIndex;
+    m_spessore = def->m_spessore;
+    m_terminatore1 = def->m_terminatore1;
+    m_terminatore2 = def->m_terminatore2;
+    m_terminatoreSize = def->m_terminatoreSize;
+    setOpacity(def->opacity());
+    addMarkers();
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+// --- graphics item ---
+
+QPainterPath CTipoSegRec::shape() const
+{
+    Scene* s = getScene();
+    if (s && s->getType() == kImage)
+        return QGraphicsLineItem::shape();
+    QPainterPath path;
+    path.moveTo(line().p1());
+    path.lineTo(line().p2());
+    QPainterPathStroker stroker;
+    stroker.setWidth((pen().widthF() * 0.5 + 10) * viewScale());
+    return stroker.createStroke(path);
+}
+
+QRectF CTipoSegRec::boundingRect() const
+{
+    Scene* s = getScene();
+    if (s && s->stocreandoOggetto())
+        return QRectF(line().p1(), line().p2()).normalized();
+    if (s && s->faseTracRect()) {
+        QRectF r = QRectF(line().p1(), line().p2()).normalized();
+        if (std::fabs(r.width()) < 0.1)
+            r.setWidth(0.1);
+        if (std::fabs(r.height()) < 0.1)
+            r.setHeight(0.1);
+        return r;
+    }
+    if (pen().widthF() < 1)
+        return shape().controlPointRect();
+    return QGraphicsLineItem::boundingRect();
+}
+
+void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    QPen p = pen();
+    Scene* s = getScene();
+    const bool forImage = s && s->getType() == kImage;
+    if (isSelected() && !forImage) {
+        if (win && win->m_list_currentSelection.size() > 9) {
+            p.setColor(QColor(215, 131, 255));
+        } else {
+            painter->setPen(QPen(Qt::NoPen));
+            painter->setBrush(QColor(30, 30, 30, 25));
+            painter->drawPath(shape());
+        }
+    }
+    if (win && win->scalaStampa() > 1.0) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        p = penSpessoreStampa(p, m_spessore);
+    } else if (win && win->faseCreaImmagine()) {
+        p.setWidthF(p.widthF() * win->rapportoRisoluzione());
+    }
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(p);
+    painter->drawLine(line());
+    if (visibileSoloInStampa()) {
+        QPen grey(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
+        grey.setCosmetic(true);
+        painter->setPen(grey);
+        painter->setOpacity(1);
+        painter->drawRect(boundingRect());
+    }
+    if (win && win->m_mostraPos) {
+        painter->setPen(QPen(Qt::magenta));
+        painter->drawEllipse(QRectF(-15, -15, 30, 30));
+        painter->drawPath(shape());
+    }
+}
+
+QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    Scene* s = getScene();
+    if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        if (selecting) {
+            if ((s && s->sceneMode == kZoomWindow)
+                || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+                || !win->currentStateId(this) || win->mycamera == this)
+                return false;
+        }
+        if (s)
+            s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        win->aggiornaSubito3D = false;
+        if (selecting) {
+            if (!win->m_list_currentSelection.contains(this)) {
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSegmento : kMista;
+                win->m_list_currentSelection.append(this);
+            }
+            if (zValue() < kSelectionThreshold)
+                setZValue(zValue() + kSelectionRaise);
+        } else {
+            win->m_list_currentSelection.removeAll(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+            if (zValue() > kSelectionThreshold)
+                setZValue(zValue() - kSelectionRaise);
+        }
+    } else if (change == ItemPositionHasChanged && m_pressed && win) {
+        m_newScenePos = scenePos();
+        win->muoviAssieme(this, m_newScenePos - m_lastScenePos);
+        m_lastScenePos = m_newScenePos;
+    }
+    return QGraphicsLineItem::itemChange(change, value);
+}
+
+void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_pressed = true;
+    if (win && win->mycamera == this && scene())
+        scene()->clearSelection();
+    if (win && !isSelected() && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    QGraphicsLineItem::mousePressEvent(event);
+    m_pressPoint = event->scenePos();
+    m_lastScenePos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    MainWindow* win = myDocument();
+    if (win && !isSelected() && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    QGraphicsLineItem::mouseMoveEvent(event);
+}
+
+void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win && win->listaSelezionata.size() >= 2) {
+        QPointer<MainWindow> guard(win);
+        QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
+            if (guard)
+                guard->restoreMove();
+        });
+    }
+    QGraphicsLineItem::mouseReleaseEvent(event);
+    if (scene())
+        scene()->update();
+    if (event->modifiers() == Qt::ShiftModifier) {
+        const QList<QGraphicsItem*> children = childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE)
+                child->setSelected(isSelected());
+        }
+    }
+}
+
+void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        if (win->ui)
+            win->ui->toolButton_Linea->animateClick(100);
+    }
+    QGraphicsLineItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+void CTipoSegRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the panel must not trigger any edit.
+    const QList<QWidget*> widgets = { ui->comboBox_computazione, ui->tiposelezione_seg,
+        ui->comboBox_modificaestremo, ui->lineEdit_lunghezzasegmento, ui->lineEdit_angolosegmento,
+        ui->lineEditDimensioneTerminatore, ui->horizontalSliderTrasparenza, ui->lineEditAngoloRotazione,
+        ui->dial_Rotazione, ui->comboBox_terminatore1, ui->comboBox_terminatore2, ui->sceltaColore,
+        ui->tipilinea, ui->spessori, ui->lineEdit_codice, ui->lineEdit_classeifc,
+        ui->checkBox_obj_invisibile_stampa, ui->comboBox_categoria, ui->comboBox_insieme,
+        ui->xassolute, ui->yassolute, ui->zassolute };
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* w : widgets)
+        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+
+    for (int i = 0; i < ui->comboBox_computazione->count(); ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i < 4);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+
+    CTipoSegRec* found = nullptr;
+    int count = 0;
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+            continue;
+        if (++count == 1)
+            found = static_cast<CTipoSegRec*>(item);
+        else
+            break;
+    }
+    const bool single = count == 1;
+    ui->comboBox_modificaestremo->setEnabled(single);
+    ui->lineEdit_lunghezzasegmento->setEnabled(single);
+    ui->lineEdit_angolosegmento->setEnabled(single);
+    if (count >= 2) {
+        ui->tiposelezione_seg->setText(win->stSelezione);
+        ui->lineEditDimensioneTerminatore->clear();
+        ui->lineEdit_lunghezzasegmento->clear();
+        ui->lineEdit_angolosegmento->clear();
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->lineEditAngoloRotazione->setText(win->FormatAngle()->formatReal(0));
+        ui->dial_Rotazione->setValue(270);
+        return;
+    }
+    ui->tiposelezione_seg->setText(single ? win->stSingolo : tr("default"));
+    CTipoSegRec* seg = single ? found : win->defaultSegment();
+    MyFormatter* length = win->FormatLunghezza();
+    ui->lineEditDimensioneTerminatore->setText(length->formatReal(seg->terminatoreSize()));
+    ui->lineEdit_lunghezzasegmento->setText(length->formatReal(seg->getLineaScene().length()));
+    if (single)
+        seg->annullaTrasformaRotazione();
+    const qreal a = seg->getLineaScene().angle();
+    ui->lineEditAngoloRotazione->setText(win->FormatAngle()->formatReal(a));
+    int dial = int(-90 - a);
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(dial);
+    const qreal shown = ui->comboBox_modificaestremo->currentIndex() == 0 ? std::fmod(a + 180, 360) : a;
+    ui->lineEdit_angolosegmento->setText(win->FormatAngle()->formatReal(shown));
+    ui->sceltaColore->setColor(seg->pen().color());
+    ui->sceltaColore->update();
+    ui->tipilinea->setCurrentIndex(seg->tipoLineaIndex());
+    ui->spessori->setCurrentIndex(seg->spessore());
+    ui->horizontalSliderTrasparenza->setValue(int(seg->opacity() * 100));
+    ui->lineEdit_codice->setText(seg->codice());
+    ui->lineEdit_classeifc->setText(seg->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(seg->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(seg->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(seg->categoria());
+    ui->comboBox_insieme->setCurrentIndex(seg->insieme());
+    if (single) {
+        MyFormatter* coord = win->FormatCoordinate();
+        ui->xassolute->setText(coord->formatReal(seg->pos().x()));
+        ui->yassolute->setText(coord->formatReal(-seg->pos().y()));
+        ui->zassolute->setText(coord->formatReal(0));
+    }
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QGraphicsLineItem>
+#include <QLineF>
+#include <QPointF>
+
+#include "elements/ctipielementi.h"
+
+class LabelGraphics;
+class QGraphicsSceneMouseEvent;
+
+// The plain segment of the 2D drawing: a line between two ends on a floor
+// sheet, with a styled pen, optional terminators and an elevation per end.
+// Polylines are chains of segments, and the plan camera is one too.
+class CTipoSegRec : public CTipiElementi, public QGraphicsLineItem
+{
+    Q_OBJECT
+
+public:
+    CTipoSegRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoSegRec(const QLineF& line, QGraphicsItem* parent, MainWindow* window);
+    CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent);
+    ~CTipoSegRec() override;
+
+    // Element operations.
+    int type() const override { return QGraphicsItem::UserType + TYPE_SEGMENTI; }
+    void removeAllLabel() override;
+    void trasla(qreal dx, qreal dy) override;
+    void ruota(QPointF centre, qreal angle, bool first, bool second) override;
+    void deforma(QPointF centre, Ogre::Vector3 v, qreal fx, qreal fy, qreal fz) override;
+    using CTipiElementi::deforma;
+    void inverti(QPointF centre, Ogre::Vector3 v, bool mirrorX, bool mirrorY) override;
+    void rototrasla(QPointF a, QPointF b, qreal angle, qreal scale) override;
+    void stretch(QLineF axis, qreal dx, qreal dy) override;
+    bool clone(CTipiElementi* other) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void elaboraParallelo(qreal distance, bool along) override;
+    void espandiRiduci(QPointF amount) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void addHandles() override;
+    void addLabels() override;
+    void updateHandles() override;
+    void setColorItem(const QColor& colour) override;
+    QColor getColorItem() override { return pen().color(); }
+    void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
+    bool findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
+    bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
+    QList<QLineFEx> convertToLines() override;
+    void convertToSegments(CTipoLucRec* floor) override;
+    QPointF getCenter() override;
+    void suddividiInPorzioni(bool asPoints) override;
+    QRectF getBox() override;
+    void updateLabels() override;
+    void aggiornaPos() override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    void convertAttrToText() override;
+    void updateCustomItem(int index, QPointF p) override;
+    int totalHandles() override { return 2; }
+    bool findAttachPoint(QPointF start, QPointF end, QPointF& out) override;
+
+    // Graphics item operations.
+    QPainterPath shape() const override;
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Fills the segment page of the element panel from the selection.
+    static void fillUserFields(MainWindow* window);
+
+    double getQuotaSegP1() const { return quotaSegP1; }
+    void setQuotaSegP1(double q) { quotaSegP1 = q; }
+    double getQuotaSegP2() const { return quotaSegP2; }
+    void setQuotaSegP2(double q) { quotaSegP2 = q; }
+    QPointF getExtraPoint() const { return extraPoint; }
+    void setExtraPoint(QPointF p) { extraPoint = p; }
+    int getExtraValue() const { return extraValue; }
+    void setExtraValue(int v) { extraValue = v; }
+    LabelGraphics* getLabel() const { return m_label; }
+    int spessore() const { return m_spessore; }
+    int tipoLineaIndex() const { return m_tipoLineaIndex; }
+    void setTipoLineaIndex(int i) { m_tipoLineaIndex = i; }
+    double z1() const { return m_z1; }
+    void setZ1(double z) { m_z1 = z; }
+    double z2() const { return m_z2; }
+    void setZ2(double z) { m_z2 = z; }
+    MarkerType getTerminatore1() const { return MarkerType(m_terminatore1); }
+    void setTerminatore1(MarkerType kind) { m_terminatore1 = kind; }
+    MarkerType getTerminatore2() const { return MarkerType(m_terminatore2); }
+    void setTerminatore2(MarkerType kind) { m_terminatore2 = kind; }
+    double terminatoreSize() const { return m_terminatoreSize; }
+    void setTerminatoreSize(double size) { m_terminatoreSize = size; }
+    double getAngle0() const { return m_angle0; }
+    void setAngle0(double a) { m_angle0 = a; }
+    bool isPressed() const { return m_pressed; }
+    void setPressed(bool pressed) { m_pressed = pressed; }
+
+    // The parent as a floor sheet (null when the parent is not one).
+    CTipoLucRec* layer() const;
+
+    // Pen styles from the document's tables.
+    void setPenSpessore(int index);
+
+    // Ends in scene coordinates.
+    QLineF getLineaScene() const;
+    QLineFEx getLineaExScene();
+    QPointF getP1Scene() const;
+    QPointF getP2Scene() const;
+    QPointF getPScene(short i) const;
+
+    // Undoable: each pushes one ModificaLinea (nothing while undo is suspended).
+    void setP1(QPointF p);
+    void setP2(QPointF p);
+    void setP1P2(QPointF p1, QPointF p2);
+    void setP1Scene(QPointF p);
+    void setP2Scene(QPointF p);
+    void setP1P2Scene(QPointF p1, QPointF p2);
+    void setPScene(short i, QPointF p);
+
+    void setP1P2NoUNDO(QPointF p1, QPointF p2);
+    void setP1SceneNoUndo(QPointF p);
+    void setP2SceneNoUndo(QPointF p);
+    void setP1P2SceneNoUndo(QPointF p1, QPointF p2);
+    void setPSceneNoUndo(short i, QPointF p);
+
+    bool OrdinaEstremi();
+    void aggiornaPosNoLabels();
+    bool isSimilar(CTipoSegRec* other) const;
+
+    void addMarkers();
+    void updateMarkers();
+
+    // Bakes the item's transform into its line.
+    void annullaTrasformaRotazione();
+    void transforma(const QTransform& t);
+    bool Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut);
+
+    friend QDataStream& operator<<(QDataStream& out, CTipoSegRec& seg);
+    friend QDataStream& operator>>(QDataStream& in, CTipoSegRec& seg);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void initDefaults();
+    void pushLine(const QLineF& line);
+    qreal viewScale() const;
+
+    double quotaSegP1 = 0;
+    double quotaSegP2 = 0;
+    QPointF extraPoint;
+    qint32 extraValue = 0;
+    LabelGraphics* m_label = nullptr;
+    bool m_pressed = false;
+    QPointF m_pressPoint;
+    QPointF m_lastScenePos;
+    QPointF m_newScenePos;
+    int m_spessore = 1;
+    int m_tipoLineaIndex = 0;
+    double m_z1 = 0;
+    double m_z2 = 0;
+    int m_terminatore1 = nessuno;
+    int m_terminatore2 = nessuno;
+    double m_terminatoreSize = 15;
+    double m_angle0 = 0;
+};

@@ -1,0 +1,676 @@
+#include "elements/ctipotxtrec.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "core/myformatter.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+QGraphicsItem* leggiTestoDiBlocco(QDataStream& in, CTipoLucRec* container)
+{
+    CTipoTxtRec* text = new CTipoTxtRec(container, container->myDocument());
+    text->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete text;
+        return nullptr;
+    }
+    CTipoLucRec::reparentChild(text, container);
+    text->addHandles();
+    return text;
+}
+
+const bool registrato = CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_TEXT,
+                                                               &leggiTestoDiBlocco);
+
+} // namespace
+
+CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, MainWindow* window)
+    : QGraphicsTextItem(parent)
+{
+    setMyDocument(window);
+    initText();
+    setToolTip(tr("Testo"));
+}
+
+CTipoTxtRec::CTipoTxtRec(const QString& text, QGraphicsItem* parent)
+    : QGraphicsTextItem(text, parent)
+{
+    initText();
+    setToolTip(tr("Testo"));
+}
+
+CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent)
+    : QGraphicsTextItem(parent)
+{
+    document()->setDocumentMargin(0);
+    if (!source)
+        return;
+    setHtml(source->toHtml());
+    setRotation(source->rotation());
+    setScale(source->scale());
+    setPos(source->pos());
+    setFont(source->font());
+    setTransform(source->transform());
+    setOpacity(source->opacity());
+    setDefaultTextColor(source->defaultTextColor());
+    m_background = source->m_background;
+    m_areaColor = source->m_areaColor;
+    m_dimFix = source->m_dimFix;
+    m_rectDraw = source->m_rectDraw;
+    setTextWidth(source->textWidth());
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+}
+
+void CTipoTxtRec::initText()
+{
+    document()->setDocumentMargin(0);
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+}
+
+CTipoTxtRec::~CTipoTxtRec()
+{
+    if (scene()) {
+        qDebug() << "Dtor testo con scene!";
+        return;
+    }
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
+            element->deleteLater();
+    }
+}
+
+QRectF CTipoTxtRec::rettangoloTesto() const
+{
+    return QGraphicsTextItem::boundingRect().adjusted(-1, -1, 1, 1);
+}
+
+QRectF CTipoTxtRec::boundingRect() const
+{
+    return m_dimFix ? m_rectDraw : rettangoloTesto();
+}
+
+QPainterPath CTipoTxtRec::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const QRectF r = boundingRect();
+    if (m_background)
+        painter->fillRect(r, m_areaColor);
+    if (m_drawingRect) {
+        QPen dash(Qt::gray, 1, Qt::DashLine);
+        dash.setCosmetic(true);
+        painter->save();
+        painter->setPen(dash);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(m_rectDraw);
+        painter->restore();
+    }
+    QGraphicsTextItem::paint(painter, option, widget);
+    if (visibileSoloInStampa()) {
+        QPen dash(coloreNonInStampa, 2, Qt::DashLine);
+        dash.setCosmetic(true);
+        painter->save();
+        painter->setOpacity(1);
+        painter->setPen(dash);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r);
+        painter->restore();
+    }
+    if (myDocument() && myDocument()->m_mostraPos) {
+        painter->save();
+        painter->setPen(QPen(Qt::magenta));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r);
+        painter->restore();
+    }
+}
+
+void CTipoTxtRec::annullaHtml()
+{
+    const QString plain = toPlainText();
+    document()->clear();
+    setPlainText(plain);
+}
+
+// --- Record -------------------------------------------------------------------
+
+void CTipoTxtRec::serialize(QDataStream& out)
+{
+    int alignment = textCursor().blockFormat().intProperty(QTextFormat::BlockAlignment);
+    if (alignment == 0)
+        alignment = Qt::AlignLeft;
+    out << toHtml() << rotation() << scale() << pos() << font() << transform() << m_background
+        << m_areaColor << opacity() << defaultTextColor() << zValue() << m_dimFix << m_background
+        << m_rectDraw << textWidth() << qint32(alignment) << opacity();
+
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaReal.append(document()->documentMargin());
+    CTipiElementi::serialize(out);
+}
+
+void CTipoTxtRec::deserialize(QDataStream& in)
+{
+    QString html;
+    qreal rot = 0;
+    qreal sc = 1;
+    QPointF p;
+    QFont f;
+    QTransform t;
+    in >> html >> rot >> sc >> p >> f >> t >> m_background >> m_areaColor;
+    setHtml(html);
+    setRotation(rot);
+    setScale(sc);
+    setPosNoSignal(p);
+    setFont(f);
+    setTransform(t);
+
+    qreal o = 1;
+    in >> o;
+    setOpacity(o);
+    setFlags(ItemIsMovable | ItemIsSelectable);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+
+    QColor colour;
+    qreal z = 0;
+    in >> colour >> z;
+    setDefaultTextColor(colour);
+    // The stored z keeps the drawing's stacking. A text saved while selected
+    // carries the selection lift, which does not belong to the drawing.
+    if (z > kZValueInAltoCfr)
+        z -= kzValueInAlto;
+    setZValue(z);
+    if (Scene* s = getScene()) {
+        if (z > s->zValueMassimo())
+            s->setzValueMassimo(z);
+    }
+
+    in >> m_dimFix >> m_background >> m_rectDraw;
+    if (m_dimFix) {
+        if (m_rectDraw.width() < 1)
+            m_rectDraw.setWidth(10);
+        if (m_rectDraw.height() < 1)
+            m_rectDraw.setHeight(10);
+    }
+
+    qreal width = -1;
+    qint32 alignment = Qt::AlignLeft;
+    in >> width >> alignment;
+    if (seriesBeingRead() >= 112) {
+        in >> o;
+        setOpacity(o);
+    }
+
+    prepareGeometryChange();
+    setTextWidth(width);
+    if (m_dimFix) {
+        const QTextCursor kept = textCursor();
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::Alignment(alignment));
+        all.mergeBlockFormat(format);
+        all.clearSelection();
+        setTextCursor(kept);
+    }
+
+    CTipiElementi::deserialize(in);
+    if (!listaReal.isEmpty())
+        document()->setDocumentMargin(listaReal.constFirst());
+}
+
+void CTipoTxtRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+bool CTipoTxtRec::clone(CTipiElementi* other)
+{
+    CTipoTxtRec* source = dynamic_cast<CTipoTxtRec*>(other);
+    if (!source)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_5_15);
+    source->serialize(out);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    in.setVersion(QDataStream::Qt_5_15);
+    deserialize(in);
+    return true;
+}
+
+CTipiElementi* CTipoTxtRec::newclone()
+{
+    CTipoTxtRec* copy = nullptr;
+    if (type() == QGraphicsItem::UserType + TYPE_LABEL)
+        copy = new LabelGraphics(static_cast<LabelGraphics*>(this), parentItem());
+    else
+        copy = new CTipoTxtRec(this, parentItem());
+    copy->setMyDocument(myDocument());
+    copy->setFlags(flags());
+    if (copy->type() == QGraphicsItem::UserType + TYPE_TEXT)
+        copy->addHandles();
+    return copy;
+}
+
+void CTipoTxtRec::copiaProprieta()
+{
+    MainWindow* w = myDocument();
+    if (!w)
+        return;
+    w->setTipoCopiaProprieta(type());
+    CTipoTxtRec* def = w->defaultText();
+    def->clone(this);
+    def->setPlainText(QString());
+    def->setRotation(0);
+}
+
+void CTipoTxtRec::incollaProprieta()
+{
+    MainWindow* w = myDocument();
+    if (!w)
+        return;
+    annullaHtml();
+    CTipoTxtRec* def = w->defaultText();
+    setRotation(def->rotation());
+    setScale(def->scale());
+    setFont(def->font());
+    setOpacity(def->opacity());
+    setDefaultTextColor(def->defaultTextColor());
+    m_background = def->m_background;
+    m_areaColor = def->m_areaColor;
+    m_dimFix = def->m_dimFix;
+    prepareGeometryChange();
+    setTextWidth(def->textWidth());
+}
+
+// --- Geometry -------------------------------------------------------------------
+
+QRectF CTipoTxtRec::getBox()
+{
+    return mapToScene(boundingRect()).boundingRect();
+}
+
+void CTipoTxtRec::trasla(qreal dx, qreal dy)
+{
+    setPosNoSignal(pos() + QPointF(dx, dy));
+    if (type() == QGraphicsItem::UserType + TYPE_TEXT)
+        setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void CTipoTxtRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal)
+{
+    const QPointF p = mapFromScene(centre) * scale();
+    QTransform t = transform();
+    t.rotate(rotation());
+    t.translate(p.x(), p.y());
+    t.scale(fx, fy);
+    t.translate(-p.x(), -p.y());
+    t.rotate(-rotation());
+    setTransform(t);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setSelectableMovable();
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoTxtRec::applicaTrasformazioneGenitore(const QTransform& t)
+{
+    // The full placement in the parent's coordinates, moved by t, split
+    // again into position and transform; rotation and scale stay as they are.
+    QGraphicsItem* parent = parentItem();
+    const QTransform full = (parent ? itemTransform(parent) : sceneTransform()) * t;
+    const QPointF newPos = full.map(QPointF(0, 0));
+    QTransform itemT = full * QTransform::fromTranslate(-newPos.x(), -newPos.y());
+    const QPointF origin = transformOriginPoint();
+    itemT.translate(origin.x(), origin.y());
+    itemT.rotate(-rotation());
+    itemT.scale(1 / scale(), 1 / scale());
+    itemT.translate(-origin.x(), -origin.y());
+    setPosNoSignal(newPos);
+    setTransform(itemT);
+}
+
+void CTipoTxtRec::inverti(QPointF centre, Ogre::Vector3, bool asseX, bool asseY)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(asseX ? -1 : 1, asseY ? -1 : 1);
+    t.translate(-centre.x(), -centre.y());
+    applicaTrasformazioneGenitore(t);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoTxtRec::rototrasla(QPointF centre, QPointF translation, qreal angle, qreal factor)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(factor, factor);
+    t.rotate(angle);
+    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    applicaTrasformazioneGenitore(t);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoTxtRec::stretch(QLineF line, qreal before, qreal after)
+{
+    QPointF p = pos();
+    StretchPunto(p, line, before, after);
+    setPos(p);
+}
+
+void CTipoTxtRec::aggiornaPos()
+{
+    const QPointF topLeft = mapToParent(m_rectDraw.topLeft());
+    setPosNoSignal(topLeft);
+    const QTransform t = transform();
+    setTransform(QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0));
+    prepareGeometryChange();
+    m_rectDraw.moveTopLeft(QPointF(0, 0));
+}
+
+// --- Grips ------------------------------------------------------------------------
+
+void CTipoTxtRec::addHandles()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE) {
+            if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
+                element->deleteLater();
+            else
+                delete child;
+        }
+    }
+    if (!m_dimFix)
+        return;
+    const QRectF r = boundingRect();
+    const QPointF corners[4] = { QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
+                                 QPointF(0, r.height()) };
+    for (int i = 0; i < 4; ++i) {
+        RectHandle* handle = new RectHandle(i, corners[i], this);
+        handle->setFlag(ItemIsMovable, i == 2);
+        handle->setFlag(ItemSendsGeometryChanges, true);
+        handle->setZValue(100000);
+    }
+}
+
+void CTipoTxtRec::updateHandles()
+{
+    if (!m_dimFix)
+        return;
+    setFlag(ItemSendsGeometryChanges, false);
+    const QRectF r = m_rectDraw;
+    const QPointF corners[4] = { QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
+                                 QPointF(0, r.height()) };
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_HANDLE)
+            continue;
+        RectHandle* handle = dynamic_cast<RectHandle*>(child);
+        if (!handle || handle->index() < 0 || handle->index() > 3)
+            continue;
+        const bool sends = child->flags() & ItemSendsGeometryChanges;
+        child->setFlag(ItemSendsGeometryChanges, false);
+        child->setPos(corners[handle->index()]);
+        child->setFlag(ItemSendsGeometryChanges, sends);
+    }
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+void CTipoTxtRec::handlePositionChange(QPointF start, QPointF point, RectHandle* handle)
+{
+    if (!handle)
+        return;
+    TipoSelezione kind = kNulla;
+    if (Scene* s = getScene())
+        point = s->aggiustaPunto(start, point, kind, this, 1);
+    const QPointF p = mapFromScene(point);
+    if (scene())
+        scene()->update(mapToParent(m_rectDraw).boundingRect());
+    handle->setFlag(ItemSendsGeometryChanges, false);
+    const int i = handle->index();
+    prepareGeometryChange();
+    if (i == 2) {
+        m_rectDraw = QRectF(m_rectDraw.topLeft(), p).normalized();
+    } else if (i >= 0 && i <= 3) {
+        m_rectDraw = m_rectDraw.normalized();
+    } else {
+        setSelected(false);
+        handle->setFlag(ItemSendsGeometryChanges, true);
+        return;
+    }
+    setTextWidth(m_rectDraw.width());
+    m_rectDraw.moveTopLeft(QPointF(0, 0));
+    handle->setFlag(ItemSendsGeometryChanges, true);
+}
+
+// --- Mouse, keyboard and item changes -------------------------------------------------
+
+void CTipoTxtRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_trascina = true;
+    MainWindow* w = myDocument();
+    if (!isSelected() && w && !w->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    QGraphicsTextItem::mousePressEvent(event);
+    m_puntoPressione = event->scenePos();
+    m_ultimaPosScena = scenePos();
+    if (w)
+        w->posizioniIniziali(this);
+}
+
+void CTipoTxtRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* w = myDocument();
+    if (w && w->listaSelezionata.size() >= 2)
+        QTimer::singleShot(int(20 * w->m_tempoDisegnoLocco), w, &MainWindow::restoreMove);
+    QGraphicsTextItem::mouseReleaseEvent(event);
+}
+
+void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (isSelected()) {
+        setTextInteractionFlags(Qt::TextEditorInteraction);
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        setCurrentLayer(this);
+    }
+    MainWindow* w = myDocument();
+    if (w)
+        w->selezionaTutto = true;
+    if (w && w->ui)
+        w->ui->toolButton_Testo->animateClick(100);
+    QGraphicsTextItem::mousePressEvent(event);
+    if (w) {
+        w->selezionaTutto = false;
+        w->setWindowModified(true);
+    }
+}
+
+void CTipoTxtRec::focusInEvent(QFocusEvent* event)
+{
+    m_coloreEditing = getColorItem();
+    if (Scene* s = getScene())
+        s->m_editingText = true;
+    setColorItem(Qt::red);
+    QGraphicsTextItem::focusInEvent(event);
+}
+
+void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
+{
+    setColorItem(m_coloreEditing);
+    if (Scene* s = getScene())
+        s->m_editingText = false;
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    QGraphicsTextItem::focusOutEvent(event);
+}
+
+void CTipoTxtRec::registraSelezione(bool selected, TipoSelezioneMultipla kind)
+{
+    MainWindow* w = myDocument();
+    if (!w)
+        return;
+    if (selected) {
+        w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kind : kMista;
+        w->m_list_currentSelection.append(this);
+    } else {
+        w->m_list_currentSelection.removeOne(this);
+        w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+    }
+}
+
+QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* w = myDocument();
+    if (change == ItemPositionHasChanged && m_trascina) {
+        m_posScenaCorrente = scenePos();
+        if (w)
+            w->muoviAssieme(this, m_posScenaCorrente - m_ultimaPosScena);
+        m_ultimaPosScena = m_posScenaCorrente;
+        updatePositionChanged();
+    } else if (change == ItemSelectedChange) {
+        Scene* s = getScene();
+        const QGraphicsItem* parent = parentItem();
+        if ((s && s->sceneMode == kZoomWindow)
+            || (parent && parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+            || (w && !w->currentStateId(this)))
+            return QVariant(false);
+        const bool selected = value.toBool();
+        if (w)
+            w->aggiornaSubito3D = false;
+        // A label keeps its own entry in the selection list.
+        if (type() == QGraphicsItem::UserType + TYPE_TEXT)
+            registraSelezione(selected, kTesto);
+        if (selected && zValue() < kZValueInAltoCfr)
+            setZValue(zValue() + kzValueInAlto);
+        else if (!selected && zValue() > kZValueInAltoCfr)
+            setZValue(zValue() - kzValueInAlto);
+    }
+    return QGraphicsTextItem::itemChange(change, value);
+}
+
+void CTipoTxtRec::fillUserFields(MainWindow* window)
+{
+    if (!window || !window->ui || !window->scene())
+        return;
+    Ui::MainWindow* ui = window->ui;
+    QList<CTipoTxtRec*> selected;
+    const QList<QGraphicsItem*> items = window->scene()->selectedItems();
+    for (QGraphicsItem* item : items) {
+        if (item->type() == QGraphicsItem::UserType + TYPE_TEXT)
+            selected << static_cast<CTipoTxtRec*>(item);
+    }
+    CTipoTxtRec* def = window->defaultText();
+    MyFormatter* angles = window->FormatAngle();
+
+    const QSignalBlocker b1(ui->fontComboBox);
+    const QSignalBlocker b2(ui->horizontalSliderTrasparenza);
+    const QSignalBlocker b3(ui->dial_Rotazione);
+    const QSignalBlocker b4(ui->checkBoxgrassetto);
+    const QSignalBlocker b5(ui->checkBoxsfondo);
+    const QSignalBlocker b6(ui->checkBoxbarrato);
+    const QSignalBlocker b7(ui->checkBoxsottolineato);
+    const QSignalBlocker b8(ui->comboBox_computazione);
+    const QSignalBlocker b9(ui->checkBox_obj_invisibile_stampa);
+
+    if (selected.size() > 1) {
+        ui->angoloTesto->clear();
+        ui->checkBoxgrassetto->setChecked(false);
+        ui->checkBoxsfondo->setChecked(false);
+        ui->checkBoxbarrato->setChecked(false);
+        ui->checkBoxsottolineato->setChecked(false);
+        ui->tiposelezione->setText(window->stSelezione);
+        ui->fontComboBox->setCurrentIndex(-1);
+        ui->sceltaColore->setColor(def->defaultTextColor());
+        ui->sceltaColoreAree->setColor(def->areaColor());
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->lineEditAngoloRotazione->setText(angles->formatReal(0));
+        ui->dial_Rotazione->setValue(270);
+        ui->lineEdit_textsize->clear();
+        return;
+    }
+
+    CTipoTxtRec* source = selected.isEmpty() ? def : selected.constFirst();
+    const qreal r = source->rotation();
+    ui->angoloTesto->setText(angles->formatReal(r > 0 ? 360 - r : -r));
+    const QFont f = source->font();
+    ui->checkBoxgrassetto->setChecked(f.weight() > 57);
+    ui->checkBoxsfondo->setChecked(source->background());
+    ui->checkBoxbarrato->setChecked(f.strikeOut());
+    ui->checkBoxsottolineato->setChecked(f.underline());
+    ui->tiposelezione->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
+    ui->fontComboBox->setCurrentFont(f);
+    ui->lineEdit_textsize->setText(MyFormatter().formatReal(f.pointSizeF()));
+    ui->sceltaColore->setColor(source->defaultTextColor());
+    ui->sceltaColoreAree->setColor(source->areaColor());
+    ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
+    const QTransform t = source->transform();
+    const qreal a = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
+    ui->lineEditAngoloRotazione->setText(angles->formatReal(-a));
+    qreal dial = a - 90;
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(int(dial));
+    ui->lineEdit_codice->setText(source->codice());
+    ui->lineEdit_classeifc->setText(source->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
+    if (selected.size() == 1) {
+        MyFormatter* c = window->FormatCoordinate();
+        ui->xassolute->setText(c->formatReal(source->pos().x()));
+        ui->yassolute->setText(c->formatReal(-source->pos().y()));
+        ui->zassolute->setText(c->formatReal(0));
+    }
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoTxtRec& text)
+{
+    text.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoTxtRec& text)
+{
+    text.deserialize(in);
+    return in;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QGraphicsTextItem>
+#include <QPointF>
+#include <QRectF>
+
+#include "elements/ctipielementi.h"
+
+// A block of rich text on a floor sheet, free (width follows the content) or
+// wrapped inside a frame (m_dimFix) that four corner grips resize.
+// Both bases are QObjects: calls that exist in both (deleteLater, tr) are
+// qualified or declared here.
+class CTipoTxtRec : public QGraphicsTextItem, public CTipiElementi
+{
+    Q_DECLARE_TR_FUNCTIONS(CTipoTxtRec)
+
+public:
+    CTipoTxtRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoTxtRec(const QString& text, QGraphicsItem* parent);
+    CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent);
+    ~CTipoTxtRec() override;
+
+    int type() const override { return QGraphicsItem::UserType + TYPE_TEXT; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    bool m_dimFix = false;
+
+    bool background() const { return m_background; }
+    void setBackground(bool b) { m_background = b; }
+    QColor areaColor() const { return m_areaColor; }
+    void setAreaColor(const QColor& c) { m_areaColor = c; }
+    QRectF rectDraw() const { return m_rectDraw; }
+    void setRectDraw(const QRectF& r) { prepareGeometryChange(); m_rectDraw = r; }
+    void setDrawingRect(bool b) { m_drawingRect = b; update(); }
+    bool drawingRect() const { return m_drawingRect; }
+    void annullaHtml();
+
+    static void fillUserFields(MainWindow* window);
+
+    // Common element operations.
+    void trasla(qreal dx, qreal dy) override;
+    void deforma(QPointF centre, Ogre::Vector3 cloudCentre, qreal fx, qreal fy, qreal fz) override;
+    using CTipiElementi::deforma;
+    void inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
+    void stretch(QLineF line, qreal before, qreal after) override;
+    bool clone(CTipiElementi* other) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void addHandles() override;
+    void updateHandles() override;
+    void setColorItem(const QColor& colour) override { setDefaultTextColor(colour); }
+    QColor getColorItem() override { return defaultTextColor(); }
+    void handlePositionChange(QPointF start, QPointF point, RectHandle* handle) override;
+    QRectF getBox() override;
+    void aggiornaPos() override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    int totalHandles() override { return 0; }
+
+    friend QDataStream& operator<<(QDataStream& out, CTipoTxtRec& text);
+    friend QDataStream& operator>>(QDataStream& in, CTipoTxtRec& text);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    // The toolkit's own text rectangle grown by 1 on every side.
+    QRectF rettangoloTesto() const;
+    // Selection bookkeeping of the owner window for an element of kind.
+    void registraSelezione(bool selected, TipoSelezioneMultipla kind);
+    // Folds a transform of the parent's coordinates into the placement, as
+    // dissolving a group that was so transformed would.
+    void applicaTrasformazioneGenitore(const QTransform& t);
+
+private:
+    void initText();
+
+    bool m_trascina = true;
+    QColor m_areaColor = QColor(Qt::white);
+    QColor m_coloreEditing;
+    bool m_background = false;
+    QRectF m_rectDraw;
+    bool m_drawingRect = false;
+    QPointF m_puntoPressione;
+    QPointF m_ultimaPosScena;
+    QPointF m_posScenaCorrente;
+};

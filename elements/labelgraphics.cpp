@@ -1,0 +1,151 @@
+#include "elements/labelgraphics.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
+
+#include "app/mainwindow.h"
+#include "scene/scene.h"
+
+namespace {
+
+bool genitoreDiTipo(const QGraphicsItem* item, int code)
+{
+    const QGraphicsItem* parent = item ? item->parentItem() : nullptr;
+    return parent && parent->type() == QGraphicsItem::UserType + code;
+}
+
+} // namespace
+
+LabelGraphics::LabelGraphics(QGraphicsItem* parent)
+    : CTipoTxtRec(parent, nullptr)
+{
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFlag(ItemIsSelectable, false);
+    setFlag(ItemIsMovable, false);
+    setFlag(ItemIgnoresTransformations, false);
+    setFlag(ItemSendsGeometryChanges, true);
+    setFlag(ItemIsFocusable, false);
+    // Only the labels of a dimension chain can be picked and edited.
+    if (!genitoreDiTipo(this, TYPE_DIMENSION))
+        setAcceptedMouseButtons(Qt::NoButton);
+    setDefaultTextColor(Qt::blue);
+    setFont(QFont(QStringLiteral("Helvetica [Cronyx]"), 12));
+    document()->setDocumentMargin(2);
+    setToolTip(QString());
+}
+
+LabelGraphics::LabelGraphics(LabelGraphics* label, QGraphicsItem* parent)
+    : CTipoTxtRec(label, parent)
+{
+    if (label) {
+        setPlainText(label->toPlainText());
+        setFont(label->font());
+        if (parent && parent->type() != QGraphicsItem::UserType + TYPE_DIMENSION)
+            setAcceptedMouseButtons(Qt::NoButton);
+        setFlags(label->flags() & ~ItemIsFocusable);
+        m_index = label->m_index;
+        setColorItem(label->getColorItem());
+    }
+    setToolTip(QString());
+}
+
+LabelGraphics::~LabelGraphics()
+{
+    if (scene())
+        qDebug() << "Dtor LabelGraphics con scene!";
+}
+
+void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    QGraphicsItem* parent = parentItem();
+    CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parent);
+    if (!owner)
+        return;
+    const int kind = parent->type() - QGraphicsItem::UserType;
+    if (kind == TYPE_DIMENSION || kind == TYPE_PUNTO) {
+        CTipoTxtRec::paint(painter, option, widget);
+        return;
+    }
+    if (kind == TYPE_OPENING) {
+        if (owner->sfondoOpaco() && !toPlainText().isEmpty())
+            painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+
+    // Other owners show their measures only while they are drawn or picked.
+    MainWindow* w = myDocument() ? myDocument() : owner->myDocument();
+    const bool tracing = owner->isTracing();
+    if (!(tracing || parent->isSelected()))
+        return;
+    if (w) {
+        if (w->m_statoSelezione == kMista || w->insidePicture)
+            return;
+        if (!w->gPOE.informazioniContastuali && !tracing)
+            return;
+    }
+    if (QGraphicsItem* grand = parent->parentItem())
+        painter->setOpacity(grand->opacity());
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->setBackground(QColor(0, 200, 0, 50));
+    CTipoTxtRec::paint(painter, option, widget);
+}
+
+void LabelGraphics::serialize(QDataStream& out)
+{
+    CTipoTxtRec::serialize(out);
+    out << qint32(m_index);
+}
+
+void LabelGraphics::deserialize(QDataStream& in)
+{
+    CTipoTxtRec::deserialize(in);
+    setPlainText(toPlainText());
+    setScale(1.0);
+    qint32 index = 0;
+    in >> index;
+    m_index = index;
+}
+
+void LabelGraphics::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+void LabelGraphics::trasla(qreal dx, qreal dy)
+{
+    CTipoTxtRec::trasla(dx, dy);
+}
+
+QRectF LabelGraphics::getBox()
+{
+    return mapRectToScene(boundingRect());
+}
+
+void LabelGraphics::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    qDebug() << "doppio click label";
+}
+
+QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange
+        && (genitoreDiTipo(this, TYPE_DIMENSION) || genitoreDiTipo(this, TYPE_OPENING))) {
+        MainWindow* w = myDocument();
+        if (!w) {
+            if (CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parentItem()))
+                w = owner->myDocument();
+        }
+        Scene* s = getScene();
+        if ((s && s->sceneMode == kZoomWindow) || (w && !w->currentStateId(parentItem())))
+            return QVariant(false);
+        const bool selected = value.toBool();
+        setTextInteractionFlags(selected ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
+        registraSelezione(selected, kLabel);
+    }
+    return CTipoTxtRec::itemChange(change, value);
+}

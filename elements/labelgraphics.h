@@ -1,0 +1,35 @@
+#pragma once
+
+#include "elements/ctipotxtrec.h"
+
+// A small text that an element shows beside itself (a length, a radius, the
+// name of a point). It moves, hides and dies with its parent element, which
+// finds it again by its index.
+class LabelGraphics : public CTipoTxtRec
+{
+    Q_DECLARE_TR_FUNCTIONS(LabelGraphics)
+
+public:
+    explicit LabelGraphics(QGraphicsItem* parent);
+    LabelGraphics(LabelGraphics* label, QGraphicsItem* parent);
+    ~LabelGraphics() override;
+
+    int type() const override { return QGraphicsItem::UserType + TYPE_LABEL; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    int index() const { return m_index; }
+    void setIndex(int i) { m_index = i; }
+
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void trasla(qreal dx, qreal dy) override;
+    QRectF getBox() override;
+
+protected:
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    int m_index = 0;
+};

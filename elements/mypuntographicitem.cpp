@@ -1,0 +1,471 @@
+#include "elements/mypuntographicitem.h"
+
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "styles/cspessorelinee.h"
+#include "core/utility.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+QGraphicsItem* leggiPuntoDiBlocco(QDataStream& in, CTipoLucRec* container)
+{
+    MyPuntoGraphicItem* point = new MyPuntoGraphicItem(container);
+    point->setMyDocument(container->myDocument());
+    point->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete point;
+        return nullptr;
+    }
+    CTipoLucRec::reparentChild(point, container);
+    return point;
+}
+
+const bool registrato = CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_PUNTO,
+                                                               &leggiPuntoDiBlocco);
+
+} // namespace
+
+MyPuntoGraphicItem::MyPuntoGraphicItem(QGraphicsItem* parent)
+    : MyMarkerGraphicItem(parent)
+{
+    setRect(QRectF(-5, -5, 10, 10));
+}
+
+MyPuntoGraphicItem::MyPuntoGraphicItem(int index, MarkerType kind, QPointF pos, QGraphicsItem* parent)
+    : MyMarkerGraphicItem(index, kind, pos, parent)
+{
+    setRect(QRectF(-5, -5, 10, 10));
+}
+
+MyPuntoGraphicItem::MyPuntoGraphicItem(MyPuntoGraphicItem* source, QGraphicsItem* parent)
+    : MyMarkerGraphicItem(nullptr)
+{
+    setRect(QRectF(-5, -5, 10, 10));
+    setFlag(ItemSendsGeometryChanges, false);
+    if (source) {
+        setMyDocument(source->myDocument());
+        clone(source);
+    }
+    setParentItem(parent);
+    setToolTip(tr("punto"));
+    setFlag(ItemSendsGeometryChanges, true);
+    setClasseIFC(QStringLiteral("IfcMember"));
+}
+
+qreal MyPuntoGraphicItem::fattoreSchermo(bool inStampa) const
+{
+    MainWindow* w = myDocument();
+    if (inStampa && w && w->mscalaStampa > 1)
+        return w->mscalaStampa;
+    const QGraphicsView* view = nullptr;
+    if (scene() && !scene()->views().isEmpty())
+        view = scene()->views().constFirst();
+    if (!view)
+        return 1;
+    const QTransform t = view->transform();
+    const qreal zoom = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    return zoom > 0 ? 1 / zoom : 1;
+}
+
+QRectF MyPuntoGraphicItem::boundingRect() const
+{
+    const qreal s = fattoreSchermo(false);
+    const qreal w = rect().width() * s * m_scala;
+    const qreal h = rect().height() * s * m_scala;
+    return QRectF(-w / 2, -h / 2, m_mostraAltezza ? 2 * w : w, h);
+}
+
+QPainterPath MyPuntoGraphicItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    const bool stampa = win && win->mscalaStampa > 1;
+    QPen pn = pen();
+    pn.setCosmetic(true);
+    if (stampa)
+        pn = penSpessoreStampa(pn, m_spessore);
+    else if (win && win->m_faseCreaImmagine)
+        pn.setWidthF(pn.widthF() * win->m_rapportoRisoluzione);
+
+    const qreal s = fattoreSchermo(true);
+    const qreal W = rect().width() * s * m_scala;
+    const qreal H = rect().height() * s * m_scala;
+    const QRectF box(-W / 2, -H / 2, W, H);
+
+    painter->save();
+    painter->setPen(pn);
+    painter->setBrush(Qt::NoBrush);
+    switch (m_tipo) {
+    case asterisco:
+        painter->drawLine(QPointF(-W / 2, 0), QPointF(W / 2, 0));
+        painter->drawLine(QPointF(0, -H / 2), QPointF(0, H / 2));
+        painter->drawLine(QPointF(-0.707 * W / 2, -0.707 * H / 2), QPointF(0.707 * W / 2, 0.707 * H / 2));
+        painter->drawLine(QPointF(-0.707 * W / 2, 0.707 * H / 2), QPointF(0.707 * W / 2, -0.707 * H / 2));
+        break;
+    case triangolo: {
+        QPainterPath path;
+        path.moveTo(-W / 2, H / 3);
+        path.lineTo(0, -H / 2);
+        path.lineTo(W / 2, H / 3);
+        path.closeSubpath();
+        painter->drawPath(path);
+        break;
+    }
+    case quadrato:
+        painter->drawRect(box);
+        break;
+    case cerchio:
+        painter->setBrush(QBrush(pn.color(), Qt::SolidPattern));
+        painter->drawEllipse(box);
+        break;
+    case croce:
+        painter->drawLine(QPointF(-W / 2, 0), QPointF(W / 2, 0));
+        painter->drawLine(QPointF(0, -H / 2), QPointF(0, H / 2));
+        break;
+    case puntino: {
+        QPen dot = pn;
+        qreal ratio = 1;
+        if (QGuiApplication* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            ratio = app->devicePixelRatio();
+        dot.setWidthF(2 * ratio);
+        dot.setCapStyle(Qt::RoundCap);
+        painter->setPen(dot);
+        painter->drawPoint(QPointF(0, 0));
+        break;
+    }
+    case attacco: {
+        QPen red = pn;
+        red.setColor(Qt::red);
+        painter->setPen(red);
+        painter->drawRect(box);
+        painter->drawLine(box.topLeft(), box.bottomRight());
+        painter->drawLine(box.bottomLeft(), box.topRight());
+        break;
+    }
+    case quotasolaio: {
+        const QRectF inner = box.adjusted(0.2 * H, 0.2 * H, -0.2 * H, -0.2 * H);
+        painter->drawEllipse(inner);
+        painter->drawLine(QPointF(-W / 2, 0), QPointF(W / 2, 0));
+        painter->drawLine(QPointF(0, -W / 2), QPointF(0, W / 2));
+        painter->setBrush(QBrush(pn.color(), Qt::SolidPattern));
+        painter->drawPie(inner, 0, 90 * 16);
+        painter->drawPie(inner, 180 * 16, 90 * 16);
+        break;
+    }
+    default: // arrows, ticks, nessuno and posizione have no symbol of their own
+        break;
+    }
+
+    if (isSelected()) {
+        painter->setOpacity(0.7);
+        painter->setPen(QPen(Qt::green));
+        painter->setBrush(QBrush(Qt::green, Qt::SolidPattern));
+        painter->drawRect(box);
+    }
+    if (visibileSoloInStampa()) {
+        QPen dash(coloreNonInStampa, 2, Qt::DashLine);
+        dash.setCosmetic(true);
+        painter->setOpacity(1);
+        painter->setPen(dash);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(boundingRect());
+    }
+    painter->restore();
+
+    if (m_mostraAltezza) {
+        painter->save();
+        // One unit becomes one device pixel.
+        const QTransform inv = painter->worldTransform().inverted();
+        const qreal sx = std::hypot(inv.m11(), inv.m12());
+        const qreal sy = std::hypot(inv.m21(), inv.m22());
+        painter->scale(sx, sy);
+        const qreal scalaStampa = win ? win->mscalaStampa : 1;
+        QFont f = win ? win->defaultText()->font() : painter->font();
+        if (win && sy > 0) {
+            const int size = int(f.pointSizeF() / sy / win->pixelCmLogical() * win->gPOF.scalaNaturale * scalaStampa);
+            f.setPointSize(std::max(1, size));
+        }
+        painter->setFont(f);
+        painter->setPen(pn);
+        const QString text = win ? win->FormatLunghezza()->formatReal(m_quota) : MyFormatter().formatReal(m_quota);
+        painter->drawText(QPointF((rect().width() * m_scala * 0.5 + 5) * scalaStampa, 0), text);
+        painter->restore();
+    }
+}
+
+void MyPuntoGraphicItem::setPenSpessore(int index)
+{
+    MainWindow* w = myDocument();
+    const int size = w ? w->m_listSpessorePenne.size() : 0;
+    if (index < 0 || index >= size)
+        index = 2;
+    m_spessore = index;
+    QPen pn = pen();
+    // A table too short for the fallback leaves the width alone.
+    if (w && index < size && w->m_listSpessorePenne.at(index)) {
+        const qreal oldWidth = pn.widthF();
+        const qreal newWidth = w->pixelCm() * w->m_listSpessorePenne.at(index)->spessorePixel() / 28.0;
+        QVector<qreal> dashes = pn.dashPattern();
+        const bool dashed = pn.style() != Qt::SolidLine && !dashes.isEmpty();
+        pn.setWidthF(newWidth);
+        if (dashed) {
+            const qreal ratio = (oldWidth == 0 ? 1 : oldWidth) / (newWidth == 0 ? 1 : newWidth);
+            for (qreal& d : dashes)
+                d *= ratio;
+            pn.setDashPattern(dashes);
+        }
+    }
+    pn.setCosmetic(true);
+    setPen(pn);
+}
+
+void MyPuntoGraphicItem::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+void MyPuntoGraphicItem::serialize(QDataStream& out)
+{
+    MyMarkerGraphicItem::serialize(out);
+    out << rect();
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaReal.append(m_scala);
+    listaBool.append(invisibileInStamoa());
+    listaBool.append(m_mostraAltezza);
+    // The thickness index has no field of its own in the record.
+    listaInt.append(m_spessore);
+    CTipiElementi::serialize(out);
+}
+
+void MyPuntoGraphicItem::deserialize(QDataStream& in)
+{
+    MyMarkerGraphicItem::deserialize(in);
+    QRectF r;
+    in >> r;
+    prepareGeometryChange();
+    setRect(r);
+    setSelectableMovable();
+    CTipiElementi::deserialize(in);
+    setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));
+    if (listaBool.size() >= 2)
+        m_mostraAltezza = listaBool.at(1);
+    if (!listaReal.isEmpty())
+        m_scala = listaReal.constFirst();
+    if (!listaInt.isEmpty())
+        m_spessore = listaInt.constFirst();
+}
+
+bool MyPuntoGraphicItem::clone(CTipiElementi* other)
+{
+    MyPuntoGraphicItem* source = dynamic_cast<MyPuntoGraphicItem*>(other);
+    if (!source)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_5_15);
+    source->serialize(out);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    in.setVersion(QDataStream::Qt_5_15);
+    deserialize(in);
+    return true;
+}
+
+CTipiElementi* MyPuntoGraphicItem::newclone()
+{
+    MyPuntoGraphicItem* copy = new MyPuntoGraphicItem(parentItem());
+    copy->setFlags(flags());
+    copy->setMyDocument(myDocument());
+    copy->clone(this);
+    return copy;
+}
+
+void MyPuntoGraphicItem::trasla(qreal dx, qreal dy)
+{
+    setPos(pos() + QPointF(dx, dy));
+}
+
+void MyPuntoGraphicItem::setColorItem(const QColor& colour)
+{
+    QPen pn = pen();
+    pn.setColor(colour);
+    setPen(pn);
+}
+
+void MyPuntoGraphicItem::copiaProprieta()
+{
+    MainWindow* w = myDocument();
+    if (!w)
+        return;
+    w->setTipoCopiaProprieta(type());
+    MyPuntoGraphicItem* def = w->defaultPunto();
+    def->clone(this);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+}
+
+void MyPuntoGraphicItem::incollaProprieta()
+{
+    MainWindow* w = myDocument();
+    if (!w)
+        return;
+    MyPuntoGraphicItem* def = w->defaultPunto();
+    prepareGeometryChange();
+    setRect(def->rect());
+    setPen(def->pen());
+    m_tipo = def->m_tipo;
+    setOpacity(def->opacity());
+}
+
+void MyPuntoGraphicItem::traslaZ(qreal dz, bool)
+{
+    m_quota += dz;
+}
+
+void MyPuntoGraphicItem::stretch(QLineF line, qreal before, qreal after)
+{
+    QPointF p = pos();
+    StretchPunto(p, line, before, after);
+    setPos(p);
+}
+
+void MyPuntoGraphicItem::removeAllLabel()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_LABEL)
+            delete child;
+    }
+}
+
+void MyPuntoGraphicItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    pressione(event);
+}
+
+void MyPuntoGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MyMarkerGraphicItem::mouseReleaseEvent(event);
+}
+
+void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* w = myDocument();
+    if (w)
+        w->selezionaTutto = true;
+    if (w && w->ui)
+        w->ui->toolButton_Marker->animateClick(100);
+    pressione(event);
+    if (w)
+        w->selezionaTutto = false;
+}
+
+QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange) {
+        const QGraphicsItem* parent = parentItem();
+        Scene* s = getScene();
+        MainWindow* w = myDocument();
+        if ((parent && parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+            || (s && s->sceneMode == kZoomWindow) || (w && !w->currentStateId(this)))
+            return QVariant(false);
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+    if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascina)
+        seguiSpostamento();
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void MyPuntoGraphicItem::fillUserFields(MainWindow* window)
+{
+    if (!window || !window->ui || !window->scene())
+        return;
+    Ui::MainWindow* ui = window->ui;
+    for (int i = 0; i <= 12; ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i == 0);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+
+    QList<MyPuntoGraphicItem*> selected;
+    const QList<QGraphicsItem*> items = window->scene()->selectedItems();
+    for (QGraphicsItem* item : items) {
+        if (item->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+            selected << static_cast<MyPuntoGraphicItem*>(item);
+    }
+    if (selected.size() > 1) {
+        ui->tiposelezione_Punti->setText(window->stSelezione);
+        return;
+    }
+    MyPuntoGraphicItem* source = selected.isEmpty() ? window->defaultPunto() : selected.constFirst();
+
+    const QSignalBlocker b1(ui->comboBox_tipodipunto);
+    const QSignalBlocker b2(ui->spessori);
+    const QSignalBlocker b3(ui->horizontalSliderTrasparenza);
+    const QSignalBlocker b4(ui->checkBoxMostraALtezza);
+    const QSignalBlocker b5(ui->horizontalSliderScala);
+    const QSignalBlocker b6(ui->comboBox_computazione);
+    const QSignalBlocker b7(ui->checkBox_obj_invisibile_stampa);
+
+    // The kind combo lists quotasolaio right after attacco's neighbours.
+    ui->comboBox_tipodipunto->setCurrentIndex(source->m_tipo == quotasolaio ? 7 : source->m_tipo);
+    ui->tiposelezione_Punti->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
+    ui->sceltaColore->setColor(source->pen().color());
+    ui->spessori->setCurrentIndex(source->m_spessore);
+    ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
+    if (selected.size() == 1) {
+        const QPointF p = source->scenePos();
+        MyFormatter* f = window->FormatCoordinate();
+        ui->xassolute->setText(f->formatReal(p.x()));
+        ui->yassolute->setText(f->formatReal(-p.y()));
+        ui->zassolute->setText(f->formatReal(source->m_quota));
+    }
+    ui->checkBoxMostraALtezza->setChecked(source->m_mostraAltezza);
+    ui->horizontalSliderScala->setValue(std::min(99, int(std::lround(source->m_scala * 10)) - 1));
+    ui->lineEdit_codice->setText(source->codice());
+    ui->lineEdit_classeifc->setText(source->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
+}
+
+QDataStream& operator<<(QDataStream& out, MyPuntoGraphicItem& point)
+{
+    point.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyPuntoGraphicItem& point)
+{
+    point.deserialize(in);
+    return in;
+}

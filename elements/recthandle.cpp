@@ -1,0 +1,589 @@
+#include "elements/recthandle.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctiposegrec.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+const QRectF kGripRect(-4, -4, 8, 8);
+
+bool isType(const QGraphicsItem* item, int code)
+{
+    return item && item->type() == QGraphicsItem::UserType + code;
+}
+
+// The parent kinds whose grips edit the parent on every drag step.
+bool editsParent(const QGraphicsItem* parent)
+{
+    static const int kinds[] = { TYPE_CIRCLE, TYPE_WALL, TYPE_SECTOR, TYPE_ARC, TYPE_POLYGON,
+                                 TYPE_DIMENSION, TYPE_CAMERA, TYPE_SEGMENTI, TYPE_PICT, TYPE_RECT,
+                                 TYPE_STAIRS, TYPE_MESH, TYPE_TEXT, TYPE_OPENING, TYPE_OGGETTI };
+    for (int k : kinds) {
+        if (isType(parent, k))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RectHandle::RectHandle(int index, QPointF pos, QGraphicsItem* parent)
+    : QGraphicsRectItem(parent)
+    , CTipiElementi(nullptr)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    setPos(pos);
+    setRect(kGripRect);
+    setPen(QPen(QColor(0, 0, 0, 100)));
+    indexParent = index;
+    setAcceptHoverEvents(true);
+    mhover = false;
+    setFlag(QGraphicsItem::ItemIsMovable, true);
+    setFlag(QGraphicsItem::ItemIsSelectable, true);
+    if (auto* element = dynamic_cast<CTipiElementi*>(parent))
+        setMyDocument(element->myDocument());
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+RectHandle::RectHandle(QGraphicsItem* parent, QPointF scenePoint)
+    : QGraphicsRectItem(parent)
+    , CTipiElementi(nullptr)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    setRect(kGripRect);
+    setPen(QPen(QColor(0, 0, 0, 100)));
+    setPos(parent ? parent->mapFromScene(scenePoint) : scenePoint);
+    if (parent && parent->scene())
+        setMyDocument(qobject_cast<MainWindow*>(parent->scene()->parent()));
+    setFlag(QGraphicsItem::ItemIsMovable, true);
+    setFlag(QGraphicsItem::ItemIsSelectable, true);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+RectHandle::RectHandle(QGraphicsItem* parent)
+    : QGraphicsRectItem(parent)
+    , CTipiElementi(nullptr)
+{
+}
+
+RectHandle::~RectHandle()
+{
+    if (scene())
+        qDebug() << "Dtor RecHandle con scene!";
+}
+
+CTipiElementi* RectHandle::parentElement() const
+{
+    return dynamic_cast<CTipiElementi*>(parentItem());
+}
+
+QRectF RectHandle::boundingRect() const
+{
+    QGraphicsScene* s = scene();
+    if (!s || s->views().isEmpty())
+        return rect();
+    QTransform m = s->views().first()->transform().inverted();
+    if (parentItem())
+        m = m * parentItem()->transform().inverted();
+    return m.mapRect(rect());
+}
+
+QPainterPath RectHandle::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool RectHandle::paintAllowed() const
+{
+    QGraphicsItem* parent = parentItem();
+    if (!parent)
+        return false;
+    MainWindow* win = myDocument();
+    if (win && win->numeroHandleSelezionati >= win->maxHandleSelezionati)
+        return false;
+    auto* s = qobject_cast<Scene*>(scene());
+    const bool endMove = s && s->undoEndMuoviElementi();
+    if (isSelected())
+        return true;
+    if (parent->isSelected() && !endMove)
+        return true;
+    if (isType(parent, TYPE_OPENING)) {
+        if (CTipiElementi* e = parentElement(); e && e->isTracing())
+            return true;
+    }
+    if (mhover)
+        return true;
+    return type() != QGraphicsItem::UserType + TYPE_HANDLE && !(win && win->insidePicture);
+}
+
+void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (!paintAllowed())
+        return;
+    MainWindow* win = myDocument();
+    const QTransform inv = painter->worldTransform().inverted();
+    const qreal sx = std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());
+    const qreal sy = std::sqrt(inv.m21() * inv.m21() + inv.m22() * inv.m22());
+    painter->scale(sx, sy);
+
+    QGraphicsItem* parent = parentItem();
+    if (parent->parentItem())
+        painter->setOpacity(parent->parentItem()->opacity());
+    const bool tracingOpening = isType(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
+    if (indexParent == 0 && !tracingOpening) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::red);
+        painter->drawEllipse(rect().adjusted(2, 2, -2, -2));
+    }
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawRect(rect());
+
+    auto* s = qobject_cast<Scene*>(scene());
+    if (win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
+        && !(s && s->undoEndMuoviElementi())) {
+        const bool numbered = isType(parent, TYPE_POLYGON) || isType(parent, TYPE_MESH)
+            || isType(parent, TYPE_SEGMENTI);
+        if ((numbered && (indexParent < 20 || isSelected()))
+            || (isType(parent, TYPE_WALL) && indexParent < 2)) {
+            painter->setPen(Qt::black);
+            painter->drawText(QPointF(10, 0), QString::number(indexParent + 1));
+        }
+    }
+}
+
+// --- reference points and heights ---
+
+QPointF RectHandle::handlePos(int index) const
+{
+    QGraphicsItem* parent = parentItem();
+    if (!parent)
+        return QPointF();
+    const QList<QGraphicsItem*> siblings = parent->childItems();
+    for (QGraphicsItem* sibling : siblings) {
+        auto* grip = dynamic_cast<RectHandle*>(sibling);
+        if (grip && grip->index() == index)
+            return grip->scenePos();
+    }
+    return QPointF();
+}
+
+QPointF RectHandle::getParentPoint() const
+{
+    QGraphicsItem* parent = parentItem();
+    if (isType(parent, TYPE_SEGMENTI)) {
+        auto* seg = static_cast<CTipoSegRec*>(parent);
+        if (indexParent == 0)
+            return seg->getP1Scene();
+        if (indexParent == 1)
+            return seg->getP2Scene();
+        return QPointF();
+    }
+    if (isType(parent, TYPE_WALL)) {
+        static const int opposite[] = { 1, 0, 3, 2, 5, 4 };
+        if (indexParent >= 0 && indexParent < 6)
+            return handlePos(opposite[indexParent]);
+        return QPointF();
+    }
+    // The other parent kinds answer here once their elements exist.
+    return QPointF();
+}
+
+double RectHandle::getZParent()
+{
+    QGraphicsItem* parent = parentItem();
+    if (isType(parent, TYPE_SEGMENTI)) {
+        auto* seg = static_cast<CTipoSegRec*>(parent);
+        if (indexParent == 0)
+            return seg->z1();
+        if (indexParent == 1)
+            return seg->z2();
+    }
+    return 0;
+}
+
+void RectHandle::setZParent(double value)
+{
+    QGraphicsItem* parent = parentItem();
+    if (isType(parent, TYPE_SEGMENTI)) {
+        auto* seg = static_cast<CTipoSegRec*>(parent);
+        if (indexParent == 0)
+            seg->setZ1(value);
+        else if (indexParent == 1)
+            seg->setZ2(value);
+    } else if (isType(parent, TYPE_PUNTO)) {
+        if (CTipiElementi* e = parentElement())
+            e->setQuotaELemento(value);
+    }
+}
+
+// --- snapping ---
+
+bool RectHandle::findSnap(TipoSelezione& kind, QPointF, QPointF& point, qreal eps)
+{
+    MainWindow* win = myDocument();
+    if (!scene() || !win || !win->gPOG.aggancioVertici)
+        return false;
+    const QPointF p = scenePos();
+    if (std::fabs(p.x() - point.x()) < eps && std::fabs(p.y() - point.y()) < eps) {
+        point = p;
+        kind = kEstremo1;
+        return true;
+    }
+    return false;
+}
+
+bool RectHandle::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
+{
+    MainWindow* win = myDocument();
+    CTipiElementi* parent = parentElement();
+    if (!win || !win->modoDisegno || !parent)
+        return false;
+    return parent->findFromSnap(kind, start, point, eps);
+}
+
+// --- hover ---
+
+void RectHandle::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    mhover = true;
+    update();
+    QGraphicsRectItem::hoverEnterEvent(event);
+}
+
+void RectHandle::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (win && s && parentItem() && win->currentStateId(parentItem()) && !s->views().isEmpty())
+        s->views().first()->setCursor(s->AggEstremitaCur());
+    QGraphicsRectItem::hoverMoveEvent(event);
+}
+
+void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    mhover = false;
+    update();
+    QGraphicsRectItem::hoverLeaveEvent(event);
+}
+
+// --- selection and drag ---
+
+QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    QGraphicsItem* parent = parentItem();
+
+    if (change == ItemSelectedChange && win && value.toBool()) {
+        if (parent && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(parent)
+                       || win->numeroHandleSelezionati >= win->maxHandleSelezionati))
+            return false;
+        // The attempt that reaches the limit counts and is refused here: a
+        // refusal after the change would leave the grip selected.
+        if (win->numeroHandleSelezionati + 1 >= win->maxHandleSelezionati) {
+            ++win->numeroHandleSelezionati;
+            setBrush(Qt::NoBrush);
+            return false;
+        }
+        if (s && s->faseTracRect() && win->m_senzaManiglie && parent && !parent->isSelected())
+            return false;
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool()) {
+            ++win->numeroHandleSelezionati;
+            if (win->numeroHandleSelezionati < win->maxHandleSelezionati) {
+                setBrush(QColor(0, 255, 0, 150));
+                if (MyFormatter* f = win->FormatCoordinate())
+                    win->ui->zassolute->setText(f->formatReal(getZParent()));
+                if (s)
+                    s->aggiornaCampi(scenePos());
+                if (parent && parent->type() == QGraphicsPixmapItem::Type) {
+                    const bool sends = parent->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+                    parent->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+                    parent->setSelected(true);
+                    parent->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+                }
+            } else {
+                setBrush(Qt::NoBrush);
+                return false;
+            }
+        } else {
+            setBrush(Qt::NoBrush);
+        }
+    } else if (change == ItemPositionHasChanged && isSelected() && parent) {
+        const QPointF newScene = parent->mapToScene(value.toPointF());
+        CTipiElementi* element = parentElement();
+        if (editsParent(parent) && element && !element->bloccato()) {
+            element->handlePositionChange(snapStart, newScene, this);
+            if (isType(parent, TYPE_CAMERA))
+                return QGraphicsRectItem::itemChange(change, value);
+        }
+        if (m_canMove && win) {
+            pointAdjCurrent = scenePos();
+            const QPointF d = pointAdjCurrent - pointAdjLast;
+            if (s && s->selectedItems().size() >= 2) {
+                const QList<QGraphicsItem*> selected = s->selectedItems();
+                for (QGraphicsItem* item : selected) {
+                    if (item == this || !win->myGraphicsItemValid(item))
+                        continue;
+                    if (item->parentItem() && item->parentItem()->isSelected())
+                        continue;
+                    const QPointF target = item->parentItem()
+                        ? item->parentItem()->mapFromScene(item->scenePos() + d)
+                        : item->scenePos() + d;
+                    auto* grip = dynamic_cast<RectHandle*>(item);
+                    if (grip) {
+                        if (auto* owner = grip->parentElement())
+                            owner->updateCustomItem(grip->index(), target);
+                    }
+                    const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+                    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+                    item->setPos(target);
+                    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+                    if (grip)
+                        grip->setCanMove(false);
+                    else if (auto* e = dynamic_cast<CTipiElementi*>(item))
+                        e->updatePositionChanged();
+                    if (auto* owner = dynamic_cast<CTipiElementi*>(item->parentItem()))
+                        owner->addLabels();
+                }
+            }
+            setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+            CTipiElementi::updatePositionChanged();
+            setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+            pointAdjLast = pointAdjCurrent;
+            win->usaRenderOneFrame();
+        }
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_canMove = true;
+    m_invertiAperture = false;
+    m_orthoSwitched = false;
+    if (win) {
+        win->setMovingPhase(true);
+        m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
+    }
+    if (type() == QGraphicsItem::UserType + TYPE_LIGHT && win && win->ui->toolButton_Luci->isDown()) {
+        QGraphicsRectItem::mousePressEvent(event);
+        return;
+    }
+    auto* s = qobject_cast<Scene*>(scene());
+    QGraphicsItem* parent = parentItem();
+    if (parent && win) {
+        if (!win->currentStateId(parent)) {
+            event->ignore();
+            return;
+        }
+        if (parent->isSelected()) {
+            if (s && s->listSelectedItem(true, false).size() > 1) {
+                const QList<QGraphicsItem*> children = parent->childItems();
+                for (QGraphicsItem* child : children) {
+                    if (dynamic_cast<RectHandle*>(child))
+                        child->setSelected(true);
+                }
+            }
+            parent->setSelected(false);
+        }
+    }
+    puntoInizio = event->scenePos();
+    pointAdjLast = scenePos();
+    listaSelezionata = scene() ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    if (listaSelezionata.size() > 1) {
+        const QList<QGraphicsItem*> items = listaSelezionata;
+        for (QGraphicsItem* item : items) {
+            if (auto* e = dynamic_cast<CTipiElementi*>(item))
+                e->setOldPos(item->scenePos());
+            if (item == this) {
+                setFlag(QGraphicsItem::ItemIsMovable, true);
+                setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+                continue;
+            }
+            QGraphicsItem* ip = item->parentItem();
+            if (isType(ip, TYPE_OPENING) || isType(item, TYPE_OPENING) || isType(ip, TYPE_INFISSO)) {
+                item->setSelected(false);
+                listaSelezionata.removeAll(item);
+            } else {
+                item->setFlag(QGraphicsItem::ItemIsMovable, false);
+                item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+            }
+        }
+    }
+    if (isType(parent, TYPE_SEGMENTI) && win) {
+        auto* seg = static_cast<CTipoSegRec*>(parent);
+        if (indexParent == 0) {
+            pstart = seg->getPScene(1);
+            pend = seg->getPScene(0);
+        } else {
+            pstart = seg->getPScene(0);
+            pend = seg->getPScene(1);
+        }
+        seg->setAngle0(seg->line().angle());
+        snapStart = pstart;
+        if (listaSelezionata.size() <= 1) {
+            if (s) {
+                s->setPreviousPoint(pstart);
+                s->aggiornaCampi(pend);
+            }
+        } else {
+            m_oldorth = win->gPOG.aggancioOrtogonale;
+            m_orthoSwitched = true;
+            win->gPOG.aggancioOrtogonale = false;
+        }
+    }
+    // Walls, openings, polygons, dimensions and texts take their own press
+    // paths once those elements are part of the drawing.
+    QGraphicsRectItem::mousePressEvent(event);
+}
+
+void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_canMove)
+        return;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    auto* s = qobject_cast<Scene*>(scene());
+    if (s)
+        s->checkScroll(event->scenePos());
+    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+        QGraphicsRectItem::mouseMoveEvent(event);
+        return;
+    }
+    QGraphicsItem* parent = parentItem();
+    if (isType(parent, TYPE_ARC) && !isSelected())
+        setSelected(true);
+    if (isType(parent, TYPE_OPENING) && indexParent == 2)
+        return;
+    if (isType(parent, TYPE_PICT))
+        return;
+    MainWindow* win = myDocument();
+    if (parent && win && !win->currentStateId(parent))
+        return;
+    if (CTipiElementi* e = parentElement())
+        e->setIsTracing(true);
+    QGraphicsRectItem::mouseMoveEvent(event);
+}
+
+void RectHandle::commonEnd(QGraphicsSceneMouseEvent* event)
+{
+    m_canMove = false;
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    MainWindow* win = myDocument();
+    if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+        win->usaRenderOneFrame();
+}
+
+void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
+        win->setMovingPhase(false);
+    }
+    CTipiElementi* element = parentElement();
+    if (listaSelezionata.size() < 2) {
+        if (element && indexParent == 0) {
+            element->aggiornaPos();
+            element->updateHandles();
+            element->updateLabels();
+        }
+    } else if (win) {
+        const QList<QGraphicsItem*> items = listaSelezionata;
+        for (QGraphicsItem* item : items) {
+            if (!win->myGraphicsItemValid(item))
+                continue;
+            item->setFlag(QGraphicsItem::ItemIsMovable, true);
+            auto* grip = dynamic_cast<RectHandle*>(item);
+            CTipiElementi* target = nullptr;
+            if (item == this || !grip) {
+                if (!isType(item, TYPE_LABEL))
+                    target = dynamic_cast<CTipiElementi*>(item);
+            } else if (grip->index() == 0) {
+                target = grip->parentElement();
+            }
+            if (target) {
+                target->aggiornaPos();
+                target->updateHandles();
+                target->updateLabels();
+            }
+        }
+    }
+    if (win)
+        win->listaSelezionata.clear();
+    if (!m_canMove)
+        return;
+    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        m_canMove = false;
+        return;
+    }
+    if (element)
+        element->setIsTracing(false);
+    QGraphicsItem* parent = parentItem();
+    if (isType(parent, TYPE_PICT)) {
+        m_canMove = false;
+        return;
+    }
+    if (parent && !isType(parent, TYPE_DIMENSION)) {
+        if (event->modifiers() == Qt::ControlModifier)
+            parent->setSelected(!isSelected());
+        else
+            parent->setSelected(false);
+    }
+    m_canMove = false;
+    const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
+    if (isType(parent, TYPE_SEGMENTI)) {
+        if (m_orthoSwitched && win) {
+            win->gPOG.aggancioOrtogonale = m_oldorth;
+            m_orthoSwitched = false;
+        }
+        if (auto* s = qobject_cast<Scene*>(scene()))
+            s->setSegToDraw(nullptr);
+        if (!moved && !m_invertiAperture)
+            return;
+        if (element)
+            element->selectedIfHandles();
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
+    if (!moved && !m_invertiAperture)
+        return;
+    if (isType(parent, TYPE_RECT) || isType(parent, TYPE_CIRCLE) || isType(parent, TYPE_STAIRS)) {
+        if (element) {
+            element->aggiornaPos();
+            element->updateHandles();
+            element->updateLabels();
+            element->selectedIfHandles();
+        }
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
+    // Wall and opening commits join here with the wall element.
+    commonEnd(event);
+}
+
+void RectHandle::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    if (parentItem())
+        parentItem()->setSelected(true);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QGraphicsRectItem>
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+
+#include "elements/ctipielementi.h"
+
+class CTipoMurRec;
+class QGraphicsSceneHoverEvent;
+class QGraphicsSceneMouseEvent;
+
+// The small square an element shows at each of its editable points while it
+// is selected. Its size is in screen pixels; dragging it edits the parent.
+class RectHandle : public QGraphicsRectItem, public CTipiElementi
+{
+    Q_DECLARE_TR_FUNCTIONS(RectHandle)
+
+public:
+    RectHandle(int index, QPointF pos, QGraphicsItem* parent);
+    RectHandle(QGraphicsItem* parent, QPointF scenePoint);
+    explicit RectHandle(QGraphicsItem* parent);
+    ~RectHandle() override;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return QGraphicsItem::UserType + TYPE_HANDLE; }
+
+    virtual double getZParent();
+    virtual void setZParent(double value);
+
+    bool findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
+    bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
+
+    int index() const { return indexParent; }
+    int getIndexParent() const { return indexParent; }
+    void setIndex(int i) { indexParent = i; }
+    bool canMove() const { return m_canMove; }
+    void setCanMove(bool b) { m_canMove = b; }
+    QPointF getParentPoint() const;
+    QPointF handlePos(int index) const;
+    bool hover() const { return mhover; }
+
+    QPointF pend;
+    QPointF pstart;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    // The parent as an element (null for a bare graphics parent).
+    CTipiElementi* parentElement() const;
+    bool paintAllowed() const;
+
+    int indexParent = 0;
+    bool mhover = false;
+    QPointF snapStart;
+    bool m_canMove = false;
+    double m_dist_opening = 0;
+    CTipoMurRec* m_murCopy = nullptr;
+    bool m_oldDefAxe = false;
+    QPointF puntoInizio;
+    QPointF pointAdjLast;
+    QPointF pointAdjCurrent;
+    QList<QGraphicsItem*> listaSelezionata;
+    bool oldvfront = false;
+    bool oldvback = false;
+    bool oldvleft = false;
+    bool oldvright = false;
+    QLineF oldfront;
+    QLineF oldback;
+    QLineF oldleft;
+    QLineF oldright;
+    bool m_oldorth = false;
+    bool m_invertiAperture = false;
+
+private:
+    void commonEnd(QGraphicsSceneMouseEvent* event);
+    // Set when this press switched orthogonal snapping off.
+    bool m_orthoSwitched = false;
+    bool m_pressSaved = false;
+};

@@ -1,0 +1,643 @@
+#include "elements/ctipotxtrec.h"
+
+#include <QBuffer>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// A stand-in owner of the given kind (an object, a floor ...).
+class Owner : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    explicit Owner(int code, QGraphicsItem* parent = nullptr) : QGraphicsRectItem(parent), m_code(code) {}
+    int type() const override { return QGraphicsItem::UserType + m_code; }
+    int m_code;
+};
+
+QByteArray record(CTipoTxtRec& text)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    text.serialize(out);
+    return bytes;
+}
+
+// The record as a document of the given series wrote it (fields 1-16, the
+// trailing opacity from series 112, the common record without its second
+// lists before series 121).
+QByteArray oldRecord(int series, qreal opacity9, qreal opacity17, bool dimFix, QRectF frame, int alignment,
+                     QVector<qreal> reals)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << QStringLiteral("<p>uno</p><p>due</p>") << 30.0 << 2.0 << QPointF(7, 8) << QFont("Courier", 9)
+        << QTransform().scale(2, 2) << true << QColor(Qt::yellow) << opacity9 << QColor(Qt::darkGreen) << 4.0
+        << dimFix << true << frame << (dimFix ? frame.width() : -1.0) << qint32(alignment);
+    if (series >= 112)
+        out << opacity17;
+    out << qint16(3) << qint16(4) << qint32(0) << QString() << QString() << false;
+    if (series > 120)
+        out << QVector<qreal>() << QVector<int>() << QVector<bool>() << QVector<QString>();
+    out << reals << QVector<int>() << QVector<bool>() << QVector<QString>();
+    return bytes;
+}
+
+} // namespace
+
+class TestCTipoTxtRec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void constructors();
+    void recordRoundTrip_data();
+    void recordRoundTrip();
+    void oldSeries_data();
+    void oldSeries();
+    void frameTooSmall();
+    void alignment_data();
+    void alignment();
+    void documentMargin();
+    void selectionRaisesOnce();
+    void selectionRefused_data();
+    void selectionRefused();
+    void editingShowsRed();
+    void doubleClickStartsEditing();
+    void mirror_data();
+    void mirror();
+    void rotoTranslation();
+    void deforma();
+    void grips();
+    void gripDragNormalises();
+    void newcloneKind();
+    void copyAndPasteProperties();
+    void annullaHtmlDropsFormats();
+    void blockReader();
+    void panel();
+
+private:
+    MainWindow* m_window = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestCTipoTxtRec::initTestCase()
+{
+    m_window = new MainWindow;
+}
+
+void TestCTipoTxtRec::cleanupTestCase()
+{
+    delete m_window;
+}
+
+void TestCTipoTxtRec::init()
+{
+    m_floor = new CTipoLucRec;
+    m_floor->setMyDocument(m_window);
+    m_window->scene()->addItem(m_floor);
+    m_window->selezionaTutto = true;
+}
+
+void TestCTipoTxtRec::cleanup()
+{
+    m_window->scene()->clearSelection();
+    m_window->scene()->removeItem(m_floor);
+    delete m_floor;
+    m_floor = nullptr;
+    m_window->setFileVersion(serieDocumento);
+    m_window->selezionaTutto = false;
+    m_window->scene()->sceneMode = kNoMode;
+    m_window->m_list_currentSelection.clear();
+    m_window->m_statoSelezione = kNessuna;
+}
+
+void TestCTipoTxtRec::constructors()
+{
+    CTipoTxtRec text(m_floor, m_window);
+    QCOMPARE(text.type(), 65548);
+    QCOMPARE(text.myDocument(), m_window);
+    QCOMPARE(text.textInteractionFlags(), Qt::TextEditorInteraction);
+    QCOMPARE(text.document()->documentMargin(), 0.0);
+    QCOMPARE(text.toolTip(), QStringLiteral("Testo"));
+    QCOMPARE(text.totalHandles(), 0);
+
+    text.setPlainText(QStringLiteral("abc"));
+    text.setRotation(15);
+    text.setBackground(true);
+    text.setAreaColor(Qt::cyan);
+    text.m_dimFix = true;
+    text.setRectDraw(QRectF(0, 0, 80, 40));
+    text.setTextWidth(80);
+    CTipoTxtRec copy(&text, m_floor);
+    QCOMPARE(copy.toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(copy.rotation(), 15.0);
+    QVERIFY(copy.background());
+    QCOMPARE(copy.areaColor(), QColor(Qt::cyan));
+    QVERIFY(copy.m_dimFix);
+    QCOMPARE(copy.rectDraw(), QRectF(0, 0, 80, 40));
+    QCOMPARE(copy.textWidth(), 80.0);
+    QVERIFY(copy.toolTip().isEmpty());
+    QVERIFY(!copy.myDocument());
+    QCOMPARE(copy.boundingRect(), QRectF(0, 0, 80, 40));
+}
+
+void TestCTipoTxtRec::recordRoundTrip_data()
+{
+    QTest::addColumn<bool>("dimFix");
+    QTest::newRow("free text") << false;
+    QTest::newRow("text in a rectangle") << true;
+}
+
+void TestCTipoTxtRec::recordRoundTrip()
+{
+    QFETCH(bool, dimFix);
+    CTipoTxtRec text(m_floor, m_window);
+    text.setHtml(QStringLiteral("<b>grassetto</b> e normale"));
+    text.setFont(QFont(QStringLiteral("Helvetica"), 10));
+    text.setRotation(45);
+    text.setScale(1.5);
+    text.setPos(12, -30);
+    text.setTransform(QTransform().scale(1, 2));
+    text.setBackground(true);
+    text.setAreaColor(QColor(10, 20, 30));
+    text.setOpacity(0.4);
+    text.setDefaultTextColor(QColor(200, 0, 100));
+    text.setZValue(42);
+    text.m_dimFix = dimFix;
+    if (dimFix) {
+        text.setRectDraw(QRectF(0, 0, 150, 60));
+        text.setTextWidth(150);
+    }
+    text.setCodice(QStringLiteral("T1"));
+    const QByteArray bytes = record(text);
+
+    m_window->scene()->setzValueMassimo(5);
+    CTipoTxtRec back(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    back.deserialize(in);
+    QVERIFY(in.atEnd());
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.toHtml(), text.toHtml());
+    QCOMPARE(back.font(), text.font());
+    QCOMPARE(back.rotation(), 45.0);
+    QCOMPARE(back.scale(), 1.5);
+    QCOMPARE(back.pos(), QPointF(12, -30));
+    QCOMPARE(back.transform(), QTransform().scale(1, 2));
+    QVERIFY(back.background());
+    QCOMPARE(back.areaColor(), QColor(10, 20, 30));
+    QCOMPARE(back.opacity(), 0.4);
+    QCOMPARE(back.defaultTextColor(), QColor(200, 0, 100));
+    QCOMPARE(back.m_dimFix, dimFix);
+    QCOMPARE(back.rectDraw(), text.rectDraw());
+    QCOMPARE(back.textWidth(), text.textWidth());
+    QCOMPARE(back.codice(), QStringLiteral("T1"));
+    // The stacking survives, and later elements still land above it.
+    QCOMPARE(back.zValue(), 42.0);
+    QCOMPARE(m_window->scene()->zValueMassimo(), 42.0);
+    // A read text is movable, selectable and not being edited.
+    QVERIFY(back.flags() & QGraphicsItem::ItemIsMovable);
+    QVERIFY(back.flags() & QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(back.textInteractionFlags(), Qt::NoTextInteraction);
+}
+
+void TestCTipoTxtRec::oldSeries_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<qreal>("opacity");
+    QTest::newRow("series 111: no trailing opacity") << 111 << 0.3;
+    QTest::newRow("series 112: trailing opacity wins") << 112 << 0.6;
+    QTest::newRow("series 120") << 120 << 0.6;
+    QTest::newRow("series 121") << 121 << 0.6;
+}
+
+void TestCTipoTxtRec::oldSeries()
+{
+    QFETCH(int, series);
+    QFETCH(qreal, opacity);
+    const QByteArray bytes = oldRecord(series, 0.3, 0.6, false, QRectF(), 0, {});
+    m_window->setFileVersion(series);
+    CTipoTxtRec text(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    text.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(text.opacity(), opacity);
+    QCOMPARE(text.toPlainText(), QStringLiteral("uno\ndue"));
+    QCOMPARE(text.defaultTextColor(), QColor(Qt::darkGreen));
+    QCOMPARE(text.categoria(), short(3));
+    QCOMPARE(text.insieme(), short(4));
+}
+
+void TestCTipoTxtRec::frameTooSmall()
+{
+    const QByteArray bytes = oldRecord(serieDocumento, 1, 1, true, QRectF(0, 0, 0.5, 30), 1, {});
+    CTipoTxtRec text(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    text.deserialize(in);
+    QCOMPARE(text.rectDraw(), QRectF(0, 0, 10, 30));
+}
+
+void TestCTipoTxtRec::alignment_data()
+{
+    QTest::addColumn<bool>("dimFix");
+    QTest::newRow("free text ignores the field") << false;
+    QTest::newRow("text in a rectangle applies it") << true;
+}
+
+void TestCTipoTxtRec::alignment()
+{
+    QFETCH(bool, dimFix);
+    const QByteArray bytes = oldRecord(serieDocumento, 1, 1, dimFix, QRectF(0, 0, 100, 50), Qt::AlignRight, {});
+    CTipoTxtRec text(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    text.deserialize(in);
+    int blocks = 0;
+    for (QTextBlock b = text.document()->begin(); b.isValid(); b = b.next(), ++blocks)
+        QCOMPARE(bool(b.blockFormat().alignment() & Qt::AlignRight), dimFix);
+    QCOMPARE(blocks, 2);
+
+    // Alignment 0 is written as left.
+    CTipoTxtRec plain(m_floor, m_window);
+    QByteArray again = record(plain);
+    QDataStream scan(again);
+    scan.setVersion(QDataStream::Qt_5_15);
+    QString html;
+    qreal r, s, o, z, w;
+    QPointF p;
+    QFont f;
+    QTransform t;
+    bool b1, b2, fix;
+    QColor a, c;
+    QRectF frame;
+    qint32 al = -1;
+    scan >> html >> r >> s >> p >> f >> t >> b1 >> a >> o >> c >> z >> fix >> b2 >> frame >> w >> al;
+    QCOMPARE(al, qint32(Qt::AlignLeft));
+}
+
+void TestCTipoTxtRec::documentMargin()
+{
+    {
+        CTipoTxtRec text(m_floor, m_window);
+        QDataStream in(oldRecord(serieDocumento, 1, 1, false, QRectF(), 0, {}));
+        in.setVersion(QDataStream::Qt_5_15);
+        text.deserialize(in);
+        QCOMPARE(text.document()->documentMargin(), 0.0);
+    }
+    {
+        CTipoTxtRec text(m_floor, m_window);
+        QDataStream in(oldRecord(serieDocumento, 1, 1, false, QRectF(), 0, { 3.5 }));
+        in.setVersion(QDataStream::Qt_5_15);
+        text.deserialize(in);
+        QCOMPARE(text.document()->documentMargin(), 3.5);
+    }
+    // The margin travels in the first extra real.
+    CTipoTxtRec text(m_floor, m_window);
+    text.document()->setDocumentMargin(4);
+    CTipoTxtRec back(m_floor, m_window);
+    back.clone(&text);
+    QCOMPARE(back.document()->documentMargin(), 4.0);
+}
+
+void TestCTipoTxtRec::selectionRaisesOnce()
+{
+    auto* a = new CTipoTxtRec(m_floor, m_window);
+    auto* b = new CTipoTxtRec(m_floor, m_window);
+    a->setFlag(QGraphicsItem::ItemIsSelectable);
+    b->setFlag(QGraphicsItem::ItemIsSelectable);
+    a->setZValue(7);
+
+    a->setSelected(true);
+    QCOMPARE(a->zValue(), 7 + kzValueInAlto);
+    QCOMPARE(m_window->m_statoSelezione, kTesto);
+    b->setSelected(true);
+    QCOMPARE(m_window->m_statoSelezione, kMista);
+    QCOMPARE(m_window->m_list_currentSelection.size(), 2);
+
+    a->setSelected(false);
+    QCOMPARE(a->zValue(), 7.0);
+    QCOMPARE(m_window->m_statoSelezione, kMista);
+    b->setSelected(false);
+    QCOMPARE(m_window->m_statoSelezione, kNessuna);
+    QVERIFY(m_window->m_list_currentSelection.isEmpty());
+
+    // A text already lifted is not lifted again; one below the mark is not lowered.
+    a->setZValue(kZValueInAltoCfr + 5);
+    a->setSelected(true);
+    QCOMPARE(a->zValue(), kZValueInAltoCfr + 5);
+    a->setSelected(false);
+    QCOMPARE(a->zValue(), kZValueInAltoCfr + 5 - kzValueInAlto);
+}
+
+void TestCTipoTxtRec::selectionRefused_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::newRow("inside an object") << "object";
+    QTest::newRow("zoom by window") << "zoom";
+    QTest::newRow("filter excludes texts") << "filter";
+}
+
+void TestCTipoTxtRec::selectionRefused()
+{
+    QFETCH(QString, why);
+    QGraphicsItem* parent = m_floor;
+    if (why == "object")
+        parent = new Owner(TYPE_OGGETTI, m_floor);
+    if (why == "zoom")
+        m_window->scene()->sceneMode = kZoomWindow;
+    if (why == "filter")
+        m_window->selezionaTutto = false;
+    auto* text = new CTipoTxtRec(parent, m_window);
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    text->setSelected(true);
+    QVERIFY(!text->isSelected());
+    QVERIFY(m_window->m_list_currentSelection.isEmpty());
+}
+
+void TestCTipoTxtRec::editingShowsRed()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setDefaultTextColor(Qt::blue);
+    text->setPlainText(QStringLiteral("edit"));
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    m_window->scene()->sendEvent(text, &in);
+    QCOMPARE(text->defaultTextColor(), QColor(Qt::red));
+    QVERIFY(m_window->scene()->m_editingText);
+
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    m_window->scene()->sendEvent(text, &out);
+    QCOMPARE(text->defaultTextColor(), QColor(Qt::blue));
+    QVERIFY(!m_window->scene()->m_editingText);
+    QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(!text->textCursor().hasSelection());
+}
+
+void TestCTipoTxtRec::doubleClickStartsEditing()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPlainText(QStringLiteral("doppio"));
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    text->setSelected(true);
+    m_window->setWindowModified(false);
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    m_window->scene()->sendEvent(text, &event);
+    QCOMPARE(text->textInteractionFlags(), Qt::TextEditorInteraction);
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(!m_window->selezionaTutto);
+}
+
+void TestCTipoTxtRec::mirror_data()
+{
+    QTest::addColumn<bool>("asseX");
+    QTest::addColumn<bool>("asseY");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QPointF>("right");
+    // Text at (100, 50); mirror about (10, 0); right is its item point (10, 0).
+    QTest::newRow("about the vertical line") << true << false << QPointF(-80, 50) << QPointF(-90, 50);
+    QTest::newRow("about the horizontal line") << false << true << QPointF(100, -50) << QPointF(110, -50);
+    QTest::newRow("both") << true << true << QPointF(-80, -50) << QPointF(-90, -50);
+}
+
+void TestCTipoTxtRec::mirror()
+{
+    QFETCH(bool, asseX);
+    QFETCH(bool, asseY);
+    QFETCH(QPointF, origin);
+    QFETCH(QPointF, right);
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPlainText(QStringLiteral("specchio"));
+    text->setPos(100, 50);
+    text->inverti(QPointF(10, 0), Ogre::Vector3(0, 0, 0), asseX, asseY);
+    QCOMPARE(text->mapToScene(QPointF(0, 0)), origin);
+    QCOMPARE(text->mapToScene(QPointF(10, 0)), right);
+    QCOMPARE(text->pos(), origin);
+    QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+}
+
+void TestCTipoTxtRec::rotoTranslation()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPos(100, 50);
+    text->setRotation(10);
+    // p' = a + s * R(angle) (p + b - a) with a = (0, 0), b = (10, 0).
+    text->rototrasla(QPointF(0, 0), QPointF(10, 0), 90, 2);
+    QCOMPARE(text->pos(), QPointF(-100, 220));
+    QCOMPARE(text->rotation(), 10.0);
+    // The item's own x axis now runs along the scene's y (rotation 10 + 90).
+    const QPointF dir = text->mapToScene(QPointF(1, 0)) - text->mapToScene(QPointF(0, 0));
+    QVERIFY(qAbs(std::hypot(dir.x(), dir.y()) - 2) < 1e-9);
+    QVERIFY(qAbs(std::atan2(dir.y(), dir.x()) * 180 / M_PI - 100) < 1e-9);
+}
+
+void TestCTipoTxtRec::deforma()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPos(10, 10);
+    text->deforma(QPointF(10, 10), Ogre::Vector3(0, 0, 0), 2, 3, 1);
+    QCOMPARE(text->mapToScene(QPointF(5, 5)), QPointF(20, 25));
+    QVERIFY(text->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+void TestCTipoTxtRec::grips()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->addHandles();
+    QCOMPARE(text->childItems().size(), 0); // a free text has no grips
+
+    text->m_dimFix = true;
+    text->setRectDraw(QRectF(0, 0, 120, 40));
+    text->addHandles();
+    QList<RectHandle*> handles;
+    for (QGraphicsItem* child : text->childItems()) {
+        if (auto* h = dynamic_cast<RectHandle*>(child))
+            handles << h;
+    }
+    QCOMPARE(handles.size(), 4);
+    const QPointF corners[4] = { { 0, 0 }, { 120, 0 }, { 120, 40 }, { 0, 40 } };
+    for (RectHandle* h : handles) {
+        QCOMPARE(h->pos(), corners[h->index()]);
+        QCOMPARE(bool(h->flags() & QGraphicsItem::ItemIsMovable), h->index() == 2);
+        QCOMPARE(h->zValue(), 100000.0);
+    }
+    text->setRectDraw(QRectF(0, 0, 60, 30));
+    text->updateHandles();
+    const QPointF moved[4] = { { 0, 0 }, { 60, 0 }, { 60, 30 }, { 0, 30 } };
+    for (RectHandle* h : handles)
+        QCOMPARE(h->pos(), moved[h->index()]);
+}
+
+void TestCTipoTxtRec::gripDragNormalises()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPos(100, 100);
+    text->m_dimFix = true;
+    text->setRectDraw(QRectF(0, 0, 120, 40));
+    RectHandle grip(2, QPointF(120, 40), text);
+    // Past the frame's top-left corner.
+    text->handlePositionChange(QPointF(), QPointF(60, 80), &grip);
+    QCOMPARE(text->rectDraw(), QRectF(0, 0, 40, 20));
+    QCOMPARE(text->textWidth(), 40.0);
+
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    text->setSelected(true);
+    RectHandle wrong(7, QPointF(), text);
+    text->handlePositionChange(QPointF(), QPointF(500, 500), &wrong);
+    QVERIFY(!text->isSelected());
+    QCOMPARE(text->rectDraw(), QRectF(0, 0, 40, 20));
+}
+
+void TestCTipoTxtRec::newcloneKind()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPlainText(QStringLiteral("clone"));
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    CTipiElementi* copy = text->newclone();
+    QCOMPARE(copy->type(), 65548);
+    auto* copyText = dynamic_cast<CTipoTxtRec*>(copy);
+    QCOMPARE(copyText->parentItem(), static_cast<QGraphicsItem*>(m_floor));
+    QCOMPARE(copyText->toPlainText(), QStringLiteral("clone"));
+    QCOMPARE(copy->myDocument(), m_window);
+
+    auto* label = new LabelGraphics(text);
+    label->setPlainText(QStringLiteral("12.5"));
+    CTipiElementi* labelCopy = label->newclone();
+    QCOMPARE(labelCopy->type(), 65541);
+    QVERIFY(dynamic_cast<LabelGraphics*>(labelCopy));
+}
+
+void TestCTipoTxtRec::copyAndPasteProperties()
+{
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPlainText(QStringLiteral("fonte"));
+    text->setRotation(30);
+    text->setFont(QFont(QStringLiteral("Courier"), 20));
+    text->setDefaultTextColor(Qt::darkRed);
+    text->setBackground(true);
+    text->copiaProprieta();
+    QCOMPARE(m_window->tipoCopiaProprieta(), 65548);
+    CTipoTxtRec* def = m_window->defaultText();
+    QVERIFY(def->toPlainText().isEmpty());
+    QCOMPARE(def->rotation(), 0.0);
+    QCOMPARE(def->font().family(), QStringLiteral("Courier"));
+
+    auto* target = new CTipoTxtRec(m_floor, m_window);
+    target->setHtml(QStringLiteral("<b>destinazione</b>"));
+    target->setRotation(5);
+    target->incollaProprieta();
+    QCOMPARE(target->toPlainText(), QStringLiteral("destinazione"));
+    QCOMPARE(target->rotation(), 0.0);
+    QCOMPARE(target->font().pointSize(), 20);
+    QCOMPARE(target->defaultTextColor(), QColor(Qt::darkRed));
+    QVERIFY(target->background());
+    QVERIFY(!target->toHtml().contains(QStringLiteral("font-weight:600")));
+}
+
+void TestCTipoTxtRec::annullaHtmlDropsFormats()
+{
+    CTipoTxtRec text(m_floor, m_window);
+    text.setHtml(QStringLiteral("<b>uno</b> <i>due</i>"));
+    text.annullaHtml();
+    QCOMPARE(text.toPlainText(), QStringLiteral("uno due"));
+    QTextCursor c(text.document());
+    c.movePosition(QTextCursor::NextCharacter);
+    QVERIFY(c.charFormat().fontWeight() <= QFont::Normal);
+}
+
+void TestCTipoTxtRec::blockReader()
+{
+    QVERIFY(CTipoLucRec::hasBlockChildReader(65548));
+    CTipoLucRec block;
+    block.setMyDocument(m_window);
+    auto* text = new CTipoTxtRec(&block, m_window);
+    text->setPlainText(QStringLiteral("nel blocco"));
+    text->m_dimFix = true;
+    text->setRectDraw(QRectF(0, 0, 50, 20));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        block.serializeDaDXF(out);
+    }
+    CTipoLucRec back;
+    back.setMyDocument(m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    QVERIFY(back.deserializeDaDXF(in));
+    CTipoTxtRec* read = nullptr;
+    int grips = 0;
+    for (QGraphicsItem* child : back.childItems()) {
+        if (auto* t = dynamic_cast<CTipoTxtRec*>(child))
+            read = t;
+    }
+    QVERIFY(read);
+    QCOMPARE(read->toPlainText(), QStringLiteral("nel blocco"));
+    for (QGraphicsItem* child : read->childItems())
+        grips += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+    QCOMPARE(grips, 4);
+}
+
+void TestCTipoTxtRec::panel()
+{
+    Ui::MainWindow* ui = m_window->ui;
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    QFont bold(QStringLiteral("Courier"), 11);
+    bold.setBold(true);
+    bold.setUnderline(true);
+    text->setFont(bold);
+    text->setRotation(30);
+    text->setTransform(QTransform().rotate(-45));
+    text->setPos(5, 15);
+    text->setOpacity(0.5);
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+    text->setSelected(true);
+    CTipoTxtRec::fillUserFields(m_window);
+    MyFormatter* angles = m_window->FormatAngle();
+    QCOMPARE(ui->angoloTesto->text(), angles->formatReal(330));
+    QVERIFY(ui->checkBoxgrassetto->isChecked());
+    QVERIFY(ui->checkBoxsottolineato->isChecked());
+    QVERIFY(!ui->checkBoxbarrato->isChecked());
+    QCOMPARE(ui->tiposelezione->text(), m_window->stSingolo);
+    QCOMPARE(ui->horizontalSliderTrasparenza->value(), 50);
+    QCOMPARE(ui->lineEditAngoloRotazione->text(), angles->formatReal(45));
+    QCOMPARE(ui->dial_Rotazione->value(), 225);
+    QCOMPARE(ui->yassolute->text(), m_window->FormatCoordinate()->formatReal(-15));
+
+    auto* other = new CTipoTxtRec(m_floor, m_window);
+    other->setFlag(QGraphicsItem::ItemIsSelectable);
+    other->setSelected(true);
+    CTipoTxtRec::fillUserFields(m_window);
+    QCOMPARE(ui->tiposelezione->text(), m_window->stSelezione);
+    QVERIFY(ui->angoloTesto->text().isEmpty());
+    QCOMPARE(ui->dial_Rotazione->value(), 270);
+    QCOMPARE(ui->fontComboBox->currentIndex(), -1);
+}
+
+VELTOCAD_TEST_MAIN(TestCTipoTxtRec)
+#include "tst_ctipotxtrec.moc"

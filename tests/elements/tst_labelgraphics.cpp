@@ -1,0 +1,304 @@
+#include "elements/labelgraphics.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+
+namespace {
+
+// A stand-in owner element of the given kind.
+class Owner : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    explicit Owner(int code, QGraphicsItem* parent = nullptr) : QGraphicsRectItem(parent), m_code(code) {}
+    int type() const override { return QGraphicsItem::UserType + m_code; }
+    int m_code;
+};
+
+// Paints the label alone on a transparent image, its item origin at (10, 10).
+QImage render(LabelGraphics* label)
+{
+    QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(10, 10);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = label->boundingRect();
+    label->paint(&painter, &option, nullptr);
+    painter.end();
+    return image;
+}
+
+bool blank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool hasWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgba(255, 255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestLabelGraphics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void defaults_data();
+    void defaults();
+    void copyConstructor();
+    void recordDropsFormats();
+    void segmentLabelPaintsOnlyWhenShown_data();
+    void segmentLabelPaintsOnlyWhenShown();
+    void openingBackground();
+    void dimensionLabelSelection();
+    void refusedWhileZoomingByWindow();
+    void doubleClickDoesNotEdit();
+
+private:
+    MainWindow* m_window = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestLabelGraphics::initTestCase()
+{
+    m_window = new MainWindow;
+}
+
+void TestLabelGraphics::cleanupTestCase()
+{
+    delete m_window;
+}
+
+void TestLabelGraphics::init()
+{
+    m_floor = new CTipoLucRec;
+    m_floor->setMyDocument(m_window);
+    m_window->scene()->addItem(m_floor);
+}
+
+void TestLabelGraphics::cleanup()
+{
+    m_window->scene()->clearSelection();
+    m_window->scene()->removeItem(m_floor);
+    delete m_floor;
+    m_window->selezionaTutto = false;
+    m_window->scene()->sceneMode = kNoMode;
+    m_window->m_list_currentSelection.clear();
+    m_window->m_statoSelezione = kNessuna;
+    m_window->gPOE.informazioniContastuali = true;
+    m_window->insidePicture = false;
+}
+
+void TestLabelGraphics::defaults_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("buttons");
+    QTest::newRow("segment") << TYPE_SEGMENTI << false;
+    QTest::newRow("dimension") << TYPE_DIMENSION << true;
+    QTest::newRow("opening") << TYPE_OPENING << false;
+}
+
+void TestLabelGraphics::defaults()
+{
+    QFETCH(int, owner);
+    QFETCH(bool, buttons);
+    auto* parent = new Owner(owner, m_floor);
+    auto* label = new LabelGraphics(parent);
+    QCOMPARE(label->type(), 65541);
+    QCOMPARE(label->parentItem(), static_cast<QGraphicsItem*>(parent));
+    QVERIFY(!(label->flags() & QGraphicsItem::ItemIsSelectable));
+    QVERIFY(!(label->flags() & QGraphicsItem::ItemIsMovable));
+    QVERIFY(!(label->flags() & QGraphicsItem::ItemIsFocusable));
+    QVERIFY(!(label->flags() & QGraphicsItem::ItemIgnoresTransformations));
+    QVERIFY(label->flags() & QGraphicsItem::ItemSendsGeometryChanges);
+    QCOMPARE(label->acceptedMouseButtons() != Qt::NoButton, buttons);
+    QCOMPARE(label->defaultTextColor(), QColor(Qt::blue));
+    QCOMPARE(label->font().family(), QStringLiteral("Helvetica [Cronyx]"));
+    QCOMPARE(label->font().pointSize(), 12);
+    QCOMPARE(label->document()->documentMargin(), 2.0);
+    QVERIFY(label->toolTip().isEmpty());
+    QCOMPARE(label->index(), 0);
+}
+
+void TestLabelGraphics::copyConstructor()
+{
+    auto* parent = new Owner(TYPE_ARC, m_floor);
+    auto* label = new LabelGraphics(parent);
+    label->setHtml(QStringLiteral("<b>r = 25</b>"));
+    label->setFont(QFont(QStringLiteral("Courier"), 8));
+    label->setIndex(1);
+    label->setColorItem(Qt::darkMagenta);
+    label->setFlag(QGraphicsItem::ItemIsSelectable);
+
+    auto* copy = new LabelGraphics(label, parent);
+    QCOMPARE(copy->toPlainText(), QStringLiteral("r = 25"));
+    QVERIFY(!copy->toHtml().contains(QStringLiteral("font-weight:600")));
+    QCOMPARE(copy->font().family(), QStringLiteral("Courier"));
+    QCOMPARE(copy->index(), 1);
+    QCOMPARE(copy->getColorItem(), QColor(Qt::darkMagenta));
+    QVERIFY(copy->flags() & QGraphicsItem::ItemIsSelectable);
+    QVERIFY(!(copy->flags() & QGraphicsItem::ItemIsFocusable));
+    QCOMPARE(copy->acceptedMouseButtons(), Qt::NoButton);
+    QVERIFY(copy->toolTip().isEmpty());
+}
+
+void TestLabelGraphics::recordDropsFormats()
+{
+    auto* parent = new Owner(TYPE_STAIRS, m_floor);
+    auto* label = new LabelGraphics(parent);
+    label->setHtml(QStringLiteral("<i>alzata</i> 17"));
+    label->setScale(3);
+    label->setIndex(2);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        label->copia(out);
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    qint32 typeWord = 0;
+    in >> typeWord;
+    QCOMPARE(typeWord, qint32(65541));
+    auto* back = new LabelGraphics(parent);
+    back->deserialize(in);
+    QVERIFY(in.atEnd());
+    QCOMPARE(back->toPlainText(), QStringLiteral("alzata 17"));
+    QTextCursor c(back->document());
+    c.movePosition(QTextCursor::NextCharacter);
+    QVERIFY(!c.charFormat().fontItalic());
+    QCOMPARE(back->scale(), 1.0);
+    QCOMPARE(back->index(), 2);
+}
+
+void TestLabelGraphics::segmentLabelPaintsOnlyWhenShown_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("tracing");
+    QTest::addColumn<bool>("contextual");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("idle") << false << false << true << false << false;
+    QTest::newRow("selected") << true << false << true << false << true;
+    QTest::newRow("tracing") << false << true << true << false << true;
+    QTest::newRow("selected, information off") << true << false << false << false << false;
+    QTest::newRow("tracing, information off") << false << true << false << false << true;
+    QTest::newRow("selected in a mixed selection") << true << false << true << true << false;
+}
+
+void TestLabelGraphics::segmentLabelPaintsOnlyWhenShown()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, tracing);
+    QFETCH(bool, contextual);
+    QFETCH(bool, mixed);
+    QFETCH(bool, painted);
+    auto* parent = new Owner(TYPE_SEGMENTI, m_floor);
+    parent->setMyDocument(m_window);
+    parent->setFlag(QGraphicsItem::ItemIsSelectable);
+    parent->setSelected(selected);
+    parent->setIsTracing(tracing);
+    m_window->gPOE.informazioniContastuali = contextual;
+    m_window->m_statoSelezione = mixed ? kMista : kSegmento;
+    auto* label = new LabelGraphics(parent);
+    label->setMyDocument(m_window);
+    label->setPlainText(QStringLiteral("L = 250"));
+    QVERIFY(label->isVisible());
+    QCOMPARE(!blank(render(label)), painted);
+
+    // Never while the window makes a picture of the drawing.
+    m_window->insidePicture = true;
+    QVERIFY(blank(render(label)));
+}
+
+void TestLabelGraphics::openingBackground()
+{
+    auto* opening = new Owner(TYPE_OPENING, m_floor);
+    opening->setSfondoOpaco(true);
+    auto* label = new LabelGraphics(opening);
+    label->setDefaultTextColor(Qt::black);
+    QVERIFY(blank(render(label)));
+    label->setPlainText(QStringLiteral("80x210"));
+    QVERIFY(hasWhite(render(label)));
+    opening->setSfondoOpaco(false);
+    QVERIFY(!hasWhite(render(label)));
+}
+
+void TestLabelGraphics::dimensionLabelSelection()
+{
+    m_window->selezionaTutto = true;
+    auto* dimension = new Owner(TYPE_DIMENSION, m_floor);
+    dimension->setMyDocument(m_window);
+    auto* label = new LabelGraphics(dimension);
+    label->setMyDocument(m_window);
+    label->setFlag(QGraphicsItem::ItemIsSelectable);
+    label->setSelected(true);
+    QVERIFY(label->isSelected());
+    QCOMPARE(m_window->m_statoSelezione, kLabel);
+    QCOMPARE(m_window->m_list_currentSelection.count(label), 1);
+    QCOMPARE(label->textInteractionFlags(), Qt::TextEditorInteraction);
+
+    label->setSelected(false);
+    QCOMPARE(m_window->m_statoSelezione, kNessuna);
+    QVERIFY(m_window->m_list_currentSelection.isEmpty());
+    QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+}
+
+void TestLabelGraphics::refusedWhileZoomingByWindow()
+{
+    m_window->selezionaTutto = true;
+    m_window->scene()->sceneMode = kZoomWindow;
+    auto* dimension = new Owner(TYPE_DIMENSION, m_floor);
+    auto* label = new LabelGraphics(dimension);
+    label->setMyDocument(m_window);
+    label->setFlag(QGraphicsItem::ItemIsSelectable);
+    label->setSelected(true);
+    QVERIFY(!label->isSelected());
+    QVERIFY(m_window->m_list_currentSelection.isEmpty());
+}
+
+void TestLabelGraphics::doubleClickDoesNotEdit()
+{
+    auto* dimension = new Owner(TYPE_DIMENSION, m_floor);
+    auto* label = new LabelGraphics(dimension);
+    label->setMyDocument(m_window);
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+    event.setButton(Qt::LeftButton);
+    QTest::ignoreMessage(QtDebugMsg, "doppio click label");
+    m_window->scene()->sendEvent(label, &event);
+    QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(!label->hasFocus());
+}
+
+VELTOCAD_TEST_MAIN(TestLabelGraphics)
+#include "tst_labelgraphics.moc"

@@ -1,0 +1,267 @@
+// The plan view: scale display, zoom commands, wheel zoom at the mouse,
+// scrolling and the drag modes around mouse buttons.
+#include <QAction>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// Remembers the modifiers of the presses that reach the scene.
+class PressSpy : public QObject
+{
+public:
+    QList<Qt::KeyboardModifiers> presses;
+    int wheels = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::GraphicsSceneMousePress)
+            presses.append(static_cast<QGraphicsSceneMouseEvent*>(e)->modifiers());
+        if (e->type() == QEvent::GraphicsSceneWheel)
+            ++wheels;
+        return false;
+    }
+};
+
+void sendWheel(QWidget* viewport, QPoint pos, QPoint delta, Qt::KeyboardModifiers mods,
+               Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QWheelEvent wheel(QPointF(pos), QPointF(viewport->mapToGlobal(pos)), QPoint(), delta, buttons, mods,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+QString scaleText(const MainWindow& w, qreal scale)
+{
+    return QStringLiteral("Scala 1:%1").arg(1.0 / scale * w.pixelCm(), 0, 'g');
+}
+
+} // namespace
+
+class TestGraphicsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void scaleDisplay();
+    void zoomCommands();
+    void naturalScale();
+    void fitAllEmptyDrawing();
+    void ctrlWheelZoomsAtMouse_data();
+    void ctrlWheelZoomsAtMouse();
+    void wheelIgnoredWhileButtonHeld();
+    void shiftWheelScrollsHorizontally();
+    void plainWheelScrollsAndNeverReachesScene();
+    void shiftClickBecomesControlClick();
+    void middlePanRestoresDragMode_data();
+    void middlePanRestoresDragMode();
+    void axesSpanVisibleArea();
+    void setScalaIsPureScale();
+
+private:
+    std::unique_ptr<MainWindow> m_w;
+};
+
+void TestGraphicsView::init()
+{
+    m_w = std::make_unique<MainWindow>();
+    m_w->setupSceneView();
+    m_w->resize(1200, 900);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+}
+
+void TestGraphicsView::scaleDisplay()
+{
+    GraphicsView* v = m_w->view();
+    QVERIFY(m_w->scalaLabel);
+    QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, v->transform().m11()));
+    QCOMPARE(v->scala(), v->transform().m11());
+    QCOMPARE(v->scalaVideo(), m_w->pixelCm() / v->transform().m11());
+    // A second set-up adds no second pair of labels.
+    m_w->setupSceneView();
+    QCOMPARE(m_w->statusBar()->findChildren<QLabel*>(QStringLiteral("scalaLabel")).size(), 1);
+}
+
+void TestGraphicsView::zoomCommands()
+{
+    GraphicsView* v = m_w->view();
+    const qreal start = v->transform().m11();
+    m_w->ui->actionZoomPiu->trigger();
+    QCOMPARE(v->scala(), start * 2);
+    QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, start * 2));
+    m_w->ui->actionZoomMeno->trigger();
+    QCOMPARE(v->scala(), start);
+    QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, start));
+}
+
+void TestGraphicsView::naturalScale()
+{
+    GraphicsView* v = m_w->view();
+    m_w->ui->actionZoomPiu->trigger();
+    m_w->gPOF.scalaNaturale = 50;
+    m_w->ui->actionScala_Naturale->trigger();
+    const qreal s = m_w->pixelCm() / 50;
+    QCOMPARE(v->scala(), s);
+    QCOMPARE(v->transform(), QTransform::fromScale(s, s));
+    QCOMPARE(m_w->m_naturalTransform, v->transform());
+}
+
+void TestGraphicsView::fitAllEmptyDrawing()
+{
+    GraphicsView* v = m_w->view();
+    m_w->ui->actionFitAll->trigger();
+    const QRectF area = m_w->gPOG.areaLavoro;
+    QCOMPARE(v->sceneRect(), area.adjusted(-1000, -1000, 1000, 1000));
+    QCOMPARE(m_w->scene()->sceneRect(), area);
+    // The working area fills the viewport along its tighter side.
+    const QRectF shown = v->mapToScene(v->viewport()->rect()).boundingRect();
+    QVERIFY(shown.contains(area.adjusted(10, 10, -10, -10)));
+    QVERIFY(qMin(shown.width() / area.width(), shown.height() / area.height()) < 1.05);
+    QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, v->transform().m11()));
+}
+
+void TestGraphicsView::ctrlWheelZoomsAtMouse_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("in") << 120 << 1.125;
+    QTest::newRow("out") << -120 << 1 / 1.125;
+    QTest::newRow("none") << 0 << 1.0;
+}
+
+void TestGraphicsView::ctrlWheelZoomsAtMouse()
+{
+    QFETCH(int, delta);
+    QFETCH(double, factor);
+    GraphicsView* v = m_w->view();
+    v->setScala(0.5);
+    v->centerOn(0, 0);
+    const QPoint mouse(v->viewport()->width() / 3, v->viewport()->height() / 4);
+    const QPointF before = v->mapToScene(mouse);
+    sendWheel(v->viewport(), mouse, QPoint(0, delta), Qt::ControlModifier);
+    QVERIFY(qAbs(v->scala() - 0.5 * factor) < 1e-12);
+    QCOMPARE(v->transform().m12(), 0.0);
+    QCOMPARE(v->transform().m22(), v->transform().m11());
+    // The point under the mouse stays there, within a pixel.
+    const QPointF after = QPointF(v->mapFromScene(before));
+    QVERIFY2((after - QPointF(mouse)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
+    QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, v->scala()));
+}
+
+void TestGraphicsView::wheelIgnoredWhileButtonHeld()
+{
+    GraphicsView* v = m_w->view();
+    v->setScala(0.5);
+    const QPoint p(200, 200);
+    QTest::mousePress(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    sendWheel(v->viewport(), p, QPoint(0, 120), Qt::ControlModifier, Qt::LeftButton);
+    QCOMPARE(v->scala(), 0.5);
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    sendWheel(v->viewport(), p, QPoint(0, 120), Qt::ControlModifier);
+    QCOMPARE(v->scala(), 0.5 * 1.125);
+}
+
+void TestGraphicsView::shiftWheelScrollsHorizontally()
+{
+    GraphicsView* v = m_w->view();
+    v->setScala(1);
+    v->centerOn(0, 0);
+    const int h = v->horizontalScrollBar()->value();
+    const int vert = v->verticalScrollBar()->value();
+    sendWheel(v->viewport(), QPoint(100, 100), QPoint(-40, 0), Qt::ShiftModifier);
+    QCOMPARE(v->horizontalScrollBar()->value(), h - 40);
+    QCOMPARE(v->verticalScrollBar()->value(), vert);
+    QCOMPARE(v->scala(), 1.0);
+}
+
+void TestGraphicsView::plainWheelScrollsAndNeverReachesScene()
+{
+    GraphicsView* v = m_w->view();
+    v->setScala(1);
+    v->centerOn(0, 0);
+    PressSpy spy;
+    m_w->scene()->installEventFilter(&spy);
+    const int vert = v->verticalScrollBar()->value();
+    sendWheel(v->viewport(), QPoint(100, 100), QPoint(0, -120), Qt::NoModifier);
+    QVERIFY(v->verticalScrollBar()->value() > vert);
+    QCOMPARE(spy.wheels, 0);
+    QCOMPARE(v->scala(), 1.0);
+    m_w->scene()->removeEventFilter(&spy);
+}
+
+void TestGraphicsView::shiftClickBecomesControlClick()
+{
+    GraphicsView* v = m_w->view();
+    PressSpy spy;
+    m_w->scene()->installEventFilter(&spy);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 100));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::AltModifier, QPoint(120, 100));
+    m_w->scene()->removeEventFilter(&spy);
+    QCOMPARE(spy.presses.size(), 2);
+    QCOMPARE(spy.presses.at(0), Qt::KeyboardModifiers(Qt::ControlModifier));
+    QCOMPARE(spy.presses.at(1), Qt::KeyboardModifiers(Qt::AltModifier));
+}
+
+void TestGraphicsView::middlePanRestoresDragMode_data()
+{
+    QTest::addColumn<bool>("drawing");
+    QTest::addColumn<int>("after");
+    QTest::newRow("drawing") << true << int(QGraphicsView::NoDrag);
+    QTest::newRow("selecting") << false << int(QGraphicsView::RubberBandDrag);
+}
+
+void TestGraphicsView::middlePanRestoresDragMode()
+{
+    QFETCH(bool, drawing);
+    QFETCH(int, after);
+    GraphicsView* v = m_w->view();
+    m_w->modoDisegno = drawing;
+    QTest::mousePress(v->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(v->dragMode(), QGraphicsView::ScrollHandDrag);
+    QVERIFY(m_w->scene()->getMiddleButtonPressed());
+    QTest::mouseRelease(v->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(int(v->dragMode()), after);
+    QVERIFY(!m_w->scene()->getMiddleButtonPressed());
+    // A release of another button follows the same rule.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(310, 300));
+    QCOMPARE(int(v->dragMode()), after);
+}
+
+void TestGraphicsView::axesSpanVisibleArea()
+{
+    GraphicsView* v = m_w->view();
+    v->setScala(0.25);
+    const QPointF p1 = v->mapToScene(QPoint(0, 0));
+    const QPointF p2 = v->mapToScene(QPoint(v->width(), v->height()));
+    QCOMPARE(m_w->scene()->getAxisMouseX()->line(), QLineF(-(p2.x() - p1.x()), 0, p2.x() - p1.x(), 0));
+    QCOMPARE(m_w->scene()->getAxisMouseY()->line(), QLineF(0, -(p2.y() - p1.y()), 0, p2.y() - p1.y()));
+    // A resize keeps them as long as the visible area.
+    m_w->resize(900, 700);
+    QTest::qWait(20);
+    const QPointF q1 = v->mapToScene(QPoint(0, 0));
+    const QPointF q2 = v->mapToScene(QPoint(v->width(), v->height()));
+    QCOMPARE(m_w->scene()->getAxisMouseX()->line().x2(), q2.x() - q1.x());
+    QCOMPARE(v->horizontalScrollBar()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestGraphicsView::setScalaIsPureScale()
+{
+    GraphicsView* v = m_w->view();
+    v->rotate(10);
+    v->setScala(3);
+    QCOMPARE(v->transform(), QTransform::fromScale(3, 3));
+    QCOMPARE(v->scala(), 3.0);
+}
+
+VELTOCAD_TEST_MAIN(TestGraphicsView)
+#include "tst_graphicsview.moc"

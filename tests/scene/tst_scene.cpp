@@ -1,0 +1,252 @@
+// The drawing scene's core: construction, the mode switch, the drawing and
+// selection state, the cursor set and the axes.
+#include <QAction>
+#include <QBitmap>
+#include <QGraphicsLineItem>
+#include <QKeyEvent>
+
+#include "elements/ctipolucrec.h"
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+class TestScene : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newSceneState();
+    void imageSceneHasNoWindow();
+    void setModeLeavesMeasure_data();
+    void setModeLeavesMeasure();
+    void setModeWithoutLabelOnlyUnchecksAction();
+    void modoDisegnoSwitchesState();
+    void defaultCursorFollowsDrawingFlag();
+    void cursorHotSpots_data();
+    void cursorHotSpots();
+    void axesKeepTheirNames();
+    void makeItemsControllableIgnoresArgument();
+    void nudgeStep_data();
+    void nudgeStep();
+};
+
+void TestScene::newSceneState()
+{
+    MainWindow w;
+    Scene scene(&w);
+    QCOMPARE(scene.sceneMode, kDrawLine);
+    QCOMPARE(scene.previousMode, kNoMode);
+    QVERIFY(!scene.getSegToDraw());
+    QVERIFY(!scene.getPolyToDraw());
+    QVERIFY(!scene.getMurToDraw());
+    QVERIFY(!scene.arcPathToDraw && !scene.circleToDraw && !scene.rectToDraw && !scene.lineToDraw);
+    QVERIFY(!scene.faseInserimento());
+    QVERIFY(!scene.label_Measure());
+    QCOMPARE(scene.zValueMassimo(), 0.0);
+    QCOMPARE(scene.isScrolling(), Scene::noScroll);
+    QCOMPARE(scene.timer()->interval(), 50);
+    QVERIFY(!scene.timer()->parent());
+    QCOMPARE(scene.type(), kDrawing);
+    QCOMPARE(scene.mainWin(), &w);
+
+    for (QGraphicsLineItem* axis : {scene.getAxisMouseX(), scene.getAxisMouseY()}) {
+        QVERIFY(axis);
+        QCOMPARE(axis->scene(), &scene);
+        QVERIFY(!axis->isVisible());
+        QVERIFY(!(axis->flags() & QGraphicsItem::ItemIsSelectable));
+        QCOMPARE(axis->acceptedMouseButtons(), Qt::NoButton);
+        QVERIFY(axis->pen().isCosmetic());
+        QCOMPARE(axis->pen().color(), QColor(Qt::gray));
+    }
+}
+
+void TestScene::imageSceneHasNoWindow()
+{
+    Scene scene;
+    scene.setType(kImage);
+    QCOMPARE(scene.type(), kImage);
+    QVERIFY(!scene.mainWin());
+    // Without a window the toolkit's plain background is used.
+    scene.setBackgroundBrush(Qt::blue);
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 20, 20), QRectF(0, 0, 20, 20));
+    painter.end();
+    QCOMPARE(image.pixelColor(10, 10), QColor(Qt::blue));
+}
+
+void TestScene::setModeLeavesMeasure_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int m = kNoMode; m <= kSetClickMouseOpening_2; ++m)
+        QTest::addRow("mode %d", m) << m;
+}
+
+void TestScene::setModeLeavesMeasure()
+{
+    QFETCH(int, mode);
+    MainWindow w;
+    Scene* s = w.scene();
+    s->createLabelMeasure();
+    s->label_Measure()->show();
+    w.ui->actionStrumento_misura->setCheckable(true);
+    w.ui->actionStrumento_misura->setChecked(true);
+    s->previousMode = kDrawWall;
+    s->setFaseInserimento(true);
+    const QCursor before = w.view()->viewport()->cursor();
+
+    s->setMode(Mode(mode));
+
+    QCOMPARE(int(s->sceneMode), mode);
+    const bool measure = mode == kMisure_1;
+    QCOMPARE(w.ui->actionStrumento_misura->isChecked(), measure);
+    QCOMPARE(s->label_Measure()->isVisible(), measure);
+    // The rest of the tool state is the caller's business.
+    QCOMPARE(s->previousMode, kDrawWall);
+    QVERIFY(s->faseInserimento());
+    QCOMPARE(w.view()->viewport()->cursor().shape(), before.shape());
+}
+
+void TestScene::setModeWithoutLabelOnlyUnchecksAction()
+{
+    MainWindow w;
+    Scene* s = w.scene();
+    QVERIFY(!s->label_Measure());
+    w.ui->actionStrumento_misura->setCheckable(true);
+    w.ui->actionStrumento_misura->setChecked(true);
+    s->setMode(kDrawWall);
+    QVERIFY(!w.ui->actionStrumento_misura->isChecked());
+    QVERIFY(!s->label_Measure());
+}
+
+void TestScene::modoDisegnoSwitchesState()
+{
+    MainWindow w;
+    Scene* s = w.scene();
+    GraphicsView* v = w.view();
+
+    s->setFaseInserimento(true);
+    s->setModoDisegno(true);
+    QVERIFY(s->faseInserimento());
+    QCOMPARE(v->dragMode(), QGraphicsView::NoDrag);
+    QCOMPARE(v->viewport()->cursor().hotSpot(), QPoint(8, 23));
+
+    s->setModoDisegno(false);
+    QVERIFY(!s->faseInserimento());
+    QCOMPARE(v->dragMode(), QGraphicsView::RubberBandDrag);
+    QCOMPARE(v->viewport()->cursor().hotSpot(), QPoint(11, 5));
+}
+
+void TestScene::defaultCursorFollowsDrawingFlag()
+{
+    MainWindow w;
+    Scene* s = w.scene();
+    s->setMode(kZoomWindow);
+    w.modoDisegno = false;
+    s->setDefaultCursor();
+    QCOMPARE(w.view()->viewport()->cursor().hotSpot(), s->m_SelCur.hotSpot());
+    w.modoDisegno = true;
+    s->setDefaultCursor();
+    QCOMPARE(w.view()->viewport()->cursor().hotSpot(), s->m_PennaCur.hotSpot());
+}
+
+void TestScene::cursorHotSpots_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("hot");
+    QTest::addColumn<int>("size");
+    QTest::newRow("penna") << "m_PennaCur" << QPoint(8, 23) << 32;
+    QTest::newRow("seleziona") << "m_SelCur" << QPoint(11, 5) << 32;
+    QTest::newRow("agbari") << "m_AggBariCur" << QPoint(7, 7) << 16;
+    QTest::newRow("zoom") << "m_ZoomCur" << QPoint(28, 27) << 32;
+    QTest::newRow("rototrasla_3") << "m_rototrasla_3" << QPoint(12, 3) << 16;
+    QTest::newRow("stira") << "m_stretch" << QPoint(8, 7) << 16;
+    QTest::newRow("trim") << "m_Trim" << QPoint(5, 16) << 32;
+    QTest::newRow("lasso") << "m_lasso" << QPoint(7, 25) << 32;
+    QTest::newRow("mis2") << "m_distanza_2" << QPoint(10, 11) << 32;
+}
+
+void TestScene::cursorHotSpots()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, hot);
+    QFETCH(int, size);
+    Scene scene;
+    const QHash<QString, QCursor> cursors = {
+        {"m_PennaCur", scene.m_PennaCur}, {"m_SelCur", scene.m_SelCur},
+        {"m_AggBariCur", scene.m_AggBariCur}, {"m_ZoomCur", scene.m_ZoomCur},
+        {"m_rototrasla_3", scene.m_rototrasla_3}, {"m_stretch", scene.m_stretch},
+        {"m_Trim", scene.m_Trim}, {"m_lasso", scene.m_lasso}, {"m_distanza_2", scene.distanza_2()},
+    };
+    const QCursor c = cursors.value(name);
+    QCOMPARE(c.shape(), Qt::BitmapCursor);
+    QCOMPARE(c.hotSpot(), hot);
+    QCOMPARE(c.bitmap(Qt::ReturnByValue).size(), QSize(size, size));
+    QCOMPARE(c.mask(Qt::ReturnByValue).size(), QSize(size, size));
+    QCOMPARE(scene.m_segclick_1.shape(), Qt::CrossCursor);
+    QCOMPARE(scene.m_segclick_2.shape(), Qt::CrossCursor);
+}
+
+void TestScene::axesKeepTheirNames()
+{
+    Scene scene;
+    scene.setAxesXY(300, 200);
+    QCOMPARE(scene.getAxisMouseX()->line(), QLineF(-300, 0, 300, 0));
+    QCOMPARE(scene.getAxisMouseY()->line(), QLineF(0, -200, 0, 200));
+    QCOMPARE(scene.getAxisMouseX()->data(0).toString(), QStringLiteral("axisX"));
+    QCOMPARE(scene.getAxisMouseY()->data(0).toString(), QStringLiteral("axisY"));
+}
+
+void TestScene::makeItemsControllableIgnoresArgument()
+{
+    MainWindow w;
+    Scene* s = w.scene();
+    auto* on = new CTipoLucRec;
+    auto* off = new CTipoLucRec;
+    auto* a = new QGraphicsRectItem(0, 0, 10, 10, on);
+    auto* b = new QGraphicsRectItem(0, 0, 10, 10, off);
+    s->addItem(on);
+    s->addItem(off);
+    off->setEnabled(false);
+    w.mainHdl = {on, off};
+
+    for (bool arg : {false, true}) {
+        a->setAcceptedMouseButtons(Qt::NoButton);
+        b->setAcceptedMouseButtons(Qt::AllButtons);
+        s->makeItemsControllable(arg);
+        QVERIFY2(a->acceptedMouseButtons() != Qt::NoButton, arg ? "true" : "false");
+        QVERIFY2(b->acceptedMouseButtons() == Qt::NoButton, arg ? "true" : "false");
+    }
+    w.mainHdl.clear();
+}
+
+void TestScene::nudgeStep_data()
+{
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<double>("step");
+    // passoFreccia 2, grid step 10.
+    QTest::newRow("plain") << int(Qt::NoModifier) << 2.0;
+    QTest::newRow("alt") << int(Qt::AltModifier) << 10.0;
+    QTest::newRow("ctrl") << int(Qt::ControlModifier) << 20.0;
+    QTest::newRow("alt ctrl") << int(Qt::AltModifier | Qt::ControlModifier) << 100.0;
+    QTest::newRow("meta") << int(Qt::MetaModifier) << 200.0;
+    QTest::newRow("ctrl meta") << int(Qt::ControlModifier | Qt::MetaModifier) << 10.0;
+    QTest::newRow("alt ctrl meta") << int(Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier) << 10.0;
+}
+
+void TestScene::nudgeStep()
+{
+    QFETCH(int, mods);
+    QFETCH(double, step);
+    MainWindow w;
+    w.gPOF.passoFreccia = 2;
+    w.gPOG.grigliaPassoX = 10;
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Up, Qt::KeyboardModifiers(mods));
+    QCOMPARE(w.scene()->calculatePasso(&event), step);
+}
+
+VELTOCAD_TEST_MAIN(TestScene)
+#include "tst_scene.moc"
