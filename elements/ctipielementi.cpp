@@ -696,3 +696,16 @@ QDataStream& operator>>(QDataStream& in, CTipiElementi& element)
     element.deserialize(in);
     return in;
 }
+
+void CTipiElementi::copiaDaRecord(CTipiElementi& source)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        source.serialize(out);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    deserialize(in);
+}

@@ -188,6 +188,8 @@ public:
     QVector<QString> listaString;
 
 protected:
+    // Takes every field of source by writing its record and reading it back.
+    void copiaDaRecord(CTipiElementi& source);
     // The graphics item part of this element (null for a bare base object).
     QGraphicsItem* graphicsItem() const;
     // Series of the file being read, as the owner window keeps it.

@@ -1,6 +1,5 @@
 #include "elements/ctipotxtrec.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -255,17 +254,7 @@ bool CTipoTxtRec::clone(CTipiElementi* other)
     CTipoTxtRec* source = dynamic_cast<CTipoTxtRec*>(other);
     if (!source)
         return false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_5_15);
-    source->serialize(out);
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    in.setVersion(QDataStream::Qt_5_15);
-    deserialize(in);
+    copiaDaRecord(*source);
     return true;
 }
 

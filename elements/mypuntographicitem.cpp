@@ -1,6 +1,5 @@
 #include "elements/mypuntographicitem.h"
 
-#include <QBuffer>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -287,17 +286,7 @@ bool MyPuntoGraphicItem::clone(CTipiElementi* other)
     MyPuntoGraphicItem* source = dynamic_cast<MyPuntoGraphicItem*>(other);
     if (!source)
         return false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_5_15);
-    source->serialize(out);
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    in.setVersion(QDataStream::Qt_5_15);
-    deserialize(in);
+    copiaDaRecord(*source);
     return true;
 }
 
