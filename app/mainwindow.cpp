@@ -25,7 +25,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui::MainWindow)
 {
     qDebug() << "INIZIO mainwindow";
-    ui->setupUi(this);
+    buildForm();
     disableActionsWithoutHandler();
 
     isDarkTheme();

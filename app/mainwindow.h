@@ -42,6 +42,9 @@ public:
 
     bool isDarkTheme();
 
+    // Builds the whole widget tree of the form on this window.
+    void buildForm();
+
     // Built-in defaults of the option records.
     void initPOG();
     void initPOF();

@@ -1,0 +1,9 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+// The generated form is one very large function: it lives alone in this file
+// so that changes elsewhere in the window never rebuild it.
+void MainWindow::buildForm()
+{
+    ui->setupUi(this);
+}
