@@ -901,4 +901,4 @@ void TestFormInspector::grab()
 }
 
 VELTOCAD_TEST_MAIN(TestFormInspector)
-#include "tst_form_inspector.moc"
+#include "tst_form_strip.moc"
