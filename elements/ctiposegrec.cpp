@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include <QBuffer>
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -553,13 +552,7 @@ bool CTipoSegRec::clone(CTipiElementi* other)
 {
     if (!other)
         return false;
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QDataStream stream(&buffer);
-    stream.setVersion(19);
-    other->serialize(stream);
-    buffer.seek(0);
-    deserialize(stream);
+    copiaDaRecord(*other);
     addMarkers();
     return true;
 }

@@ -21,6 +21,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -109,9 +110,7 @@ void TestCTipoSegRec::initTestCase()
 
 void TestCTipoSegRec::init()
 {
-    m_floor = new CTipoLucRec;
-    m_floor->setMyDocument(m_w);
-    m_w->scene()->addItem(m_floor);
+    m_floor = addTestFloor(m_w);
     m_w->mainHdl.append(m_floor);
     m_w->pnAtt = m_w->mainHdl.size() - 1;
     m_w->undoStack->clear();

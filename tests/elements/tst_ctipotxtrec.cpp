@@ -15,6 +15,7 @@
 #include "elements/recthandle.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -113,18 +114,13 @@ void TestCTipoTxtRec::cleanupTestCase()
 
 void TestCTipoTxtRec::init()
 {
-    m_floor = new CTipoLucRec;
-    m_floor->setMyDocument(m_window);
-    m_window->scene()->addItem(m_floor);
+    m_floor = addTestFloor(m_window);
     m_window->selezionaTutto = true;
 }
 
 void TestCTipoTxtRec::cleanup()
 {
-    m_window->scene()->clearSelection();
-    m_window->scene()->removeItem(m_floor);
-    delete m_floor;
-    m_floor = nullptr;
+    removeTestFloor(m_window, m_floor);
     m_window->setFileVersion(serieDocumento);
     m_window->selezionaTutto = false;
     m_window->scene()->sceneMode = kNoMode;

@@ -13,6 +13,7 @@
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -101,16 +102,12 @@ void TestLabelGraphics::cleanupTestCase()
 
 void TestLabelGraphics::init()
 {
-    m_floor = new CTipoLucRec;
-    m_floor->setMyDocument(m_window);
-    m_window->scene()->addItem(m_floor);
+    m_floor = addTestFloor(m_window);
 }
 
 void TestLabelGraphics::cleanup()
 {
-    m_window->scene()->clearSelection();
-    m_window->scene()->removeItem(m_floor);
-    delete m_floor;
+    removeTestFloor(m_window, m_floor);
     m_window->selezionaTutto = false;
     m_window->scene()->sceneMode = kNoMode;
     m_window->m_list_currentSelection.clear();

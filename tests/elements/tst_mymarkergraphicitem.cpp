@@ -10,6 +10,7 @@
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -92,15 +93,12 @@ void TestMyMarkerGraphicItem::cleanupTestCase()
 
 void TestMyMarkerGraphicItem::init()
 {
-    m_floor = new CTipoLucRec;
-    m_floor->setMyDocument(m_window);
-    m_window->scene()->addItem(m_floor);
+    m_floor = addTestFloor(m_window);
 }
 
 void TestMyMarkerGraphicItem::cleanup()
 {
-    m_window->scene()->removeItem(m_floor);
-    delete m_floor;
+    removeTestFloor(m_window, m_floor);
     m_window->setFileVersion(serieDocumento);
     m_window->gPOG.aggancioVertici = true;
 }

@@ -13,6 +13,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -104,16 +105,12 @@ void TestMyPuntoGraphicItem::cleanupTestCase()
 
 void TestMyPuntoGraphicItem::init()
 {
-    m_floor = new CTipoLucRec;
-    m_floor->setMyDocument(m_window);
-    m_window->scene()->addItem(m_floor);
+    m_floor = addTestFloor(m_window);
 }
 
 void TestMyPuntoGraphicItem::cleanup()
 {
-    m_window->scene()->clearSelection();
-    m_window->scene()->removeItem(m_floor);
-    delete m_floor;
+    removeTestFloor(m_window, m_floor);
     m_window->setFileVersion(serieDocumento);
     m_window->mscalaStampa = 1;
     m_window->selezionaTutto = false;

@@ -18,6 +18,7 @@
 #include "scene/movecommand.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 #include "core/myformatter.h"
 #include "ui_mainwindow.h"
 
@@ -106,9 +107,7 @@ void TestRectHandle::initTestCase()
 
 void TestRectHandle::init()
 {
-    m_floor = new CTipoLucRec;
-    m_floor->setMyDocument(m_w);
-    m_w->scene()->addItem(m_floor);
+    m_floor = addTestFloor(m_w);
     m_w->mainHdl.append(m_floor);
     m_w->pnAtt = m_w->mainHdl.size() - 1;
     m_w->gPOG = tipoPOG();

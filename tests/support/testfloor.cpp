@@ -1,0 +1,21 @@
+#include "testfloor.h"
+
+#include "elements/ctipolucrec.h"
+#include "mainwindow.h"
+#include "scene/scene.h"
+
+CTipoLucRec* addTestFloor(MainWindow* window)
+{
+    auto* floor = new CTipoLucRec;
+    floor->setMyDocument(window);
+    window->scene()->addItem(floor);
+    return floor;
+}
+
+void removeTestFloor(MainWindow* window, CTipoLucRec*& floor)
+{
+    window->scene()->clearSelection();
+    window->scene()->removeItem(floor);
+    delete floor;
+    floor = nullptr;
+}
