@@ -39,6 +39,11 @@ int main(int argc, char** argv)
 
     setThemeIcon();
 
+    // A second argument (the "new" of a started session) is not read.
+    const QString document = app.arguments().value(1);
+    if (!document.isEmpty() && app.m_MainWindow)
+        app.m_MainWindow->loadFile(document);
+
     SignalRouter* router = SignalRouter::install(&app);
     QObject::connect(router, &SignalRouter::terminateRequested, &app, [&app] {
         if (app.m_MainWindow)

@@ -15,6 +15,7 @@
 #include "defaultpathlist.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
+#include "myservices.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
@@ -98,9 +99,7 @@ MainWindow::MainWindow(QWidget* parent)
     imagesPath = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
     dwgPath = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 
-    // Of the global initialisation: start with the drawing tool on lines.
-    on_toolButton_Disegna_clicked();
-    on_toolButton_Linea_clicked();
+    initGlobal();
 
     angoloAttuale = 0;
     ui->toolButton_Tecnigrafo->setMenu(ui->menuTracciamento);
@@ -132,6 +131,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_view->scale(pixelCm() / gPOF.scalaNaturale, pixelCm() / gPOF.scalaNaturale);
     m_naturalTransform = m_view->transform();
     setupSceneView();
+    m_view->updateScala();
 
     {
         const QSignalBlocker block(ui->comboBox_tipodiluce);
@@ -149,6 +149,9 @@ MainWindow::MainWindow(QWidget* parent)
                            static_cast<QWidget*>(ui->dy), static_cast<QWidget*>(ui->dz),
                            static_cast<QWidget*>(ui->lunghezza), static_cast<QWidget*>(ui->angolo)})
         field->installEventFilter(keyFilter);
+
+    // A kit that fails to start is reported there; the window goes on.
+    g_svcs.init(this);
 
     // First run (no user defaults yet): show the 3D dock, use the whole screen.
     if (!m_esisteDefault) {
@@ -185,11 +188,6 @@ void MainWindow::screenChanged(QScreen* screen)
     if (screen)
         qDebug() << "Cambio monitor" << screen->physicalDotsPerInch()
                  << screen->logicalDotsPerInchX() << screen->name();
-}
-
-bool MainWindow::isOccupied() const
-{
-    return isWindowModified();
 }
 
 QString MainWindow::lastPathFile() const

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
+#include <QUrl>
 #include <QVector>
 
 #include "core/globaliunit.h"
@@ -304,6 +306,213 @@ public slots:
     void on_toolButton_quotevert_clicked();
     void on_toolButton_quoteangolo_clicked();
     void on_toolButton_quoteestremi_clicked();
+
+public:
+    // --- defaults, fills, strata, layouts ---
+    // The saved operating environment: inside every document and the whole
+    // of the defaults file.
+    void serializeDefault(QDataStream& stream);
+    void deserializeDefault(QDataStream& stream);
+    // Sun record: places, day and hour, north, lights off, chosen place.
+    void saveParametriSole(QDataStream& stream);
+    void leggiParametriSole(QDataStream& stream);
+    void salvaParametriSoleDefault();
+    // The six fill libraries; a subset of used fills while salvaApriOggetto.
+    void fillsSerialize(QDataStream& stream);
+    void fillsDeserialize(QDataStream& stream);
+    // Stratigraphy and strata libraries.
+    void saveStratigrafie(QDataStream& stream);
+    void loadStratigrafie(QDataStream& stream);
+    void saveStrati(QDataStream& stream);
+    void loadStrati(QDataStream& stream);
+    // Refill the category and set combo boxes from their name lists.
+    void aggiornaMenuCategoria();
+    void aggiornaMenuInsieme();
+
+    // Entry 0 of both lists is the "absent" entry.
+    QVector<QString> listaCategorie;
+    QVector<QString> listaInsieme;
+    QVector<class TipooLocalita*> localitaLatitudine;
+    QByteArray statoFinestre;
+    QByteArray statoGeometria;
+    int posizionePannelloElementi = 0;
+    bool visibiliPolDocfa = false;
+    bool m_fastPrint = false;
+    bool m_vectorialPrinting = false;
+    PreferencesOSPray m_ospPrefViewer;
+    ImageOptionOSPray m_ospImageOpt;
+    // Saved views: clones of the plan camera taken out of the scene.
+    QList<QGraphicsItem*> savedView;
+    QVector<class TipoLayout*> layoutList;
+    QVector<class CTipoFillBitmap*> bitmapFill;
+    QVector<class CTipoFillImage*> bitmapImage;
+    QVector<class CTipoDiagonaleFill*> diagonaleFill;
+    QVector<class CTipoTasselloFill*> tasselloFill;
+    QVector<class CTipoGradienteFill*> gradienteFill;
+    QVector<class CTipoHatchRecFill*> hatchFill;
+    QVector<int> riempimentiBitMap;
+    QVector<int> riempimentiImage;
+    QVector<int> riempimentiDiagonale;
+    QVector<int> riempimentiTassello;
+    QVector<int> riempimentiGradiente;
+    QVector<int> riempimentiAutocad;
+    QVector<class CtipoStrato*> strato;
+    QVector<class CTipoStratigrafia*> stratigrafia;
+
+public slots:
+    void on_actionSalva_ambiente_operativo_triggered();
+    void on_actionTest_1_triggered();
+
+public:
+    // --- documents and recent files ---
+    // Reads the document at path into this window and brings the window up
+    // to date. The window takes the file's name only when the read worked;
+    // answers whether it did.
+    bool loadFile(const QString& path);
+    // Asks to save a modified document, then loads path here; answers
+    // whether a document was loaded.
+    bool openDocument(const QString path);
+    // The recent-files list, shared through its file by every process.
+    void leggiFileRecenti();
+    bool salvaFileRecenti();
+    void aggiungiFileRecente(QString path);
+    void updateMenuRecenti();
+    QString recentFilesPath() const;
+    // Remembered folders of the file dialogs; a slot past the end is empty.
+    QString listdefaultPath(defaultPathListIndex index) const { return defaultPath(index); }
+    void setListdefaultPath(defaultPathListIndex index, const QString& folder) { setDefaultPath(index, folder); }
+    // Frees the items of discarded delete commands (after every save).
+    void emptyGarbage();
+    // Writes the document to path; answers whether the file now holds it.
+    bool scriviDocumento(const QString& path);
+    // Save as without emptying the garbage; answers whether it wrote.
+    bool salvaDocumentoConNome();
+    // Asks whether to save the modified document: Save, Discard or Cancel.
+    int chiediSalvataggio();
+    // Check states of the top bar's toggles and the snap buttons from the
+    // option records; the coordinate fields back to 0.
+    void initTopBar();
+    void initInspector();
+
+    QList<QString> listaFileRecenti;
+    // Side-bar places of the file dialogs: fixed places, then recent folders.
+    QList<QUrl> urls;
+    // While raised the writer writes the older series 122.
+    bool salvaVersione25 = false;
+    // Raised while a document is read into the window: input and the
+    // autosave must leave the half-filled window alone.
+    bool m_caricamentoDocumento = false;
+
+public slots:
+    void on_actionNuovo_Disegno_triggered();
+    void on_actionApri_triggered();
+    void on_actionSalva_Disegno_triggered();
+    void on_actionSalva_col_nome_triggered();
+    void on_actionSalva_versione_25_triggered();
+    void menuRecentiSlot(QAction* action);
+
+public:
+    // --- document file ---
+    // The document's line types in menu order; elements hold an index.
+    QVector<class CTipoLinea*> m_listTipoLinea;
+    int mTipoLineaIndex = 0;
+    QVector<QColor> coloriPreferiti;
+    QVector<QString> nomiColoriPreferiti;
+    // Slot 0 is the empty entry, "no material".
+    QVector<class CTipoMateriale*> materiale;
+    int numMateriali = 0;
+    // The document being read, while and after loadGraphics.
+    QString pathDocumentOpening;
+    // The printer set-up record of a document.
+    void printerSerialize(QDataStream& stream, QPrinter& p);
+    void printerDeserialize(QDataStream& stream, QPrinter& p);
+    // A printer on the system's default printer, with its page set-up
+    // dialog when the printer is a system one; replaces the current pair.
+    void usaStampantePredefinita();
+
+public:
+    // --- start-up and drawing kit ---
+    // Runs once, from the constructor: floors, formatters, units, style
+    // libraries, prototypes, presets, defaults file, status bar, recent files.
+    void initGlobal();
+    // The overlay sheet above every floor with its two position markers.
+    void createOverlayLayer();
+    // The ten floors of a new drawing.
+    void createLayer();
+    // Drop-down menus of the paint-bucket and split tool buttons.
+    void createMenus();
+    // "default2.vltcfg" of the user, else the program folder's copy.
+    void leggiDefault();
+    void leggiParametriSoleDefault();
+    // Units record: the whole of "unit2.vltcfg" and part of the defaults block.
+    void openParametriUnitaMisura(QDataStream& stream);
+    void saveParametriUnitaMisura(QDataStream& stream);
+    MyFormatter* FormatArea();
+    MyFormatter* FormatVolume();
+    MyFormatter* FormatCoefficienti();
+    MyFormatter* m_formatArea = nullptr;
+    MyFormatter* m_formatVolume = nullptr;
+    MyFormatter* m_formatCoefficienti = nullptr;
+    // The user unit of length, in cm, and the names of the user units.
+    double lughezzaUM = 1;
+    QString nomeUMlineare = QStringLiteral("cm");
+    QString nomeUMaree = QStringLiteral("m2");
+    QString nomeUMvolume = QStringLiteral("m3");
+
+    // Start-up style libraries and the menus that show them.
+    void creaColoriPreferiti();
+    void materialiDefault();
+    void menuColori();
+    void aggiornaMenuColori();
+    void aggiornaMenuColoriAree();
+    void initSpessoriLinee();
+    void menuSpessoriLinee();
+    void aggiornaMenuSpessori();
+    void lineeDefault();
+    void aggiornaMenuTipiLinea();
+    void menuMarker();
+    void aggiornaMenuMateriali();
+    void aggiornaMenuPiani();
+    void leggiRiempimentiDefault();
+    // The built-in fill library, appended to the lists in this order.
+    void creamenuRiempimenti();
+    void riempimentiDiagonali();
+    void riempimentiHatch();
+    void setFillAttuale(class CTipoFill* fill);
+    void stratiDefault();
+    // True when a strata file was read.
+    bool leggiStratiDefault();
+    // True when a stratigraphy file was read.
+    bool leggiStratigrafieDefault();
+    void aggiornaMenuStratigrafie();
+    void creaAngoliTecnigrafoPreferiti();
+    int tratteggioCorrente() const { return mTipoLineaIndex; }
+    void setTratteggioCorrente(int index) { mTipoLineaIndex = index; }
+    int spessoreCorrente() const { return mSpessoreIndex; }
+    void setSpessoreCorrente(int index) { mSpessoreIndex = index; }
+
+    int mSpessoreIndex = 0;
+    QColor coloreAttuale = Qt::black;
+    QColor coloreAttualeAree = Qt::black;
+    CTipoMateriale* materialeAttuale = nullptr;
+    int indexMaterialeAttuale = 0;
+    CTipoFill* myfillAttuale = nullptr;
+    QVector<qreal> angoliPreferiti;
+    // The IFC classes offered to elements.
+    QStringList classiIfc;
+    // The overlay sheet: above every floor, never in mainHdl.
+    CTipoLucRec* overlayLayer = nullptr;
+    class MyMarkerGraphicItem* mpuntoOrigine = nullptr;
+    MyMarkerGraphicItem* m_puntoEnd = nullptr;
+    class QMenu* secchielloMenu = nullptr;
+    QMenu* tagliaMenu = nullptr;
+    // Status-bar labels of the active floor, its level and the selection.
+    QLabel* currentLayerLabel = nullptr;
+    QLabel* quotaLabel = nullptr;
+    QLabel* selezioneLabel = nullptr;
+
+public slots:
+    void menuTerminatori();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

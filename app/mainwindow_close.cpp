@@ -12,6 +12,7 @@
 
 #include "defaultpathlist.h"
 #include "myapplication.h"
+#include "myservices.h"
 #include "platform/installpaths.h"
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -67,6 +68,7 @@ void MainWindow::on_actionEsci_triggered()
 
 void MainWindow::quitMyApp()
 {
+    g_svcs.uninit();
     if (!saveListdefaultPath(lastPathFile(), m_listdefaultPath))
         qDebug() << "lastpath not saved";
 }

@@ -1,8 +1,304 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "core/utility.h"
+#include "Dialog/dialogaperturadocumento.h"
+#include "dwgdxf/sub1_unit.h"
+#include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
+#include "myapplication.h"
+#include "myclass.h"
+#include "previewfiledialog.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+namespace {
+
+// The Dock badge names a document by its file name without the extension.
+QString badgeName(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+QString firstDocumentsFolder()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+}
+
+// Input arriving while the window is being filled waits for the end.
+void runPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+bool MainWindow::isOccupied() const
+{
+    // A window being filled takes nothing else in: a file-open event that
+    // arrives meanwhile goes to a new process.
+    if (m_caricamentoDocumento)
+        return true;
+    // Deleted elements kept for undo are children too, and count.
+    for (const CTipoLucRec* floor : mainHdl) {
+        if (floor && !floor->deleted() && !floor->childItems().isEmpty())
+            return true;
+    }
+    return isWindowModified();
+}
+
+int MainWindow::chiediSalvataggio()
+{
+    const QString name = m_documentFileName.isEmpty()
+        ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
+        : m_documentFileName;
+    QMessageBox box;
+    box.setText(QObject::tr("Il documento ") + name + tr(" e' stato modificato."));
+    box.setInformativeText(QObject::tr("Vuoi salvarlo?"));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    return box.exec();
+}
+
+void MainWindow::on_actionNuovo_Disegno_triggered()
+{
+    // A new drawing always gets its own process, even from an empty window.
+    MyClass::showLabel(badgeName(m_documentFileName));
+    startNewSession(QString());
+}
+
+void MainWindow::on_actionApri_triggered()
+{
+    const QString filter = tr("File Velto.Cad vltc (*.vltc)");
+    QString folder = listdefaultPath(pathDocumentOpen);
+    if (folder.isEmpty())
+        folder = firstDocumentsFolder();
+
+    QString path;
+    QFileDialog* dialog = nullptr;
+    if (gPOE.aperturaFileSistema) {
+        dialog = new QFileDialog(nullptr, tr("Apri File"), folder, filter);
+        if (dialog->exec() == QDialog::Accepted)
+            path = dialog->selectedFiles().value(0);
+    } else {
+        auto* preview = new PreviewFileDialog(this, tr("Apri File"), folder, filter, m_dimPanelOpen);
+        preview->setSidebarUrls(urls);
+        if (preview->exec() == QDialog::Accepted)
+            path = preview->selectedFiles().value(0);
+        m_dimPanelOpen = preview->getSizePanel();
+        dialog = preview;
+    }
+
+    // The dialog outlives the action a little; the timer ends it.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    const QPointer<QFileDialog> closing(dialog);
+    connect(timer, &QTimer::timeout, this, [timer, closing] {
+        if (closing) {
+            closing->close();
+            delete closing.data();
+        }
+        timer->deleteLater();
+    });
+    timer->start(3000);
+
+    if (path.isEmpty())
+        return;
+
+    setListdefaultPath(pathDocumentOpen, getDirectoryFromFilePath(path));
+
+    if (isOccupied()) {
+        MyClass::showLabel(badgeName(m_documentFileName));
+        startNewSession(path);
+        aggiungiFileRecente(path);
+        utility::addPreferredUrl(urls, path);
+        return;
+    }
+
+    const bool loaded = loadFile(path);
+    setUpdatesEnabled(true);
+    if (loaded) {
+        m_documentFileName = path;
+        aggiungiFileRecente(path);
+        utility::addPreferredUrl(urls, path);
+    }
+    aggiornaMenuCategoria();
+    aggiornaMenuInsieme();
+    initInspector();
+    initTopBar();
+}
+
+bool MainWindow::loadFile(const QString& path)
+{
+    if (path.isEmpty() || m_caricamentoDocumento)
+        return false;
+
+    // Nothing may act on the window while the reader fills it.
+    m_caricamentoDocumento = true;
+    setEnabled(false);
+    setUpdatesEnabled(false);
+
+    bool read = false;
+    CSerialize::loadGraphics(path, m_scene, &read);
+
+    auto* progress = new DialogAperturaDocumento();
+    progress->open();
+    progress->show();
+    progress->raise();
+    progress->setLabel(tr("Wait.."));
+    runPendingEvents();
+
+    setUpdatesEnabled(true);
+    m_scene->setMode(kDrawLine);
+    // A refused file gives the window no name: a later Save must not
+    // overwrite it.
+    if (read) {
+        setWindowFilePath(path);
+        m_documentFileName = path;
+    }
+
+    const QRectF area = gPOG.areaLavoro;
+    m_scene->setSceneRect(area);
+    m_scene->update();
+    m_view->setSceneRect(area.translated(area.width() / 10, area.height() / 10));
+
+    aggiornaMenuStratigrafie();
+    if (read) {
+        utility::addPreferredUrl(urls, path);
+        setWindowModified(false);
+        MyClass::showLabel(badgeName(path));
+    }
+
+    progress->setWindowTitle(path);
+    progress->setLabel(tr("Wait...."));
+    runPendingEvents();
+
+    if (read)
+        aggiungiFileRecente(path);
+
+    progress->setLabel(tr("Wait......"));
+    runPendingEvents();
+
+    setupWindows(true);
+    progress->close();
+    progress->deleteLater();
+
+    ui->actionVista_tridimensionale->setChecked(ui->dockWidget_Window3D->isVisible());
+
+    setEnabled(true);
+    m_caricamentoDocumento = false;
+    return read;
+}
+
+bool MainWindow::openDocument(const QString path)
+{
+    qDebug() << "openDocument";
+    if (isWindowModified()) {
+        switch (chiediSalvataggio()) {
+        case QMessageBox::Save:
+            salvaDocumento();
+            // A cancelled or failed save keeps the document and loads nothing.
+            if (isWindowModified())
+                return false;
+            break;
+        case QMessageBox::Discard:
+            break;
+        default:
+            return false;
+        }
+    }
+    if (path.isEmpty())
+        return false;
+    return loadFile(path);
+}
+
+bool MainWindow::scriviDocumento(const QString& path)
+{
+    if (!CSerialize::saveGraphics(path, this))
+        return false;
+    setWindowFilePath(path);
+    setWindowModified(false);
+    aggiungiFileRecente(path);
+    return true;
+}
 
 bool MainWindow::salvaDocumento()
 {
-    // Nothing can write a document yet: report the save as not done, so a
-    // close never drops the drawing.
-    return false;
+    const bool written = m_documentFileName.isEmpty() ? salvaDocumentoConNome()
+                                                      : scriviDocumento(m_documentFileName);
+    emptyGarbage();
+    return written;
+}
+
+void MainWindow::on_actionSalva_Disegno_triggered()
+{
+    salvaDocumento();
+}
+
+bool MainWindow::salvaDocumentoConNome()
+{
+    QString folder = listdefaultPath(pathDocumentSave);
+    if (folder.isEmpty())
+        folder = firstDocumentsFolder();
+    const QString path = QFileDialog::getSaveFileName(this, tr("Salva il documento"), folder,
+                                                      tr("File VeltoCad (*.vltc)"));
+    if (path.isEmpty())
+        return false;
+
+    setListdefaultPath(pathDocumentSave, getDirectoryFromFilePath(path));
+    // The window takes the new name only once the file holds the document.
+    if (!scriviDocumento(path))
+        return false;
+    m_documentFileName = path;
+    utility::addPreferredUrl(urls, path);
+    return true;
+}
+
+void MainWindow::on_actionSalva_col_nome_triggered()
+{
+    salvaDocumentoConNome();
+    emptyGarbage();
+}
+
+void MainWindow::on_actionSalva_versione_25_triggered()
+{
+    salvaVersione25 = true;
+    on_actionSalva_col_nome_triggered();
+    salvaVersione25 = false;
+}
+
+void MainWindow::menuRecentiSlot(QAction* action)
+{
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    if (!utility::fileExists(path)) {
+        utility::alertMessage(tr("Il documento %1 non esiste più").arg(path));
+        listaFileRecenti.removeOne(path);
+        updateMenuRecenti();
+        salvaFileRecenti();
+        return;
+    }
+
+    if (isOccupied()) {
+        MyClass::showLabel(badgeName(m_documentFileName));
+        startNewSession(path);
+    } else if (loadFile(path)) {
+        m_documentFileName = path;
+    }
+    aggiornaMenuCategoria();
+    utility::addPreferredUrl(urls, path);
+    aggiornaMenuInsieme();
+    initInspector();
+    initTopBar();
 }

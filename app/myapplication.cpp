@@ -116,6 +116,8 @@ bool MyApplication::event(QEvent* e)
         if (m_MainWindow->isOccupied()) {
             MyClass::showLabel(QFileInfo(m_MainWindow->m_documentFileName).completeBaseName());
             startNewSession(path);
+        } else {
+            m_MainWindow->loadFile(path);
         }
         QApplication::event(e);
         return false;

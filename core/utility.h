@@ -18,6 +18,8 @@
 
 #include "core/globaliunit.h"
 
+class CTipoMateriale;
+class MainWindow;
 class QComboBox;
 class QGraphicsItem;
 class QGraphicsView;
@@ -54,6 +56,9 @@ public:
     static bool isRunningWithRosetta();
     static void setComboBoxItemEnabled(QComboBox* comboBox, int row, bool enabled);
     static unsigned getProcessIdsByProcessName(const char* name, QStringList& out);
+
+    // Materials: a new neutral material owned by win ("Materiale base").
+    static CTipoMateriale* materialeNeutro(MainWindow* win);
 
     // Numbers
     static int minutiToMillisecondi(int minutes);

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QHash>
+#include <functional>
 #include <QPen>
 #include <QPixmap>
 #include <QTransform>
@@ -14,10 +15,13 @@
 #include "app/myapplication.h"
 #include "core/utility.h"
 #include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
 
 namespace {
 
 constexpr int kTypePiani = QGraphicsItem::UserType + TYPE_PIANI;
+// Item data key of a sheet read from a file: the series of that file.
+constexpr int kDataSerieFile = 256;
 
 bool isListedKind(int code)
 {
@@ -44,10 +48,29 @@ QGraphicsItem* readNestedContainer(QDataStream& in, CTipoLucRec* container)
     return nested;
 }
 
-QHash<int, CTipoLucRec::BlockChildReader>& blockChildReaders()
+// A floor of a document or a floor file, with the floor record; its
+// children are the caller's.
+QGraphicsItem* readFloor(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
-    static QHash<int, CTipoLucRec::BlockChildReader> table {
-        { kTypePiani, &readNestedContainer },
+    CTipoLucRec* sheet = new CTipoLucRec(parent);
+    sheet->setData(kDataSerieFile, window ? window->fileVersion() : serieDocumento);
+    sheet->setMyDocument(window);
+    sheet->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete sheet;
+        return nullptr;
+    }
+    if (!parent && window && window->scene())
+        window->scene()->addItem(sheet);
+    return sheet;
+}
+
+using AnyItemReader = std::function<QGraphicsItem*(QDataStream&, QGraphicsItem*, MainWindow*)>;
+
+QHash<int, AnyItemReader>& itemReaders()
+{
+    static QHash<int, AnyItemReader> table {
+        { kTypePiani, &readFloor },
     };
     return table;
 }
@@ -212,10 +235,16 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
         in >> typeWord;
         if (in.status() != QDataStream::Ok)
             break;
-        const BlockChildReader reader = blockChildReaders().value(typeWord, nullptr);
-        if (!reader)
-            return failBlock(in, typeWord);
-        if (!reader(in, this)) {
+        QGraphicsItem* child = nullptr;
+        if (typeWord == kTypePiani) {
+            child = readNestedContainer(in, this);
+        } else {
+            const AnyItemReader reader = itemReaders().value(typeWord);
+            if (!reader)
+                return failBlock(in, typeWord);
+            child = reader(in, this, myDocument());
+        }
+        if (!child) {
             // The child's own reader has reported its failure.
             if (in.status() == QDataStream::Ok)
                 in.setStatus(QDataStream::ReadCorruptData);
@@ -236,17 +265,26 @@ bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
     return false;
 }
 
-bool CTipoLucRec::registerBlockChildReader(int typeWord, BlockChildReader reader)
+bool CTipoLucRec::registerItemReader(int typeWord, ItemReader reader)
 {
     if (!reader)
         return false;
-    blockChildReaders().insert(typeWord, reader);
+    itemReaders().insert(typeWord, reader);
     return true;
+}
+
+QGraphicsItem* CTipoLucRec::readItem(int typeWord, QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    const AnyItemReader reader = itemReaders().value(typeWord);
+    QGraphicsItem* item = reader ? reader(in, parent, window) : nullptr;
+    if (!item && in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadCorruptData);
+    return item;
 }
 
 bool CTipoLucRec::hasBlockChildReader(int typeWord)
 {
-    return blockChildReaders().contains(typeWord);
+    return itemReaders().contains(typeWord);
 }
 
 void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)

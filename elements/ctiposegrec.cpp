@@ -37,20 +37,23 @@ constexpr qreal kZeroLength = 1e-12;
 constexpr qreal kSelectionRaise = 1000000;
 constexpr qreal kSelectionThreshold = 100000;
 
-QGraphicsItem* readSegment(QDataStream& in, CTipoLucRec* container)
+QGraphicsItem* readSegment(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
-    auto* seg = new CTipoSegRec(container, container->myDocument());
+    auto* seg = new CTipoSegRec(parent, window);
     in >> *seg;
     if (in.status() != QDataStream::Ok) {
         delete seg;
         return nullptr;
     }
+    if (parent)
+        CTipoLucRec::reparentChild(seg, parent);
+    seg->addHandles();
     seg->addMarkers();
     return seg;
 }
 
 const bool kReaderRegistered =
-    CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readSegment);
+    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readSegment);
 
 // Label rotation that keeps a text readable left to right.
 qreal readableAngle(qreal a)

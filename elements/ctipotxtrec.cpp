@@ -22,21 +22,21 @@
 
 namespace {
 
-QGraphicsItem* leggiTestoDiBlocco(QDataStream& in, CTipoLucRec* container)
+QGraphicsItem* leggiTesto(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
-    CTipoTxtRec* text = new CTipoTxtRec(container, container->myDocument());
+    CTipoTxtRec* text = new CTipoTxtRec(parent, window);
     text->deserialize(in);
     if (in.status() != QDataStream::Ok) {
         delete text;
         return nullptr;
     }
-    CTipoLucRec::reparentChild(text, container);
+    if (parent)
+        CTipoLucRec::reparentChild(text, parent);
     text->addHandles();
     return text;
 }
 
-const bool registrato = CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_TEXT,
-                                                               &leggiTestoDiBlocco);
+const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_TEXT, &leggiTesto);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 
 namespace {
@@ -16,6 +17,21 @@ bool genitoreDiTipo(const QGraphicsItem* item, int code)
     const QGraphicsItem* parent = item ? item->parentItem() : nullptr;
     return parent && parent->type() == QGraphicsItem::UserType + code;
 }
+
+// Never written any more, but older files list labels as children.
+QGraphicsItem* leggiEtichetta(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    LabelGraphics* label = new LabelGraphics(parent);
+    label->setMyDocument(window);
+    label->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete label;
+        return nullptr;
+    }
+    return label;
+}
+
+const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_LABEL, &leggiEtichetta);
 
 } // namespace
 

@@ -32,21 +32,26 @@ bool sottoSegmento(const QGraphicsItem* item)
     return parent && parent->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
 }
 
-QGraphicsItem* leggiMarkerDiBlocco(QDataStream& in, CTipoLucRec* container)
+QGraphicsItem* leggiMarker(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
-    MyMarkerGraphicItem* marker = new MyMarkerGraphicItem(container);
-    marker->setMyDocument(container->myDocument());
+    MyMarkerGraphicItem* marker = new MyMarkerGraphicItem(parent);
+    marker->setMyDocument(window);
     marker->deserialize(in);
     if (in.status() != QDataStream::Ok) {
         delete marker;
         return nullptr;
     }
-    CTipoLucRec::reparentChild(marker, container);
+    if (parent)
+        CTipoLucRec::reparentChild(marker, parent);
+    // A dimension's end marks sit under it and are picked with it.
+    if (parent && parent->type() == QGraphicsItem::UserType + TYPE_DIMENSION) {
+        marker->setZValue(-1);
+        marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
     return marker;
 }
 
-const bool registrato = CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_MARKER,
-                                                               &leggiMarkerDiBlocco);
+const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_MARKER, &leggiMarker);
 
 } // namespace
 

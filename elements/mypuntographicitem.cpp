@@ -23,21 +23,23 @@
 
 namespace {
 
-QGraphicsItem* leggiPuntoDiBlocco(QDataStream& in, CTipoLucRec* container)
+QGraphicsItem* leggiPunto(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
-    MyPuntoGraphicItem* point = new MyPuntoGraphicItem(container);
-    point->setMyDocument(container->myDocument());
+    MyPuntoGraphicItem* point = new MyPuntoGraphicItem(parent);
+    point->setMyDocument(window);
     point->deserialize(in);
     if (in.status() != QDataStream::Ok) {
         delete point;
         return nullptr;
     }
-    CTipoLucRec::reparentChild(point, container);
+    if (parent)
+        CTipoLucRec::reparentChild(point, parent);
+    else if (window && window->scene())
+        window->scene()->addItem(point);
     return point;
 }
 
-const bool registrato = CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_PUNTO,
-                                                               &leggiPuntoDiBlocco);
+const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_PUNTO, &leggiPunto);
 
 } // namespace
 

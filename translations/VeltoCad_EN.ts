@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>CSerialize</name>
+    <message>
+        <source>Aggiorno menu</source>
+        <translation>Updating menus</translation>
+    </message>
+    <message>
+        <source>Leggo Stratigrafia</source>
+        <translation>Reading stratigraphies</translation>
+    </message>
+    <message>
+        <source>Aggiorno i piani</source>
+        <translation>Updating floors</translation>
+    </message>
+    <message>
+        <source>Lettura terminata</source>
+        <translation>Reading finished</translation>
+    </message>
+    <message>
+        <source>Non è un file di Velto.Cad!</source>
+        <translation>This is not a Velto.Cad file!</translation>
+    </message>
+    <message>
+        <source>Il file è stato salvato da una versione successiva di Velto.Cad, è impossibile caricarlo.</source>
+        <translation>The file was saved by a later version of Velto.Cad and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il documento "%1": %2</source>
+        <translation>Cannot save the document "%1": %2</translation>
+    </message>
+    <message>
+        <source>errore di scrittura</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>Leggo materiali</source>
+        <translation>Reading materials</translation>
+    </message>
+    <message>
+        <source>Leggo gli spessori</source>
+        <translation>Reading line thicknesses</translation>
+    </message>
+    <message>
+        <source>Leggo Default</source>
+        <translation>Reading defaults</translation>
+    </message>
+    <message>
+        <source>Leggo Riempimenti</source>
+        <translation>Reading fills</translation>
+    </message>
+    <message>
+        <source>Leggo Piano:%1 di %2</source>
+        <translation>Reading floor:%1 of %2</translation>
+    </message>
+    <message>
+        <source>Leggo Impaginazione</source>
+        <translation>Reading print layouts</translation>
+    </message>
+    <message>
+        <source>Leggo parametri stampa</source>
+        <translation>Reading print settings</translation>
+    </message>
+    <message>
+        <source>Il documento "%1" è danneggiato o incompleto: la lettura è stata interrotta.</source>
+        <translation>The document "%1" is damaged or incomplete: reading was stopped.</translation>
+    </message>
+    <message>
+        <source>Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: la lettura è stata interrotta.</source>
+        <translation>The document contains an element of type %1 that this version cannot read: reading was stopped.</translation>
+    </message>
+</context>
+<context>
     <name>CTipoLucRec</name>
     <message>
         <source>Il blocco contiene un elemento di tipo %1 che questa versione non sa leggere: la lettura del blocco è stata interrotta.</source>
@@ -24,6 +95,13 @@
     </message>
 </context>
 <context>
+    <name>CTipoStratigrafia</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CTipoTxtRec</name>
     <message>
         <source>Testo</source>
@@ -31,10 +109,36 @@
     </message>
 </context>
 <context>
+    <name>DialogAperturaDocumento</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sto aprendo un progetto .....</source>
+        <translation>Opening a project .....</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompt</name>
     <message>
         <source>   Click per interrompere</source>
         <translation>   Click to skip</translation>
+    </message>
+</context>
+<context>
+    <name>DialogReadWriteDxfDwg</name>
+    <message>
+        <source>Lettura/scrittura DXF/DWG</source>
+        <translation>DXF/DWG read/write</translation>
+    </message>
+    <message>
+        <source>Importazione </source>
+        <translation>Import </translation>
+    </message>
+    <message>
+        <source>name file</source>
+        <translation>file name</translation>
     </message>
 </context>
 <context>
@@ -3598,6 +3702,200 @@
         <source>singolo</source>
         <translation>single</translation>
     </message>
+    <message>
+        <source>assente</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare l'ambiente operativo: %1</source>
+        <translation>Cannot save the operating environment: %1</translation>
+    </message>
+    <message>
+        <source>Preferenze Default Ricaricate</source>
+        <translation>Default preferences reloaded</translation>
+    </message>
+    <message>
+        <source>File Velto.Cad vltc (*.vltc)</source>
+        <translation>Velto.Cad vltc file (*.vltc)</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Wait..</source>
+        <translation>Wait..</translation>
+    </message>
+    <message>
+        <source>Wait....</source>
+        <translation>Wait....</translation>
+    </message>
+    <message>
+        <source>Wait......</source>
+        <translation>Wait......</translation>
+    </message>
+    <message>
+        <source>Salva il documento</source>
+        <translation>Save the document</translation>
+    </message>
+    <message>
+        <source>File VeltoCad (*.vltc)</source>
+        <translation>VeltoCad file (*.vltc)</translation>
+    </message>
+    <message>
+        <source>Il documento %1 non esiste più</source>
+        <translation>The document %1 no longer exists</translation>
+    </message>
+    <message>
+        <source>Buenos Aires</source>
+        <translation>Buenos Aires</translation>
+    </message>
+    <message>
+        <source>Città del Capo</source>
+        <translation>Cape Town</translation>
+    </message>
+    <message>
+        <source>Firenze</source>
+        <translation>Florence</translation>
+    </message>
+    <message>
+        <source>Londra</source>
+        <translation>London</translation>
+    </message>
+    <message>
+        <source>Kinshasa</source>
+        <translation>Kinshasa</translation>
+    </message>
+    <message>
+        <source>Madrid</source>
+        <translation>Madrid</translation>
+    </message>
+    <message>
+        <source>Milano</source>
+        <translation>Milan</translation>
+    </message>
+    <message>
+        <source>New York</source>
+        <translation>New York</translation>
+    </message>
+    <message>
+        <source>Parigi</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Pechino</source>
+        <translation>Beijing</translation>
+    </message>
+    <message>
+        <source>Roma</source>
+        <translation>Rome</translation>
+    </message>
+    <message>
+        <source>Sydney</source>
+        <translation>Sydney</translation>
+    </message>
+    <message>
+        <source>Tokyo</source>
+        <translation>Tokyo</translation>
+    </message>
+    <message>
+        <source>Washington</source>
+        <translation>Washington</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Quota </source>
+        <translation>Level </translation>
+    </message>
+    <message>
+        <source>Selezione: Nessuna</source>
+        <translation>Selection: None</translation>
+    </message>
+    <message>
+        <source>/Texture</source>
+        <translation>/Texture</translation>
+    </message>
+    <message>
+        <source>/Esempi</source>
+        <translation>/Esempi</translation>
+    </message>
+    <message>
+        <source>/Librerie</source>
+        <translation>/Librerie</translation>
+    </message>
+    <message>
+        <source>Overlay Layer</source>
+        <translation>Overlay Layer</translation>
+    </message>
+    <message>
+        <source>Piano %1</source>
+        <translation>Floor %1</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Giallo scuro</source>
+        <translation>Dark yellow</translation>
+    </message>
+    <message>
+        <source>Arancione</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grigio chiaro</source>
+        <translation>Light grey</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Grigio Scuro</source>
+        <translation>Dark grey</translation>
+    </message>
+    <message>
+        <source>Trasparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>File riempimenti di default incompatibili.
+Cancella dalle preferenze i riempimenti di default e fai ripartire il programma</source>
+        <translation>Incompatible default fills file.
+Delete the default fills in the preferences and restart the program</translation>
+    </message>
+    <message>
+        <source>Nessuna stratigrafia caricata!</source>
+        <translation>No stratigraphy loaded!</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -3627,6 +3925,47 @@
     <message>
         <source>Contenuto</source>
         <translation>Content</translation>
+    </message>
+</context>
+<context>
+    <name>MyServices</name>
+    <message>
+        <source>Dxf-dwg: %1</source>
+        <translation>Dxf-dwg: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OdError</name>
+    <message>
+        <source>Servizi di sistema mancanti</source>
+        <translation>System services missing</translation>
+    </message>
+    <message>
+        <source>Il kit di disegno è già avviato da un altro programma</source>
+        <translation>The drawing kit is already started by another program</translation>
+    </message>
+    <message>
+        <source>Cartella temporanea non scrivibile: %1</source>
+        <translation>Temporary folder not writable: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFileDialog</name>
+    <message>
+        <source>Apertura file di sistema</source>
+        <translation>Open with system dialog</translation>
+    </message>
+    <message>
+        <source>Preview assente</source>
+        <translation>No preview</translation>
+    </message>
+    <message>
+        <source>Invalid Image</source>
+        <translation>Invalid Image</translation>
+    </message>
+    <message>
+        <source>Invalid Pixmap</source>
+        <translation>Invalid Pixmap</translation>
     </message>
 </context>
 <context>
@@ -3735,12 +4074,36 @@
         <source>Muovi elementi</source>
         <translation>Move elements</translation>
     </message>
+    <message>
+        <source>Il documento </source>
+        <translation>The document </translation>
+    </message>
+    <message>
+        <source>Vuoi salvarlo?</source>
+        <translation>Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Open File</translation>
+    </message>
 </context>
 <context>
     <name>utility</name>
     <message>
         <source>L'operazione non è annullabile. Proseguo?</source>
         <translation>This operation cannot be undone. Continue?</translation>
+    </message>
+    <message>
+        <source>Materiale base</source>
+        <translation>Basic material</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,9 @@ class TestFormPagesA : public QObject
     Q_OBJECT
 
     MainWindow* m_w = nullptr;
+    // The form as it leaves setupUi, before the window fills its lists.
+    QMainWindow* m_bare = nullptr;
+    Ui::MainWindow m_form;
 
     template<typename T = QWidget>
     T* find(const QString& name) const
@@ -119,9 +122,15 @@ private slots:
     void initTestCase()
     {
         m_w = new MainWindow;
+        m_bare = new QMainWindow;
+        m_form.setupUi(m_bare);
     }
 
-    void cleanupTestCase() { delete m_w; }
+    void cleanupTestCase()
+    {
+        delete m_w;
+        delete m_bare;
+    }
 
     void pageOrder_data()
     {
@@ -804,7 +813,7 @@ private slots:
     {
         QFETCH(QStringList, items);
         QFETCH(int, current);
-        auto combo = find<QComboBox>(QString::fromLatin1(QTest::currentDataTag()));
+        auto combo = m_bare->findChild<QComboBox*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(combo);
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i) {

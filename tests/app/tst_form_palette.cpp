@@ -307,7 +307,8 @@ private slots:
         MainWindow w;
         QVERIFY(w.modoDisegno);
         QVERIFY(!w.m_insert2Click);
-        QCOMPARE(w.modoOperativo, modoPassivo);
+        // Start-up turns the segment tool on in its free sub-mode.
+        QCOMPARE(w.modoOperativo, modoSegmentoLibero);
         QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
         QCOMPARE(w.modoOperativoQuote, kOrizzontaleVerticale);
     }
@@ -447,8 +448,12 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(int, cursor);
 
-        MainWindow w;
-        auto* b = child<QAbstractButton>(w.ui->dockWidgetContents, name);
+        // The form as setupUi leaves it; start-up later gives some buttons
+        // menus and default actions.
+        QMainWindow bare;
+        Ui::MainWindow form;
+        form.setupUi(&bare);
+        auto* b = child<QAbstractButton>(form.dockWidgetContents, name);
         QVERIFY2(b, qPrintable(name));
         QCOMPARE(QString::fromLatin1(b->metaObject()->className()), cls);
         QCOMPARE(parentName(b), parent);

@@ -689,9 +689,13 @@ void TestFormInspector::icons()
 
 void TestFormInspector::comboItems()
 {
-    MainWindow w;
+    // The form as setupUi leaves it, before start-up fills the boxes.
+    QMainWindow bare;
+    Ui::MainWindow form;
+    form.setupUi(&bare);
+    Ui::MainWindow* ui = &form;
     // Before the first paint, which blanks the face texts.
-    SpessoreLineaCombo* spessori = w.ui->spessori;
+    SpessoreLineaCombo* spessori = ui->spessori;
     QCOMPARE(spessori->count(), 10);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(spessori->itemText(i), QString::number(i));
@@ -699,15 +703,15 @@ void TestFormInspector::comboItems()
         QVERIFY(spessori->itemIcon(i).isNull());
     }
     QVERIFY(spessori->autoFillBackground());
-    QVERIFY(w.ui->tipilinea->autoFillBackground());
-    QCOMPARE(spessori->owner(), w.ui->linee);
+    QVERIFY(ui->tipilinea->autoFillBackground());
+    QCOMPARE(spessori->owner(), ui->linee);
 
-    for (QComboBox* combo : {static_cast<QComboBox*>(w.ui->colori), static_cast<QComboBox*>(w.ui->tipilinea),
-                             static_cast<QComboBox*>(w.ui->coloriAree), static_cast<QComboBox*>(w.ui->materiali)})
+    for (QComboBox* combo : {static_cast<QComboBox*>(ui->colori), static_cast<QComboBox*>(ui->tipilinea),
+                             static_cast<QComboBox*>(ui->coloriAree), static_cast<QComboBox*>(ui->materiali)})
         QVERIFY2(combo->count() == 0, qPrintable(combo->objectName()));
 
     // The thickness box pictures the row; its texts do not survive a paint.
-    w.ui->tabWidgetGeometria->setCurrentIndex(0);
+    ui->tabWidgetGeometria->setCurrentIndex(0);
     spessori->setCurrentIndex(3);
     spessori->grab();
     QCOMPARE(spessori->count(), 10);
@@ -729,8 +733,10 @@ void TestFormInspector::thicknessSample()
     QFETCH(int, pixels);
     QFETCH(int, expectedRows);
 
-    MainWindow w;
-    SpessoreLineaCombo* spessori = w.ui->spessori;
+    QMainWindow bare;
+    Ui::MainWindow form;
+    form.setupUi(&bare);
+    SpessoreLineaCombo* spessori = form.spessori;
     CSpessoreLinee thickness;
     thickness.setSpesorePixel(pixels);
     if (pixels >= 0)

@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ private:
 void TestCTipiElementi::initTestCase()
 {
     m_window = new MainWindow;
+    // These cases build their own floors.
+    clearStartupFloors(m_window);
 }
 
 void TestCTipiElementi::cleanupTestCase()

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "modalanswer.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ public:
     int m_code;
 };
 
-QGraphicsItem* readTestSegment(QDataStream& in, CTipoLucRec* container)
+QGraphicsItem* readTestSegment(QDataStream& in, QGraphicsItem* container, MainWindow* window)
 {
     auto* child = new TestElement(TYPE_SEGMENTI, container);
-    child->setMyDocument(container->myDocument());
+    child->setMyDocument(window);
     in >> *child;
     CTipoLucRec::reparentChild(child, container);
     return child;
@@ -109,7 +110,9 @@ private:
 void TestCTipoLucRec::initTestCase()
 {
     m_window = new MainWindow;
-    CTipoLucRec::registerBlockChildReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readTestSegment);
+    // These cases build their own floors.
+    clearStartupFloors(m_window);
+    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readTestSegment);
 }
 
 void TestCTipoLucRec::cleanupTestCase()

@@ -19,3 +19,14 @@ void removeTestFloor(MainWindow* window, CTipoLucRec*& floor)
     delete floor;
     floor = nullptr;
 }
+
+void clearStartupFloors(MainWindow* window)
+{
+    window->scene()->clearSelection();
+    for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
+        window->scene()->removeItem(floor);
+        delete floor;
+    }
+    window->mainHdl.clear();
+    window->pnAtt = 0;
+}

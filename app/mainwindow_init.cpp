@@ -1,0 +1,407 @@
+// The main window's global initialisation: floors and overlay, formatters,
+// units, start-up libraries, prototypes, presets and the status bar.
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include "app/codicipannello.h"
+#include "app/tipoolocalita.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
+#include "platform/installpaths.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr int kNumeroPiani = 10;
+constexpr qreal kAltezzaPiano = 295;
+constexpr qreal kZOverlay = 1e6;
+constexpr qint32 kVersioneUnita = 100;
+constexpr int kMaxCodiceUnita = MyFormatter::kpiediFraz;
+constexpr int kMaxPrecisione = 4;
+
+struct Localita {
+    const char* nome;
+    qreal latitudine;
+};
+
+// The places of the sun settings; their names are translated.
+const Localita kLocalita[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Buenos Aires"), -34.36},
+    {QT_TRANSLATE_NOOP("MainWindow", "Città del Capo"), -25.45},
+    {QT_TRANSLATE_NOOP("MainWindow", "Firenze"), 43.46},
+    {QT_TRANSLATE_NOOP("MainWindow", "Londra"), 51.3},
+    {QT_TRANSLATE_NOOP("MainWindow", "Kinshasa"), -4.18},
+    {QT_TRANSLATE_NOOP("MainWindow", "Madrid"), 40.24},
+    {QT_TRANSLATE_NOOP("MainWindow", "Milano"), 45.28},
+    {QT_TRANSLATE_NOOP("MainWindow", "New York"), 42.39},
+    {QT_TRANSLATE_NOOP("MainWindow", "Parigi"), 48.52},
+    {QT_TRANSLATE_NOOP("MainWindow", "Pechino"), 39.55},
+    {QT_TRANSLATE_NOOP("MainWindow", "Roma"), 41.54},
+    {QT_TRANSLATE_NOOP("MainWindow", "Sydney"), -33.52},
+    {QT_TRANSLATE_NOOP("MainWindow", "Tokyo"), 35.42},
+    {QT_TRANSLATE_NOOP("MainWindow", "Washington"), 38.54},
+};
+
+QString appData()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+MyFormatter* formatterOf(MyFormatter*& slot, QObject* owner)
+{
+    if (!slot) {
+        slot = new MyFormatter;
+        MyFormatter* owned = slot;
+        QObject::connect(owner, &QObject::destroyed, [owned]() { delete owned; });
+    }
+    return slot;
+}
+
+MyMarkerGraphicItem* overlayMarker(CTipoLucRec* overlay, MainWindow* window, const QColor& color)
+{
+    auto* marker = new MyMarkerGraphicItem(0, posizione, QPointF(0, 0), overlay);
+    marker->setMyDocument(window);
+    marker->setAcceptedMouseButtons(Qt::NoButton);
+    marker->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+    marker->setRect(QRectF(-8, -8, 16, 16));
+    QPen pen(color);
+    pen.setWidth(0);
+    marker->setPen(pen);
+    return marker;
+}
+
+QLabel* separatorLabel(QWidget* parent, bool dark)
+{
+    auto* label = new QLabel(QStringLiteral("|"), parent);
+    label->setStyleSheet(dark ? QStringLiteral("QLabel { color : #BBBBBB; }")
+                              : QStringLiteral("QLabel { color : blue; }"));
+    return label;
+}
+
+} // namespace
+
+void MainWindow::initGlobal()
+{
+    qDebug() << "Init Global";
+    ui->horizontalSliderScala->setValue(50);
+    modoOperativo = modoSegmentoLibero;
+    pnAtt = 0;
+
+    createOverlayLayer();
+    createLayer();
+
+    QDir().mkpath(appData() + QLatin1Char('/') + LINGUAGGIO_SAVE);
+
+    MyFormatter* angle = FormatAngle();
+    angle->setFormattazione(1, 4, 0);
+    angle->setUnitaAngoli(MyFormatter::ksessadecimali);
+    MyFormatter* length = FormatLunghezza();
+    length->setFormattazione(1, 1, 0);
+    length->setUnitaDiMisura(MyFormatter::kcentimetri);
+    MyFormatter* coordinate = FormatCoordinate();
+    coordinate->setFormattazione(1, 1, 0);
+    coordinate->setUnitaDiMisura(MyFormatter::kcentimetri);
+    MyFormatter* area = FormatArea();
+    area->setUnitaDiMisuraArea(MyFormatter::kmetri);
+    area->setFormattazione(0.0001, 2, 0);
+    MyFormatter* volume = FormatVolume();
+    volume->setFormattazione(0.000001, 2, 0);
+    volume->setUnitaDiMisuraVolume(MyFormatter::kmetri);
+    FormatCoefficienti()->setFormattazione(1, 3, 0);
+
+    ui->menuTest->menuAction()->setVisible(false);
+
+    // No fallback for the units: only the user's own file counts.
+    QFile units(appData() + QLatin1Char('/') + UNIT_SAVE);
+    if (units.open(QIODevice::ReadOnly)) {
+        QDataStream in(&units);
+        in.setVersion(_DataStream_);
+        openParametriUnitaMisura(in);
+        units.close();
+    }
+
+    m_statoSelezione = kNessuna;
+    listaCategorie.append(tr("assente"));
+    listaInsieme.append(tr("assente"));
+
+    creaColoriPreferiti();
+    materialiDefault();
+    menuColori();
+    initSpessoriLinee();
+    menuSpessoriLinee();
+    lineeDefault();
+    aggiornaMenuTipiLinea();
+    menuMarker();
+    menuTerminatori();
+    aggiornaMenuMateriali();
+
+    setFillAttuale(nullptr);
+
+    // Prototypes of the element kinds this program draws; pen thickness 1.
+    defaultText();
+    defaultSegment()->setPenSpessore(1);
+    defaultPunto();
+
+    leggiRiempimentiDefault();
+
+    qDeleteAll(localitaLatitudine);
+    localitaLatitudine.clear();
+    for (const Localita& place : kLocalita)
+        localitaLatitudine.append(new TipooLocalita(tr(place.nome), place.latitudine));
+
+    leggiDefault();
+    ui->actionVista_tridimensionale->setChecked(!ui->dockWidget_Window3D->isHidden());
+
+    leggiParametriSoleDefault();
+
+    setFillAttuale(nullptr);
+
+    {
+        const QSignalBlocker block(ui->comboBox_2);
+        ui->comboBox_2->setCurrentIndex(gPOX.tipoTracciamentoPorFin);
+    }
+
+    stratiDefault();
+    leggiStratigrafieDefault();
+
+    aggiornaMenuMateriali();
+    aggiornaMenuCategoria();
+    aggiornaMenuInsieme();
+    aggiornaMenuPiani();
+    creaAngoliTecnigrafoPreferiti();
+    ui->actionOffset_Coordinate->setChecked(true);
+
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    ui->statusBar->setFont(courier);
+
+    classiIfc = CodiciPannello::classiIfc();
+
+    on_toolButton_Disegna_clicked();
+    on_toolButton_Linea_clicked();
+
+    // The scene's own labels (cursor text and scale) join the others in order.
+    setupSceneView();
+    QStatusBar* bar = ui->statusBar;
+    bar->removeWidget(coordinateLabel);
+    bar->removeWidget(scalaLabel);
+    coordinateLabel->setText(tr("Coordinate"));
+    coordinateLabel->setFont(courier);
+    coordinateLabel->setMinimumWidth(300);
+    currentLayerLabel = new QLabel(QStringLiteral("Layer"), bar);
+    currentLayerLabel->setObjectName(QStringLiteral("currentLayerLabel"));
+    if (CTipoLucRec* floor = currentLayer())
+        currentLayerLabel->setText(floor->getNomeLuc());
+    currentLayerLabel->setMaximumWidth(350);
+    scalaLabel->setText(QStringLiteral("1:100.00"));
+    scalaLabel->setBackgroundRole(QPalette::Light);
+    scalaLabel->setMaximumWidth(200);
+    quotaLabel = new QLabel(bar);
+    quotaLabel->setObjectName(QStringLiteral("quotaLabel"));
+    quotaLabel->setText(tr("Quota ")
+                        + FormatLunghezza()->formatReal(currentLayer() ? currentLayer()->getQuotaLuc() : 0));
+    selezioneLabel = new QLabel(QStringLiteral("Selezione;"), bar);
+    selezioneLabel->setObjectName(QStringLiteral("selezioneLabel"));
+    selezioneLabel->setText(tr("Selezione: Nessuna"));
+    selezioneLabel->setMaximumWidth(450);
+    const bool dark = isDarkTheme();
+    bar->addWidget(coordinateLabel);
+    coordinateLabel->show();
+    bar->addWidget(separatorLabel(bar, dark));
+    bar->addWidget(currentLayerLabel);
+    bar->addWidget(separatorLabel(bar, dark));
+    bar->addWidget(scalaLabel);
+    scalaLabel->show();
+    bar->addWidget(quotaLabel);
+    bar->addWidget(separatorLabel(bar, dark));
+    bar->addWidget(selezioneLabel);
+    bar->addWidget(separatorLabel(bar, dark));
+    m_view->updateScala();
+
+    if (posizionePannelloElementi == 0) {
+        ui->splitter->insertWidget(0, ui->parametri);
+        ui->splitter->insertWidget(1, ui->graphicsViewPrincipale);
+    } else {
+        ui->splitter->insertWidget(0, ui->graphicsViewPrincipale);
+        ui->splitter->insertWidget(1, ui->parametri);
+    }
+
+    setWindowFilePath(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
+
+    createMenus();
+    ui->toolButton_secchiello->setMenu(secchielloMenu);
+    ui->toolButton_secchiello->setDefaultAction(ui->actionEsegui_Secchiello);
+    ui->toolButton_suddividi_porzioni_2->setMenu(tagliaMenu);
+    ui->toolButton_suddividi_porzioni_2->setDefaultAction(ui->actionElementi_attivi);
+
+    if (gPOG.visibilitaAsseMuro)
+        ui->actionAsse_muri->setChecked(true);
+
+    urls.clear();
+    for (QStandardPaths::StandardLocation place :
+         {QStandardPaths::HomeLocation, QStandardPaths::DocumentsLocation, QStandardPaths::DesktopLocation,
+          QStandardPaths::DownloadLocation, QStandardPaths::PicturesLocation})
+        urls << QUrl::fromLocalFile(QStandardPaths::standardLocations(place).value(0));
+    // The installation's data folder stands where the bundle's folder was.
+    const QString programFolder = InstallPaths::dataDir();
+    urls << QUrl::fromLocalFile(programFolder + tr("/Texture"))
+         << QUrl::fromLocalFile(programFolder + tr("/Esempi"))
+         << QUrl::fromLocalFile(programFolder + tr("/Librerie"))
+         << QUrl::fromLocalFile(QStringLiteral("/Volumes"));
+
+    if (QGraphicsLineItem* axis = m_scene->getAxisMouseX())
+        axis->setVisible(gPOG.assiMsVisibili);
+    if (QGraphicsLineItem* axis = m_scene->getAxisMouseY())
+        axis->setVisible(gPOG.assiMsVisibili);
+    ui->actionMouse_con_assi->setChecked(gPOG.assiMsVisibili);
+
+    // Outside reading, the series is the program's own.
+    setFileVersion(serieDocumento);
+
+    leggiFileRecenti();
+    updateMenuRecenti();
+    ui->pushButton_coloresezione->setColor(gPOE.colorePianoSezione);
+    connect(ui->menuApri_recenti, &QMenu::triggered, this, &MainWindow::menuRecentiSlot);
+}
+
+void MainWindow::createOverlayLayer()
+{
+    overlayLayer = new CTipoLucRec;
+    overlayLayer->setMyDocument(this);
+    const QString name = tr("Overlay Layer");
+    overlayLayer->setNomeLuc(name);
+    overlayLayer->setObjectName(name);
+    overlayLayer->setQuotaLuc(0);
+    overlayLayer->setRotazioneLuc(0);
+    overlayLayer->setIxSfondo(-1);
+    overlayLayer->setLucAttenuato(false);
+    overlayLayer->setSfondoVis(false);
+    overlayLayer->setLcVis(true);
+    m_scene->addItem(overlayLayer);
+    overlayLayer->setZValue(kZOverlay);
+
+    m_puntoEnd = overlayMarker(overlayLayer, this, Qt::red);
+    m_puntoEnd->hide();
+    mpuntoOrigine = overlayMarker(overlayLayer, this, Qt::blue);
+    mpuntoOrigine->setOpacity(_TRANSPARENT_REF_POINT_);
+}
+
+void MainWindow::createLayer()
+{
+    for (int i = 0; i < kNumeroPiani; ++i) {
+        auto* floor = new CTipoLucRec;
+        floor->setMyDocument(this);
+        const QString name = tr("Piano %1").arg(i + 1);
+        floor->setNomeLuc(name);
+        floor->setObjectName(name);
+        floor->setQuotaLuc(kAltezzaPiano * i);
+        floor->setRotazioneLuc(0);
+        floor->setIxSfondo(-1);
+        floor->setLucAttenuato(false);
+        floor->setMasterLuc(i);
+        floor->setSfondoVis(false);
+        floor->setLcVis(true);
+        mainHdl.append(floor);
+        m_scene->addItem(floor);
+    }
+    ui->toolButton_pnAtt->setToolTip(mainHdl.first()->getNomeLuc());
+}
+
+void MainWindow::createMenus()
+{
+    secchielloMenu = new QMenu(this);
+    secchielloMenu->addAction(ui->actionEsegui_Secchiello);
+    secchielloMenu->addAction(ui->actionPreferenze_secchiello);
+    tagliaMenu = new QMenu(this);
+    tagliaMenu->addAction(ui->actionTaglia_tutto);
+    tagliaMenu->addAction(ui->actionElementi_attivi);
+}
+
+void MainWindow::leggiDefault()
+{
+    const QString user = appData() + QLatin1Char('/') + DEFAULT_SAVE;
+    m_esisteDefault = utility::fileExists(user);
+    const QString path = m_esisteDefault
+        ? user
+        : QCoreApplication::applicationDirPath() + QLatin1Char('/') + DEFAULT_SAVE;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    deserializeDefault(in);
+    if (in.status() != QDataStream::Ok)
+        qDebug() << "defaults file damaged:" << path;
+}
+
+void MainWindow::openParametriUnitaMisura(QDataStream& stream)
+{
+    qint32 version = 0, lengthUnit = 0, lengthPrecision = 0, areaUnit = 0, areaPrecision = 0;
+    double userLength = 0;
+    QString linear, areaName, volumeName;
+    stream >> version >> lengthUnit >> lengthPrecision >> areaUnit >> areaPrecision >> userLength
+        >> linear >> areaName >> volumeName;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    // A code outside the lists is damage: keep the units as they are.
+    auto inRange = [](qint32 v, int max) { return v >= 0 && v <= max; };
+    if (!inRange(lengthUnit, kMaxCodiceUnita) || !inRange(areaUnit, kMaxCodiceUnita)
+        || !inRange(lengthPrecision, kMaxPrecisione) || !inRange(areaPrecision, kMaxPrecisione)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    for (MyFormatter* f : {FormatLunghezza(), FormatCoordinate()}) {
+        f->setUnitaDiMisura(MyFormatter::UnitOfMeasure(lengthUnit));
+        f->setNumeroDecimali(lengthPrecision);
+    }
+    FormatArea()->setUnitaDiMisuraArea(MyFormatter::UnitOfMeasure(areaUnit));
+    FormatArea()->setNumeroDecimali(areaPrecision);
+    FormatVolume()->setUnitaDiMisuraVolume(MyFormatter::UnitOfMeasure(areaUnit));
+    FormatVolume()->setNumeroDecimali(areaPrecision);
+    lughezzaUM = userLength;
+    nomeUMlineare = linear;
+    nomeUMaree = areaName;
+    nomeUMvolume = volumeName;
+    qDebug() << "unita' utente" << nomeUMlineare << nomeUMaree << nomeUMvolume << lughezzaUM;
+}
+
+void MainWindow::saveParametriUnitaMisura(QDataStream& stream)
+{
+    stream << kVersioneUnita << qint32(FormatLunghezza()->unitaDiMisura())
+           << qint32(FormatLunghezza()->numeroDecimali()) << qint32(FormatArea()->unitaDiMisura())
+           << qint32(FormatArea()->numeroDecimali()) << double(lughezzaUM) << nomeUMlineare << nomeUMaree
+           << nomeUMvolume;
+}
+
+MyFormatter* MainWindow::FormatArea()
+{
+    return formatterOf(m_formatArea, this);
+}
+
+MyFormatter* MainWindow::FormatVolume()
+{
+    return formatterOf(m_formatVolume, this);
+}
+
+MyFormatter* MainWindow::FormatCoefficienti()
+{
+    return formatterOf(m_formatCoefficienti, this);
+}

@@ -1,0 +1,7 @@
+#include "app/tipoolocalita.h"
+
+TipooLocalita::TipooLocalita(const QString& name, qreal latitude)
+    : Localita(name)
+    , latititudine(latitude)
+{
+}

@@ -1,0 +1,202 @@
+#include "geometry3d/hiddenlineunit.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsScene>
+
+#include "app/mainwindow.h"
+#include "io/cserialize.h"
+
+qint16 removeOK = 0;
+bool viewOnlySez = false;
+double scalaView = 1;
+float trasX = 0;
+float trasY = 0;
+bool isRealUnion = true;
+bool perspectiveOn = true;
+bool forceCreateModel = true;
+bool forceRemoval = false;
+bool forceUnion = false;
+
+gpc_polygon* pListPolygonStart = nullptr;
+qint32 nTotPoly = 0;
+gpc_polygon* pListPolDraw = nullptr;
+qint32 nPolDraw = 0;
+gpc_polygon* pListInit = nullptr;
+qint32 nPolDrawInit = 0;
+gpc_polygon* pListPolDrawSmall = nullptr;
+qint32 nPolDrawSmall = 0;
+gpc_polygon* pListPolSezSmall = nullptr;
+qint32 nTotPolSezSmall = 0;
+tipoSeg* listSegm = nullptr;
+qint32 nTotSegSez = 0;
+
+namespace {
+
+// Header of a written face: 4 int16, 4 float, 5 int32, 14 doubles.
+constexpr qint64 kFaceBytes = 4 * 2 + 4 * 8 + 6 * 4 + 14 * 8;
+constexpr qint64 kSegmentBytes = 4 * 8 + 4 * 8 + 2 + 4 + 4;
+
+void freeFaces(gpc_polygon*& list, qint32& count)
+{
+    for (qint32 i = 0; list && i < count; ++i)
+        gpc_free_polygon(&list[i]);
+    delete[] list;
+    list = nullptr;
+    count = 0;
+}
+
+void writeFaces(QDataStream& out, gpc_polygon* list, qint32 count)
+{
+    qint32 written = 0;
+    for (qint32 i = 0; list && i < count; ++i)
+        written += gpc_is_archived(&list[i]) ? 1 : 0;
+    out << written;
+    for (qint32 i = 0; list && i < count; ++i)
+        gpc_archive_polygon(out, &list[i]);
+}
+
+bool readFaces(QDataStream& in, gpc_polygon*& list, qint32& count)
+{
+    freeFaces(list, count);
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kFaceBytes))
+        return false;
+    if (n == 0)
+        return true;
+    list = new gpc_polygon[n]();
+    count = n;
+    for (qint32 i = 0; i < n; ++i) {
+        if (!gpc_unarchive_polygon(in, &list[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void deinitializeModel()
+{
+    freeFaces(pListPolygonStart, nTotPoly);
+    delete[] listSegm;
+    listSegm = nullptr;
+    nTotSegSez = 0;
+    forceCreateModel = true;
+}
+
+void deinitializeView()
+{
+    freeFaces(pListPolDraw, nPolDraw);
+    freeFaces(pListInit, nPolDrawInit);
+    freeFaces(pListPolDrawSmall, nPolDrawSmall);
+    freeFaces(pListPolSezSmall, nTotPolSezSmall);
+    forceRemoval = true;
+    forceUnion = true;
+}
+
+void saveSez(QDataStream& out)
+{
+    writeFaces(out, pListPolSezSmall, nTotPolSezSmall);
+}
+
+void loadSez(QDataStream& in)
+{
+    qDebug() << "loadSez";
+    readFaces(in, pListPolSezSmall, nTotPolSezSmall);
+}
+
+void saveVR(MainWindow* window, QDataStream& out)
+{
+    const QGraphicsScene* scene = window->getVectorScene();
+    const QRectF shown = scene ? scene->itemsBoundingRect() : QRectF();
+    out << removeOK << viewOnlySez << scalaView << trasX << trasY;
+    switch (removeOK) {
+    case 2:
+        out << isRealUnion;
+        if (!viewOnlySez) {
+            if (isRealUnion)
+                writeFaces(out, pListPolDrawSmall, nPolDrawSmall);
+            else
+                writeFaces(out, pListPolDraw, nPolDraw);
+        }
+        saveSez(out);
+        break;
+    case 1:
+        if (!viewOnlySez)
+            writeFaces(out, pListInit, nPolDrawInit);
+        saveSez(out);
+        break;
+    case 0: {
+        if (!viewOnlySez)
+            writeFaces(out, pListPolygonStart, nTotPoly);
+        // In perspective only the segments the view shows are kept.
+        const auto shownSegment = [&](const tipoSeg& s) {
+            return !perspectiveOn
+                || (shown.contains(QPointF(-scalaView * s.x1, -scalaView * s.y1))
+                    && shown.contains(QPointF(-scalaView * s.x2, -scalaView * s.y2)));
+        };
+        qint32 written = 0;
+        for (qint32 i = 0; listSegm && i < nTotSegSez; ++i)
+            written += shownSegment(listSegm[i]) ? 1 : 0;
+        out << written;
+        for (qint32 i = 0; listSegm && i < nTotSegSez; ++i) {
+            const tipoSeg& s = listSegm[i];
+            if (!shownSegment(s))
+                continue;
+            out << s.x1 << s.y1 << s.x2 << s.y2 << s.colour[0] << s.colour[1] << s.colour[2]
+                << s.colour[3] << qint16(s.reserved) << s.tag << s.floor;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void loadVR(QDataStream& in, MainWindow* window)
+{
+    if (QGraphicsScene* scene = window->getVectorScene())
+        scene->clear();
+    deinitializeModel();
+    deinitializeView();
+
+    in >> removeOK >> viewOnlySez >> scalaView >> trasX >> trasY;
+    if (in.status() != QDataStream::Ok)
+        return;
+    switch (removeOK) {
+    case 2:
+        in >> isRealUnion;
+        if (!viewOnlySez) {
+            const bool ok = isRealUnion ? readFaces(in, pListPolDrawSmall, nPolDrawSmall)
+                                        : readFaces(in, pListPolDraw, nPolDraw);
+            if (!ok)
+                return;
+        }
+        loadSez(in);
+        break;
+    case 1:
+        if (!viewOnlySez && !readFaces(in, pListInit, nPolDrawInit))
+            return;
+        loadSez(in);
+        break;
+    case 0: {
+        if (!viewOnlySez && !readFaces(in, pListPolygonStart, nTotPoly))
+            return;
+        qint32 n = 0;
+        if (!CSerialize::readCount(in, n, kSegmentBytes) || n == 0)
+            return;
+        listSegm = new tipoSeg[n]();
+        nTotSegSez = n;
+        for (qint32 i = 0; i < n; ++i) {
+            tipoSeg& s = listSegm[i];
+            qint16 attribute = 0;
+            in >> s.x1 >> s.y1 >> s.x2 >> s.y2 >> s.colour[0] >> s.colour[1] >> s.colour[2]
+               >> s.colour[3] >> attribute >> s.tag >> s.floor;
+            s.reserved = attribute;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

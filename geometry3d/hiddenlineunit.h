@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "geometry3d/gpc.h"
+
+class MainWindow;
+class QDataStream;
+
+// State of the hidden-line view that documents carry, so an opened document
+// shows its vector view without recomputing it.
+
+// One section segment, cut from a face.
+struct tipoSeg {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    qint32 tag = -1;
+    qint32 floor = 0;
+    float colour[4] = {0, 0, 0, 1};
+    qint32 reserved = 0;        // the face's attribute
+};
+
+// 0 model only, 1 hidden faces removed, 2 faces joined.
+extern qint16 removeOK;
+extern bool viewOnlySez;
+extern double scalaView;
+extern float trasX;
+extern float trasY;
+extern bool isRealUnion;
+extern bool perspectiveOn;
+extern bool forceCreateModel;
+extern bool forceRemoval;
+extern bool forceUnion;
+
+extern gpc_polygon* pListPolygonStart;
+extern qint32 nTotPoly;
+extern gpc_polygon* pListPolDraw;
+extern qint32 nPolDraw;
+extern gpc_polygon* pListInit;
+extern qint32 nPolDrawInit;
+extern gpc_polygon* pListPolDrawSmall;
+extern qint32 nPolDrawSmall;
+extern gpc_polygon* pListPolSezSmall;
+extern qint32 nTotPolSezSmall;
+extern tipoSeg* listSegm;
+extern qint32 nTotSegSez;
+
+// Release the model and view lists; every count 0, a full rebuild requested.
+void deinitializeModel();
+void deinitializeView();
+
+void saveSez(QDataStream& out);
+void loadSez(QDataStream& in);
+void saveVR(MainWindow* window, QDataStream& out);
+void loadVR(QDataStream& in, MainWindow* window);

@@ -1,0 +1,623 @@
+#include "io/cserialize.h"
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "Dialog/dialogaperturadocumento.h"
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "geometry3d/graphicsviewvr.h"
+#include "geometry3d/hiddenlineunit.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "ui_mainwindow.h"
+
+int version = serieDocumento;
+
+namespace {
+
+constexpr quint32 kMagic = 0xA0B0C0D1;
+constexpr qint32 kSerieVersione25 = 122;
+constexpr qint32 kPrimaSerieRifiutata = 124;
+constexpr qint32 kSerieStratigrafie = 115;
+constexpr qint32 kSerieVista = 107;
+constexpr qint32 kSerieScorrimento = 109;
+constexpr qint32 kSerieStampante = 111;
+constexpr int kLatoAnteprima = 1000;
+constexpr qreal kSpessoreMinimo = 0.05;
+constexpr qreal kScalaNulla = 1e-12;
+// Least bytes of one entry of each table, to cap the counts of a damaged file.
+constexpr qint64 kMinTipoLinea = 8;
+constexpr qint64 kMinColore = 15;
+constexpr qint64 kMinMateriale = 50;
+constexpr qint64 kMinSpessore = 16;
+constexpr qint64 kMinNodo = 8;
+
+const int kTipoCamera = QGraphicsItem::UserType + TYPE_CAMERA;
+const int kTipoLuce = QGraphicsItem::UserType + TYPE_LIGHT;
+const int kTipoPunto = QGraphicsItem::UserType + TYPE_PUNTO;
+
+void passo(DialogAperturaDocumento* box, const QString& text)
+{
+    if (box)
+        box->setLabel(text);
+    // The window is half filled: no user input may reach it meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool deleted(QGraphicsItem* item)
+{
+    const CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+    return element && element->deleted();
+}
+
+// The overlay's children that a document carries: the camera always,
+// points and lights while they are not deleted.
+QList<QGraphicsItem*> topLevelItems(MainWindow* window)
+{
+    QList<QGraphicsItem*> out;
+    if (!window->overlayLayer)
+        return out;
+    const QList<QGraphicsItem*> children = window->overlayLayer->childItems();
+    for (QGraphicsItem* child : children) {
+        const int code = child->type();
+        if (code == kTipoCamera || ((code == kTipoPunto || code == kTipoLuce) && !deleted(child)))
+            out.append(child);
+    }
+    return out;
+}
+
+QImage anteprima(MainWindow* window)
+{
+    const QPixmap grab = window->view() ? window->view()->grab() : QPixmap();
+    if (grab.isNull())
+        return QImage();
+    return grab.scaled(kLatoAnteprima, kLatoAnteprima, Qt::KeepAspectRatio, Qt::FastTransformation).toImage();
+}
+
+// The floors that a document holds are those not deleted, so the active
+// floor is stored as its place among them.
+int pianoAttivoTraScritti(MainWindow* window)
+{
+    int index = 0;
+    for (int i = 0; i < window->pnAtt && i < window->mainHdl.size(); ++i) {
+        if (!window->mainHdl.at(i)->deleted())
+            ++index;
+    }
+    return index;
+}
+
+QTransform trasformazioneValida(const QTransform& t)
+{
+    if (qAbs(t.m11()) <= kScalaNulla || qAbs(t.m22()) <= kScalaNulla)
+        return QTransform();
+    return t;
+}
+
+void rimuoviPiani(QList<CTipoLucRec*>& floors)
+{
+    for (CTipoLucRec* floor : qAsConst(floors)) {
+        if (floor->scene())
+            floor->scene()->removeItem(floor);
+        delete floor;
+    }
+    floors.clear();
+}
+
+// The window shows the document just read: menus, active floor, panels.
+void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* progress)
+{
+    Ui::MainWindow* ui = window->ui;
+    window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, window->pnAtt, window->mainHdl.size() - 1);
+    ui->toolButton_pnAtt->setText(QStringLiteral("%1").arg(window->pnAtt + 1));
+    if (CTipoLucRec* active = window->currentLayer()) {
+        ui->toolButton_pnAtt->setToolTip(active->getNomeLuc());
+        if (window->currentLayerLabel)
+            window->currentLayerLabel->setText(active->getNomeLuc());
+        ui->toolButton_piani->setText(active->getNomeLuc());
+    }
+
+    window->setWindowModified(false);
+    passo(progress, CSerialize::tr("Aggiorno menu"));
+    if (CTipoLucRec* active = window->currentLayer())
+        active->acceptMouseLayer(true);
+    window->aggiornaMenuPiani();
+    window->aggiornaMenuColori();
+    window->aggiornaMenuColoriAree();
+    window->aggiornaMenuTipiLinea();
+    window->aggiornaMenuSpessori();
+    if (window->view())
+        window->view()->updateScala();
+
+    {
+        const QSignalBlocker blockColour(ui->pushButton_ColoreLuceAmbiente);
+        const QSignalBlocker blockSlider(ui->horizontalSlider_IntensitaLuceAmbiene);
+        const QSignalBlocker blockCheck(ui->checkBox_coloreinpianta);
+        ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(window->luceAmbiente.colore));
+        ui->pushButton_ColoreLuceAmbiente->update();
+        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(window->luceAmbiente.intensita * 100));
+        ui->checkBox_coloreinpianta->setChecked(window->gPOE.oKColoreSezionePianta);
+    }
+
+    window->setFileVersion(serieDocumento);
+    passo(progress, CSerialize::tr("Leggo Stratigrafia"));
+    window->leggiStratiDefault();
+    // Those documents carry no stratigraphies of their own.
+    if (series < kSerieStratigrafie)
+        window->leggiStratigrafieDefault();
+
+    passo(progress, CSerialize::tr("Aggiorno i piani"));
+    window->aggiornaPiani(true);
+    passo(progress, CSerialize::tr("Lettura terminata"));
+    progress->close();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// What the reader replaces, kept so that a refused read can put it back.
+struct TabelleStile {
+    QVector<CTipoLinea*> tipiLinea;
+    QVector<QColor> colori;
+    QVector<QString> nomiColori;
+    QVector<CTipoMateriale*> materiali;
+    int numMateriali = 0;
+    QVector<CSpessoreLinee*> spessori;
+
+    explicit TabelleStile(MainWindow* w)
+        : tipiLinea(w->m_listTipoLinea)
+        , colori(w->coloriPreferiti)
+        , nomiColori(w->nomiColoriPreferiti)
+        , materiali(w->materiale)
+        , numMateriali(w->numMateriali)
+        , spessori(w->m_listSpessorePenne)
+    {
+    }
+
+    template <typename T>
+    static void scartaNuovi(QVector<T*>& current, const QVector<T*>& kept)
+    {
+        for (T* entry : qAsConst(current)) {
+            if (entry && !kept.contains(entry))
+                delete entry;
+        }
+        current = kept;
+    }
+
+    void ripristina(MainWindow* w) const
+    {
+        scartaNuovi(w->m_listTipoLinea, tipiLinea);
+        scartaNuovi(w->materiale, materiali);
+        scartaNuovi(w->m_listSpessorePenne, spessori);
+        w->coloriPreferiti = colori;
+        w->nomiColoriPreferiti = nomiColori;
+        w->numMateriali = numMateriali;
+    }
+};
+
+bool leggiTipiLinea(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinTipoLinea))
+        return false;
+    QVector<CTipoLinea*> list;
+    list.reserve(n);
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        auto* lineType = new CTipoLinea(w);
+        in >> *lineType;
+        list.append(lineType);
+    }
+    w->m_listTipoLinea = list;
+    return in.status() == QDataStream::Ok;
+}
+
+bool leggiColori(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinColore))
+        return false;
+    QVector<QColor> colours(n);
+    QVector<QString> names(n);
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i)
+        in >> colours[i] >> names[i];
+    w->coloriPreferiti = colours;
+    w->nomiColoriPreferiti = names;
+    return in.status() == QDataStream::Ok;
+}
+
+bool leggiMateriali(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinMateriale))
+        return false;
+    QVector<CTipoMateriale*> list;
+    list.reserve(qMax(n, 1));
+    list.append(nullptr);
+    for (qint32 i = 1; i < n && in.status() == QDataStream::Ok; ++i) {
+        auto* material = new CTipoMateriale(w);
+        in >> *material;
+        list.append(material);
+    }
+    w->materiale = list;
+    w->numMateriali = list.size();
+    return in.status() == QDataStream::Ok;
+}
+
+bool leggiSpessori(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinSpessore))
+        return false;
+    QVector<CSpessoreLinee*> list;
+    list.reserve(n);
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        QString name;
+        qint32 pixels = 0;
+        double real = 0;
+        in >> name >> pixels >> real;
+        auto* thickness = new CSpessoreLinee(w);
+        thickness->setNome(name);
+        thickness->setSpesorePixel(pixels);
+        thickness->setHPGL2Spess(real < kSpessoreMinimo ? 0 : real);
+        list.append(thickness);
+    }
+    w->m_listSpessorePenne = list;
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+CSerialize::CSerialize(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void CSerialize::writeHeader(QDataStream& out, const QImage& preview, qint32 series)
+{
+    out << !preview.isNull();
+    if (!preview.isNull())
+        out << preview;
+    out << kMagic << series;
+}
+
+bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QImage* preview)
+{
+    bool hasPreview = false;
+    QImage image;
+    quint32 magic = 0;
+    in >> hasPreview;
+    if (hasPreview)
+        in >> image;
+    in >> magic;
+    if (in.status() != QDataStream::Ok || magic != kMagic) {
+        error = tr("Non è un file di Velto.Cad!");
+        return false;
+    }
+    in >> series;
+    version = series;
+    if (in.status() != QDataStream::Ok) {
+        error = tr("Non è un file di Velto.Cad!");
+        return false;
+    }
+    if (series >= kPrimaSerieRifiutata) {
+        error = tr("Il file è stato salvato da una versione successiva di Velto.Cad, è impossibile caricarlo.");
+        return false;
+    }
+    if (preview)
+        *preview = image;
+    return true;
+}
+
+bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
+{
+    if (!window)
+        return false;
+    if (window->scene())
+        window->scene()->clearSelection();
+
+    // Nothing half written may take the place of a good file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    QDataStream out(&file);
+    writeHeader(out, anteprima(window), window->salvaVersione25 ? kSerieVersione25 : serieDocumento);
+    out.setVersion(_DataStream_);
+
+    out << qint32(window->m_listTipoLinea.size());
+    for (CTipoLinea* lineType : qAsConst(window->m_listTipoLinea)) {
+        CTipoLinea empty;
+        out << (lineType ? *lineType : empty);
+    }
+    out << qint32(window->coloriPreferiti.size());
+    for (int i = 0; i < window->coloriPreferiti.size(); ++i)
+        out << window->coloriPreferiti.at(i) << window->nomiColoriPreferiti.value(i);
+    out << qint32(window->materiale.size());
+    for (int i = 1; i < window->materiale.size(); ++i) {
+        // An empty slot keeps its place as a plain material.
+        CTipoMateriale plain(window);
+        out << (window->materiale.at(i) ? *window->materiale.at(i) : plain);
+    }
+    out << qint32(window->m_listSpessorePenne.size());
+    for (CSpessoreLinee* thickness : qAsConst(window->m_listSpessorePenne)) {
+        out << (thickness ? thickness->nome() : QString()) << qint32(thickness ? thickness->spessorePixel() : 0)
+            << double(thickness ? thickness->HPGL2Spess() : 0);
+    }
+
+    window->serializeDefault(out);
+    window->fillsSerialize(out);
+    window->saveStratigrafie(out);
+
+    const QList<QGraphicsItem*> topLevel = topLevelItems(window);
+    out << qint32(topLevel.size());
+    for (QGraphicsItem* item : topLevel) {
+        out << qint32(item->type());
+        SerializeTypeOut(item, out);
+    }
+
+    QList<CTipoLucRec*> floors;
+    for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
+        if (floor && !floor->deleted())
+            floors.append(floor);
+    }
+    out << qint32(floors.size());
+    for (CTipoLucRec* floor : qAsConst(floors))
+        serializeGraphics(floor, out);
+
+    serializeLayouts(out, window);
+    saveVR(window, out);
+
+    GraphicsView* view = window->view();
+    out << (view ? view->transform() : QTransform()) << window->ui->graphicsView->transform()
+        << qint32(pianoAttivoTraScritti(window));
+    out << qint32(view ? view->horizontalScrollBar()->value() : 0)
+        << qint32(view ? view->verticalScrollBar()->value() : 0);
+    if (window->printer) {
+        window->printerSerialize(out, *window->printer);
+    } else {
+        QPrinter none;
+        window->printerSerialize(out, none);
+    }
+
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2")
+                                  .arg(path, tr("errore di scrittura")));
+        return false;
+    }
+    if (!file.commit()) {
+        utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    window->setWindowModified(false);
+    return true;
+}
+
+QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    MainWindow* window = scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+    if (!window && scene)
+        window = scene->mainWin();
+    if (!window)
+        return nullptr;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        utility::alertMessage(file.errorString());
+        return nullptr;
+    }
+    qDebug() << "OK:nome file" << path;
+    QDataStream in(&file);
+    // A refused file leaves the window as it was.
+    qint32 series = 0;
+    QString refusal;
+    if (!readHeader(in, series, refusal)) {
+        utility::alertMessage(refusal);
+        return nullptr;
+    }
+
+    window->pathDocumentOpening = path;
+    // Whoever calls, timers and input leave the half-filled window alone.
+    const bool wasLoading = window->m_caricamentoDocumento;
+    window->m_caricamentoDocumento = true;
+    const auto restoreLoading = qScopeGuard([window, wasLoading] { window->m_caricamentoDocumento = wasLoading; });
+    auto progress = std::make_unique<DialogAperturaDocumento>();
+    progress->setWindowTitle(path);
+    progress->open();
+    progress->show();
+    progress->raise();
+    window->setUpdatesEnabled(false);
+
+    // The lights of a fresh window give way to the document's.
+    if (window->overlayLayer) {
+        const QList<QGraphicsItem*> children = window->overlayLayer->childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() != kTipoLuce)
+                continue;
+            if (child->scene())
+                child->scene()->removeItem(child);
+            delete child;
+        }
+    }
+    window->m_apertoFile = true;
+    window->setFileVersion(series);
+    in.setVersion(_DataStream_);
+    resetReadError();
+
+    const TabelleStile before(window);
+    QList<CTipoLucRec*> floors;
+    bool floorsReplaced = false;
+    QGraphicsItem* last = nullptr;
+    const bool read = [&]() -> bool {
+        if (!leggiTipiLinea(in, window) || !leggiColori(in, window))
+            return false;
+        passo(progress.get(), tr("Leggo materiali"));
+        if (!leggiMateriali(in, window))
+            return false;
+        window->aggiornaMenuMateriali();
+        passo(progress.get(), tr("Leggo gli spessori"));
+        if (!leggiSpessori(in, window))
+            return false;
+
+        passo(progress.get(), tr("Leggo Default"));
+        window->deserializeDefault(in);
+        if (in.status() != QDataStream::Ok)
+            return false;
+        // The defaults block reads by its own series; the rest of the
+        // document by the file's.
+        window->setFileVersion(series);
+        passo(progress.get(), tr("Leggo Riempimenti"));
+        window->fillsDeserialize(in);
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (series >= kSerieStratigrafie) {
+            window->loadStratigrafie(in);
+            if (in.status() != QDataStream::Ok)
+                return false;
+        }
+
+        qint32 n = 0;
+        if (!readCount(in, n, kMinNodo))
+            return false;
+        QGraphicsItem* overlay = window->overlayLayer;
+        for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+            QGraphicsItem* item = nullptr;
+            SerializeTypeIn(item, in, window, overlay);
+            if (item && item->type() < QGraphicsItem::UserType)
+                delete item;
+        }
+        if (in.status() != QDataStream::Ok)
+            return false;
+
+        // The document's floors are read aside and take the place of the
+        // window's only when all of them are whole.
+        if (!readCount(in, n, kMinNodo))
+            return false;
+        for (qint32 i = 0; i < n; ++i) {
+            passo(progress.get(), tr("Leggo Piano:%1 di %2").arg(i + 1).arg(n));
+            QGraphicsItem* item = nullptr;
+            QGraphicsItem* noParent = nullptr;
+            deSerializeGraphics(item, in, window, noParent);
+            CTipoLucRec* floor = item && item->type() == QGraphicsItem::UserType + TYPE_PIANI
+                ? dynamic_cast<CTipoLucRec*>(item)
+                : nullptr;
+            if (item && !floor) {
+                if (item->scene())
+                    item->scene()->removeItem(item);
+                delete item;
+            }
+            if (floor) {
+                floors.append(floor);
+                last = floor;
+            }
+            if (in.status() != QDataStream::Ok)
+                return false;
+        }
+        // Nothing may keep pointing into the floors that go: undo commands
+        // and selections belong to the drawing being replaced.
+        if (window->undoStack)
+            window->undoStack->clear();
+        scene->clearSelection();
+        window->m_list_currentSelection.clear();
+        window->listaSelezionata.clear();
+        rimuoviPiani(window->mainHdl);
+        window->mainHdl = floors;
+        floors.clear();
+        floorsReplaced = true;
+
+        passo(progress.get(), tr("Leggo Impaginazione"));
+        qDebug() << "Leggo Impaginazione";
+        deserializeLayouts(in, window);
+        if (in.status() != QDataStream::Ok)
+            return false;
+        qDebug() << "inizio LoadVR";
+        loadVR(in, window);
+        if (in.status() != QDataStream::Ok)
+            return false;
+
+        if (series >= kSerieVista) {
+            QTransform plan;
+            QTransform vector;
+            qint32 active = 0;
+            in >> plan >> vector >> active;
+            if (in.status() != QDataStream::Ok)
+                return false;
+            if (window->view())
+                window->view()->setTransform(trasformazioneValida(plan));
+            window->ui->graphicsView->setTransform(trasformazioneValida(vector));
+            window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
+        }
+        if (series >= kSerieScorrimento) {
+            qint32 h = 0;
+            qint32 v = 0;
+            in >> h >> v;
+            if (in.status() != QDataStream::Ok)
+                return false;
+            if (GraphicsView* view = window->view()) {
+                view->horizontalScrollBar()->setValue(h);
+                view->verticalScrollBar()->setValue(v);
+            }
+        }
+        if (series >= kSerieStampante) {
+            passo(progress.get(), tr("Leggo parametri stampa"));
+            if (!window->printer)
+                window->usaStampantePredefinita();
+            window->printerDeserialize(in, *window->printer);
+            if (in.status() != QDataStream::Ok)
+                return false;
+            if (!window->printer->isValid() || window->printer->printerName().isEmpty())
+                window->usaStampantePredefinita();
+        }
+        return true;
+    }();
+
+    if (!read) {
+        // Nothing of a half-read drawing stays: the window gets back its
+        // tables and a new empty drawing.
+        rimuoviPiani(floors);
+        if (floorsReplaced) {
+            window->layoutList.clear();
+            window->m_list_currentSelection.clear();
+            rimuoviPiani(window->mainHdl);
+            window->createLayer();
+        }
+        before.ripristina(window);
+        window->pnAtt = 0;
+        window->setFileVersion(serieDocumento);
+        window->setWindowModified(false);
+        progress->close();
+        const QString why = lastReadError();
+        utility::alertMessage(why.isEmpty()
+                                  ? tr("Il documento \"%1\" è danneggiato o incompleto: la lettura è stata "
+                                       "interrotta.")
+                                        .arg(path)
+                                  : why);
+        return nullptr;
+    }
+
+    chiudiLettura(window, series, progress.get());
+    if (ok)
+        *ok = true;
+    return last;
+}

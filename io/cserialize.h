@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDataStream>
+#include <QObject>
+#include <QVector>
+
+class MainWindow;
+class QGraphicsItem;
+class QImage;
+class Scene;
+
+// The series of the file being read, for the document reader's own blocks.
+extern int version;
+
+// Reader and writer of documents, floor files and library objects.
+class CSerialize : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSerialize(QObject* parent = nullptr);
+
+    // --- documents and item tree ---
+    // Writes the whole document of window; true when the file now holds it.
+    // On failure the user has been told and any old file is left as it was.
+    static bool saveGraphics(const QString& path, MainWindow* window);
+    // Reads the document at path into the window that owns scene. Answers
+    // the last floor read; *ok is true only when the whole document was read.
+    // A refused file leaves the window untouched; a damaged one leaves it
+    // without the half-read drawing. The user has been told either way.
+    static QGraphicsItem* loadGraphics(const QString& path, Scene* scene, bool* ok = nullptr);
+
+    // The header shared by documents, floor files and library objects. A
+    // null preview writes the flag false and no image.
+    static void writeHeader(QDataStream& out, const QImage& preview, qint32 series);
+    // Reads and checks the header; on refusal error holds the message.
+    static bool readHeader(QDataStream& in, qint32& series, QString& error, QImage* preview = nullptr);
+
+    // One node of the item tree and, recursively, its children.
+    static void serializeGraphics(QGraphicsItem* item, QDataStream& out);
+    static void deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+                                    QGraphicsItem*& parent);
+    // The record of a node by the item's type code; the caller writes the code.
+    static void SerializeTypeOut(QGraphicsItem* item, QDataStream& out);
+    // Reads the code and the record and creates the item under parent. A
+    // code this build cannot read marks the stream corrupt.
+    static void SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+                                QGraphicsItem*& parent);
+    // The children of item that go into files, in child order.
+    static QList<QGraphicsItem*> childVisibleItems(QGraphicsItem* item);
+    // Why the last read stopped, when the reader knows more than "damaged".
+    static QString lastReadError();
+    static void resetReadError();
+
+    // --- options and layouts ---
+    // Reads a count; a negative one, or one that the bytes left in the file
+    // cannot hold at minItemBytes each, marks the stream corrupt.
+    static bool readCount(QDataStream& in, qint32& count, qint64 minItemBytes);
+    // A qint32 count and that many values, replacing list; false on damage.
+    template <typename T>
+    static bool readVector(QDataStream& in, QVector<T>& list, qint64 minItemBytes)
+    {
+        qint32 n = 0;
+        if (!readCount(in, n, minItemBytes))
+            return false;
+        list.clear();
+        list.reserve(n);
+        for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+            T value{};
+            in >> value;
+            list.append(value);
+        }
+        return in.status() == QDataStream::Ok;
+    }
+    template <typename T>
+    static void writeVector(QDataStream& out, const QVector<T>& list)
+    {
+        out << qint32(list.size());
+        for (const T& value : list)
+            out << value;
+    }
+    // The option records inside the defaults block.
+    static void serializeParametri(QDataStream& out, MainWindow* window);
+    static void deserializeParametri(QDataStream& in, MainWindow* window);
+    // The print-layout sheets and the floors placed on them.
+    static void serializeLayouts(QDataStream& out, MainWindow* window);
+    static void deserializeLayouts(QDataStream& in, MainWindow* window);
+};

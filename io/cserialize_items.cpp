@@ -1,0 +1,285 @@
+#include "io/cserialize.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QFont>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QPainterPath>
+#include <QPen>
+#include <QPixmap>
+#include <QTransform>
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+
+namespace {
+
+constexpr int kUser = QGraphicsItem::UserType;
+// A node is at least its type code and a four-byte field.
+constexpr qint64 kMinNodeBytes = 8;
+// Far deeper than any drawing nests; a damaged file must not exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+QString g_readError;
+int g_depth = 0;
+
+bool isFileKind(int code)
+{
+    switch (code - kUser) {
+    case TYPE_PIANI: case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI: case TYPE_POLYGON:
+    case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT: case TYPE_DIMENSION:
+    case TYPE_MARKER: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_LIGHT: case TYPE_WALL:
+    case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Their records hold their children: no child count follows.
+bool holdsOwnChildren(int code)
+{
+    return code == kUser + TYPE_OGGETTI || code == kUser + TYPE_WALL || code == kUser + TYPE_DXFGRAPHICITEM;
+}
+
+void stopRead(QDataStream& in, const QString& why)
+{
+    if (g_readError.isEmpty())
+        g_readError = why;
+    in.setStatus(QDataStream::ReadCorruptData);
+}
+
+// Plain graphics items of older documents: read so that the stream stays
+// aligned; the item is no part of the drawing.
+QGraphicsItem* readPlainItem(int code, QDataStream& in)
+{
+    QPointF pos;
+    QPen pen;
+    QBrush brush;
+    QTransform transform;
+    QFont font;
+    double rotation = 0;
+    double opacity = 1;
+    switch (code) {
+    case QGraphicsPathItem::Type: {
+        QPainterPath path;
+        in >> path >> pos >> pen >> transform;
+        auto* item = new QGraphicsPathItem(path);
+        item->setPen(pen);
+        item->setPos(pos);
+        item->setTransform(transform);
+        return item;
+    }
+    case QGraphicsRectItem::Type: {
+        QRectF rect;
+        in >> rect >> pos >> rotation >> pen >> transform;
+        auto* item = new QGraphicsRectItem(rect);
+        item->setPos(pos);
+        item->setRotation(rotation);
+        item->setPen(pen);
+        item->setTransform(transform);
+        return item;
+    }
+    case QGraphicsEllipseItem::Type: {
+        QRectF rect;
+        in >> rect >> pos >> pen >> brush >> transform;
+        auto* item = new QGraphicsEllipseItem(rect);
+        item->setPos(pos);
+        item->setPen(pen);
+        item->setBrush(brush);
+        item->setTransform(transform);
+        return item;
+    }
+    case QGraphicsLineItem::Type: {
+        QLineF line;
+        in >> line >> pos >> pen >> transform;
+        auto* item = new QGraphicsLineItem(line);
+        item->setPos(pos);
+        item->setPen(pen);
+        item->setTransform(transform);
+        return item;
+    }
+    case QGraphicsPixmapItem::Type: {
+        QPointF offset;
+        QPixmap pixmap;
+        in >> offset >> pixmap >> pos >> transform >> opacity;
+        auto* item = new QGraphicsPixmapItem(pixmap);
+        item->setOffset(offset);
+        item->setPos(pos);
+        item->setTransform(transform);
+        item->setOpacity(opacity);
+        return item;
+    }
+    case QGraphicsTextItem::Type: {
+        QString html;
+        double scale = 1;
+        QColor colour;
+        in >> html >> rotation >> scale >> pos >> font >> transform >> opacity >> colour;
+        auto* item = new QGraphicsTextItem;
+        item->setHtml(html);
+        item->setRotation(rotation);
+        item->setScale(scale);
+        item->setPos(pos);
+        item->setFont(font);
+        item->setTransform(transform);
+        item->setOpacity(opacity);
+        item->setDefaultTextColor(colour);
+        return item;
+    }
+    case QGraphicsSimpleTextItem::Type: {
+        QString text;
+        QPointF origin;
+        in >> text >> pos >> pen >> font >> origin >> rotation >> brush >> transform;
+        auto* item = new QGraphicsSimpleTextItem(text);
+        item->setPos(pos);
+        item->setPen(pen);
+        item->setFont(font);
+        item->setTransformOriginPoint(origin);
+        item->setRotation(rotation);
+        item->setBrush(brush);
+        item->setTransform(transform);
+        return item;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool isPlainCode(int code)
+{
+    return code >= QGraphicsPathItem::Type && code <= QGraphicsSimpleTextItem::Type
+        && code != QGraphicsPolygonItem::Type;
+}
+
+} // namespace
+
+QString CSerialize::lastReadError()
+{
+    return g_readError;
+}
+
+void CSerialize::resetReadError()
+{
+    g_readError.clear();
+    g_depth = 0;
+}
+
+QList<QGraphicsItem*> CSerialize::childVisibleItems(QGraphicsItem* item)
+{
+    QList<QGraphicsItem*> out;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (!isFileKind(child->type()))
+            continue;
+        const CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
+        if (element && !element->deleted())
+            out.append(child);
+    }
+    return out;
+}
+
+void CSerialize::SerializeTypeOut(QGraphicsItem* item, QDataStream& out)
+{
+    const int code = item->type();
+    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element || !(isFileKind(code) || code == kUser + TYPE_CAMERA)) {
+        qDebug() << "SORRY TYPE UNKNOW" << code;
+        return;
+    }
+    element->serialize(out);
+    if (code == kUser + TYPE_DXFGRAPHICITEM)
+        out << double(item->opacity());
+}
+
+void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
+{
+    const int code = item->type();
+    out << qint32(code);
+    SerializeTypeOut(item, out);
+    if (holdsOwnChildren(code))
+        return;
+    // Holes travel inside the polygon record.
+    if (code == kUser + TYPE_POLYGON) {
+        out << qint32(0);
+        return;
+    }
+    const QList<QGraphicsItem*> children = childVisibleItems(item);
+    out << qint32(children.size());
+    for (QGraphicsItem* child : children)
+        serializeGraphics(child, out);
+}
+
+void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWindow* window, QGraphicsItem*& parent)
+{
+    qint32 code = 0;
+    in >> code;
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (isPlainCode(code)) {
+        item = readPlainItem(code, in);
+        return;
+    }
+    if (!CTipoLucRec::hasBlockChildReader(code)) {
+        // Without the kind's record length nothing after it can be found.
+        stopRead(in, tr("Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(code >= kUser ? code - kUser : code));
+        return;
+    }
+    if (QGraphicsItem* read = CTipoLucRec::readItem(code, in, parent, window))
+        item = read;
+}
+
+void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+                                     QGraphicsItem*& parent)
+{
+    if (g_depth >= kMaxDepth) {
+        stopRead(in, QString());
+        return;
+    }
+    QGraphicsItem* node = nullptr;
+    SerializeTypeIn(node, in, window, parent);
+    if (in.status() != QDataStream::Ok || !node)
+        return;
+    item = node;
+    const int code = node->type();
+    if (holdsOwnChildren(code))
+        return;
+
+    // A floor takes its elements out of the scene: one insertion for the
+    // whole sheet instead of one index update per element.
+    QGraphicsScene* scene = !parent && code == kUser + TYPE_PIANI ? node->scene() : nullptr;
+    if (scene)
+        scene->removeItem(node);
+
+    qint32 n = 0;
+    if (readCount(in, n, kMinNodeBytes)) {
+        ++g_depth;
+        for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+            QGraphicsItem* child = nullptr;
+            deSerializeGraphics(child, in, window, node);
+            if (!child)
+                continue;
+            // Older polygons listed their holes as children; a segment
+            // rebuilds its end marks from its own record; plain items are
+            // no part of the drawing.
+            const bool drop = code == kUser + TYPE_POLYGON
+                || (code == kUser + TYPE_SEGMENTI && child->type() == kUser + TYPE_MARKER)
+                || child->type() < kUser;
+            if (drop) {
+                child->setParentItem(nullptr);
+                delete child;
+            }
+        }
+        --g_depth;
+    }
+    if (scene)
+        scene->addItem(node);
+}

@@ -1,0 +1,246 @@
+#include "io/cserialize.h"
+
+#include <QDataStream>
+#include <QGraphicsView>
+#include <QIODevice>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "scene/graphicsview.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// Views that the combos of saved views always keep ahead of the saved ones.
+constexpr int kFixedViews = 8;
+
+// Insertion mode of openings <-> item of comboBox_2: modes 2 and 3 swap.
+int insertionModeItem(int mode)
+{
+    if (mode == kPFlarghezzaFissa)
+        return 3;
+    if (mode == kPFlargEdistFisse)
+        return 2;
+    return mode;
+}
+
+bool anyVisibleLight(MainWindow* window)
+{
+    if (!window->overlayLayer)
+        return false;
+    const auto children = window->overlayLayer->childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_LIGHT && child->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CSerialize::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
+{
+    count = 0;
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // A count that the bytes still in the file cannot hold is damage, not data.
+    QIODevice* device = in.device();
+    const qint64 left = device ? (device->isSequential() ? device->bytesAvailable()
+                                                         : device->size() - device->pos())
+                               : 0;
+    if (n < 0 || (minItemBytes > 0 && qint64(n) > left / minItemBytes)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    count = n;
+    return true;
+}
+
+void CSerialize::serializeParametri(QDataStream& out, MainWindow* window)
+{
+    tipoPOG& g = window->gPOG;
+    tipoPOF& f = window->gPOF;
+    tipoPOX& x = window->gPOX;
+    tipoPOE& e = window->gPOE;
+
+    e.luceDirezionaleDefault = anyVisibleLight(window);
+    e.listaInt = {window->m_maxNumOperazioni, e.numeroLivelliAnnullaRipeti};
+    e.listaBool = {window->m_salvataggioAutomatico,
+                   e.dsPorFinVis,
+                   e.antialiasing,
+                   true,            // saved views follow
+                   e.luceDirezionaleDefault,
+                   e.aperturaFileSistema,
+                   e.informazioniContastuali,
+                   window->m_fastPrint,
+                   window->m_vectorialPrinting,
+                   true,            // section colours and spare reals follow
+                   e.oKColoreSezionePianta,
+                   e.deformazAssialeSegMur};
+    e.listaString.clear();
+
+    out << g.grigliaVisibile << g.grigliaAttiva << g.pnAttenuati << g.pnAttVisAut
+        << g.visSoloPnAtt << g.selezionasuTuttiPiani << qint16(g.epsAggPix)
+        << double(g.dupOffXCm) << double(g.dupOffYCm) << double(g.dupOffZCm) << double(g.dupOffAng)
+        << g.offsetAttivo << g.aggancioVertici << g.aggancioAsse << g.aggancioBaricentro
+        << g.aggancioIntersezioni << g.grigliaAttiva << g.aggancioTangente << g.aggancioOrtogonale
+        << g.tracciamentoOrtogonale << g.tracciamentoParallelo
+        << qint32(g.coloreSfondo3D) << qint32(g.coloreSfondoVR)
+        << g.elaborazioneInterattiva3D << g.proiettaOmbre3D << g.PFTrasparenti
+        << g.visibilitaAsseMuro << g.pathFolderBackup << g.visibilitaAsseMuro;
+
+    out << qint32(f.aggancioA) << double(f.scalaNaturale) << double(f.origLocX) << double(f.origLocY)
+        << f.stretchMurPorFin << f.stretchPuntiAggancio << f.stretchLuci << f.stretchOggetti
+        << double(f.raggioRaccordoCircCm) << double(f.dupOffParalleloCm) << f.elaboraParallelo
+        << double(f.valEspRidGen) << double(f.angoloTecnigrafoUtente) << qint32(f.numPorzioni)
+        << f.bdPorteVis << f.bdFinVis << f.hlFinVis << f.hlPorVis << f.visSoloPnAtt3D;
+
+    out << x.origineLocale << qint16(x.nRipetiOffset) << qint16(x.tipoTracciamentoPorFin)
+        << x.SFancheSeg << x.SFancheSol << x.SFancheObj << x.SFancheInfSupMuri
+        << x.SFancheFacceSpez << x.SFancheBordiSpez;
+
+    out << qint32(e.maxSegSpezzata) << double(e.hMaxMurBassi);
+    // The first copy of the spare reals is the list as it stands.
+    CSerialize::writeVector(out, e.listaReal);
+    CSerialize::writeVector(out, e.listaInt);
+    CSerialize::writeVector(out, e.listaBool);
+    CSerialize::writeVector(out, e.listaString);
+
+    out << qint32(window->savedView.size());
+    for (QGraphicsItem* view : qAsConst(window->savedView)) {
+        if (auto* element = dynamic_cast<CTipiElementi*>(view))
+            element->serialize(out);
+    }
+
+    e.listaReal = {e.dimensionePunti};
+    out << e.colorePianoSezione << e.coloreSezionePianta << double(e.spessoreSezione)
+        << double(e.distanzaMinimaCLoud);
+    CSerialize::writeVector(out, e.listaReal);
+}
+
+void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
+{
+    tipoPOG& g = window->gPOG;
+    tipoPOF& f = window->gPOF;
+    tipoPOX& x = window->gPOX;
+    tipoPOE& e = window->gPOE;
+    // The settings file, never a document, chooses these.
+    const bool fromSettings = !window->m_apertoFile;
+
+    qint16 s16 = 0;
+    qint32 i32 = 0;
+    double d = 0;
+    QString backupFolder;
+
+    in >> g.grigliaVisibile >> g.grigliaAttiva >> g.pnAttenuati >> g.pnAttVisAut
+        >> g.visSoloPnAtt >> g.selezionasuTuttiPiani >> s16;
+    g.epsAggPix = s16;
+    in >> d; g.dupOffXCm = d;
+    in >> d; g.dupOffYCm = d;
+    in >> d; g.dupOffZCm = d;
+    in >> d; g.dupOffAng = d;
+    in >> g.offsetAttivo >> g.aggancioVertici >> g.aggancioAsse >> g.aggancioBaricentro
+        >> g.aggancioIntersezioni >> g.grigliaAttiva >> g.aggancioTangente >> g.aggancioOrtogonale
+        >> g.tracciamentoOrtogonale >> g.tracciamentoParallelo;
+    in >> i32; g.coloreSfondo3D = QRgb(i32);
+    in >> i32; g.coloreSfondoVR = QRgb(i32);
+    in >> g.elaborazioneInterattiva3D >> g.proiettaOmbre3D >> g.PFTrasparenti
+        >> g.visibilitaAsseMuro >> backupFolder >> g.visibilitaAsseMuro;
+    if (fromSettings && in.status() == QDataStream::Ok)
+        g.pathFolderBackup = backupFolder;
+
+    in >> i32; f.aggancioA = i32 == kAggSoloPnAtt ? kAggSoloPnAtt : kAggTuttiPiani;
+    in >> d; f.scalaNaturale = d;
+    window->lunghezzaManoLibera = f.scalaNaturale * 0.5;
+    in >> d; f.origLocX = d;
+    in >> d; f.origLocY = d;
+    in >> f.stretchMurPorFin >> f.stretchPuntiAggancio >> f.stretchLuci >> f.stretchOggetti;
+    in >> d; f.raggioRaccordoCircCm = d;
+    in >> d; f.dupOffParalleloCm = d;
+    in >> f.elaboraParallelo;
+    in >> d; f.valEspRidGen = d;
+    in >> d; f.angoloTecnigrafoUtente = d;
+    in >> i32; f.numPorzioni = i32;
+    in >> f.bdPorteVis >> f.bdFinVis >> f.hlFinVis >> f.hlPorVis >> f.visSoloPnAtt3D;
+
+    in >> x.origineLocale >> s16;
+    x.nRipetiOffset = s16;
+    in >> s16;
+    x.tipoTracciamentoPorFin = s16;
+    in >> x.SFancheSeg >> x.SFancheSol >> x.SFancheObj >> x.SFancheInfSupMuri
+        >> x.SFancheFacceSpez >> x.SFancheBordiSpez;
+
+    in >> i32; e.maxSegSpezzata = i32;
+    in >> d; e.hMaxMurBassi = d;
+    if (!CSerialize::readVector(in, e.listaReal, 8) || !CSerialize::readVector(in, e.listaInt, 4)
+        || !CSerialize::readVector(in, e.listaBool, 1) || !CSerialize::readVector(in, e.listaString, 4))
+        return;
+
+    if (e.listaInt.size() >= 1)
+        window->m_maxNumOperazioni = e.listaInt[0];
+    if (e.listaInt.size() >= 2)
+        e.numeroLivelliAnnullaRipeti = e.listaInt[1];
+    if (window->undoStack)
+        window->undoStack->setUndoLimit(qMax(0, e.numeroLivelliAnnullaRipeti));
+
+    const QVector<bool>& flags = e.listaBool;
+    const int nFlags = flags.size();
+    if (nFlags > 0) window->m_salvataggioAutomatico = flags[0];
+    if (nFlags > 1) e.dsPorFinVis = flags[1];
+    if (nFlags > 2) e.antialiasing = flags[2];
+    if (nFlags > 4) e.luceDirezionaleDefault = flags[4];
+    if (nFlags > 5) e.aperturaFileSistema = flags[5];
+    if (nFlags > 6) e.informazioniContastuali = flags[6];
+    if (fromSettings && nFlags > 7) window->m_fastPrint = flags[7];
+    if (fromSettings && nFlags > 8) window->m_vectorialPrinting = flags[8];
+    if (window->view())
+        window->view()->setRenderHint(QPainter::Antialiasing, e.antialiasing);
+
+    const QColor backgroundVR = QColor::fromRgba(g.coloreSfondoVR);
+    if (window->getVectorScene())
+        window->getVectorScene()->setBackgroundBrush(backgroundVR);
+    Ui::MainWindow* ui = window->ui;
+    if (ui)
+        ui->pushButton_ColoreSfondo_2->setColor(backgroundVR);
+
+    if (ui) {
+        while (ui->comboBox_vista->count() > kFixedViews)
+            ui->comboBox_vista->removeItem(ui->comboBox_vista->count() - 1);
+        while (ui->comboBox_gestioneviste->count() > kFixedViews)
+            ui->comboBox_gestioneviste->removeItem(ui->comboBox_gestioneviste->count() - 1);
+    }
+    window->savedView.clear();
+
+    if (nFlags > 3) {
+        qint32 nViews = 0;
+        if (!readCount(in, nViews, 1))
+            return;
+        // A saved view is a camera record; this program has none to read it into.
+        if (nViews > 0) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+    }
+
+    if (ui) {
+        const QSignalBlocker blocker(ui->comboBox_2);
+        ui->comboBox_2->setCurrentIndex(insertionModeItem(x.tipoTracciamentoPorFin));
+    }
+
+    if (nFlags > 9 && flags[9]) {
+        in >> e.colorePianoSezione >> e.coloreSezionePianta;
+        in >> d; e.spessoreSezione = d;
+        in >> d; e.distanzaMinimaCLoud = d;
+        if (!CSerialize::readVector(in, e.listaReal, 8))
+            return;
+        if (!e.listaReal.isEmpty())
+            e.dimensionePunti = e.listaReal[0];
+    }
+    if (nFlags > 10) e.oKColoreSezionePianta = flags[10];
+    if (nFlags > 11) e.deformazAssialeSegMur = flags[11];
+}

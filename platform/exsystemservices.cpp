@@ -1,0 +1,8 @@
+#include "exsystemservices.h"
+
+#include <QDir>
+
+QString ExSystemServices::temporaryPath() const
+{
+    return QDir::tempPath();
+}

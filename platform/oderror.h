@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// Result codes of the drawing kit.
+enum OdResult {
+    eOk = 0,
+    eNullPtr = 1,
+    eAlreadyActive = 2,
+    eFileAccessErr = 3
+};
+
+// What the drawing kit throws when it cannot do what it was asked; the
+// host catches it at the kit's entry points.
+class OdError : public std::exception
+{
+public:
+    OdError(OdResult code, const QString& description);
+
+    OdResult code() const noexcept { return m_code; }
+    QString description() const { return m_description; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    OdResult m_code;
+    QString m_description;
+    QByteArray m_what;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// A kit object that lives for the whole process (a static): counting its
+// references does nothing and never deletes it.
+template <class T>
+class OdStaticRxObject : public T
+{
+public:
+    void addRef() {}
+    void release() {}
+    long numRefs() const { return 1; }
+};

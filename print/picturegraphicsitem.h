@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGraphicsItem>
+
+#include "elements/ctipielementi.h"
+
+class QPicture;
+class TipoLayoutPiano;
+
+// A floor shown on a print sheet: replays a recorded picture of the floor at
+// the sheet's print scale, with the floor's origin axes.
+class PictureGraphicsItem : public QGraphicsItem, public CTipiElementi
+{
+public:
+    explicit PictureGraphicsItem(QGraphicsItem* parent = nullptr);
+
+    int type() const override { return QGraphicsItem::UserType + TYPE_PICT; }
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Not owned.
+    QPicture* getPicture() const { return picture; }
+    void setPicture(QPicture* p) { prepareGeometryChange(); picture = p; }
+    double getScalaRiferimento() const { return scalaRiferimento; }
+    void setScalaRiferimento(double s) { scalaRiferimento = s; }
+    int getIndexPiano() const { return indexPiano; }
+    void setIndexPiano(int index) { indexPiano = index; }
+
+    QPicture* picture = nullptr;
+    bool assiVisibili = true;
+    // Denominator of the print scale the picture was recorded for.
+    double scalaRiferimento = 100;
+    TipoLayoutPiano* tipoLayoutPiano = nullptr;
+    int indexPiano = 0;
+    // Set while a dragged picture is in line with this one.
+    bool allineato = false;
+};

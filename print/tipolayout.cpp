@@ -1,0 +1,6 @@
+#include "print/tipolayout.h"
+
+TipoLayout::TipoLayout(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QVector3D>
+
+#include "styles/ctipomaterialeospray.h"
+
+// Photoreal solid glass.
+class CMatGlasslOsp : public CTipoMaterialeOspRay
+{
+    Q_OBJECT
+
+public:
+    CMatGlasslOsp(TipoMatOsp kind, QObject* parent = nullptr);
+
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void assign(const CMatGlasslOsp& other);
+
+    float eta = 1.0f;
+    QVector3D attenuationColor { 1, 1, 1 };
+    float attenuationDistance = 1.0f;
+};

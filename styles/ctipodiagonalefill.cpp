@@ -1,0 +1,52 @@
+#include "styles/ctipodiagonalefill.h"
+
+#include <QDataStream>
+
+#include "io/cserialize.h"
+#include "styles/ctipotratteggiodiagonale.h"
+
+namespace {
+// A family record: version, 3 doubles, colour, 2 ints.
+constexpr qint64 kFamilyBytes = 4 + 8 + 11 + 4 + 8 + 4 + 8;
+}
+
+CTipoDiagonaleFill::CTipoDiagonaleFill(QObject* parent)
+    : CTipoFill(parent)
+{
+}
+
+void CTipoDiagonaleFill::serialize(QDataStream& out)
+{
+    CTipoFill::serialize(out);
+    out << qint32(diag.size());
+    for (CTipoTratteggioDiagonale* family : qAsConst(diag))
+        family->serialize(out);
+}
+
+void CTipoDiagonaleFill::deserialize(QDataStream& in)
+{
+    CTipoFill::deserialize(in);
+    diag.clear();
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kFamilyBytes))
+        return;
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        auto* family = new CTipoTratteggioDiagonale(parent());
+        family->deserialize(in);
+        diag.append(family);
+    }
+}
+
+bool CTipoDiagonaleFill::equals(const CTipoDiagonaleFill& other) const
+{
+    if (m_nomeFill != other.m_nomeFill || diag.size() != other.diag.size())
+        return false;
+    for (int i = 0; i < diag.size(); ++i) {
+        const CTipoTratteggioDiagonale* a = diag[i];
+        const CTipoTratteggioDiagonale* b = other.diag[i];
+        if (a->passo != b->passo || a->spessore != b->spessore
+            || a->m_listTipoLinea != b->m_listTipoLinea || a->offSet != b->offSet)
+            return false;
+    }
+    return true;
+}

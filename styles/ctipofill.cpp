@@ -1,0 +1,107 @@
+#include "styles/ctipofill.h"
+
+#include <QDataStream>
+#include <QPixmap>
+
+#include "app/mainwindow.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipotassellofill.h"
+
+namespace {
+
+constexpr qint32 kVersioneRecord = 100;
+
+template <typename T>
+int positionIn(const QVector<T*>& library, const CTipoFill* fill)
+{
+    for (int i = 0; i < library.size(); ++i) {
+        if (library[i] == fill)
+            return i;
+    }
+    return -1;
+}
+
+bool sameTextureSize(const QBrush& a, const QBrush& b)
+{
+    return a.texture().size() == b.texture().size();
+}
+
+} // namespace
+
+CTipoFill::CTipoFill(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void CTipoFill::serialize(QDataStream& out)
+{
+    const qint32 style = m_fillBrush.style();
+    out << kVersioneRecord << m_nomeFill << m_fillBrush << style;
+    if (style == Qt::TexturePattern)
+        out << m_fillBrush.texture();
+}
+
+void CTipoFill::deserialize(QDataStream& in)
+{
+    qint32 version = 0, style = 0;
+    in >> version >> m_nomeFill >> m_fillBrush >> style;
+    if (in.status() != QDataStream::Ok)
+        return;
+    m_fillBrush.setStyle(Qt::BrushStyle(style));
+    if (style == Qt::TexturePattern) {
+        QPixmap texture;
+        in >> texture;
+        m_fillBrush.setTexture(texture);
+    }
+}
+
+int CTipoFill::indexFill(MainWindow* window) const
+{
+    switch (tipo()) {
+    case bitmap: return positionIn(window->bitmapFill, this);
+    case image: return positionIn(window->bitmapImage, this);
+    case diagonali: return positionIn(window->diagonaleFill, this);
+    case tassello: return positionIn(window->tasselloFill, this);
+    case autocad: return positionIn(window->hatchFill, this);
+    case gradiente: return positionIn(window->gradienteFill, this);
+    default: return 0;
+    }
+}
+
+bool operator==(CTipoFill& a, CTipoFill& b)
+{
+    if (a.tipo() != b.tipo())
+        return false;
+    switch (a.tipo()) {
+    case bitmap:
+    case image:
+        return a.fillBrush().style() == b.fillBrush().style()
+            && sameTextureSize(a.fillBrush(), b.fillBrush()) && a.nomeFill() == b.nomeFill();
+    case diagonali:
+        return static_cast<CTipoDiagonaleFill&>(a).equals(static_cast<CTipoDiagonaleFill&>(b));
+    case tassello:
+        return static_cast<CTipoTasselloFill&>(a).equals(static_cast<CTipoTasselloFill&>(b));
+    case gradiente:
+        return static_cast<CTipoGradienteFill&>(a).equals(static_cast<CTipoGradienteFill&>(b));
+    case autocad:
+        return static_cast<CTipoHatchRecFill&>(a).equals(static_cast<CTipoHatchRecFill&>(b));
+    default:
+        return false;
+    }
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoFill& fill)
+{
+    fill.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoFill& fill)
+{
+    fill.deserialize(in);
+    return in;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QBrush>
+#include <QObject>
+#include <QString>
+
+#include "core/globaliunit.h"
+
+class MainWindow;
+class QDataStream;
+
+// A named fill style; each kind is its own subclass. The main window is the
+// parent of every fill and keeps one library per kind.
+class CTipoFill : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CTipoFill(QObject* parent = nullptr);
+
+    virtual int tipo() const { return undefined; }
+    virtual void serialize(QDataStream& out);
+    virtual void deserialize(QDataStream& in);
+
+    QString nomeFill() const { return m_nomeFill; }
+    void setNomeFill(const QString& name) { m_nomeFill = name; }
+    QBrush fillBrush() const { return m_fillBrush; }
+    void setFillBrush(const QBrush& brush) { m_fillBrush = brush; }
+
+    void copia(QDataStream& out) { serialize(out); }
+    // Position of this very object in the window's library of its kind.
+    int indexFill(MainWindow* window) const;
+
+protected:
+    QString m_nomeFill;
+    QBrush m_fillBrush;
+};
+
+bool operator==(CTipoFill& a, CTipoFill& b);
+QDataStream& operator<<(QDataStream& out, CTipoFill& fill);
+QDataStream& operator>>(QDataStream& in, CTipoFill& fill);

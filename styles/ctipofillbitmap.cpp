@@ -1,0 +1,6 @@
+#include "styles/ctipofillbitmap.h"
+
+CTipoFillBitmap::CTipoFillBitmap(QObject* parent)
+    : CTipoFill(parent)
+{
+}

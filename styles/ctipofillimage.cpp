@@ -1,0 +1,6 @@
+#include "styles/ctipofillimage.h"
+
+CTipoFillImage::CTipoFillImage(QObject* parent)
+    : CTipoFill(parent)
+{
+}

@@ -1,0 +1,36 @@
+#include "styles/ctipogradientefill.h"
+
+#include <QDataStream>
+
+#include "io/cserialize.h"
+
+CTipoGradienteFill::CTipoGradienteFill(QObject* parent)
+    : CTipoFill(parent)
+{
+}
+
+void CTipoGradienteFill::serialize(QDataStream& out)
+{
+    CTipoFill::serialize(out);
+    out << qint32(100);
+    CSerialize::writeVector(out, stop);
+    CSerialize::writeVector(out, color);
+    out << qint32(tipoGradiente);
+}
+
+void CTipoGradienteFill::deserialize(QDataStream& in)
+{
+    CTipoFill::deserialize(in);
+    qint32 version = 0, kind = 0;
+    in >> version;
+    if (!CSerialize::readVector(in, stop, 8) || !CSerialize::readVector(in, color, 11))
+        return;
+    in >> kind;
+    tipoGradiente = kind;
+}
+
+bool CTipoGradienteFill::equals(const CTipoGradienteFill& other) const
+{
+    return m_nomeFill == other.m_nomeFill && stop == other.stop && color == other.color
+        && tipoGradiente == other.tipoGradiente && modo == other.modo;
+}

@@ -1,0 +1,71 @@
+#include "styles/ctipohatchrecfill.h"
+
+#include <QDataStream>
+
+#include "io/cserialize.h"
+
+namespace {
+// 5 doubles, a colour, a double, a short and 6 doubles.
+constexpr qint64 kLineBytes = 5 * 8 + 11 + 8 + 2 + 6 * 8;
+
+bool sameLine(const CTipoHatchRecFill::tipoDiagScalFill& a, const CTipoHatchRecFill::tipoDiagScalFill& b)
+{
+    if (a.angle != b.angle || a.baseX != b.baseX || a.baseY != b.baseY || a.lineColor != b.lineColor
+        || a.lineWeight != b.lineWeight || a.offsetX != b.offsetX || a.offsetY != b.offsetY
+        || a.nDash != b.nDash)
+        return false;
+    for (int k = 0; k < 6; ++k) {
+        if (a.dash[k] != b.dash[k])
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+CTipoHatchRecFill::CTipoHatchRecFill(QObject* parent)
+    : CTipoFill(parent)
+{
+}
+
+void CTipoHatchRecFill::serialize(QDataStream& out)
+{
+    CTipoFill::serialize(out);
+    out << qint32(100) << angle << scale << originPointX << originPointY << qint32(arrDash.size());
+    for (const tipoDiagScalFill& line : qAsConst(arrDash)) {
+        out << line.angle << line.baseX << line.baseY << line.offsetX << line.offsetY << line.lineColor
+            << line.lineWeight << line.nDash;
+        for (double d : line.dash)
+            out << d;
+    }
+}
+
+void CTipoHatchRecFill::deserialize(QDataStream& in)
+{
+    CTipoFill::deserialize(in);
+    qint32 version = 0, n = 0;
+    in >> version >> angle >> scale >> originPointX >> originPointY;
+    if (!CSerialize::readCount(in, n, kLineBytes))
+        return;
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        tipoDiagScalFill line;
+        in >> line.angle >> line.baseX >> line.baseY >> line.offsetX >> line.offsetY >> line.lineColor
+           >> line.lineWeight >> line.nDash;
+        for (double& d : line.dash)
+            in >> d;
+        arrDash.append(line);
+    }
+    numTotLine = arrDash.size();
+}
+
+bool CTipoHatchRecFill::equals(const CTipoHatchRecFill& other) const
+{
+    if (angle != other.angle || numTotLine != other.numTotLine || scale != other.scale
+        || originPointX != other.originPointX || originPointY != other.originPointY
+        || arrDash.size() != other.arrDash.size())
+        return false;
+    for (int i = 0; i < arrDash.size(); ++i) {
+        if (!sameLine(arrDash[i], other.arrDash[i]))
+            return false;
+    }
+    return true;
+}

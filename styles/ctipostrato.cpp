@@ -1,0 +1,152 @@
+#include "styles/ctipostrato.h"
+
+#include <QDataStream>
+
+#include "app/mainwindow.h"
+#include "io/cserialize.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotassellofill.h"
+
+namespace {
+
+template <typename T>
+CTipoFill* entryAt(const QVector<T*>& library, int index)
+{
+    return index >= 0 && index < library.size() ? library[index] : nullptr;
+}
+
+// Index of name in list; appended when missing.
+short indexOfName(QVector<QString>& list, const QString& name)
+{
+    const int found = list.indexOf(name);
+    if (found >= 0)
+        return short(found);
+    list.append(name);
+    return short(list.size() - 1);
+}
+
+// "No material" travels as the record of a fresh material; compare with one
+// that made the same trip, since reading normalises a few fields.
+bool isNoMaterial(CTipoMateriale& material, MainWindow* win)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    CTipoMateriale fresh(win);
+    fresh.serialize(out);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    CTipoMateriale none(win);
+    none.deserialize(in);
+    return material == none;
+}
+
+} // namespace
+
+CtipoStrato::CtipoStrato(MainWindow* win, QObject* parent)
+    : QObject(parent)
+    , win(win)
+{
+}
+
+CtipoStrato::CtipoStrato(CtipoStrato* other, MainWindow* win, QObject* parent)
+    : QObject(parent)
+    , nomeStrato(other->nomeStrato)
+    , materialeStrato(other->materialeStrato)
+    , coloreStrato(other->coloreStrato)
+    , fillStrato(other->fillStrato)
+    , indiceFill(other->indiceFill)
+    , spessoreStrato(other->spessoreStrato)
+    , codiceStrato(other->codiceStrato)
+    , computazione(other->computazione)
+    , categoria(other->categoria)
+    , insieme(other->insieme)
+    , strutturale(other->strutturale)
+    , win(win)
+{
+}
+
+void CtipoStrato::serialize(QDataStream& out)
+{
+    out << nomeStrato;
+    if (materialeStrato) {
+        materialeStrato->serialize(out);
+    } else {
+        CTipoMateriale none(win);
+        none.serialize(out);
+    }
+    out << coloreStrato << spessoreStrato << codiceStrato;
+    if (fillStrato)
+        out << qint32(fillStrato->indexFill(win)) << qint32(fillStrato->tipo());
+    else
+        out << qint32(0) << qint32(0);
+    // An index the lists no longer hold is written as the absent entry 0.
+    out << win->listaCategorie.value(categoria, win->listaCategorie.value(0))
+        << win->listaInsieme.value(insieme, win->listaInsieme.value(0)) << qint32(computazione);
+    if (listaFlag.isEmpty())
+        listaFlag.append(strutturale);
+    else
+        listaFlag[0] = strutturale;
+    out << listaReali << listaFlag << listaTesti;
+}
+
+void CtipoStrato::deserialize(QDataStream& in)
+{
+    in >> nomeStrato;
+    auto* material = new CTipoMateriale(win);
+    material->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete material;
+        return;
+    }
+    if (isNoMaterial(*material, win)) {
+        delete material;
+        materialeStrato = nullptr;
+    } else {
+        const int index = material->indexOf(win->materiale);
+        materialeStrato = win->materiale.value(index);
+        if (materialeStrato != material)
+            delete material;
+    }
+
+    qint32 fillIndex = 0, fillKind = 0, kind = 0;
+    QString category, set;
+    in >> coloreStrato >> spessoreStrato >> codiceStrato >> fillIndex >> fillKind >> category >> set
+       >> kind;
+    if (in.status() != QDataStream::Ok)
+        return;
+    setIndexFill(fillIndex, typefill(fillKind));
+    categoria = indexOfName(win->listaCategorie, category);
+    insieme = indexOfName(win->listaInsieme, set);
+    computazione = kind;
+
+    listaReali.clear();
+    listaFlag.clear();
+    listaTesti.clear();
+    if (CSerialize::readVector(in, listaReali, 8) && CSerialize::readVector(in, listaFlag, 1))
+        CSerialize::readVector(in, listaTesti, 4);
+    strutturale = listaFlag.value(0, false);
+}
+
+void CtipoStrato::setIndexFill(int index, typefill kind)
+{
+    fillStrato = nullptr;
+    indiceFill = index;
+    if (index == -1)
+        return;
+    switch (kind) {
+    case bitmap: fillStrato = entryAt(win->bitmapFill, index); break;
+    case image: fillStrato = entryAt(win->bitmapImage, index); break;
+    case diagonali: fillStrato = entryAt(win->diagonaleFill, index); break;
+    case tassello: fillStrato = entryAt(win->tasselloFill, index); break;
+    case autocad: fillStrato = entryAt(win->hatchFill, index); break;
+    case gradiente: fillStrato = entryAt(win->gradienteFill, index); break;
+    default: break;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include "core/globaliunit.h"
+
+class CTipoFill;
+class CTipoMateriale;
+class MainWindow;
+class QDataStream;
+
+// One layer of a wall or slab build-up. Material and fill point into the
+// window's libraries; the record carries the material whole, the fill as
+// index and kind, category and set as names, so strata move between windows.
+class CtipoStrato : public QObject
+{
+    Q_OBJECT
+
+public:
+    CtipoStrato(MainWindow* win, QObject* parent = nullptr);
+    CtipoStrato(CtipoStrato* other, MainWindow* win, QObject* parent = nullptr);
+
+    void serialize(QDataStream& out);
+    void deserialize(QDataStream& in);
+    // Attaches entry index of the window's library of that kind, or no fill.
+    void setIndexFill(int index, typefill kind);
+
+    QString nomeStrato;
+    CTipoMateriale* materialeStrato = nullptr;
+    QColor coloreStrato = QColor(Qt::black);
+    CTipoFill* fillStrato = nullptr;
+    int indiceFill = 0;
+    double spessoreStrato = 1.0;
+    QString codiceStrato;
+    int computazione = kNiente;
+    short categoria = 0;
+    short insieme = 0;
+    bool strutturale = false;
+    MainWindow* win = nullptr;
+    QVector<double> listaReali;
+    // Entry 0 carries the structural flag in the record.
+    QVector<bool> listaFlag;
+    QVector<QString> listaTesti;
+};

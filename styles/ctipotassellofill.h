@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+
+#include "styles/ctipofill.h"
+
+class CTipoObjRec;
+
+// Tile: the drawing of an object element repeated over the area. The tile
+// does not destroy its object.
+class CTipoTasselloFill : public CTipoFill
+{
+    Q_OBJECT
+
+public:
+    explicit CTipoTasselloFill(QObject* parent = nullptr);
+
+    int tipo() const override { return tassello; }
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    bool equals(const CTipoTasselloFill& other) const;
+
+    CTipoObjRec* oggetto = nullptr;
+    double offsetIniX = 0;
+    double offsetIniY = 0;
+    double offsetTasselloX = 0;
+    double offsetTasselloY = 0;
+    double coeffDefX = 1;
+    double coeffDefY = 1;
+    double coeffScala = 1;
+    double angolo = 0;
+    QImage image;
+    QBrush brush;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDataStream>
+#include <QObject>
+#include <QString>
+
+class QImage;
+
+// The diffuse image of a material with its real-world size and placement.
+class CtipoTexture : public QObject
+{
+    Q_OBJECT
+
+public:
+    // series: the one of the material record the texture belongs to.
+    CtipoTexture(int series, QObject* parent);
+    CtipoTexture(CtipoTexture* source, QObject* parent);
+    ~CtipoTexture() override;
+
+    void serialize(QDataStream& out);
+    void deserialize(QDataStream& in);
+
+    friend QDataStream& operator<<(QDataStream& out, CtipoTexture& texture);
+    friend QDataStream& operator>>(QDataStream& in, CtipoTexture& texture);
+    // Sizes, angle, flags and name; images by presence only.
+    friend bool operator==(CtipoTexture& a, const CtipoTexture& b);
+
+    qreal altezza = 100;       // cm, one repeat of the image
+    qreal larghezza = 100;     // cm
+    qreal angolo = 0;          // degrees
+    bool ripetiX = true;
+    bool ripetiY = true;
+    bool proporzioni = true;
+    qreal offsetX = 0;         // cm
+    qreal offsetY = 0;         // cm
+    QImage* hBitDiffuse = nullptr;  // owned
+    qint16 ixTexture = 0;
+    QString nomeTexture = QStringLiteral("no texture");
+    int m_serieDocMatText = 0;
+};

@@ -1,0 +1,676 @@
+// The main window's global initialisation: built-in options, floors and
+// overlay, start-up libraries and their fall-backs, presets and status bar.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
+
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "mainwindow.h"
+#include "modalanswer.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipotratteggiodiagonale.h"
+#include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
+#include "myapplication.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+#include "app/tipoolocalita.h"
+
+namespace {
+
+QString appFile(const QString& name)
+{
+    return TestEnvironment::appDataDir() + QLatin1Char('/') + name;
+}
+
+QString languageFile(const QString& name)
+{
+    return appFile(QStringLiteral("italian/") + name);
+}
+
+// Writes a settings file through writer.
+template <typename Writer>
+void writeFile(const QString& path, Writer writer)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setVersion(_DataStream_);
+    writer(out);
+}
+
+void writeStrata(const QString& path, const QStringList& names)
+{
+    MainWindow source;
+    source.strato.clear();
+    for (const QString& name : names) {
+        auto* stratum = new CtipoStrato(&source);
+        stratum->nomeStrato = name;
+        source.strato.append(stratum);
+    }
+    writeFile(path, [&](QDataStream& out) { source.saveStrati(out); });
+}
+
+QStringList strataNames(const MainWindow& w)
+{
+    QStringList names;
+    for (const CtipoStrato* s : w.strato)
+        names << s->nomeStrato;
+    return names;
+}
+
+QStringList comboTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// The status-bar labels from left to right.
+QStringList statusTexts(MainWindow& w, QList<QLabel*>* labels = nullptr)
+{
+    QList<QLabel*> found = w.ui->statusBar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(found.begin(), found.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QLabel* label : qAsConst(found))
+        texts << label->text();
+    if (labels)
+        *labels = found;
+    return texts;
+}
+
+} // namespace
+
+class TestInitGlobal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        QDir(TestEnvironment::appDataDir()).removeRecursively();
+        QDir().mkpath(TestEnvironment::appDataDir());
+        DARK_MODE_ENABLED = false;
+    }
+
+    void builtInOptions();
+    void floorsAndOverlay();
+    void builtInLibraries();
+    void comboRows();
+    void placesAndIfc();
+    void statusBar_data();
+    void statusBar();
+    void strataLookup_data();
+    void strataLookup();
+    void stratigraphyFromUserFolder();
+    void unitsFile_data();
+    void unitsFile();
+    void unitsRoundTrip();
+    void thicknessFile_data();
+    void thicknessFile();
+    void coloursFile_data();
+    void coloursFile();
+    void defaultsFile_data();
+    void defaultsFile();
+    void builtInFills();
+    void fillsFile_data();
+    void fillsFile();
+};
+
+void TestInitGlobal::builtInOptions()
+{
+    MainWindow w;
+    QCOMPARE(w.gPOG.areaLavoro, QRectF(-5000, -5000, 10000, 10000));
+    QCOMPARE(w.scene()->sceneRect(), QRectF(-5000, -5000, 10000, 10000));
+    QCOMPARE(w.gPOG.epsAggPix, short(5));
+    QVERIFY(!w.gPOG.assiMsVisibili);
+    QCOMPARE(w.gPOF.scalaNaturale, 100.0);
+    QCOMPARE(w.gPOF.elaboraSu, short(0));
+    QCOMPARE(w.gPOX.orientamentoNord, 270.0);
+    QCOMPARE(w.gPOE.maxSegSpezzata, 40);
+    QVERIFY(!w.m_esisteDefault);
+    QCOMPARE(w.modoOperativo, modoSegmentoLibero);
+    QCOMPARE(w.fileVersion(), int(serieDocumento));
+    QCOMPARE(w.listaCategorie, QVector<QString>{QStringLiteral("assente")});
+    QCOMPARE(w.listaInsieme, QVector<QString>{QStringLiteral("assente")});
+    QCOMPARE(w.ui->horizontalSliderScala->value(), 50);
+    QVERIFY(!w.ui->menuTest->menuAction()->isVisible());
+    QVERIFY(w.ui->actionOffset_Coordinate->isChecked());
+
+    // Built-in formatters: cm with one decimal, m² and m³ with two.
+    QCOMPARE(w.FormatLunghezza()->unitaDiMisura(), MyFormatter::kcentimetri);
+    QCOMPARE(w.FormatLunghezza()->numeroDecimali(), 1);
+    QCOMPARE(w.FormatCoordinate()->numeroDecimali(), 1);
+    QCOMPARE(w.FormatAngle()->numeroDecimali(), 4);
+    QCOMPARE(w.FormatArea()->unitaDiMisura(), MyFormatter::kmetri);
+    QCOMPARE(w.FormatArea()->fattoreConversione(), 0.0001);
+    QCOMPARE(w.FormatArea()->numeroDecimali(), 2);
+    QCOMPARE(w.FormatVolume()->fattoreConversione(), 0.000001);
+    QCOMPARE(w.FormatCoefficienti()->numeroDecimali(), 3);
+
+    // The sidebar of the file dialogs.
+    QCOMPARE(w.urls.size(), 9);
+    QCOMPARE(w.urls.last(), QUrl::fromLocalFile(QStringLiteral("/Volumes")));
+    QVERIFY(w.urls.at(6).toLocalFile().endsWith(QStringLiteral("/Esempi")));
+    QVERIFY(w.secchielloMenu && w.tagliaMenu);
+    QCOMPARE(w.ui->toolButton_secchiello->defaultAction(), w.ui->actionEsegui_Secchiello);
+    QCOMPARE(w.ui->toolButton_suddividi_porzioni_2->menu(), w.tagliaMenu);
+}
+
+void TestInitGlobal::floorsAndOverlay()
+{
+    MainWindow w;
+    QCOMPARE(w.mainHdl.size(), 10);
+    QCOMPARE(w.pnAtt, 0);
+    for (int i = 0; i < 10; ++i) {
+        CTipoLucRec* floor = w.mainHdl.at(i);
+        QCOMPARE(floor->getNomeLuc(), QStringLiteral("Piano %1").arg(i + 1));
+        QCOMPARE(floor->objectName(), floor->getNomeLuc());
+        QCOMPARE(floor->getQuotaLuc(), 295.0 * i);
+        QCOMPARE(floor->getIxSfondo(), -1);
+        QCOMPARE(floor->getMasterLuc(), i);
+        QVERIFY(!floor->getLucAttenuato());
+        QVERIFY(!floor->getSfondoVis());
+        QVERIFY(floor->getLcVis());
+        QCOMPARE(floor->scene(), static_cast<QGraphicsScene*>(w.scene()));
+        QCOMPARE(floor->myDocument(), &w);
+    }
+    QCOMPARE(w.ui->toolButton_pnAtt->toolTip(), QStringLiteral("Piano 1"));
+
+    CTipoLucRec* overlay = w.overlayLayer;
+    QVERIFY(overlay);
+    QVERIFY(!w.mainHdl.contains(overlay));
+    QCOMPARE(overlay->getNomeLuc(), QStringLiteral("Overlay Layer"));
+    QCOMPARE(overlay->zValue(), 1e6);
+    QCOMPARE(overlay->getIxSfondo(), -1);
+    QCOMPARE(overlay->scene(), static_cast<QGraphicsScene*>(w.scene()));
+    QVERIFY(w.mpuntoOrigine && w.m_puntoEnd);
+    for (MyMarkerGraphicItem* marker : {w.mpuntoOrigine, w.m_puntoEnd}) {
+        QCOMPARE(marker->parentItem(), static_cast<QGraphicsItem*>(overlay));
+        QCOMPARE(marker->markerType(), posizione);
+        QCOMPARE(marker->rect(), QRectF(-8, -8, 16, 16));
+        QCOMPARE(marker->acceptedMouseButtons(), Qt::NoButton);
+        QVERIFY(marker->flags() & QGraphicsItem::ItemIgnoresTransformations);
+    }
+    QVERIFY(!w.m_puntoEnd->isVisible());
+    QCOMPARE(w.m_puntoEnd->pen().color(), QColor(Qt::red));
+    QCOMPARE(w.mpuntoOrigine->pen().color(), QColor(Qt::blue));
+    QCOMPARE(w.mpuntoOrigine->opacity(), _TRANSPARENT_REF_POINT_);
+}
+
+void TestInitGlobal::builtInLibraries()
+{
+    MainWindow w;
+    const QStringList colours = {"Nero", "Rosso", "Verde", "Blu", "Ciano", "Magenta", "Giallo",
+                                 "Giallo scuro", "Arancione", "Grigio chiaro", "Grigio", "Grigio Scuro",
+                                 "Trasparente"};
+    QCOMPARE(QStringList(w.nomiColoriPreferiti.toList()), colours);
+    QCOMPARE(w.coloriPreferiti.size(), 13);
+    QCOMPARE(w.coloriPreferiti.at(8), QColor(255, 170, 0));
+    QCOMPARE(w.coloriPreferiti.at(12), QColor(Qt::transparent));
+    QCOMPARE(w.coloreAttuale, QColor(Qt::black));
+    QCOMPARE(w.coloreAttualeAree, QColor(Qt::black));
+
+    QCOMPARE(w.materiale.size(), 2);
+    QVERIFY(!w.materiale.at(0));
+    QCOMPARE(w.materiale.at(1)->nomeMateriale, QStringLiteral("Materiale base"));
+    QCOMPARE(w.materiale.at(1)->coloreMatRGB, QColor(230, 230, 230));
+    QCOMPARE(w.numMateriali, 2);
+    QCOMPARE(w.indexMaterialeAttuale, 1);
+    QCOMPARE(w.materialeAttuale, w.materiale.at(1));
+
+    QCOMPARE(w.m_listSpessorePenne.size(), 10);
+    QCOMPARE(w.m_listSpessorePenne.at(0)->nome(), QStringLiteral("Sottile"));
+    QCOMPARE(w.m_listSpessorePenne.at(0)->spessorePixel(), 0);
+    QCOMPARE(w.m_listSpessorePenne.at(9)->HPGL2Spess(), 1.9);
+    QCOMPARE(w.spessoreCorrente(), 1);
+
+    QStringList lineTypes;
+    for (CTipoLinea* t : w.m_listTipoLinea)
+        lineTypes << t->nome();
+    QCOMPARE(lineTypes, QStringList({"Continua", "Punti", "tratteggio 1", "tratteggio 2", "tratteggio 3",
+                                     "tratteggio 4", "tratteggio 5", "tratto punto", "tratto due punti"}));
+    QVERIFY(w.m_listTipoLinea.at(0)->dashPattern()->isEmpty());
+    QCOMPARE(*w.m_listTipoLinea.at(8)->dashPattern(), QVector<qreal>({0.212, 0.212, 0.001, 0.212, 0.001, 0.212}));
+    QCOMPARE(w.tratteggioCorrente(), 0);
+
+    QCOMPARE(w.strato.size(), 1);
+    // The shipped stratigraphy library is empty: nothing read, no message.
+    QVERIFY(w.stratigrafia.isEmpty());
+    QCOMPARE(w.angoliPreferiti, QVector<qreal>({0, 30, 45, 60}));
+    QVERIFY(!w.myfillAttuale);
+}
+
+void TestInitGlobal::comboRows()
+{
+    MainWindow w;
+    QCOMPARE(w.ui->colori->count(), 13);
+    QCOMPARE(w.ui->colori->itemData(1, Qt::DecorationRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(w.ui->coloriAree->count(), 13);
+
+    const QList<int> kinds = {freccie, frecciepiene, trattino, quadrato, cerchio, croce};
+    QCOMPARE(w.ui->markercomboBox->count(), 6);
+    for (QComboBox* box : {static_cast<QComboBox*>(w.ui->comboBox_terminatore1),
+                           static_cast<QComboBox*>(w.ui->comboBox_terminatore2)}) {
+        QCOMPARE(box->count(), 7);
+        QCOMPARE(box->itemText(0), QStringLiteral("Nessuno"));
+        QVERIFY(!box->itemData(6, Qt::UserRole).isValid());
+    }
+    for (int row = 0; row < 6; ++row) {
+        QCOMPARE(w.ui->markercomboBox->itemData(row, Qt::UserRole).toInt(), kinds.at(row));
+        QCOMPARE(w.ui->comboBox_terminatore1->itemData(row, Qt::UserRole).toInt(), kinds.at(row));
+    }
+
+    for (QComboBox* box : {static_cast<QComboBox*>(w.ui->materiali), static_cast<QComboBox*>(w.ui->comboBox_Apertura_mat_interno)}) {
+        QCOMPARE(comboTexts(box), QStringList({"Nessuno", "Materiale base"}));
+        QCOMPARE(box->itemData(1, Qt::DecorationRole).value<QBrush>().color(), QColor(230, 230, 230));
+    }
+
+    QCOMPARE(w.ui->spessori->count(), 10);
+    QCOMPARE(w.ui->spessori->itemData(3, Qt::UserRole).value<CSpessoreLinee*>(), w.m_listSpessorePenne.at(3));
+    QCOMPARE(w.ui->tipilinea->count(), 9);
+    QCOMPARE(w.ui->tipilinea->itemData(2, Qt::UserRole).value<void*>(),
+             static_cast<void*>(w.m_listTipoLinea.at(2)));
+    QCOMPARE(comboTexts(w.ui->comboBox_stratigrafiamuro), QStringList{"Nessuna"});
+    QCOMPARE(comboTexts(w.ui->comboBox_categoria), QStringList{"assente"});
+}
+
+void TestInitGlobal::placesAndIfc()
+{
+    MainWindow w;
+    QCOMPARE(w.localitaLatitudine.size(), 14);
+    QCOMPARE(w.localitaLatitudine.first()->Localita, QStringLiteral("Buenos Aires"));
+    QCOMPARE(w.localitaLatitudine.first()->latititudine, -34.36);
+    QCOMPARE(w.localitaLatitudine.at(10)->Localita, QStringLiteral("Roma"));
+    QCOMPARE(w.localitaLatitudine.last()->Localita, QStringLiteral("Washington"));
+    QCOMPARE(w.classiIfc.size(), 25);
+    QCOMPARE(w.classiIfc.first(), QStringLiteral("IfcWallStandardCase"));
+    QCOMPARE(w.classiIfc.last(), QStringLiteral("IfcWall"));
+}
+
+void TestInitGlobal::statusBar_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestInitGlobal::statusBar()
+{
+    QFETCH(bool, dark);
+    DARK_MODE_ENABLED = dark;
+    MainWindow w;
+    if (w.isDarkTheme() != dark)
+        QSKIP("the desktop itself is dark");
+    w.resize(1600, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QList<QLabel*> labels;
+    const QStringList texts = statusTexts(w, &labels);
+    QCOMPARE(texts.size(), 9);
+    QCOMPARE(labels.at(0), w.coordinateLabel);
+    QCOMPARE(texts.at(0), QStringLiteral("Coordinate"));
+    QCOMPARE(labels.at(2), w.currentLayerLabel);
+    QCOMPARE(texts.at(2), QStringLiteral("Piano 1"));
+    QCOMPARE(labels.at(4), w.scalaLabel);
+    QCOMPARE(labels.at(5), w.quotaLabel);
+    QCOMPARE(texts.at(5), QStringLiteral("Quota ") + w.FormatLunghezza()->formatReal(0));
+    QCOMPARE(texts.at(7), QStringLiteral("Selezione: Nessuna"));
+    const QString style = dark ? QStringLiteral("QLabel { color : #BBBBBB; }")
+                               : QStringLiteral("QLabel { color : blue; }");
+    for (int i : {1, 3, 6, 8}) {
+        QCOMPARE(texts.at(i), QStringLiteral("|"));
+        QCOMPARE(labels.at(i)->styleSheet(), style);
+    }
+    QCOMPARE(w.coordinateLabel->minimumWidth(), 300);
+    QCOMPARE(w.selezioneLabel->maximumWidth(), 450);
+}
+
+void TestInitGlobal::strataLookup_data()
+{
+    QTest::addColumn<bool>("inLanguage");
+    QTest::addColumn<bool>("inRoot");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("none: one default stratum") << false << false << QStringList{QString()};
+    QTest::newRow("root only, second candidate") << false << true << QStringList{"root A", "root B"};
+    QTest::newRow("language folder only") << true << false << QStringList{"lang A", "lang B", "lang C"};
+    QTest::newRow("language folder wins") << true << true << QStringList{"lang A", "lang B", "lang C"};
+}
+
+void TestInitGlobal::strataLookup()
+{
+    QFETCH(bool, inLanguage);
+    QFETCH(bool, inRoot);
+    QFETCH(QStringList, expected);
+    if (inRoot)
+        writeStrata(appFile(STRATI_SAVE), {"root A", "root B"});
+    if (inLanguage)
+        writeStrata(languageFile(STRATI_SAVE), {"lang A", "lang B", "lang C"});
+    MainWindow w;
+    if (expected == QStringList{QString()}) {
+        QCOMPARE(w.strato.size(), 1);
+        QVERIFY(!w.leggiStratiDefault());
+        return;
+    }
+    QCOMPARE(strataNames(w), expected);
+    QVERIFY(w.leggiStratiDefault());
+}
+
+void TestInitGlobal::stratigraphyFromUserFolder()
+{
+    {
+        MainWindow source;
+        auto* entry = new CTipoStratigrafia(&source, &source);
+        entry->nomeStratigrafia = QStringLiteral("Muro a cassetta");
+        source.stratigrafia = {entry};
+        writeFile(languageFile(STRATIGRAFIE_SAVE), [&](QDataStream& out) { source.saveStratigrafie(out); });
+    }
+    MainWindow w;
+    QCOMPARE(w.stratigrafia.size(), 1);
+    QCOMPARE(w.stratigrafia.first()->nomeStratigrafia, QStringLiteral("Muro a cassetta"));
+    QCOMPARE(comboTexts(w.ui->comboBox_stratigrafiasolai), QStringList({"Nessuna", "Muro a cassetta"}));
+}
+
+void TestInitGlobal::unitsFile_data()
+{
+    QTest::addColumn<qint32>("lengthUnit");
+    QTest::addColumn<qint32>("lengthPrecision");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("metres, 3 decimals") << qint32(MyFormatter::kmetri) << qint32(3) << true;
+    QTest::newRow("millimetres, 0 decimals") << qint32(MyFormatter::kmillimetri) << qint32(0) << true;
+    QTest::newRow("unknown unit code") << qint32(9) << qint32(2) << false;
+    QTest::newRow("unknown precision") << qint32(MyFormatter::kmetri) << qint32(7) << false;
+}
+
+void TestInitGlobal::unitsFile()
+{
+    QFETCH(qint32, lengthUnit);
+    QFETCH(qint32, lengthPrecision);
+    QFETCH(bool, applied);
+    writeFile(appFile(UNIT_SAVE), [&](QDataStream& out) {
+        out << qint32(100) << lengthUnit << lengthPrecision << qint32(MyFormatter::kcentimetri) << qint32(1)
+            << 2.54 << QStringLiteral("in") << QStringLiteral("in2") << QStringLiteral("in3");
+    });
+    MainWindow w;
+    if (!applied) {
+        QCOMPARE(w.FormatLunghezza()->unitaDiMisura(), MyFormatter::kcentimetri);
+        QCOMPARE(w.FormatLunghezza()->numeroDecimali(), 1);
+        QCOMPARE(w.FormatArea()->unitaDiMisura(), MyFormatter::kmetri);
+        QCOMPARE(w.lughezzaUM, 1.0);
+        QCOMPARE(w.nomeUMlineare, QStringLiteral("cm"));
+        return;
+    }
+    for (MyFormatter* f : {w.FormatLunghezza(), w.FormatCoordinate()}) {
+        QCOMPARE(int(f->unitaDiMisura()), int(lengthUnit));
+        QCOMPARE(f->numeroDecimali(), int(lengthPrecision));
+    }
+    QCOMPARE(w.FormatArea()->unitaDiMisura(), MyFormatter::kcentimetri);
+    QCOMPARE(w.FormatArea()->numeroDecimali(), 1);
+    QCOMPARE(w.FormatVolume()->unitaDiMisura(), MyFormatter::kcentimetri);
+    QCOMPARE(w.FormatVolume()->fattoreConversione(), 1.0);
+    QCOMPARE(w.lughezzaUM, 2.54);
+    QCOMPARE(w.nomeUMlineare, QStringLiteral("in"));
+    QCOMPARE(w.nomeUMaree, QStringLiteral("in2"));
+    QCOMPARE(w.nomeUMvolume, QStringLiteral("in3"));
+}
+
+void TestInitGlobal::unitsRoundTrip()
+{
+    QByteArray bytes;
+    {
+        MainWindow w;
+        w.FormatLunghezza()->setUnitaDiMisura(MyFormatter::kpiedi);
+        w.FormatLunghezza()->setNumeroDecimali(2);
+        w.FormatArea()->setUnitaDiMisuraArea(MyFormatter::kmillimetri);
+        w.FormatArea()->setNumeroDecimali(4);
+        w.lughezzaUM = 12.5;
+        w.nomeUMlineare = QStringLiteral("passo");
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        w.saveParametriUnitaMisura(out);
+    }
+    // Nine fields: five numbers, a double and three strings.
+    QCOMPARE(bytes.size(), 5 * 4 + 8 + (4 + 10) + (4 + 4) + (4 + 4));
+    MainWindow w;
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    w.openParametriUnitaMisura(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(w.FormatCoordinate()->unitaDiMisura(), MyFormatter::kpiedi);
+    QCOMPARE(w.FormatCoordinate()->numeroDecimali(), 2);
+    QCOMPARE(w.FormatVolume()->unitaDiMisura(), MyFormatter::kmillimetri);
+    QCOMPARE(w.FormatVolume()->numeroDecimali(), 4);
+    QCOMPARE(w.lughezzaUM, 12.5);
+    QCOMPARE(w.nomeUMlineare, QStringLiteral("passo"));
+}
+
+void TestInitGlobal::thicknessFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QVector<qreal>>("millimetres");
+
+    QByteArray valid;
+    {
+        QDataStream out(&valid, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(3) << QStringLiteral("fine") << qint32(1) << 0.04 << QStringLiteral("medio") << qint32(3)
+            << 0.05 << QStringLiteral("grosso") << qint32(6) << 1.2;
+    }
+    const QStringList builtInNames = {"Sottile", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const QVector<qreal> builtInMm = {0.05, 0.15, 0.3, 0.42, 0.6, 0.8, 1.0, 1.3, 1.6, 1.9};
+    QTest::newRow("three entries, below 0.05 reads 0") << valid << QStringList{"fine", "medio", "grosso"}
+                                                      << QVector<qreal>{0.0, 0.05, 1.2};
+    QTest::newRow("truncated: built-ins") << valid.left(valid.size() - 5) << builtInNames << builtInMm;
+    QByteArray huge;
+    {
+        QDataStream out(&huge, QIODevice::WriteOnly);
+        out << qint32(2000000000);
+    }
+    QTest::newRow("impossible count: built-ins") << huge << builtInNames << builtInMm;
+}
+
+void TestInitGlobal::thicknessFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+    QFETCH(QVector<qreal>, millimetres);
+    QFile file(appFile(SPESSORI_SAVE));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    MainWindow w;
+    QStringList got;
+    QVector<qreal> mm;
+    for (CSpessoreLinee* entry : w.m_listSpessorePenne) {
+        got << entry->nome();
+        mm << entry->HPGL2Spess();
+    }
+    QCOMPARE(got, names);
+    QCOMPARE(mm, millimetres);
+    QCOMPARE(w.ui->spessori->count(), names.size());
+}
+
+void TestInitGlobal::coloursFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+
+    QByteArray two;
+    {
+        QDataStream out(&two, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(2) << QStringLiteral("Mattone") << QColor(150, 60, 30) << QStringLiteral("Cielo")
+            << QColor(100, 150, 255);
+    }
+    QTest::newRow("two colours") << two << 2 << QStringLiteral("Mattone");
+    QTest::newRow("truncated: built-ins") << two.left(two.size() - 3) << 13 << QStringLiteral("Nero");
+}
+
+void TestInitGlobal::coloursFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QDir().mkpath(TestEnvironment::appDataDir() + QStringLiteral("/italian"));
+    QFile file(languageFile(COLOR_SAVE));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    MainWindow w;
+    QCOMPARE(w.coloriPreferiti.size(), count);
+    QCOMPARE(w.nomiColoriPreferiti.size(), count);
+    QCOMPARE(w.nomiColoriPreferiti.first(), first);
+    QCOMPARE(w.ui->colori->count(), count);
+    QCOMPARE(w.coloreAttuale, w.coloriPreferiti.first());
+}
+
+void TestInitGlobal::defaultsFile_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("parameters first") << 0;
+    QTest::newRow("plan view first") << 1;
+}
+
+void TestInitGlobal::defaultsFile()
+{
+    QFETCH(int, panel);
+    {
+        MainWindow source;
+        source.posizionePannelloElementi = panel;
+        source.gPOG.grigliaPassoX = 25;
+        source.on_actionSalva_ambiente_operativo_triggered();
+    }
+    QVERIFY(QFile::exists(appFile(DEFAULT_SAVE)));
+    MainWindow w;
+    QVERIFY(w.m_esisteDefault);
+    QCOMPARE(w.gPOG.grigliaPassoX, 25.0);
+    QCOMPARE(w.posizionePannelloElementi, panel);
+    QWidget* first = w.ui->splitter->widget(0);
+    QCOMPARE(first, panel == 0 ? static_cast<QWidget*>(w.ui->parametri)
+                               : static_cast<QWidget*>(w.ui->graphicsViewPrincipale));
+}
+
+void TestInitGlobal::builtInFills()
+{
+    MainWindow w;
+    QCOMPARE(w.bitmapFill.size(), 52);
+    QCOMPARE(w.bitmapImage.size(), 0);
+    QCOMPARE(w.diagonaleFill.size(), 4);
+    QCOMPARE(w.tasselloFill.size(), 0);
+    QCOMPARE(w.gradienteFill.size(), 2);
+    QCOMPARE(w.hatchFill.size(), 11);
+
+    QCOMPARE(w.bitmapFill.at(0)->nomeFill(), QStringLiteral("Solid Pattern"));
+    QCOMPARE(w.bitmapFill.at(0)->fillBrush().style(), Qt::SolidPattern);
+    QCOMPARE(w.bitmapFill.at(1)->nomeFill(), QStringLiteral("Retino 2"));
+    QCOMPARE(w.bitmapFill.at(39)->nomeFill(), QStringLiteral("Retino 40"));
+    QCOMPARE(w.bitmapFill.at(40)->nomeFill(), QStringLiteral("Dense1Pattern"));
+    QCOMPARE(w.bitmapFill.at(40)->fillBrush().style(), Qt::Dense1Pattern);
+    QCOMPARE(w.bitmapFill.at(51)->fillBrush().style(), Qt::DiagCrossPattern);
+    QCOMPARE(w.bitmapFill.at(51)->fillBrush().color(), QColor(Qt::black));
+
+    // "Retino 4" is a checkerboard; "Retino 20" sets no pixel.
+    const QImage checker = w.bitmapFill.at(3)->fillBrush().texture().toImage();
+    QCOMPARE(checker.size(), QSize(8, 8));
+    QCOMPARE(w.bitmapFill.at(3)->fillBrush().style(), Qt::TexturePattern);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            QCOMPARE(checker.pixelIndex(x, y) == 1, (x + y) % 2 == 0);
+    }
+    const QImage empty = w.bitmapFill.at(19)->fillBrush().texture().toImage();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            QCOMPARE(empty.pixelIndex(x, y), 0);
+    }
+
+    QCOMPARE(w.diagonaleFill.at(3)->nomeFill(), QStringLiteral("90"));
+    QCOMPARE(w.diagonaleFill.at(3)->diag.size(), 1);
+    QCOMPARE(w.diagonaleFill.at(3)->diag.first()->angolo, -90.0);
+    QCOMPARE(w.diagonaleFill.at(0)->diag.first()->passo, 0.3);
+
+    const QGradient* blue = w.gradienteFill.at(1)->fillBrush().gradient();
+    QVERIFY(blue);
+    QCOMPARE(blue->stops().size(), 2);
+    QCOMPARE(blue->stops().at(1).second, QColor(Qt::blue));
+    QCOMPARE(blue->coordinateMode(), QGradient::ObjectBoundingMode);
+
+    const CTipoHatchRecFill* angle = w.hatchFill.at(8);
+    QCOMPARE(angle->nomeFill(), QStringLiteral("Ansi31ANGLE"));
+    QCOMPARE(angle->scale, 10.0);
+    QCOMPARE(angle->arrDash.size(), 2);
+    QCOMPARE(angle->arrDash.at(1).angle, 90.0);
+    QCOMPARE(angle->arrDash.at(1).dash[0], 5.08);
+    const CTipoHatchRecFill* brick = w.hatchFill.at(10);
+    QCOMPARE(brick->numTotLine, 4);
+    QCOMPARE(brick->arrDash.at(0).nDash, qint16(1));
+    QCOMPARE(brick->arrDash.at(0).dash[0], -9.525);
+    QCOMPARE(brick->arrDash.at(1).dash[0], 396.875);
+    QCOMPARE(brick->arrDash.at(3).baseX, -9.525);
+}
+
+void TestInitGlobal::fillsFile_data()
+{
+    QTest::addColumn<bool>("dated2021");
+    QTest::addColumn<qint32>("series");
+    QTest::addColumn<int>("bitmaps");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("series 123") << false << qint32(123) << 52 << false;
+    QTest::newRow("2021 file without series") << true << qint32(0) << 52 << false;
+    QTest::newRow("series below 100") << false << qint32(99) << 0 << true;
+}
+
+void TestInitGlobal::fillsFile()
+{
+    QFETCH(bool, dated2021);
+    QFETCH(qint32, series);
+    QFETCH(int, bitmaps);
+    QFETCH(bool, message);
+    const QString path = languageFile(FILLS_SAVE);
+    {
+        MainWindow source;
+        source.bitmapFill.removeLast();
+        writeFile(path, [&](QDataStream& out) {
+            if (!dated2021)
+                out << series;
+            if (series >= 100 || dated2021)
+                source.fillsSerialize(out);
+        });
+    }
+    if (dated2021) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2021, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    }
+    ModalAnswer answer(QMessageBox::Ok);
+    MainWindow w;
+    QCOMPARE(answer.seen(), message);
+    if (message) {
+        QVERIFY(answer.text().startsWith(QStringLiteral("File riempimenti di default incompatibili.")));
+        QVERIFY(w.bitmapFill.isEmpty());
+        QVERIFY(w.hatchFill.isEmpty());
+        return;
+    }
+    // One bitmap fewer than the built-ins: the file's library was read.
+    QCOMPARE(w.bitmapFill.size(), bitmaps - 1);
+    QCOMPARE(w.hatchFill.size(), 11);
+    QCOMPARE(w.gradienteFill.size(), 2);
+}
+
+VELTOCAD_TEST_MAIN(TestInitGlobal)
+#include "tst_initglobal.moc"

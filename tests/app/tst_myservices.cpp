@@ -1,0 +1,206 @@
+// The drawing-kit host: start and stop with the window, the message of a
+// failed start, and the progress meter that moves the read/write dialog.
+#include <QProgressBar>
+
+#include "Dialog/dialogreadwritedxfdwg.h"
+#include "mainwindow.h"
+#include "modalanswer.h"
+#include "myservices.h"
+#include "platform/odkit.h"
+#include "testenvironment.h"
+
+namespace {
+
+// A host whose temporary folder the kit cannot use.
+class HostWithoutTemp : public MyServices
+{
+public:
+    QString temporaryPath() const override { return QStringLiteral("/nonexistent/odkit"); }
+};
+
+} // namespace
+
+class TestMyServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        odUninitialize();
+        g_svcs.destroyProgressBar();
+        g_svcs.setLimit(0);
+    }
+
+    void meter_data();
+    void meter();
+    void meterStepsOfOnePercent();
+    void meterWithoutDialogOnlyCounts();
+    void progressBarLifecycle();
+    void startFailure_data();
+    void startFailure();
+    void startAgainBySameHost();
+    void windowStartsAndQuitStops();
+    void windowOpensWhenKitFails();
+};
+
+void TestMyServices::meter_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<qint64>("shown");
+    QTest::addColumn<qint64>("limitAfter");
+
+    QTest::newRow("one percent") << 100 << 1 << 1 << qint64(1) << qint64(100);
+    QTest::newRow("0.7 percent is not enough") << 1000 << 7 << 0 << qint64(0) << qint64(1000);
+    QTest::newRow("first step past 0.7 percent") << 1000 << 8 << 0 << qint64(8) << qint64(1000);
+    QTest::newRow("whole limit") << 100 << 100 << 100 << qint64(100) << qint64(100);
+    QTest::newRow("past the limit doubles it") << 100 << 101 << 100 << qint64(101) << qint64(200);
+    QTest::newRow("doubled limit, half the percentage") << 100 << 103 << 51 << qint64(103) << qint64(200);
+    QTest::newRow("limit 0 shows nothing") << 0 << 5 << 0 << qint64(0) << qint64(0);
+}
+
+void TestMyServices::meter()
+{
+    QFETCH(int, limit);
+    QFETCH(int, steps);
+    QFETCH(int, bar);
+    QFETCH(qint64, shown);
+    QFETCH(qint64, limitAfter);
+
+    DialogReadWriteDxfDwg dialog;
+    dialog.progressBar()->setRange(0, 100);
+    g_svcs.setMainDialog(&dialog);
+    g_svcs.start(QStringLiteral("test"));
+    QCOMPARE(dialog.progressBar()->value(), 0);
+    g_svcs.setLimit(limit);
+    for (int i = 0; i < steps; ++i)
+        g_svcs.meterProgress();
+    QCOMPARE(g_svcs.count(), qint64(steps));
+    QCOMPARE(dialog.progressBar()->value(), bar);
+    QCOMPARE(g_svcs.shown(), shown);
+    QCOMPARE(g_svcs.limit(), limitAfter);
+    g_svcs.setMainDialog(nullptr);
+}
+
+void TestMyServices::meterStepsOfOnePercent()
+{
+    DialogReadWriteDxfDwg dialog;
+    dialog.progressBar()->setRange(0, 100);
+    g_svcs.setMainDialog(&dialog);
+    g_svcs.setLimit(100);
+    for (int i = 1; i <= 100; ++i) {
+        g_svcs.meterProgress();
+        QCOMPARE(dialog.progressBar()->value(), i);
+    }
+    g_svcs.setMainDialog(nullptr);
+}
+
+void TestMyServices::meterWithoutDialogOnlyCounts()
+{
+    g_svcs.setLimit(10);
+    for (int i = 0; i < 5; ++i)
+        g_svcs.meterProgress();
+    QCOMPARE(g_svcs.count(), qint64(5));
+    QCOMPARE(g_svcs.shown(), qint64(0));
+}
+
+void TestMyServices::progressBarLifecycle()
+{
+    QWidget owner;
+    owner.show();
+    auto* dialog = new DialogReadWriteDxfDwg(&owner);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Lettura/scrittura DXF/DWG"));
+    dialog->progressBar()->setRange(0, 100);
+    dialog->progressBar()->setValue(40);
+
+    g_svcs.createProgressBar(dialog);
+    QCOMPARE(g_svcs.mainDialog(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    g_svcs.start();
+    QCOMPARE(dialog->progressBar()->value(), 0);
+
+    g_svcs.setLimit(10);
+    g_svcs.meterProgress();
+    QCOMPARE(dialog->progressBar()->value(), 10);
+
+    g_svcs.destroyProgressBar();
+    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!dialog->isVisible());
+    // Steps after the dialog left touch nothing.
+    g_svcs.meterProgress();
+    g_svcs.start();
+    QCOMPARE(dialog->progressBar()->value(), 10);
+    delete dialog;
+}
+
+void TestMyServices::startFailure_data()
+{
+    QTest::addColumn<bool>("otherHostRunning");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("temporary folder unusable") << false
+        << QStringLiteral("Dxf-dwg: Cartella temporanea non scrivibile: /nonexistent/odkit");
+    QTest::newRow("another host holds the kit") << true
+        << QStringLiteral("Dxf-dwg: Il kit di disegno è già avviato da un altro programma");
+}
+
+void TestMyServices::startFailure()
+{
+    QFETCH(bool, otherHostRunning);
+    QFETCH(QString, message);
+    if (otherHostRunning) {
+        g_svcs.init(nullptr);
+        QVERIFY(odIsInitialized());
+    }
+    HostWithoutTemp host;
+    ModalAnswer answer(QMessageBox::Ok);
+    host.init(nullptr);
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), message);
+    // The kit keeps the host it had, or none.
+    QCOMPARE(odSystemServices(), otherHostRunning ? static_cast<ExSystemServices*>(&g_svcs) : nullptr);
+}
+
+void TestMyServices::startAgainBySameHost()
+{
+    ModalAnswer answer(QMessageBox::Ok);
+    g_svcs.init(nullptr);
+    g_svcs.init(nullptr);
+    QTest::qWait(50);
+    QVERIFY(!answer.seen());
+    QVERIFY(odIsInitialized());
+    g_svcs.uninit();
+    QVERIFY(!odIsInitialized());
+    // Stopping a stopped kit is harmless.
+    g_svcs.uninit();
+    QVERIFY(!odIsInitialized());
+}
+
+void TestMyServices::windowStartsAndQuitStops()
+{
+    MainWindow w;
+    QVERIFY(odIsInitialized());
+    QCOMPARE(odSystemServices(), static_cast<ExSystemServices*>(&g_svcs));
+    QCOMPARE(g_svcs.mainWindow(), &w);
+    w.quitMyApp();
+    QVERIFY(!odIsInitialized());
+}
+
+void TestMyServices::windowOpensWhenKitFails()
+{
+    MyServices other;
+    other.init(nullptr);
+    QCOMPARE(odSystemServices(), static_cast<ExSystemServices*>(&other));
+    ModalAnswer answer(QMessageBox::Ok);
+    MainWindow w;
+    QVERIFY(answer.seen());
+    QVERIFY(answer.text().startsWith(QStringLiteral("Dxf-dwg: ")));
+    QVERIFY(w.isVisible());
+    QCOMPARE(odSystemServices(), static_cast<ExSystemServices*>(&other));
+    other.uninit();
+}
+
+VELTOCAD_TEST_MAIN(TestMyServices)
+#include "tst_myservices.moc"

@@ -1,0 +1,767 @@
+#include <QDataStream>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
+#include "io/cserialize.h"
+#include "geometry3d/graphicsviewvr.h"
+#include "geometry3d/hiddenlineunit.h"
+#include "modalanswer.h"
+#include "scene/graphicsview.h"
+#include "scene/addcommand.h"
+#include "scene/scene.h"
+#include "styles/cmatmetalosp.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotexture.h"
+#include "testenvironment.h"
+
+namespace {
+
+// An element of a kind this build cannot read back.
+class ForeignElement : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    ForeignElement(int code, QGraphicsItem* parent)
+        : QGraphicsRectItem(parent)
+        , m_code(code)
+    {
+    }
+    int type() const override { return QGraphicsItem::UserType + m_code; }
+    void serialize(QDataStream& out) override
+    {
+        out << rect();
+        CTipiElementi::serialize(out);
+    }
+    int m_code;
+};
+
+QByteArray recordOf(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    dynamic_cast<CTipiElementi*>(item)->serialize(out);
+    return bytes;
+}
+
+QByteArray optionsOf(MainWindow* window)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    CSerialize::serializeParametri(out, window);
+    return bytes;
+}
+
+// Kind, record and children of every written node, depth first.
+void compareTrees(QGraphicsItem* a, QGraphicsItem* b, const QString& where)
+{
+    QCOMPARE(b->type(), a->type());
+    QVERIFY2(recordOf(a) == recordOf(b), qPrintable(where));
+    const QList<QGraphicsItem*> ca = CSerialize::childVisibleItems(a);
+    const QList<QGraphicsItem*> cb = CSerialize::childVisibleItems(b);
+    QCOMPARE(cb.size(), ca.size());
+    for (int i = 0; i < ca.size(); ++i)
+        compareTrees(ca.at(i), cb.at(i), where + QStringLiteral("/%1").arg(i));
+}
+
+QList<QGraphicsItem*> overlayPoints(MainWindow* window)
+{
+    QList<QGraphicsItem*> out;
+    for (QGraphicsItem* child : window->overlayLayer->childItems()) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+            out.append(child);
+    }
+    return out;
+}
+
+int elementsOf(MainWindow* window)
+{
+    int n = 0;
+    for (CTipoLucRec* floor : qAsConst(window->mainHdl))
+        n += CSerialize::childVisibleItems(floor).size();
+    return n;
+}
+
+} // namespace
+
+class TestCSerialize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refusedOrDamaged_data();
+    void refusedOrDamaged();
+    void unknownKindStops();
+    void missingFile();
+    void activeFloorAmongWrittenOnes();
+    void deletedAndHelperItemsNotWritten();
+    void segmentEndMarksNotDoubled();
+    void plainItemsKeepStreamAligned();
+    void pointWithoutParentJoinsScene();
+    void thinThicknessReadsAsZero();
+    void replacedFloorsLeaveNoUndo();
+    void seriesGates_data();
+    void seriesGates();
+    void saveFailureKeepsModifiedMark_data();
+    void saveFailureKeepsModifiedMark();
+
+private:
+    void fillDocument(MainWindow* w);
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void TestCSerialize::fillDocument(MainWindow* w)
+{
+    auto* dashed = new CTipoLinea(w);
+    dashed->setNome(QStringLiteral("prova"));
+    *dashed->dashPattern() << 0.5 << 0.25 << 0.001 << 0.25;
+    w->m_listTipoLinea.append(dashed);
+    w->coloriPreferiti = { QColor(10, 20, 30), QColor(200, 100, 50, 128) };
+    w->nomiColoriPreferiti = { QStringLiteral("blu notte"), QStringLiteral("arancio") };
+
+    auto* metal = new CTipoMateriale(w);
+    metal->nomeMateriale = QStringLiteral("Ottone");
+    metal->coloreMatRGB = QColor(180, 150, 20);
+    metal->coloreTrasparenzaRGB = Qt::white;
+    metal->matOsp = METAL;
+    auto* set = new CMatMetalOsp(METAL, metal);
+    set->tipoMetal = ORO;
+    set->roughness = 0.25f;
+    metal->matOSP = set;
+    auto* wood = new CTipoMateriale(w);
+    wood->nomeMateriale = QStringLiteral("Legno");
+    wood->coloreTrasparenzaRGB = QColor(128, 128, 128);
+    wood->textureDiffuse = new CtipoTexture(102, wood);
+    wood->textureDiffuse->nomeTexture = QStringLiteral("rovere");
+    wood->textureDiffuse->offsetX = 12.5;
+    wood->textureDiffuse->hBitDiffuse = new QImage(4, 4, QImage::Format_ARGB32);
+    wood->textureDiffuse->hBitDiffuse->fill(Qt::darkYellow);
+    wood->textureAttiva = true;
+    if (w->materiale.isEmpty())
+        w->materiale.append(nullptr);
+    w->materiale << metal << wood;
+    w->numMateriali = w->materiale.size();
+    // What reading does to every material: the transparency level is the
+    // base colour's alpha.
+    for (CTipoMateriale* m : qAsConst(w->materiale)) {
+        if (!m)
+            continue;
+        const int alpha = m->coloreTrasparenzaRGB.red();
+        m->coloreMatRGB.setAlpha(alpha);
+        m->coloreTrasparenzaRGB = QColor(alpha, alpha, alpha);
+    }
+    auto* thick = new CSpessoreLinee(w);
+    thick->setNome(QStringLiteral("grosso"));
+    thick->setSpesorePixel(7);
+    thick->setHPGL2Spess(1.4);
+    w->m_listSpessorePenne.append(thick);
+
+    w->gPOG.grigliaVisibile = !w->gPOG.grigliaVisibile;
+    w->gPOF.numPorzioni = 7;
+    w->gPOE.hMaxMurBassi = 123.5;
+
+    for (int f = 0; f < 3; ++f) {
+        CTipoLucRec* floor = w->mainHdl.at(f);
+        floor->setNomeLuc(QStringLiteral("Livello %1").arg(f));
+        for (int i = 0; i < 4; ++i) {
+            auto* seg = new CTipoSegRec(floor, w);
+            seg->setP1P2NoUNDO(QPointF(i, f), QPointF(100 + i, 50 * f));
+            seg->setColorItem(QColor(i * 40, 10, 200));
+            seg->setTipoLineaIndex(i % 2);
+            seg->setZ1(i);
+            seg->setZ2(2 * i);
+            if (i == 1) {
+                seg->setTerminatore1(freccie);
+                seg->setTerminatore2(cerchio);
+                seg->addMarkers();
+            }
+            seg->addHandles();
+        }
+        auto* text = new CTipoTxtRec(floor, w);
+        text->setPlainText(QStringLiteral("Soggiorno %1 àèì").arg(f));
+        text->setPos(30, 40 + f);
+        auto* mark = new MyMarkerGraphicItem(0, croce, QPointF(5, 6 + f), floor);
+        mark->setMyDocument(w);
+        auto* point = new MyPuntoGraphicItem(0, quadrato, QPointF(-7, 8), floor);
+        point->setMyDocument(w);
+        point->setQuotaELemento(250 + f);
+    }
+    auto* topPoint = new MyPuntoGraphicItem(0, cerchio, QPointF(1, 2), w->overlayLayer);
+    topPoint->setMyDocument(w);
+    topPoint->setQuotaELemento(99);
+    // Marks keep cosmetic pens and floors the stacking that reading gives.
+    for (QGraphicsItem* item : w->scene()->items()) {
+        auto* marker = dynamic_cast<MyMarkerGraphicItem*>(item);
+        // A segment's end marks are its own, rebuilt from its record.
+        if (marker && marker->parentItem()->type() != QGraphicsItem::UserType + TYPE_SEGMENTI) {
+            QPen pen = marker->pen();
+            pen.setCosmetic(true);
+            marker->setPen(pen);
+        }
+    }
+    w->pnAtt = 2;
+    w->aggiornaPiani(true);
+}
+
+void TestCSerialize::roundTrip_data()
+{
+    QTest::addColumn<bool>("version25");
+    QTest::newRow("series 123") << false;
+    QTest::newRow("Salva versione 25 (122)") << true;
+}
+
+void TestCSerialize::roundTrip()
+{
+    QFETCH(bool, version25);
+    const QString file = path(version25 ? QStringLiteral("v25.vltc") : QStringLiteral("doc.vltc"));
+
+    MainWindow source;
+    fillDocument(&source);
+    source.salvaVersione25 = version25;
+    source.setWindowModified(true);
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+    QVERIFY(!source.isWindowModified());
+    source.salvaVersione25 = false;
+
+    {
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QDataStream in(&raw);
+        qint32 series = 0;
+        QString error;
+        QVERIFY(CSerialize::readHeader(in, series, error));
+        QCOMPARE(series, version25 ? 122 : 123);
+    }
+
+    MainWindow target;
+    bool ok = false;
+    QGraphicsItem* last = CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.fileVersion(), int(serieDocumento));
+    QCOMPARE(version, version25 ? 122 : 123);
+    QVERIFY(target.m_apertoFile);
+    QVERIFY(!target.isWindowModified());
+
+    // Style tables.
+    QCOMPARE(target.m_listTipoLinea.size(), source.m_listTipoLinea.size());
+    for (int i = 0; i < source.m_listTipoLinea.size(); ++i)
+        QVERIFY(*target.m_listTipoLinea.at(i) == *source.m_listTipoLinea.at(i));
+    QCOMPARE(target.coloriPreferiti, source.coloriPreferiti);
+    QCOMPARE(target.nomiColoriPreferiti, source.nomiColoriPreferiti);
+    QCOMPARE(target.materiale.size(), source.materiale.size());
+    QCOMPARE(target.numMateriali, source.materiale.size());
+    QVERIFY(!target.materiale.at(0));
+    for (int i = 1; i < source.materiale.size(); ++i) {
+        CTipoMateriale* back = target.materiale.at(i);
+        QVERIFY(*back == *source.materiale.at(i));
+        QCOMPARE(back->matOsp, version25 ? OBJ : source.materiale.at(i)->matOsp);
+    }
+    CTipoMateriale* metal = target.materiale.at(target.materiale.size() - 2);
+    if (!version25) {
+        auto* set = dynamic_cast<CMatMetalOsp*>(metal->matOSP);
+        QVERIFY(set);
+        QCOMPARE(set->tipoMetal, ORO);
+        QCOMPARE(set->roughness, 0.25f);
+    } else {
+        QVERIFY(!metal->matOSP);
+    }
+    QCOMPARE(target.materiale.last()->textureDiffuse->offsetX, 12.5);
+    QCOMPARE(target.m_listSpessorePenne.size(), source.m_listSpessorePenne.size());
+    for (int i = 0; i < source.m_listSpessorePenne.size(); ++i) {
+        QCOMPARE(target.m_listSpessorePenne.at(i)->nome(), source.m_listSpessorePenne.at(i)->nome());
+        QCOMPARE(target.m_listSpessorePenne.at(i)->spessorePixel(), source.m_listSpessorePenne.at(i)->spessorePixel());
+        QCOMPARE(target.m_listSpessorePenne.at(i)->HPGL2Spess(), source.m_listSpessorePenne.at(i)->HPGL2Spess());
+    }
+
+    // Option records.
+    QCOMPARE(optionsOf(&target), optionsOf(&source));
+
+    // Every floor and every element, field by field through their records.
+    QCOMPARE(target.mainHdl.size(), source.mainHdl.size());
+    for (int f = 0; f < source.mainHdl.size(); ++f) {
+        compareTrees(source.mainHdl.at(f), target.mainHdl.at(f), QStringLiteral("floor %1").arg(f));
+        QCOMPARE(target.mainHdl.at(f)->scene(), target.scene());
+        QCOMPARE(target.mainHdl.at(f)->data(256).toInt(), version25 ? 122 : 123);
+    }
+    QCOMPARE(last, static_cast<QGraphicsItem*>(target.mainHdl.last()));
+    QCOMPARE(target.pnAtt, 2);
+    QCOMPARE(target.currentLayer()->getNomeLuc(), QStringLiteral("Livello 2"));
+
+    // The overlay's points.
+    const QList<QGraphicsItem*> pointsA = overlayPoints(&source);
+    const QList<QGraphicsItem*> pointsB = overlayPoints(&target);
+    QCOMPARE(pointsB.size(), pointsA.size());
+    for (int i = 0; i < pointsA.size(); ++i)
+        QCOMPARE(recordOf(pointsB.at(i)), recordOf(pointsA.at(i)));
+
+    // Saving what was read gives the same document again.
+    const QString again = path(QStringLiteral("again.vltc"));
+    target.salvaVersione25 = version25;
+    QVERIFY(CSerialize::saveGraphics(again, &target));
+    MainWindow third;
+    QVERIFY(CSerialize::loadGraphics(again, third.scene(), &ok));
+    QVERIFY(ok);
+    QCOMPARE(elementsOf(&third), elementsOf(&source));
+}
+
+void TestCSerialize::refusedOrDamaged_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("wrong magic") << "magic" << "Non è un file di Velto.Cad!" << true;
+    QTest::newRow("series 124") << "series124" << "versione successiva" << true;
+    QTest::newRow("random bytes") << "random" << "Non è un file di Velto.Cad!" << true;
+    QTest::newRow("empty file") << "empty" << "Non è un file di Velto.Cad!" << true;
+    QTest::newRow("truncated in the tables") << "cut:0.02" << "danneggiato" << false;
+    QTest::newRow("truncated in the fills") << "cut:0.6" << "danneggiato" << false;
+    QTest::newRow("truncated inside a floor") << "floor" << "danneggiato" << false;
+    QTest::newRow("truncated at the end") << "cut:-4" << "danneggiato" << false;
+    QTest::newRow("impossible floor count") << "floorcount" << "danneggiato" << false;
+}
+
+void TestCSerialize::refusedOrDamaged()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    QFETCH(bool, refused);
+
+    const QString good = path(QStringLiteral("good.vltc"));
+    MainWindow source;
+    fillDocument(&source);
+    QVERIFY(CSerialize::saveGraphics(good, &source));
+    QFile in(good);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+
+    // Where the header ends: after the preview flag, the image and the magic.
+    int headerEnd = 0;
+    {
+        QDataStream s(bytes);
+        qint32 series = 0;
+        QString error;
+        QVERIFY(CSerialize::readHeader(s, series, error));
+        headerEnd = int(s.device()->pos());
+    }
+    if (damage == QLatin1String("magic")) {
+        bytes[headerEnd - 5] = char(0x00);
+    } else if (damage == QLatin1String("series124")) {
+        QByteArray series;
+        QDataStream(&series, QIODevice::WriteOnly) << qint32(124);
+        bytes.replace(headerEnd - 4, 4, series);
+    } else if (damage == QLatin1String("random")) {
+        QRandomGenerator random(4242);
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+    } else if (damage == QLatin1String("empty")) {
+        bytes.clear();
+    } else if (damage.startsWith(QLatin1String("cut:"))) {
+        const double at = damage.mid(4).toDouble();
+        const int keep = at < 0 ? bytes.size() + int(at) : headerEnd + int((bytes.size() - headerEnd) * at);
+        bytes.truncate(keep);
+    } else if (damage == QLatin1String("floor")) {
+        // Just after the second floor's name: its elements are cut off.
+        const QString name = QStringLiteral("Livello 1");
+        QByteArray utf16;
+        for (QChar c : name)
+            utf16.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        const int at = bytes.indexOf(utf16);
+        QVERIFY(at > headerEnd);
+        bytes.truncate(at + utf16.size() + 600);
+    } else if (damage == QLatin1String("floorcount")) {
+        // A document whose floor count no file could hold.
+        QByteArray forged;
+        QDataStream out(&forged, QIODevice::WriteOnly);
+        CSerialize::writeHeader(out, QImage(), serieDocumento);
+        out.setVersion(_DataStream_);
+        out << qint32(0) << qint32(0) << qint32(0) << qint32(0);
+        source.serializeDefault(out);
+        source.fillsSerialize(out);
+        source.saveStratigrafie(out);
+        out << qint32(0) << qint32(0x7fffffff);
+        bytes = forged;
+    }
+    const QString bad = path(QStringLiteral("bad.vltc"));
+    QFile outFile(bad);
+    QVERIFY(outFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    outFile.write(bytes);
+    outFile.close();
+
+    MainWindow target;
+    auto* mine = new CTipoSegRec(target.mainHdl.at(0), &target);
+    mine->setP1P2NoUNDO(QPointF(0, 0), QPointF(1, 1));
+    const int lineTypes = target.m_listTipoLinea.size();
+    const int floors = target.mainHdl.size();
+
+    ModalAnswer answer(QMessageBox::Ok);
+    bool ok = true;
+    QVERIFY(!CSerialize::loadGraphics(bad, target.scene(), &ok));
+    QVERIFY(!ok);
+    QVERIFY(answer.seen());
+    QVERIFY2(answer.text().contains(message), qPrintable(answer.text()));
+
+    QCOMPARE(target.m_listTipoLinea.size(), lineTypes);
+    QCOMPARE(target.mainHdl.size(), floors);
+    QCOMPARE(target.fileVersion(), int(serieDocumento));
+    if (refused) {
+        // Untouched: the window's own drawing is still there.
+        QCOMPARE(mine->parentItem(), static_cast<QGraphicsItem*>(target.mainHdl.at(0)));
+        QCOMPARE(elementsOf(&target), 1);
+        QVERIFY(!target.m_apertoFile);
+    } else {
+        // Nothing of the half-read drawing is left, in the floors or
+        // anywhere else in the scene.
+        QVERIFY(elementsOf(&target) <= 1);
+        int sheets = 0;
+        for (QGraphicsItem* item : target.scene()->items()) {
+            if (item->type() == QGraphicsItem::UserType + TYPE_PIANI && !item->parentItem()
+                && item != target.overlayLayer)
+                ++sheets;
+        }
+        QCOMPARE(sheets, target.mainHdl.size());
+        for (CTipoLucRec* floor : qAsConst(target.mainHdl))
+            QCOMPARE(floor->scene(), target.scene());
+    }
+    QVERIFY(target.pnAtt >= 0 && target.pnAtt < target.mainHdl.size());
+}
+
+void TestCSerialize::unknownKindStops()
+{
+    MainWindow source;
+    auto* foreign = new ForeignElement(TYPE_CLOUD, source.mainHdl.at(0));
+    foreign->setMyDocument(&source);
+    auto* after = new CTipoSegRec(source.mainHdl.at(0), &source);
+    after->setP1P2NoUNDO(QPointF(1, 1), QPointF(2, 2));
+    const QString file = path(QStringLiteral("foreign.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    ModalAnswer answer(QMessageBox::Ok);
+    bool ok = true;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(!ok);
+    QVERIFY(answer.seen());
+    QVERIFY2(answer.text().contains(QStringLiteral("tipo 30")), qPrintable(answer.text()));
+    QVERIFY(answer.text().contains(QStringLiteral("interrotta")));
+    QCOMPARE(elementsOf(&target), 0);
+}
+
+void TestCSerialize::missingFile()
+{
+    MainWindow target;
+    ModalAnswer answer(QMessageBox::Ok);
+    bool ok = true;
+    QVERIFY(!CSerialize::loadGraphics(path(QStringLiteral("nowhere.vltc")), target.scene(), &ok));
+    QVERIFY(!ok);
+    QVERIFY(answer.seen());
+    QVERIFY(!answer.text().isEmpty());
+    QVERIFY(!target.m_apertoFile);
+}
+
+void TestCSerialize::activeFloorAmongWrittenOnes()
+{
+    MainWindow source;
+    source.mainHdl.at(1)->setDeleted(true);
+    source.mainHdl.at(4)->setNomeLuc(QStringLiteral("attivo"));
+    source.pnAtt = 4;
+    const QString file = path(QStringLiteral("active.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.mainHdl.size(), source.mainHdl.size() - 1);
+    QCOMPARE(target.currentLayer()->getNomeLuc(), QStringLiteral("attivo"));
+}
+
+void TestCSerialize::deletedAndHelperItemsNotWritten()
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.mainHdl.at(0);
+    auto* kept = new CTipoSegRec(floor, &w);
+    kept->setP1P2NoUNDO(QPointF(0, 0), QPointF(5, 0));
+    kept->addHandles();
+    auto* label = new LabelGraphics(kept);
+    label->setPlainText(QStringLiteral("5 cm"));
+    auto* gone = new CTipoSegRec(floor, &w);
+    gone->setOnlyDeleted(true);
+
+    const QList<QGraphicsItem*> children = CSerialize::childVisibleItems(floor);
+    QCOMPARE(children.size(), 1);
+    QCOMPARE(children.first(), static_cast<QGraphicsItem*>(kept));
+    QVERIFY(CSerialize::childVisibleItems(kept).isEmpty());
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        CSerialize::serializeGraphics(floor, out);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    QGraphicsItem* item = nullptr;
+    QGraphicsItem* noParent = nullptr;
+    CSerialize::deSerializeGraphics(item, in, &w, noParent);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QVERIFY(item);
+    QCOMPARE(CSerialize::childVisibleItems(item).size(), 1);
+    w.scene()->removeItem(item);
+    delete item;
+}
+
+void TestCSerialize::segmentEndMarksNotDoubled()
+{
+    MainWindow w;
+    auto* seg = new CTipoSegRec(w.mainHdl.at(0), &w);
+    seg->setP1P2NoUNDO(QPointF(0, 0), QPointF(10, 0));
+    seg->setTerminatore1(freccie);
+    seg->setTerminatore2(freccie);
+    seg->addMarkers();
+    QCOMPARE(CSerialize::childVisibleItems(seg).size(), 2);
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        CSerialize::serializeGraphics(seg, out);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    QGraphicsItem* item = nullptr;
+    QGraphicsItem* parent = w.mainHdl.at(1);
+    CSerialize::deSerializeGraphics(item, in, &w, parent);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(item);
+    QCOMPARE(item->parentItem(), parent);
+    // The two end marks the segment makes itself, not two more per read.
+    QCOMPARE(CSerialize::childVisibleItems(item).size(), 2);
+}
+
+void TestCSerialize::plainItemsKeepStreamAligned()
+{
+    MainWindow w;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        CTipoLucRec sheet;
+        sheet.setMyDocument(&w);
+        out << qint32(sheet.type());
+        sheet.serialize(out);
+        out << qint32(2);
+        // A line item of an older document, with no children of its own.
+        out << qint32(6) << QLineF(0, 0, 3, 4) << QPointF(1, 1) << QPen(Qt::red) << QTransform() << qint32(0);
+        CTipoSegRec seg(nullptr, &w);
+        seg.setP1P2NoUNDO(QPointF(2, 2), QPointF(8, 8));
+        out << qint32(seg.type());
+        seg.serialize(out);
+        out << qint32(0);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    QGraphicsItem* item = nullptr;
+    QGraphicsItem* noParent = nullptr;
+    CSerialize::deSerializeGraphics(item, in, &w, noParent);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    const QList<QGraphicsItem*> children = item->childItems();
+    int segments = 0;
+    for (QGraphicsItem* child : children) {
+        QVERIFY(child->type() >= QGraphicsItem::UserType);
+        if (child->type() == QGraphicsItem::UserType + TYPE_SEGMENTI) {
+            ++segments;
+            QCOMPARE(static_cast<CTipoSegRec*>(child)->line(), QLineF(2, 2, 8, 8));
+        }
+    }
+    QCOMPARE(segments, 1);
+    w.scene()->removeItem(item);
+    delete item;
+}
+
+void TestCSerialize::pointWithoutParentJoinsScene()
+{
+    MainWindow w;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        MyPuntoGraphicItem point(0, cerchio, QPointF(3, 4), nullptr);
+        point.setMyDocument(&w);
+        CSerialize::serializeGraphics(&point, out);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    QGraphicsItem* item = nullptr;
+    QGraphicsItem* noParent = nullptr;
+    CSerialize::deSerializeGraphics(item, in, &w, noParent);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QVERIFY(item);
+    QCOMPARE(item->type(), QGraphicsItem::UserType + TYPE_PUNTO);
+    QVERIFY(!item->parentItem());
+    QCOMPARE(item->scene(), static_cast<QGraphicsScene*>(w.scene()));
+    QCOMPARE(item->pos(), QPointF(3, 4));
+    w.scene()->removeItem(item);
+    delete item;
+}
+
+void TestCSerialize::thinThicknessReadsAsZero()
+{
+    MainWindow source;
+    qDeleteAll(source.m_listSpessorePenne);
+    source.m_listSpessorePenne.clear();
+    for (qreal real : { 0.04, 0.05 }) {
+        auto* t = new CSpessoreLinee(&source);
+        t->setHPGL2Spess(real);
+        source.m_listSpessorePenne.append(t);
+    }
+    qDeleteAll(source.materiale);
+    source.materiale.clear();
+    const QString file = path(QStringLiteral("thin.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.m_listSpessorePenne.size(), 2);
+    QCOMPARE(target.m_listSpessorePenne.at(0)->HPGL2Spess(), 0.0);
+    QCOMPARE(target.m_listSpessorePenne.at(1)->HPGL2Spess(), 0.05);
+    // A material count of 0 still gives the empty slot 0.
+    QCOMPARE(target.materiale.size(), 1);
+    QCOMPARE(target.numMateriali, 1);
+}
+
+void TestCSerialize::replacedFloorsLeaveNoUndo()
+{
+    MainWindow source;
+    const QString file = path(QStringLiteral("undo.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    // An element drawn and undone: no element shows, but the stack still
+    // holds the command that points at it.
+    MainWindow target;
+    auto* seg = new CTipoSegRec(target.mainHdl.at(0), &target);
+    seg->setP1P2NoUNDO(QPointF(0, 0), QPointF(9, 9));
+    target.undoStack->push(new AddCommand(seg, target.scene(), target.mainHdl.at(0)));
+    target.undoStack->undo();
+    QVERIFY(target.undoStack->canRedo());
+
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.undoStack->count(), 0);
+    QVERIFY(!target.undoStack->canRedo());
+}
+
+void TestCSerialize::seriesGates_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<bool>("flat");
+    QTest::newRow("106: ends after the vector view") << 106 << false;
+    QTest::newRow("108: views, no scroll values") << 108 << false;
+    QTest::newRow("110: scroll values, no printer") << 110 << false;
+    QTest::newRow("114: no stratigraphies") << 114 << false;
+    QTest::newRow("115: everything") << 115 << false;
+    QTest::newRow("a flat plan view becomes the identity") << 123 << true;
+}
+
+void TestCSerialize::seriesGates()
+{
+    QFETCH(int, series);
+    QFETCH(bool, flat);
+    // An older document, without floors so that no element record depends
+    // on the series: each block only where that series has it.
+    MainWindow source;
+    QTransform plan;
+    plan.scale(0.25, flat ? 1e-13 : 0.25);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        CSerialize::writeHeader(out, QImage(), series);
+        out.setVersion(_DataStream_);
+        out << qint32(0) << qint32(0) << qint32(0) << qint32(0);
+        source.serializeDefault(out);
+        for (int i = 0; i < (series >= 108 ? 6 : 5); ++i)
+            out << qint32(0);
+        if (series >= 115)
+            source.saveStratigrafie(out);
+        out << qint32(0) << qint32(0);
+        CSerialize::serializeLayouts(out, &source);
+        saveVR(&source, out);
+        if (series >= 107)
+            out << plan << QTransform() << qint32(0);
+        if (series >= 109)
+            out << qint32(0) << qint32(0);
+        if (series >= 111) {
+            QPrinter p;
+            source.printerSerialize(out, p);
+        }
+    }
+    const QString file = path(QStringLiteral("old%1.vltc").arg(series));
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::WriteOnly));
+    raw.write(bytes);
+    raw.close();
+
+    MainWindow target;
+    QTransform before;
+    before.scale(3, 3);
+    target.view()->setTransform(before);
+    QPrinter* printer = target.printer;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(version, series);
+    QCOMPARE(target.fileVersion(), int(serieDocumento));
+    QVERIFY(target.mainHdl.isEmpty());
+    QCOMPARE(target.pnAtt, 0);
+    QCOMPARE(target.view()->transform(), flat ? QTransform() : series >= 107 ? plan : before);
+    if (series < 111)
+        QCOMPARE(target.printer, printer);
+    QVERIFY(target.printer);
+}
+
+void TestCSerialize::saveFailureKeepsModifiedMark_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("missing folder") << "missing/folder/doc.vltc";
+    QTest::newRow("a folder in the way") << "blocked.vltc";
+}
+
+void TestCSerialize::saveFailureKeepsModifiedMark()
+{
+    QFETCH(QString, target);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("blocked.vltc")));
+    MainWindow w;
+    w.setWindowModified(true);
+    ModalAnswer answer(QMessageBox::Ok);
+    QVERIFY(!CSerialize::saveGraphics(path(target), &w));
+    QVERIFY(answer.seen());
+    QVERIFY2(answer.text().contains(QFileInfo(target).fileName()), qPrintable(answer.text()));
+    QVERIFY(w.isWindowModified());
+    QVERIFY(QFileInfo(path(QStringLiteral("blocked.vltc"))).isDir());
+}
+
+VELTOCAD_TEST_MAIN(TestCSerialize)
+#include "tst_cserialize.moc"

@@ -1,0 +1,419 @@
+#include <QBuffer>
+#include <QDockWidget>
+#include <QFile>
+#include <QSplitter>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "app/tipoolocalita.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
+#include "geometry3d/osprayviewermain.h"
+#include "io/cserialize.h"
+#include "modalanswer.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+QByteArray defaultsBlock(MainWindow& w)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    w.serializeDefault(out);
+    return bytes;
+}
+
+QDataStream::Status readDefaults(MainWindow& w, const QByteArray& bytes, bool* atEnd = nullptr)
+{
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    w.deserializeDefault(in);
+    if (atEnd)
+        *atEnd = in.atEnd();
+    return in.status();
+}
+
+QByteArray record(CTipiElementi* element)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    element->serialize(out);
+    return bytes;
+}
+
+// A block of an older series, written from w's own parts: fields 1-25, then
+// (with tail) 26-29, the fields of 30-38 the series has, the sun record and,
+// from 122, the render options.
+QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qint32>& ints)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << series;
+    w.defaultText()->serialize(out);
+    w.defaultSegment()->serialize(out);
+    w.defaultPunto()->serialize(out);
+    out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true << qint32(1);
+    CSerialize::serializeParametri(out, &w);
+    w.saveParametriUnitaMisura(out);
+    if (!tail)
+        return bytes;
+    out << QVector<QString>{QStringLiteral("assente"), QStringLiteral("muri")}
+        << QVector<QString>{} << qint32(1) << true;
+    if (series >= 107)
+        out << QByteArray("stato");
+    if (series >= 108)
+        out << QByteArray("geometria");
+    if (series >= 109)
+        out << true << false;
+    if (series >= 113)
+        out << true << true << ints << QVector<bool>{true, false, true} << QVector<double>{0.8};
+    w.saveParametriSole(out);
+    if (series >= 122) {
+        PreferencesOSPray pref;
+        pref.nMaxIter = 42;
+        ImageOptionOSPray image;
+        OSPRayViewerMain::serialize(out, &pref, &image);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestOptionBlockDefaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripKeepsTheEnvironment();
+    void gridVisibleIsWrittenTwice();
+    void olderSeriesReadTheirFields_data();
+    void olderSeriesReadTheirFields();
+    void blockEndingAfterUnitsGetsAbsentEntries();
+    void shortIntVectorAppliesWholeGroups();
+    void readingTwiceLeavesTheSameState();
+    void sunRecordOfVersion100KeepsThePlace();
+    void renderRecordLayout();
+    void reloadWithoutFileShowsNothing();
+    void saveEnvironmentThenReload();
+    void failedSaveIsReportedAndKeepsNothingHalfWritten();
+};
+
+void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
+{
+    MainWindow source;
+    source.defaultText()->setPlainText(QStringLiteral("prototipo"));
+    // A point read back always has a cosmetic pen.
+    QPen pen = source.defaultPunto()->pen();
+    pen.setCosmetic(true);
+    source.defaultPunto()->setPen(pen);
+    source.defaultSegment()->setLine(QLineF(0, 0, 10, 0));
+    source.defaultPunto()->setScala(3);
+    source.gPOG.coloreSfondoRGB = 0xFF0A0B0C;
+    source.gPOF.passoFreccia = 4.5;
+    source.gPOG.grigliaPassoX = 25;
+    source.gPOG.grigliaPassoY = 35;
+    source.gPOG.grigliaVisibile = false;
+    source.gPOG.areaLavoro = QRectF(-100, -200, 300, 400);
+    source.posizionePannelloElementi = 1;
+    source.listaCategorie = {QStringLiteral("assente"), QStringLiteral("intonaci")};
+    source.listaInsieme = {QStringLiteral("assente"), QStringLiteral("lotto 1"), QStringLiteral("lotto 2")};
+    source.gPOF.applicaComputoA = kSoloPianiVisibili;
+    source.gPOF.soloSubTotali = true;
+    source.gPOG.selUltimoElem = true;
+    source.gPOF.posizioneAttualeVisibile = false;
+    source.ui->actionElementi_intersecati->setChecked(true);
+    source.ui->actionSenza_maniglie->setChecked(true);
+    source.m_minuteSave = 17;
+    source.luceAmbiente.colore = qRgb(10, 20, 30);
+    source.luceAmbiente.intensita = 0.65;
+    source.visibiliPolDocfa = true;
+    source.gPOG.assiMsVisibili = false;
+    source.m_insert2Click = true;
+    qDeleteAll(source.localitaLatitudine);
+    source.localitaLatitudine = {new TipooLocalita(QStringLiteral("Roma"), 41.9),
+                                 new TipooLocalita(QStringLiteral("Sydney"), -33.9)};
+    source.gPOX.numGiorno = 200;
+    source.gPOX.numOra = 9;
+    source.gPOX.numMinuto = 45;
+    source.gPOF.oraDecimale = 9.75;
+    source.gPOX.orientamentoNord = 90;
+    source.gPOX.spengiTutteLeLuci = true;
+    source.gPOX.ixLatitudine = 1;
+    source.m_ospPrefViewer.nMaxIter = 77;
+    source.m_ospPrefViewer.renderName = QStringLiteral("scivis");
+    source.m_ospImageOpt.exposure = 2.5f;
+    const QByteArray bytes = defaultsBlock(source);
+
+    MainWindow target;
+    bool atEnd = false;
+    QCOMPARE(readDefaults(target, bytes, &atEnd), QDataStream::Ok);
+    QVERIFY(atEnd);
+    QCOMPARE(record(target.defaultText()), record(source.defaultText()));
+    QCOMPARE(record(target.defaultSegment()), record(source.defaultSegment()));
+    QCOMPARE(record(target.defaultPunto()), record(source.defaultPunto()));
+    QCOMPARE(target.gPOG.coloreSfondoRGB, QRgb(0xFF0A0B0C));
+    QCOMPARE(target.gPOF.passoFreccia, 4.5);
+    QCOMPARE(target.gPOG.grigliaPassoX, 25.0);
+    QCOMPARE(target.gPOG.grigliaPassoY, 35.0);
+    QVERIFY(!target.gPOG.grigliaVisibile);
+    QCOMPARE(target.gPOG.areaLavoro, QRectF(-100, -200, 300, 400));
+    QCOMPARE(target.posizionePannelloElementi, 1);
+    QCOMPARE(target.listaCategorie, source.listaCategorie);
+    QCOMPARE(target.listaInsieme, source.listaInsieme);
+    QCOMPARE(target.ui->comboBox_insieme->count(), 3);
+    QCOMPARE(target.ui->comboBox_categoria->itemText(1), QStringLiteral("intonaci"));
+    QCOMPARE(target.gPOF.applicaComputoA, int(kSoloPianiVisibili));
+    QVERIFY(target.gPOF.soloSubTotali);
+    QCOMPARE(target.statoFinestre, source.saveState(0));
+    QCOMPARE(target.statoGeometria, source.saveGeometry());
+    QVERIFY(target.gPOG.selUltimoElem);
+    QVERIFY(!target.gPOF.posizioneAttualeVisibile);
+    QVERIFY(target.m_includiIntersecati);
+    QVERIFY(target.m_senzaManiglie);
+    QVERIFY(target.ui->actionElementi_intersecati->isChecked());
+    QVERIFY(target.ui->actionSenza_maniglie->isChecked());
+    QCOMPARE(target.m_minuteSave, 17);
+    QCOMPARE(target.luceAmbiente.colore, qRgb(10, 20, 30));
+    QCOMPARE(target.luceAmbiente.intensita, 0.65);
+    QVERIFY(target.visibiliPolDocfa);
+    QVERIFY(!target.gPOG.assiMsVisibili);
+    QVERIFY(!target.ui->actionMouse_con_assi->isChecked());
+    QVERIFY(target.m_insert2Click);
+    QCOMPARE(target.localitaLatitudine.size(), 2);
+    QCOMPARE(target.localitaLatitudine[1]->Localita, QStringLiteral("Sydney"));
+    QCOMPARE(target.localitaLatitudine[1]->latititudine, -33.9);
+    QCOMPARE(target.gPOX.numGiorno, 200);
+    QCOMPARE(target.gPOX.numOra, 9);
+    QCOMPARE(target.gPOX.numMinuto, 45);
+    QCOMPARE(target.gPOF.oraDecimale, 9.75);
+    QCOMPARE(target.gPOX.orientamentoNord, 90.0);
+    QVERIFY(target.gPOX.spengiTutteLeLuci);
+    QCOMPARE(target.gPOX.ixLatitudine, 1);
+    QCOMPARE(target.m_ospPrefViewer.nMaxIter, 77);
+    QCOMPARE(target.m_ospPrefViewer.renderName, QStringLiteral("scivis"));
+    QCOMPARE(target.m_ospImageOpt.exposure, 2.5f);
+    QCOMPARE(target.fileVersion(), int(serieDocumento));
+}
+
+void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
+{
+    MainWindow w;
+    w.gPOG.grigliaVisibile = false;
+    QByteArray bytes = defaultsBlock(w);
+    // Field 22 (the second copy) wins over field 20 when they disagree.
+    const int afterPrototypes = 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
+        + record(w.defaultPunto()).size();
+    const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
+    const int field22 = field20 + 1 + 32;
+    QCOMPARE(bytes.at(field20), char(0));
+    QCOMPARE(bytes.at(field22), char(0));
+    bytes[field20] = 1;
+    MainWindow target;
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    QVERIFY(!target.gPOG.grigliaVisibile);
+}
+
+void TestOptionBlockDefaults::olderSeriesReadTheirFields_data()
+{
+    QTest::addColumn<int>("series");
+    // Element records of older series have layouts of their own, so blocks
+    // are built only from series whose records today's writers produce.
+    QTest::newRow("121") << 121;
+    QTest::newRow("122") << 122;
+}
+
+void TestOptionBlockDefaults::olderSeriesReadTheirFields()
+{
+    QFETCH(int, series);
+    MainWindow source;
+    source.gPOX.numGiorno = 150;
+    const QByteArray bytes = olderBlock(source, series, true, {100, 200, 33, 300, 400, 1, 2, 3, 1});
+
+    MainWindow target;
+    target.m_minuteSave = 40;
+    target.m_ospPrefViewer.nMaxIter = 5;
+    bool atEnd = false;
+    QCOMPARE(readDefaults(target, bytes, &atEnd), QDataStream::Ok);
+    QVERIFY(atEnd);
+    QCOMPARE(target.fileVersion(), series);
+    QCOMPARE(target.gPOG.grigliaPassoX, 20.0);
+    QCOMPARE(target.listaCategorie.value(1), QStringLiteral("muri"));
+    // An empty set list gets its absent entry.
+    QCOMPARE(target.listaInsieme.size(), 1);
+    QCOMPARE(target.gPOX.numGiorno, 150);
+    QCOMPARE(target.statoFinestre, series >= 107 ? QByteArray("stato") : QByteArray());
+    QCOMPARE(target.statoGeometria, series >= 108 ? QByteArray("geometria") : QByteArray());
+    QCOMPARE(target.m_minuteSave, series >= 113 ? 33 : 40);
+    QCOMPARE(target.m_insert2Click, series >= 113);
+    QCOMPARE(target.m_ospPrefViewer.nMaxIter, series >= 122 ? 42 : 5);
+}
+
+void TestOptionBlockDefaults::blockEndingAfterUnitsGetsAbsentEntries()
+{
+    MainWindow source;
+    const QByteArray bytes = olderBlock(source, 121, false, {});
+    MainWindow target;
+    target.listaCategorie.clear();
+    target.listaInsieme.clear();
+    target.gPOX.numGiorno = 77;
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    QCOMPARE(target.listaCategorie.size(), 1);
+    QCOMPARE(target.listaInsieme.size(), 1);
+    QCOMPARE(target.listaCategorie[0], target.listaInsieme[0]);
+    QVERIFY(!target.listaCategorie[0].isEmpty());
+    // Nothing after the units is read.
+    QCOMPARE(target.gPOX.numGiorno, 77);
+}
+
+void TestOptionBlockDefaults::shortIntVectorAppliesWholeGroups()
+{
+    MainWindow source;
+    const QByteArray bytes = olderBlock(source, 121, true, {100, 200, 25, 300, 400, 9, 9});
+    MainWindow target;
+    target.luceAmbiente.colore = qRgb(1, 2, 3);
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    QCOMPARE(target.m_minuteSave, 25);
+    QCOMPARE(target.luceAmbiente.colore, qRgb(1, 2, 3));
+    QCOMPARE(target.luceAmbiente.intensita, 0.8);
+}
+
+void TestOptionBlockDefaults::readingTwiceLeavesTheSameState()
+{
+    MainWindow source;
+    source.defaultText()->setPlainText(QStringLiteral("due volte"));
+    source.listaCategorie = {QStringLiteral("assente"), QStringLiteral("x")};
+    const QByteArray bytes = defaultsBlock(source);
+    MainWindow target;
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    const QByteArray once = record(target.defaultText());
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    QCOMPARE(record(target.defaultText()), once);
+    QCOMPARE(target.listaCategorie, source.listaCategorie);
+}
+
+void TestOptionBlockDefaults::sunRecordOfVersion100KeepsThePlace()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << qint32(100) << qint32(1) << 45.0 << QStringLiteral("Milano") << qint32(10) << qint32(11)
+        << qint32(12) << 11.2 << 180.0 << false;
+    MainWindow w;
+    w.gPOX.ixLatitudine = 6;
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    w.leggiParametriSole(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(w.localitaLatitudine.size(), 1);
+    QCOMPARE(w.localitaLatitudine[0]->Localita, QStringLiteral("Milano"));
+    QCOMPARE(w.gPOX.numMinuto, 12);
+    QCOMPARE(w.gPOX.ixLatitudine, 6);
+
+    // A place count beyond the record leaves the places as they were.
+    QByteArray damaged;
+    QDataStream d(&damaged, QIODevice::WriteOnly);
+    d << qint32(101) << qint32(50000000);
+    QDataStream bad(damaged);
+    w.leggiParametriSole(bad);
+    QCOMPARE(bad.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(w.localitaLatitudine.size(), 1);
+}
+
+void TestOptionBlockDefaults::renderRecordLayout()
+{
+    PreferencesOSPray pref;
+    pref.listaInt = {1, 2};
+    pref.listaString = {QStringLiteral("x")};
+    pref.aoSamples = 3;
+    pref.varianceThreshold = 0.25f;
+    pref.dimImg = QSize(640, 480);
+    ImageOptionOSPray image;
+    image.midOut = 0.5f;
+    image.hdrMax = 3;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    OSPRayViewerMain::serialize(out, &pref, &image);
+    QCOMPARE(bytes.size(), 143);
+    QVERIFY(pref.listaInt.isEmpty());
+    QVERIFY(pref.listaString.isEmpty());
+
+    PreferencesOSPray readPref;
+    readPref.listaReal = {9};
+    ImageOptionOSPray readImage;
+    readImage.midOut = 0.3f;
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    OSPRayViewerMain::deserialize(in, &readPref, &readImage);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readPref.aoSamples, 3);
+    QCOMPARE(readPref.varianceThreshold, 0.25f);
+    QCOMPARE(readPref.dimImg, QSize(640, 480));
+    QVERIFY(readPref.listaReal.isEmpty());
+    QCOMPARE(readImage.hdrMax, 3.0f);
+    QCOMPARE(readImage.midOut, 0.3f);
+
+    // A record cut short never hands the renderer an empty image.
+    QDataStream cut(bytes.left(60));
+    OSPRayViewerMain::deserialize(cut, &readPref, &readImage);
+    QVERIFY(readPref.dimImg.width() >= 1 && readPref.dimImg.height() >= 1);
+}
+
+void TestOptionBlockDefaults::reloadWithoutFileShowsNothing()
+{
+    QFile::remove(TestEnvironment::appDataDir() + QStringLiteral("/default2.vltcfg"));
+    MainWindow w;
+    w.show();
+    w.ui->dockWidget->hide();
+    ModalAnswer answer(QMessageBox::Ok);
+    w.on_actionTest_1_triggered();
+    QVERIFY(!answer.seen());
+    QVERIFY(w.ui->dockWidget->isVisible());
+}
+
+void TestOptionBlockDefaults::saveEnvironmentThenReload()
+{
+    const QString path = TestEnvironment::appDataDir() + QStringLiteral("/default2.vltcfg");
+    QFile::remove(path);
+    {
+        MainWindow source;
+        source.gPOG.grigliaPassoX = 12.5;
+        source.m_minuteSave = 9;
+        source.on_actionSalva_ambiente_operativo_triggered();
+        QVERIFY(QFile::exists(path));
+    }
+    MainWindow target;
+    target.gPOG.grigliaPassoX = 1;
+    target.m_minuteSave = 40;
+    ModalAnswer answer(QMessageBox::Ok);
+    target.on_actionTest_1_triggered();
+    QTRY_VERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("Preferenze Default Ricaricate"));
+    QCOMPARE(target.gPOG.grigliaPassoX, 12.5);
+    QCOMPARE(target.m_minuteSave, 9);
+    QFile::remove(path);
+}
+
+void TestOptionBlockDefaults::failedSaveIsReportedAndKeepsNothingHalfWritten()
+{
+    // A folder where the file should be: it cannot be replaced.
+    const QString path = TestEnvironment::appDataDir() + QStringLiteral("/default2.vltcfg");
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    MainWindow w;
+    ModalAnswer answer(QMessageBox::Ok);
+    w.on_actionSalva_ambiente_operativo_triggered();
+    QTRY_VERIFY(answer.seen());
+    QVERIFY(answer.text().startsWith(QStringLiteral("Impossibile salvare l'ambiente operativo")));
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir().rmdir(path));
+}
+
+VELTOCAD_TEST_MAIN(TestOptionBlockDefaults)
+#include "tst_optionblock_defaults.moc"

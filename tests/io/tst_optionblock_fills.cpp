@@ -1,0 +1,433 @@
+#include <QBitmap>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipotassellofill.h"
+#include "styles/ctipotratteggiodiagonale.h"
+#include "testenvironment.h"
+
+namespace {
+
+QByteArray recordOf(CTipoFill& fill)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << fill;
+    return bytes;
+}
+
+void readInto(CTipoFill& fill, const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    in >> fill;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+}
+
+CTipoDiagonaleFill* diagonal(MainWindow* w, const QString& name, QVector<double> steps, double angle = 45)
+{
+    auto* fill = new CTipoDiagonaleFill(w);
+    fill->setNomeFill(name);
+    for (double step : steps) {
+        auto* family = new CTipoTratteggioDiagonale(w);
+        family->passo = step;
+        family->angolo = angle;
+        family->spessore = 2;
+        family->m_listTipoLinea = 1;
+        family->offSet = step / 2;
+        fill->diag.append(family);
+    }
+    return fill;
+}
+
+CTipoHatchRecFill* hatch(MainWindow* w, const QString& name, double dash0)
+{
+    auto* fill = new CTipoHatchRecFill(w);
+    fill->setNomeFill(name);
+    fill->angle = 30;
+    fill->scale = 2;
+    fill->originPointX = 1;
+    fill->originPointY = -1;
+    CTipoHatchRecFill::tipoDiagScalFill line;
+    line.angle = 45;
+    line.offsetY = 0.5;
+    line.nDash = 1;
+    line.dash[0] = dash0;
+    line.dash[1] = -0.2;
+    fill->arrDash = {line, line};
+    fill->numTotLine = 2;
+    return fill;
+}
+
+QByteArray block(MainWindow& w)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    w.fillsSerialize(out);
+    return bytes;
+}
+
+QDataStream::Status readBlock(MainWindow& w, const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    w.fillsDeserialize(in);
+    return in.status();
+}
+
+void clearLibraries(MainWindow& w)
+{
+    w.bitmapFill.clear();
+    w.bitmapImage.clear();
+    w.diagonaleFill.clear();
+    w.tasselloFill.clear();
+    w.gradienteFill.clear();
+    w.hatchFill.clear();
+}
+
+} // namespace
+
+class TestOptionBlockFills : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textureBrushIsWrittenTwiceAndReadBack();
+    void recordsRoundTrip();
+    void gradientModeIsNotStored();
+    void equality_data();
+    void equality();
+    void indexFillIsByIdentity();
+    void blockCountsFollowLibraryOrder();
+    void replaceModeDropsWithoutDestroying();
+    void olderSeriesHasNoHatchPatterns();
+    void mergeModeReusesEqualFills();
+    void subsetWritesUsedFillsOnly();
+    void tileCannotBeStoredWithoutItsObject();
+    void damagedCountStops();
+};
+
+void TestOptionBlockFills::textureBrushIsWrittenTwiceAndReadBack()
+{
+    MainWindow w;
+    CTipoFillBitmap fill(&w);
+    fill.setNomeFill(QStringLiteral("trama"));
+    QPixmap texture(8, 8);
+    texture.fill(Qt::red);
+    fill.setFillBrush(QBrush(texture));
+    QCOMPARE(fill.fillBrush().style(), Qt::TexturePattern);
+    const QByteArray bytes = recordOf(fill);
+
+    CTipoFillBitmap read(&w);
+    readInto(read, bytes);
+    QCOMPARE(read.nomeFill(), QStringLiteral("trama"));
+    QCOMPARE(read.fillBrush().style(), Qt::TexturePattern);
+    QCOMPARE(read.fillBrush().texture().size(), QSize(8, 8));
+
+    CTipoFillImage plain(&w);
+    plain.setFillBrush(QBrush(Qt::blue, Qt::Dense4Pattern));
+    // Without a texture nothing follows the style field.
+    QDataStream probe(recordOf(plain));
+    probe.setVersion(_DataStream_);
+    qint32 version = 0, style = 0;
+    QString name;
+    QBrush brush;
+    probe >> version >> name >> brush >> style;
+    QCOMPARE(version, 100);
+    QCOMPARE(style, qint32(Qt::Dense4Pattern));
+    QVERIFY(probe.atEnd());
+}
+
+void TestOptionBlockFills::recordsRoundTrip()
+{
+    MainWindow w;
+    CTipoDiagonaleFill* d = diagonal(&w, QStringLiteral("diag"), {0.3, 0.7}, 60);
+    d->diag[1]->colore = QColor(Qt::green);
+    CTipoDiagonaleFill readD(&w);
+    readInto(readD, recordOf(*d));
+    QCOMPARE(readD.nomeFill(), QStringLiteral("diag"));
+    QCOMPARE(readD.diag.size(), 2);
+    QCOMPARE(readD.diag[1]->passo, 0.7);
+    QCOMPARE(readD.diag[1]->angolo, 60.0);
+    QCOMPARE(readD.diag[1]->colore, QColor(Qt::green));
+    QCOMPARE(readD.diag[1]->offSet, 0.35);
+    QCOMPARE(readD.diag[1]->parent(), &w);
+
+    CTipoDiagonaleFill empty(&w);
+    CTipoDiagonaleFill readEmpty(&w);
+    readInto(readEmpty, recordOf(empty));
+    QVERIFY(readEmpty.diag.isEmpty());
+
+    CTipoHatchRecFill* h = hatch(&w, QStringLiteral("ansi31"), 0.4);
+    CTipoHatchRecFill readH(&w);
+    readInto(readH, recordOf(*h));
+    QVERIFY(readH.equals(*h));
+    QCOMPARE(readH.numTotLine, 2);
+    QCOMPARE(readH.arrDash[0].dash[1], -0.2);
+
+    CTipoGradienteFill g(&w);
+    g.stop = {0, 0.5, 1};
+    g.color = {Qt::red, Qt::white, Qt::blue};
+    g.tipoGradiente = 1;
+    CTipoGradienteFill readG(&w);
+    readInto(readG, recordOf(g));
+    QCOMPARE(readG.stop, g.stop);
+    QCOMPARE(readG.color, g.color);
+    QCOMPARE(readG.tipoGradiente, 1);
+}
+
+void TestOptionBlockFills::gradientModeIsNotStored()
+{
+    MainWindow w;
+    CTipoGradienteFill g(&w);
+    g.modo = 0;
+    CTipoGradienteFill read(&w);
+    read.modo = 1;
+    readInto(read, recordOf(g));
+    QCOMPARE(read.modo, 1);
+    CTipoGradienteFill fresh(&w);
+    readInto(fresh, recordOf(g));
+    QCOMPARE(fresh.modo, 2);
+}
+
+void TestOptionBlockFills::equality_data()
+{
+    QTest::addColumn<int>("pair");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("diagonals differing only in angle and colour") << 0 << true;
+    QTest::newRow("diagonals differing in step") << 1 << false;
+    QTest::newRow("hatches differing only in name") << 2 << true;
+    QTest::newRow("hatches differing in a dash") << 3 << false;
+    QTest::newRow("bitmaps differing only in colour") << 4 << true;
+    QTest::newRow("bitmaps differing in name") << 5 << false;
+    QTest::newRow("different kinds") << 6 << false;
+    QTest::newRow("undefined kind with itself") << 7 << false;
+}
+
+void TestOptionBlockFills::equality()
+{
+    QFETCH(int, pair);
+    QFETCH(bool, equal);
+    MainWindow w;
+    CTipoFill* a = nullptr;
+    CTipoFill* b = nullptr;
+    switch (pair) {
+    case 0:
+        a = diagonal(&w, QStringLiteral("d"), {0.2}, 45);
+        b = diagonal(&w, QStringLiteral("d"), {0.2}, 10);
+        static_cast<CTipoDiagonaleFill*>(b)->diag[0]->colore = Qt::red;
+        break;
+    case 1:
+        a = diagonal(&w, QStringLiteral("d"), {0.2});
+        b = diagonal(&w, QStringLiteral("d"), {0.3});
+        break;
+    case 2:
+        a = hatch(&w, QStringLiteral("uno"), 0.4);
+        b = hatch(&w, QStringLiteral("due"), 0.4);
+        break;
+    case 3:
+        a = hatch(&w, QStringLiteral("uno"), 0.4);
+        b = hatch(&w, QStringLiteral("uno"), 0.5);
+        break;
+    case 4:
+    case 5:
+        a = new CTipoFillBitmap(&w);
+        b = new CTipoFillBitmap(&w);
+        a->setFillBrush(QBrush(Qt::red, Qt::CrossPattern));
+        b->setFillBrush(QBrush(Qt::blue, Qt::CrossPattern));
+        a->setNomeFill(QStringLiteral("x"));
+        b->setNomeFill(pair == 4 ? QStringLiteral("x") : QStringLiteral("y"));
+        break;
+    case 6:
+        a = new CTipoFillBitmap(&w);
+        b = new CTipoFillImage(&w);
+        break;
+    default:
+        a = new CTipoFill(&w);
+        b = a;
+        break;
+    }
+    QCOMPARE(*a == *b, equal);
+}
+
+void TestOptionBlockFills::indexFillIsByIdentity()
+{
+    MainWindow w;
+    clearLibraries(w);
+    w.hatchFill = {hatch(&w, QStringLiteral("a"), 1), hatch(&w, QStringLiteral("b"), 2)};
+    QCOMPARE(w.hatchFill[1]->indexFill(&w), 1);
+    CTipoHatchRecFill* copy = hatch(&w, QStringLiteral("b"), 2);
+    QVERIFY(*copy == *w.hatchFill[1]);
+    QCOMPARE(copy->indexFill(&w), -1);
+    CTipoFill undefinedKind(&w);
+    QCOMPARE(undefinedKind.indexFill(&w), 0);
+}
+
+void TestOptionBlockFills::blockCountsFollowLibraryOrder()
+{
+    MainWindow w;
+    clearLibraries(w);
+    w.diagonaleFill = {diagonal(&w, QStringLiteral("1"), {1}), diagonal(&w, QStringLiteral("2"), {2}),
+                       diagonal(&w, QStringLiteral("3"), {3})};
+    w.gradienteFill = {new CTipoGradienteFill(&w), new CTipoGradienteFill(&w)};
+    const QByteArray bytes = block(w);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    qint32 count = -1;
+    in >> count;
+    QCOMPARE(count, 0);
+    in >> count;
+    QCOMPARE(count, 0);
+    in >> count;
+    QCOMPARE(count, 3);
+    for (CTipoDiagonaleFill* fill : qAsConst(w.diagonaleFill)) {
+        CTipoDiagonaleFill skip(&w);
+        in >> skip;
+        QCOMPARE(skip.nomeFill(), fill->nomeFill());
+    }
+    in >> count;
+    QCOMPARE(count, 0);
+    in >> count;
+    QCOMPARE(count, 2);
+}
+
+void TestOptionBlockFills::replaceModeDropsWithoutDestroying()
+{
+    MainWindow source;
+    clearLibraries(source);
+    source.diagonaleFill = {diagonal(&source, QStringLiteral("nuova"), {1})};
+    source.hatchFill = {hatch(&source, QStringLiteral("h"), 1)};
+    const QByteArray bytes = block(source);
+
+    MainWindow target;
+    clearLibraries(target);
+    QPointer<CTipoDiagonaleFill> old = diagonal(&target, QStringLiteral("vecchia"), {2});
+    target.diagonaleFill = {old.data()};
+    QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
+    QCOMPARE(target.diagonaleFill.size(), 1);
+    QCOMPARE(target.diagonaleFill[0]->nomeFill(), QStringLiteral("nuova"));
+    QCOMPARE(target.diagonaleFill[0]->parent(), &target);
+    QVERIFY(old);
+    QCOMPARE(target.hatchFill.size(), 1);
+}
+
+void TestOptionBlockFills::olderSeriesHasNoHatchPatterns()
+{
+    MainWindow source;
+    clearLibraries(source);
+    source.bitmapFill = {new CTipoFillBitmap(&source)};
+    QByteArray bytes = block(source);
+    // A series-107 block ends after the gradients.
+    bytes.chop(4);
+
+    MainWindow target;
+    clearLibraries(target);
+    target.hatchFill = {hatch(&target, QStringLiteral("resta"), 1)};
+    target.setFileVersion(107);
+    QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
+    target.setFileVersion(serieDocumento);
+    QCOMPARE(target.bitmapFill.size(), 1);
+    QCOMPARE(target.hatchFill.size(), 1);
+    QCOMPARE(target.hatchFill[0]->nomeFill(), QStringLiteral("resta"));
+}
+
+void TestOptionBlockFills::mergeModeReusesEqualFills()
+{
+    MainWindow source;
+    clearLibraries(source);
+    source.diagonaleFill = {diagonal(&source, QStringLiteral("comune"), {1}),
+                            diagonal(&source, QStringLiteral("solo nel piano"), {5})};
+    const QByteArray bytes = block(source);
+
+    MainWindow target;
+    clearLibraries(target);
+    target.diagonaleFill = {diagonal(&target, QStringLiteral("altra"), {9}),
+                            diagonal(&target, QStringLiteral("comune"), {1})};
+    target.salvaApriOggetto = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        target.riempimentiDiagonale.clear();
+        QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
+        // The equal fill maps to the existing entry; the new one is added once.
+        QCOMPARE(target.riempimentiDiagonale, (QVector<int>{1, 2}));
+        QCOMPARE(target.diagonaleFill.size(), 3);
+    }
+    target.salvaApriOggetto = false;
+    QCOMPARE(target.diagonaleFill[2]->nomeFill(), QStringLiteral("solo nel piano"));
+}
+
+void TestOptionBlockFills::subsetWritesUsedFillsOnly()
+{
+    MainWindow w;
+    clearLibraries(w);
+    for (int i = 0; i < 6; ++i)
+        w.diagonaleFill.append(diagonal(&w, QString::number(i), {double(i + 1)}));
+    w.salvaApriOggetto = true;
+    w.riempimentiBitMap.clear();
+    w.riempimentiImage.clear();
+    w.riempimentiDiagonale = {5};
+    w.riempimentiTassello.clear();
+    w.riempimentiGradiente.clear();
+    w.riempimentiAutocad.clear();
+    const QByteArray bytes = block(w);
+    w.salvaApriOggetto = false;
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    qint32 a = -1, b = -1, c = -1;
+    in >> a >> b >> c;
+    QCOMPARE(a, 0);
+    QCOMPARE(b, 0);
+    QCOMPARE(c, 1);
+    CTipoDiagonaleFill read(&w);
+    in >> read;
+    QCOMPARE(read.nomeFill(), QStringLiteral("5"));
+
+    // No fill used: six zero counts and nothing else.
+    w.salvaApriOggetto = true;
+    w.riempimentiDiagonale.clear();
+    QCOMPARE(block(w), QByteArray(24, '\0'));
+    w.salvaApriOggetto = false;
+}
+
+void TestOptionBlockFills::tileCannotBeStoredWithoutItsObject()
+{
+    MainWindow w;
+    clearLibraries(w);
+    w.tasselloFill = {new CTipoTasselloFill(&w)};
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    w.fillsSerialize(out);
+    QCOMPARE(out.status(), QDataStream::WriteFailed);
+
+    MainWindow target;
+    QByteArray stored;
+    QDataStream s(&stored, QIODevice::WriteOnly);
+    s << qint32(0) << qint32(0) << qint32(0) << qint32(1);
+    CTipoFill common(&w);
+    common.serialize(s);
+    stored.append(QByteArray(200, '\0'));
+    QCOMPARE(readBlock(target, stored), QDataStream::ReadCorruptData);
+}
+
+void TestOptionBlockFills::damagedCountStops()
+{
+    MainWindow w;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(0) << qint32(300000000);
+    QCOMPARE(readBlock(w, bytes), QDataStream::ReadCorruptData);
+    QByteArray negative;
+    QDataStream n(&negative, QIODevice::WriteOnly);
+    n << qint32(-2);
+    QCOMPARE(readBlock(w, negative), QDataStream::ReadCorruptData);
+}
+
+VELTOCAD_TEST_MAIN(TestOptionBlockFills)
+#include "tst_optionblock_fills.moc"

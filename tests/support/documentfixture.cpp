@@ -1,0 +1,80 @@
+#include "documentfixture.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QLineF>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "mainwindow.h"
+#include "scene/scene.h"
+
+namespace {
+const char* const kSessionMarker = "VELTOCAD_TEST_SESSION_MARKER";
+}
+
+bool reportStartedSession(int argc, char** argv)
+{
+    if (argc != 3 || qstrcmp(argv[2], "new") != 0 || !qEnvironmentVariableIsSet(kSessionMarker))
+        return false;
+    QFile marker(QFile::decodeName(qgetenv(kSessionMarker)));
+    if (marker.open(QIODevice::WriteOnly))
+        marker.write(QByteArray(argv[1]) + '\n' + argv[2]);
+    return true;
+}
+
+void expectStartedSession(const QString& markerFile)
+{
+    QFile::remove(markerFile);
+    qputenv(kSessionMarker, QFile::encodeName(markerFile));
+}
+
+QStringList startedSessionArguments(const QString& markerFile)
+{
+    QFile file(markerFile);
+    for (int i = 0; i < 200 && !file.exists(); ++i)
+        QTest::qWait(50);
+    // The file exists before its text is written.
+    QTest::qWait(100);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no session started>")};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+QString recentFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/recentsave.vltcfg");
+}
+
+QStringList readRecentFile()
+{
+    QFile file(recentFilePath());
+    QStringList list;
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in >> list;
+    }
+    return list;
+}
+
+int elementCount(const MainWindow& window)
+{
+    int count = 0;
+    for (const CTipoLucRec* floor : window.mainHdl)
+        count += floor->childItems().size();
+    return count;
+}
+
+CTipoLucRec* addFloorWithSegment(MainWindow* window, bool withSegment)
+{
+    auto* floor = new CTipoLucRec;
+    floor->setMyDocument(window);
+    window->scene()->addItem(floor);
+    window->mainHdl.append(floor);
+    if (withSegment)
+        new CTipoSegRec(QLineF(0, 0, 250, 40), floor, window);
+    return floor;
+}
