@@ -143,8 +143,6 @@ public:
     MyFormatter* FormatCoordinate();
     MyFormatter* m_formatLunghezza = nullptr;
     MyFormatter* m_formatCoordinate = nullptr;
-    // The current plan camera (none until the camera exists).
-    QGraphicsItem* mycamera = nullptr;
 
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show
@@ -232,6 +230,23 @@ public:
     // Refreshes the 3D window when it is shown and interactive; callers
     // never render a frame of their own on its answer (always false).
     bool usaRenderOneFrame();
+
+    // --- plan camera and lights ---
+    // The current plan camera, on the overlay sheet.
+    class cameraItem* mycamera = nullptr;
+    void createCamera();
+    // Prototype of new lights; the light page shows it with no light selected.
+    class CTipoLuceRec* defaultLight();
+    CTipoLuceRec* m_defaultLight = nullptr;
+    // Widens the element panel when it has been squeezed nearly shut.
+    void controlloLarghezzaPannello();
+    // Perspective (0) or orthographic projection of the 3D view.
+    void setTipoProiezione(int kind);
+    void setSliderDistanzaSezione(int value);
+    // The 3D model has changes still to show.
+    bool daAggiornare3D = false;
+    class CTipoLucRec* overlayLayer = nullptr; // LEAD-MERGE: declared by startup
+    int posizionePannelloElementi = 0; // LEAD-MERGE: declared by docblocks
 
 private:
     int m_serieDocumentoLetto = serieDocumento;

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
