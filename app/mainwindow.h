@@ -145,8 +145,6 @@ public:
     MyFormatter* FormatCoordinate();
     MyFormatter* m_formatLunghezza = nullptr;
     MyFormatter* m_formatCoordinate = nullptr;
-    // The current plan camera (none until the camera exists).
-    QGraphicsItem* mycamera = nullptr;
 
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show
@@ -234,6 +232,47 @@ public:
     // Refreshes the 3D window when it is shown and interactive; callers
     // never render a frame of their own on its answer (always false).
     bool usaRenderOneFrame();
+
+    // --- plan camera and lights ---
+    // The current plan camera, on the overlay sheet.
+    class cameraItem* mycamera = nullptr;
+    void createCamera();
+    // Prototype of new lights; the light page shows it with no light selected.
+    class CTipoLuceRec* defaultLight();
+    CTipoLuceRec* m_defaultLight = nullptr;
+    // Widens the element panel when it has been squeezed nearly shut.
+    void controlloLarghezzaPannello();
+    // Perspective (0) or orthographic projection of the 3D view.
+    void setTipoProiezione(int kind);
+    void setSliderDistanzaSezione(int value);
+    // The 3D model has changes still to show.
+    bool daAggiornare3D = false;
+
+    // --- views, switches and keys ---
+    // Modifier keys held down, as the key events report them.
+    bool controlPremuto() const { return m_ControlPremuto; }
+    void setControlPremuto(bool b) { m_ControlPremuto = b; }
+    bool commandPremuto() const { return m_CommandPremuto; }
+    void setCommandPremuto(bool b) { m_CommandPremuto = b; }
+    bool optionPremuto() const { return m_OptionPremuto; }
+    void setOptionPremuto(bool b) { m_OptionPremuto = b; }
+    bool shiftPremuto() const { return m_ShiftPremuto; }
+    void setShiftPremuto(bool b) { m_ShiftPremuto = b; }
+    bool m_ControlPremuto = false;
+    bool m_CommandPremuto = false;
+    bool m_OptionPremuto = false;
+    bool m_ShiftPremuto = false;
+    QTransform naturalTransform() const { return m_naturalTransform; }
+    void setNaturalTransform(const QTransform& t) { m_naturalTransform = t; }
+    void invalidateScene();
+    void attivaFinestra(bool active);
+    void setStackedWidget(int page);
+    // Tool state the drawing scene switches.
+    void resetToolBar();
+    void setSeleziona();
+    void setDisegna();
+    // Tab from one coordinate field of the inspector to the next.
+    bool cycleCoordinateFields();
 
 private:
     int m_serieDocumentoLetto = serieDocumento;
@@ -342,7 +381,7 @@ public:
     PreferencesOSPray m_ospPrefViewer;
     ImageOptionOSPray m_ospImageOpt;
     // Saved views: clones of the plan camera taken out of the scene.
-    QList<QGraphicsItem*> savedView;
+    QList<class cameraItem*> savedView;
     QVector<class TipoLayout*> layoutList;
     QVector<class CTipoFillBitmap*> bitmapFill;
     QVector<class CTipoFillImage*> bitmapImage;
@@ -514,8 +553,40 @@ public:
 public slots:
     void menuTerminatori();
 
+public slots:
+    // --- view and switch slots ---
+    void on_actionZoom_su_selezione_triggered();
+    void on_actionCentra_qui_triggered();
+    void on_actionSeleziona_triggered();
+    void on_actionArea_disegno_triggered();
+    void on_actionSetMinimumRendedSize_1_triggered();
+    void on_actionPiccola_triggered();
+    void on_actionNormale_triggered();
+    void on_actionMinimizza_triggered();
+    void on_toolButton_Agg_Vertici_clicked(bool checked);
+    void on_actionAggancia_triggered(bool checked);
+    void on_toolButton_Agg_Asse_clicked(bool checked);
+    void on_toolButton_Agg_centro_clicked(bool checked);
+    void on_toolButton_Agg_Intersezioni_clicked(bool checked);
+    void on_toolButton_Agg_griglia_clicked(bool checked);
+    void on_toolButton_Agg_Tangente_clicked(bool checked);
+    void on_toolButton_Agg_Ortogonale_clicked(bool checked);
+    void on_actionAggancio_alla_griglia_triggered(bool checked);
+    void on_actionmostraAssi_triggered(bool checked);
+    void on_actionAsse_muri_triggered(bool checked);
+    void on_actionMouse_con_assi_triggered(bool checked);
+    void on_toolButton_ortogonale_trac_clicked();
+    void on_toolButton_parallelo_trac_clicked();
+    void on_actionSolo_piano_attivo_triggered();
+    void on_actionDWG_DXF_PDF_triggered();
+    void on_splitter_2_splitterMoved(int pos, int index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void screenChanged(QScreen* screen);

@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include "defaultpathlist.h"
+#include "elements/cameraitem.h"
 #include "myapplication.h"
 #include "myservices.h"
 #include "platform/installpaths.h"
@@ -93,6 +94,9 @@ void MainWindow::launchUpdater()
 
 MainWindow::~MainWindow()
 {
+    // Saved views live outside the scene.
+    qDeleteAll(savedView);
+    savedView.clear();
     delete ui;
     ui = nullptr;
     m_timerSave.stop();

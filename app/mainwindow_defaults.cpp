@@ -13,7 +13,9 @@
 
 #include "app/tipoolocalita.h"
 #include "core/utility.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -53,6 +55,8 @@ CTipiElementi* prototype(MainWindow* window, int slot)
         return window->defaultText();
     case kProtoSegment:
         return window->defaultSegment();
+    case kProtoLight:
+        return window->defaultLight();
     case kProtoPoint:
         return window->defaultPunto();
     default:
@@ -319,11 +323,10 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
 
     QSaveFile camera(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                      + QStringLiteral("/") + CAMERA_SAVE);
-    auto* cameraElement = dynamic_cast<CTipiElementi*>(mycamera);
-    if (cameraElement && camera.open(QIODevice::WriteOnly)) {
+    if (mycamera && camera.open(QIODevice::WriteOnly)) {
         QDataStream out(&camera);
         out.setVersion(_DataStream_);
-        cameraElement->serialize(out);
+        mycamera->serialize(out);
         if (out.status() == QDataStream::Ok)
             camera.commit();
     }

@@ -14,6 +14,7 @@
 #include "core/utility.h"
 #include "Dialog/dialogaperturadocumento.h"
 #include "dwgdxf/sub1_unit.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "io/cserialize.h"
 #include "myapplication.h"
@@ -192,6 +193,13 @@ bool MainWindow::loadFile(const QString& path)
     setupWindows(true);
     progress->close();
     progress->deleteLater();
+
+    if (mycamera) {
+        const bool suspended = sospendiUndoRedo();
+        setSospendiUndoRedo(true);
+        ui->comboBox_tipoproiezione->setCurrentIndex(mycamera->tipoproiezione() == 1 ? 1 : 0);
+        setSospendiUndoRedo(suspended);
+    }
 
     ui->actionVista_tridimensionale->setChecked(ui->dockWidget_Window3D->isVisible());
 

@@ -158,7 +158,10 @@ void MainWindow::initGlobal()
     // Prototypes of the element kinds this program draws; pen thickness 1.
     defaultText();
     defaultSegment()->setPenSpessore(1);
+    defaultLight();
     defaultPunto();
+
+    createCamera();
 
     leggiRiempimentiDefault();
 

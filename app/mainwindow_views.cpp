@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "scene/graphicsview.h"
@@ -34,4 +35,299 @@ void MainWindow::on_actionMassimizza_triggered()
     qDebug() << "Rettangolo geometria" << available << screen->geometry() << screen->virtualGeometry();
     resize(available.width(), available.height() - available.top() - 1);
     move(0, 0);
+}
+
+void MainWindow::on_actionZoom_su_selezione_triggered()
+{
+    QRectF box;
+    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
+    for (QGraphicsItem* item : selected)
+        box |= item->sceneBoundingRect();
+    if (!box.isEmpty())
+        m_view->fitInView(box, Qt::KeepAspectRatio);
+}
+
+void MainWindow::on_actionCentra_qui_triggered()
+{
+    m_view->centerOn(m_scene->currentPos());
+}
+
+void MainWindow::on_actionSeleziona_triggered()
+{
+    if (m_scene->sceneMode == kZoomWindow)
+        return;
+    m_scene->previousMode = m_scene->sceneMode;
+    m_scene->setMode(kZoomWindow);
+}
+
+void MainWindow::on_actionArea_disegno_triggered()
+{
+    if (m_scene->sceneMode == kAreaDisegno)
+        return;
+    m_scene->previousMode = m_scene->sceneMode;
+    m_scene->setMode(kAreaDisegno);
+}
+
+void MainWindow::on_actionSetMinimumRendedSize_1_triggered()
+{
+    m_scene->setMinimumRenderSize(1.0);
+}
+
+void MainWindow::invalidateScene()
+{
+    m_scene->invalidate(m_scene->sceneRect(), QGraphicsScene::AllLayers);
+}
+
+void MainWindow::on_actionPiccola_triggered()
+{
+    setGeometry(0, 0, 1000, 800);
+}
+
+void MainWindow::on_actionNormale_triggered()
+{
+    showNormal();
+}
+
+void MainWindow::on_actionMinimizza_triggered()
+{
+    showMinimized();
+}
+
+void MainWindow::attivaFinestra(bool)
+{
+    activateWindow();
+    raise();
+}
+
+void MainWindow::setStackedWidget(int page)
+{
+    ui->stackedWidget->setCurrentIndex(page);
+}
+
+// --- snapping and display switches ---
+
+void MainWindow::on_toolButton_Agg_Vertici_clicked(bool checked)
+{
+    gPOG.aggancioVertici = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_actionAggancia_triggered(bool checked)
+{
+    gPOG.aggancioVertici = checked;
+}
+
+void MainWindow::on_toolButton_Agg_Asse_clicked(bool checked)
+{
+    gPOG.aggancioAsse = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_toolButton_Agg_centro_clicked(bool checked)
+{
+    gPOG.aggancioBaricentro = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_toolButton_Agg_Intersezioni_clicked(bool checked)
+{
+    gPOG.aggancioIntersezioni = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_toolButton_Agg_griglia_clicked(bool checked)
+{
+    gPOG.grigliaAttiva = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_toolButton_Agg_Tangente_clicked(bool checked)
+{
+    gPOG.aggancioTangente = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_toolButton_Agg_Ortogonale_clicked(bool checked)
+{
+    gPOG.aggancioOrtogonale = checked;
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_actionAggancio_alla_griglia_triggered(bool checked)
+{
+    gPOG.grigliaVisibile = checked;
+    gPOG.grigliaAttiva = checked;
+    invalidateScene();
+}
+
+void MainWindow::on_actionmostraAssi_triggered(bool checked)
+{
+    gPOG.origVisibile = checked;
+    invalidateScene();
+}
+
+void MainWindow::on_actionAsse_muri_triggered(bool checked)
+{
+    gPOG.visibilitaAsseMuro = checked;
+    invalidateScene();
+}
+
+void MainWindow::on_actionMouse_con_assi_triggered(bool checked)
+{
+    gPOG.assiMsVisibili = checked;
+    if (QGraphicsLineItem* x = m_scene->getAxisMouseX())
+        x->setVisible(checked);
+    if (QGraphicsLineItem* y = m_scene->getAxisMouseY())
+        y->setVisible(checked);
+}
+
+void MainWindow::on_toolButton_ortogonale_trac_clicked()
+{
+    gPOG.tracciamentoOrtogonale = ui->toolButton_ortogonale_trac->isChecked();
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_toolButton_parallelo_trac_clicked()
+{
+    gPOG.tracciamentoParallelo = ui->toolButton_parallelo_trac->isChecked();
+    ui->graphicsViewPrincipale->setFocus();
+}
+
+void MainWindow::on_actionSolo_piano_attivo_triggered()
+{
+    gPOG.visSoloPnAtt = ui->actionSolo_piano_attivo->isChecked();
+    if (gPOG.visSoloPnAtt)
+        aggiornaPiani(true);
+}
+
+void MainWindow::on_actionDWG_DXF_PDF_triggered()
+{
+    ui->toolButton_dxf->animateClick(100);
+}
+
+void MainWindow::on_splitter_2_splitterMoved(int, int)
+{
+    usaRenderOneFrame();
+}
+
+// --- tool state ---
+
+void MainWindow::resetToolBar()
+{
+    ui->actionSeleziona->setChecked(false);
+    ui->actionSetOrigineGlobale->setChecked(false);
+}
+
+void MainWindow::setSeleziona()
+{
+    ui->toolButton_Freccia->animateClick(100);
+    modoDisegno = false;
+    m_scene->setModoDisegno(false);
+}
+
+void MainWindow::setDisegna()
+{
+    ui->toolButton_Disegna->setChecked(true);
+    modoDisegno = true;
+    m_scene->setModoDisegno(true);
+    m_scene->clearSelection();
+}
+
+// --- keys ---
+
+bool MainWindow::cycleCoordinateFields()
+{
+    QWidget* fields[] = {ui->xassolute, ui->yassolute, ui->zassolute};
+    for (int i = 0; i < 3; ++i) {
+        if (fields[i]->hasFocus()) {
+            fields[(i + 1) % 3]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The focused widget hands Tab up here before any key handler sees it.
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (next && cycleCoordinateFields())
+        return true;
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab && cycleCoordinateFields())
+        return;
+    if (event->key() == Qt::Key_Escape)
+        m_scene->setMode(m_scene->previousMode);
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods & Qt::ControlModifier) {
+        m_ControlPremuto = true;
+        qDebug() << "Ctrl è premuto";
+    }
+    if (mods & Qt::MetaModifier) {
+        m_CommandPremuto = true;
+        qDebug() << "Command è premuto";
+    }
+    if (mods & Qt::AltModifier) {
+        m_OptionPremuto = true;
+        qDebug() << "Alt è premuto";
+    }
+    if (mods & Qt::ShiftModifier) {
+        m_ShiftPremuto = true;
+        qDebug() << "shift è premuto";
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Meta:
+        m_CommandPremuto = false;
+        qDebug() << "Command è rilasciato";
+        break;
+    case Qt::Key_Control:
+        m_ControlPremuto = false;
+        qDebug() << "Ctrl è rilasciato";
+        break;
+    case Qt::Key_Alt:
+        m_OptionPremuto = false;
+        qDebug() << "Alt è rilasciato";
+        break;
+    case Qt::Key_Shift:
+        m_ShiftPremuto = false;
+        qDebug() << "Shift è rilasciato";
+        break;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods & Qt::ControlModifier) {
+        m_ControlPremuto = false;
+        qDebug() << "Ctrl è rilasciato";
+    }
+    if (mods & Qt::MetaModifier) {
+        m_CommandPremuto = false;
+        qDebug() << "Command è rilasciato";
+    }
+    if (mods & Qt::AltModifier) {
+        m_OptionPremuto = false;
+        qDebug() << "Alt è rilasciato";
+    }
+    if (mods & Qt::ShiftModifier) {
+        m_ShiftPremuto = false;
+        qDebug() << "shift è rilasciato";
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        qDebug() << "WindowStateChange";
+    else if (event->type() == QEvent::Resize)
+        qDebug() << "resize";
+    QMainWindow::changeEvent(event);
 }

@@ -99,9 +99,8 @@ int main(int argc, char** argv)
         CTipoLucRec* floor = floors.at(i % kFloors);
         if (plainLines) {
             auto* line = new QGraphicsLineItem(QLineF(a, b), floor);
-            QPen pen(Qt::black);
-            pen.setCosmetic(true);
-            line->setPen(pen);
+            // Width 0: the toolkit's cheapest line, as a floor to compare with.
+            line->setPen(QPen(Qt::black, 0));
         } else {
             new CTipoSegRec(QLineF(a, b), floor, &w);
         }

@@ -45,6 +45,11 @@ public:
     static QString getResoucesFolderMac();
     static void addPreferredUrl(QList<QUrl>& sidebarUrls, const QString& filePath);
     static QString extractBeforeLastDot(const QString& path);
+    // Copies the file at path into its rotating backup set before it is
+    // overwritten; keeps at most maxBackup copies (0: no backups).
+    static bool createBackupFile(QString backupFolder, QString path, short maxBackup);
+    // The folder that holds the backups of the document at path.
+    static QString backupFolderOf(const QString& backupFolder, const QString& path);
 
     // Text
     static void FormattaStringa(int width, QString& text, bool leftAligned);

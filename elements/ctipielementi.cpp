@@ -53,7 +53,10 @@ CTipiElementi::~CTipiElementi() = default;
 
 QGraphicsItem* CTipiElementi::graphicsItem() const
 {
-    return dynamic_cast<QGraphicsItem*>(const_cast<CTipiElementi*>(this));
+    // Null while the derived part is not built yet: then it is not kept.
+    if (!m_graphicsItem)
+        m_graphicsItem = dynamic_cast<QGraphicsItem*>(const_cast<CTipiElementi*>(this));
+    return m_graphicsItem;
 }
 
 int CTipiElementi::seriesBeingRead() const

@@ -199,6 +199,8 @@ protected:
     Ogre::SceneNode* nodo3DDaAggiornare() const;
 
 private:
+    // The cross-cast is costly and paint paths ask for it on every item.
+    mutable QGraphicsItem* m_graphicsItem = nullptr;
     QList<QGraphicsItem*> childHandles() const;
 
     QString m_AREF;

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -407,10 +408,19 @@ void CTipoSegRec::removeAllLabel()
 qreal CTipoSegRec::viewScale() const
 {
     MainWindow* win = myDocument();
-    if (!win || !win->scene() || win->scene()->views().isEmpty())
+    Scene* s = win ? win->scene() : nullptr;
+    if (!s)
         return 1;
-    const QTransform inv = win->scene()->views().first()->transform().inverted();
-    return std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());
+    const QList<QGraphicsView*> views = s->views();
+    if (views.isEmpty())
+        return 1;
+    // Length of the inverse's first row, without inverting: this runs for
+    // every segment at every repaint.
+    const QTransform t = views.first()->transform();
+    const qreal det = t.m11() * t.m22() - t.m12() * t.m21();
+    if (det == 0)
+        return 1;
+    return std::sqrt(t.m22() * t.m22() + t.m12() * t.m12()) / std::fabs(det);
 }
 
 void CTipoSegRec::addLabels()
@@ -1020,9 +1030,31 @@ QRectF CTipoSegRec::boundingRect() const
             r.setHeight(0.1);
         return r;
     }
-    if (pen().widthF() < 1)
-        return shape().controlPointRect();
-    return QGraphicsLineItem::boundingRect();
+    if (s && s->getType() == kImage)
+        return QGraphicsLineItem::boundingRect();
+    return strokeBounds(line(), (pen().widthF() * 0.5 + 10) * viewScale());
+}
+
+// The bounds of shape()'s stroke, worked out directly: building the stroke
+// for every segment at every repaint and index query is what made large
+// drawings slow. Square caps reach half the width past both ends.
+QRectF CTipoSegRec::strokeBounds(const QLineF& l, qreal width)
+{
+    const QPointF v = l.p2() - l.p1();
+    const qreal len = std::hypot(v.x(), v.y());
+    if (!(len > 0))
+        return QRectF(l.p1(), QSizeF(0, 0));
+    const QPointF d = v * (width * 0.5 / len);
+    const QPointF n(-d.y(), d.x());
+    const QPointF c[4] = {l.p1() - d + n, l.p1() - d - n, l.p2() + d + n, l.p2() + d - n};
+    qreal x0 = c[0].x(), x1 = x0, y0 = c[0].y(), y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x());
+        x1 = std::max(x1, c[i].x());
+        y0 = std::min(y0, c[i].y());
+        y1 = std::max(y1, c[i].y());
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
 }
 
 void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

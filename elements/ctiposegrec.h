@@ -152,6 +152,7 @@ private:
     void initDefaults();
     void pushLine(const QLineF& line);
     qreal viewScale() const;
+    static QRectF strokeBounds(const QLineF& line, qreal width);
 
     double quotaSegP1 = 0;
     double quotaSegP2 = 0;

@@ -1,8 +1,19 @@
 #include "geometry3d/ogre3dwin.h"
 
+#include <cmath>
+#include <string>
+
+#include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreLight.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+
+#include "app/mainwindow.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "scene/scene.h"
 
 void Ogre3DWin::removeEntity(Ogre::Entity* entity)
 {
@@ -14,4 +25,105 @@ void Ogre3DWin::removeEntity(Ogre::Entity* entity)
     node->detachAllObjects();
     if (Ogre::SceneManager* manager = entity->_getManager())
         manager->destroyEntity(entity);
+}
+
+void Ogre3DWin::setCameraPos(cameraItem* cam)
+{
+    if (!m_camera || !cam || !m_camera->getParentSceneNode())
+        return;
+    const QPointF eye = cam->getP1Scene();
+    const QPointF target = cam->getP2Scene();
+    Ogre::SceneNode* node = m_camera->getParentSceneNode();
+    node->setPosition(Ogre::Real(eye.x()), Ogre::Real(cam->altezzaCamera()), Ogre::Real(eye.y()));
+    node->lookAt(Ogre::Vector3(Ogre::Real(target.x()), Ogre::Real(cam->altezzaOsservato()), Ogre::Real(target.y())),
+                 Ogre::Node::TS_WORLD);
+    if (m_window)
+        m_window->usaRenderOneFrame();
+}
+
+void Ogre3DWin::setNearFar(cameraItem* cam)
+{
+    if (!m_camera || !cam)
+        return;
+    m_camera->setNearClipDistance(Ogre::Real(cam->distanzaMinima()));
+    m_camera->setFarClipDistance(Ogre::Real(cam->distanzaMassima()));
+}
+
+void Ogre3DWin::setCameraUpdate(cameraItem* cam)
+{
+    if (!m_camera || !cam)
+        return;
+    setNearFar(cam);
+    m_camera->setAutoAspectRatio(true);
+    m_camera->setProjectionType(cam->tipoproiezione() == 0 ? Ogre::PT_PERSPECTIVE : Ogre::PT_ORTHOGRAPHIC);
+    if (cam->tipoproiezione() != 0)
+        m_camera->setOrthoWindowWidth(Ogre::Real(cam->ampiezzaCampo()));
+    setCameraPos(cam);
+}
+
+void Ogre3DWin::updateCamera()
+{
+    if (m_window && m_window->mycamera)
+        setCameraUpdate(m_window->mycamera);
+}
+
+void Ogre3DWin::addLight(CTipoLuceRec* light)
+{
+    if (!m_sceneMgr || !light)
+        return;
+    Ogre::Light* light3D = m_sceneMgr->createLight("Light_" + std::to_string(++m_lightCounter));
+    m_sceneMgr->getRootSceneNode()->createChildSceneNode()->attachObject(light3D);
+    light->setLightOgre3d(light3D);
+    updateLight(light3D, light);
+    if (m_window)
+        m_window->usaRenderOneFrame();
+}
+
+void Ogre3DWin::updateLight(Ogre::Light* light3D, CTipoLuceRec* light)
+{
+    if (!light3D || !light)
+        return;
+    const QColor c = light->lightColor();
+    const Ogre::Real k = Ogre::Real(light->intensity());
+    light3D->setDiffuseColour(Ogre::ColourValue(Ogre::Real(c.redF()) * k, Ogre::Real(c.greenF()) * k,
+                                                Ogre::Real(c.blueF()) * k));
+    light3D->setVisible(light->accesa());
+    switch (light->lightType()) {
+    case kPointLight: light3D->setType(Ogre::Light::LT_POINT); break;
+    case kSpotLight: light3D->setType(Ogre::Light::LT_SPOTLIGHT); break;
+    default: light3D->setType(Ogre::Light::LT_DIRECTIONAL); break;
+    }
+    light3D->setAttenuation(100000, Ogre::Real(light->constantAttenuation()),
+                            Ogre::Real(light->linearAttenuation()), Ogre::Real(light->quadraticAttenuation()));
+    if (light->lightType() == kSpotLight)
+        light3D->setSpotlightRange(Ogre::Degree(Ogre::Real(light->angolo())),
+                                   Ogre::Degree(Ogre::Real(light->angoloEsterno())));
+    Ogre::SceneNode* node = light3D->getParentSceneNode();
+    if (!node)
+        return;
+    const QPointF p = light->scenePos();
+    qreal height = light->z();
+    if (auto* floor = dynamic_cast<CTipoLucRec*>(light->parentItem()))
+        height += floor->getQuotaLuc();
+    node->setPosition(Ogre::Real(p.x()), Ogre::Real(height), Ogre::Real(p.y()));
+    // The plan's y axis points south; the 3D view's z axis follows it.
+    const double h = light->angoloOrizzontale() * M_PI / 180;
+    const double v = light->angoloVerticale() * M_PI / 180;
+    node->setDirection(Ogre::Vector3(Ogre::Real(std::cos(v) * std::cos(h)), Ogre::Real(-std::sin(v)),
+                                     Ogre::Real(std::cos(v) * std::sin(h))),
+                       Ogre::Node::TS_WORLD);
+}
+
+void Ogre3DWin::updateAllLights()
+{
+    if (!m_window || !m_window->scene())
+        return;
+    const QList<QGraphicsItem*> items = m_window->scene()->items();
+    for (QGraphicsItem* item : items) {
+        if (item->type() != QGraphicsItem::UserType + TYPE_LIGHT)
+            continue;
+        auto* light = static_cast<CTipoLuceRec*>(item);
+        if (!light->deleted())
+            updateLight(light->getLightOgre3d(), light);
+    }
 }

@@ -1,11 +1,44 @@
 #pragma once
 
-namespace Ogre { class Entity; }
+class cameraItem;
+class CTipoLuceRec;
+class MainWindow;
+
+namespace Ogre {
+class Camera;
+class Entity;
+class Light;
+class SceneManager;
+}
 
 // The 3D view of the drawing (held in m_ogreApp, null until it starts).
+// Its scene manager and camera are set when the view has been set up; until
+// then the calls below change nothing.
 class Ogre3DWin
 {
 public:
+    explicit Ogre3DWin(MainWindow* window = nullptr) : m_window(window) {}
+
     // Detaches and destroys one element's entity; its node stays, empty.
     void removeEntity(Ogre::Entity* entity);
+
+    // The 3D camera follows the plan camera: position and target only,
+    // clipping distances only, or all of it.
+    void setCameraPos(cameraItem* cam);
+    void setNearFar(cameraItem* cam);
+    void setCameraUpdate(cameraItem* cam);
+    void updateCamera();
+
+    // One 3D light per plan light.
+    void addLight(CTipoLuceRec* light);
+    void updateLight(Ogre::Light* light3D, CTipoLuceRec* light);
+    void updateAllLights();
+
+    Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
+
+private:
+    MainWindow* m_window = nullptr;
+    Ogre::SceneManager* m_sceneMgr = nullptr;
+    Ogre::Camera* m_camera = nullptr;
+    int m_lightCounter = 0;
 };

@@ -20,6 +20,7 @@
 
 #include "Dialog/dialogaperturadocumento.h"
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "geometry3d/graphicsviewvr.h"
@@ -408,6 +409,8 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
         utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
+    if (window->mycamera)
+        window->mycamera->UpdateNearFar();
     window->setWindowModified(false);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
@@ -112,10 +113,8 @@ void CSerialize::serializeParametri(QDataStream& out, MainWindow* window)
     CSerialize::writeVector(out, e.listaString);
 
     out << qint32(window->savedView.size());
-    for (QGraphicsItem* view : qAsConst(window->savedView)) {
-        if (auto* element = dynamic_cast<CTipiElementi*>(view))
-            element->serialize(out);
-    }
+    for (cameraItem* view : qAsConst(window->savedView))
+        view->serialize(out);
 
     e.listaReal = {e.dimensionePunti};
     out << e.colorePianoSezione << e.coloreSezionePianta << double(e.spessoreSezione)
@@ -214,16 +213,34 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
         while (ui->comboBox_gestioneviste->count() > kFixedViews)
             ui->comboBox_gestioneviste->removeItem(ui->comboBox_gestioneviste->count() - 1);
     }
+    qDeleteAll(window->savedView);
     window->savedView.clear();
 
     if (nFlags > 3) {
         qint32 nViews = 0;
         if (!readCount(in, nViews, 1))
             return;
-        // A saved view is a camera record; this program has none to read it into.
-        if (nViews > 0) {
-            in.setStatus(QDataStream::ReadCorruptData);
-            return;
+        for (qint32 i = 0; i < nViews; ++i) {
+            // Each view is a clone of the plan camera taking the stored record.
+            if (!window->mycamera) {
+                in.setStatus(QDataStream::ReadCorruptData);
+                return;
+            }
+            auto* view = static_cast<cameraItem*>(window->mycamera->newclone());
+            view->deserialize(in);
+            if (view->scene())
+                view->scene()->removeItem(view);
+            if (in.status() != QDataStream::Ok || view->nomeVista().isEmpty()) {
+                delete view;
+                if (in.status() != QDataStream::Ok)
+                    return;
+                continue;
+            }
+            window->savedView.append(view);
+            if (ui) {
+                ui->comboBox_vista->addItem(view->nomeVista());
+                ui->comboBox_gestioneviste->addItem(view->nomeVista());
+            }
         }
     }
 

@@ -6,21 +6,11 @@
 #include <QTransform>
 #include <QUndoCommand>
 
+#include "scene/elaborateditems.h"
+
 class CTipiElementi;
 class QGraphicsItem;
 class QGraphicsScene;
-
-// One item's recorded placement.
-struct ElaboratedItems
-{
-    QGraphicsItem* myItem = nullptr;
-    QPointF pos;
-    // p1: scene position at construction; p2: last undo's grip displacement.
-    QLineF line;
-    QTransform transf;
-    qreal dist = 0;
-    qreal realValue = 0;
-};
 
 // Records where the items are before a move; the caller moves them after the
 // push. Undo and redo swap the recorded placement with the current one.

@@ -223,6 +223,12 @@ public:
     // A text element is being edited with the keyboard.
     bool m_editingText = false;
 
+    // --- plan camera and lights ---
+    // Switches the selected lights (the default light when none is
+    // selected) on or off as one undo step.
+    bool UpdateLightOnOff(bool on);
+    bool changeLightOnOffItem(QGraphicsItem* item, bool on);
+
 private:
     void initialize();
     void showCursor(const QCursor& cursor);

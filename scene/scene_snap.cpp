@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "core/qlinefex.h"
 #include "core/utility.h"
 #include "elements/ctipielementi.h"

@@ -10,6 +10,7 @@
 
 #include "core/myformatter.h"
 #include "mainwindow.h"
+#include "elements/cameraitem.h"
 #include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
 #include "ui_mainwindow.h"

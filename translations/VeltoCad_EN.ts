@@ -73,10 +73,28 @@
     </message>
 </context>
 <context>
+    <name>CTipiElementi</name>
+    <message>
+        <source>Luce</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation type="unfinished">Content</translation>
+    </message>
+</context>
+<context>
     <name>CTipoLucRec</name>
     <message>
         <source>Il blocco contiene un elemento di tipo %1 che questa versione non sa leggere: la lettura del blocco è stata interrotta.</source>
         <translation>The block contains an element of type %1 that this version cannot read: reading of the block has been stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoLuceRec</name>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
     </message>
 </context>
 <context>
@@ -4094,6 +4112,17 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Apri File</source>
         <translation>Open File</translation>
     </message>
+    <message>
+        <source>Luce accesa/spenta</source>
+        <translation>Light on/off</translation>
+    </message>
+</context>
+<context>
+    <name>cameraItem</name>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
 </context>
 <context>
     <name>utility</name>
@@ -4104,6 +4133,26 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale base</source>
         <translation>Basic material</translation>
+    </message>
+    <message>
+        <source>Non posso creare la cartella di Back-Up in:%1</source>
+        <translation>Cannot create the backup folder in:%1</translation>
+    </message>
+    <message>
+        <source>Non posso creare la cartella di Back-Up:%1</source>
+        <translation>Cannot create the backup folder:%1</translation>
+    </message>
+    <message>
+        <source>Impossibile copiare il file:%1 in %2</source>
+        <translation>Cannot copy the file:%1 to %2</translation>
+    </message>
+    <message>
+        <source>Problemi sulla Data del computer! Non è possibile cancellare i vecchi backup</source>
+        <translation>The computer's date is wrong! Old backups cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare il file di backUp:%1</source>
+        <translation>Cannot delete the backup file:%1</translation>
     </message>
 </context>
 </TS>

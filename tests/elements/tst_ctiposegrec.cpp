@@ -91,6 +91,8 @@ private slots:
     void panelFilling();
     void haloOnlyForSmallSelections();
     void lengthAsText();
+    void boundsCoverTheShape_data();
+    void boundsCoverTheShape();
 
 private:
     CTipoSegRec* makeSegment(QLineF sceneLine);
@@ -700,6 +702,44 @@ void TestCTipoSegRec::lengthAsText()
     const MyFormatter* f = m_w->FormatLunghezza();
     QCOMPARE(text->toPlainText(), f->formatReal(100) + QLatin1Char(' ') + f->unitaDiMisuraStr());
     QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestCTipoSegRec::boundsCoverTheShape_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<qreal>("penWidth");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("slanted") << QLineF(10, 20, 310, -180) << 0.0 << 1.0;
+    QTest::newRow("horizontal thick") << QLineF(-50, 5, 50, 5) << 3.0 << 1.0;
+    QTest::newRow("vertical zoomed in") << QLineF(0, 0, 0, 90) << 1.0 << 10.0;
+    QTest::newRow("slanted zoomed out") << QLineF(-7, 3, 11, 29) << 0.5 << 0.1;
+    QTest::newRow("zero length") << QLineF(4, 4, 4, 4) << 1.0 << 1.0;
+}
+
+// The bounds are worked out without building the stroke; they must be the
+// stroke's own, or picking and repaints miss the segment's edges.
+void TestCTipoSegRec::boundsCoverTheShape()
+{
+    QFETCH(QLineF, line);
+    QFETCH(qreal, penWidth);
+    QFETCH(qreal, zoom);
+    GraphicsView* view = m_w->view();
+    const QTransform before = view->transform();
+    view->setTransform(QTransform::fromScale(zoom, zoom));
+    CTipoSegRec* seg = makeSegment(line);
+    QPen pen = seg->pen();
+    pen.setWidthF(penWidth);
+    seg->setPen(pen);
+    const QRectF bounds = seg->boundingRect();
+    const QRectF stroke = seg->shape().controlPointRect();
+    view->setTransform(before);
+    const qreal tol = 1e-9 * (1 + std::fabs(bounds.left()) + std::fabs(bounds.bottom()));
+    QVERIFY2(std::fabs(bounds.left() - stroke.left()) < tol && std::fabs(bounds.top() - stroke.top()) < tol
+                 && std::fabs(bounds.right() - stroke.right()) < tol
+                 && std::fabs(bounds.bottom() - stroke.bottom()) < tol,
+             qPrintable(QStringLiteral("%1,%2 %3x%4 vs %5,%6 %7x%8")
+                            .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())
+                            .arg(stroke.x()).arg(stroke.y()).arg(stroke.width()).arg(stroke.height())));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoSegRec)

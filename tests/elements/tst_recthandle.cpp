@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/camerahandle.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/dxfhandle.h"
@@ -103,6 +104,8 @@ void TestRectHandle::initTestCase()
     m_w->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_w->view()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w->view()));
+    // The plan camera's grip sits on the origin, where these grips are drawn.
+    m_w->mycamera->setVisible(false);
 }
 
 void TestRectHandle::init()

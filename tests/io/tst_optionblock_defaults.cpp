@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/ctipolucerec.h"
 #include "app/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -56,6 +57,7 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     out << series;
     w.defaultText()->serialize(out);
     w.defaultSegment()->serialize(out);
+    w.defaultLight()->serialize(out);
     w.defaultPunto()->serialize(out);
     out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true << qint32(1);
     CSerialize::serializeParametri(out, &w);
@@ -155,6 +157,7 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     QVERIFY(atEnd);
     QCOMPARE(record(target.defaultText()), record(source.defaultText()));
     QCOMPARE(record(target.defaultSegment()), record(source.defaultSegment()));
+    QCOMPARE(record(target.defaultLight()), record(source.defaultLight()));
     QCOMPARE(record(target.defaultPunto()), record(source.defaultPunto()));
     QCOMPARE(target.gPOG.coloreSfondoRGB, QRgb(0xFF0A0B0C));
     QCOMPARE(target.gPOF.passoFreccia, 4.5);
@@ -207,7 +210,7 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
     const int afterPrototypes = 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
-        + record(w.defaultPunto()).size();
+        + record(w.defaultLight()).size() + record(w.defaultPunto()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

@@ -1,0 +1,75 @@
+#include "mainwindow.h"
+
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSplitter>
+
+#include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+void MainWindow::createCamera()
+{
+    auto* cam = new cameraItem(QLineF(-600, 600, 0, 0), overlayLayer);
+    if (!overlayLayer && m_scene)
+        m_scene->addItem(cam);
+    mycamera = cam;
+    cam->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    cam->setFlag(QGraphicsItem::ItemIsMovable, true);
+    cam->setMyDocument(this);
+    QPen pen(QBrush(Qt::red), pixelCm() * 2 / 28, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    cam->setPen(pen);
+    cam->setPosNoSignal(QPointF(0, 0));
+    cam->setZValue(100000);
+    cam->addHandles();
+    cam->CreateNearFar();
+    cam->setAltezzaCamera(600);
+    cam->setAltezzaOsservato(200);
+}
+
+CTipoLuceRec* MainWindow::defaultLight()
+{
+    if (!m_defaultLight) {
+        m_defaultLight = new CTipoLuceRec(kDirectionLight, nullptr);
+        m_defaultLight->setObjectName(QStringLiteral("Default"));
+        m_defaultLight->setMyDocument(this);
+        m_defaultLight->QObject::setParent(this);
+    }
+    return m_defaultLight;
+}
+
+void MainWindow::controlloLarghezzaPannello()
+{
+    QList<int> sizes = ui->splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    // The panel is the splitter's first widget unless it was moved right.
+    const int panel = posizionePannelloElementi == 0 ? 0 : 1;
+    if (sizes.at(panel) >= 120)
+        return;
+    const int grow = 220 - sizes.at(panel);
+    sizes[panel] = 220;
+    sizes[1 - panel] = std::max(0, sizes.at(1 - panel) - grow);
+    ui->splitter->setSizes(sizes);
+}
+
+void MainWindow::setTipoProiezione(int kind)
+{
+    // The projection belongs to the 3D camera; the plan camera keeps its kind.
+    if (mycamera)
+        mycamera->setTipoProiezione(kind);
+    if (m_ogreApp)
+        m_ogreApp->updateCamera();
+}
+
+void MainWindow::setSliderDistanzaSezione(int value)
+{
+    const QSignalBlocker blocker(ui->horizontalSlider_sezione);
+    ui->horizontalSlider_sezione->setValue(value);
+}

@@ -1,0 +1,445 @@
+#include "elements/cameraitem.h"
+
+#include <cmath>
+
+#include <QBuffer>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/xgeometriaunit.h"
+#include "elements/camerahandle.h"
+#include "elements/ctipolucrec.h"
+#include "elements/nearfargraphiceement.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+namespace {
+
+constexpr qreal kHandleZ = 10000;
+
+// A document's camera record goes into the window's own camera: nothing new
+// is made. Only the top level of a document carries one.
+QGraphicsItem* readCamera(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    if (!window || !window->mycamera || (parent && parent != window->overlayLayer)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return nullptr;
+    }
+    cameraItem* cam = window->mycamera;
+    cam->deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    cam->updateHandle();
+    cam->UpdateNearFar();
+    cam->update();
+    return cam;
+}
+
+const bool kReaderRegistered =
+    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_CAMERA, &readCamera);
+
+} // namespace
+
+cameraItem::cameraItem(QLineF line, QGraphicsItem* parent)
+    : CTipoSegRec(line, parent, nullptr)
+{
+    Q_UNUSED(kReaderRegistered);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setVisible(true);
+    setToolTip(tr("Camera"));
+    setObjectName(QStringLiteral("cameraline"));
+}
+
+void cameraItem::trasla(qreal dx, qreal dy)
+{
+    setPos(pos() + QPointF(dx, dy));
+}
+
+CTipiElementi* cameraItem::newclone()
+{
+    auto* cam = new cameraItem(line(), parentItem());
+    cam->setMyDocument(myDocument());
+    cam->setFlags(flags());
+    cam->clone(this);
+    return cam;
+}
+
+void cameraItem::clone(cameraItem* other)
+{
+    if (!other)
+        return;
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::ReadWrite))
+        return;
+    QDataStream stream(&buffer);
+    stream.setVersion(19);
+    other->serialize(stream);
+    buffer.seek(0);
+    deserialize(stream);
+}
+
+void cameraItem::serialize(QDataStream& out)
+{
+    listaBool.clear();
+    listaInt.clear();
+    listaReal.clear();
+    listaBool.append(m_vediLineeCamera);
+    const QVector<QString> strings{m_nomeVista};
+    out << line() << pos() << m_altezzaCamera << m_altezzaOsservato << cameraExtraPoint << cameraExtraValue
+        << m_angoloCampo << m_ampiezzaCampo << m_distanzaMinima << m_distanzaMassima << m_coloreFondo
+        << cameraExtraPoint << qint32(m_tipoproiezione) << m_vedicamera << m_coloreFondoVettoriale
+        << listaBool << listaInt << listaReal << strings;
+}
+
+void cameraItem::deserialize(QDataStream& in)
+{
+    const QSignalBlocker blocker(this);
+    QLineF l;
+    QPointF p;
+    qint32 projection = 0;
+    in >> l >> p >> m_altezzaCamera >> m_altezzaOsservato >> cameraExtraPoint >> cameraExtraValue
+        >> m_angoloCampo >> m_ampiezzaCampo >> m_distanzaMinima >> m_distanzaMassima >> m_coloreFondo
+        >> cameraExtraPoint >> projection >> m_vedicamera;
+    m_tipoproiezione = projection;
+    setLine(l);
+    setPosNoSignal(p);
+    listaBool.clear();
+    listaInt.clear();
+    listaReal.clear();
+    if (seriesBeingRead() >= 106) {
+        in >> m_coloreFondoVettoriale >> listaBool >> listaInt >> listaReal >> listaString;
+        if (!listaString.isEmpty())
+            m_nomeVista = listaString.first();
+        if (!listaBool.isEmpty())
+            m_vediLineeCamera = listaBool.first();
+    }
+    setVisible(m_vedicamera);
+}
+
+void cameraItem::elaboraParallelo(qreal distance, bool along)
+{
+    CTipoSegRec::elaboraParallelo(distance, along);
+}
+
+void cameraItem::addHandles()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE) {
+            if (child->scene())
+                child->scene()->removeItem(child);
+            delete child;
+        }
+    }
+    auto* eye = new cameraHandle(0, line().p1(), this);
+    eye->setZValue(kHandleZ);
+    eye->setMyDocument(myDocument());
+    auto* target = new cameraHandle(1, line().p2(), this);
+    target->setZValue(kHandleZ);
+    target->setMyDocument(myDocument());
+}
+
+cameraHandle* cameraItem::getHandleCamera() const
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE
+            && static_cast<cameraHandle*>(child)->index() == 0)
+            return static_cast<cameraHandle*>(child);
+    }
+    return nullptr;
+}
+
+cameraHandle* cameraItem::getHandlePointOfView() const
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE
+            && static_cast<cameraHandle*>(child)->index() == 1)
+            return static_cast<cameraHandle*>(child);
+    }
+    return nullptr;
+}
+
+void cameraItem::updateHandle()
+{
+    const bool notify = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != QGraphicsItem::UserType + TYPE_CAMERAHANDLE)
+            continue;
+        auto* grip = static_cast<cameraHandle*>(child);
+        if (grip->index() == 0)
+            grip->setPosNoSignal(line().p1());
+        else if (grip->index() == 1)
+            grip->setPosNoSignal(line().p2());
+        else
+            qDebug() << "tipo elemento non trattato:" << child->type();
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, notify);
+}
+
+void cameraItem::updateCustomItem(int index, QPointF p)
+{
+    QLineF l = line();
+    if (index == 0)
+        l.setP1(p);
+    else
+        l.setP2(p);
+    setLine(l);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+void cameraItem::aggiornaPos()
+{
+    const QLineF sceneLine = getLineaScene();
+    setPosNoSignal(QPointF(0, 0));
+    setLine(QLineF(mapFromScene(sceneLine.p1()), mapFromScene(sceneLine.p2())));
+    UpdateNearFar();
+    updateHandle();
+}
+
+QVector3D cameraItem::getPositionCamera() const
+{
+    const QPointF p = getP1Scene();
+    return QVector3D(float(p.x()), float(p.y()), float(m_altezzaCamera));
+}
+
+QVector3D cameraItem::getObservedPoint() const
+{
+    const QPointF p = getP2Scene();
+    return QVector3D(float(p.x()), float(p.y()), float(m_altezzaOsservato));
+}
+
+float cameraItem::distanza() const
+{
+    MainWindow* win = myDocument();
+    const cameraItem* cam = win && win->mycamera ? win->mycamera : this;
+    return cam->getPositionCamera().distanceToPoint(cam->getObservedPoint());
+}
+
+QPointF cameraItem::puntoADistanza(double d) const
+{
+    const QLineF l = line();
+    const double length = DistanzaPtPtDbl(l.p1(), l.p2());
+    // A camera line without length has no direction to measure along.
+    if (!(length > 0))
+        return l.p1();
+    return l.p1() + (l.p2() - l.p1()) * (d / length);
+}
+
+qreal cameraItem::angoloNearFar() const
+{
+    return 90 - line().angle();
+}
+
+void cameraItem::CreateNearFar()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_NEARFAR) {
+            if (child->scene())
+                child->scene()->removeItem(child);
+            delete child;
+        }
+    }
+    m_near = nullptr;
+    m_far = nullptr;
+    QPen blue(Qt::blue);
+    blue.setCosmetic(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* nf = new NearFarGraphicEement(QLineF(-10000, 0, 10000, 0), this, myDocument());
+        nf->setIndex(i);
+        nf->setPen(blue);
+        nf->setFlag(QGraphicsItem::ItemIsMovable, true);
+        nf->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        nf->setRotation(angoloNearFar());
+        nf->setPosNoSignal(puntoADistanza(i == 0 ? m_distanzaMinima : m_distanzaMassima));
+        (i == 0 ? m_near : m_far) = nf;
+    }
+}
+
+void cameraItem::UpdateNearFar()
+{
+    if (!m_near || !m_far) {
+        CreateNearFar();
+        return;
+    }
+    m_near->setPosNoSignal(puntoADistanza(m_distanzaMinima));
+    m_far->setPosNoSignal(puntoADistanza(m_distanzaMassima));
+    m_near->setRotation(angoloNearFar());
+    m_far->setRotation(angoloNearFar());
+}
+
+void cameraItem::setVedicamera(bool on)
+{
+    m_vedicamera = on;
+    setVisible(on);
+}
+
+void cameraItem::setVediLineeCamera(bool on)
+{
+    prepareGeometryChange();
+    m_vediLineeCamera = on;
+}
+
+void cameraItem::handlePositionChange(QPointF, QPointF newScenePos, RectHandle* grip)
+{
+    if (!grip || grip->index() > 1)
+        return;
+    if (Scene* s = getScene())
+        s->setSegToDraw(this);
+    updateCustomItem(grip->index(), mapFromScene(newScenePos));
+    grip->setPosNoSignal(grip->parentItem() ? grip->parentItem()->mapFromScene(newScenePos) : newScenePos);
+    if (m_ogreApp)
+        m_ogreApp->setCameraPos(this);
+    UpdateNearFar();
+    aggiornaCampi();
+}
+
+void cameraItem::updatePositionChanged()
+{
+    MainWindow* win = myDocument();
+    if (m_ogreApp && win && win->gPOG.elaborazioneInterattiva3D && win->mainOgre3D()
+        && win->mainOgre3D()->isVisible())
+        win->usaRenderOneFrame();
+    aggiornaCampi();
+}
+
+QRectF cameraItem::boundingRect() const
+{
+    if (!m_vediLineeCamera)
+        return QRectF();
+    return CTipoSegRec::boundingRect();
+}
+
+void cameraItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (m_vediLineeCamera)
+        CTipoSegRec::paint(painter, option, widget);
+}
+
+void cameraItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    CTipoSegRec::mousePressEvent(event);
+}
+
+void cameraItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_ogreApp)
+        m_ogreApp->setCameraUpdate(this);
+    CTipoSegRec::mouseMoveEvent(event);
+}
+
+void cameraItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    aggiornaPos();
+    CTipoSegRec::mouseReleaseEvent(event);
+}
+
+void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->ui)
+        return;
+    win->ui->toolButton_3D->animateClick(100);
+    win->controlloLarghezzaPannello();
+}
+
+QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    if (change == ItemPositionHasChanged && m_ogreApp && win)
+        win->aggiornaSubito3D = true;
+    return CTipoSegRec::itemChange(change, value);
+}
+
+void cameraItem::aggiornaCampi()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->ui)
+        return;
+    Ui::MainWindow* ui = win->ui;
+    MyFormatter* coord = win->FormatCoordinate();
+    const QPointF eye = getP1Scene();
+    const QPointF target = getP2Scene();
+    const struct {
+        QLineEdit* edit;
+        double value;
+    } fields[] = {
+        {ui->lineEdit_XCamera, eye.x()},
+        {ui->lineEdit_YCamera, -eye.y()},
+        {ui->lineEdit_XOsservato, target.x()},
+        {ui->lineEdit_YOsservato, -target.y()},
+        {ui->lineEdit_DistanzaMinima, m_distanzaMinima},
+        {ui->lineEdit_DistanzaMassima, m_distanzaMassima},
+    };
+    for (const auto& f : fields) {
+        const QSignalBlocker blocker(f.edit);
+        f.edit->setText(coord->formatReal(f.value));
+    }
+}
+
+void cameraItem::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->mycamera)
+        return;
+    cameraItem* cam = win->mycamera;
+    Ui::MainWindow* ui = win->ui;
+    MyFormatter* coord = win->FormatCoordinate();
+    MyFormatter* angle = win->FormatAngle();
+    const QPointF eye = cam->getP1Scene();
+    const QPointF target = cam->getP2Scene();
+    const struct {
+        QLineEdit* edit;
+        QString text;
+    } fields[] = {
+        {ui->lineEdit_XCamera, coord->formatReal(eye.x())},
+        {ui->lineEdit_YCamera, coord->formatReal(-eye.y())},
+        {ui->lineEdit_ZCamera, coord->formatReal(cam->m_altezzaCamera)},
+        {ui->lineEdit_XOsservato, coord->formatReal(target.x())},
+        {ui->lineEdit_YOsservato, coord->formatReal(-target.y())},
+        {ui->lineEdit_ZOsservato, coord->formatReal(cam->m_altezzaOsservato)},
+        {ui->lineEdit_DistanzaMinima, coord->formatReal(cam->m_distanzaMinima)},
+        {ui->lineEdit_DistanzaMassima, coord->formatReal(cam->m_distanzaMassima)},
+        {ui->lineEdit_AmpiezzaCampo, coord->formatReal(cam->m_ampiezzaCampo)},
+        {ui->lineEdit_AngoloCampo, angle->formatReal(cam->m_angoloCampo)},
+    };
+    for (const auto& f : fields) {
+        const QSignalBlocker blocker(f.edit);
+        f.edit->setText(f.text);
+    }
+    {
+        const QSignalBlocker b1(ui->checkBox_camera_visibile);
+        const QSignalBlocker b2(ui->checkBox_lineeCamera);
+        ui->checkBox_camera_visibile->setChecked(cam->m_vedicamera);
+        ui->checkBox_lineeCamera->setEnabled(cam->m_vedicamera);
+        ui->checkBox_lineeCamera->setChecked(cam->m_vediLineeCamera);
+    }
+    {
+        const QSignalBlocker b(ui->comboBox_tipoproiezione);
+        ui->comboBox_tipoproiezione->setCurrentIndex(cam->m_tipoproiezione);
+    }
+    win->setTipoProiezione(cam->m_tipoproiezione);
+    {
+        const QSignalBlocker b1(ui->pushButton_ColoreLuceAmbiente);
+        const QSignalBlocker b2(ui->horizontalSlider_IntensitaLuceAmbiene);
+        ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(win->luceAmbiente.colore));
+        ui->pushButton_ColoreLuceAmbiente->update();
+        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(win->luceAmbiente.intensita * 100));
+    }
+    const double length = cam->line().length();
+    win->setSliderDistanzaSezione(length > 0 ? int(cam->m_distanzaMinima / length * 0.5 * 100) : 0);
+    win->usaRenderOneFrame();
+}

@@ -1,0 +1,457 @@
+#include "elements/ctipolucerec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDial>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QWindow>
+
+#include <OgreLight.h>
+#include <OgreSceneManager.h>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+namespace {
+
+constexpr qreal kLightZ = 200000;
+
+// With a parent the light becomes its child, without one it goes straight
+// into the scene.
+QGraphicsItem* readLight(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* light = new CTipoLuceRec(parent);
+    light->setMyDocument(window);
+    in >> *light;
+    if (in.status() != QDataStream::Ok) {
+        delete light;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(light, parent);
+    else if (window && window->scene())
+        window->scene()->addItem(light);
+    return light;
+}
+
+const bool kReaderRegistered =
+    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_LIGHT, &readLight);
+
+} // namespace
+
+CTipoLuceRec::CTipoLuceRec(TipoLuce kind, QGraphicsItem* parent)
+    : RectHandle(parent, QPointF(0, 0))
+    , m_lightType(kind)
+{
+    Q_UNUSED(kReaderRegistered);
+    initItem();
+    setZValue(kLightZ);
+}
+
+CTipoLuceRec::CTipoLuceRec(QGraphicsItem* parent)
+    : CTipoLuceRec(kDirectionLight, parent)
+{
+}
+
+CTipoLuceRec::CTipoLuceRec(CTipoLuceRec* source, QGraphicsItem* parent)
+    : RectHandle(parent, QPointF(0, 0))
+{
+    m_lightColor = source->m_lightColor;
+    m_lightType = source->m_lightType;
+    m_intensity = source->m_intensity;
+    m_accesa = source->m_accesa;
+    m_pos3D = source->m_pos3D;
+    m_constantAttenuation = source->m_constantAttenuation;
+    m_linearAttenuation = source->m_linearAttenuation;
+    m_quadraticAttenuation = source->m_quadraticAttenuation;
+    m_direction = source->m_direction;
+    m_angolo = source->m_angolo;
+    m_angoloEsterno = source->m_angoloEsterno;
+    m_z = source->m_z;
+    m_angoloVerticale = source->m_angoloVerticale;
+    m_angoloOrizzontale = source->m_angoloOrizzontale;
+    initItem();
+    setPen(source->pen());
+    setOpacity(source->opacity());
+}
+
+void CTipoLuceRec::initItem()
+{
+    setIndex(0);
+    setAcceptHoverEvents(false);
+    setRect(QRectF(-16, -16, 32, 32));
+    setPen(Qt::NoPen);
+    setClasseIFC(QStringLiteral("IfcLightFixture"));
+    setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+    setToolTip(QCoreApplication::translate("CTipiElementi", "Luce"));
+}
+
+QRectF CTipoLuceRec::boundingRect() const
+{
+    return QGraphicsRectItem::boundingRect();
+}
+
+QRectF CTipoLuceRec::boundingRect3D() const
+{
+    return QGraphicsRectItem::boundingRect();
+}
+
+QPainterPath CTipoLuceRec::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void CTipoLuceRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    MainWindow* win = myDocument();
+    if (win && win->insidePicture)
+        return;
+    painter->save();
+    const QTransform inv = painter->worldTransform().inverted();
+    const qreal s = std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());
+    painter->scale(s, s);
+    const QPen red(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter->setPen(red);
+    painter->setBrush(m_accesa ? Qt::yellow : Qt::gray);
+    painter->drawEllipse(QRectF(-6, -6, 12, 12));
+    if (m_lightType == kDirectionLight) {
+        painter->drawLine(QLineF(5, 5, 10, 5));
+        painter->drawLine(QLineF(5, -5, 10, -5));
+        painter->drawLine(QLineF(7, 0, 10, 0));
+    } else if (m_lightType == kSpotLight) {
+        painter->drawLine(QLineF(0, 0, 10, 10));
+        painter->drawLine(QLineF(0, 0, 10, -10));
+    }
+    painter->setBrush(Qt::NoBrush);
+    if (isSelected())
+        painter->setPen(QPen(QColor(255, 0, 0), 2));
+    else
+        painter->setPen(QPen(QColor(255, 0, 0, 80), 1));
+    painter->drawEllipse(QRect(QPoint(-13, -13), QPoint(12, 12)));
+    painter->restore();
+    QGraphicsRectItem::paint(painter, option, widget);
+}
+
+void CTipoLuceRec::trasla(qreal dx, qreal dy)
+{
+    setPos(pos() + QPointF(dx, dy));
+}
+
+void CTipoLuceRec::stretch(QLineF line, qreal before, qreal after)
+{
+    QPointF p = pos();
+    StretchPunto(p, line, before, after);
+    setPos(p);
+}
+
+void CTipoLuceRec::traslaZ(qreal dz, bool)
+{
+    m_z += dz;
+}
+
+CTipoLuceRec* CTipoLuceRec::clone(CTipoLuceRec* other)
+{
+    if (!other)
+        return this;
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::ReadWrite))
+        return this;
+    QDataStream stream(&buffer);
+    stream.setVersion(19);
+    other->serialize(stream);
+    buffer.seek(0);
+    deserialize(stream);
+    return this;
+}
+
+CTipiElementi* CTipoLuceRec::newclone()
+{
+    auto* light = new CTipoLuceRec(m_lightType, parentItem());
+    light->setFlags(flags());
+    light->setParentItem(parentItem());
+    light->setMyDocument(myDocument());
+    light->clone(this);
+    return light;
+}
+
+void CTipoLuceRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+void CTipoLuceRec::serialize(QDataStream& out)
+{
+    out << rect() << pos() << codice() << transform() << zValue() << m_lightColor << m_intensity << m_accesa
+        << m_pos3D << m_constantAttenuation << m_linearAttenuation << m_quadraticAttenuation << m_direction
+        << m_angolo << m_z << m_angoloVerticale << m_angoloOrizzontale << qint32(m_lightType) << rotation();
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaReal.append(m_angoloEsterno);
+    listaReal.append(opacity());
+    CTipiElementi::serialize(out);
+}
+
+void CTipoLuceRec::deserialize(QDataStream& in)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    QRectF r;
+    QPointF p;
+    QString code;
+    QTransform t;
+    qreal zv = 0;
+    in >> r >> p >> code >> t >> zv;
+    setRect(r);
+    setPos(p);
+    setCodice(code);
+    setTransform(t);
+    setZValue(zv);
+    qint32 kind = kDirectionLight;
+    qreal rot = 0;
+    in >> m_lightColor >> m_intensity >> m_accesa >> m_pos3D >> m_constantAttenuation >> m_linearAttenuation
+        >> m_quadraticAttenuation >> m_direction >> m_angolo >> m_z >> m_angoloVerticale >> m_angoloOrizzontale
+        >> kind;
+    m_lightType = (kind >= kPointLight && kind <= kSpotLight) ? TipoLuce(kind) : kDirectionLight;
+    in >> rot;
+    setRotation(rot);
+    CTipiElementi::deserialize(in);
+    // Records without the outer cone angle keep the light's own, which must
+    // still enclose the inner cone.
+    if (!listaReal.isEmpty())
+        m_angoloEsterno = listaReal.at(0);
+    else
+        m_angoloEsterno = std::max(m_angoloEsterno, m_angolo);
+    if (listaReal.size() >= 2)
+        setOpacity(listaReal.at(1));
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoLuceRec& light)
+{
+    light.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoLuceRec& light)
+{
+    light.deserialize(in);
+    return in;
+}
+
+void CTipoLuceRec::removeFrom3D()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->gPOG.elaborazioneInterattiva3D || !m_ogreApp || !m_light3D)
+        return;
+    if (Ogre::SceneManager* manager = m_ogreApp->sceneManager())
+        manager->destroyMovableObject(m_light3D);
+    m_light3D = nullptr;
+}
+
+Ogre::MovableObject* CTipoLuceRec::add3D()
+{
+    if (m_ogreApp)
+        m_ogreApp->addLight(this);
+    return nullptr;
+}
+
+void CTipoLuceRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->setTipoCopiaProprieta(type());
+    CTipoLuceRec* def = win->defaultLight();
+    def->clone(this);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+}
+
+void CTipoLuceRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    const CTipoLuceRec* def = win->defaultLight();
+    m_lightType = def->m_lightType;
+    m_intensity = def->m_intensity;
+    m_accesa = def->m_accesa;
+    m_constantAttenuation = def->m_constantAttenuation;
+    m_linearAttenuation = def->m_linearAttenuation;
+    m_quadraticAttenuation = def->m_quadraticAttenuation;
+    m_direction = def->m_direction;
+    m_angolo = def->m_angolo;
+    m_angoloEsterno = def->m_angoloEsterno;
+    setRect(def->rect());
+    setPen(def->pen());
+    m_angoloVerticale = def->m_angoloVerticale;
+    m_angoloOrizzontale = def->m_angoloOrizzontale;
+}
+
+QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    if (change == ItemSelectedChange && win) {
+        win->aggiornaSubito3D = false;
+        auto* s = qobject_cast<Scene*>(scene());
+        const bool inObject = parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+        if (inObject || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(this))
+            return QGraphicsRectItem::itemChange(change, false);
+        if (value.toBool()) {
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kLuce : kMista;
+            win->m_list_currentSelection.append(this);
+        } else {
+            win->m_list_currentSelection.removeOne(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+    } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
+        QWindow* window3D = win->mainOgre3D();
+        if (window3D && window3D->isVisible() && m_ogreApp && m_light3D)
+            m_ogreApp->updateAllLights();
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->modifiers() == Qt::AltModifier) {
+        if (auto* s = qobject_cast<Scene*>(scene()))
+            s->UpdateLightOnOff(!m_accesa);
+        event->accept();
+        return;
+    }
+    RectHandle::mousePressEvent(event);
+}
+
+void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (!win || !win->ui) {
+        QGraphicsRectItem::mousePressEvent(event);
+        return;
+    }
+    win->selezionaTutto = true;
+    win->ui->toolButton_Luci->animateClick(100);
+    QGraphicsRectItem::mousePressEvent(event);
+    win->selezionaTutto = false;
+    win->controlloLarghezzaPannello();
+}
+
+void CTipoLuceRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    for (int i = 0; i < ui->comboBox_computazione->count() && i <= 12; ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i == 0);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, QCoreApplication::translate("CTipiElementi", "Contenuto"));
+
+    int n = 0;
+    CTipoLuceRec* light = nullptr;
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() != QGraphicsItem::UserType + TYPE_LIGHT)
+            continue;
+        light = static_cast<CTipoLuceRec*>(item);
+        if (++n == 2)
+            break;
+    }
+    if (n == 2) {
+        ui->tiposelezione_luci->setText(win->stSelezione);
+    } else {
+        CTipoLuceRec* L = light ? light : win->defaultLight();
+        MyFormatter* angle = win->FormatAngle();
+        MyFormatter* coord = win->FormatCoordinate();
+        {
+            const QSignalBlocker b1(ui->comboBox_tipodiluce);
+            const QSignalBlocker b2(ui->checkBox_luceaccesa);
+            ui->comboBox_tipodiluce->setCurrentIndex(L->m_lightType);
+            ui->checkBox_luceaccesa->setChecked(L->m_accesa);
+        }
+        ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : tr("default"));
+        {
+            const QSignalBlocker b1(ui->dial_direzioneLuceorizzontale_3);
+            const QSignalBlocker b2(ui->dial_direzioneLuceVerticale_3);
+            ui->dial_direzioneLuceorizzontale_3->setValue(int(L->m_angoloOrizzontale));
+            ui->dial_direzioneLuceVerticale_3->setValue(int(L->m_angoloVerticale));
+        }
+        const QPointF scenePos = L->scenePos();
+        const struct {
+            QLineEdit* edit;
+            QString text;
+        } fields[] = {
+            {ui->lineEdit_direzioneLuceOrizzontale_3, angle->formatReal(L->m_angoloOrizzontale)},
+            {ui->lineEdit_direzioneLuceVerticale_3, angle->formatReal(L->m_angoloVerticale)},
+            {ui->lineEdit_x, coord->formatReal(scenePos.x())},
+            {ui->lineEdit_y, coord->formatReal(-scenePos.y())},
+            {ui->lineEdit_z, coord->formatReal(L->m_z)},
+            {ui->lineEdit_angoloSpot_3, angle->formatReal(L->m_angolo)},
+            {ui->lineEdit_angoloSpot_Esterno, angle->formatReal(L->m_angoloEsterno)},
+        };
+        for (const auto& f : fields) {
+            const QSignalBlocker blocker(f.edit);
+            f.edit->setText(f.text);
+        }
+        ui->pushButton_Coloreluce_4->setColor(L->m_lightColor);
+        ui->pushButton_Coloreluce_4->update();
+        const struct {
+            QSlider* slider;
+            int value;
+        } sliders[] = {
+            {ui->horizontalSliderLuce_4, int(L->m_intensity * 100)},
+            {ui->horizontalSlider_angoloSpot_3, int(L->m_angolo)},
+            {ui->horizontalSlider_angoloSpot_Esterno, int(L->m_angoloEsterno)},
+            {ui->horizontalSlider_attCostante, int(L->m_constantAttenuation * 50)},
+            {ui->horizontalSlider_AttLineare, int(L->m_linearAttenuation * 5000)},
+            {ui->horizontalSlider_AttQuadratica, int(L->m_quadraticAttenuation * 500000)},
+        };
+        for (const auto& s : sliders) {
+            const QSignalBlocker blocker(s.slider);
+            s.slider->setValue(s.value);
+        }
+        if (n == 1) {
+            const QPointF p = L->pos();
+            ui->xassolute->setText(coord->formatReal(p.x()));
+            ui->yassolute->setText(coord->formatReal(-p.y()));
+            ui->zassolute->setText(coord->formatReal(L->m_z));
+        }
+        const QSignalBlocker b1(ui->lineEdit_codice);
+        const QSignalBlocker b2(ui->lineEdit_classeifc);
+        const QSignalBlocker b3(ui->comboBox_computazione);
+        const QSignalBlocker b4(ui->checkBox_obj_invisibile_stampa);
+        const QSignalBlocker b5(ui->comboBox_categoria);
+        const QSignalBlocker b6(ui->comboBox_insieme);
+        ui->lineEdit_codice->setText(L->codice());
+        ui->lineEdit_classeifc->setText(L->classeIFC());
+        ui->comboBox_computazione->setCurrentIndex(L->tipoDiComputazione());
+        ui->checkBox_obj_invisibile_stampa->setChecked(L->invisibileInStamoa());
+        ui->comboBox_categoria->setCurrentIndex(L->categoria());
+        ui->comboBox_insieme->setCurrentIndex(L->insieme());
+    }
+    ui->groupBox_lucesolare->setEnabled(ui->comboBox_tipodiluce->currentIndex() == 1);
+}

@@ -1,0 +1,75 @@
+#include "elements/nearfargraphiceement.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+
+#include <OgreMovableObject.h>
+#include <OgreSceneNode.h>
+
+#include "app/mainwindow.h"
+#include "core/xgeometriaunit.h"
+#include "elements/cameraitem.h"
+#include "geometry3d/ogre3dwin.h"
+#include "ui_mainwindow.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+NearFarGraphicEement::NearFarGraphicEement(QGraphicsItem* parent, MainWindow* window)
+    : CTipoSegRec(parent, window)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+NearFarGraphicEement::NearFarGraphicEement(const QLineF& line, QGraphicsItem* parent, MainWindow* window)
+    : CTipoSegRec(line, parent, window)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+NearFarGraphicEement::NearFarGraphicEement(CTipoSegRec* other, QGraphicsItem* parent)
+    : CTipoSegRec(other, parent)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+void NearFarGraphicEement::updatePositionChanged()
+{
+    MainWindow* win = myDocument();
+    Ogre::MovableObject* model = get3DOgreModel();
+    if (!m_ogreApp || !win || !vista3DAttiva() || !model || !model->getParentSceneNode())
+        return;
+    const QPointF origin = scenePos();
+    model->getParentSceneNode()->setPosition(Ogre::Real(origin.x()), Ogre::Real(getAbsoluteQuote()),
+                                             Ogre::Real(origin.y()));
+    win->usaRenderOneFrame();
+}
+
+void NearFarGraphicEement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    MainWindow* win = myDocument();
+    if (win && win->ui)
+        win->ui->toolButton_3D->animateClick(100);
+}
+
+QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged && isSelected()) {
+        if (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_CAMERA) {
+            auto* cam = static_cast<cameraItem*>(parentItem());
+            const QLineF across(cam->mapFromItem(this, line().p1()), cam->mapFromItem(this, line().p2()));
+            const double x = DistanzaPtRettaDbl(cam->line().p1(), across);
+            if (m_index == 1) {
+                if (x > cam->m_distanzaMinima)
+                    cam->m_distanzaMassima = x;
+            } else if (x > 0 && x < cam->m_distanzaMassima) {
+                cam->m_distanzaMinima = x;
+            }
+            if (m_ogreApp)
+                m_ogreApp->setNearFar(cam);
+        }
+        updatePositionChanged();
+        if (MainWindow* win = myDocument())
+            win->usaRenderOneFrame();
+    }
+    return QGraphicsLineItem::itemChange(change, value);
+}
