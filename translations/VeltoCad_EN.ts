@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Contenuto</source>
-        <translation type="unfinished">Content</translation>
+        <translation>Content</translation>
     </message>
 </context>
 <context>
