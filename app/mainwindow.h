@@ -271,6 +271,11 @@ public:
     void resetToolBar();
     void setSeleziona();
     void setDisegna();
+    // The markers of the current position and of the end point, on the
+    // overlay sheet.
+    class MyMarkerGraphicItem* puntoOrigine() const { return mpuntoOrigine; }
+    void setPuntoOriginePos(QPointF p);
+    MyMarkerGraphicItem* puntoEnd() const { return m_puntoEnd; }
     // Tab from one coordinate field of the inspector to the next.
     bool cycleCoordinateFields();
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "elements/mymarkergraphicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
@@ -211,6 +212,12 @@ void MainWindow::on_splitter_2_splitterMoved(int, int)
 }
 
 // --- tool state ---
+
+void MainWindow::setPuntoOriginePos(QPointF p)
+{
+    if (mpuntoOrigine)
+        mpuntoOrigine->setPos(p);
+}
 
 void MainWindow::resetToolBar()
 {

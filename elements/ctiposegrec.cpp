@@ -23,6 +23,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -30,6 +31,7 @@
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -160,6 +162,27 @@ void CTipoSegRec::setColorItem(const QColor& colour)
 {
     QPen p = pen();
     p.setColor(colour);
+    setPen(p);
+}
+
+void CTipoSegRec::setTratteggio(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win || index < 0 || index >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(index))
+        return;
+    const QVector<qreal> pattern = *win->m_listTipoLinea.at(index)->dashPattern();
+    m_tipoLineaIndex = index;
+    QPen p = pen();
+    if (pattern.isEmpty()) {
+        p.setStyle(Qt::SolidLine);
+    } else {
+        // Dash lengths are stored in cm; the pen measures them in widths.
+        const qreal factor = p.widthF() == 0 ? win->getPixelCm() : win->getPixelCm() / p.widthF();
+        QVector<qreal> dashes = pattern;
+        for (qreal& d : dashes)
+            d *= factor;
+        p.setDashPattern(dashes);
+    }
     setPen(p);
 }
 
@@ -518,9 +541,9 @@ void CTipoSegRec::deserialize(QDataStream& in)
         if (thickness >= 0 && thickness < win->indiceSpessori.size())
             m_spessore = win->indiceSpessori.at(thickness);
     } else {
-        // The document's line-type table is not loaded into this window yet;
-        // an index is kept as stored and only a negative one is refused.
-        m_tipoLineaIndex = lineType < 0 ? 0 : lineType;
+        // A document's line types are read before its elements.
+        const int lineTypeCount = win ? win->m_listTipoLinea.size() : 0;
+        m_tipoLineaIndex = (lineType < 0 || lineType >= lineTypeCount) ? 0 : lineType;
         m_spessore = (thickness < 0 || thickness >= thicknessCount) ? 0 : thickness;
     }
 
@@ -871,7 +894,21 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
     QLineF l = getLineaScene();
     OrdinaSegmentoCm(l);
     if (asPoints) {
-        // Points need the scene's point tool, which this window lacks yet.
+        Scene* s = getScene();
+        if (n < 2 || !s)
+            return;
+        const QPointF step = (l.p2() - l.p1()) / n;
+        const bool undo = !win->sospendiUndoRedo() && win->undoStack;
+        win->defaultPunto()->setMarkerType(attacco);
+        for (int i = 1; i < n; ++i) {
+            MyPuntoGraphicItem* point = s->markerAdd(win->overlayLayer);
+            if (!point)
+                return;
+            const QPointF at = l.p1() + i * step;
+            point->setPos(point->parentItem() ? point->parentItem()->mapFromScene(at) : at);
+            if (undo)
+                win->undoStack->push(new AddCommand(point, s, point->parentItem(), true));
+        }
         return;
     }
     // Fewer than one portion would delete the segment and make nothing.

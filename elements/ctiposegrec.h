@@ -102,6 +102,7 @@ public:
     CTipoLucRec* layer() const;
 
     // Pen styles from the document's tables.
+    void setTratteggio(int index);
     void setPenSpessore(int index);
 
     // Ends in scene coordinates.

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 
 #include "core/globaliunit.h"
@@ -146,7 +147,8 @@ public:
     CTipoRetRec* rectToDraw = nullptr;
     CTipoScalaRec* stairToDraw = nullptr;
     CTipoArcoRec* arcPathToDraw = nullptr;
-    TextWithBackground* m_label_Measure = nullptr;
+    // Owned by the overlay sheet, which may be rebuilt with the drawing.
+    QPointer<TextWithBackground> m_label_Measure;
     bool m_faseInserimento = false;
     QGraphicsLineItem* lineToDraw = nullptr;
     QPointF firstClick;
@@ -228,6 +230,11 @@ public:
     // selected) on or off as one undo step.
     bool UpdateLightOnOff(bool on);
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
+
+    // --- points on elements ---
+    // A new point, copied from the window's default point, at the current
+    // origin point under the given floor; recorded as one undo step.
+    class MyPuntoGraphicItem* markerAdd(class CTipoLucRec* parentFloor);
 
 private:
     void initialize();

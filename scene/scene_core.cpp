@@ -171,11 +171,15 @@ void Scene::showCursor(const QCursor& cursor)
 void Scene::setMorigPoint(const QPointF& p)
 {
     morigPoint = p;
+    if (m_mainWin)
+        m_mainWin->setPuntoOriginePos(p);
 }
 
 void Scene::setOrigPoint(const QPointF& p)
 {
     morigPoint = p;
+    if (m_mainWin)
+        m_mainWin->setPuntoOriginePos(p);
 }
 
 void Scene::drawForeground(QPainter* /*painter*/, const QRectF& /*rect*/)

@@ -11,6 +11,7 @@
 #include "core/myformatter.h"
 #include "mainwindow.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
 #include "ui_mainwindow.h"
@@ -56,6 +57,7 @@ void Scene::createLabelMeasure()
     if (!m_mainWin)
         return;
     m_label_Measure = new TextWithBackground(QStringLiteral("0.0"));
+    m_label_Measure->setParent(m_mainWin->overlayLayer);
     addItem(m_label_Measure);
     // The family name is the program's own; a default family stands in
     // where it is not installed.
@@ -65,7 +67,7 @@ void Scene::createLabelMeasure()
     m_label_Measure->setDefaultTextColor(Qt::black);
     if (GraphicsView* view = m_mainWin->view(); view && view->scala() != 0)
         m_label_Measure->setScale(1.0 / view->scala());
-    if (QGraphicsItem* camera = m_mainWin->mycamera) {
+    if (QGraphicsItem* camera = m_mainWin->mycamera ? static_cast<QGraphicsItem*>(m_mainWin->mycamera) : nullptr) {
         QGraphicsItem* holder = camera->parentItem() ? camera->parentItem() : camera;
         qDebug() << "camera :" << camera->zValue() << holder;
         m_label_Measure->setZValue(holder->zValue() + 1);

@@ -16,10 +16,12 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -78,6 +80,10 @@ private slots:
     void cutCrossing();
     void cutParallel();
     void splitIntoPortions();
+    void splitIntoPoints_data();
+    void splitIntoPoints();
+    void lineTypeDashes_data();
+    void lineTypeDashes();
 
     void recordRoundTrip();
     void recordSeries111HasNoOpacity();
@@ -407,6 +413,100 @@ void TestCTipoSegRec::splitIntoPortions()
     std::sort(starts.begin(), starts.end());
     QCOMPARE(starts, QList<qreal>({ 0, 30, 60 }));
     m_w->gPOF.numPorzioni = 2;
+}
+
+void TestCTipoSegRec::splitIntoPoints_data()
+{
+    QTest::addColumn<int>("portions");
+    QTest::addColumn<QList<qreal>>("xs");
+    QTest::newRow("4 portions") << 4 << QList<qreal>{20, 40, 60};
+    QTest::newRow("2 portions") << 2 << QList<qreal>{40};
+    QTest::newRow("1 portion") << 1 << QList<qreal>{};
+}
+
+// Points at the inner division points, each recorded by the scene's add
+// and the segment's own; the segment stays.
+void TestCTipoSegRec::splitIntoPoints()
+{
+    QFETCH(int, portions);
+    QFETCH(QList<qreal>, xs);
+    CTipoSegRec* seg = makeSegment(QLineF(80, 10, 0, 10));
+    m_w->gPOF.numPorzioni = portions;
+    const QList<QGraphicsItem*> before = m_w->overlayLayer->childItems();
+    seg->suddividiInPorzioni(true);
+    m_w->gPOF.numPorzioni = 2;
+    QList<qreal> found;
+    for (QGraphicsItem* c : m_w->overlayLayer->childItems()) {
+        if (before.contains(c) || c->type() != QGraphicsItem::UserType + TYPE_PUNTO)
+            continue;
+        auto* point = static_cast<MyPuntoGraphicItem*>(c);
+        QCOMPARE(point->markerType(), attacco);
+        QCOMPARE(point->scenePos().y(), 10.0);
+        found.append(point->scenePos().x());
+    }
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, xs);
+    QCOMPARE(m_w->undoStack->count(), 2 * xs.size());
+    QVERIFY(!seg->deleted());
+    // Undo takes every point away again.
+    while (m_w->undoStack->canUndo())
+        m_w->undoStack->undo();
+    for (QGraphicsItem* c : m_w->overlayLayer->childItems()) {
+        if (!before.contains(c) && c->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+            QVERIFY(!c->isVisible());
+    }
+}
+
+void TestCTipoSegRec::lineTypeDashes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("dashed, width 0") << 1 << 0.0 << true << false;
+    QTest::newRow("dashed, width 2") << 1 << 2.0 << true << false;
+    QTest::newRow("no dashes") << 0 << 1.0 << true << true;
+    QTest::newRow("negative") << -1 << 1.0 << false << false;
+    QTest::newRow("past the table") << 2 << 1.0 << false << false;
+}
+
+void TestCTipoSegRec::lineTypeDashes()
+{
+    QFETCH(int, index);
+    QFETCH(qreal, width);
+    QFETCH(bool, applied);
+    QFETCH(bool, solid);
+    const QVector<CTipoLinea*> saved = m_w->m_listTipoLinea;
+    CTipoLinea plain;
+    CTipoLinea dashed;
+    *dashed.dashPattern() = {10, 5};
+    m_w->m_listTipoLinea = {&plain, &dashed};
+
+    CTipoSegRec* seg = makeSegment(QLineF(0, 0, 50, 0));
+    QPen pen = seg->pen();
+    pen.setWidthF(width);
+    pen.setStyle(Qt::DotLine);
+    seg->setPen(pen);
+    seg->setTipoLineaIndex(0);
+    seg->setTratteggio(index);
+    m_w->m_listTipoLinea = saved;
+
+    if (!applied) {
+        QCOMPARE(seg->pen().style(), Qt::DotLine);
+        QCOMPARE(seg->tipoLineaIndex(), 0);
+        return;
+    }
+    QCOMPARE(seg->tipoLineaIndex(), index);
+    if (solid) {
+        QCOMPARE(seg->pen().style(), Qt::SolidLine);
+        return;
+    }
+    QCOMPARE(seg->pen().style(), Qt::CustomDashLine);
+    const qreal factor = width == 0 ? m_w->getPixelCm() : m_w->getPixelCm() / width;
+    const QVector<qreal> dashes = seg->pen().dashPattern();
+    QCOMPARE(dashes.size(), 2);
+    QVERIFY(qFuzzyCompare(dashes.at(0), 10 * factor));
+    QVERIFY(qFuzzyCompare(dashes.at(1), 5 * factor));
 }
 
 void TestCTipoSegRec::recordRoundTrip()

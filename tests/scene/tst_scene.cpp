@@ -4,8 +4,11 @@
 #include <QBitmap>
 #include <QGraphicsLineItem>
 #include <QKeyEvent>
+#include <QUndoStack>
 
 #include "elements/ctipolucrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -18,6 +21,9 @@ class TestScene : public QObject
 
 private slots:
     void newSceneState();
+    void originMarkerFollowsOrigin();
+    void measureLabelBelongsToOverlay();
+    void markerAddIsOneUndoStep();
     void imageSceneHasNoWindow();
     void setModeLeavesMeasure_data();
     void setModeLeavesMeasure();
@@ -31,6 +37,58 @@ private slots:
     void nudgeStep_data();
     void nudgeStep();
 };
+
+void TestScene::originMarkerFollowsOrigin()
+{
+    MainWindow w;
+    Scene* scene = w.scene();
+    scene->setMorigPoint(QPointF(120, -40));
+    QCOMPARE(w.puntoOrigine()->scenePos(), QPointF(120, -40));
+    scene->setOrigPoint(QPointF(-5, 7));
+    QCOMPARE(w.puntoOrigine()->scenePos(), QPointF(-5, 7));
+    QCOMPARE(scene->origPoint(), QPointF(-5, 7));
+}
+
+// The label goes with the overlay sheet; the scene must not keep a stale
+// pointer to it when the sheet is rebuilt.
+void TestScene::measureLabelBelongsToOverlay()
+{
+    MainWindow w;
+    Scene* scene = w.scene();
+    scene->createLabelMeasure();
+    QVERIFY(scene->label_Measure());
+    QCOMPARE(scene->label_Measure()->parent(), static_cast<QObject*>(w.overlayLayer));
+    QVERIFY(!scene->label_Measure()->parentItem());
+    delete w.overlayLayer;
+    // The sheet took its markers and the camera with it.
+    w.overlayLayer = nullptr;
+    w.mpuntoOrigine = nullptr;
+    w.m_puntoEnd = nullptr;
+    w.mycamera = nullptr;
+    QVERIFY(!scene->label_Measure());
+    scene->setMeasureScale(2);
+    scene->resetMisure();
+}
+
+void TestScene::markerAddIsOneUndoStep()
+{
+    MainWindow w;
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    scene->setzValueMassimo(42);
+    scene->setMorigPoint(QPointF(30, 60));
+    w.undoStack->clear();
+    MyPuntoGraphicItem* point = scene->markerAdd(floor);
+    QVERIFY(point);
+    QCOMPARE(point->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(point->scenePos(), QPointF(30, 60));
+    QCOMPARE(point->zValue(), 42.0);
+    QCOMPARE(scene->zValueMassimo(), 42.0);
+    QVERIFY(point->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(w.undoStack->count(), 1);
+    w.undoStack->undo();
+    QVERIFY(!point->isVisible());
+}
 
 void TestScene::newSceneState()
 {

@@ -1,0 +1,27 @@
+#include "scene/scene.h"
+
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/mypuntographicitem.h"
+#include "scene/addcommand.h"
+
+MyPuntoGraphicItem* Scene::markerAdd(CTipoLucRec* parentFloor)
+{
+    if (!m_mainWin)
+        return nullptr;
+    auto* point = new MyPuntoGraphicItem(m_mainWin->defaultPunto(), parentFloor);
+    point->setMyDocument(m_mainWin);
+    if (!parentFloor)
+        addItem(point);
+    point->setPos(parentFloor ? parentFloor->mapFromScene(morigPoint) : morigPoint);
+    point->addLabels();
+    if (m_mainWin->undoStack && !m_mainWin->sospendiUndoRedo())
+        m_mainWin->undoStack->push(new AddCommand(point, this, parentFloor));
+    point->setZValue(mzValueMassimo);
+    point->setFlag(QGraphicsItem::ItemIsMovable, true);
+    point->setSelectedAll();
+    MyPuntoGraphicItem::fillUserFields(m_mainWin);
+    return point;
+}
