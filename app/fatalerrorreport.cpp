@@ -1,7 +1,23 @@
 #include "fatalerrorreport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+const char kCrashedPrefix[] = "recover-crashed-";
+
+QString recoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
 
 QString FatalErrorReport::text()
 {
@@ -26,4 +42,60 @@ void FatalErrorReport::show(QWidget* parent)
     box.setText(text());
     box.setInformativeText(informativeText());
     box.exec();
+}
+
+const char* FatalErrorReport::crashedSessionVariable()
+{
+    return "VELTOCAD_CRASHED_SESSION";
+}
+
+QString FatalErrorReport::recoveryCopyPath(qint64 pid)
+{
+    return recoveryFolder() + QStringLiteral("/recover-%1.vltc").arg(pid);
+}
+
+QString FatalErrorReport::crashedCopyPath(qint64 pid)
+{
+    return recoveryFolder() + QLatin1Char('/') + QLatin1String(kCrashedPrefix) + QString::number(pid)
+        + QStringLiteral(".vltc");
+}
+
+QString FatalErrorReport::offerEmergencySave(qint64 crashedPid, QWidget* parent)
+{
+    const QString copy = recoveryCopyPath(crashedPid);
+    if (crashedPid <= 0 || !QFileInfo(copy).isFile())
+        return QString();
+
+    const QString proposed = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
+        + QStringLiteral("/recoverVelto");
+    const QString path = QFileDialog::getSaveFileName(parent,
+        QCoreApplication::translate("MainWindow", "Salva il documento"), proposed,
+        QCoreApplication::translate("MainWindow", "File VeltoCad (*.vltc)"));
+    QString saved;
+    if (!path.isEmpty() && QFileInfo(path).absoluteFilePath() != QFileInfo(copy).absoluteFilePath()) {
+        // The dialog has already asked before replacing the file.
+        QFile::remove(path);
+        if (QFile::copy(copy, path))
+            saved = path;
+    }
+    const QString waiting = crashedCopyPath(crashedPid);
+    QFile::remove(waiting);
+    QFile::rename(copy, waiting);
+    return saved;
+}
+
+QString FatalErrorReport::takeCrashedCopy()
+{
+    QDir folder(recoveryFolder());
+    const QFileInfoList copies = folder.entryInfoList(
+        {QLatin1String(kCrashedPrefix) + QStringLiteral("*.vltc")}, QDir::Files, QDir::Time);
+    const QString own = recoveryCopyPath(QCoreApplication::applicationPid());
+    for (const QFileInfo& info : copies) {
+        // Several sessions may start at once: the rename decides which one
+        // takes the copy.
+        QFile::remove(own);
+        if (QFile::rename(info.absoluteFilePath(), own))
+            return own;
+    }
+    return QString();
 }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTranslator>
 
 #include "core/utility.h"
@@ -18,6 +19,7 @@ int runFatalErrorReport(int argc, char** argv)
     QTranslator own;
     MyApplication::installTranslation(toolkit, own);
     FatalErrorReport::show();
+    FatalErrorReport::offerEmergencySave(qEnvironmentVariable(FatalErrorReport::crashedSessionVariable()).toLongLong());
     return 0;
 }
 
@@ -43,6 +45,12 @@ int main(int argc, char** argv)
     const QString document = app.arguments().value(1);
     if (!document.isEmpty() && app.m_MainWindow)
         app.m_MainWindow->loadFile(document);
+    else if (app.m_MainWindow)
+        app.m_MainWindow->offriCopiaRecupero();
+    // A session that ends normally leaves no copy to recover.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        QFile::remove(FatalErrorReport::recoveryCopyPath(QCoreApplication::applicationPid()));
+    });
 
     SignalRouter* router = SignalRouter::install(&app);
     QObject::connect(router, &SignalRouter::terminateRequested, &app, [&app] {

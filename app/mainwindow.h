@@ -2,7 +2,9 @@
 
 #include <QBasicTimer>
 #include <QColor>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -158,13 +160,6 @@ public:
     qreal pixelCmLogical() const { return m_pixelCmLogical; }
     // Whether item may be picked now (selection filter of the palette).
     bool currentStateId(class QGraphicsItem* item);
-    // Group move: the press fills listaSelezionata, every step of the
-    // dragged item moves the others, restoreMove (after the release) ends it.
-    void posizioniIniziali(QGraphicsItem* itemBase);
-    void muoviAssieme(QGraphicsItem* itemBase, QPointF trasl);
-    void restoreMove();
-    QList<QGraphicsItem*> listaSelezionata;
-    qint64 m_tempoDisegnoLocco = 0;
     // Print scale (above 1 while printing) and the picture-making state.
     qreal mscalaStampa = 1;
     qreal scalaStampa() const { return mscalaStampa; }
@@ -182,8 +177,6 @@ public:
     CTipoTxtRec* m_defaultText = nullptr;
     MyPuntoGraphicItem* m_defaultPunto = nullptr;
     int m_tipoCopiaProprieta = 0;
-    // Set while a group move runs: the moves it makes must not start another.
-    bool m_gruppoInMovimento = false;
 
     // --- scene, status bar and grid ---
     // Status-bar labels of the cursor text and of the drawing scale.
@@ -585,6 +578,64 @@ public slots:
     void on_actionSolo_piano_attivo_triggered();
     void on_actionDWG_DXF_PDF_triggered();
     void on_splitter_2_splitterMoved(int pos, int index);
+
+public:
+    // --- autosave, recovery copy, garbage and group move ---
+    // Counts one operation and, when due, asks to save; true when it asked.
+    // Does nothing while a document loads.
+    bool incrementaOperazioni(bool fromTimer = false);
+    int minuteSave() const { return m_minuteSave; }
+    void setMinuteSave(int minute) { m_minuteSave = minute; }
+    // Restarts the autosave timer when minute is not 0 and autosave is on,
+    // else stops it.
+    void setTimerSave(int minute);
+    bool timerSaveActive() const { return m_timerSave.isActive(); }
+    // The copy a crash leaves for the next start, written at the autosave
+    // points in normal context; answers whether it was written.
+    bool salvaCopiaRecupero();
+    // Offers the copy a crashed session left; answers whether it was opened.
+    bool offriCopiaRecupero();
+    // Group move: the press fills listaSelezionata, every step of the
+    // dragged item moves the others, restoreMove (after the release) ends it.
+    void posizioniIniziali(QGraphicsItem* itemBase);
+    void muoviAssieme(QGraphicsItem* itemBase, QPointF trasl);
+    QList<QGraphicsItem*> listaSelezionata;
+    qint64 m_tempoDisegnoLocco = 0;
+
+public slots:
+    void restoreMove();
+    void on_horizontalSliderScala_sliderReleased();
+    void on_checkBoxMostraALtezza_clicked(bool checked);
+    void on_actionAction_provvisoria_triggered();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // The group's items still alive; dead ones leave listaSelezionata.
+    QList<QGraphicsItem*> membriGruppoVivi();
+    // Guards of the group's items: an item deleted meanwhile is never touched.
+    QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGruppo;
+    // Set while a group move runs: the moves it makes must not start another.
+    bool m_gruppoInMovimento = false;
+    bool m_copiaRecuperoScritta = false;
+
+public:
+    // --- floor files and library objects ---
+    // Materials used by the piece being written or read; entry 0 is "none".
+    QVector<int> indiceMateriali;
+    // Moves items into a new object on floor; null when none could be grouped.
+    class CTipoObjRec* createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean);
+    // Where the shipped examples and library objects are.
+    QString cartellaEsempi() const;
+    QString cartellaLibrerie() const;
+
+public slots:
+    void on_actionSalva_piano_attivo_triggered();
+    void on_actionApri_piano_triggered();
+    void on_actionApri_oggetto_triggered();
+    void on_actionSalva_oggetto_triggered();
+    void on_actionEsempi_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

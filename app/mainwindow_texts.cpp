@@ -1,15 +1,12 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include <QDateTime>
-#include <QDebug>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
-#include "elements/recthandle.h"
 #include "scene/scene.h"
 
 CTipoTxtRec* MainWindow::defaultText()
@@ -83,121 +80,4 @@ bool MainWindow::currentStateId(QGraphicsItem* item)
     default: break;
     }
     return button && button->isChecked();
-}
-
-// --- Group move -----------------------------------------------------------------
-
-namespace {
-
-bool parentSelected(const QGraphicsItem* item)
-{
-    const QGraphicsItem* parent = item->parentItem();
-    return parent && parent->isSelected();
-}
-
-bool locked(QGraphicsItem* item)
-{
-    const CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
-    return element && element->bloccato();
-}
-
-bool isGrip(const QGraphicsItem* item)
-{
-    const int t = item->type();
-    return t == QGraphicsItem::UserType + TYPE_HANDLE || t == QGraphicsItem::UserType + TYPE_CAMERAHANDLE;
-}
-
-} // namespace
-
-void MainWindow::posizioniIniziali(QGraphicsItem* itemBase)
-{
-    if (!m_scene)
-        return;
-    listaSelezionata = m_scene->selectedItems();
-    if (listaSelezionata.size() < 2)
-        return;
-    const QList<QGraphicsItem*> items = listaSelezionata;
-    for (QGraphicsItem* q : items) {
-        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(q))
-            element->setOldPos(q->scenePos());
-        if (q == itemBase) {
-            q->setFlag(QGraphicsItem::ItemIsMovable, !locked(q));
-            q->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-            continue;
-        }
-        q->setFlag(QGraphicsItem::ItemIsMovable, false);
-        const QGraphicsItem* parent = q->parentItem();
-        const int parentType = parent ? parent->type() - QGraphicsItem::UserType : 0;
-        bool drop = parentSelected(q) || parentType == TYPE_OPENING || parentType == TYPE_INFISSO || locked(q);
-        if (q->type() == QGraphicsItem::UserType + TYPE_HANDLE && parent && locked(q->parentItem()))
-            drop = true;
-        if (drop) {
-            listaSelezionata.removeOne(q);
-            q->setSelected(false);
-        }
-    }
-}
-
-void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
-{
-    if (m_gruppoInMovimento)
-        return;
-    m_gruppoInMovimento = true;
-    const qint64 start = QDateTime::currentMSecsSinceEpoch();
-
-    if (listaSelezionata.size() >= 2) {
-        const QList<QGraphicsItem*> items = listaSelezionata;
-        for (QGraphicsItem* q : items) {
-            if (q == itemBase)
-                continue;
-            const bool grip = isGrip(q);
-            const bool followsParent = parentSelected(q);
-            if (!followsParent) {
-                const QGraphicsItem::GraphicsItemFlags flags = q->flags();
-                q->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-                q->setFlag(QGraphicsItem::ItemIsMovable, true);
-                if (grip && q->parentItem()) {
-                    const QPointF p = q->parentItem()->mapFromScene(q->scenePos() + trasl);
-                    q->setPos(p);
-                    if (CTipiElementi* owner = dynamic_cast<CTipiElementi*>(q->parentItem())) {
-                        const RectHandle* handle = dynamic_cast<RectHandle*>(q);
-                        owner->updateCustomItem(handle ? handle->index() : 0, p);
-                        owner->update3D();
-                    }
-                } else {
-                    q->setPos(q->pos() + trasl);
-                }
-                q->setFlags(flags);
-                q->setFlag(QGraphicsItem::ItemIsMovable, false);
-            }
-            if (!grip || !followsParent) {
-                if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(q))
-                    element->updatePositionChanged();
-            }
-            if (grip) {
-                if (RectHandle* handle = dynamic_cast<RectHandle*>(q))
-                    handle->setCanMove(false);
-            }
-        }
-    }
-
-    if (itemBase) {
-        itemBase->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(itemBase))
-            element->updatePositionChanged();
-        itemBase->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-    }
-
-    m_tempoDisegnoLocco = QDateTime::currentMSecsSinceEpoch() - start;
-    m_gruppoInMovimento = false;
-}
-
-void MainWindow::restoreMove()
-{
-    qDebug() << "restoreMove";
-    for (QGraphicsItem* q : qAsConst(listaSelezionata)) {
-        if (!locked(q))
-            q->setFlag(QGraphicsItem::ItemIsMovable, true);
-    }
-    listaSelezionata.clear();
 }

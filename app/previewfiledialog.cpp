@@ -11,7 +11,16 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include <poppler-qt5.h>
+
 namespace {
+
+// Previews come at 72 dots per inch; a giant sheet is rendered coarser so
+// that merely pointing at a file cannot claim gigabytes.
+constexpr double kPdfDpi = 72.0;
+constexpr double kPdfMaxSide = 4096.0;
 
 bool isOwnFile(const QString& path)
 {
@@ -21,6 +30,27 @@ bool isOwnFile(const QString& path)
             return true;
     }
     return false;
+}
+
+// The first page of the PDF at path, rendered in memory; null when the file
+// cannot be read, asks for a password or has no pages.
+QImage pdfFirstPage(const QString& path)
+{
+    const std::unique_ptr<Poppler::Document> document(Poppler::Document::load(path));
+    if (!document || document->isLocked() || document->numPages() < 1)
+        return QImage();
+    document->setPaperColor(QColor::fromRgba(0xFFFFFFFFu));
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    const std::unique_ptr<Poppler::Page> page(document->page(0));
+    if (!page)
+        return QImage();
+    double dpi = kPdfDpi;
+    const QSizeF points = page->pageSizeF();
+    const double longest = qMax(points.width(), points.height());
+    if (longest > kPdfMaxSide)
+        dpi = kPdfDpi * kPdfMaxSide / longest;
+    return page->renderToImage(dpi, dpi);
 }
 
 } // namespace
@@ -128,7 +158,12 @@ void PreviewFileDialog::OnCurrentChanged(const QString& path)
         return;
     }
     if (path.endsWith(QLatin1String(".pdf")) || path.endsWith(QLatin1String(".PDF"))) {
-        // No PDF renderer on this system: the label keeps what it shows.
+        const QImage page = pdfFirstPage(path);
+        const QPixmap pixmap = page.isNull() ? QPixmap() : QPixmap::fromImage(page);
+        if (pixmap.isNull())
+            m_preview->setText(tr("Preview assente"));
+        else
+            showPixmap(pixmap);
         return;
     }
     const QPixmap pixmap(path);

@@ -6,7 +6,8 @@ class QLabel;
 class QPushButton;
 
 // The toolkit's own open dialog with a preview column: the picture stored at
-// the head of the program's files, or the file itself when it is an image.
+// the head of the program's files, the first page of a PDF, or the file
+// itself when it is an image.
 class PreviewFileDialog : public QFileDialog
 {
     Q_OBJECT

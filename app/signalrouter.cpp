@@ -1,5 +1,7 @@
 #include "signalrouter.h"
 
+#include "fatalerrorreport.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -40,11 +43,17 @@ void prepareFatalReport()
     s_argv[0] = s_exe.data();
 
     s_envStrings.clear();
+    const char* crashed = FatalErrorReport::crashedSessionVariable();
     for (char** e = environ; e && *e; ++e) {
-        if (std::strncmp(*e, kFatalVariable, sizeof(kFatalVariable) - 1) != 0)
+        if (std::strncmp(*e, kFatalVariable, sizeof(kFatalVariable) - 1) != 0
+            && std::strncmp(*e, crashed, std::strlen(crashed)) != 0)
             s_envStrings.emplace_back(*e);
     }
     s_envStrings.emplace_back(std::string(kFatalVariable) + "=1");
+    // The report process offers the recovery copy this session keeps; the
+    // handler itself writes nothing.
+    s_envStrings.emplace_back(std::string(FatalErrorReport::crashedSessionVariable()) + "="
+                              + std::to_string(QCoreApplication::applicationPid()));
     s_envp.clear();
     for (std::string& s : s_envStrings)
         s_envp.push_back(s.data());
@@ -68,7 +77,8 @@ void signalHandler(int signal)
     case SIGSEGV: {
         writeTag("SIGSEGV => ");
         // The faulting process can run no toolkit code: a fresh process of the
-        // program shows the message and offers the emergency save.
+        // program shows the message and offers the recovery copy written
+        // before the fault.
         if (s_argv[0]) {
             const pid_t child = ::fork();
             if (child == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDataStream>
 #include <QObject>
 #include <QVector>
@@ -51,6 +52,28 @@ public:
     // Why the last read stopped, when the reader knows more than "damaged".
     static QString lastReadError();
     static void resetReadError();
+
+    // --- floor files, library objects and clipboard records ---
+    // The clipboard format of copied elements.
+    static QString mimeAppunti() { return QStringLiteral("Velto.Cad"); }
+    // Write the floor at index of mainHdl, or object, with the style entries
+    // they use; false (the user told) when the file was not written.
+    static bool saveLayer(const QString& path, int index, MainWindow* window);
+    static bool saveLibraryObject(const QString& path, class CTipoObjRec* object, MainWindow* window,
+                                  QImage* preview, const QColor& background = Qt::transparent);
+    // Read a floor file as a new last floor, or a library object onto the
+    // active floor, merging their style entries. Null when nothing was
+    // added: a refused or damaged file leaves the window as it was.
+    static QGraphicsItem* loadLayer(const QString& path, Scene* scene);
+    static QGraphicsItem* loadLibraryObject(const QString& path, Scene* scene);
+    // Adds to the window's used-resource lists what item and its children use.
+    static void creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* window);
+    static void appendFill(class CTipoFill* fill, int index, MainWindow* window);
+    // The clipboard record of the given main items.
+    static QByteArray copiaAppunti(const QList<class CTipiElementi*>& items, MainWindow* window);
+    // Creates the record's items on the active floor into pasted. Any fault
+    // refuses the whole record: nothing is created, the styles stay as they were.
+    static bool incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted);
 
     // --- options and layouts ---
     // Reads a count; a negative one, or one that the bytes left in the file

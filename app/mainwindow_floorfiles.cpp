@@ -1,0 +1,348 @@
+// File-menu actions for floor files, library objects and the examples.
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "io/cserialize.h"
+#include "myapplication.h"
+#include "myclass.h"
+#include "platform/installpaths.h"
+#include "previewfiledialog.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr int kUser = QGraphicsItem::UserType;
+constexpr int kChiusuraDialogo = 3000;
+
+QString primaCartellaDocumenti()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+}
+
+bool raggruppabile(QGraphicsItem* item)
+{
+    switch (item->type() - kUser) {
+    case TYPE_SECTOR: case TYPE_CIRCLE: case TYPE_ARC: case TYPE_IMMAGINI: case TYPE_TEXT:
+    case TYPE_DIMENSION: case TYPE_RECT: case TYPE_STAIRS: case TYPE_DXFGRAPHICITEM: case TYPE_MESH:
+    case TYPE_PUNTO: case TYPE_SEGMENTI: case TYPE_PIANI: case TYPE_CLOUD: case TYPE_WALL:
+        return true;
+    case TYPE_OGGETTI:
+        return !item->parentItem() || item->parentItem()->type() != kUser + TYPE_INFISSO;
+    case TYPE_POLYGON:
+        return !item->parentItem() || item->parentItem()->type() != kUser + TYPE_WALL;
+    default:
+        return false;
+    }
+}
+
+// The dialog outlives the action a little; the timer ends it.
+void chiudiDopo(QObject* owner, QFileDialog* dialog)
+{
+    auto* timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    const QPointer<QFileDialog> closing(dialog);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, closing] {
+        if (closing) {
+            closing->close();
+            delete closing.data();
+        }
+        timer->deleteLater();
+    });
+    timer->start(kChiusuraDialogo);
+}
+
+} // namespace
+
+QString MainWindow::cartellaEsempi() const
+{
+    return InstallPaths::examplesDir();
+}
+
+QString MainWindow::cartellaLibrerie() const
+{
+    return InstallPaths::librariesDir();
+}
+
+CTipoObjRec* MainWindow::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean)
+{
+    if (!floor)
+        return nullptr;
+    m_scene->setStocreandoOggetto(true);
+    const int number = floor->totObj() + 1;
+    auto* object = new CTipoObjRec(floor, this);
+    object->setNomeObj(QStringLiteral("Obj_%1").arg(number));
+
+    const QList<QGraphicsItem*> walk = items;
+    for (QGraphicsItem* item : walk) {
+        if (item == object)
+            continue;
+        if (item->type() == kUser + TYPE_WALL) {
+            // Openings stay the wall's children.
+            const QList<QGraphicsItem*> children = item->childItems();
+            for (QGraphicsItem* child : children) {
+                if (child->type() == kUser + TYPE_OPENING) {
+                    items.removeAll(child);
+                    if (clean)
+                        if (CTipiElementi* opening = dynamic_cast<CTipiElementi*>(child))
+                            opening->removeHandles();
+                }
+            }
+        }
+        if (item->type() == kUser + TYPE_OGGETTI && item->parentItem()
+            && item->parentItem()->type() == kUser + TYPE_INFISSO) {
+            items.removeAll(item);
+            continue;
+        }
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item))
+            element->removeFrom3D();
+        if (raggruppabile(item))
+            object->addToGroup(item);
+        else
+            items.removeAll(item);
+    }
+    if (clean) {
+        for (QGraphicsItem* item : qAsConst(items)) {
+            if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item)) {
+                element->removeAllLabel();
+                element->removeHandles();
+            }
+        }
+    }
+    if (object->childItems().isEmpty()) {
+        m_scene->setStocreandoOggetto(false);
+        if (object->scene())
+            object->scene()->removeItem(object);
+        delete object;
+        return nullptr;
+    }
+    object->addLabels();
+
+    const QRectF box = object->calculateBoundingBox();
+    const QPointF centre = box.center();
+    object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    object->setPos(centre);
+    object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    const QTransform shift = QTransform::fromTranslate(-centre.x(), -centre.y());
+    for (QGraphicsItem* item : qAsConst(items)) {
+        const int code = item->type() - kUser;
+        if (code == TYPE_LABEL || code == TYPE_HANDLE || item->parentItem() != object)
+            continue;
+        const bool notify = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        item->setTransform(item->transform() * shift);
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notify);
+    }
+    const QRectF rect = shift.mapRect(box.normalized());
+    object->setBoundingRect(rect);
+    object->setboundinginit(rect);
+    object->addHandles();
+    m_scene->setStocreandoOggetto(false);
+    object->calcolaAltezza();
+    object->setSelectableMovable();
+    return object;
+}
+
+void MainWindow::on_actionSalva_piano_attivo_triggered()
+{
+    const QString kept = m_documentFileName;
+    const QFileInfo info(m_documentFileName);
+    const QString name = info.fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral(".vltl");
+    const QString proposed = m_documentFileName.isEmpty() ? name : QDir(info.path()).filePath(name);
+    m_documentFileName = QFileDialog::getSaveFileName(this, tr("Salva il piano"), proposed,
+                                                      tr("File piano VeltoCad (*.vltl)"));
+    if (!m_documentFileName.isEmpty())
+        CSerialize::saveLayer(m_documentFileName, pnAtt, this);
+    m_documentFileName = kept;
+}
+
+void MainWindow::on_actionApri_piano_triggered()
+{
+    const QString filter = tr("File Piano Velto.Cad vltl (*.vltl)");
+    QString path;
+    QFileDialog* dialog = nullptr;
+    if (gPOE.aperturaFileSistema) {
+        dialog = new QFileDialog(nullptr, tr("Apri File"), primaCartellaDocumenti(), filter);
+        if (dialog->exec() == QDialog::Accepted)
+            path = dialog->selectedFiles().value(0);
+    } else {
+        auto* preview = new PreviewFileDialog(this, tr("Apri piano"), m_documentFileName, filter, m_dimPanelOpen);
+        preview->setSidebarUrls(urls);
+        m_dimPanelOpen = preview->getSizePanel();
+        dialog = preview;
+        if (preview->exec() != QDialog::Accepted) {
+            preview->close();
+            preview->deleteLater();
+            return;
+        }
+        path = preview->selectedFiles().value(0);
+    }
+    chiudiDopo(this, dialog);
+    if (path.isEmpty())
+        return;
+
+    setUpdatesEnabled(false);
+    QGraphicsItem* floor = CSerialize::loadLayer(path, m_scene);
+    setUpdatesEnabled(true);
+    // A refused file added no floor: the active one stays.
+    if (!floor)
+        return;
+    pnAtt = mainHdl.size() - 1;
+    ui->toolButton_pnAtt->setText(QString::number(pnAtt + 1));
+    if (CTipoLucRec* active = currentLayer()) {
+        ui->toolButton_pnAtt->setToolTip(active->getNomeLuc());
+        if (currentLayerLabel)
+            currentLayerLabel->setText(active->getNomeLuc());
+    }
+    aggiornaPiani(true);
+    utility::addPreferredUrl(urls, path);
+}
+
+void MainWindow::on_actionApri_oggetto_triggered()
+{
+    QString folder = listdefaultPath(pathObjOpen);
+    if (folder.isEmpty())
+        folder = cartellaLibrerie();
+    if (!utility::directoryExists(folder))
+        folder = primaCartellaDocumenti();
+    const QString filter = tr("Oggetto di libreria (*.vlto)");
+
+    QString path;
+    if (gPOE.aperturaFileSistema) {
+        QFileDialog dialog(nullptr, tr("Apri File"), folder, filter);
+        if (dialog.exec() == QDialog::Accepted)
+            path = dialog.selectedFiles().value(0);
+    } else {
+        PreviewFileDialog dialog(this, tr("Apri oggetto"), folder, filter, m_dimPanelOpen);
+        dialog.setSidebarUrls(urls);
+        m_dimPanelOpen = dialog.getSizePanel();
+        if (dialog.exec() == QDialog::Accepted)
+            path = dialog.selectedFiles().value(0);
+    }
+    if (path.isEmpty())
+        return;
+
+    setListdefaultPath(pathObjOpen, QFileInfo(path).absolutePath());
+    setUpdatesEnabled(false);
+    QGraphicsItem* read = CSerialize::loadLibraryObject(path, m_scene);
+    CTipoObjRec* object = read && read->type() == kUser + TYPE_OGGETTI ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
+    if (!object) {
+        // The reader has told the user why; there is no object to place.
+        setUpdatesEnabled(true);
+        return;
+    }
+    object->setSelectableMovable();
+    object->setAcceptedMouseButtons(Qt::AllButtons);
+    m_list_currentSelection.clear();
+    setUpdatesEnabled(true);
+
+    const QPoint centre(m_view->width() / 2 - 1, m_view->height() / 2 - 1);
+    object->setPos(m_view->mapToScene(centre));
+    m_scene->clearSelection();
+    m_scene->setMode(kSelectObject);
+    ui->stackedWidget_Funzioni->setCurrentIndex(1);
+    ui->stackedWidget_Palette_1->setCurrentIndex(1);
+    setStackedWidget(kOggettoPanel);
+    currentPanel = kOggettoPanel;
+    object->setSelected(true);
+    setSeleziona();
+    utility::addPreferredUrl(urls, path);
+    repaint();
+    ui->toolButton_Oggetti->setChecked(true);
+}
+
+void MainWindow::on_actionSalva_oggetto_triggered()
+{
+    const QList<CTipiElementi*> selected = m_scene->listSelectedItem(true);
+    if (selected.isEmpty()) {
+        utility::alertMessage(tr("Non ci sono elementi selezionati"));
+        return;
+    }
+    CTipoObjRec* object = nullptr;
+    bool temporary = false;
+    if (selected.size() == 1)
+        object = dynamic_cast<CTipoObjRec*>(selected.constFirst());
+    if (!object) {
+        QList<QGraphicsItem*> items = m_scene->selectedItems();
+        m_scene->clearSelection();
+        for (QGraphicsItem* item : qAsConst(items)) {
+            if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item))
+                element->removeFrom3D();
+        }
+        // Cameras and their grips never go into a library object.
+        const int camera = kUser + TYPE_CAMERA;
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [camera](QGraphicsItem* item) {
+                                       return item->type() == camera
+                                           || (item->parentItem() && item->parentItem()->type() == camera);
+                                   }),
+                    items.end());
+        object = createObjFromList(items, currentLayer(), false);
+        temporary = object != nullptr;
+        if (object)
+            object->calcolaAltezza();
+    }
+    if (!object) {
+        utility::alertMessage(tr("Errore nel salvare l'oggetto di libreria"));
+        return;
+    }
+
+    QString folder = listdefaultPath(pathObjSave);
+    if (folder.isEmpty())
+        folder = primaCartellaDocumenti();
+    const QString path = QFileDialog::getSaveFileName(this, tr("Salva oggetto"), folder,
+                                                      tr("File oggetto libreria(*.vlto)"));
+    if (!path.isEmpty()) {
+        setListdefaultPath(pathObjSave, QFileInfo(path).absolutePath());
+        // Without a 3D or vector view the preview is the plan's.
+        CSerialize::saveLibraryObject(path, object, this, nullptr, QColor::fromRgba(gPOG.coloreSfondoRGB));
+    }
+
+    if (temporary) {
+        const QList<QGraphicsItem*> children = object->childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() != kUser + TYPE_HANDLE)
+                continue;
+            m_scene->removeItem(child);
+            delete child;
+        }
+        m_scene->destroyItemGroup(object);
+    }
+}
+
+void MainWindow::on_actionEsempi_triggered()
+{
+    auto* dialog = new PreviewFileDialog(this, tr("Apri File"), cartellaEsempi(), tr("File Velto.Cad vltc (*.vltc)"),
+                                         m_dimPanelOpen);
+    m_dimPanelOpen = dialog->getSizePanel();
+    dialog->setSidebarUrls(urls);
+    QString path;
+    if (dialog->exec() == QDialog::Accepted)
+        path = dialog->selectedFiles().value(0);
+    chiudiDopo(this, dialog);
+    if (path.isEmpty())
+        return;
+
+    if (isOccupied()) {
+        MyClass::showLabel(QFileInfo(m_documentFileName).completeBaseName());
+        startNewSession(path);
+    } else if (openDocument(path)) {
+        m_documentFileName = path;
+    }
+    aggiornaMenuCategoria();
+    aggiornaMenuInsieme();
+}

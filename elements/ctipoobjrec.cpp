@@ -1,0 +1,277 @@
+#include "elements/ctipoobjrec.h"
+
+#include <algorithm>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+
+namespace {
+
+constexpr int kUser = QGraphicsItem::UserType;
+constexpr qint32 kRecordMark = 123;
+constexpr int kSerieOpacita = 112;
+// A child record is at least its type code and one four-byte field.
+constexpr qint64 kMinChildBytes = 8;
+
+// The record's contents, in the order they are written. Floor sheets inside
+// an object have no reader, so they are never written.
+const int kRecordKinds[] = { TYPE_OGGETTI, TYPE_SEGMENTI, TYPE_DIMENSION, TYPE_DXFGRAPHICITEM, TYPE_PUNTO,
+                             TYPE_MARKER,  TYPE_POLYGON,  TYPE_SECTOR,    TYPE_ARC,             TYPE_CIRCLE,
+                             TYPE_MESH,    TYPE_WALL,     TYPE_RECT,      TYPE_IMMAGINI,        TYPE_STAIRS,
+                             TYPE_TEXT };
+
+// Kinds an object record may hold; lights come from older records.
+bool isChildKind(int code)
+{
+    return code == kUser + TYPE_LIGHT
+        || std::find(std::begin(kRecordKinds), std::end(kRecordKinds), code - kUser) != std::end(kRecordKinds);
+}
+
+QGraphicsItem* readObject(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* object = new CTipoObjRec(parent, window);
+    object->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        if (object->scene())
+            object->scene()->removeItem(object);
+        delete object;
+        return nullptr;
+    }
+    return object;
+}
+
+const bool kReaderRegistered = CTipoLucRec::registerItemReader(kUser + TYPE_OGGETTI, &readObject);
+
+} // namespace
+
+CTipoObjRec::CTipoObjRec(QGraphicsItem* parent, MainWindow* window)
+    : CTipiElementi(nullptr)
+    , QGraphicsItemGroup(parent)
+{
+    Q_UNUSED(kReaderRegistered);
+    setMyDocument(window);
+    setToolTip(QCoreApplication::translate("CTipiElementi", "Oggetto"));
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setAcceptHoverEvents(true);
+    setClasseIFC(QStringLiteral("IfcMember"));
+}
+
+CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow* window)
+    : CTipoObjRec(parent, window)
+{
+    setToolTip(QCoreApplication::translate("CTipiElementi", "oggetto"));
+    if (source) {
+        setMyDocument(source->myDocument());
+        clone(source);
+    }
+}
+
+CTipoObjRec::~CTipoObjRec()
+{
+    if (scene())
+        qDebug() << "Dtor oggetto con scene!";
+}
+
+QPainterPath CTipoObjRec::shape() const
+{
+    QPainterPath path;
+    path.addRect(m_boundingRect);
+    return path;
+}
+
+void CTipoObjRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->save();
+    if (isSelected()) {
+        QPen pen(Qt::darkRed);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(QColor(0, 200, 0, 15));
+        painter->drawRect(m_boundingRect);
+    }
+    if (visibileSoloInStampa()) {
+        QPen pen(Qt::gray, 2, Qt::DashLine);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        if (parentItem())
+            painter->setOpacity(parentItem()->opacity());
+        painter->drawRect(m_boundingRect);
+    }
+    if (myDocument() && myDocument()->m_mostraPos) {
+        painter->setPen(QPen(Qt::magenta, 0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QRectF(QPointF(-15, -15), QPointF(14, 14)));
+    }
+    painter->restore();
+}
+
+void CTipoObjRec::setBoundingRect(const QRectF& r)
+{
+    prepareGeometryChange();
+    m_boundingRect = r;
+}
+
+QList<CTipiElementi*> CTipoObjRec::listItem()
+{
+    QList<CTipiElementi*> out;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        const int code = child->type();
+        if (code == kUser + TYPE_LIGHT || !isChildKind(code))
+            continue;
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
+            out.append(element);
+    }
+    return out;
+}
+
+QRectF CTipoObjRec::calculateBoundingBox() const
+{
+    QRectF box;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        const int code = child->type();
+        if (code == kUser + TYPE_HANDLE || code == kUser + TYPE_LABEL)
+            continue;
+        box |= mapRectToParent(child->mapRectToParent(child->boundingRect()));
+    }
+    return box;
+}
+
+void CTipoObjRec::calcolaAltezza()
+{
+    m_zMin = _MAX_REAL_;
+    m_zMax = -_MAX_REAL_;
+    const QList<CTipiElementi*> children = listItem();
+    for (CTipiElementi* child : children) {
+        m_zMin = qMin(m_zMin, child->minZ());
+        m_zMax = qMax(m_zMax, child->maxZ());
+    }
+    m_altezza = m_zMax >= m_zMin ? m_zMax - m_zMin : 0;
+}
+
+void CTipoObjRec::serialize(QDataStream& out)
+{
+    out << kRecordMark << m_rotationAngle << m_scaleX << m_scaleY << m_boundinginit << m_boundingRect
+        << m_initCenter << m_initTrans << pos() << transform() << double(m_dragOffset.x())
+        << double(m_dragOffset.y()) << m_altezza << m_quotaElemento << m_collegati << opacity();
+    const QList<CTipiElementi*> children = listItem();
+    out << qint32(children.size());
+    for (CTipiElementi* child : children) {
+        out << qint32(child->type());
+        child->serialize(out);
+    }
+    out << zValue() << m_nomeObj;
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaBool.append(invisibileInStamoa());
+    listaBool.append(m_visible3D);
+    CTipiElementi::serialize(out);
+}
+
+void CTipoObjRec::readChildren(QDataStream& in, qint32 count)
+{
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 code = 0;
+        in >> code;
+        if (in.status() != QDataStream::Ok)
+            return;
+        // Without the kind's record nothing after it can be found.
+        if (!isChildKind(code)) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        QGraphicsItem* child = CTipoLucRec::readItem(code, in, this, myDocument());
+        if (child && child->parentItem() != this)
+            CTipoLucRec::reparentChild(child, this);
+    }
+}
+
+void CTipoObjRec::deserialize(QDataStream& in)
+{
+    qint32 mark = 0;
+    QPointF position;
+    QTransform t;
+    double dx = 0;
+    double dy = 0;
+    in >> mark >> m_rotationAngle >> m_scaleX >> m_scaleY >> m_boundinginit >> m_boundingRect >> m_initCenter
+        >> m_initTrans >> position >> t >> dx >> dy >> m_altezza >> m_quotaElemento >> m_collegati;
+    if (seriesBeingRead() >= kSerieOpacita) {
+        double o = 1;
+        in >> o;
+        setOpacity(o);
+    }
+    if (in.status() != QDataStream::Ok)
+        return;
+    prepareGeometryChange();
+    setPosNoSignal(position);
+    setTransform(t, false);
+    m_dragOffset = QPointF(dx, dy);
+
+    qint32 n = 0;
+    in >> n;
+    const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
+    if (n < 0 || (in.device() && n > left / kMinChildBytes)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    readChildren(in, n);
+    double z = 0;
+    in >> z >> m_nomeObj;
+    if (in.status() != QDataStream::Ok)
+        return;
+    SetZValueMax();
+    CTipiElementi::deserialize(in);
+    setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));
+    if (listaBool.size() >= 2)
+        m_visible3D = listaBool.at(1);
+    calcolaAltezza();
+}
+
+void CTipoObjRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+bool CTipoObjRec::clone(CTipiElementi* source)
+{
+    CTipoObjRec* other = dynamic_cast<CTipoObjRec*>(source);
+    if (!other)
+        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream stream(&buffer);
+    other->serialize(stream);
+    buffer.seek(0);
+    deserialize(stream);
+    buffer.close();
+    return true;
+}
+
+CTipiElementi* CTipoObjRec::newclone()
+{
+    auto* copy = new CTipoObjRec(this, parentItem(), myDocument());
+    copy->setFlags(flags());
+    return copy;
+}
+
+CTipoObjRec* CTipoObjRec::finddFirsObj(QGraphicsItem* item)
+{
+    if (!item || !item->parentItem() || item->parentItem()->type() != kUser + TYPE_OGGETTI)
+        return nullptr;
+    QGraphicsItem* current = item->parentItem();
+    while (current->parentItem() && current->parentItem()->type() == kUser + TYPE_OGGETTI)
+        current = current->parentItem();
+    return dynamic_cast<CTipoObjRec*>(current);
+}

@@ -1,0 +1,57 @@
+// Writes the example drawing shipped in the examples folder, with the
+// program's own writer, so that it always matches the current format.
+
+#include <QApplication>
+#include <QLineF>
+#include <QTextStream>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "io/cserialize.h"
+
+namespace {
+
+void polyline(const QVector<QPointF>& points, CTipoLucRec* floor, MainWindow* window, int thickness)
+{
+    for (int i = 0; i + 1 < points.size(); ++i) {
+        auto* segment = new CTipoSegRec(QLineF(points.at(i), points.at(i + 1)), floor, window);
+        segment->setPenSpessore(thickness);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        QTextStream(stderr) << "uso: genera_esempio <file.vltc>\n";
+        return 2;
+    }
+    MainWindow window;
+    CTipoLucRec* floor = window.currentLayer();
+    if (!floor)
+        return 1;
+
+    // A room of 6 x 4 m with a door opening, an inner partition and a table.
+    polyline({ { 0, 0 }, { 600, 0 }, { 600, 400 }, { 0, 400 }, { 0, 0 } }, floor, &window, 3);
+    polyline({ { 350, 0 }, { 350, 170 } }, floor, &window, 2);
+    polyline({ { 350, 250 }, { 350, 400 } }, floor, &window, 2);
+    QList<QGraphicsItem*> table;
+    const QVector<QPointF> corners { { 100, 150 }, { 260, 150 }, { 260, 240 }, { 100, 240 }, { 100, 150 } };
+    for (int i = 0; i + 1 < corners.size(); ++i)
+        table.append(new CTipoSegRec(QLineF(corners.at(i), corners.at(i + 1)), floor, &window));
+    window.createObjFromList(table, floor, true);
+
+    auto* living = new CTipoTxtRec(floor, &window);
+    living->setPlainText(QStringLiteral("Soggiorno"));
+    living->setPos(120, 60);
+    auto* kitchen = new CTipoTxtRec(floor, &window);
+    kitchen->setPlainText(QStringLiteral("Cucina"));
+    kitchen->setPos(420, 60);
+
+    return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[1]), &window) ? 0 : 1;
+}

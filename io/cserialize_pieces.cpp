@@ -1,0 +1,627 @@
+// Pieces of a drawing that travel into other drawings: floor files, library
+// objects and clipboard records, each with only the style entries it uses.
+
+#include "io/cserialize.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotassellofill.h"
+
+namespace {
+
+constexpr int kUser = QGraphicsItem::UserType;
+constexpr int kLatoAnteprima = 1000;
+constexpr int kLarghezzaMinimaAnteprima = 400;
+constexpr qreal kSpessoreMinimo = 0.05;
+// Least bytes of one entry of each table, to cap the counts of a damaged file.
+constexpr qint64 kMinTipoLinea = 8;
+constexpr qint64 kMinColore = 15;
+constexpr qint64 kMinMateriale = 50;
+constexpr qint64 kMinSpessore = 16;
+constexpr qint64 kMinElemento = 8;
+// Fill kinds, as CTipoFill::tipo answers them.
+enum { kFillBitmap = 1, kFillImage, kFillDiagonale, kFillTassello, kFillAutocad, kFillGradiente };
+
+bool cancellato(QGraphicsItem* item)
+{
+    const CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+    return element && element->deleted();
+}
+
+void aggiungi(QVector<int>& list, int index)
+{
+    if (!list.contains(index))
+        list.append(index);
+}
+
+// Every writer and reader of a piece starts from empty lists.
+void svuotaListe(MainWindow* w)
+{
+    w->riempimentiBitMap.clear();
+    w->riempimentiImage.clear();
+    w->riempimentiDiagonale.clear();
+    w->riempimentiTassello.clear();
+    w->riempimentiGradiente.clear();
+    w->riempimentiAutocad.clear();
+    w->indiceMateriali.clear();
+    w->indiceSpessori.clear();
+    w->indiceTipiLinea.clear();
+}
+
+void preparaListe(MainWindow* w, const QList<QGraphicsItem*>& items)
+{
+    w->salvaApriOggetto = true;
+    svuotaListe(w);
+    w->indiceMateriali.append(0);
+    for (QGraphicsItem* item : items)
+        CSerialize::creaListaMaterialiRiempimenti(item, w);
+}
+
+QImage scalaAnteprima(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    return image.scaled(kLatoAnteprima, kLatoAnteprima, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
+// Fields 2 to 6 but the colours, which only floor files and library objects carry.
+void scriviTipiLinea(QDataStream& out, MainWindow* w)
+{
+    out << qint32(w->indiceTipiLinea.size());
+    for (int index : qAsConst(w->indiceTipiLinea)) {
+        CTipoLinea empty;
+        CTipoLinea* lineType = w->m_listTipoLinea.value(index, nullptr);
+        out << (lineType ? *lineType : empty);
+    }
+}
+
+void scriviColori(QDataStream& out, MainWindow* w)
+{
+    out << qint32(w->coloriPreferiti.size());
+    for (int i = 0; i < w->coloriPreferiti.size(); ++i)
+        out << w->coloriPreferiti.at(i) << w->nomiColoriPreferiti.value(i);
+}
+
+void scriviMaterialiSpessoriFill(QDataStream& out, MainWindow* w)
+{
+    out << qint32(w->indiceMateriali.size());
+    for (int i = 1; i < w->indiceMateriali.size(); ++i) {
+        CTipoMateriale plain(w);
+        CTipoMateriale* material = w->materiale.value(w->indiceMateriali.at(i), nullptr);
+        out << (material ? *material : plain);
+    }
+    out << qint32(w->indiceSpessori.size());
+    for (int index : qAsConst(w->indiceSpessori)) {
+        CSpessoreLinee* thickness = w->m_listSpessorePenne.value(index, nullptr);
+        out << (thickness ? thickness->nome() : QString()) << qint32(thickness ? thickness->spessorePixel() : 0)
+            << double(thickness ? thickness->HPGL2Spess() : 0);
+    }
+    w->fillsSerialize(out);
+}
+
+// What a piece's read adds to the window's tables, taken back when the
+// piece turns out damaged.
+struct StatoTabelle {
+    int tipiLinea;
+    int materiali;
+    int numMateriali;
+    int spessori;
+    int fill[6];
+    QVector<QColor> colori;
+    QVector<QString> nomiColori;
+
+    explicit StatoTabelle(MainWindow* w)
+        : tipiLinea(w->m_listTipoLinea.size())
+        , materiali(w->materiale.size())
+        , numMateriali(w->numMateriali)
+        , spessori(w->m_listSpessorePenne.size())
+        , fill { w->bitmapFill.size(), w->bitmapImage.size(), w->diagonaleFill.size(),
+                 w->tasselloFill.size(), w->gradienteFill.size(), w->hatchFill.size() }
+        , colori(w->coloriPreferiti)
+        , nomiColori(w->nomiColoriPreferiti)
+    {
+    }
+
+    template <typename T>
+    static void tronca(QVector<T*>& list, int size)
+    {
+        while (list.size() > size)
+            delete list.takeLast();
+    }
+
+    void ripristina(MainWindow* w) const
+    {
+        tronca(w->m_listTipoLinea, tipiLinea);
+        tronca(w->materiale, materiali);
+        tronca(w->m_listSpessorePenne, spessori);
+        tronca(w->bitmapFill, fill[0]);
+        tronca(w->bitmapImage, fill[1]);
+        tronca(w->diagonaleFill, fill[2]);
+        tronca(w->tasselloFill, fill[3]);
+        tronca(w->gradienteFill, fill[4]);
+        tronca(w->hatchFill, fill[5]);
+        w->numMateriali = numMateriali;
+        w->coloriPreferiti = colori;
+        w->nomiColoriPreferiti = nomiColori;
+    }
+};
+
+bool leggiTipiLinea(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinTipoLinea))
+        return false;
+    for (qint32 i = 0; i < n; ++i) {
+        auto* lineType = new CTipoLinea(w);
+        in >> *lineType;
+        if (in.status() != QDataStream::Ok) {
+            delete lineType;
+            return false;
+        }
+        int match = -1;
+        for (int k = 0; k < w->m_listTipoLinea.size(); ++k) {
+            if (w->m_listTipoLinea.at(k) && *lineType == *w->m_listTipoLinea.at(k))
+                match = k;
+        }
+        if (match >= 0) {
+            delete lineType;
+            w->indiceTipiLinea.append(match);
+        } else {
+            w->indiceTipiLinea.append(w->m_listTipoLinea.size());
+            w->m_listTipoLinea.append(lineType);
+        }
+    }
+    return true;
+}
+
+bool leggiColori(QDataStream& in, MainWindow* w, bool replace)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinColore))
+        return false;
+    QVector<QColor> colours(n);
+    QVector<QString> names(n);
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i)
+        in >> colours[i] >> names[i];
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (replace) {
+        w->coloriPreferiti = colours;
+        w->nomiColoriPreferiti = names;
+    }
+    return true;
+}
+
+bool nomeUsato(MainWindow* w, const QString& name)
+{
+    for (int i = 1; i < w->materiale.size(); ++i) {
+        if (w->materiale.at(i) && w->materiale.at(i)->nomeMateriale == name)
+            return true;
+    }
+    return false;
+}
+
+// A name N becomes N1 at the first material of that name met, N12 when N1
+// is met further on; the walk repeats until the name is really free, since
+// an earlier slot may hold the name a later step made.
+QString nomeUnico(MainWindow* w, const QString& name)
+{
+    QString candidate = name;
+    int counter = 0;
+    while (nomeUsato(w, candidate)) {
+        for (int i = 1; i < w->materiale.size(); ++i) {
+            if (w->materiale.at(i) && w->materiale.at(i)->nomeMateriale == candidate)
+                candidate += QString::number(++counter);
+        }
+    }
+    return candidate;
+}
+
+bool leggiMateriali(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinMateriale))
+        return false;
+    w->indiceMateriali.append(0);
+    for (qint32 i = 1; i < n; ++i) {
+        auto* material = new CTipoMateriale(w);
+        in >> *material;
+        if (in.status() != QDataStream::Ok) {
+            delete material;
+            return false;
+        }
+        int match = -1;
+        for (int k = 1; k < w->materiale.size(); ++k) {
+            if (w->materiale.at(k) && *material == *w->materiale.at(k))
+                match = k;
+        }
+        if (match >= 0) {
+            delete material;
+            w->indiceMateriali.append(match);
+            continue;
+        }
+        material->nomeMateriale = nomeUnico(w, material->nomeMateriale);
+        if (w->materiale.isEmpty())
+            w->materiale.append(nullptr);
+        w->indiceMateriali.append(w->materiale.size());
+        w->materiale.append(material);
+    }
+    w->numMateriali = w->materiale.size();
+    return true;
+}
+
+bool leggiSpessori(QDataStream& in, MainWindow* w)
+{
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kMinSpessore))
+        return false;
+    for (qint32 i = 0; i < n; ++i) {
+        QString name;
+        qint32 pixels = 0;
+        double real = 0;
+        in >> name >> pixels >> real;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (real < kSpessoreMinimo)
+            real = 0;
+        int match = -1;
+        for (int k = 0; k < w->m_listSpessorePenne.size(); ++k) {
+            const CSpessoreLinee* t = w->m_listSpessorePenne.at(k);
+            if (t && t->nome() == name && t->spessorePixel() == pixels && t->HPGL2Spess() == real)
+                match = k;
+        }
+        if (match >= 0) {
+            w->indiceSpessori.append(match);
+            continue;
+        }
+        auto* thickness = new CSpessoreLinee(w);
+        thickness->setNome(name);
+        thickness->setSpesorePixel(pixels);
+        thickness->setHPGL2Spess(real);
+        w->indiceSpessori.append(w->m_listSpessorePenne.size());
+        w->m_listSpessorePenne.append(thickness);
+    }
+    return true;
+}
+
+// Every style table of a piece; colours only where the piece has them.
+enum class Colori { Nessuno, Sostituisci, Scarta };
+
+bool leggiStili(QDataStream& in, MainWindow* w, Colori colours)
+{
+    if (!leggiTipiLinea(in, w))
+        return false;
+    if (colours != Colori::Nessuno && !leggiColori(in, w, colours == Colori::Sostituisci))
+        return false;
+    if (!leggiMateriali(in, w) || !leggiSpessori(in, w))
+        return false;
+    w->fillsDeserialize(in);
+    return in.status() == QDataStream::Ok;
+}
+
+void togliElemento(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+}
+
+MainWindow* finestraDi(Scene* scene)
+{
+    MainWindow* window = scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+    if (!window && scene)
+        window = scene->mainWin();
+    return window;
+}
+
+// The object's children on background, at least 400 pixels wide.
+QImage disegnaOggetto(CTipoObjRec* object, MainWindow* window, const QColor& background)
+{
+    QGraphicsScene* scene = object->scene();
+    const QRectF area = object->sceneBoundingRect();
+    if (!scene || area.isEmpty())
+        return QImage();
+    const qreal scale = window && window->view() ? window->view()->transform().m11() : 1;
+    // Drawn no larger than the stored preview can keep.
+    const qreal width = qBound(qreal(kLarghezzaMinimaAnteprima), area.width() * qAbs(scale), qreal(kLatoAnteprima));
+    const qreal height = qBound(1.0, width * area.height() / area.width(), qreal(kLatoAnteprima));
+    QImage image(int(width), int(height), QImage::Format_ARGB32);
+    image.fill(background);
+    const bool selected = object->isSelected();
+    object->setSelected(false);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene->render(&painter, QRectF(image.rect()), area);
+    painter.end();
+    object->setSelected(selected);
+    return image;
+}
+
+// Fields 1 to 8 of a floor file or a library object, through a file that
+// takes the place of the old one only when whole.
+bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node, MainWindow* window)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        utility::alertMessage(CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    // The piece is always of the current series, whatever the documents are written as.
+    const bool older = window->salvaVersione25;
+    window->salvaVersione25 = false;
+    const auto restore = qScopeGuard([window, older] { window->salvaVersione25 = older; });
+    QDataStream out(&file);
+    CSerialize::writeHeader(out, scalaAnteprima(preview), serieDocumento);
+    out.setVersion(_DataStream_);
+    scriviTipiLinea(out, window);
+    scriviColori(out, window);
+    scriviMaterialiSpessoriFill(out, window);
+    out << qint32(1);
+    CSerialize::serializeGraphics(node, out);
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        utility::alertMessage(CSerialize::tr("Impossibile salvare il file \"%1\": %2")
+                                  .arg(path, CSerialize::tr("errore di scrittura")));
+        return false;
+    }
+    if (!file.commit()) {
+        utility::alertMessage(CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// Reads a floor file (object false) or a library object; answers the new node.
+QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
+{
+    MainWindow* window = finestraDi(scene);
+    if (!window)
+        return nullptr;
+    qDebug() << "loadGraphics";
+    window->salvaApriOggetto = true;
+    svuotaListe(window);
+    const auto finish = qScopeGuard([window] {
+        window->salvaApriOggetto = false;
+        window->setFileVersion(serieDocumento);
+        version = serieDocumento;
+    });
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    qDebug() << "OK:nome file" << path;
+    QDataStream in(&file);
+    qint32 series = 0;
+    QString refusal;
+    if (!CSerialize::readHeader(in, series, refusal)) {
+        qDebug() << "BAD_FILE_FORMAT!!!!";
+        utility::alertMessage(refusal);
+        return nullptr;
+    }
+    window->setFileVersion(series);
+    in.setVersion(_DataStream_);
+    CSerialize::resetReadError();
+
+    const StatoTabelle before(window);
+    QGraphicsItem* node = nullptr;
+    const bool read = [&]() -> bool {
+        if (!leggiStili(in, window, object ? Colori::Scarta : Colori::Sostituisci))
+            return false;
+        qint32 count = 0;
+        in >> count;
+        if (in.status() != QDataStream::Ok || count != 1)
+            return false;
+        QGraphicsItem* parent = object ? window->currentLayer() : nullptr;
+        if (object && !parent)
+            return false;
+        CSerialize::deSerializeGraphics(node, in, window, parent);
+        const int wanted = kUser + (object ? TYPE_OGGETTI : TYPE_PIANI);
+        return in.status() == QDataStream::Ok && node && node->type() == wanted;
+    }();
+    if (!read) {
+        togliElemento(node);
+        before.ripristina(window);
+        const QString why = CSerialize::lastReadError();
+        utility::alertMessage(why.isEmpty()
+                                  ? CSerialize::tr("Il file \"%1\" è danneggiato o incompleto: non è stato letto.")
+                                        .arg(path)
+                                  : why);
+        return nullptr;
+    }
+
+    if (!object) {
+        window->mainHdl.append(static_cast<CTipoLucRec*>(node));
+        window->aggiornaMenuPiani();
+    }
+    window->aggiornaMenuMateriali();
+    window->aggiornaMenuColori();
+    window->setWindowModified(true);
+    window->salvaApriOggetto = false;
+    window->aggiornaMenuTipiLinea();
+    window->aggiornaMenuSpessori();
+    return node;
+}
+
+} // namespace
+
+void CSerialize::appendFill(CTipoFill* fill, int index, MainWindow* window)
+{
+    if (!fill || !window)
+        return;
+    switch (fill->tipo()) {
+    case kFillBitmap: aggiungi(window->riempimentiBitMap, index); break;
+    case kFillImage: aggiungi(window->riempimentiImage, index); break;
+    case kFillDiagonale: aggiungi(window->riempimentiDiagonale, index); break;
+    case kFillTassello: aggiungi(window->riempimentiTassello, index); break;
+    case kFillAutocad: aggiungi(window->riempimentiAutocad, index); break;
+    case kFillGradiente: aggiungi(window->riempimentiGradiente, index); break;
+    default: break;
+    }
+}
+
+void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* window)
+{
+    if (!item || !window || cancellato(item))
+        return;
+    switch (item->type() - kUser) {
+    case TYPE_PIANI: {
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children)
+            creaListaMaterialiRiempimenti(child, window);
+        break;
+    }
+    case TYPE_OGGETTI: {
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children) {
+            const int code = child->type() - kUser;
+            if (code != TYPE_LABEL && code != TYPE_HANDLE)
+                creaListaMaterialiRiempimenti(child, window);
+        }
+        break;
+    }
+    case TYPE_SEGMENTI:
+        if (const CTipoSegRec* segment = dynamic_cast<CTipoSegRec*>(item)) {
+            aggiungi(window->indiceSpessori, segment->spessore());
+            aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CSerialize::saveLayer(const QString& path, int index, MainWindow* window)
+{
+    CTipoLucRec* floor = window ? window->mainHdl.value(index, nullptr) : nullptr;
+    if (!floor)
+        return false;
+    if (window->scene())
+        window->scene()->clearSelection();
+    preparaListe(window, { floor });
+    const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    const QPixmap grab = window->view() ? window->view()->grab() : QPixmap();
+    return scriviPezzo(path, grab.toImage(), floor, window);
+}
+
+bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, MainWindow* window, QImage* preview,
+                                   const QColor& background)
+{
+    if (!object || !window)
+        return false;
+    preparaListe(window, { object });
+    const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    const QImage image = preview ? *preview : disegnaOggetto(object, window, background);
+    return scriviPezzo(path, image, object, window);
+}
+
+QGraphicsItem* CSerialize::loadLayer(const QString& path, Scene* scene)
+{
+    return leggiPezzo(path, scene, false);
+}
+
+QGraphicsItem* CSerialize::loadLibraryObject(const QString& path, Scene* scene)
+{
+    return leggiPezzo(path, scene, true);
+}
+
+QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, MainWindow* window)
+{
+    QByteArray record;
+    if (!window)
+        return record;
+    QList<QGraphicsItem*> graphics;
+    for (CTipiElementi* element : items) {
+        if (QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(element))
+            graphics.append(item);
+    }
+    preparaListe(window, graphics);
+    const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    QBuffer buffer(&record);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(_DataStream_);
+    scriviTipiLinea(out, window);
+    scriviMaterialiSpessoriFill(out, window);
+    out << qint32(items.size());
+    for (CTipiElementi* element : items)
+        element->copia(out);
+    if (out.status() != QDataStream::Ok)
+        record.clear();
+    return record;
+}
+
+bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted)
+{
+    pasted.clear();
+    CTipoLucRec* floor = window ? window->currentLayer() : nullptr;
+    if (!floor)
+        return false;
+    window->salvaApriOggetto = true;
+    svuotaListe(window);
+    const auto finish = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    QDataStream in(record);
+    in.setVersion(_DataStream_);
+    resetReadError();
+
+    const StatoTabelle before(window);
+    QList<QGraphicsItem*> created;
+    const bool read = [&]() -> bool {
+        if (!leggiStili(in, window, Colori::Nessuno))
+            return false;
+        qint32 n = 0;
+        if (!readCount(in, n, kMinElemento))
+            return false;
+        for (qint32 i = 0; i < n; ++i) {
+            qint32 code = 0;
+            in >> code;
+            // Any program may have put the record there: only drawing
+            // elements this build reads, never a floor.
+            if (in.status() != QDataStream::Ok || code == kUser + TYPE_PIANI || !CTipoLucRec::hasBlockChildReader(code))
+                return false;
+            QGraphicsItem* item = CTipoLucRec::readItem(code, in, floor, window);
+            if (item)
+                created.append(item);
+            if (!item || in.status() != QDataStream::Ok)
+                return false;
+        }
+        return true;
+    }();
+    if (!read) {
+        for (QGraphicsItem* item : qAsConst(created))
+            togliElemento(item);
+        before.ripristina(window);
+        return false;
+    }
+    pasted = created;
+    window->aggiornaMenuMateriali();
+    window->aggiornaMenuTipiLinea();
+    window->aggiornaMenuSpessori();
+    return true;
+}

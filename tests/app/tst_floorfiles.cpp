@@ -1,0 +1,317 @@
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "documentfixture.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "io/cserialize.h"
+#include "mainwindow.h"
+#include "modalanswer.h"
+#include "platform/installpaths.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "styles/ctipolinea.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// Answers the next modal file dialog with path (cancels when empty) and
+// remembers its title, folder and proposed file.
+class FileAnswer : public QObject
+{
+public:
+    explicit FileAnswer(const QString& path)
+        : m_path(path)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_timer.stop();
+            seen = true;
+            title = box->windowTitle();
+            directory = box->directory().absolutePath();
+            proposed = box->selectedFiles().value(0);
+            if (m_path.isEmpty()) {
+                box->reject();
+                return;
+            }
+            box->selectFile(m_path);
+            static_cast<QDialog*>(box)->accept();
+        });
+        m_timer.start();
+    }
+
+    bool seen = false;
+    QString title;
+    QString directory;
+    QString proposed;
+
+private:
+    QString m_path;
+    QTimer m_timer;
+};
+
+CTipoSegRec* segment(CTipoLucRec* floor, MainWindow* w, qreal x, int lineType = 0)
+{
+    auto* seg = new CTipoSegRec(QLineF(x, 0, x + 120, 80), floor, w);
+    seg->setTipoLineaIndex(lineType);
+    seg->setSelectableMovable();
+    return seg;
+}
+
+int objectsOn(CTipoLucRec* floor)
+{
+    int n = 0;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children)
+        n += child->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+    return n;
+}
+
+} // namespace
+
+// The File-menu actions for floor files, library objects and examples.
+class TestFloorFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void activeFloorSavedAndOpenedElsewhere();
+    void unnamedDrawingProposesExtensionOnly();
+    void cancelledFloorDialogsChangeNothing();
+    void libraryObjectOpensAtViewCentre();
+    void refusedLibraryObjectTouchesNothing();
+    void saveObjectWithNothingSelected();
+    void saveSelectionAsObject_data();
+    void saveSelectionAsObject();
+    void shippedExampleOpens();
+};
+
+void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
+{
+    MainWindow a;
+    CTipoLucRec* floor = a.mainHdl.at(2);
+    floor->setNomeLuc(QStringLiteral("Sottotetto"));
+    auto* lineType = new CTipoLinea(&a);
+    lineType->setNome(QStringLiteral("PuntiFF"));
+    *lineType->dashPattern() = { 0.5, 0.5 };
+    a.m_listTipoLinea.append(lineType);
+    segment(floor, &a, 0, a.m_listTipoLinea.size() - 1);
+    segment(floor, &a, 300);
+    a.pnAtt = 2;
+    a.m_documentFileName = path("casa.prima.vltc");
+    a.setWindowModified(true);
+    const QString file = path("sottotetto.vltl");
+    {
+        FileAnswer answer(file);
+        a.ui->actionSalva_piano_attivo->trigger();
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, QStringLiteral("Salva il piano"));
+        QCOMPARE(answer.proposed, path("casa.vltl"));
+    }
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(a.m_documentFileName, path("casa.prima.vltc"));
+    QVERIFY(a.isWindowModified());
+
+    MainWindow b;
+    const int floors = b.mainHdl.size();
+    const int lineTypes = b.m_listTipoLinea.size();
+    for (int round = 1; round <= 2; ++round) {
+        FileAnswer answer(file);
+        b.ui->actionApri_piano->trigger();
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, QStringLiteral("Apri piano"));
+        QCOMPARE(b.mainHdl.size(), floors + round);
+        QCOMPARE(b.pnAtt, b.mainHdl.size() - 1);
+        QCOMPARE(b.ui->toolButton_pnAtt->text(), QString::number(b.mainHdl.size()));
+        QCOMPARE(b.ui->toolButton_pnAtt->toolTip(), QStringLiteral("Sottotetto"));
+        QCOMPARE(b.currentLayerLabel->text(), QStringLiteral("Sottotetto"));
+        // The second read reuses the line type the first one added.
+        QCOMPARE(b.m_listTipoLinea.size(), lineTypes + 1);
+    }
+    QVERIFY(b.isWindowModified());
+    const QList<CTipiElementi*> read = b.currentLayer()->listItem();
+    QCOMPARE(read.size(), 2);
+    auto* first = dynamic_cast<CTipoSegRec*>(read.at(0));
+    QVERIFY(first);
+    QCOMPARE(b.m_listTipoLinea.at(first->tipoLineaIndex())->nome(), QStringLiteral("PuntiFF"));
+}
+
+void TestFloorFiles::unnamedDrawingProposesExtensionOnly()
+{
+    MainWindow w;
+    FileAnswer answer { QString() };
+    w.ui->actionSalva_piano_attivo->trigger();
+    QVERIFY(answer.seen);
+    QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral(".vltl"));
+    QVERIFY(w.m_documentFileName.isEmpty());
+}
+
+void TestFloorFiles::cancelledFloorDialogsChangeNothing()
+{
+    MainWindow w;
+    const int floors = w.mainHdl.size();
+    {
+        FileAnswer answer { QString() };
+        w.ui->actionApri_piano->trigger();
+        QVERIFY(answer.seen);
+    }
+    QCOMPARE(w.mainHdl.size(), floors);
+    QCOMPARE(w.pnAtt, 0);
+    QVERIFY(!w.isWindowModified());
+}
+
+void TestFloorFiles::libraryObjectOpensAtViewCentre()
+{
+    const QString file = path("tavolo.vlto");
+    {
+        MainWindow a;
+        CTipoLucRec* floor = a.currentLayer();
+        CTipoObjRec* object = a.createObjFromList({ segment(floor, &a, 1000), segment(floor, &a, 1200) }, floor, false);
+        QVERIFY(object);
+        QVERIFY(CSerialize::saveLibraryObject(file, object, &a, nullptr, Qt::white));
+    }
+    MainWindow b;
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    b.pnAtt = 3;
+    const int floors = b.mainHdl.size();
+    {
+        FileAnswer answer(file);
+        b.ui->actionApri_oggetto->trigger();
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, QStringLiteral("Apri oggetto"));
+    }
+    QCOMPARE(b.mainHdl.size(), floors);
+    QCOMPARE(objectsOn(b.mainHdl.at(3)), 1);
+    CTipoObjRec* object = nullptr;
+    for (QGraphicsItem* child : b.mainHdl.at(3)->childItems())
+        object = object ? object : dynamic_cast<CTipoObjRec*>(child);
+    QVERIFY(object);
+    QCOMPARE(object->listItem().size(), 2);
+    const QPoint centre(b.view()->width() / 2 - 1, b.view()->height() / 2 - 1);
+    QCOMPARE(object->pos(), b.view()->mapToScene(centre));
+    QVERIFY(object->isSelected());
+    QVERIFY(object->flags() & QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(b.ui->stackedWidget->currentIndex(), int(kOggettoPanel));
+    QCOMPARE(b.currentPanel, int(kOggettoPanel));
+    QCOMPARE(b.scene()->sceneMode, kSelectObject);
+    QVERIFY(b.ui->toolButton_Oggetti->isChecked());
+    QVERIFY(b.isWindowModified());
+    QCOMPARE(b.listdefaultPath(pathObjOpen), m_dir.path());
+}
+
+void TestFloorFiles::refusedLibraryObjectTouchesNothing()
+{
+    const QString file = path("rotto.vlto");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("non un oggetto di libreria");
+    out.close();
+    MainWindow w;
+    const int children = w.currentLayer()->childItems().size();
+    const int panel = w.ui->stackedWidget->currentIndex();
+    FileAnswer answer(file);
+    ModalAnswer message(QMessageBox::Ok);
+    w.ui->actionApri_oggetto->trigger();
+    QVERIFY(answer.seen);
+    QVERIFY(message.seen());
+    QCOMPARE(w.currentLayer()->childItems().size(), children);
+    QCOMPARE(w.ui->stackedWidget->currentIndex(), panel);
+    QVERIFY(w.updatesEnabled());
+}
+
+void TestFloorFiles::saveObjectWithNothingSelected()
+{
+    MainWindow w;
+    ModalAnswer message(QMessageBox::Ok);
+    FileAnswer answer { QString() };
+    w.ui->actionSalva_oggetto->trigger();
+    QVERIFY(message.seen());
+    QCOMPARE(message.text(), QStringLiteral("Non ci sono elementi selezionati"));
+    QTest::qWait(50);
+    QVERIFY(!answer.seen);
+}
+
+void TestFloorFiles::saveSelectionAsObject_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("file chosen") << true;
+    QTest::newRow("dialog cancelled") << false;
+}
+
+void TestFloorFiles::saveSelectionAsObject()
+{
+    QFETCH(bool, chosen);
+    const QString file = path(QStringLiteral("scelta%1.vlto").arg(chosen));
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    CTipoSegRec* s1 = segment(floor, &w, 0);
+    CTipoSegRec* s2 = segment(floor, &w, 500);
+    const QPointF p1 = s1->mapToScene(s1->line().p1());
+    const QPointF p2 = s2->mapToScene(s2->line().p2());
+    w.selezionaTutto = true;
+    s1->setSelected(true);
+    s2->setSelected(true);
+    QCOMPARE(w.scene()->listSelectedItem(true).size(), 2);
+    {
+        FileAnswer answer(chosen ? file : QString());
+        w.ui->actionSalva_oggetto->trigger();
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, QStringLiteral("Salva oggetto"));
+    }
+    QCOMPARE(QFile::exists(file), chosen);
+    // The temporary object is gone and its elements are back in place.
+    QCOMPARE(objectsOn(floor), 0);
+    QCOMPARE(s1->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(s2->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(s1->mapToScene(s1->line().p1()), p1);
+    QCOMPARE(s2->mapToScene(s2->line().p2()), p2);
+    if (!chosen)
+        return;
+    QCOMPARE(w.listdefaultPath(pathObjSave), m_dir.path());
+    MainWindow b;
+    QGraphicsItem* read = CSerialize::loadLibraryObject(file, b.scene());
+    auto* object = dynamic_cast<CTipoObjRec*>(read);
+    QVERIFY(object);
+    QCOMPARE(object->listItem().size(), 2);
+    QCOMPARE(object->getNomeObj(), QStringLiteral("Obj_1"));
+}
+
+void TestFloorFiles::shippedExampleOpens()
+{
+    MainWindow w;
+    QCOMPARE(w.cartellaEsempi(), InstallPaths::examplesDir());
+    QCOMPARE(w.cartellaLibrerie(), InstallPaths::librariesDir());
+    const QString example = InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc");
+    QVERIFY2(QFile::exists(example), qPrintable(example));
+    {
+        FileAnswer answer(example);
+        w.ui->actionEsempi->trigger();
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.directory, QDir(InstallPaths::examplesDir()).absolutePath());
+    }
+    QCOMPARE(w.m_documentFileName, example);
+    QCOMPARE(w.mainHdl.value(0)->listItem().size(), 9);
+    int objects = 0;
+    for (CTipoLucRec* floor : qAsConst(w.mainHdl))
+        objects += objectsOn(floor);
+    QCOMPARE(objects, 1);
+}
+
+VELTOCAD_TEST_MAIN(TestFloorFiles)
+#include "tst_floorfiles.moc"
