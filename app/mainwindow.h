@@ -220,6 +220,12 @@ public:
     CTipoLucRec* currentLayer() const { return mainHdl.value(pnAtt, nullptr); }
     // Visibility, dimming, stacking and selectability of every floor.
     void aggiornaPiani(bool recalculate);
+    // Deletes floor n as one undo step; the last floor is never deleted.
+    bool cancellaPiano(int n);
+    // Shows the check box of a layer row on its sheet.
+    void myItemPressed(class QTableWidgetItem* item);
+    void mostraPianoAttivo(CTipoLucRec* active);
+    void stepPiano(int step);
 
     // While raised every element is selectable whatever its kind.
     bool selezionaTutto = false;
@@ -559,6 +565,15 @@ public slots:
     void menuTerminatori();
 
 public slots:
+    // --- floor slots ---
+    void on_toolButton_piano_up_clicked();
+    void on_toolButton_piano_down_clicked();
+    void on_actionPiano_successivo_triggered();
+    void on_actionPiano_precedente_triggered();
+    void on_pushButton_aggiornalayers_clicked();
+    void on_pushButton_tuttivisibili_clicked();
+    void on_pushButton_tuttiinvisibili_clicked();
+
     // --- view and switch slots ---
     void on_actionZoom_su_selezione_triggered();
     void on_actionCentra_qui_triggered();
