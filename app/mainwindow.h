@@ -500,6 +500,22 @@ public:
     MyFormatter* FormatArea();
     MyFormatter* FormatVolume();
     MyFormatter* FormatCoefficienti();
+    MyFormatter* FormatForze();
+    MyFormatter* FormatMomenti();
+    MyFormatter* FormatPressione();
+    // The setters copy the given formatter into the window's own.
+    void setFormatLunghezza(const MyFormatter& f);
+    void setFormatAngle(const MyFormatter& f);
+    void setFormatForze(const MyFormatter& f);
+    void setFormatMomenti(const MyFormatter& f);
+    void setFormatCoordinate(const MyFormatter& f);
+    void setFormatPressione(const MyFormatter& f);
+    void setFormatArea(const MyFormatter& f);
+    void setFormatVolume(const MyFormatter& f);
+    void setFormatCoefficienti(const MyFormatter& f);
+    MyFormatter* m_formatForze = nullptr;
+    MyFormatter* m_formatMomenti = nullptr;
+    MyFormatter* m_formatPressione = nullptr;
     MyFormatter* m_formatArea = nullptr;
     MyFormatter* m_formatVolume = nullptr;
     MyFormatter* m_formatCoefficienti = nullptr;
@@ -600,6 +616,9 @@ public slots:
     void on_actionSolo_piano_attivo_triggered();
     void on_actionDWG_DXF_PDF_triggered();
     void on_splitter_2_splitterMoved(int pos, int index);
+    // Test menu: clean the segment terminators, report memory.
+    void on_actionOgre3D_triggered();
+    void on_actionProva_action_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
