@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QUndoStack>
 #include <QWindow>
 
@@ -101,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     initGlobal();
 
+    connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);
     angoloAttuale = 0;
     ui->toolButton_Tecnigrafo->setMenu(ui->menuTracciamento);
     ui->toolButton_Tecnigrafo->setDocument(this);

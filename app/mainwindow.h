@@ -213,6 +213,12 @@ public:
     CTipoLucRec* currentLayer() const { return mainHdl.value(pnAtt, nullptr); }
     // Visibility, dimming, stacking and selectability of every floor.
     void aggiornaPiani(bool recalculate);
+    // Deletes floor n as one undo step; the last floor is never deleted.
+    bool cancellaPiano(int n);
+    // Shows the check box of a layer row on its sheet.
+    void myItemPressed(class QTableWidgetItem* item);
+    void mostraPianoAttivo(CTipoLucRec* active);
+    void stepPiano(int step);
 
     // While raised every element is selectable whatever its kind.
     bool selezionaTutto = false;
@@ -487,6 +493,22 @@ public:
     MyFormatter* FormatArea();
     MyFormatter* FormatVolume();
     MyFormatter* FormatCoefficienti();
+    MyFormatter* FormatForze();
+    MyFormatter* FormatMomenti();
+    MyFormatter* FormatPressione();
+    // The setters copy the given formatter into the window's own.
+    void setFormatLunghezza(const MyFormatter& f);
+    void setFormatAngle(const MyFormatter& f);
+    void setFormatForze(const MyFormatter& f);
+    void setFormatMomenti(const MyFormatter& f);
+    void setFormatCoordinate(const MyFormatter& f);
+    void setFormatPressione(const MyFormatter& f);
+    void setFormatArea(const MyFormatter& f);
+    void setFormatVolume(const MyFormatter& f);
+    void setFormatCoefficienti(const MyFormatter& f);
+    MyFormatter* m_formatForze = nullptr;
+    MyFormatter* m_formatMomenti = nullptr;
+    MyFormatter* m_formatPressione = nullptr;
     MyFormatter* m_formatArea = nullptr;
     MyFormatter* m_formatVolume = nullptr;
     MyFormatter* m_formatCoefficienti = nullptr;
@@ -552,6 +574,15 @@ public slots:
     void menuTerminatori();
 
 public slots:
+    // --- floor slots ---
+    void on_toolButton_piano_up_clicked();
+    void on_toolButton_piano_down_clicked();
+    void on_actionPiano_successivo_triggered();
+    void on_actionPiano_precedente_triggered();
+    void on_pushButton_aggiornalayers_clicked();
+    void on_pushButton_tuttivisibili_clicked();
+    void on_pushButton_tuttiinvisibili_clicked();
+
     // --- view and switch slots ---
     void on_actionZoom_su_selezione_triggered();
     void on_actionCentra_qui_triggered();
@@ -578,6 +609,9 @@ public slots:
     void on_actionSolo_piano_attivo_triggered();
     void on_actionDWG_DXF_PDF_triggered();
     void on_splitter_2_splitterMoved(int pos, int index);
+    // Test menu: clean the segment terminators, report memory.
+    void on_actionOgre3D_triggered();
+    void on_actionProva_action_triggered();
 
 public:
     // --- autosave, recovery copy, garbage and group move ---

@@ -3,11 +3,24 @@
 
 #include "mainwindow.h"
 
+#include <QGuiApplication>
+#include <QAction>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QUndoStack>
 #include <QWindow>
 
+#include <algorithm>
+
+#include "core/myformatter.h"
+#include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipotxtrec.h"
 #include "myapplication.h"
+#include "scene/deletelayer.h"
 #include "scene/scene.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -25,6 +38,19 @@ void enableChildren(CTipoLucRec* floor)
 }
 
 } // namespace
+
+// The active floor's number, names and level on the palette and status bar.
+void MainWindow::mostraPianoAttivo(CTipoLucRec* active)
+{
+    const QString name = active->getNomeLuc();
+    ui->toolButton_piani->setText(name.size() > 10 ? name.left(8) + QStringLiteral("..") : name);
+    ui->toolButton_pnAtt->setText(QStringLiteral("%1").arg(pnAtt + 1));
+    ui->toolButton_pnAtt->setToolTip(name);
+    if (quotaLabel)
+        quotaLabel->setText(tr("Quota ") + FormatLunghezza()->formatReal(active->getQuotaLuc()));
+    if (currentLayerLabel)
+        currentLayerLabel->setText(name);
+}
 
 void MainWindow::aggiornaPiani(bool recalculate)
 {
@@ -69,6 +95,8 @@ void MainWindow::aggiornaPiani(bool recalculate)
             } else {
                 floor->setVisibile(false);
             }
+            const QSignalBlocker blocker(ui->actionSolo_piano_attivo);
+            ui->actionSolo_piano_attivo->setChecked(true);
         } else {
             if (i == A && lcVis) {
                 floor->setOpacity(1.0);
@@ -115,6 +143,7 @@ void MainWindow::aggiornaPiani(bool recalculate)
             }
         }
         active->acceptMouseLayer(true);
+        mostraPianoAttivo(active);
     }
 
     usaRenderOneFrame();
@@ -127,4 +156,120 @@ bool MainWindow::usaRenderOneFrame()
     if (m_ogreApp && m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
         m_mainOgre3D->requestUpdate();
     return false;
+}
+
+bool MainWindow::cancellaPiano(int n)
+{
+    if (n < 0 || n >= mainHdl.size() || !mainHdl.at(n))
+        return false;
+    // A drawing always keeps one floor to draw on.
+    if (mainHdl.size() <= 1) {
+        utility::alertMessage(tr("Non è possibile cancellare l'unico piano del disegno."));
+        return false;
+    }
+    CTipoLucRec* floor = mainHdl.at(n);
+    floor->setVisibile(false);
+    floor->hide();
+    floor->setDeleted(true);
+    auto* command = new DeleteLayer(floor, m_scene, n);
+    if (undoStack) {
+        undoStack->push(command);
+    } else {
+        command->redo();
+        delete command;
+    }
+    return true;
+}
+
+// Next and previous floor; with Ctrl and a selection the buttons size the
+// selected texts by one point instead.
+void MainWindow::stepPiano(int step)
+{
+    if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) && m_statoSelezione != kNessuna) {
+        bool anyText = false;
+        const QList<QGraphicsItem*> selected = m_scene->selectedItems();
+        for (QGraphicsItem* item : selected) {
+            if (item->type() != QGraphicsItem::UserType + TYPE_TEXT)
+                continue;
+            auto* text = static_cast<CTipoTxtRec*>(item);
+            QFont font = text->font();
+            font.setPointSizeF(std::max(1.0, font.pointSizeF() + step));
+            m_scene->changeFontItem(text, font);
+            anyText = true;
+        }
+        if (selected.size() == 1)
+            CTipoTxtRec::fillUserFields(this);
+        if (anyText)
+            return;
+    }
+    if (mainHdl.isEmpty())
+        return;
+    const int count = mainHdl.size();
+    pnAtt = ((pnAtt + step) % count + count) % count;
+    aggiornaPiani(false);
+}
+
+void MainWindow::on_toolButton_piano_up_clicked()
+{
+    stepPiano(1);
+}
+
+void MainWindow::on_toolButton_piano_down_clicked()
+{
+    stepPiano(-1);
+}
+
+void MainWindow::on_actionPiano_successivo_triggered()
+{
+    ui->toolButton_piano_up->animateClick(100);
+}
+
+void MainWindow::on_actionPiano_precedente_triggered()
+{
+    ui->toolButton_piano_down->animateClick(100);
+}
+
+// --- layers of imported blocks ---
+
+namespace {
+
+CTipoLucRec* layerOfRow(QTableWidget* table, int row)
+{
+    QTableWidgetItem* cell = table->item(row, 1);
+    return cell ? static_cast<CTipoLucRec*>(cell->data(Qt::UserRole).value<void*>()) : nullptr;
+}
+
+} // namespace
+
+void MainWindow::myItemPressed(QTableWidgetItem* item)
+{
+    if (!item || item->column() != 0)
+        return;
+    if (CTipoLucRec* layer = layerOfRow(ui->tableWidget, item->row()))
+        layer->setVisibile(item->checkState() == Qt::Checked);
+}
+
+void MainWindow::on_pushButton_aggiornalayers_clicked()
+{
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        QTableWidgetItem* check = ui->tableWidget->item(row, 0);
+        if (CTipoLucRec* layer = layerOfRow(ui->tableWidget, row); layer && check)
+            layer->setVisibile(check->checkState() == Qt::Checked);
+    }
+}
+
+void MainWindow::on_pushButton_tuttivisibili_clicked()
+{
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        if (QTableWidgetItem* check = ui->tableWidget->item(row, 0))
+            check->setCheckState(Qt::Checked);
+    }
+}
+
+void MainWindow::on_pushButton_tuttiinvisibili_clicked()
+{
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        if (QTableWidgetItem* check = ui->tableWidget->item(row, 0))
+            check->setCheckState(Qt::Unchecked);
+    }
 }

@@ -394,6 +394,31 @@ void MainWindow::saveParametriUnitaMisura(QDataStream& stream)
            << nomeUMvolume;
 }
 
+MyFormatter* MainWindow::FormatForze()
+{
+    return formatterOf(m_formatForze, this);
+}
+
+MyFormatter* MainWindow::FormatMomenti()
+{
+    return formatterOf(m_formatMomenti, this);
+}
+
+MyFormatter* MainWindow::FormatPressione()
+{
+    return formatterOf(m_formatPressione, this);
+}
+
+void MainWindow::setFormatLunghezza(const MyFormatter& f) { *FormatLunghezza() = f; }
+void MainWindow::setFormatAngle(const MyFormatter& f) { *FormatAngle() = f; }
+void MainWindow::setFormatForze(const MyFormatter& f) { *FormatForze() = f; }
+void MainWindow::setFormatMomenti(const MyFormatter& f) { *FormatMomenti() = f; }
+void MainWindow::setFormatCoordinate(const MyFormatter& f) { *FormatCoordinate() = f; }
+void MainWindow::setFormatPressione(const MyFormatter& f) { *FormatPressione() = f; }
+void MainWindow::setFormatArea(const MyFormatter& f) { *FormatArea() = f; }
+void MainWindow::setFormatVolume(const MyFormatter& f) { *FormatVolume() = f; }
+void MainWindow::setFormatCoefficienti(const MyFormatter& f) { *FormatCoefficienti() = f; }
+
 MyFormatter* MainWindow::FormatArea()
 {
     return formatterOf(m_formatArea, this);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "core/utility.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -209,6 +210,17 @@ void MainWindow::on_actionDWG_DXF_PDF_triggered()
 void MainWindow::on_splitter_2_splitterMoved(int, int)
 {
     usaRenderOneFrame();
+}
+
+void MainWindow::on_actionOgre3D_triggered()
+{
+    utility::checkTerminator(m_scene);
+}
+
+void MainWindow::on_actionProva_action_triggered()
+{
+    utility::printMemoryUsage();
+    utility::printAvailableMemory();
 }
 
 // --- tool state ---

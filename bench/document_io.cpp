@@ -21,17 +21,12 @@
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
+#include "support/benchsupport.h"
 
 namespace {
 
 constexpr int kDefaultCount = 100000;
 constexpr int kSegmentsPerText = 9;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 int elementsOf(MainWindow& w)
 {
@@ -45,14 +40,7 @@ int elementsOf(MainWindow& w)
 
 int main(int argc, char** argv)
 {
-    // Keep the program's settings away from the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    const BenchHome home;
 
     QApplication app(argc, argv);
     int runs = 5;
@@ -90,7 +78,7 @@ int main(int argc, char** argv)
     out << "filled " << count - texts << " segments and " << texts << " texts on " << floors << " floors in "
         << fill.elapsed() << " ms\n";
 
-    const QString path = home.filePath(QStringLiteral("bench.vltc"));
+    const QString path = home.path() + QStringLiteral("/bench.vltc");
     std::vector<double> save;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;

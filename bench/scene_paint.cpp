@@ -23,17 +23,12 @@
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "support/benchsupport.h"
 
 namespace {
 
 constexpr int kFloors = 10;
 constexpr int kDefaultCount = 100000;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // One render of the view's viewport-sized area at the given scale, in ms.
 double renderOnce(GraphicsView* view, QImage& image, const QPointF& centre, qreal scale)
@@ -52,14 +47,7 @@ double renderOnce(GraphicsView* view, QImage& image, const QPointF& centre, qrea
 
 int main(int argc, char** argv)
 {
-    // Keep the program's settings away from the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    const BenchHome home;
 
     QApplication app(argc, argv);
     int runs = 7;

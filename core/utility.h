@@ -23,6 +23,7 @@ class MainWindow;
 class QComboBox;
 class QGraphicsItem;
 class QGraphicsView;
+class Scene;
 namespace Ogre { class AxisAlignedBox; }
 
 // The program's toolbox: static helpers only. It is a QObject solely so that
@@ -58,6 +59,13 @@ public:
     static QString extractStringBetween(const QString& text, QChar start, QChar end);
 
     // Platform and widgets
+    // Memory of this process and of the system, on the debug output.
+    static void printMemoryUsage();
+    static void printAvailableMemory();
+    // Segment terminators: the kinds a segment end can carry, and the
+    // removal of every other kind's marker from the drawing.
+    static bool checkTerminatorSeg(MarkerType kind);
+    static int checkTerminator(Scene* scene);
     static bool isRunningWithRosetta();
     static void setComboBoxItemEnabled(QComboBox* comboBox, int row, bool enabled);
     static unsigned getProcessIdsByProcessName(const char* name, QStringList& out);

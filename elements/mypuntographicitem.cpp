@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/mainwindow.h"
@@ -442,7 +443,9 @@ void MyPuntoGraphicItem::fillUserFields(MainWindow* window)
         ui->zassolute->setText(f->formatReal(source->m_quota));
     }
     ui->checkBoxMostraALtezza->setChecked(source->m_mostraAltezza);
-    ui->horizontalSliderScala->setValue(std::min(99, int(std::lround(source->m_scala * 10)) - 1));
+    // The slider is the scale in tenths, as its release reads it back: one
+    // less would shrink the points at every panel refresh and release.
+    ui->horizontalSliderScala->setValue(std::clamp(int(std::lround(source->m_scala * 10)), 1, 100));
     ui->lineEdit_codice->setText(source->codice());
     ui->lineEdit_classeifc->setText(source->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());

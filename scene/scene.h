@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QLineF>
 #include <QList>
@@ -230,6 +231,10 @@ public:
     // selected) on or off as one undo step.
     bool UpdateLightOnOff(bool on);
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
+
+    // --- text fonts ---
+    // A new family and size for a text or label, keeping its style.
+    bool changeFontItem(QGraphicsItem* item, QFont font);
 
     // --- points on elements ---
     // A new point, copied from the window's default point, at the current

@@ -101,18 +101,7 @@ int main(int argc, char** argv)
 {
     if (reportStartedSession(argc, argv))
         return 0;
-    TestEnvironment environment;
-    // Two arguments: no start-up animation over the window.
-    QByteArray program(argv[0]);
-    QByteArray empty;
-    QByteArray word("new");
-    char* args[] = {program.data(), empty.data(), word.data(), nullptr};
-    int count = 3;
-    MyApplication app(count, args);
-    app.setQuitOnLastWindowClosed(false);
-    TestSessionDocuments tc;
-    char* testArgs[] = {program.data(), nullptr};
-    return QTest::qExec(&tc, 1, testArgs);
+    return runInSessionApplication<TestSessionDocuments>(argv[0]);
 }
 
 #include "tst_session_documents.moc"

@@ -71,18 +71,7 @@ private slots:
 
 int main(int, char** argv)
 {
-    TestEnvironment environment;
-    // Two arguments: no start-up animation over the window.
-    QByteArray program(argv[0]);
-    QByteArray empty;
-    QByteArray word("new");
-    char* args[] = {program.data(), empty.data(), word.data(), nullptr};
-    int count = 3;
-    MyApplication app(count, args);
-    app.setQuitOnLastWindowClosed(false);
-    TestSessionQuit tc;
-    char* testArgs[] = {program.data(), nullptr};
-    return QTest::qExec(&tc, 1, testArgs);
+    return runInSessionApplication<TestSessionQuit>(argv[0]);
 }
 
 #include "tst_session_quit.moc"

@@ -13,6 +13,7 @@
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
+#include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
@@ -22,6 +23,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "modalanswer.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -99,6 +101,7 @@ private slots:
     void lengthAsText();
     void boundsCoverTheShape_data();
     void boundsCoverTheShape();
+    void cleaningTerminators();
 
 private:
     CTipoSegRec* makeSegment(QLineF sceneLine);
@@ -840,6 +843,35 @@ void TestCTipoSegRec::boundsCoverTheShape()
              qPrintable(QStringLiteral("%1,%2 %3x%4 vs %5,%6 %7x%8")
                             .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())
                             .arg(stroke.x()).arg(stroke.y()).arg(stroke.width()).arg(stroke.height())));
+}
+
+// Only terminator kinds a segment end can carry survive the cleaning;
+// grips and the length label are never touched.
+void TestCTipoSegRec::cleaningTerminators()
+{
+    CTipoSegRec* seg = makeSegment(QLineF(0, 0, 100, 0));
+    seg->setTerminatore1(asterisco);
+    seg->setTerminatore2(freccie);
+    seg->addMarkers();
+    seg->addHandles();
+    seg->addLabels();
+    auto count = [seg](int code) {
+        int n = 0;
+        for (QGraphicsItem* c : seg->childItems())
+            n += c->type() == QGraphicsItem::UserType + code;
+        return n;
+    };
+    QCOMPARE(count(TYPE_MARKER), 2);
+    const int grips = count(TYPE_HANDLE);
+    const int labels = count(TYPE_LABEL);
+    ModalAnswer answer(QMessageBox::Ok);
+    QCOMPARE(utility::checkTerminator(m_w->scene()), 1);
+    QCOMPARE(answer.text(), QStringLiteral("Totali terminatori cancellati:1"));
+    QCOMPARE(count(TYPE_MARKER), 1);
+    QCOMPARE(count(TYPE_HANDLE), grips);
+    QCOMPARE(count(TYPE_LABEL), labels);
+    QVERIFY(utility::checkTerminatorSeg(trattino));
+    QVERIFY(!utility::checkTerminatorSeg(nessuno));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoSegRec)

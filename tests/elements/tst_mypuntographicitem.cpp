@@ -469,9 +469,10 @@ void TestMyPuntoGraphicItem::panel_data()
     QTest::addColumn<int>("comboIndex");
     QTest::addColumn<qreal>("scala");
     QTest::addColumn<int>("slider");
-    QTest::newRow("croce, scale 1") << int(croce) << int(croce) << 1.0 << 9;
-    QTest::newRow("quotasolaio shows at 7") << int(quotasolaio) << 7 << 2.5 << 24;
-    QTest::newRow("scale 10 or more shows 99") << int(cerchio) << int(cerchio) << 12.0 << 99;
+    QTest::newRow("croce, scale 1") << int(croce) << int(croce) << 1.0 << 10;
+    QTest::newRow("quotasolaio shows at 7") << int(quotasolaio) << 7 << 2.5 << 25;
+    QTest::newRow("scale 10 or more shows 100") << int(cerchio) << int(cerchio) << 12.0 << 100;
+    QTest::newRow("tiny scale shows 1") << int(cerchio) << int(cerchio) << 0.01 << 1;
 }
 
 void TestMyPuntoGraphicItem::panel()

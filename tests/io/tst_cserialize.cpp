@@ -57,6 +57,27 @@ QByteArray recordOf(QGraphicsItem* item)
     return bytes;
 }
 
+QByteArray nodeOf(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    CSerialize::serializeGraphics(item, out);
+    return bytes;
+}
+
+// Reads one node back under parent; the stream must end with it.
+QGraphicsItem* readNode(const QByteArray& bytes, MainWindow* window, QGraphicsItem* parent)
+{
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    QGraphicsItem* item = nullptr;
+    CSerialize::deSerializeGraphics(item, in, window, parent);
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return nullptr;
+    return item;
+}
+
 QByteArray optionsOf(MainWindow* window)
 {
     QByteArray bytes;
@@ -510,19 +531,7 @@ void TestCSerialize::deletedAndHelperItemsNotWritten()
     QCOMPARE(children.first(), static_cast<QGraphicsItem*>(kept));
     QVERIFY(CSerialize::childVisibleItems(kept).isEmpty());
 
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        CSerialize::serializeGraphics(floor, out);
-    }
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    QGraphicsItem* item = nullptr;
-    QGraphicsItem* noParent = nullptr;
-    CSerialize::deSerializeGraphics(item, in, &w, noParent);
-    QCOMPARE(in.status(), QDataStream::Ok);
-    QVERIFY(in.atEnd());
+    QGraphicsItem* item = readNode(nodeOf(floor), &w, nullptr);
     QVERIFY(item);
     QCOMPARE(CSerialize::childVisibleItems(item).size(), 1);
     w.scene()->removeItem(item);
@@ -539,18 +548,8 @@ void TestCSerialize::segmentEndMarksNotDoubled()
     seg->addMarkers();
     QCOMPARE(CSerialize::childVisibleItems(seg).size(), 2);
 
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        CSerialize::serializeGraphics(seg, out);
-    }
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    QGraphicsItem* item = nullptr;
     QGraphicsItem* parent = w.mainHdl.at(1);
-    CSerialize::deSerializeGraphics(item, in, &w, parent);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QGraphicsItem* item = readNode(nodeOf(seg), &w, parent);
     QVERIFY(item);
     QCOMPARE(item->parentItem(), parent);
     // The two end marks the segment makes itself, not two more per read.
@@ -601,21 +600,9 @@ void TestCSerialize::plainItemsKeepStreamAligned()
 void TestCSerialize::pointWithoutParentJoinsScene()
 {
     MainWindow w;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        MyPuntoGraphicItem point(0, cerchio, QPointF(3, 4), nullptr);
-        point.setMyDocument(&w);
-        CSerialize::serializeGraphics(&point, out);
-    }
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    QGraphicsItem* item = nullptr;
-    QGraphicsItem* noParent = nullptr;
-    CSerialize::deSerializeGraphics(item, in, &w, noParent);
-    QCOMPARE(in.status(), QDataStream::Ok);
-    QVERIFY(in.atEnd());
+    MyPuntoGraphicItem point(0, cerchio, QPointF(3, 4), nullptr);
+    point.setMyDocument(&w);
+    QGraphicsItem* item = readNode(nodeOf(&point), &w, nullptr);
     QVERIFY(item);
     QCOMPARE(item->type(), QGraphicsItem::UserType + TYPE_PUNTO);
     QVERIFY(!item->parentItem());

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
+
+#include "myapplication.h"
+#include "testenvironment.h"
 
 // A real VeltoCad process started from a test, on the offscreen platform.
 class SessionProcess
@@ -28,3 +33,21 @@ private:
     QByteArray m_out;
     QByteArray m_err;
 };
+
+// Runs a test object inside the program's own application object, started
+// as a later window of a session would be (no start-up animation).
+template<typename TestObject>
+int runInSessionApplication(char* argv0)
+{
+    TestEnvironment environment;
+    QByteArray program(argv0);
+    QByteArray empty;
+    QByteArray word("new");
+    char* args[] = {program.data(), empty.data(), word.data(), nullptr};
+    int count = 3;
+    MyApplication app(count, args);
+    app.setQuitOnLastWindowClosed(false);
+    TestObject tc;
+    char* testArgs[] = {program.data(), nullptr};
+    return QTest::qExec(&tc, 1, testArgs);
+}

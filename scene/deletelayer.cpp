@@ -1,0 +1,83 @@
+#include "scene/deletelayer.h"
+
+#include <algorithm>
+
+#include <QGraphicsScene>
+#include <QObject>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+
+namespace {
+
+MainWindow* windowOf(QGraphicsScene* scene)
+{
+    return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+}
+
+} // namespace
+
+DeleteLayer::DeleteLayer(CTipoLucRec* layer, QGraphicsScene* scene, int index, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , myLayer(layer)
+    , myGraphicsScene(scene)
+    , indice(index)
+{
+    setText(QObject::tr("Cancella piano"));
+    if (MainWindow* win = windowOf(scene))
+        win->setWindowModified(true);
+}
+
+DeleteLayer::~DeleteLayer()
+{
+    if (!myLayer || !myLayer->deleted())
+        return;
+    if (myLayer->scene())
+        myLayer->scene()->removeItem(myLayer);
+    MainWindow* win = windowOf(myGraphicsScene);
+    if (win && !win->m_garbageCollector.contains(myLayer))
+        win->m_garbageCollector.append(myLayer);
+}
+
+void DeleteLayer::redo()
+{
+    myLayer->setVisibile(false);
+    myLayer->hide();
+    myLayer->setDeleted(true);
+    myLayer->setEnabled(false);
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+    MainWindow* win = windowOf(myGraphicsScene);
+    if (!win)
+        return;
+    if (indice >= 0 && indice < win->mainHdl.size()) {
+        activeBefore = win->pnAtt;
+        win->mainHdl.removeAt(indice);
+        // The active floor stays the same sheet, or the nearest one left.
+        if (win->pnAtt > indice)
+            --win->pnAtt;
+        win->pnAtt = std::clamp(win->pnAtt, 0, std::max(0, int(win->mainHdl.size()) - 1));
+        win->aggiornaPiani(false);
+    }
+    win->setWindowModified(true);
+}
+
+void DeleteLayer::undo()
+{
+    myLayer->setVisibile(true);
+    myLayer->show();
+    myLayer->setDeleted(false);
+    myLayer->setEnabled(true);
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+    MainWindow* win = windowOf(myGraphicsScene);
+    if (!win)
+        return;
+    const int at = std::clamp(indice, 0, int(win->mainHdl.size()));
+    win->mainHdl.insert(at, myLayer);
+    if (activeBefore >= 0)
+        win->pnAtt = activeBefore;
+    win->pnAtt = std::clamp(win->pnAtt, 0, int(win->mainHdl.size()) - 1);
+    win->aggiornaPiani(false);
+    win->setWindowModified(true);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QUndoCommand>
+
+class CTipoLucRec;
+class QGraphicsScene;
+
+// Takes a floor sheet out of the window's floor list; undo puts it back at
+// its place. The sheet is freed only when the command goes while the floor
+// is still deleted.
+class DeleteLayer : public QUndoCommand
+{
+public:
+    DeleteLayer(CTipoLucRec* layer, QGraphicsScene* scene, int index, QUndoCommand* parent = nullptr);
+    ~DeleteLayer() override;
+
+    void undo() override;
+    void redo() override;
+
+private:
+    CTipoLucRec* myLayer = nullptr;
+    QGraphicsScene* myGraphicsScene = nullptr;
+    int indice = 0;
+    // The active floor before the redo, given back by the undo.
+    int activeBefore = -1;
+};

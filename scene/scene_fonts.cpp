@@ -1,0 +1,29 @@
+#include "scene/scene.h"
+
+#include <QGraphicsTextItem>
+
+#include "elements/ctipotxtrec.h"
+
+bool Scene::changeFontItem(QGraphicsItem* item, QFont font)
+{
+    if (!item)
+        return false;
+    if (item->type() == QGraphicsTextItem::Type) {
+        static_cast<QGraphicsTextItem*>(item)->setFont(font);
+        return true;
+    }
+    if (item->type() != QGraphicsItem::UserType + TYPE_TEXT && item->type() != QGraphicsItem::UserType + TYPE_LABEL)
+        return false;
+    auto* text = static_cast<CTipoTxtRec*>(item);
+    text->annullaHtml();
+    const QFont current = text->font();
+    QFont next(font.family());
+    next.setPointSizeF(font.pointSizeF());
+    next.setStretch(current.stretch());
+    next.setStrikeOut(current.strikeOut());
+    next.setStyle(current.style());
+    next.setUnderline(current.underline());
+    next.setWeight(current.weight() > QFont::Medium ? QFont::Bold : QFont::Normal);
+    text->setFont(next);
+    return true;
+}
