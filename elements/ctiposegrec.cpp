@@ -540,6 +540,10 @@ void CTipoSegRec::deserialize(QDataStream& in)
             m_tipoLineaIndex = win->indiceTipiLinea.at(lineType);
         if (thickness >= 0 && thickness < win->indiceSpessori.size())
             m_spessore = win->indiceSpessori.at(thickness);
+        // A place beyond the piece's lists cannot come from a whole piece:
+        // a clipboard record from elsewhere is refused, not half-applied.
+        if (lineType >= win->indiceTipiLinea.size() || thickness >= win->indiceSpessori.size())
+            in.setStatus(QDataStream::ReadCorruptData);
     } else {
         // A document's line types are read before its elements.
         const int lineTypeCount = win ? win->m_listTipoLinea.size() : 0;

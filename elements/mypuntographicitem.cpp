@@ -261,8 +261,10 @@ void MyPuntoGraphicItem::serialize(QDataStream& out)
     listaReal.append(m_scala);
     listaBool.append(invisibileInStamoa());
     listaBool.append(m_mostraAltezza);
-    // The thickness index has no field of its own in the record.
-    listaInt.append(m_spessore);
+    // The thickness index has no field of its own in the record; pieces of
+    // a drawing carry it as its place in their list of used thicknesses.
+    MainWindow* w = myDocument();
+    listaInt.append(w && w->salvaApriOggetto ? w->indiceSpessori.indexOf(m_spessore) : m_spessore);
     CTipiElementi::serialize(out);
 }
 
@@ -280,8 +282,19 @@ void MyPuntoGraphicItem::deserialize(QDataStream& in)
         m_mostraAltezza = listaBool.at(1);
     if (!listaReal.isEmpty())
         m_scala = listaReal.constFirst();
-    if (!listaInt.isEmpty())
-        m_spessore = listaInt.constFirst();
+    if (listaInt.isEmpty())
+        return;
+    const int stored = listaInt.constFirst();
+    MainWindow* w = myDocument();
+    if (w && w->salvaApriOggetto) {
+        // A place outside the piece's list cannot come from a whole piece.
+        if (stored >= w->indiceSpessori.size())
+            in.setStatus(QDataStream::ReadCorruptData);
+        else if (stored >= 0)
+            m_spessore = w->indiceSpessori.at(stored);
+        return;
+    }
+    m_spessore = stored;
 }
 
 bool MyPuntoGraphicItem::clone(CTipiElementi* other)

@@ -19,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/mypuntographicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -511,6 +512,10 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
             aggiungi(window->indiceSpessori, segment->spessore());
             aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
         }
+        break;
+    case TYPE_PUNTO:
+        if (const MyPuntoGraphicItem* point = dynamic_cast<MyPuntoGraphicItem*>(item))
+            aggiungi(window->indiceSpessori, point->spessore());
         break;
     default:
         break;

@@ -232,6 +232,10 @@ public:
     bool UpdateLightOnOff(bool on);
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
 
+    // --- objects ---
+    // Takes an object and its labels out of the drawing.
+    void removeObjFromScene(class CTipoObjRec* object);
+
     // --- text fonts ---
     // A new family and size for a text or label, keeping its style.
     bool changeFontItem(QGraphicsItem* item, QFont font);

@@ -71,6 +71,14 @@
         <source>Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: la lettura è stata interrotta.</source>
         <translation>The document contains an element of type %1 that this version cannot read: reading was stopped.</translation>
     </message>
+    <message>
+        <source>Impossibile salvare il file "%1": %2</source>
+        <translation>Cannot save the file "%1": %2</translation>
+    </message>
+    <message>
+        <source>Il file "%1" è danneggiato o incompleto: non è stato letto.</source>
+        <translation>The file "%1" is damaged or incomplete: it was not read.</translation>
+    </message>
 </context>
 <context>
     <name>CTipiElementi</name>
@@ -81,6 +89,14 @@
     <message>
         <source>Contenuto</source>
         <translation>Content</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>oggetto</source>
+        <translation>object</translation>
     </message>
 </context>
 <context>
@@ -3914,6 +3930,54 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Nessuna</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>La sessione precedente si è chiusa per un errore fatale.</source>
+        <translation>The previous session closed because of a fatal error.</translation>
+    </message>
+    <message>
+        <source>Vuoi aprire la copia di recupero del documento?</source>
+        <translation>Do you want to open the recovery copy of the document?</translation>
+    </message>
+    <message>
+        <source>Salva il piano</source>
+        <translation>Save the floor</translation>
+    </message>
+    <message>
+        <source>File piano VeltoCad (*.vltl)</source>
+        <translation>VeltoCad floor file (*.vltl)</translation>
+    </message>
+    <message>
+        <source>File Piano Velto.Cad vltl (*.vltl)</source>
+        <translation>Velto.Cad floor file vltl (*.vltl)</translation>
+    </message>
+    <message>
+        <source>Apri piano</source>
+        <translation>Open floor</translation>
+    </message>
+    <message>
+        <source>Oggetto di libreria (*.vlto)</source>
+        <translation>Library object (*.vlto)</translation>
+    </message>
+    <message>
+        <source>Non ci sono elementi selezionati</source>
+        <translation>There are no selected elements</translation>
+    </message>
+    <message>
+        <source>Errore nel salvare l'oggetto di libreria</source>
+        <translation>Error saving the library object</translation>
+    </message>
+    <message>
+        <source>Salva oggetto</source>
+        <translation>Save object</translation>
+    </message>
+    <message>
+        <source>File oggetto libreria(*.vlto)</source>
+        <translation>Library object file (*.vlto)</translation>
+    </message>
+    <message>
+        <source>Non è possibile cancellare l'unico piano del disegno.</source>
+        <translation>The only floor of the drawing cannot be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -4116,6 +4180,26 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Luce accesa/spenta</source>
         <translation>Light on/off</translation>
     </message>
+    <message>
+        <source>Salvataggio automatico</source>
+        <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>Vuoi salvare?</source>
+        <translation>Do you want to save?</translation>
+    </message>
+    <message>
+        <source>Mostra altezza</source>
+        <translation>Show height</translation>
+    </message>
+    <message>
+        <source>Scala marker</source>
+        <translation>Marker scale</translation>
+    </message>
+    <message>
+        <source>Cancella piano</source>
+        <translation>Delete floor</translation>
+    </message>
 </context>
 <context>
     <name>cameraItem</name>
@@ -4153,6 +4237,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Impossibile eliminare il file di backUp:%1</source>
         <translation>Cannot delete the backup file:%1</translation>
+    </message>
+    <message>
+        <source>Totali terminatori cancellati:%1</source>
+        <translation>Terminators deleted in all:%1</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,15 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
 #include "modalanswer.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
-#include "testenvironment.h"
 #include "documentfixture.h"
+#include "testenvironment.h"
 
 namespace {
 
@@ -182,6 +183,9 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     const QString thicknessName = a.m_listSpessorePenne.at(thickness)->nome();
     segmentOn(floor, &a, lineType, thickness);
     segmentOn(floor, &a, 0, 1, 200);
+    auto* point = new MyPuntoGraphicItem(0, cerchio, QPointF(5, 5), floor);
+    point->setMyDocument(&a);
+    point->setPenSpessore(thickness);
     a.pnAtt = a.mainHdl.indexOf(floor);
     QVERIFY(CSerialize::saveLayer(path("p.vltl"), a.pnAtt, &a));
     QVERIFY(!a.salvaApriOggetto);
@@ -221,6 +225,14 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     QCOMPARE(b.m_listSpessorePenne.at(segs.at(0)->spessore())->nome(), thicknessName);
     QCOMPARE(b.m_listTipoLinea.at(segs.at(1)->tipoLineaIndex())->nome(), a.m_listTipoLinea.at(0)->nome());
     QCOMPARE(b.m_listSpessorePenne.at(segs.at(1)->spessore())->nome(), a.m_listSpessorePenne.at(1)->nome());
+    // A point's thickness travels as its place in the piece's list too.
+    MyPuntoGraphicItem* back = nullptr;
+    for (QGraphicsItem* child : read->childItems()) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+            back = static_cast<MyPuntoGraphicItem*>(child);
+    }
+    QVERIFY(back);
+    QCOMPARE(b.m_listSpessorePenne.at(back->spessore())->nome(), thicknessName);
 }
 
 void TestCSerializePieces::floorSeriesAlways123()
@@ -529,6 +541,18 @@ void TestCSerializePieces::clipboardRefusesForeignRecords_data()
     QTest::newRow("unknown kind") << make([](QDataStream& out) { out << qint32(1) << qint32(65536 + 99) << qint64(0); });
     QTest::newRow("a floor") << make([](QDataStream& out) { out << qint32(1) << qint32(65536 + 1) << qint64(0); });
     QTest::newRow("empty") << QByteArray();
+    // A segment whose style places lie beyond the record's own lists.
+    QTest::newRow("style beyond the lists") << make([](QDataStream& out) {
+        MainWindow w;
+        CTipoSegRec seg(QLineF(0, 0, 10, 0), nullptr, &w);
+        seg.setTipoLineaIndex(1);
+        w.salvaApriOggetto = true;
+        w.indiceTipiLinea = {0, 0, 0, 0, 1};
+        w.indiceSpessori = {0, 0, 0, 0, seg.spessore()};
+        out << qint32(1) << qint32(seg.type());
+        seg.serialize(out);
+        w.salvaApriOggetto = false;
+    });
 }
 
 void TestCSerializePieces::clipboardRefusesForeignRecords()

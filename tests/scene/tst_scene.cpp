@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "mainwindow.h"
@@ -24,6 +25,7 @@ private slots:
     void originMarkerFollowsOrigin();
     void measureLabelBelongsToOverlay();
     void markerAddIsOneUndoStep();
+    void objectLeavesTheScene();
     void imageSceneHasNoWindow();
     void setModeLeavesMeasure_data();
     void setModeLeavesMeasure();
@@ -88,6 +90,17 @@ void TestScene::markerAddIsOneUndoStep()
     QCOMPARE(w.undoStack->count(), 1);
     w.undoStack->undo();
     QVERIFY(!point->isVisible());
+}
+
+void TestScene::objectLeavesTheScene()
+{
+    MainWindow w;
+    auto* object = new CTipoObjRec(w.currentLayer(), &w);
+    QCOMPARE(object->scene(), static_cast<QGraphicsScene*>(w.scene()));
+    w.scene()->removeObjFromScene(object);
+    QVERIFY(!object->scene());
+    w.scene()->removeObjFromScene(nullptr);
+    delete object;
 }
 
 void TestScene::newSceneState()

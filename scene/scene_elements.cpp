@@ -1,9 +1,11 @@
+// The scene's element insertion and removal helpers.
 #include "scene/scene.h"
 
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/addcommand.h"
 
@@ -24,4 +26,13 @@ MyPuntoGraphicItem* Scene::markerAdd(CTipoLucRec* parentFloor)
     point->setSelectedAll();
     MyPuntoGraphicItem::fillUserFields(m_mainWin);
     return point;
+}
+
+void Scene::removeObjFromScene(CTipoObjRec* object)
+{
+    if (!object)
+        return;
+    object->removeAllLabel();
+    if (object->scene() == this)
+        removeItem(object);
 }
