@@ -232,6 +232,8 @@ bool MainWindow::openDocument(const QString path)
 
 bool MainWindow::scriviDocumento(const QString& path)
 {
+    // The file still on disk goes into the rotating backups first.
+    utility::createBackupFile(gPOG.pathFolderBackup, path, gPOG.nMaxBackup);
     if (!CSerialize::saveGraphics(path, this))
         return false;
     setWindowFilePath(path);

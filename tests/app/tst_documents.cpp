@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "core/utility.h"
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
 #include "io/cserialize.h"
@@ -596,6 +598,36 @@ private slots:
         QVERIFY(again.loadFile(path));
         QCOMPARE(again.mainHdl.size(), floors);
         QCOMPARE(elementCount(again), 2);
+    }
+
+    // Every save first copies the file on disk into the document's backup
+    // set; eleven copies with a limit of ten leave ten, and nothing else in
+    // the folder is touched.
+    void savesKeepTheBackupLimit()
+    {
+        const QString path = docPath(QStringLiteral("copie.vltc"));
+        MainWindow w;
+        addFloorWithSegment(&w, true);
+        w.gPOG.pathFolderBackup = m_docs.path() + QStringLiteral("/backup");
+        w.gPOG.nMaxBackup = 10;
+        w.m_documentFileName = path;
+        QVERIFY(w.salvaDocumento());
+        const QString folder = utility::backupFolderOf(w.gPOG.pathFolderBackup, path);
+        QVERIFY(!QFileInfo::exists(folder) || QDir(folder).isEmpty());
+        QVERIFY(QDir().mkpath(folder));
+        QFile mine(folder + QStringLiteral("/note.vltc"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.close();
+        for (int i = 0; i < 11; ++i) {
+            w.setWindowModified(true);
+            QVERIFY(w.salvaDocumento());
+        }
+        const QRegularExpression own(QStringLiteral("^copie_\\d{14}_\\d+\\.vltc$"));
+        int copies = 0;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            copies += own.match(name).hasMatch();
+        QCOMPARE(copies, 10);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/note.vltc")));
     }
 
     void saveFailureKeepsTheModifiedMark()
