@@ -126,11 +126,6 @@ void cameraItem::deserialize(QDataStream& in)
     setVisible(m_vedicamera);
 }
 
-void cameraItem::elaboraParallelo(qreal distance, bool along)
-{
-    CTipoSegRec::elaboraParallelo(distance, along);
-}
-
 void cameraItem::addHandles()
 {
     const QList<QGraphicsItem*> children = childItems();
@@ -328,11 +323,6 @@ void cameraItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 {
     if (m_vediLineeCamera)
         CTipoSegRec::paint(painter, option, widget);
-}
-
-void cameraItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    CTipoSegRec::mousePressEvent(event);
 }
 
 void cameraItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

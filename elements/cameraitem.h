@@ -24,7 +24,6 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void elaboraParallelo(qreal distance, bool along) override;
     void addHandles() override;
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
     void updatePositionChanged() override;
@@ -81,7 +80,6 @@ public:
     NearFarGraphicEement* getFar() const { return m_far; }
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;

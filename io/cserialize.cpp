@@ -130,13 +130,8 @@ void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* p
 {
     Ui::MainWindow* ui = window->ui;
     window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, window->pnAtt, window->mainHdl.size() - 1);
-    ui->toolButton_pnAtt->setText(QStringLiteral("%1").arg(window->pnAtt + 1));
-    if (CTipoLucRec* active = window->currentLayer()) {
-        ui->toolButton_pnAtt->setToolTip(active->getNomeLuc());
-        if (window->currentLayerLabel)
-            window->currentLayerLabel->setText(active->getNomeLuc());
-        ui->toolButton_piani->setText(active->getNomeLuc());
-    }
+    if (CTipoLucRec* active = window->currentLayer())
+        window->mostraPianoAttivo(active);
 
     window->setWindowModified(false);
     passo(progress, CSerialize::tr("Aggiorno menu"));

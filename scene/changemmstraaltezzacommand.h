@@ -1,33 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
-#include <QUndoCommand>
-
-#include "scene/elaborateditems.h"
-
-class MainWindow;
-class MyPuntoGraphicItem;
-class CTipiElementi;
+#include "scene/pointpropertycommand.h"
 
 // Switches the height label of the selected 3D points, or of the window's default point when none is selected.
-class ChangemMstraAltezzaCommand : public QUndoCommand
+class ChangemMstraAltezzaCommand : public PointPropertyCommand<bool>
 {
 public:
     ChangemMstraAltezzaCommand(bool show, MainWindow* window);
-    ~ChangemMstraAltezzaCommand() override;
-
-    void undo() override;
-    void redo() override;
-    bool mergeWith(const QUndoCommand*) override { return false; }
-
-private:
-    void apply(bool newValue);
-
-    MainWindow* win = nullptr;
-    QList<ElaboratedItems*> changedList;
-    // A point freed meanwhile is skipped, never touched.
-    QList<QPointer<CTipiElementi>> guards;
-    bool myValue;
-    bool defaultValue;
 };

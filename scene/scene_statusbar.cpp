@@ -67,7 +67,7 @@ void Scene::createLabelMeasure()
     m_label_Measure->setDefaultTextColor(Qt::black);
     if (GraphicsView* view = m_mainWin->view(); view && view->scala() != 0)
         m_label_Measure->setScale(1.0 / view->scala());
-    if (QGraphicsItem* camera = m_mainWin->mycamera ? static_cast<QGraphicsItem*>(m_mainWin->mycamera) : nullptr) {
+    if (cameraItem* camera = m_mainWin->mycamera) {
         QGraphicsItem* holder = camera->parentItem() ? camera->parentItem() : camera;
         qDebug() << "camera :" << camera->zValue() << holder;
         m_label_Measure->setZValue(holder->zValue() + 1);
