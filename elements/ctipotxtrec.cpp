@@ -335,10 +335,13 @@ void CTipoTxtRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qre
 
 void CTipoTxtRec::applicaTrasformazioneGenitore(const QTransform& t)
 {
-    // The full placement in the parent's coordinates, moved by t, split
-    // again into position and transform; rotation and scale stay as they are.
+    // t acts in the scene: the placement goes to the scene, is moved by t
+    // and comes back into the parent's coordinates, where it is split again
+    // into position and transform; rotation and scale stay as they are.
     QGraphicsItem* parent = parentItem();
-    const QTransform full = (parent ? itemTransform(parent) : sceneTransform()) * t;
+    QTransform full = sceneTransform() * t;
+    if (parent)
+        full *= parent->sceneTransform().inverted();
     const QPointF newPos = full.map(QPointF(0, 0));
     QTransform itemT = full * QTransform::fromTranslate(-newPos.x(), -newPos.y());
     const QPointF origin = transformOriginPoint();
@@ -377,9 +380,10 @@ void CTipoTxtRec::rototrasla(QPointF centre, QPointF translation, qreal angle, q
 
 void CTipoTxtRec::stretch(QLineF line, qreal before, qreal after)
 {
-    QPointF p = pos();
+    // The cutting line is in scene coordinates, like the point it moves.
+    QPointF p = scenePos();
     StretchPunto(p, line, before, after);
-    setPos(p);
+    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
 }
 
 void CTipoTxtRec::aggiornaPos()

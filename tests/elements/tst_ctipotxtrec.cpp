@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
@@ -88,6 +89,9 @@ private slots:
     void mirror_data();
     void mirror();
     void rotoTranslation();
+    void placementUnderPlacedFloor_data();
+    void placementUnderPlacedFloor();
+    void mirrorUnderMovedFloor();
     void deforma();
     void grips();
     void gripDragNormalises();
@@ -450,6 +454,89 @@ void TestCTipoTxtRec::rotoTranslation()
     const QPointF dir = text->mapToScene(QPointF(1, 0)) - text->mapToScene(QPointF(0, 0));
     QVERIFY(qAbs(std::hypot(dir.x(), dir.y()) - 2) < 1e-9);
     QVERIFY(qAbs(std::atan2(dir.y(), dir.x()) * 180 / M_PI - 100) < 1e-9);
+}
+
+void TestCTipoTxtRec::placementUnderPlacedFloor_data()
+{
+    QTest::addColumn<QPointF>("floorPos");
+    QTest::addColumn<qreal>("floorRotation");
+    QTest::addColumn<QString>("op");
+    const struct {
+        const char* name;
+        QPointF pos;
+        qreal rotation;
+    } floors[] = {
+        {"floor at the origin", QPointF(0, 0), 0},
+        {"moved floor", QPointF(100, -40), 0},
+        {"moved and turned floor", QPointF(-60, 25), 30},
+    };
+    for (const auto& f : floors) {
+        for (const char* op : {"mirror x", "mirror y", "mirror both", "rototrasla", "stretch"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(f.name), QLatin1String(op))))
+                << f.pos << f.rotation << QString::fromLatin1(op);
+    }
+}
+
+// Segments follow the scene operations under any floor; a text must land
+// where segments drawn along its own axes land.
+void TestCTipoTxtRec::placementUnderPlacedFloor()
+{
+    QFETCH(QPointF, floorPos);
+    QFETCH(qreal, floorRotation);
+    QFETCH(QString, op);
+    m_floor->setPos(floorPos);
+    m_floor->setRotation(floorRotation);
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPlainText(QStringLiteral("posto"));
+    text->setPos(15, 27);
+    text->setRotation(20);
+
+    auto segmentAlong = [&](QPointF itemPoint) {
+        auto* seg = new CTipoSegRec(m_floor, m_window);
+        const QPointF a = text->mapToScene(QPointF(0, 0));
+        const QPointF b = text->mapToScene(itemPoint);
+        seg->setPos(m_floor->mapFromScene(a));
+        seg->setLine(QLineF(seg->mapFromScene(a), seg->mapFromScene(b)));
+        return seg;
+    };
+    CTipoSegRec* alongX = segmentAlong(QPointF(10, 0));
+    CTipoSegRec* alongY = segmentAlong(QPointF(0, 10));
+    const QLineF cut(60, -500, 60, 500);
+    for (CTipiElementi* e : {static_cast<CTipiElementi*>(text), static_cast<CTipiElementi*>(alongX),
+                             static_cast<CTipiElementi*>(alongY)}) {
+        if (op == "mirror x")
+            e->inverti(QPointF(50, 10), Ogre::Vector3(0, 0, 0), true, false);
+        else if (op == "mirror y")
+            e->inverti(QPointF(50, 10), Ogre::Vector3(0, 0, 0), false, true);
+        else if (op == "mirror both")
+            e->inverti(QPointF(50, 10), Ogre::Vector3(0, 0, 0), true, true);
+        else if (op == "rototrasla")
+            e->rototrasla(QPointF(20, -5), QPointF(7, 3), 30, 2);
+        else
+            e->stretch(cut, 3, 5);
+    }
+
+    auto close = [](QPointF a, QPointF b) { return (a - b).manhattanLength() < 1e-9; };
+    const QPointF origin = text->mapToScene(QPointF(0, 0));
+    QVERIFY2(close(origin, alongX->getP1Scene()),
+             qPrintable(QStringLiteral("origin at %1,%2").arg(origin.x()).arg(origin.y())));
+    // A stretch moves the text as a single point, its shape stays.
+    if (op == "stretch")
+        return;
+    QVERIFY(close(text->mapToScene(QPointF(10, 0)), alongX->getP2Scene()));
+    QVERIFY(close(text->mapToScene(QPointF(0, 10)), alongY->getP2Scene()));
+    QCOMPARE(text->rotation(), 20.0);
+}
+
+void TestCTipoTxtRec::mirrorUnderMovedFloor()
+{
+    m_floor->setPos(100, -40);
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPos(15, 27);
+    QCOMPARE(text->scenePos(), QPointF(115, -13));
+    text->inverti(QPointF(50, 0), Ogre::Vector3(0, 0, 0), true, false);
+    QCOMPARE(text->scenePos(), QPointF(-15, -13));
+    QCOMPARE(text->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 
 void TestCTipoTxtRec::deforma()
