@@ -513,6 +513,8 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsTextItem::mousePressEvent(event);
     if (w) {
         w->selezionaTutto = false;
+        if (w->ui)
+            w->controlloLarghezzaPannello();
         w->setWindowModified(true);
     }
 }
@@ -605,6 +607,10 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     const QSignalBlocker b7(ui->checkBoxsottolineato);
     const QSignalBlocker b8(ui->comboBox_computazione);
     const QSignalBlocker b9(ui->checkBox_obj_invisibile_stampa);
+    const QSignalBlocker b10(ui->lineEdit_codice);
+    const QSignalBlocker b11(ui->lineEdit_classeifc);
+    const QSignalBlocker b12(ui->comboBox_categoria);
+    const QSignalBlocker b13(ui->comboBox_insieme);
 
     if (selected.size() > 1) {
         ui->angoloTesto->clear();
@@ -633,9 +639,11 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     ui->checkBoxsottolineato->setChecked(f.underline());
     ui->tiposelezione->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
     ui->fontComboBox->setCurrentFont(f);
-    ui->lineEdit_textsize->setText(MyFormatter().formatReal(f.pointSizeF()));
+    ui->lineEdit_textsize->setText(window->FormatCoefficienti()->formatReal(f.pointSizeF()));
     ui->sceltaColore->setColor(source->defaultTextColor());
     ui->sceltaColoreAree->setColor(source->areaColor());
+    window->checkFavoriteColor(source->defaultTextColor());
+    window->checkFavoriteAreaColor(source->areaColor());
     ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
     const QTransform t = source->transform();
     const qreal a = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
@@ -648,6 +656,8 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     ui->lineEdit_classeifc->setText(source->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
     ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(source->categoria());
+    ui->comboBox_insieme->setCurrentIndex(source->insieme());
     if (selected.size() == 1) {
         MyFormatter* c = window->FormatCoordinate();
         ui->xassolute->setText(c->formatReal(source->pos().x()));

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -404,6 +405,15 @@ void TestCTipoTxtRec::doubleClickStartsEditing()
     text->setFlag(QGraphicsItem::ItemIsSelectable);
     text->setSelected(true);
     m_window->setWindowModified(false);
+    // A panel squeezed nearly shut opens up again.
+    QSplitter* splitter = m_window->ui->splitter;
+    const QList<int> saved = splitter->sizes();
+    const int panel = m_window->posizionePannelloElementi == 0 ? 0 : 1;
+    QList<int> squeezed = saved;
+    squeezed[1 - panel] += squeezed.at(panel) - 60;
+    squeezed[panel] = 60;
+    splitter->setSizes(squeezed);
+    QVERIFY(splitter->sizes().at(panel) < 120);
     QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
     event.setButton(Qt::LeftButton);
     event.setButtons(Qt::LeftButton);
@@ -411,6 +421,8 @@ void TestCTipoTxtRec::doubleClickStartsEditing()
     QCOMPARE(text->textInteractionFlags(), Qt::TextEditorInteraction);
     QVERIFY(m_window->isWindowModified());
     QVERIFY(!m_window->selezionaTutto);
+    QCOMPARE(splitter->sizes().at(panel), 220);
+    splitter->setSizes(saved);
 }
 
 void TestCTipoTxtRec::mirror_data()
@@ -700,7 +712,40 @@ void TestCTipoTxtRec::panel()
     text->setOpacity(0.5);
     text->setFlag(QGraphicsItem::ItemIsSelectable);
     text->setSelected(true);
+    text->setCodice(QStringLiteral("T-9"));
+    text->setClasseIFC(QStringLiteral("IfcAnnotation"));
+    m_window->listaCategorie = {QStringLiteral("assente"), QStringLiteral("intonaci"), QStringLiteral("pavimenti")};
+    m_window->listaInsieme = {QStringLiteral("assente"), QStringLiteral("lotto 1")};
+    m_window->aggiornaMenuCategoria();
+    m_window->aggiornaMenuInsieme();
+    text->setCategoria(2);
+    text->setInsieme(1);
+    QVERIFY(m_window->coloriPreferiti.size() >= 4);
+    text->setDefaultTextColor(m_window->coloriPreferiti.at(2));
+    text->setAreaColor(m_window->coloriPreferiti.at(3));
+    ui->colori->setCurrentIndex(0);
+    ui->coloriAree->setCurrentIndex(0);
+    bold.setPointSizeF(11.25);
+    text->setFont(bold);
+    // One decimal, where a formatter of its own would show two.
+    const int decimals = m_window->FormatCoefficienti()->numeroDecimali();
+    m_window->FormatCoefficienti()->setNumeroDecimali(1);
+    QVERIFY(m_window->FormatCoefficienti()->formatReal(11.25) != MyFormatter().formatReal(11.25));
+    QSignalSpy code(ui->lineEdit_codice, &QLineEdit::textChanged);
+    QSignalSpy ifc(ui->lineEdit_classeifc, &QLineEdit::textChanged);
+    QSignalSpy category(ui->comboBox_categoria, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy set(ui->comboBox_insieme, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy favourite(ui->colori, QOverload<int>::of(&QComboBox::currentIndexChanged));
     CTipoTxtRec::fillUserFields(m_window);
+    QCOMPARE(ui->lineEdit_textsize->text(), m_window->FormatCoefficienti()->formatReal(11.25));
+    m_window->FormatCoefficienti()->setNumeroDecimali(decimals);
+    QCOMPARE(ui->lineEdit_codice->text(), QStringLiteral("T-9"));
+    QCOMPARE(ui->lineEdit_classeifc->text(), QStringLiteral("IfcAnnotation"));
+    QCOMPARE(ui->comboBox_categoria->currentIndex(), 2);
+    QCOMPARE(ui->comboBox_insieme->currentIndex(), 1);
+    QCOMPARE(ui->colori->currentIndex(), 2);
+    QCOMPARE(ui->coloriAree->currentIndex(), 3);
+    QCOMPARE(code.count() + ifc.count() + category.count() + set.count() + favourite.count(), 0);
     MyFormatter* angles = m_window->FormatAngle();
     QCOMPARE(ui->angoloTesto->text(), angles->formatReal(330));
     QVERIFY(ui->checkBoxgrassetto->isChecked());
