@@ -173,7 +173,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_listdefaultPath.resize(totDefaultPath);
     m_listdefaultPath = loadListdefaultPath(lastPathFile());
 
-    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::ALT + Qt::Key_Backslash));
+    // Two strokes: the Alt key alone, then the backslash.
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::Key_Alt, Qt::Key_Backslash));
 
     m_naturalTransform = m_view->transform();
     lunghezzaManoLibera = gPOF.scalaNaturale / 2;

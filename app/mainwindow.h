@@ -524,6 +524,10 @@ public:
     void menuColori();
     void aggiornaMenuColori();
     void aggiornaMenuColoriAree();
+    // A colour that is a favourite becomes the current row of the line-colour
+    // (area-colour) favourites, without running their change handlers.
+    void checkFavoriteColor(const QColor& colour);
+    void checkFavoriteAreaColor(const QColor& colour);
     void initSpessoriLinee();
     void menuSpessoriLinee();
     void aggiornaMenuSpessori();

@@ -65,6 +65,9 @@ public:
     // Segment terminators: the kinds a segment end can carry, and the
     // removal of every other kind's marker from the drawing.
     static bool checkTerminatorSeg(MarkerType kind);
+    // Row of a kind in the terminator combo boxes; 0 ("Nessuno") for kinds
+    // they do not list.
+    static int getIndexFromterminator(MarkerType kind);
     static int checkTerminator(Scene* scene);
     static bool isRunningWithRosetta();
     static void setComboBoxItemEnabled(QComboBox* comboBox, int row, bool enabled);

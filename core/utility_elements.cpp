@@ -25,6 +25,18 @@ bool utility::checkTerminatorSeg(MarkerType kind)
     }
 }
 
+int utility::getIndexFromterminator(MarkerType kind)
+{
+    switch (kind) {
+    case freccie: return 1;
+    case frecciepiene: return 2;
+    case trattino: return 3;
+    case quadrato: return 4;
+    case cerchio: return 5;
+    default: return 0;
+    }
+}
+
 int utility::checkTerminator(Scene* scene)
 {
     if (!scene)

@@ -16,6 +16,7 @@
 #include "app/myapplication.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
@@ -686,6 +687,21 @@ void CTipiElementi::selectedIfHandles()
     QGraphicsItem* item = graphicsItem();
     if (item && childHandles().size() == totalHandles())
         item->setSelected(true);
+}
+
+RectHandle* CTipiElementi::getIndexHandle(int i) const
+{
+    RectHandle* last = nullptr;
+    const QList<QGraphicsItem*> handles = childHandles();
+    for (QGraphicsItem* child : handles) {
+        auto* grip = dynamic_cast<RectHandle*>(child);
+        if (!grip)
+            continue;
+        if (grip->index() == i)
+            return grip;
+        last = grip;
+    }
+    return last;
 }
 
 QDataStream& operator<<(QDataStream& out, CTipiElementi& element)

@@ -175,6 +175,9 @@ public:
     QPen penSpessoreStampa(QPen pen, int index) const;
     void SetZValueMax();
     void selectedIfHandles();
+    // The child grip of vertex i; the last grip when none has that index,
+    // null when the element has no grips.
+    RectHandle* getIndexHandle(int i) const;
 
     friend QDataStream& operator<<(QDataStream& out, CTipiElementi& element);
     friend QDataStream& operator>>(QDataStream& in, CTipiElementi& element);

@@ -159,9 +159,10 @@ void CTipoLuceRec::trasla(qreal dx, qreal dy)
 
 void CTipoLuceRec::stretch(QLineF line, qreal before, qreal after)
 {
-    QPointF p = pos();
+    // The cutting line is in scene coordinates, like the point it moves.
+    QPointF p = scenePos();
     StretchPunto(p, line, before, after);
-    setPos(p);
+    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
 }
 
 void CTipoLuceRec::traslaZ(qreal dz, bool)

@@ -1233,8 +1233,11 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
             win->ui->toolButton_Linea->animateClick(100);
     }
     QGraphicsLineItem::mousePressEvent(event);
-    if (win)
+    if (win) {
+        if (win->ui)
+            win->controlloLarghezzaPannello();
         win->selezionaTutto = false;
+    }
 }
 
 void CTipoSegRec::fillUserFields(MainWindow* win)
@@ -1288,6 +1291,8 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
     CTipoSegRec* seg = single ? found : win->defaultSegment();
     MyFormatter* length = win->FormatLunghezza();
     ui->lineEditDimensioneTerminatore->setText(length->formatReal(seg->terminatoreSize()));
+    ui->comboBox_terminatore1->setCurrentIndex(utility::getIndexFromterminator(seg->getTerminatore1()));
+    ui->comboBox_terminatore2->setCurrentIndex(utility::getIndexFromterminator(seg->getTerminatore2()));
     ui->lineEdit_lunghezzasegmento->setText(length->formatReal(seg->getLineaScene().length()));
     if (single)
         seg->annullaTrasformaRotazione();
@@ -1301,6 +1306,7 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
     ui->lineEdit_angolosegmento->setText(win->FormatAngle()->formatReal(shown));
     ui->sceltaColore->setColor(seg->pen().color());
     ui->sceltaColore->update();
+    win->checkFavoriteColor(seg->pen().color());
     ui->tipilinea->setCurrentIndex(seg->tipoLineaIndex());
     ui->spessori->setCurrentIndex(seg->spessore());
     ui->horizontalSliderTrasparenza->setValue(int(seg->opacity() * 100));

@@ -335,10 +335,13 @@ void CTipoTxtRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qre
 
 void CTipoTxtRec::applicaTrasformazioneGenitore(const QTransform& t)
 {
-    // The full placement in the parent's coordinates, moved by t, split
-    // again into position and transform; rotation and scale stay as they are.
+    // t acts in the scene: the placement goes to the scene, is moved by t
+    // and comes back into the parent's coordinates, where it is split again
+    // into position and transform; rotation and scale stay as they are.
     QGraphicsItem* parent = parentItem();
-    const QTransform full = (parent ? itemTransform(parent) : sceneTransform()) * t;
+    QTransform full = sceneTransform() * t;
+    if (parent)
+        full *= parent->sceneTransform().inverted();
     const QPointF newPos = full.map(QPointF(0, 0));
     QTransform itemT = full * QTransform::fromTranslate(-newPos.x(), -newPos.y());
     const QPointF origin = transformOriginPoint();
@@ -377,9 +380,10 @@ void CTipoTxtRec::rototrasla(QPointF centre, QPointF translation, qreal angle, q
 
 void CTipoTxtRec::stretch(QLineF line, qreal before, qreal after)
 {
-    QPointF p = pos();
+    // The cutting line is in scene coordinates, like the point it moves.
+    QPointF p = scenePos();
     StretchPunto(p, line, before, after);
-    setPos(p);
+    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
 }
 
 void CTipoTxtRec::aggiornaPos()
@@ -509,6 +513,8 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsTextItem::mousePressEvent(event);
     if (w) {
         w->selezionaTutto = false;
+        if (w->ui)
+            w->controlloLarghezzaPannello();
         w->setWindowModified(true);
     }
 }
@@ -601,6 +607,10 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     const QSignalBlocker b7(ui->checkBoxsottolineato);
     const QSignalBlocker b8(ui->comboBox_computazione);
     const QSignalBlocker b9(ui->checkBox_obj_invisibile_stampa);
+    const QSignalBlocker b10(ui->lineEdit_codice);
+    const QSignalBlocker b11(ui->lineEdit_classeifc);
+    const QSignalBlocker b12(ui->comboBox_categoria);
+    const QSignalBlocker b13(ui->comboBox_insieme);
 
     if (selected.size() > 1) {
         ui->angoloTesto->clear();
@@ -629,9 +639,11 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     ui->checkBoxsottolineato->setChecked(f.underline());
     ui->tiposelezione->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
     ui->fontComboBox->setCurrentFont(f);
-    ui->lineEdit_textsize->setText(MyFormatter().formatReal(f.pointSizeF()));
+    ui->lineEdit_textsize->setText(window->FormatCoefficienti()->formatReal(f.pointSizeF()));
     ui->sceltaColore->setColor(source->defaultTextColor());
     ui->sceltaColoreAree->setColor(source->areaColor());
+    window->checkFavoriteColor(source->defaultTextColor());
+    window->checkFavoriteAreaColor(source->areaColor());
     ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
     const QTransform t = source->transform();
     const qreal a = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
@@ -644,6 +656,8 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     ui->lineEdit_classeifc->setText(source->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
     ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(source->categoria());
+    ui->comboBox_insieme->setCurrentIndex(source->insieme());
     if (selected.size() == 1) {
         MyFormatter* c = window->FormatCoordinate();
         ui->xassolute->setText(c->formatReal(source->pos().x()));

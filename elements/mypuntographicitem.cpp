@@ -360,9 +360,10 @@ void MyPuntoGraphicItem::traslaZ(qreal dz, bool)
 
 void MyPuntoGraphicItem::stretch(QLineF line, qreal before, qreal after)
 {
-    QPointF p = pos();
+    // The cutting line is in scene coordinates, like the point it moves.
+    QPointF p = scenePos();
     StretchPunto(p, line, before, after);
-    setPos(p);
+    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
 }
 
 void MyPuntoGraphicItem::removeAllLabel()

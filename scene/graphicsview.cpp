@@ -7,8 +7,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "app/myapplication.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
+#include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
@@ -119,6 +122,23 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
         return;
     }
 
+    // With only the plan camera selected the wheel lifts or lowers it.
+    if (Scene* s = drawingScene(); s && m_win) {
+        const QList<QGraphicsItem*> selected = s->selectedItems();
+        if (selected.size() == 1 && selected.first()->type() == QGraphicsItem::UserType + TYPE_CAMERA) {
+            if (auto* camera = dynamic_cast<cameraItem*>(selected.first())) {
+                const qreal d = event->angleDelta().y();
+                camera->setAltezzaCamera(camera->altezzaCamera() + d);
+                camera->setAltezzaOsservato(camera->altezzaOsservato() + d);
+                cameraItem::fillUserFields(m_win);
+                if (m_ogreApp)
+                    m_ogreApp->setCameraUpdate(camera);
+            }
+            event->accept();
+            return;
+        }
+    }
+
     m_scale = transform().m11();
     if (event->modifiers() & Qt::ControlModifier) {
         const qreal d = event->angleDelta().y();
@@ -223,21 +243,14 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
             return;
         const int i = grip->index();
         const int next = key == Qt::Key_N ? (i + 1) % count : (i + count - 1) % count;
-        QGraphicsItem* target = nullptr;
-        // The grips are the element's children of the grip type.
-        const QList<QGraphicsItem*> grips = parent->childItems();
-        for (QGraphicsItem* g : grips) {
-            if (g->type() == QGraphicsItem::UserType + TYPE_HANDLE
-                && static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(g))->index() == next) {
-                target = g;
-                break;
-            }
-        }
-        if (!target)
+        // An element whose grips do not cover every index answers its last grip.
+        RectHandle* current = element->getIndexHandle(i);
+        RectHandle* target = element->getIndexHandle(next);
+        if (!current || !target)
             return;
-        s->setPreviousPoint(grip->scenePos());
+        s->setPreviousPoint(current->scenePos());
         s->setOrigPoint(target->scenePos());
-        grip->setSelected(false);
+        current->setSelected(false);
         target->setSelected(true);
         return;
     }

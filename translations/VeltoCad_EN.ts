@@ -4145,6 +4145,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Add %1</translation>
     </message>
     <message>
+        <source>Genera punti aggancio</source>
+        <translation>Generate snap points</translation>
+    </message>
+    <message>
         <source>Cancella elementi</source>
         <translation>Delete elements</translation>
     </message>

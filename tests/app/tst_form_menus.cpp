@@ -640,6 +640,18 @@ private slots:
         QVERIFY(w.ui->actionEsci->isEnabled());
         QCOMPARE(w.menuBar(), w.ui->menuBar);
     }
+
+    void joinAndCutIsTwoStrokes()
+    {
+        // The form gives Alt+backslash; the window makes it the Alt key
+        // alone followed by the backslash.
+        MainWindow w;
+        const QKeySequence shortcut = w.ui->actionCongiungi_e_taglia->shortcut();
+        QCOMPARE(shortcut.count(), 2);
+        QCOMPARE(shortcut[0], int(Qt::Key_Alt));
+        QCOMPARE(shortcut[1], int(Qt::Key_Backslash));
+        QCOMPARE(w.ui->actionCongiungi_e_taglia->shortcuts().size(), 1);
+    }
 };
 
 VELTOCAD_TEST_MAIN(TestFormMenus)

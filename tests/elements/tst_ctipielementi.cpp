@@ -1,5 +1,6 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/recthandle.h"
 
 #include <cmath>
 
@@ -113,6 +114,8 @@ private slots:
     void zOnTop();
     void selectionHelpers();
     void grips();
+    void gripByIndex_data();
+    void gripByIndex();
     void floorOfAnElement();
     void activeFloorFromElement();
     void locking();
@@ -534,6 +537,33 @@ void TestCTipiElementi::grips()
     e->removeAllHandles();
     QVERIFY(!p3);
     QCOMPARE(e->childItems().size(), 1);
+}
+
+void TestCTipiElementi::gripByIndex_data()
+{
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("answer"); // place in the grip list, -1 for none
+    QTest::newRow("index present") << QList<int>{0, 2, 5} << 2 << 1;
+    QTest::newRow("first index") << QList<int>{0, 2, 5} << 0 << 0;
+    QTest::newRow("missing index answers the last grip") << QList<int>{0, 2, 5} << 1 << 2;
+    QTest::newRow("last grip in child order") << QList<int>{4, 1} << 3 << 1;
+    QTest::newRow("no grips") << QList<int>{} << 0 << -1;
+}
+
+void TestCTipiElementi::gripByIndex()
+{
+    QFETCH(QList<int>, indices);
+    QFETCH(int, asked);
+    QFETCH(int, answer);
+    TestElement e;
+    QList<RectHandle*> grips;
+    for (int i = 0; i < indices.size(); ++i)
+        grips << new RectHandle(indices.at(i), QPointF(i, 0), &e);
+    // Other children are never answered.
+    new TestElement(TYPE_LABEL, &e);
+    RectHandle* got = e.getIndexHandle(asked);
+    QCOMPARE(got, answer < 0 ? nullptr : grips.at(answer));
 }
 
 void TestCTipiElementi::floorOfAnElement()

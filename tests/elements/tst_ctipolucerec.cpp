@@ -58,6 +58,8 @@ private slots:
     void noSelectionWhileZooming();
     void pageShowsAttenuations();
     void pageWithTwoLights();
+    void stretchUnderPlacedFloor_data();
+    void stretchUnderPlacedFloor();
 
 private:
     CTipoLuceRec* addLight(QPointF at);
@@ -355,6 +357,32 @@ void TestCTipoLuceRec::pageWithTwoLights()
     CTipoLuceRec::fillUserFields(m_w);
     QCOMPARE(m_w->ui->tiposelezione_luci->text(), m_w->stSelezione);
     QCOMPARE(m_w->ui->horizontalSliderLuce_4->value(), shown);
+}
+
+void TestCTipoLuceRec::stretchUnderPlacedFloor_data()
+{
+    QTest::addColumn<QPointF>("floorPos");
+    QTest::addColumn<qreal>("floorRotation");
+    QTest::addColumn<QPointF>("expected");
+    // Placed at (15, 27) on the floor; the cut is the scene line x = 60.
+    QTest::newRow("floor at the origin") << QPointF(0, 0) << 0.0 << QPointF(12, 27);
+    QTest::newRow("moved floor") << QPointF(100, -40) << 0.0 << QPointF(120, -13);
+    QTest::newRow("turned floor") << QPointF(0, 0) << 90.0 << QPointF(-30, 15);
+}
+
+// The cut is a scene line: the light moves by where it shows.
+void TestCTipoLuceRec::stretchUnderPlacedFloor()
+{
+    QFETCH(QPointF, floorPos);
+    QFETCH(qreal, floorRotation);
+    QFETCH(QPointF, expected);
+    m_floor->setPos(floorPos);
+    m_floor->setRotation(floorRotation);
+    CTipoLuceRec* e = addLight(QPointF(15, 27));
+    e->stretch(QLineF(60, -500, 60, 500), 3, 5);
+    const QPointF got = e->scenePos();
+    QVERIFY2((got - expected).manhattanLength() < 1e-9, qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
+    QCOMPARE(e->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoLuceRec)

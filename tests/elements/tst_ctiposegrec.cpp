@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -97,6 +100,9 @@ private slots:
     void labelReadsLeftToRight_data();
     void labelReadsLeftToRight();
     void panelFilling();
+    void terminatorRows_data();
+    void terminatorRows();
+    void doubleClickOpensNarrowPanel();
     void haloOnlyForSmallSelections();
     void lengthAsText();
     void boundsCoverTheShape_data();
@@ -741,7 +747,20 @@ void TestCTipoSegRec::panelFilling()
 
     b->setSelected(false);
     a->setTransform(QTransform().rotate(-90));
+    a->setTerminatore1(frecciepiene);
+    a->setTerminatore2(cerchio);
+    QVERIFY(m_w->coloriPreferiti.size() >= 4);
+    QPen pen = a->pen();
+    pen.setColor(m_w->coloriPreferiti.at(3));
+    a->setPen(pen);
+    ui->colori->setCurrentIndex(0);
+    QSignalSpy favourite(ui->colori, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy end1(ui->comboBox_terminatore1, QOverload<int>::of(&QComboBox::currentIndexChanged));
     CTipoSegRec::fillUserFields(m_w);
+    QCOMPARE(ui->comboBox_terminatore1->currentIndex(), 2);
+    QCOMPARE(ui->comboBox_terminatore2->currentIndex(), 5);
+    QCOMPARE(ui->colori->currentIndex(), 3);
+    QCOMPARE(favourite.count() + end1.count(), 0);
     QCOMPARE(ui->tiposelezione_seg->text(), m_w->stSingolo);
     QVERIFY(ui->lineEdit_lunghezzasegmento->isEnabled());
     // The rotation is baked into the line.
@@ -751,10 +770,60 @@ void TestCTipoSegRec::panelFilling()
     QCOMPARE(ui->lineEditAngoloRotazione->text(), m_w->FormatAngle()->formatReal(90));
 
     a->setSelected(false);
+    m_w->defaultSegment()->setTerminatore1(nessuno);
+    m_w->defaultSegment()->setTerminatore2(trattino);
     CTipoSegRec::fillUserFields(m_w);
+    QCOMPARE(ui->comboBox_terminatore1->currentIndex(), 0);
+    QCOMPARE(ui->comboBox_terminatore2->currentIndex(), 3);
     QCOMPARE(ui->tiposelezione_seg->text(), QStringLiteral("default"));
     QVERIFY(!ui->lineEdit_lunghezzasegmento->isEnabled());
     m_w->selezionaTutto = false;
+}
+
+void TestCTipoSegRec::terminatorRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::newRow("none") << int(nessuno) << 0;
+    QTest::newRow("arrows") << int(freccie) << 1;
+    QTest::newRow("filled arrows") << int(frecciepiene) << 2;
+    QTest::newRow("tick") << int(trattino) << 3;
+    QTest::newRow("square") << int(quadrato) << 4;
+    QTest::newRow("circle") << int(cerchio) << 5;
+    // A valid terminator the combo boxes do not list.
+    QTest::newRow("cross") << int(croce) << 0;
+    QTest::newRow("asterisk") << int(asterisco) << 0;
+    QTest::newRow("slab level") << int(quotasolaio) << 0;
+}
+
+void TestCTipoSegRec::terminatorRows()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QCOMPARE(utility::getIndexFromterminator(MarkerType(kind)), row);
+    // The row shows the kind the combo box keeps for it.
+    if (row > 0)
+        QCOMPARE(m_w->ui->comboBox_terminatore1->itemData(row - 1, Qt::UserRole).toInt(), kind);
+}
+
+void TestCTipoSegRec::doubleClickOpensNarrowPanel()
+{
+    CTipoSegRec* seg = makeSegment(QLineF(0, 0, 100, 0));
+    QSplitter* splitter = m_w->ui->splitter;
+    const QList<int> saved = splitter->sizes();
+    const int panel = m_w->posizionePannelloElementi == 0 ? 0 : 1;
+    QList<int> squeezed = saved;
+    squeezed[1 - panel] += squeezed.at(panel) - 60;
+    squeezed[panel] = 60;
+    splitter->setSizes(squeezed);
+    QVERIFY(splitter->sizes().at(panel) < 120);
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(Qt::LeftButton);
+    m_w->scene()->sendEvent(seg, &event);
+    QCOMPARE(splitter->sizes().at(panel), 220);
+    QVERIFY(!m_w->selezionaTutto);
+    splitter->setSizes(saved);
 }
 
 void TestCTipoSegRec::haloOnlyForSmallSelections()

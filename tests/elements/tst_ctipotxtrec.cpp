@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,6 +12,7 @@
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
@@ -88,6 +90,9 @@ private slots:
     void mirror_data();
     void mirror();
     void rotoTranslation();
+    void placementUnderPlacedFloor_data();
+    void placementUnderPlacedFloor();
+    void mirrorUnderMovedFloor();
     void deforma();
     void grips();
     void gripDragNormalises();
@@ -400,6 +405,15 @@ void TestCTipoTxtRec::doubleClickStartsEditing()
     text->setFlag(QGraphicsItem::ItemIsSelectable);
     text->setSelected(true);
     m_window->setWindowModified(false);
+    // A panel squeezed nearly shut opens up again.
+    QSplitter* splitter = m_window->ui->splitter;
+    const QList<int> saved = splitter->sizes();
+    const int panel = m_window->posizionePannelloElementi == 0 ? 0 : 1;
+    QList<int> squeezed = saved;
+    squeezed[1 - panel] += squeezed.at(panel) - 60;
+    squeezed[panel] = 60;
+    splitter->setSizes(squeezed);
+    QVERIFY(splitter->sizes().at(panel) < 120);
     QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
     event.setButton(Qt::LeftButton);
     event.setButtons(Qt::LeftButton);
@@ -407,6 +421,8 @@ void TestCTipoTxtRec::doubleClickStartsEditing()
     QCOMPARE(text->textInteractionFlags(), Qt::TextEditorInteraction);
     QVERIFY(m_window->isWindowModified());
     QVERIFY(!m_window->selezionaTutto);
+    QCOMPARE(splitter->sizes().at(panel), 220);
+    splitter->setSizes(saved);
 }
 
 void TestCTipoTxtRec::mirror_data()
@@ -450,6 +466,89 @@ void TestCTipoTxtRec::rotoTranslation()
     const QPointF dir = text->mapToScene(QPointF(1, 0)) - text->mapToScene(QPointF(0, 0));
     QVERIFY(qAbs(std::hypot(dir.x(), dir.y()) - 2) < 1e-9);
     QVERIFY(qAbs(std::atan2(dir.y(), dir.x()) * 180 / M_PI - 100) < 1e-9);
+}
+
+void TestCTipoTxtRec::placementUnderPlacedFloor_data()
+{
+    QTest::addColumn<QPointF>("floorPos");
+    QTest::addColumn<qreal>("floorRotation");
+    QTest::addColumn<QString>("op");
+    const struct {
+        const char* name;
+        QPointF pos;
+        qreal rotation;
+    } floors[] = {
+        {"floor at the origin", QPointF(0, 0), 0},
+        {"moved floor", QPointF(100, -40), 0},
+        {"moved and turned floor", QPointF(-60, 25), 30},
+    };
+    for (const auto& f : floors) {
+        for (const char* op : {"mirror x", "mirror y", "mirror both", "rototrasla", "stretch"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(f.name), QLatin1String(op))))
+                << f.pos << f.rotation << QString::fromLatin1(op);
+    }
+}
+
+// Segments follow the scene operations under any floor; a text must land
+// where segments drawn along its own axes land.
+void TestCTipoTxtRec::placementUnderPlacedFloor()
+{
+    QFETCH(QPointF, floorPos);
+    QFETCH(qreal, floorRotation);
+    QFETCH(QString, op);
+    m_floor->setPos(floorPos);
+    m_floor->setRotation(floorRotation);
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPlainText(QStringLiteral("posto"));
+    text->setPos(15, 27);
+    text->setRotation(20);
+
+    auto segmentAlong = [&](QPointF itemPoint) {
+        auto* seg = new CTipoSegRec(m_floor, m_window);
+        const QPointF a = text->mapToScene(QPointF(0, 0));
+        const QPointF b = text->mapToScene(itemPoint);
+        seg->setPos(m_floor->mapFromScene(a));
+        seg->setLine(QLineF(seg->mapFromScene(a), seg->mapFromScene(b)));
+        return seg;
+    };
+    CTipoSegRec* alongX = segmentAlong(QPointF(10, 0));
+    CTipoSegRec* alongY = segmentAlong(QPointF(0, 10));
+    const QLineF cut(60, -500, 60, 500);
+    for (CTipiElementi* e : {static_cast<CTipiElementi*>(text), static_cast<CTipiElementi*>(alongX),
+                             static_cast<CTipiElementi*>(alongY)}) {
+        if (op == "mirror x")
+            e->inverti(QPointF(50, 10), Ogre::Vector3(0, 0, 0), true, false);
+        else if (op == "mirror y")
+            e->inverti(QPointF(50, 10), Ogre::Vector3(0, 0, 0), false, true);
+        else if (op == "mirror both")
+            e->inverti(QPointF(50, 10), Ogre::Vector3(0, 0, 0), true, true);
+        else if (op == "rototrasla")
+            e->rototrasla(QPointF(20, -5), QPointF(7, 3), 30, 2);
+        else
+            e->stretch(cut, 3, 5);
+    }
+
+    auto close = [](QPointF a, QPointF b) { return (a - b).manhattanLength() < 1e-9; };
+    const QPointF origin = text->mapToScene(QPointF(0, 0));
+    QVERIFY2(close(origin, alongX->getP1Scene()),
+             qPrintable(QStringLiteral("origin at %1,%2").arg(origin.x()).arg(origin.y())));
+    // A stretch moves the text as a single point, its shape stays.
+    if (op == "stretch")
+        return;
+    QVERIFY(close(text->mapToScene(QPointF(10, 0)), alongX->getP2Scene()));
+    QVERIFY(close(text->mapToScene(QPointF(0, 10)), alongY->getP2Scene()));
+    QCOMPARE(text->rotation(), 20.0);
+}
+
+void TestCTipoTxtRec::mirrorUnderMovedFloor()
+{
+    m_floor->setPos(100, -40);
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    text->setPos(15, 27);
+    QCOMPARE(text->scenePos(), QPointF(115, -13));
+    text->inverti(QPointF(50, 0), Ogre::Vector3(0, 0, 0), true, false);
+    QCOMPARE(text->scenePos(), QPointF(-15, -13));
+    QCOMPARE(text->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 
 void TestCTipoTxtRec::deforma()
@@ -613,7 +712,40 @@ void TestCTipoTxtRec::panel()
     text->setOpacity(0.5);
     text->setFlag(QGraphicsItem::ItemIsSelectable);
     text->setSelected(true);
+    text->setCodice(QStringLiteral("T-9"));
+    text->setClasseIFC(QStringLiteral("IfcAnnotation"));
+    m_window->listaCategorie = {QStringLiteral("assente"), QStringLiteral("intonaci"), QStringLiteral("pavimenti")};
+    m_window->listaInsieme = {QStringLiteral("assente"), QStringLiteral("lotto 1")};
+    m_window->aggiornaMenuCategoria();
+    m_window->aggiornaMenuInsieme();
+    text->setCategoria(2);
+    text->setInsieme(1);
+    QVERIFY(m_window->coloriPreferiti.size() >= 4);
+    text->setDefaultTextColor(m_window->coloriPreferiti.at(2));
+    text->setAreaColor(m_window->coloriPreferiti.at(3));
+    ui->colori->setCurrentIndex(0);
+    ui->coloriAree->setCurrentIndex(0);
+    bold.setPointSizeF(11.25);
+    text->setFont(bold);
+    // One decimal, where a formatter of its own would show two.
+    const int decimals = m_window->FormatCoefficienti()->numeroDecimali();
+    m_window->FormatCoefficienti()->setNumeroDecimali(1);
+    QVERIFY(m_window->FormatCoefficienti()->formatReal(11.25) != MyFormatter().formatReal(11.25));
+    QSignalSpy code(ui->lineEdit_codice, &QLineEdit::textChanged);
+    QSignalSpy ifc(ui->lineEdit_classeifc, &QLineEdit::textChanged);
+    QSignalSpy category(ui->comboBox_categoria, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy set(ui->comboBox_insieme, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy favourite(ui->colori, QOverload<int>::of(&QComboBox::currentIndexChanged));
     CTipoTxtRec::fillUserFields(m_window);
+    QCOMPARE(ui->lineEdit_textsize->text(), m_window->FormatCoefficienti()->formatReal(11.25));
+    m_window->FormatCoefficienti()->setNumeroDecimali(decimals);
+    QCOMPARE(ui->lineEdit_codice->text(), QStringLiteral("T-9"));
+    QCOMPARE(ui->lineEdit_classeifc->text(), QStringLiteral("IfcAnnotation"));
+    QCOMPARE(ui->comboBox_categoria->currentIndex(), 2);
+    QCOMPARE(ui->comboBox_insieme->currentIndex(), 1);
+    QCOMPARE(ui->colori->currentIndex(), 2);
+    QCOMPARE(ui->coloriAree->currentIndex(), 3);
+    QCOMPARE(code.count() + ifc.count() + category.count() + set.count() + favourite.count(), 0);
     MyFormatter* angles = m_window->FormatAngle();
     QCOMPARE(ui->angoloTesto->text(), angles->formatReal(330));
     QVERIFY(ui->checkBoxgrassetto->isChecked());

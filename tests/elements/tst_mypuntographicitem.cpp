@@ -87,6 +87,8 @@ private slots:
     void copyAndPasteProperties();
     void panel_data();
     void panel();
+    void stretchUnderPlacedFloor_data();
+    void stretchUnderPlacedFloor();
 
 private:
     MainWindow* m_window = nullptr;
@@ -508,6 +510,34 @@ void TestMyPuntoGraphicItem::panel()
     MyPuntoGraphicItem::fillUserFields(m_window);
     QCOMPARE(ui->tiposelezione_Punti->text(), m_window->stSelezione);
     QCOMPARE(ui->lineEdit_codice->text(), QStringLiteral("x"));
+}
+
+void TestMyPuntoGraphicItem::stretchUnderPlacedFloor_data()
+{
+    QTest::addColumn<QPointF>("floorPos");
+    QTest::addColumn<qreal>("floorRotation");
+    QTest::addColumn<QPointF>("expected");
+    // Placed at (15, 27) on the floor; the cut is the scene line x = 60.
+    QTest::newRow("floor at the origin") << QPointF(0, 0) << 0.0 << QPointF(12, 27);
+    QTest::newRow("moved floor") << QPointF(100, -40) << 0.0 << QPointF(120, -13);
+    QTest::newRow("turned floor") << QPointF(0, 0) << 90.0 << QPointF(-30, 15);
+}
+
+// The cut is a scene line: the point moves by where it shows, not by its
+// place on the floor.
+void TestMyPuntoGraphicItem::stretchUnderPlacedFloor()
+{
+    QFETCH(QPointF, floorPos);
+    QFETCH(qreal, floorRotation);
+    QFETCH(QPointF, expected);
+    m_floor->setPos(floorPos);
+    m_floor->setRotation(floorRotation);
+    auto* e = new MyPuntoGraphicItem(0, quadrato, QPointF(15, 27), m_floor);
+    QCOMPARE(e->pos(), QPointF(15, 27));
+    e->stretch(QLineF(60, -500, 60, 500), 3, 5);
+    const QPointF got = e->scenePos();
+    QVERIFY2((got - expected).manhattanLength() < 1e-9, qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
+    QCOMPARE(e->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 
 VELTOCAD_TEST_MAIN(TestMyPuntoGraphicItem)

@@ -6,6 +6,10 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "core/myformatter.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipielementi.h"
+#include "elements/recthandle.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -38,6 +42,15 @@ void sendWheel(QWidget* viewport, QPoint pos, QPoint delta, Qt::KeyboardModifier
     QApplication::sendEvent(viewport, &wheel);
 }
 
+// An element with as many grips as the test gives it, and its own count.
+class GripOwner : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    int type() const override { return QGraphicsItem::UserType + TYPE_RECT; }
+    int totalHandles() override { return handles; }
+    int handles = 0;
+};
+
 QString scaleText(const MainWindow& w, qreal scale)
 {
     return QStringLiteral("Scala 1:%1").arg(1.0 / scale * w.pixelCm(), 0, 'g');
@@ -65,6 +78,10 @@ private slots:
     void middlePanRestoresDragMode();
     void axesSpanVisibleArea();
     void setScalaIsPureScale();
+    void wheelLiftsTheSelectedCamera_data();
+    void wheelLiftsTheSelectedCamera();
+    void gripKeysCycle_data();
+    void gripKeysCycle();
 
 private:
     std::unique_ptr<MainWindow> m_w;
@@ -261,6 +278,90 @@ void TestGraphicsView::setScalaIsPureScale()
     v->setScala(3);
     QCOMPARE(v->transform(), QTransform::fromScale(3, 3));
     QCOMPARE(v->scala(), 3.0);
+}
+
+void TestGraphicsView::wheelLiftsTheSelectedCamera_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("up") << 120 << int(Qt::NoModifier);
+    QTest::newRow("down two notches") << -240 << int(Qt::NoModifier);
+    QTest::newRow("with Control it still never zooms") << 120 << int(Qt::ControlModifier);
+}
+
+void TestGraphicsView::wheelLiftsTheSelectedCamera()
+{
+    QFETCH(int, delta);
+    QFETCH(int, modifiers);
+    GraphicsView* v = m_w->view();
+    cameraItem* camera = m_w->mycamera;
+    QVERIFY(camera);
+    // The plan camera refuses a selection by the user; the wheel rule is
+    // about a camera that is selected all the same.
+    camera->setMyDocument(nullptr);
+    camera->setSelected(true);
+    camera->setMyDocument(m_w.get());
+    QCOMPARE(m_w->scene()->selectedItems(), QList<QGraphicsItem*>{camera});
+    v->setScala(0.5);
+    v->centerOn(0, 0);
+    const int vert = v->verticalScrollBar()->value();
+    const double eye = camera->altezzaCamera();
+    const double target = camera->altezzaOsservato();
+    sendWheel(v->viewport(), QPoint(100, 100), QPoint(0, delta), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(camera->altezzaCamera(), eye + delta);
+    QCOMPARE(camera->altezzaOsservato(), target + delta);
+    QCOMPARE(m_w->ui->lineEdit_ZCamera->text(), m_w->FormatCoordinate()->formatReal(eye + delta));
+    QCOMPARE(m_w->ui->lineEdit_ZOsservato->text(), m_w->FormatCoordinate()->formatReal(target + delta));
+    QCOMPARE(v->scala(), 0.5);
+    QCOMPARE(v->verticalScrollBar()->value(), vert);
+
+    // With anything else in the selection the wheel scrolls again.
+    auto* other = new GripOwner;
+    m_w->scene()->addItem(other);
+    other->setFlag(QGraphicsItem::ItemIsSelectable);
+    other->setSelected(true);
+    sendWheel(v->viewport(), QPoint(100, 100), QPoint(0, delta), Qt::NoModifier);
+    QCOMPARE(camera->altezzaCamera(), eye + delta);
+    QVERIFY(v->verticalScrollBar()->value() != vert);
+}
+
+void TestGraphicsView::gripKeysCycle_data()
+{
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    // start and expected are places in the grip list, not grip indices.
+    const QList<int> four{0, 1, 2, 3};
+    QTest::newRow("N to the next") << four << 4 << 1 << int(Qt::Key_N) << 2;
+    QTest::newRow("P on the first goes to the last") << four << 4 << 0 << int(Qt::Key_P) << 3;
+    QTest::newRow("N on the last goes to the first") << four << 4 << 3 << int(Qt::Key_N) << 0;
+    // No grip has the wanted index: the last grip answers.
+    QTest::newRow("N to a missing index") << QList<int>{0, 1, 7} << 3 << 1 << int(Qt::Key_N) << 2;
+    QTest::newRow("P to a missing index") << QList<int>{0, 5, 1} << 3 << 0 << int(Qt::Key_P) << 2;
+}
+
+void TestGraphicsView::gripKeysCycle()
+{
+    QFETCH(QList<int>, indices);
+    QFETCH(int, total);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    GraphicsView* v = m_w->view();
+    auto* owner = new GripOwner;
+    owner->handles = total;
+    owner->setPos(40, -30);
+    m_w->scene()->addItem(owner);
+    QList<RectHandle*> grips;
+    for (int i = 0; i < indices.size(); ++i)
+        grips << new RectHandle(indices.at(i), QPointF(10 * i, 5 * i), owner);
+    grips.at(start)->setSelected(true);
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key(key));
+    QCOMPARE(m_w->scene()->selectedItems(), QList<QGraphicsItem*>{grips.at(expected)});
+    QCOMPARE(m_w->scene()->origPoint(), grips.at(expected)->scenePos());
 }
 
 VELTOCAD_TEST_MAIN(TestGraphicsView)

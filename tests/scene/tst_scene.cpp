@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QUndoStack>
 
+#include "core/qlinefex.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -16,6 +17,18 @@
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
+Q_DECLARE_METATYPE(QLineFEx)
+
+namespace {
+
+// Distinct element identities for the lines; never dereferenced.
+CTipiElementi* owner(quintptr n)
+{
+    return reinterpret_cast<CTipiElementi*>(n * 16);
+}
+
+} // namespace
+
 class TestScene : public QObject
 {
     Q_OBJECT
@@ -25,6 +38,8 @@ private slots:
     void originMarkerFollowsOrigin();
     void measureLabelBelongsToOverlay();
     void markerAddIsOneUndoStep();
+    void snapPointsAtAllCrossings_data();
+    void snapPointsAtAllCrossings();
     void objectLeavesTheScene();
     void imageSceneHasNoWindow();
     void setModeLeavesMeasure_data();
@@ -90,6 +105,67 @@ void TestScene::markerAddIsOneUndoStep()
     QCOMPARE(w.undoStack->count(), 1);
     w.undoStack->undo();
     QVERIFY(!point->isVisible());
+}
+
+void TestScene::snapPointsAtAllCrossings_data()
+{
+    QTest::addColumn<QList<QLineFEx>>("lines");
+    QTest::addColumn<QList<QPointF>>("crossings");
+
+    const QLineFEx horizontal(QLineF(0, 0, 100, 0), owner(1));
+    const QLineFEx vertical(QLineF(20, -50, 20, 50), owner(2));
+    const QLineFEx sameElement(QLineF(60, -50, 60, 50), owner(1));
+    const QLineFEx beyondTheEnd(QLineF(150, -50, 150, 50), owner(3));
+    const QLineFEx diagonal(QLineF(0, -40, 80, 40), owner(3));
+
+    QTest::newRow("two elements") << QList<QLineFEx>{horizontal, vertical} << QList<QPointF>{QPointF(20, 0)};
+    QTest::newRow("pairs in order") << QList<QLineFEx>{horizontal, vertical, diagonal}
+                                    << QList<QPointF>{QPointF(20, 0), QPointF(40, 0), QPointF(20, -20)};
+    QTest::newRow("same element and extensions skipped")
+        << QList<QLineFEx>{horizontal, sameElement, beyondTheEnd} << QList<QPointF>{};
+    QTest::newRow("one line") << QList<QLineFEx>{horizontal} << QList<QPointF>{};
+}
+
+void TestScene::snapPointsAtAllCrossings()
+{
+    QFETCH(QList<QLineFEx>, lines);
+    QFETCH(QList<QPointF>, crossings);
+    MainWindow w;
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    QVERIFY(floor);
+    floor->setPos(30, -20);
+    w.undoStack->clear();
+    const int before = floor->childItems().size();
+
+    QCOMPARE(findAllIntersections(&lines, scene), !crossings.isEmpty());
+
+    QList<MyPuntoGraphicItem*> made;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+            made << static_cast<MyPuntoGraphicItem*>(child);
+    }
+    QCOMPARE(floor->childItems().size(), before + crossings.size());
+    QCOMPARE(made.size(), crossings.size());
+    for (MyPuntoGraphicItem* point : qAsConst(made)) {
+        QVERIFY2(crossings.contains(point->scenePos()),
+                 qPrintable(QStringLiteral("%1,%2").arg(point->scenePos().x()).arg(point->scenePos().y())));
+        QCOMPARE(point->markerType(), attacco);
+    }
+    if (crossings.isEmpty()) {
+        QCOMPARE(w.undoStack->count(), 0);
+        return;
+    }
+    // All of them one step.
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.undoStack->text(0), QStringLiteral("Genera punti aggancio"));
+    w.undoStack->undo();
+    for (MyPuntoGraphicItem* point : qAsConst(made))
+        QVERIFY(!point->isVisible() && point->deleted());
+    w.undoStack->redo();
+    for (MyPuntoGraphicItem* point : qAsConst(made))
+        QVERIFY(point->isVisible() && !point->deleted());
 }
 
 void TestScene::objectLeavesTheScene()
