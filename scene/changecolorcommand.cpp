@@ -19,9 +19,9 @@ const PropertyCommand<QColor, QPen>::Kind kind = [] {
         w->changeColorItem(item, colour);
         return true;
     };
-    k.restore = [](MainWindow*, QGraphicsItem* item, const QPen& pen) {
+    k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
         if (auto* element = dynamic_cast<CTipiElementi*>(item))
-            element->setColorItem(pen.color());
+            element->setColorItem(old.pen.color());
     };
     k.intoObjects = true;
     return k;

@@ -4,6 +4,7 @@
 #include <QGraphicsLineItem>
 
 #include "app/mainwindow.h"
+#include "elements/ctiposegrec.h"
 
 namespace {
 
@@ -26,11 +27,19 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
         w->changeStyleItem(item, index);
         return true;
     };
-    k.restore = [](MainWindow*, QGraphicsItem* item, const QPen& pen) {
+    // The line-type index goes back with the pen, or a saved file would
+    // keep the undone line type.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI)
+            record.intValue = static_cast<CTipoSegRec*>(item)->tipoLineaIndex();
+    };
+    k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
+        if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI)
+            static_cast<CTipoSegRec*>(item)->setTipoLineaIndex(old.intValue);
         if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-            line->setPen(pen);
+            line->setPen(old.pen);
         else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-            shape->setPen(pen);
+            shape->setPen(old.pen);
     };
     k.intoObjects = true;
     return k;

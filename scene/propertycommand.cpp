@@ -56,16 +56,18 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
     auto* record = new ElaboratedItems;
     record->myItem = item;
     record->*(m_kind.field) = m_kind.read(item);
+    if (m_kind.recordMore)
+        m_kind.recordMore(item, *record);
     changedList.append(record);
 }
 
 template <typename V, typename R>
-void PropertyCommand<V, R>::applyOld(QGraphicsItem* item, const R& old)
+void PropertyCommand<V, R>::applyOld(QGraphicsItem* item, const ElaboratedItems& old)
 {
     if (m_kind.restore) {
         m_kind.restore(win, item, old);
     } else if constexpr (std::is_same_v<V, R>) {
-        m_kind.apply(win, item, old);
+        m_kind.apply(win, item, old.*(m_kind.field));
     }
 }
 
@@ -94,11 +96,14 @@ void PropertyCommand<V, R>::undo()
     if (!changedList.isEmpty()) {
         for (ElaboratedItems* record : qAsConst(changedList)) {
             if (QGraphicsItem* item = record->myItem)
-                applyOld(item, record->*(m_kind.field));
+                applyOld(item, *record);
         }
     } else if (m_kind.defaultElement) {
-        if (QGraphicsItem* def = m_kind.defaultElement(win))
-            applyOld(def, defaultValue);
+        if (QGraphicsItem* def = m_kind.defaultElement(win)) {
+            ElaboratedItems old;
+            old.*(m_kind.field) = defaultValue;
+            applyOld(def, old);
+        }
     }
     finish();
 }

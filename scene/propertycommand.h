@@ -33,9 +33,11 @@ public:
         // Gives one element the value with its refreshes; false when the
         // item is of another kind.
         bool (*apply)(MainWindow* win, QGraphicsItem* item, const V& value) = nullptr;
+        // More of the old state than the field, where undo needs it exact.
+        void (*recordMore)(QGraphicsItem* item, ElaboratedItems& record) = nullptr;
         // Gives one element its recorded state back without the refreshes;
         // null when undo goes through apply (then R is V).
-        void (*restore)(MainWindow* win, QGraphicsItem* item, const R& old) = nullptr;
+        void (*restore)(MainWindow* win, QGraphicsItem* item, const ElaboratedItems& old) = nullptr;
         // The default element of the kind; null when the property has none.
         QGraphicsItem* (*defaultElement)(MainWindow* win) = nullptr;
         // An object's contents take the value in its place, nested ones too.
@@ -71,7 +73,7 @@ protected:
 
 private:
     void recordItem(QGraphicsItem* item);
-    void applyOld(QGraphicsItem* item, const R& old);
+    void applyOld(QGraphicsItem* item, const ElaboratedItems& old);
     void finish();
 
     const Kind& m_kind;
