@@ -34,9 +34,10 @@ AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* graphicsScene, QGrap
 
 AddCommand::~AddCommand()
 {
+    // Done, the item is the drawing's, even when a later delete hid it.
     QGraphicsItem* item = myCustomItem;
     auto* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element || !element->deleted() || item->isVisible())
+    if (m_done || !element || !element->deleted() || item->isVisible())
         return;
     // Undone and dropped: out of its floor at once, freed on return to the
     // event loop, so that a caller still holding it this turn stays safe.
@@ -54,6 +55,7 @@ QGraphicsItem* AddCommand::liveItem() const
 
 void AddCommand::redo()
 {
+    m_done = true;
     QGraphicsItem* item = liveItem();
     if (!item)
         return;
@@ -71,6 +73,7 @@ void AddCommand::redo()
 
 void AddCommand::undo()
 {
+    m_done = false;
     QGraphicsItem* item = liveItem();
     if (!item)
         return;

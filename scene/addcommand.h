@@ -31,4 +31,6 @@ private:
     GuardedItem myCustomItem;
     QGraphicsScene* myGraphicsScene = nullptr;
     bool m_clearSelection = true;
+    // Whether the add stands done: only an undone one may free its item.
+    bool m_done = false;
 };

@@ -106,9 +106,10 @@ void DeleteCommand::prepareVertexDeletions()
 DeleteCommand::~DeleteCommand()
 {
     MainWindow* win = windowOf(myGraphicsScene);
-    auto discard = [win](QGraphicsItem* item) {
+    // Undone, its items are live or belong to an undone add.
+    auto discard = [win, this](QGraphicsItem* item) {
         CTipiElementi* e = elementOf(item);
-        if (!win || !e || !e->deleted())
+        if (!m_done || !win || !e || !e->deleted())
             return;
         if (!win->m_garbageCollector.contains(item))
             win->m_garbageCollector.append(item);
@@ -122,7 +123,7 @@ DeleteCommand::~DeleteCommand()
         // show it again.
         QGraphicsItem* copy = v.modified;
         CTipiElementi* e = elementOf(copy);
-        if (e && e->deleted() && !copy->isVisible()) {
+        if (!m_done && e && e->deleted() && !copy->isVisible()) {
             copy->setParentItem(nullptr);
             if (copy->scene())
                 copy->scene()->removeItem(copy);
@@ -133,6 +134,7 @@ DeleteCommand::~DeleteCommand()
 
 void DeleteCommand::redo()
 {
+    m_done = true;
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.old, false);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
@@ -161,6 +163,7 @@ void DeleteCommand::redo()
 
 void DeleteCommand::undo()
 {
+    m_done = false;
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.old, true);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))

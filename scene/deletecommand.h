@@ -36,4 +36,6 @@ private:
     QList<GuardedItem> list;
     QGraphicsScene* myGraphicsScene = nullptr;
     QVector<VertexDeletion> m_vertexDeletions;
+    // Whether the delete stands done: only then are its items the garbage's.
+    bool m_done = false;
 };

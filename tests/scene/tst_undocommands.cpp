@@ -104,6 +104,8 @@ private slots:
     void vertexDeletionThroughCopy();
     void freedElementIsSkipped();
     void undoneAddsAreFreed();
+    void droppedDoneAddKeepsElement();
+    void droppedUndoneMacroFreesOnce();
 
 private:
     QGraphicsItem* make(Kind kind);
@@ -588,6 +590,41 @@ void TestUndoCommands::undoneAddsAreFreed()
     const int perSegment = 1 + make(Segment)->childItems().size();
     QVERIFY(m_w->scene()->items().size() <= before + 2 * perSegment);
     QCOMPARE(m_w->undoStack->count(), 1);
+}
+
+// The add leaves the history (limit) while a later delete holds its
+// element: the element is the delete's, not the add's, to give back.
+void TestUndoCommands::droppedDoneAddKeepsElement()
+{
+    m_w->setLimiteAnnulla(1);
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->push(new DeleteCommand(seg));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    drainDeletes();
+    QVERIFY(guard);
+    m_w->undoStack->undo();
+    QVERIFY(seg->isVisible());
+    QCOMPARE(seg->parentItem(), static_cast<QGraphicsItem*>(m_floor));
+    m_w->setLimiteAnnulla(50);
+}
+
+// Adding and deleting in one macro, undone and dropped: the element is freed
+// once, and never reaches the garbage set as well.
+void TestUndoCommands::droppedUndoneMacroFreesOnce()
+{
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->beginMacro(QStringLiteral("Macro"));
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->push(new DeleteCommand(seg));
+    m_w->undoStack->endMacro();
+    m_w->undoStack->undo();
+    m_w->undoStack->push(new AddCommand(make(Text), m_w->scene(), m_floor));
+    QVERIFY(!m_w->m_garbageCollector.contains(seg));
+    drainDeletes();
+    QVERIFY(!guard);
 }
 
 VELTOCAD_TEST_MAIN(TestUndoCommands)
