@@ -22,6 +22,7 @@
 #include "scene/changewidthcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/movecommand.h"
+#include "scene/nullcommand.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -106,6 +107,7 @@ private slots:
     void undoneAddsAreFreed();
     void droppedDoneAddKeepsElement();
     void droppedUndoneMacroFreesOnce();
+    void nullCommandDropsLastStep();
 
 private:
     QGraphicsItem* make(Kind kind);
@@ -623,6 +625,25 @@ void TestUndoCommands::droppedUndoneMacroFreesOnce()
     m_w->undoStack->undo();
     m_w->undoStack->push(new AddCommand(make(Text), m_w->scene(), m_floor));
     QVERIFY(!m_w->m_garbageCollector.contains(seg));
+    drainDeletes();
+    QVERIFY(!guard);
+}
+
+// An element drawn too short leaves no step: undo, push a null command,
+// undo again.
+void TestUndoCommands::nullCommandDropsLastStep()
+{
+    m_w->undoStack->push(new AddCommand(make(Text), m_w->scene(), m_floor));
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->undo();
+    m_w->undoStack->push(new NullCommand);
+    m_w->undoStack->undo();
+    QCOMPARE(m_w->undoStack->count(), 2);
+    QCOMPARE(m_w->undoStack->index(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Aggiungi elemento"));
+    QCOMPARE(m_w->undoStack->redoText(), QString());
     drainDeletes();
     QVERIFY(!guard);
 }
