@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     undoStack = new QUndoStack();
     undoStack->setUndoLimit(50);
+    bindUndoStack();
 
     // The drawing scale follows the first screen for the whole run.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -132,6 +132,21 @@ public:
     bool m_SospendiUndoRedo = false;
     // The item pointer is still one of the scene's.
     bool myGraphicsItemValid(QGraphicsItem* item);
+    // --- line and area properties ---
+    // One value for one element, for the kinds that carry it; any other
+    // item is left unchanged. Indexes are into the line-type and thickness
+    // tables.
+    void changeStyleItem(QGraphicsItem* item, int index);
+    void changeWidthItem(QGraphicsItem* item, int index);
+    void changeColorItem(QGraphicsItem* item, const QColor& colour);
+    void changeColorAreaItem(QGraphicsItem* item, const QColor& colour);
+    // --- undo stack ---
+    // Pushes command on the undo stack; while undo is suspended the change
+    // is applied at once instead and the command discarded, never dropped.
+    void pushUndoCommand(class QUndoCommand* command);
+    // The stack's undo limit (0: none). A new limit empties the history,
+    // which the stack needs to take it; unsaved work stays marked.
+    void setLimiteAnnulla(int limit);
     // Items of discarded delete commands, freed after a save; each once.
     QList<QGraphicsItem*> m_garbageCollector;
     // Prototype of new segments and store of their copied properties.
@@ -683,6 +698,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The modified mark and the stack's clean state follow each other.
+    void bindUndoStack();
+    void undoCleanChanged(bool clean);
+    void modifiedMarkChanged();
     void screenChanged(QScreen* screen);
     QString lastPathFile() const;
 

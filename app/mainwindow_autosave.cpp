@@ -306,14 +306,12 @@ void MainWindow::restoreMove()
 
 void MainWindow::on_horizontalSliderScala_sliderReleased()
 {
-    if (undoStack)
-        undoStack->push(new ChangeScalaPuntoCommand(ui->horizontalSliderScala->value() / 10.0, this));
+    pushUndoCommand(new ChangeScalaPuntoCommand(ui->horizontalSliderScala->value() / 10.0, this));
 }
 
 void MainWindow::on_checkBoxMostraALtezza_clicked(bool checked)
 {
-    if (undoStack)
-        undoStack->push(new ChangemMstraAltezzaCommand(checked, this));
+    pushUndoCommand(new ChangemMstraAltezzaCommand(checked, this));
 }
 
 void MainWindow::on_actionAction_provvisoria_triggered()

@@ -100,6 +100,10 @@ MainWindow::~MainWindow()
     delete ui;
     ui = nullptr;
     m_timerSave.stop();
-    delete undoStack;
+    // The stack's last signals must not reach a stack being destroyed.
+    QUndoStack* stack = undoStack;
+    undoStack = nullptr;
+    stack->disconnect(this);
+    delete stack;
     delete printer;
 }

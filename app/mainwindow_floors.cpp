@@ -171,13 +171,7 @@ bool MainWindow::cancellaPiano(int n)
     floor->setVisibile(false);
     floor->hide();
     floor->setDeleted(true);
-    auto* command = new DeleteLayer(floor, m_scene, n);
-    if (undoStack) {
-        undoStack->push(command);
-    } else {
-        command->redo();
-        delete command;
-    }
+    pushUndoCommand(new DeleteLayer(floor, m_scene, n));
     return true;
 }
 

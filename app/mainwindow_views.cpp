@@ -348,5 +348,7 @@ void MainWindow::changeEvent(QEvent* event)
         qDebug() << "WindowStateChange";
     else if (event->type() == QEvent::Resize)
         qDebug() << "resize";
+    else if (event->type() == QEvent::ModifiedChange)
+        modifiedMarkChanged();
     QMainWindow::changeEvent(event);
 }

@@ -511,6 +511,11 @@ bool CTipiElementi::findAttachPoint(QPointF, QPointF, QPointF&)
     return false;
 }
 
+CTipiElementi* CTipiElementi::copiaSenzaVertici(const QVector<int>&)
+{
+    return nullptr;
+}
+
 // --- Common operations ------------------------------------------------------
 
 void CTipiElementi::setBloccato(bool b)

@@ -112,6 +112,11 @@ public:
     virtual void deforma(qreal fx, qreal fy, qreal fz);
     virtual void removeAllHandles();
     virtual bool findAttachPoint(QPointF start, QPointF point, QPointF& found);
+    // Deleting vertex grips: a copy of this element under the same parent
+    // without the vertices of those grip indexes, which the delete command
+    // swaps in for it. Null for kinds whose grips are not deleted as
+    // vertices (they are hidden like any item).
+    virtual CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici);
 
     // --- Common data ---
     MainWindow* myDocument() const { return m_myDocument; }

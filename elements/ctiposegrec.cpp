@@ -241,9 +241,9 @@ QPointF CTipoSegRec::getPScene(short i) const
 void CTipoSegRec::pushLine(const QLineF& l)
 {
     MainWindow* win = myDocument();
-    if (!win || win->sospendiUndoRedo() || !win->undoStack)
+    if (!win)
         return;
-    win->undoStack->push(new ModificaLinea(this, l, nullptr));
+    win->pushUndoCommand(new ModificaLinea(this, l, nullptr));
 }
 
 void CTipoSegRec::setP1(QPointF p)
@@ -885,8 +885,8 @@ void CTipoSegRec::convertToSegments(CTipoLucRec* floor)
     seg->addLabels();
     seg->addHandles();
     MainWindow* win = myDocument();
-    if (win && !win->sospendiUndoRedo() && win->undoStack)
-        win->undoStack->push(new AddCommand(seg, seg->scene(), floor, true));
+    if (win)
+        win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
 }
 
 void CTipoSegRec::suddividiInPorzioni(bool asPoints)
@@ -902,7 +902,6 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
         if (n < 2 || !s)
             return;
         const QPointF step = (l.p2() - l.p1()) / n;
-        const bool undo = !win->sospendiUndoRedo() && win->undoStack;
         win->defaultPunto()->setMarkerType(attacco);
         for (int i = 1; i < n; ++i) {
             MyPuntoGraphicItem* point = s->markerAdd(win->overlayLayer);
@@ -910,8 +909,7 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
                 return;
             const QPointF at = l.p1() + i * step;
             point->setPos(point->parentItem() ? point->parentItem()->mapFromScene(at) : at);
-            if (undo)
-                win->undoStack->push(new AddCommand(point, s, point->parentItem(), true));
+            win->pushUndoCommand(new AddCommand(point, s, point->parentItem(), true));
         }
         return;
     }
@@ -919,7 +917,6 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
     if (n < 1)
         return;
     const QPointF step = (l.p2() - l.p1()) / n;
-    const bool undo = !win->sospendiUndoRedo() && win->undoStack;
     for (int i = 0; i < n; ++i) {
         auto* piece = new CTipoSegRec(win->currentLayer(), win);
         piece->clone(this);
@@ -930,11 +927,9 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
         piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
         piece->setFlag(QGraphicsItem::ItemIsMovable, true);
         piece->selectItem();
-        if (undo)
-            win->undoStack->push(new AddCommand(piece, piece->scene(), piece->parentItem(), false));
+        win->pushUndoCommand(new AddCommand(piece, piece->scene(), piece->parentItem(), false));
     }
-    if (undo)
-        win->undoStack->push(new DeleteCommand(this));
+    win->pushUndoCommand(new DeleteCommand(this));
 }
 
 bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut)
@@ -967,10 +962,10 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
         piece->setFlag(QGraphicsItem::ItemIsMovable, true);
     }
     MainWindow* win = myDocument();
-    if (win && !win->sospendiUndoRedo() && win->undoStack) {
-        win->undoStack->push(new DeleteCommand(this));
-        win->undoStack->push(new AddCommand(a, a->scene(), a->parentItem(), false));
-        win->undoStack->push(new AddCommand(b, b->scene(), b->parentItem(), false));
+    if (win) {
+        win->pushUndoCommand(new DeleteCommand(this));
+        win->pushUndoCommand(new AddCommand(a, a->scene(), a->parentItem(), false));
+        win->pushUndoCommand(new AddCommand(b, b->scene(), b->parentItem(), false));
     }
     if (win) {
         win->selezionaTutto = true;

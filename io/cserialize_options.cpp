@@ -184,8 +184,7 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
         window->m_maxNumOperazioni = e.listaInt[0];
     if (e.listaInt.size() >= 2)
         e.numeroLivelliAnnullaRipeti = e.listaInt[1];
-    if (window->undoStack)
-        window->undoStack->setUndoLimit(qMax(0, e.numeroLivelliAnnullaRipeti));
+    window->setLimiteAnnulla(e.numeroLivelliAnnullaRipeti);
 
     const QVector<bool>& flags = e.listaBool;
     const int nFlags = flags.size();

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "scene/undokindsteps.h"
 
 namespace {
 
@@ -31,42 +32,56 @@ AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* graphicsScene, QGrap
     setText(QObject::tr("Aggiungi %1").arg(createCommandString(item)));
 }
 
-AddCommand::~AddCommand() = default;
+AddCommand::~AddCommand()
+{
+    // Done, the item is the drawing's, even when a later delete hid it.
+    QGraphicsItem* item = myCustomItem;
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    if (m_done || !element || !element->deleted() || item->isVisible())
+        return;
+    // Undone and dropped: out of its floor at once, freed on return to the
+    // event loop, so that a caller still holding it this turn stays safe.
+    item->setParentItem(nullptr);
+    if (item->scene())
+        item->scene()->removeItem(item);
+    element->deleteLater();
+}
+
+QGraphicsItem* AddCommand::liveItem() const
+{
+    QGraphicsItem* item = myCustomItem;
+    return item && item->scene() == myGraphicsScene ? item : nullptr;
+}
 
 void AddCommand::redo()
 {
-    MainWindow* win = windowOf(myGraphicsScene);
-    if (!myCustomItem || (win && !win->myGraphicsItemValid(myCustomItem)))
+    m_done = true;
+    QGraphicsItem* item = liveItem();
+    if (!item)
         return;
-    myCustomItem->setVisible(true);
-    myCustomItem->setEnabled(true);
-    if (auto* e = dynamic_cast<CTipiElementi*>(myCustomItem))
+    item->setVisible(true);
+    item->setEnabled(true);
+    if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(false);
-    if (myGraphicsScene) {
-        if (m_clearSelection)
-            myGraphicsScene->clearSelection();
-        myGraphicsScene->update();
-    }
-    if (win)
-        win->setWindowModified(true);
+    MainWindow* win = windowOf(myGraphicsScene);
+    if (const auto restored = UndoKindSteps::of(item).restored)
+        restored(item, win, false);
+    if (m_clearSelection)
+        myGraphicsScene->clearSelection();
+    myGraphicsScene->update();
 }
 
 void AddCommand::undo()
 {
-    MainWindow* win = windowOf(myGraphicsScene);
-    if (!myCustomItem) {
-        if (win)
-            win->setWindowModified(true);
+    m_done = false;
+    QGraphicsItem* item = liveItem();
+    if (!item)
         return;
-    }
-    if (win && !win->myGraphicsItemValid(myCustomItem))
-        return;
-    myCustomItem->setVisible(false);
-    myCustomItem->setEnabled(false);
-    if (auto* e = dynamic_cast<CTipiElementi*>(myCustomItem))
+    item->setVisible(false);
+    item->setEnabled(false);
+    if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(true);
-    if (myGraphicsScene)
-        myGraphicsScene->update();
-    if (win)
-        win->setWindowModified(true);
+    if (const auto withdrawn = UndoKindSteps::of(item).withdrawn)
+        withdrawn(item, windowOf(myGraphicsScene), false);
+    myGraphicsScene->update();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include "scene/guardeditem.h"
+
 class QGraphicsItem;
 class QGraphicsScene;
 
@@ -10,7 +12,8 @@ class QGraphicsScene;
 QString createCommandString(QGraphicsItem* item);
 
 // The undoable addition of an item the caller has already put under its
-// parent; pushing it shows the item.
+// parent; pushing it shows the item. An add that the stack drops while
+// undone frees its item: nothing can bring it back any more.
 class AddCommand : public QUndoCommand
 {
 public:
@@ -22,7 +25,12 @@ public:
     void redo() override;
 
 private:
-    QGraphicsItem* myCustomItem = nullptr;
+    // The item, when it still lives in the command's scene.
+    QGraphicsItem* liveItem() const;
+
+    GuardedItem myCustomItem;
     QGraphicsScene* myGraphicsScene = nullptr;
     bool m_clearSelection = true;
+    // Whether the add stands done: only an undone one may free its item.
+    bool m_done = false;
 };

@@ -1,11 +1,30 @@
 #include "scene/changemmstraaltezzacommand.h"
 
-#include <QObject>
-
+#include "app/mainwindow.h"
 #include "elements/mypuntographicitem.h"
+#include "scene/scene.h"
 
-ChangemMstraAltezzaCommand::ChangemMstraAltezzaCommand(bool show, MainWindow* window)
-    : PointPropertyCommand<bool>(show, window, &MyPuntoGraphicItem::mostraAltezza,
-                                 &MyPuntoGraphicItem::setMostraAltezza, QObject::tr("Mostra altezza"))
+namespace {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_PUNTO};
+    k.read = [](QGraphicsItem* item) { return static_cast<MyPuntoGraphicItem*>(item)->mostraAltezza(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](MainWindow*, QGraphicsItem* item, const bool& show) {
+        static_cast<MyPuntoGraphicItem*>(item)->setMostraAltezza(show);
+        item->update();
+        return true;
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPunto(); };
+    k.pending3D = true;
+    k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
+    return k;
+}();
+
+} // namespace
+
+ChangemMstraAltezzaCommand::ChangemMstraAltezzaCommand(bool show, MainWindow* window, QUndoCommand* parent)
+    : PropertyCommand<bool>(kind, selectedItemsOf(window), show, window, QObject::tr("Mostra altezza"), parent)
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scene/pointpropertycommand.h"
+#include "scene/propertycommand.h"
 
 // Switches the height label of the selected 3D points, or of the window's default point when none is selected.
-class ChangemMstraAltezzaCommand : public PointPropertyCommand<bool>
+class ChangemMstraAltezzaCommand : public PropertyCommand<bool>
 {
 public:
-    ChangemMstraAltezzaCommand(bool show, MainWindow* window);
+    ChangemMstraAltezzaCommand(bool show, MainWindow* window, QUndoCommand* parent = nullptr);
 };

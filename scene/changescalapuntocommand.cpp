@@ -1,11 +1,30 @@
 #include "scene/changescalapuntocommand.h"
 
-#include <QObject>
-
+#include "app/mainwindow.h"
 #include "elements/mypuntographicitem.h"
+#include "scene/scene.h"
 
-ChangeScalaPuntoCommand::ChangeScalaPuntoCommand(qreal scale, MainWindow* window)
-    : PointPropertyCommand<qreal>(scale, window, &MyPuntoGraphicItem::scala, &MyPuntoGraphicItem::setScala,
-                                  QObject::tr("Scala marker"))
+namespace {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_PUNTO};
+    k.read = [](QGraphicsItem* item) { return static_cast<MyPuntoGraphicItem*>(item)->scala(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](MainWindow*, QGraphicsItem* item, const qreal& scale) {
+        static_cast<MyPuntoGraphicItem*>(item)->setScala(scale);
+        item->update();
+        return true;
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPunto(); };
+    k.pending3D = true;
+    k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
+    return k;
+}();
+
+} // namespace
+
+ChangeScalaPuntoCommand::ChangeScalaPuntoCommand(qreal scale, MainWindow* window, QUndoCommand* parent)
+    : PropertyCommand<qreal>(kind, selectedItemsOf(window), scale, window, QObject::tr("Scala marker"), parent)
 {
 }

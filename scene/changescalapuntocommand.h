@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scene/pointpropertycommand.h"
+#include "scene/propertycommand.h"
 
 // Sets the marker scale of the selected 3D points, or of the window's default point when none is selected.
-class ChangeScalaPuntoCommand : public PointPropertyCommand<qreal>
+class ChangeScalaPuntoCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeScalaPuntoCommand(qreal scale, MainWindow* window);
+    ChangeScalaPuntoCommand(qreal scale, MainWindow* window, QUndoCommand* parent = nullptr);
 };

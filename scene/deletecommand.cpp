@@ -4,6 +4,8 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/recthandle.h"
+#include "scene/undokindsteps.h"
 
 namespace {
 
@@ -12,22 +14,42 @@ bool isType(const QGraphicsItem* item, int code)
     return item && item->type() == QGraphicsItem::UserType + code;
 }
 
+MainWindow* windowOf(QGraphicsScene* scene)
+{
+    return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+}
+
+CTipiElementi* elementOf(QGraphicsItem* item)
+{
+    return dynamic_cast<CTipiElementi*>(item);
+}
+
+void setShown(QGraphicsItem* item, bool shown)
+{
+    if (!item)
+        return;
+    if (CTipiElementi* e = elementOf(item))
+        e->setDeleted(!shown);
+    item->setVisible(shown);
+}
+
 } // namespace
 
 DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* parent)
     : QUndoCommand(parent)
 {
-    myGraphicsScene = itemList.isEmpty() ? nullptr : itemList.first()->scene();
+    myGraphicsScene = itemList.isEmpty() || !itemList.first() ? nullptr : itemList.first()->scene();
     for (QGraphicsItem* item : itemList) {
-        if (isType(item, TYPE_MARKER))
+        if (!item || isType(item, TYPE_MARKER))
             continue;
+        // Labels, grips and members of a selected element go with it.
         const bool parentSelected = item->parentItem() && item->parentItem()->isSelected();
         if (parentSelected || isType(item, TYPE_LABEL))
             continue;
         list.append(item);
     }
+    prepareVertexDeletions();
     setText(QObject::tr("Cancella elementi"));
-    markModified();
 }
 
 DeleteCommand::DeleteCommand(QGraphicsItem* item, QUndoCommand* parent)
@@ -38,60 +60,128 @@ DeleteCommand::DeleteCommand(QGraphicsItem* item, QUndoCommand* parent)
         myGraphicsScene = item->scene();
     }
     setText(QObject::tr("Cancella elementi"));
-    markModified();
 }
 
-DeleteCommand::~DeleteCommand()
+void DeleteCommand::prepareVertexDeletions()
 {
-    MainWindow* win = myGraphicsScene ? qobject_cast<MainWindow*>(myGraphicsScene->parent()) : nullptr;
-    if (!win)
-        return;
-    for (QGraphicsItem* item : qAsConst(list)) {
-        auto* e = dynamic_cast<CTipiElementi*>(item);
-        if (e && e->deleted() && win->myGraphicsItemValid(item)) {
-            if (!win->m_garbageCollector.contains(item))
-                win->m_garbageCollector.append(item);
-            item->setParentItem(nullptr);
+    // The listed grips of each element, in the order first met.
+    QList<QGraphicsItem*> owners;
+    QList<QVector<int>> indexes;
+    for (const GuardedItem& guarded : qAsConst(list)) {
+        QGraphicsItem* item = guarded;
+        if (!isType(item, TYPE_HANDLE) || !elementOf(item->parentItem()))
+            continue;
+        const int at = owners.indexOf(item->parentItem());
+        if (at < 0) {
+            owners.append(item->parentItem());
+            indexes.append({static_cast<RectHandle*>(item)->index()});
+        } else {
+            indexes[at].append(static_cast<RectHandle*>(item)->index());
+        }
+    }
+    for (int i = 0; i < owners.size(); ++i) {
+        QGraphicsItem* owner = owners.at(i);
+        CTipiElementi* element = elementOf(owner);
+        CTipiElementi* copy = element->copiaSenzaVertici(indexes.at(i));
+        auto* copyItem = dynamic_cast<QGraphicsItem*>(copy);
+        if (!copyItem)
+            continue;
+        copy->setMyDocument(element->myDocument());
+        copyItem->setVisible(false);
+        copy->setDeleted(true);
+        copyItem->setZValue(owner->zValue());
+        copy->setSelectableMovable();
+        copy->addHandles();
+        copy->addLabels();
+        m_vertexDeletions.append(VertexDeletion{owner, copyItem});
+        // Those grips are now the copy's business.
+        for (int k = list.size() - 1; k >= 0; --k) {
+            QGraphicsItem* item = list.at(k);
+            if (isType(item, TYPE_HANDLE) && item->parentItem() == owner)
+                list.removeAt(k);
         }
     }
 }
 
-void DeleteCommand::markModified()
+DeleteCommand::~DeleteCommand()
 {
-    if (myGraphicsScene) {
-        if (auto* win = qobject_cast<MainWindow*>(myGraphicsScene->parent()))
-            win->setWindowModified(true);
+    MainWindow* win = windowOf(myGraphicsScene);
+    // Undone, its items are live or belong to an undone add.
+    auto discard = [win, this](QGraphicsItem* item) {
+        CTipiElementi* e = elementOf(item);
+        if (!m_done || !win || !e || !e->deleted())
+            return;
+        if (!win->m_garbageCollector.contains(item))
+            win->m_garbageCollector.append(item);
+        item->setParentItem(nullptr);
+    };
+    for (const GuardedItem& item : qAsConst(list))
+        discard(item);
+    for (const VertexDeletion& v : qAsConst(m_vertexDeletions)) {
+        discard(v.old);
+        // A copy still deleted belongs to an undone deletion: nothing can
+        // show it again.
+        QGraphicsItem* copy = v.modified;
+        CTipiElementi* e = elementOf(copy);
+        if (!m_done && e && e->deleted() && !copy->isVisible()) {
+            copy->setParentItem(nullptr);
+            if (copy->scene())
+                copy->scene()->removeItem(copy);
+            e->deleteLater();
+        }
     }
 }
 
 void DeleteCommand::redo()
 {
-    for (QGraphicsItem* item : qAsConst(list)) {
+    m_done = true;
+    for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
+        setShown(v.old, false);
+    for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
+        setShown(v.modified, true);
+    MainWindow* win = windowOf(myGraphicsScene);
+    for (const GuardedItem& guarded : qAsConst(list)) {
+        QGraphicsItem* item = guarded;
+        if (!item)
+            continue;
         item->setVisible(false);
         item->setSelected(false);
         item->setEnabled(false);
-        if (auto* e = dynamic_cast<CTipiElementi*>(item)) {
+        CTipiElementi* e = elementOf(item);
+        if (e)
+            e->setDeleted(true);
+        if (const auto withdrawn = UndoKindSteps::of(item).withdrawn)
+            withdrawn(item, win, true);
+        if (e) {
             e->setDeleted(true);
             e->setSelectableMovable();
         }
     }
     if (myGraphicsScene)
         myGraphicsScene->update();
-    markModified();
 }
 
 void DeleteCommand::undo()
 {
+    m_done = false;
+    for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
+        setShown(v.old, true);
+    for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
+        setShown(v.modified, false);
+    MainWindow* win = windowOf(myGraphicsScene);
     for (int i = list.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = list.at(i);
+        if (!item)
+            continue;
+        if (const auto restored = UndoKindSteps::of(item).restored)
+            restored(item, win, true);
         item->setVisible(true);
         item->setEnabled(true);
-        if (auto* e = dynamic_cast<CTipiElementi*>(item)) {
+        if (CTipiElementi* e = elementOf(item)) {
             e->setDeleted(false);
             e->setSelectableMovable();
         }
     }
     if (myGraphicsScene)
         myGraphicsScene->update();
-    markModified();
 }

@@ -2,12 +2,17 @@
 
 #include <QList>
 #include <QUndoCommand>
+#include <QVector>
+
+#include "scene/guardeditem.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
 
 // Hides and marks deleted; nothing is freed until the command is discarded,
-// when the items still deleted go to the window's garbage set.
+// when the items still deleted go to the window's garbage set. Deleted
+// vertex grips become a copy of their element without those vertices,
+// swapped in for it.
 class DeleteCommand : public QUndoCommand
 {
 public:
@@ -19,8 +24,18 @@ public:
     void redo() override;
 
 private:
-    void markModified();
+    // One element some of whose vertices go: the element and its copy
+    // without them.
+    struct VertexDeletion
+    {
+        GuardedItem old;
+        GuardedItem modified;
+    };
+    void prepareVertexDeletions();
 
-    QList<QGraphicsItem*> list;
+    QList<GuardedItem> list;
     QGraphicsScene* myGraphicsScene = nullptr;
+    QVector<VertexDeletion> m_vertexDeletions;
+    // Whether the delete stands done: only then are its items the garbage's.
+    bool m_done = false;
 };

@@ -24,8 +24,6 @@ DeleteLayer::DeleteLayer(CTipoLucRec* layer, QGraphicsScene* scene, int index, Q
     , indice(index)
 {
     setText(QObject::tr("Cancella piano"));
-    if (MainWindow* win = windowOf(scene))
-        win->setWindowModified(true);
 }
 
 DeleteLayer::~DeleteLayer()
@@ -41,6 +39,8 @@ DeleteLayer::~DeleteLayer()
 
 void DeleteLayer::redo()
 {
+    if (!myLayer)
+        return;
     myLayer->setVisibile(false);
     myLayer->hide();
     myLayer->setDeleted(true);
@@ -59,11 +59,12 @@ void DeleteLayer::redo()
         win->pnAtt = std::clamp(win->pnAtt, 0, std::max(0, int(win->mainHdl.size()) - 1));
         win->aggiornaPiani(false);
     }
-    win->setWindowModified(true);
 }
 
 void DeleteLayer::undo()
 {
+    if (!myLayer)
+        return;
     myLayer->setVisibile(true);
     myLayer->show();
     myLayer->setDeleted(false);
@@ -79,5 +80,4 @@ void DeleteLayer::undo()
         win->pnAtt = activeBefore;
     win->pnAtt = std::clamp(win->pnAtt, 0, int(win->mainHdl.size()) - 1);
     win->aggiornaPiani(false);
-    win->setWindowModified(true);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QUndoCommand>
 
-class CTipoLucRec;
+#include "elements/ctipolucrec.h"
+
 class QGraphicsScene;
 
 // Takes a floor sheet out of the window's floor list; undo puts it back at
@@ -18,7 +20,7 @@ public:
     void redo() override;
 
 private:
-    CTipoLucRec* myLayer = nullptr;
+    QPointer<CTipoLucRec> myLayer;
     QGraphicsScene* myGraphicsScene = nullptr;
     int indice = 0;
     // The active floor before the redo, given back by the undo.

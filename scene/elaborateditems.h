@@ -1,21 +1,41 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QLineF>
+#include <QPen>
 #include <QPointF>
 #include <QTransform>
 
-class QGraphicsItem;
+#include "core/globaliunit.h"
+#include "scene/guardeditem.h"
 
-// The old state an undo command keeps for one element it changed.
+class CTipoFill;
+class CTipoMateriale;
+
+// The old state an undo command keeps for one element it changed. The
+// command owns its records; a record reaches its element only through the
+// guard, so an element freed meanwhile reads as null.
 struct ElaboratedItems
 {
-    QGraphicsItem* myItem = nullptr;
+    GuardedItem myItem;
     QPointF pos;
     // Move: p1 is the scene position at construction, p2 the last undo's
     // grip displacement.
     QLineF line;
     QTransform transf;
     qreal dist = 0;
-    qreal realValue = 0;
-    bool boolValue = false;
+    int intValue = 0, intValue2 = 0, intValue3 = 0, intValue4 = 0;
+    qreal realValue = 0, realValue2 = 0, realValue3 = 0, realValue4 = 0, realValue5 = 0,
+          realValue6 = 0, realValue7 = 0;
+    bool boolValue = false, boolValue2 = false, boolValue3 = false, boolValue4 = false,
+         boolValue5 = false, boolValue6 = false, boolValue7 = false;
+    QPen pen = QPen(Qt::black);
+    QColor m_color;
+    QColor m_color2;
+    QFont m_font;
+    CTipoFill* fill = nullptr;
+    CTipoMateriale* mat = nullptr;
+    int m_indexMat1 = 0, m_indexMat2 = 0, m_indexMat3 = 0, m_indexMat4 = 0, m_indexMat5 = 0;
+    MarkerType mark = asterisco;
 };

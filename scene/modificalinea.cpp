@@ -24,6 +24,8 @@ ModificaLinea::ModificaLinea(CTipoSegRec* seg, QPointF newPos, QLineF newLine, Q
 
 void ModificaLinea::redo()
 {
+    if (!m_seg)
+        return;
     if (m_changePos)
         m_seg->setPosNoSignal(m_newPos);
     m_seg->setLine(m_newLine);
@@ -33,6 +35,8 @@ void ModificaLinea::redo()
 
 void ModificaLinea::undo()
 {
+    if (!m_seg)
+        return;
     m_seg->setLine(m_oldLine);
     m_seg->setPosNoSignal(m_oldPos);
     m_seg->updateHandles();

@@ -2,9 +2,10 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QPointer>
 #include <QUndoCommand>
 
-class CTipoSegRec;
+#include "elements/ctiposegrec.h"
 
 // Changes a segment's line (and optionally its position) undoably.
 class ModificaLinea : public QUndoCommand
@@ -17,7 +18,7 @@ public:
     void redo() override;
 
 private:
-    CTipoSegRec* m_seg = nullptr;
+    QPointer<CTipoSegRec> m_seg;
     QLineF m_oldLine;
     QLineF m_newLine;
     QPointF m_oldPos;

@@ -6,6 +6,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
+#include "scene/undokindsteps.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ bool isType(const QGraphicsItem* item, int code)
 MainWindow* windowOf(QGraphicsScene* scene)
 {
     return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+}
+
+QPointF fromScene(const QGraphicsItem* item, QPointF p)
+{
+    return item->parentItem() ? item->parentItem()->mapFromScene(p) : p;
 }
 
 } // namespace
@@ -58,11 +64,16 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
         rec->myItem = item;
         rec->transf = item->transform();
         rec->line = QLineF(item->scenePos(), QPointF());
-        if (isType(item, TYPE_OGGETTI) || isType(item, TYPE_STAIRS) || isType(item, TYPE_LABEL)
-            || isType(item, TYPE_TEXT))
+        switch (UndoKindSteps::of(item).placement) {
+        case UndoKindSteps::Local:
+        case UndoKindSteps::Object:
             rec->pos = item->pos();
-        else
+            break;
+        case UndoKindSteps::SceneParent:
+        case UndoKindSteps::Picture:
             rec->pos = item->scenePos();
+            break;
+        }
         movedList.append(rec);
     }
     setText(QObject::tr("Muovi elementi"));
@@ -78,6 +89,73 @@ void MoveCommand::redo()
     step(false);
 }
 
+CTipiElementi* MoveCommand::placeGrip(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo)
+{
+    auto* grip = static_cast<RectHandle*>(item);
+    QGraphicsItem* parent = item->parentItem();
+    auto* owner = dynamic_cast<CTipiElementi*>(parent);
+    if (!owner || owner->bloccato())
+        return nullptr;
+    bool unblock = false;
+    switch (UndoKindSteps::of(parent).grips) {
+    case UndoKindSteps::GripByDisplacement:
+        if (isUndo) {
+            const QPointF d = rec->line.p1() - parent->mapToScene(item->pos());
+            rec->line.setP2(d);
+            item->moveBy(d.x(), d.y());
+        } else {
+            unblock = !grip->signalsBlocked();
+            grip->blockSignals(true);
+            item->moveBy(-rec->line.p2().x(), -rec->line.p2().y());
+        }
+        break;
+    case UndoKindSteps::GripToTarget: {
+        const QPointF target = parent->mapFromScene(rec->pos);
+        rec->pos = item->scenePos();
+        item->setPos(target);
+        break;
+    }
+    case UndoKindSteps::GripToOrigin:
+        item->setPos(0, 0);
+        return owner;
+    }
+    grip->setCanMove(false);
+    owner->handlePositionChange(QPointF(0, 0), grip->scenePos(), grip);
+    if (unblock)
+        grip->blockSignals(false);
+    grip->setCanMove(true);
+    return owner;
+}
+
+void MoveCommand::placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo)
+{
+    const QPointF recorded = rec->pos;
+    switch (UndoKindSteps::of(item).placement) {
+    case UndoKindSteps::Local:
+        rec->pos = item->pos();
+        item->setPos(recorded);
+        break;
+    case UndoKindSteps::Object:
+        if (isUndo) {
+            rec->pos = item->pos();
+            item->setPos(fromScene(item, recorded));
+        } else {
+            rec->pos = item->scenePos();
+            item->setPos(recorded);
+        }
+        break;
+    case UndoKindSteps::Picture:
+        rec->pos = item->scenePos();
+        // rec->transf now holds the transform the picture had before this step.
+        item->setPos(fromScene(item, recorded) - rec->transf.map(QPointF(0, 0)));
+        break;
+    case UndoKindSteps::SceneParent:
+        rec->pos = item->scenePos();
+        item->setPos(fromScene(item, recorded));
+        break;
+    }
+}
+
 void MoveCommand::step(bool isUndo)
 {
     MainWindow* win = windowOf(myGraphicsScene);
@@ -87,70 +165,41 @@ void MoveCommand::step(bool isUndo)
     QList<CTipiElementi*> refresh;
     for (ElaboratedItems* rec : qAsConst(movedList)) {
         QGraphicsItem* item = rec->myItem;
-        if (win && !win->myGraphicsItemValid(item))
+        if (!item || item->scene() != myGraphicsScene)
             continue;
         const QGraphicsItem::GraphicsItemFlags flags = item->flags();
         if (isUndo)
             item->show();
         if (auto* e = dynamic_cast<CTipiElementi*>(item))
             e->setSelectableMovable();
+        // Placing the item must not run its own move handling.
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
         const QTransform t = item->transform();
         item->setTransform(rec->transf);
         rec->transf = t;
 
+        CTipiElementi* refreshed = nullptr;
         if (isType(item, TYPE_HANDLE)) {
-            auto* grip = static_cast<RectHandle*>(item);
-            QGraphicsItem* parent = item->parentItem();
-            auto* owner = dynamic_cast<CTipiElementi*>(parent);
-            if (owner && !owner->bloccato()) {
-                if (isType(parent, TYPE_POLYGON) || isType(parent, TYPE_MESH) || isType(parent, TYPE_SEGMENTI)) {
-                    if (isUndo) {
-                        const QPointF d = rec->line.p1() - parent->mapToScene(item->pos());
-                        rec->line.setP2(d);
-                        item->moveBy(d.x(), d.y());
-                    } else {
-                        const bool blocked = grip->signalsBlocked();
-                        grip->blockSignals(true);
-                        item->moveBy(-rec->line.p2().x(), -rec->line.p2().y());
-                        grip->blockSignals(blocked);
-                    }
-                } else if (isType(parent, TYPE_RECT) || isType(parent, TYPE_CIRCLE) || isType(parent, TYPE_ARC)
-                           || isType(parent, TYPE_STAIRS)) {
-                    const QPointF target = parent->mapFromScene(rec->pos);
-                    rec->pos = item->scenePos();
-                    item->setPos(target);
-                } else {
-                    item->setPos(0, 0);
-                }
-                grip->setCanMove(false);
-                owner->handlePositionChange(QPointF(0, 0), grip->scenePos(), grip);
-                grip->setCanMove(true);
-                if (!refresh.contains(owner))
-                    refresh.append(owner);
-            }
-        } else if (isType(item, TYPE_LABEL) || isType(item, TYPE_TEXT)) {
-            const QPointF target = rec->pos;
-            rec->pos = item->pos();
-            item->setPos(target);
+            refreshed = placeGrip(rec, item, isUndo);
         } else {
-            const QPointF before = item->scenePos();
-            item->setPos(item->parentItem() ? item->parentItem()->mapFromScene(rec->pos) : rec->pos);
-            rec->pos = before;
+            placeItem(rec, item, isUndo);
+            if (UndoKindSteps::of(item).refreshAfterMove)
+                refreshed = dynamic_cast<CTipiElementi*>(item);
         }
+        if (refreshed && !refresh.contains(refreshed))
+            refresh.append(refreshed);
         item->setFlags(flags);
     }
+    // Redo refreshes the 3D objects too: a redone move must not leave the
+    // 3D view at the undone place.
     for (CTipiElementi* e : qAsConst(refresh)) {
         e->aggiornaPos();
         e->updateHandles();
         e->updateLabels();
-        if (isUndo)
-            e->update3D();
+        e->update3D();
     }
     if (myGraphicsScene)
         myGraphicsScene->update();
-    if (win) {
-        win->setWindowModified(true);
+    if (win)
         win->selezionaTutto = oldAll;
-    }
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QLineF>
 #include <QList>
-#include <QPointF>
-#include <QTransform>
 #include <QUndoCommand>
 
 #include "scene/elaborateditems.h"
@@ -30,6 +27,9 @@ public:
 private:
     void record(const QList<QGraphicsItem*>& items);
     void step(bool isUndo);
+    // Puts a grip back; answers the element to refresh, if any.
+    CTipiElementi* placeGrip(ElaboratedItems* rec, QGraphicsItem* grip, bool isUndo);
+    void placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo);
 
     QList<ElaboratedItems*> movedList;
     QGraphicsScene* myGraphicsScene = nullptr;

@@ -19,8 +19,7 @@ MyPuntoGraphicItem* Scene::markerAdd(CTipoLucRec* parentFloor)
         addItem(point);
     point->setPos(parentFloor ? parentFloor->mapFromScene(morigPoint) : morigPoint);
     point->addLabels();
-    if (m_mainWin->undoStack && !m_mainWin->sospendiUndoRedo())
-        m_mainWin->undoStack->push(new AddCommand(point, this, parentFloor));
+    m_mainWin->pushUndoCommand(new AddCommand(point, this, parentFloor));
     point->setZValue(mzValueMassimo);
     point->setFlag(QGraphicsItem::ItemIsMovable, true);
     point->setSelectedAll();

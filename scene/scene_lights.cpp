@@ -11,9 +11,9 @@ extern Ogre3DWin* m_ogreApp;
 
 bool Scene::UpdateLightOnOff(bool on)
 {
-    if (!m_mainWin || !m_mainWin->undoStack)
+    if (!m_mainWin)
         return false;
-    m_mainWin->undoStack->push(new ChangeLightOnOffCommand(selectedItems(), on, m_mainWin));
+    m_mainWin->pushUndoCommand(new ChangeLightOnOffCommand(selectedItems(), on, m_mainWin));
     return true;
 }
 

@@ -4201,6 +4201,18 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Marker scale</translation>
     </message>
     <message>
+        <source>Stile linea</source>
+        <translation>Line style</translation>
+    </message>
+    <message>
+        <source>Spessore linea</source>
+        <translation>Line thickness</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
         <source>Cancella piano</source>
         <translation>Delete floor</translation>
     </message>

@@ -225,13 +225,21 @@ void TestCTipoSegRec::parallelOrdersEnds()
 
 void TestCTipoSegRec::undoableSettersHonourSuspension()
 {
+    // Suspended, the edits still apply: only the history is left out.
+    CTipoSegRec* twin = makeSegment(QLineF(0, 0, 10, 0));
+    twin->setP2Scene(QPointF(50, 50));
+    twin->elaboraParallelo(10, false);
+    m_w->undoStack->clear();
     CTipoSegRec* seg = makeSegment(QLineF(0, 0, 10, 0));
+    m_w->setWindowModified(false);
     m_w->setSospendiUndoRedo(true);
     seg->setP2Scene(QPointF(50, 50));
     seg->elaboraParallelo(10, false);
     m_w->setSospendiUndoRedo(false);
     QCOMPARE(m_w->undoStack->count(), 0);
-    QVERIFY(near(seg->getP2Scene(), QPointF(10, 0)));
+    QVERIFY(near(seg->getP1Scene(), twin->getP1Scene()));
+    QVERIFY(near(seg->getP2Scene(), twin->getP2Scene()));
+    QVERIFY(m_w->isWindowModified());
 
     seg->setP2Scene(QPointF(50, 50));
     QCOMPARE(m_w->undoStack->count(), 1);

@@ -1,0 +1,59 @@
+#include "mainwindow.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+void MainWindow::bindUndoStack()
+{
+    connect(undoStack, &QUndoStack::cleanChanged, this, &MainWindow::undoCleanChanged);
+}
+
+void MainWindow::undoCleanChanged(bool clean)
+{
+    if (!clean) {
+        setWindowModified(true);
+    } else if (undoStack->count() > 0) {
+        // Undo or redo came back to the state that was saved.
+        setWindowModified(false);
+    } else if (isWindowModified()) {
+        // An emptied history is not the saved state when work is unsaved:
+        // no later undo may clear the mark.
+        undoStack->resetClean();
+    }
+}
+
+void MainWindow::modifiedMarkChanged()
+{
+    if (!undoStack)
+        return;
+    if (!isWindowModified()) {
+        // Saved or loaded: this state of the history is the saved one.
+        if (!undoStack->isClean())
+            undoStack->setClean();
+    } else if (undoStack->isClean()) {
+        // Changed outside the stack: no state of the history is saved now.
+        undoStack->resetClean();
+    }
+}
+
+void MainWindow::pushUndoCommand(QUndoCommand* command)
+{
+    if (!command)
+        return;
+    if (undoStack && !sospendiUndoRedo()) {
+        undoStack->push(command);
+        return;
+    }
+    command->redo();
+    delete command;
+    setWindowModified(true);
+}
+
+void MainWindow::setLimiteAnnulla(int limit)
+{
+    limit = qMax(0, limit);
+    if (!undoStack || undoStack->undoLimit() == limit)
+        return;
+    undoStack->clear();
+    undoStack->setUndoLimit(limit);
+}

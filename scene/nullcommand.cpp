@@ -1,0 +1,6 @@
+#include "scene/nullcommand.h"
+
+NullCommand::NullCommand(QUndoCommand* parent)
+    : QUndoCommand(parent)
+{
+}

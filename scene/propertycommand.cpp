@@ -1,0 +1,129 @@
+#include "scene/propertycommand.h"
+
+#include <type_traits>
+
+#include <QGraphicsScene>
+
+#include "app/mainwindow.h"
+#include "scene/scene.h"
+
+template <typename V, typename R>
+PropertyCommand<V, R>::PropertyCommand(const Kind& kind, const QList<QGraphicsItem*>& list, const V& value,
+                                       MainWindow* mwin, const QString& text, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , myValue(value)
+    , win(mwin)
+    , m_kind(kind)
+{
+    for (QGraphicsItem* item : list)
+        recordItem(item);
+    if (kind.repaintScene && !list.isEmpty() && list.first())
+        myGraphicsScene = list.first()->scene();
+    if (win && kind.defaultElement) {
+        if (QGraphicsItem* def = kind.defaultElement(win))
+            defaultValue = kind.read(def);
+    }
+    setText(text);
+}
+
+template <typename V, typename R>
+MainWindow* PropertyCommand<V, R>::windowOfFirst(const QList<QGraphicsItem*>& list)
+{
+    QGraphicsItem* first = list.value(0, nullptr);
+    return first && first->scene() ? qobject_cast<MainWindow*>(first->scene()->parent()) : nullptr;
+}
+
+template <typename V, typename R>
+QList<QGraphicsItem*> PropertyCommand<V, R>::selectedItemsOf(MainWindow* window)
+{
+    return window && window->scene() ? window->scene()->selectedItems() : QList<QGraphicsItem*>();
+}
+
+template <typename V, typename R>
+void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    const int code = item->type() - QGraphicsItem::UserType;
+    if (m_kind.intoObjects && code == TYPE_OGGETTI) {
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children)
+            recordItem(child);
+        return;
+    }
+    if (!m_kind.types.contains(code))
+        return;
+    auto* record = new ElaboratedItems;
+    record->myItem = item;
+    record->*(m_kind.field) = m_kind.read(item);
+    if (m_kind.recordMore)
+        m_kind.recordMore(item, *record);
+    changedList.append(record);
+}
+
+template <typename V, typename R>
+void PropertyCommand<V, R>::applyOld(QGraphicsItem* item, const ElaboratedItems& old)
+{
+    if (m_kind.restore) {
+        m_kind.restore(win, item, old);
+    } else if constexpr (std::is_same_v<V, R>) {
+        m_kind.apply(win, item, old.*(m_kind.field));
+    }
+}
+
+template <typename V, typename R>
+void PropertyCommand<V, R>::redo()
+{
+    if (!win)
+        return;
+    if (!changedList.isEmpty()) {
+        for (ElaboratedItems* record : qAsConst(changedList)) {
+            if (QGraphicsItem* item = record->myItem)
+                m_kind.apply(win, item, myValue);
+        }
+    } else if (m_kind.defaultElement) {
+        if (QGraphicsItem* def = m_kind.defaultElement(win))
+            m_kind.apply(win, def, myValue);
+    }
+    finish();
+}
+
+template <typename V, typename R>
+void PropertyCommand<V, R>::undo()
+{
+    if (!win)
+        return;
+    if (!changedList.isEmpty()) {
+        for (ElaboratedItems* record : qAsConst(changedList)) {
+            if (QGraphicsItem* item = record->myItem)
+                applyOld(item, *record);
+        }
+    } else if (m_kind.defaultElement) {
+        if (QGraphicsItem* def = m_kind.defaultElement(win)) {
+            ElaboratedItems old;
+            old.*(m_kind.field) = defaultValue;
+            applyOld(def, old);
+        }
+    }
+    finish();
+}
+
+// The modified mark follows the undo stack's clean state.
+template <typename V, typename R>
+void PropertyCommand<V, R>::finish()
+{
+    if (m_kind.pending3D)
+        win->daAggiornare3D = true;
+    if (m_kind.fillUserFields)
+        m_kind.fillUserFields(win);
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+}
+
+// Each value and record type a command uses is made here once.
+template class PropertyCommand<bool>;
+template class PropertyCommand<int>;
+template class PropertyCommand<qreal>;
+template class PropertyCommand<QColor>;
+template class PropertyCommand<QColor, QPen>;
+template class PropertyCommand<int, QPen>;

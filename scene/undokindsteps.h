@@ -1,0 +1,38 @@
+#pragma once
+
+class MainWindow;
+class QGraphicsItem;
+
+// What the add, delete and move commands do beyond the common steps for one
+// kind of element. Every kind with steps of its own has one entry in of();
+// a kind without an entry gets the plain steps.
+struct UndoKindSteps
+{
+    // Where a moved item's recorded place is kept and how it goes back.
+    enum Placement {
+        SceneParent, // scene position, placed through the parent's coordinates
+        Local,       // position in the parent's coordinates
+        Object,      // parent coordinates at first, then as SceneParent on undo
+        Picture,     // as SceneParent, less the offset of its own transform
+    };
+    // How a grip of an element of this kind is put back.
+    enum GripRule {
+        GripToOrigin,       // to the parent's origin; the parent's refresh places it
+        GripByDisplacement, // moved back by the displacement the undo measured
+        GripToTarget,       // to the recorded scene position
+    };
+
+    // The element is back in the drawing: the redo of its add
+    // (byDelete false) or the undo of its delete (byDelete true).
+    void (*restored)(QGraphicsItem* item, MainWindow* win, bool byDelete) = nullptr;
+    // The element has left the drawing: the undo of its add or the redo of
+    // its delete.
+    void (*withdrawn)(QGraphicsItem* item, MainWindow* win, bool byDelete) = nullptr;
+    Placement placement = SceneParent;
+    // A moved element of this kind is refreshed (position, grips, labels,
+    // 3D) after the step.
+    bool refreshAfterMove = false;
+    GripRule grips = GripToOrigin;
+
+    static const UndoKindSteps& of(const QGraphicsItem* item);
+};

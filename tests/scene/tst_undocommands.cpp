@@ -1,0 +1,652 @@
+// The add, delete, move and property commands: each undoes and redoes its
+// change exactly, alone and inside a macro; the modified mark follows the
+// history; the undo limit; suspended undo; what dropped commands free.
+#include <QPointer>
+#include <QUndoStack>
+
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
+#include "elements/recthandle.h"
+#include "io/cserialize.h"
+#include "mainwindow.h"
+#include "scene/addcommand.h"
+#include "scene/changecolorareacommand.h"
+#include "scene/changecolorcommand.h"
+#include "scene/changelightonoffcommand.h"
+#include "scene/changestylecommand.h"
+#include "scene/changewidthcommand.h"
+#include "scene/deletecommand.h"
+#include "scene/movecommand.h"
+#include "scene/nullcommand.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "undorecord.h"
+
+namespace {
+
+enum Kind { Segment, Text, Point, Light };
+
+// A polygon-like element whose grips are vertices deleted through copies.
+class VertexElement : public CTipiElementi, public QGraphicsPolygonItem
+{
+public:
+    VertexElement(const QPolygonF& polygon, QGraphicsItem* parent)
+        : QGraphicsPolygonItem(polygon, parent)
+    {
+    }
+    int type() const override { return QGraphicsItem::UserType + TYPE_POLYGON; }
+    void addHandles() override
+    {
+        for (int i = 0; i < polygon().size(); ++i)
+            new RectHandle(i, polygon().at(i), this);
+    }
+    CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici) override
+    {
+        QPolygonF kept;
+        for (int i = 0; i < polygon().size(); ++i) {
+            if (!vertici.contains(i))
+                kept << polygon().at(i);
+        }
+        return new VertexElement(kept.size() < 3 ? polygon() : kept, parentItem());
+    }
+};
+
+// An object that counts its 3D refreshes.
+class CountingObject : public CTipoObjRec
+{
+public:
+    using CTipoObjRec::CTipoObjRec;
+    void update3D() override { ++updates; }
+    int updates = 0;
+};
+
+void drainDeletes()
+{
+    // Freed elements free their children the same way: a few rounds.
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestUndoCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void addUndoRedo_data();
+    void addUndoRedo();
+    void deleteUndoRedo_data();
+    void deleteUndoRedo();
+    void deleteListsOnlyTopElements();
+    void moveUndoRedo_data();
+    void moveUndoRedo();
+    void moveRedoRefreshes3D();
+    void propertyUndoRedo_data();
+    void propertyUndoRedo();
+    void propertyReachesObjectContents();
+    void propertyDefaultElement();
+    void macroUndoesAsOne();
+    void modifiedMarkFollowsHistory();
+    void directChangeStaysMarked();
+    void suspendedUndoAppliesDirectly();
+    void undoLimitFromOptionRecords();
+    void vertexDeletionThroughCopy();
+    void freedElementIsSkipped();
+    void undoneAddsAreFreed();
+    void droppedDoneAddKeepsElement();
+    void droppedUndoneMacroFreesOnce();
+    void nullCommandDropsLastStep();
+
+private:
+    QGraphicsItem* make(Kind kind);
+    void settle(QGraphicsItem* item);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestUndoCommands::initTestCase()
+{
+    m_w = new MainWindow;
+    // The start-up tables the style and width commands index.
+    QVERIFY(m_w->m_listTipoLinea.size() > 2);
+    QVERIFY(m_w->m_listSpessorePenne.size() > 3);
+}
+
+void TestUndoCommands::init()
+{
+    m_floor = addTestFloor(m_w);
+    m_w->undoStack->clear();
+    m_w->setWindowModified(false);
+}
+
+void TestUndoCommands::cleanup()
+{
+    m_w->undoStack->clear();
+    m_w->emptyGarbage();
+    drainDeletes();
+    removeTestFloor(m_w, m_floor);
+}
+
+void TestUndoCommands::cleanupTestCase()
+{
+    delete m_w;
+}
+
+QGraphicsItem* TestUndoCommands::make(Kind kind)
+{
+    QGraphicsItem* item = nullptr;
+    switch (kind) {
+    case Segment: {
+        auto* seg = new CTipoSegRec(QLineF(10, 20, 110, 60), m_floor, m_w);
+        seg->addHandles();
+        seg->addLabels();
+        item = seg;
+        break;
+    }
+    case Text: {
+        auto* text = new CTipoTxtRec(QStringLiteral("Testo di prova"), m_floor);
+        text->setMyDocument(m_w);
+        text->setPos(30, -40);
+        item = text;
+        break;
+    }
+    case Point: {
+        auto* point = new MyPuntoGraphicItem(m_w->defaultPunto(), m_floor);
+        point->setMyDocument(m_w);
+        point->setPos(-15, 25);
+        item = point;
+        break;
+    }
+    case Light: {
+        auto* light = new CTipoLuceRec(kPointLight, m_floor);
+        light->setMyDocument(m_w);
+        light->setPos(200, 100);
+        item = light;
+        break;
+    }
+    }
+    settle(item);
+    return item;
+}
+
+void TestUndoCommands::settle(QGraphicsItem* item)
+{
+    if (auto* e = dynamic_cast<CTipiElementi*>(item))
+        e->setSelectableMovable();
+}
+
+void TestUndoCommands::addUndoRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("segment") << int(Segment) << "Aggiungi linea";
+    QTest::newRow("text") << int(Text) << "Aggiungi elemento";
+    QTest::newRow("point") << int(Point) << "Aggiungi elemento";
+    QTest::newRow("light") << int(Light) << "Aggiungi elemento";
+}
+
+void TestUndoCommands::addUndoRedo()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const QByteArray before = floorRecord(m_floor);
+    QGraphicsItem* item = make(Kind(kind));
+    const QByteArray added = elementRecord(item);
+    const QByteArray floorAdded = floorRecord(m_floor);
+    m_w->undoStack->push(new AddCommand(item, m_w->scene(), m_floor));
+    QCOMPARE(m_w->undoStack->undoText(), text);
+    QCOMPARE(elementRecord(item), added);
+
+    m_w->undoStack->undo();
+    QVERIFY(!item->isVisible());
+    QVERIFY(!item->isEnabled());
+    QVERIFY(dynamic_cast<CTipiElementi*>(item)->deleted());
+    QCOMPARE(floorRecord(m_floor), before);
+    QVERIFY(deletedAreHidden(m_floor));
+
+    m_w->undoStack->redo();
+    QCOMPARE(elementRecord(item), added);
+    QCOMPARE(floorRecord(m_floor), floorAdded);
+}
+
+void TestUndoCommands::deleteUndoRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("segment") << int(Segment);
+    QTest::newRow("text") << int(Text);
+    QTest::newRow("point") << int(Point);
+    QTest::newRow("light") << int(Light);
+}
+
+void TestUndoCommands::deleteUndoRedo()
+{
+    QFETCH(int, kind);
+    QGraphicsItem* first = make(Kind(kind));
+    QGraphicsItem* second = make(Segment);
+    const QByteArray records = elementRecord(first) + elementRecord(second);
+    const QByteArray before = floorRecord(m_floor);
+    m_w->undoStack->push(new DeleteCommand({first, second}));
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Cancella elementi"));
+    QVERIFY(!first->isVisible() && !second->isVisible());
+    QVERIFY(CSerialize::childVisibleItems(m_floor).isEmpty());
+
+    m_w->undoStack->undo();
+    QCOMPARE(elementRecord(first) + elementRecord(second), records);
+    QCOMPARE(floorRecord(m_floor), before);
+    m_w->undoStack->redo();
+    QVERIFY(CSerialize::childVisibleItems(m_floor).isEmpty());
+    QVERIFY(deletedAreHidden(m_floor));
+
+    // Dropped while done, the deleted items go to the garbage set, out of
+    // their floor; the next save frees them.
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(first));
+    m_w->undoStack->clear();
+    QVERIFY(m_w->m_garbageCollector.contains(first));
+    QVERIFY(!first->parentItem());
+    m_w->emptyGarbage();
+    drainDeletes();
+    QVERIFY(!guard);
+}
+
+void TestUndoCommands::deleteListsOnlyTopElements()
+{
+    auto* seg = static_cast<CTipoSegRec*>(make(Segment));
+    QGraphicsItem* other = make(Text);
+    auto* marker = new MyMarkerGraphicItem(m_floor);
+    seg->setSelected(true);
+    QList<QGraphicsItem*> list{seg, marker, other};
+    list += seg->childItems(); // its grips and labels go with it
+    m_w->undoStack->push(new DeleteCommand(list));
+    QVERIFY(!seg->isVisible());
+    QVERIFY(!other->isVisible());
+    QVERIFY(marker->isVisible());
+    m_w->undoStack->undo();
+    // Its grips and labels were never listed: they are as they were.
+    for (QGraphicsItem* child : seg->childItems())
+        QVERIFY(!dynamic_cast<CTipiElementi*>(child)->deleted());
+    // Dropping it undone hands nothing to the garbage set.
+    m_w->undoStack->push(new AddCommand(make(Point), m_w->scene(), m_floor));
+    QVERIFY(m_w->m_garbageCollector.isEmpty());
+}
+
+void TestUndoCommands::moveUndoRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("segment") << int(Segment);
+    QTest::newRow("text") << int(Text);
+    QTest::newRow("point") << int(Point);
+    QTest::newRow("light") << int(Light);
+}
+
+void TestUndoCommands::moveUndoRedo()
+{
+    QFETCH(int, kind);
+    QGraphicsItem* item = make(Kind(kind));
+    QGraphicsItem* seg = make(Segment);
+    const QByteArray before = elementRecord(item) + elementRecord(seg);
+    auto* cmd = new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(item),
+                                               dynamic_cast<CTipiElementi*>(seg)});
+    m_w->undoStack->push(cmd);
+    QCOMPARE(elementRecord(item) + elementRecord(seg), before);
+    item->moveBy(35, -12);
+    seg->moveBy(-8, 40);
+    const QByteArray after = elementRecord(item) + elementRecord(seg);
+
+    m_w->undoStack->undo();
+    QCOMPARE(elementRecord(item) + elementRecord(seg), before);
+    m_w->undoStack->redo();
+    QCOMPARE(elementRecord(item) + elementRecord(seg), after);
+    m_w->undoStack->undo();
+    QCOMPARE(elementRecord(item) + elementRecord(seg), before);
+
+    // Two moves stay two steps.
+    m_w->undoStack->redo();
+    m_w->undoStack->push(new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(item)}));
+    QCOMPARE(m_w->undoStack->count(), 2);
+}
+
+// Redo once left the 3D view where undo had put it.
+void TestUndoCommands::moveRedoRefreshes3D()
+{
+    auto* object = new CountingObject(m_floor, m_w);
+    object->setPos(50, 50);
+    m_w->undoStack->push(new MoveCommand(m_w->scene(), {object}));
+    object->setPos(80, 10);
+    object->updates = 0;
+    m_w->undoStack->undo();
+    QCOMPARE(object->scenePos(), QPointF(50, 50));
+    QCOMPARE(object->updates, 1);
+    m_w->undoStack->redo();
+    QCOMPARE(object->scenePos(), QPointF(80, 10));
+    QCOMPARE(object->updates, 2);
+}
+
+void TestUndoCommands::propertyUndoRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QString>("text");
+    // property: 0 style, 1 width, 2 colour, 3 area colour, 4 light on/off
+    QTest::newRow("segment style") << int(Segment) << 0 << "Stile linea";
+    QTest::newRow("segment width") << int(Segment) << 1 << "Spessore linea";
+    QTest::newRow("point width") << int(Point) << 1 << "Spessore linea";
+    QTest::newRow("segment colour") << int(Segment) << 2 << "Colore";
+    QTest::newRow("text colour") << int(Text) << 2 << "Colore";
+    QTest::newRow("point colour") << int(Point) << 2 << "Colore";
+    QTest::newRow("text area colour") << int(Text) << 3 << "Colore";
+    QTest::newRow("light on") << int(Light) << 4 << "Luce accesa/spenta";
+}
+
+void TestUndoCommands::propertyUndoRedo()
+{
+    QFETCH(int, kind);
+    QFETCH(int, property);
+    QFETCH(QString, text);
+    QGraphicsItem* item = make(Kind(kind));
+    if (auto* t = dynamic_cast<CTipoTxtRec*>(item))
+        t->setBackground(true);
+    const QList<QGraphicsItem*> list{item};
+    const QByteArray before = elementRecord(item);
+    const bool on = kind == Light && !static_cast<CTipoLuceRec*>(item)->accesa();
+    QUndoCommand* cmd = nullptr;
+    switch (property) {
+    case 0: cmd = new ChangeStyleCommand(list, 2); break;
+    case 1: cmd = new ChangeWidthCommand(list, 3); break;
+    case 2: cmd = new ChangeColorCommand(list, QColor(200, 10, 30)); break;
+    case 3: cmd = new ChangeColorAreaCommand(list, QColor(20, 150, 30)); break;
+    default: cmd = new ChangeLightOnOffCommand(list, on, m_w); break;
+    }
+    m_w->undoStack->push(cmd);
+    QCOMPARE(m_w->undoStack->undoText(), text);
+    const QByteArray after = elementRecord(item);
+    QVERIFY(after != before);
+    m_w->undoStack->undo();
+    QCOMPARE(elementRecord(item), before);
+    m_w->undoStack->redo();
+    QCOMPARE(elementRecord(item), after);
+}
+
+void TestUndoCommands::propertyReachesObjectContents()
+{
+    auto* outer = new CTipoObjRec(m_floor, m_w);
+    auto* inner = new CTipoObjRec(outer, m_w);
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 10, 0), inner, m_w);
+    const QColor old = seg->getColorItem();
+    m_w->undoStack->push(new ChangeColorCommand({outer}, QColor(Qt::blue)));
+    QCOMPARE(seg->getColorItem(), QColor(Qt::blue));
+    m_w->undoStack->undo();
+    QCOMPARE(seg->getColorItem(), old);
+    // The thickness does not reach into objects.
+    m_w->undoStack->push(new ChangeWidthCommand({outer}, 3));
+    QCOMPARE(seg->spessore(), 1);
+}
+
+void TestUndoCommands::propertyDefaultElement()
+{
+    // No light listed: the default light takes the state, and gives it back.
+    const bool was = m_w->defaultLight()->accesa();
+    m_w->undoStack->push(new ChangeLightOnOffCommand({make(Segment)}, !was, m_w));
+    QCOMPARE(m_w->defaultLight()->accesa(), !was);
+    m_w->undoStack->undo();
+    QCOMPARE(m_w->defaultLight()->accesa(), was);
+}
+
+void TestUndoCommands::macroUndoesAsOne()
+{
+    QGraphicsItem* kept = make(Text);
+    QGraphicsItem* gone = make(Point);
+    const QByteArray before = floorRecord(m_floor);
+    m_w->undoStack->beginMacro(QStringLiteral("Inserimento"));
+    QGraphicsItem* added = make(Segment);
+    m_w->undoStack->push(new AddCommand(added, m_w->scene(), m_floor));
+    m_w->undoStack->push(new DeleteCommand(gone));
+    m_w->undoStack->push(new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(kept)}));
+    kept->moveBy(10, 10);
+    m_w->undoStack->push(new ChangeColorCommand({kept, added}, QColor(Qt::green)));
+    m_w->undoStack->endMacro();
+    const QByteArray after = floorRecord(m_floor);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Inserimento"));
+    QVERIFY(m_w->isWindowModified());
+
+    m_w->undoStack->undo();
+    QCOMPARE(floorRecord(m_floor), before);
+    QVERIFY(!m_w->isWindowModified());
+    m_w->undoStack->redo();
+    QCOMPARE(floorRecord(m_floor), after);
+    QVERIFY(m_w->isWindowModified());
+}
+
+void TestUndoCommands::modifiedMarkFollowsHistory()
+{
+    QVERIFY(!m_w->isWindowModified());
+    m_w->undoStack->push(new AddCommand(make(Segment), m_w->scene(), m_floor));
+    QVERIFY(m_w->isWindowModified());
+    // Saving clears the mark; leaving the saved state sets it again, and
+    // coming back to it clears it.
+    m_w->setWindowModified(false);
+    QVERIFY(m_w->undoStack->isClean());
+    m_w->undoStack->undo();
+    QVERIFY(m_w->isWindowModified());
+    m_w->undoStack->redo();
+    QVERIFY(!m_w->isWindowModified());
+    m_w->undoStack->push(new DeleteCommand(make(Text)));
+    QVERIFY(m_w->isWindowModified());
+    // An emptied history with unsaved work: no undo may clear the mark.
+    m_w->undoStack->clear();
+    QVERIFY(m_w->isWindowModified());
+    m_w->undoStack->push(new AddCommand(make(Point), m_w->scene(), m_floor));
+    m_w->undoStack->undo();
+    QVERIFY(m_w->isWindowModified());
+}
+
+void TestUndoCommands::directChangeStaysMarked()
+{
+    m_w->undoStack->push(new AddCommand(make(Segment), m_w->scene(), m_floor));
+    m_w->setWindowModified(false);
+    // A change made outside the stack: undo and redo back to the saved
+    // index must keep the mark, or a close would lose it.
+    m_w->setWindowModified(true);
+    m_w->undoStack->undo();
+    m_w->undoStack->redo();
+    QVERIFY(m_w->isWindowModified());
+}
+
+void TestUndoCommands::suspendedUndoAppliesDirectly()
+{
+    QGraphicsItem* seg = make(Segment);
+    m_w->setSospendiUndoRedo(true);
+    m_w->pushUndoCommand(new DeleteCommand(seg));
+    m_w->setSospendiUndoRedo(false);
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!seg->isVisible());
+    QVERIFY(m_w->m_garbageCollector.contains(seg));
+    QVERIFY(m_w->isWindowModified());
+
+    // A suspended light switch reaches the light too.
+    auto* light = static_cast<CTipoLuceRec*>(make(Light));
+    const bool was = light->accesa();
+    m_w->setSospendiUndoRedo(true);
+    m_w->pushUndoCommand(new ChangeLightOnOffCommand({light}, !was, m_w));
+    m_w->setSospendiUndoRedo(false);
+    QCOMPARE(light->accesa(), !was);
+    QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+// The stack only takes a new limit when empty; the option records must
+// still set it with a history in place.
+void TestUndoCommands::undoLimitFromOptionRecords()
+{
+    m_w->undoStack->push(new AddCommand(make(Segment), m_w->scene(), m_floor));
+    m_w->setWindowModified(true);
+    const int old = m_w->gPOE.numeroLivelliAnnullaRipeti;
+    m_w->gPOE.numeroLivelliAnnullaRipeti = 3;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        CSerialize::serializeParametri(out, m_w);
+    }
+    QDataStream in(bytes);
+    CSerialize::deserializeParametri(in, m_w);
+    QCOMPARE(m_w->undoStack->undoLimit(), 3);
+    QVERIFY(m_w->isWindowModified());
+    for (int i = 0; i < 5; ++i)
+        m_w->undoStack->push(new AddCommand(make(Point), m_w->scene(), m_floor));
+    QCOMPARE(m_w->undoStack->count(), 3);
+    m_w->setLimiteAnnulla(50);
+    m_w->gPOE.numeroLivelliAnnullaRipeti = old;
+    QCOMPARE(m_w->undoStack->undoLimit(), 50);
+}
+
+void TestUndoCommands::vertexDeletionThroughCopy()
+{
+    auto* poly = new VertexElement(QPolygonF({{0, 0}, {100, 0}, {100, 80}, {50, 120}, {0, 80}}), m_floor);
+    poly->setMyDocument(m_w);
+    poly->addHandles();
+    const QList<QGraphicsItem*> grips = poly->childItems();
+    QCOMPARE(grips.size(), 5);
+    m_w->undoStack->push(new DeleteCommand({grips.at(1), grips.at(3)}));
+    QVERIFY(!poly->isVisible());
+    QVERIFY(poly->deleted());
+    QList<VertexElement*> copies;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        if (child != poly && child->type() == QGraphicsItem::UserType + TYPE_POLYGON)
+            copies.append(static_cast<VertexElement*>(child));
+    }
+    QCOMPARE(copies.size(), 1);
+    VertexElement* copy = copies.first();
+    QVERIFY(copy->isVisible());
+    QVERIFY(!copy->deleted());
+    QCOMPARE(copy->polygon(), QPolygonF({{0, 0}, {100, 80}, {0, 80}}));
+    QCOMPARE(copy->childItems().size(), 3);
+    // The grips themselves are not deleted: they went into the copy.
+    QVERIFY(!static_cast<RectHandle*>(grips.at(1))->deleted());
+
+    m_w->undoStack->undo();
+    QVERIFY(poly->isVisible() && !poly->deleted());
+    QVERIFY(!copy->isVisible() && copy->deleted());
+    m_w->undoStack->redo();
+    QVERIFY(!poly->isVisible() && copy->isVisible());
+
+    // Dropped undone: the unused copy is freed, the element stays.
+    m_w->undoStack->undo();
+    QPointer<QObject> copyGuard(copy);
+    m_w->undoStack->push(new AddCommand(make(Text), m_w->scene(), m_floor));
+    drainDeletes();
+    QVERIFY(!copyGuard);
+    QVERIFY(poly->isVisible());
+    QVERIFY(m_w->m_garbageCollector.isEmpty());
+
+    // Dropped done: the old element goes to the garbage, the copy stays.
+    m_w->undoStack->clear();
+    m_w->undoStack->push(new DeleteCommand(QList<QGraphicsItem*>{grips.at(0)}));
+    m_w->undoStack->clear();
+    QVERIFY(m_w->m_garbageCollector.contains(poly));
+}
+
+// Commands never touch an element freed behind their back.
+void TestUndoCommands::freedElementIsSkipped()
+{
+    QGraphicsItem* seg = make(Segment);
+    QGraphicsItem* text = make(Text);
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->push(new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(seg)}));
+    m_w->undoStack->push(new ChangeColorCommand({seg, text}, QColor(Qt::red)));
+    m_w->undoStack->push(new DeleteCommand(seg));
+    m_w->scene()->removeItem(seg);
+    delete seg;
+    for (int i = 0; i < 4; ++i)
+        m_w->undoStack->undo();
+    for (int i = 0; i < 4; ++i)
+        m_w->undoStack->redo();
+    QCOMPARE(static_cast<CTipoTxtRec*>(text)->getColorItem(), QColor(Qt::red));
+}
+
+void TestUndoCommands::undoneAddsAreFreed()
+{
+    const int before = m_w->scene()->items().size();
+    QPointer<QObject> first;
+    for (int i = 0; i < 1000; ++i) {
+        QGraphicsItem* seg = make(Segment);
+        if (i == 0)
+            first = dynamic_cast<CTipiElementi*>(seg);
+        m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+        m_w->undoStack->undo();
+        drainDeletes();
+    }
+    QVERIFY(!first);
+    // Only the last undone segment (with its grips and labels) is left.
+    const int perSegment = 1 + make(Segment)->childItems().size();
+    QVERIFY(m_w->scene()->items().size() <= before + 2 * perSegment);
+    QCOMPARE(m_w->undoStack->count(), 1);
+}
+
+// The add leaves the history (limit) while a later delete holds its
+// element: the element is the delete's, not the add's, to give back.
+void TestUndoCommands::droppedDoneAddKeepsElement()
+{
+    m_w->setLimiteAnnulla(1);
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->push(new DeleteCommand(seg));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    drainDeletes();
+    QVERIFY(guard);
+    m_w->undoStack->undo();
+    QVERIFY(seg->isVisible());
+    QCOMPARE(seg->parentItem(), static_cast<QGraphicsItem*>(m_floor));
+    m_w->setLimiteAnnulla(50);
+}
+
+// Adding and deleting in one macro, undone and dropped: the element is freed
+// once, and never reaches the garbage set as well.
+void TestUndoCommands::droppedUndoneMacroFreesOnce()
+{
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->beginMacro(QStringLiteral("Macro"));
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->push(new DeleteCommand(seg));
+    m_w->undoStack->endMacro();
+    m_w->undoStack->undo();
+    m_w->undoStack->push(new AddCommand(make(Text), m_w->scene(), m_floor));
+    QVERIFY(!m_w->m_garbageCollector.contains(seg));
+    drainDeletes();
+    QVERIFY(!guard);
+}
+
+// An element drawn too short leaves no step: undo, push a null command,
+// undo again.
+void TestUndoCommands::nullCommandDropsLastStep()
+{
+    m_w->undoStack->push(new AddCommand(make(Text), m_w->scene(), m_floor));
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
+    m_w->undoStack->undo();
+    m_w->undoStack->push(new NullCommand);
+    m_w->undoStack->undo();
+    QCOMPARE(m_w->undoStack->count(), 2);
+    QCOMPARE(m_w->undoStack->index(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Aggiungi elemento"));
+    QCOMPARE(m_w->undoStack->redoText(), QString());
+    drainDeletes();
+    QVERIFY(!guard);
+}
+
+VELTOCAD_TEST_MAIN(TestUndoCommands)
+#include "tst_undocommands.moc"

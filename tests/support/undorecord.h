@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+class QGraphicsItem;
+
+// One element as a file holds it, with its placement and its shown,
+// enabled and deleted state: equal records are equal elements.
+QByteArray elementRecord(QGraphicsItem* item);
+// A floor as a file holds it (its live elements), with every live element's
+// placement and state.
+QByteArray floorRecord(QGraphicsItem* floor);
+// Every element under the floor is shown exactly when it is not deleted.
+bool deletedAreHidden(QGraphicsItem* floor);
