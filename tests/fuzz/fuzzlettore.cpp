@@ -119,14 +119,16 @@ struct Finestra {
     QByteArray prima;
 };
 
+// Kept to the end of the process: a window must not outlive the
+// application object in the exit handlers.
 Finestra& finestra()
 {
-    static Finestra f;
-    if (!f.window) {
-        f.window = std::make_unique<MainWindow>();
-        f.prima = impronta(f.window.get());
+    static Finestra* f = new Finestra;
+    if (!f->window) {
+        f->window = std::make_unique<MainWindow>();
+        f->prima = impronta(f->window.get());
     }
-    return f;
+    return *f;
 }
 
 // An accepted input changed the window: the next one gets a fresh one.
