@@ -39,13 +39,21 @@ constexpr qint32 kVersioneSole = 101;
 // prototype joins the table below and gives its own.
 constexpr qint32 kArrotondamentoNessuno = 1;
 
-// The prototype records of the block, in block order (the arc twice). The
-// kinds this program does not build yet have no prototype; their slots are
-// left out on both sides until each kind joins here.
+// The prototype records of the block, in block order (the arc twice). A
+// kind this program does not build yet has no prototype: the writer puts
+// kProtoAssente in its place, which no record starts with, and the reader
+// refuses a block that holds that kind's record rather than misread it.
 enum PrototypeSlot {
     kProtoPolygon, kProtoText, kProtoDimension, kProtoSegment, kProtoCircle,
     kProtoArc, kProtoArcAgain, kProtoRect, kProtoStair, kProtoLight,
     kProtoPoint, kProtoOpening, kProtoMesh, kProtoWall, kNumPrototypeSlots
+};
+constexpr qint32 kProtoAssente = -1;
+
+// The element kind of each slot, for the message of a refused block.
+constexpr int kTipoDelPrototipo[kNumPrototypeSlots] = {
+    TYPE_POLYGON, TYPE_TEXT, TYPE_DIMENSION, TYPE_SEGMENTI, TYPE_CIRCLE, TYPE_ARC, TYPE_ARC,
+    TYPE_RECT, TYPE_STAIRS, TYPE_LIGHT, TYPE_PUNTO, TYPE_OPENING, TYPE_MESH, TYPE_WALL
 };
 
 CTipiElementi* prototype(MainWindow* window, int slot)
@@ -84,6 +92,8 @@ void MainWindow::serializeDefault(QDataStream& stream)
     for (int slot = 0; slot < kNumPrototypeSlots; ++slot) {
         if (CTipiElementi* element = prototype(this, slot))
             element->serialize(stream);
+        else
+            stream << kProtoAssente;
     }
 
     stream << qint32(gPOG.coloreSfondoRGB) << double(gPOF.passoFreccia)
@@ -121,8 +131,14 @@ void MainWindow::deserializeDefault(QDataStream& stream)
     // The element records that follow are read by the rules of this series.
     setFileVersion(serie);
     for (int slot = 0; slot < kNumPrototypeSlots; ++slot) {
-        if (CTipiElementi* element = prototype(this, slot))
+        if (CTipiElementi* element = prototype(this, slot)) {
             element->deserialize(stream);
+        } else {
+            qint32 mark = 0;
+            stream >> mark;
+            if (stream.status() == QDataStream::Ok && mark != kProtoAssente)
+                CSerialize::stopUnknownPrototype(stream, kTipoDelPrototipo[slot]);
+        }
         if (stream.status() != QDataStream::Ok)
             return;
     }

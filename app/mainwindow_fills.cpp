@@ -5,6 +5,9 @@
 
 #include <QDataStream>
 
+#include <type_traits>
+
+#include "elements/ctipoobjrec.h"
 #include "io/cserialize.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
@@ -41,6 +44,16 @@ void writeLibrary(QDataStream& out, const QVector<T*>& library, const QVector<in
     }
 }
 
+// A fill read and not kept; a tile's object goes with it, since no one
+// else knows it.
+template <typename T>
+void discard(T* fill)
+{
+    if constexpr (std::is_same<T, CTipoTasselloFill>::value)
+        delete fill->oggetto;
+    delete fill;
+}
+
 template <typename T>
 bool readLibrary(QDataStream& in, MainWindow* window, QVector<T*>& library, QVector<int>& used,
                  bool merge)
@@ -55,7 +68,7 @@ bool readLibrary(QDataStream& in, MainWindow* window, QVector<T*>& library, QVec
         auto* fill = new T(window);
         fill->deserialize(in);
         if (in.status() != QDataStream::Ok) {
-            delete fill;
+            discard(fill);
             return false;
         }
         if (!merge) {
@@ -68,7 +81,7 @@ bool readLibrary(QDataStream& in, MainWindow* window, QVector<T*>& library, QVec
                 match = k;
         }
         if (match >= 0) {
-            delete fill;
+            discard(fill);
             used.append(match);
         } else {
             used.append(library.size());

@@ -1,5 +1,6 @@
 #include "elements/cameraitem.h"
 
+
 #include <cmath>
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/nearfargraphiceement.h"
 #include "geometry3d/ogre3dwin.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
@@ -107,9 +109,12 @@ void cameraItem::deserialize(QDataStream& in)
     QLineF l;
     QPointF p;
     qint32 projection = 0;
+    QColor background = m_coloreFondo;
     in >> l >> p >> m_altezzaCamera >> m_altezzaOsservato >> cameraExtraPoint >> cameraExtraValue
-        >> m_angoloCampo >> m_ampiezzaCampo >> m_distanzaMinima >> m_distanzaMassima >> m_coloreFondo
-        >> cameraExtraPoint >> projection >> m_vedicamera;
+        >> m_angoloCampo >> m_ampiezzaCampo >> m_distanzaMinima >> m_distanzaMassima;
+    if (CSerialize::readColor(in, background))
+        m_coloreFondo = background;
+    in >> cameraExtraPoint >> projection >> m_vedicamera;
     m_tipoproiezione = projection;
     setLine(l);
     setPosNoSignal(p);
@@ -117,7 +122,11 @@ void cameraItem::deserialize(QDataStream& in)
     listaInt.clear();
     listaReal.clear();
     if (seriesBeingRead() >= 106) {
-        in >> m_coloreFondoVettoriale >> listaBool >> listaInt >> listaReal >> listaString;
+        QColor vectorBackground = m_coloreFondoVettoriale;
+        if (CSerialize::readColor(in, vectorBackground) && CSerialize::readVector(in, listaBool, 1)
+            && CSerialize::readVector(in, listaInt, 4) && CSerialize::readVector(in, listaReal, 8))
+            CSerialize::readVector(in, listaString, 4);
+        m_coloreFondoVettoriale = vectorBackground;
         if (!listaString.isEmpty())
             m_nomeVista = listaString.first();
         if (!listaBool.isEmpty())

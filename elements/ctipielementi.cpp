@@ -1,5 +1,6 @@
 #include "elements/ctipielementi.h"
 
+
 #include <cmath>
 
 #include <QDebug>
@@ -18,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
@@ -220,15 +222,23 @@ void CTipiElementi::deserialize(QDataStream& in)
     in >> categoria >> insieme >> computazione >> m_classeIFC >> m_codice >> m_visibileSoloInStampa;
     m_categoria = categoria;
     m_insieme = insieme;
-    m_tipoDiComputazione = TipoComputazione(computazione);
+    // A kind this program does not know counts as none.
+    m_tipoDiComputazione = computazione >= kNiente && computazione < kNumTipiComputazione
+        ? TipoComputazione(computazione)
+        : kNiente;
 
+    // The lists' counts come from the file: checked against the bytes left.
     if (seriesBeingRead() > 120) {
-        in >> m_listaRealBase >> m_listaIntBase >> m_listaBoolBase >> m_listaStringBase;
+        if (!CSerialize::readVector(in, m_listaRealBase, 8) || !CSerialize::readVector(in, m_listaIntBase, 4)
+            || !CSerialize::readVector(in, m_listaBoolBase, 1) || !CSerialize::readVector(in, m_listaStringBase, 4))
+            return;
         if (!m_listaBoolBase.isEmpty())
             m_bloccato = m_listaBoolBase.at(0);
     }
 
-    in >> listaReal >> listaInt >> listaBool >> listaString;
+    if (CSerialize::readVector(in, listaReal, 8) && CSerialize::readVector(in, listaInt, 4)
+        && CSerialize::readVector(in, listaBool, 1))
+        CSerialize::readVector(in, listaString, 4);
 }
 
 void CTipiElementi::elaboraParallelo(qreal, bool) {}

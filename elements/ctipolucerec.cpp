@@ -24,6 +24,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "geometry3d/ogre3dwin.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
@@ -231,7 +232,11 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     setZValue(zv);
     qint32 kind = kDirectionLight;
     qreal rot = 0;
-    in >> m_lightColor >> m_intensity >> m_accesa >> m_pos3D >> m_constantAttenuation >> m_linearAttenuation
+    QColor colour = m_lightColor;
+    if (!CSerialize::readColor(in, colour))
+        return;
+    m_lightColor = colour;
+    in >> m_intensity >> m_accesa >> m_pos3D >> m_constantAttenuation >> m_linearAttenuation
         >> m_quadraticAttenuation >> m_direction >> m_angolo >> m_z >> m_angoloVerticale >> m_angoloOrizzontale
         >> kind;
     m_lightType = (kind >= kPointLight && kind <= kSpotLight) ? TipoLuce(kind) : kDirectionLight;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <QPen>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <OgreEntity.h>
@@ -15,6 +16,7 @@
 #include "app/myapplication.h"
 #include "core/utility.h"
 #include "geometry3d/ogre3dwin.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 
 namespace {
@@ -139,7 +141,13 @@ void CTipoLucRec::readHeadStart(QDataStream& in)
     QTransform t;
     double rotation = 0;
     qint32 sfondo = 0;
-    in >> r >> p >> pn >> texture >> colour >> t >> rotation >> sfondo >> m_attenuato;
+    in >> r >> p;
+    if (!CSerialize::readPen(in, pn))
+        return;
+    in >> texture;
+    if (!CSerialize::readColor(in, colour))
+        return;
+    in >> t >> rotation >> sfondo >> m_attenuato;
     setRect(r);
     setPos(p);
     setPen(pn);
@@ -229,7 +237,9 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
     setVisible(m_visibile);
 
     qint32 n = 0;
-    in >> n;
+    if (!CSerialize::readCount(in, n, 8) || !CSerialize::enterNesting(in))
+        return false;
+    const auto leave = qScopeGuard([] { CSerialize::leaveNesting(); });
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         qint32 typeWord = 0;
         in >> typeWord;

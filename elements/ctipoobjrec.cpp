@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ const int kRecordKinds[] = { TYPE_OGGETTI, TYPE_SEGMENTI, TYPE_DIMENSION, TYPE_D
 // Kinds an object record may hold; lights come from older records.
 bool isChildKind(int code)
 {
+    if (code <= kUser)
+        return false;
     return code == kUser + TYPE_LIGHT
         || std::find(std::begin(kRecordKinds), std::end(kRecordKinds), code - kUser) != std::end(kRecordKinds);
 }
@@ -187,8 +190,8 @@ void CTipoObjRec::readChildren(QDataStream& in, qint32 count)
         if (in.status() != QDataStream::Ok)
             return;
         // Without the kind's record nothing after it can be found.
-        if (!isChildKind(code)) {
-            in.setStatus(QDataStream::ReadCorruptData);
+        if (!isChildKind(code) || !CTipoLucRec::hasBlockChildReader(code)) {
+            CSerialize::stopUnknownKind(in, code);
             return;
         }
         QGraphicsItem* child = CTipoLucRec::readItem(code, in, this, myDocument());
@@ -225,7 +228,11 @@ void CTipoObjRec::deserialize(QDataStream& in)
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    // An object's children nest like any others in the item tree.
+    if (!CSerialize::enterNesting(in))
+        return;
     readChildren(in, n);
+    CSerialize::leaveNesting();
     double z = 0;
     in >> z >> m_nomeObj;
     if (in.status() != QDataStream::Ok)

@@ -25,6 +25,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
+#include "io/cserialize.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/modificalinea.h"
@@ -524,15 +525,19 @@ void CTipoSegRec::deserialize(QDataStream& in)
     QTransform t;
     qint32 value = 0, lineType = 0, thickness = 0, t1 = nessuno, t2 = nessuno;
     qreal z = 0;
-    in >> l >> p >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType
+    in >> l;
+    if (!CSerialize::readPen(in, p))
+        return;
+    in >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType
         >> thickness >> m_z1 >> m_z2 >> t1 >> t2 >> m_terminatoreSize >> z;
     qreal opacityValue = 1;
     const bool withOpacity = seriesBeingRead() >= 112;
     if (withOpacity)
         in >> opacityValue;
     extraValue = value;
-    m_terminatore1 = t1;
-    m_terminatore2 = t2;
+    // An end shape this program does not draw is no end shape.
+    m_terminatore1 = t1 >= asterisco && t1 <= posizione ? t1 : nessuno;
+    m_terminatore2 = t2 >= asterisco && t2 <= posizione ? t2 : nessuno;
 
     const int thicknessCount = win ? win->m_listSpessorePenne.size() : 0;
     if (win && win->salvaApriOggetto) {

@@ -16,6 +16,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "core/myformatter.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
@@ -181,7 +182,14 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     QPointF p;
     QFont f;
     QTransform t;
-    in >> html >> rot >> sc >> p >> f >> t >> m_background >> m_areaColor;
+    in >> html >> rot >> sc >> p;
+    if (!CSerialize::readFont(in, f))
+        return;
+    QColor area = m_areaColor;
+    in >> t >> m_background;
+    if (!CSerialize::readColor(in, area))
+        return;
+    m_areaColor = area;
     setHtml(html);
     setRotation(rot);
     setScale(sc);
@@ -197,7 +205,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
 
     QColor colour;
     qreal z = 0;
-    in >> colour >> z;
+    CSerialize::readColor(in, colour);
+    in >> z;
     setDefaultTextColor(colour);
     // The stored z keeps the drawing's stacking. A text saved while selected
     // carries the selection lift, which does not belong to the drawing.

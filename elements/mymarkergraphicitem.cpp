@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 
 namespace {
@@ -265,8 +266,11 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     qreal z = 0;
     qreal z2 = 0;
     qint32 index = 0;
-    in >> p >> pn >> m_quota >> m_testo >> kind;
-    m_tipo = kind;
+    in >> p;
+    if (!CSerialize::readPen(in, pn))
+        return;
+    in >> m_quota >> m_testo >> kind;
+    m_tipo = kind >= asterisco && kind <= posizione ? kind : asterisco;
     pn.setCosmetic(true);
     setPen(pn);
     setPos(p);

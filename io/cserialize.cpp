@@ -1,5 +1,6 @@
 #include "io/cserialize.h"
 
+#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -20,9 +21,10 @@
 
 #include "Dialog/dialogaperturadocumento.h"
 #include "app/mainwindow.h"
-#include "elements/cameraitem.h"
 #include "core/utility.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "scene/graphicsview.h"
@@ -30,7 +32,15 @@
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "print/tipolayout.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipotassellofill.h"
 #include "ui_mainwindow.h"
 
 int version = serieDocumento;
@@ -169,7 +179,25 @@ void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* p
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// What the reader replaces, kept so that a refused read can put it back.
+QByteArray registra(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    write(out);
+    return bytes;
+}
+
+void rileggi(const QByteArray& bytes, const std::function<void(QDataStream&)>& read)
+{
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    read(in);
+}
+
+// What the reader replaces, kept so that a refused read can put all of it
+// back: the tables, the defaults block, the camera, the overlay's items,
+// the layouts, the vector view and the printer.
 struct TabelleStile {
     QVector<CTipoLinea*> tipiLinea;
     QVector<QColor> colori;
@@ -177,6 +205,24 @@ struct TabelleStile {
     QVector<CTipoMateriale*> materiali;
     int numMateriali = 0;
     QVector<CSpessoreLinee*> spessori;
+    QVector<CTipoFillBitmap*> bitmap;
+    QVector<CTipoFillImage*> immagini;
+    QVector<CTipoDiagonaleFill*> diagonali;
+    QVector<CTipoTasselloFill*> tasselli;
+    QVector<CTipoGradienteFill*> gradienti;
+    QVector<CTipoHatchRecFill*> tratteggi;
+    QVector<CTipoStratigrafia*> stratigrafie;
+    QVector<QString> categorie;
+    QVector<QString> insiemi;
+    QVector<TipoLayout*> impaginazioni;
+    QList<QGraphicsItem*> sovrapposti;
+    QByteArray predefiniti;
+    QByteArray camera;
+    QByteArray vista;
+    QByteArray stampante;
+    int pianoAttivo = 0;
+    bool apertoFile = false;
+    bool modificato = false;
 
     explicit TabelleStile(MainWindow* w)
         : tipiLinea(w->m_listTipoLinea)
@@ -185,7 +231,28 @@ struct TabelleStile {
         , materiali(w->materiale)
         , numMateriali(w->numMateriali)
         , spessori(w->m_listSpessorePenne)
+        , bitmap(w->bitmapFill)
+        , immagini(w->bitmapImage)
+        , diagonali(w->diagonaleFill)
+        , tasselli(w->tasselloFill)
+        , gradienti(w->gradienteFill)
+        , tratteggi(w->hatchFill)
+        , stratigrafie(w->stratigrafia)
+        , categorie(w->listaCategorie)
+        , insiemi(w->listaInsieme)
+        , impaginazioni(w->layoutList)
+        , pianoAttivo(w->pnAtt)
+        , apertoFile(w->m_apertoFile)
+        , modificato(w->isWindowModified())
     {
+        if (w->overlayLayer)
+            sovrapposti = w->overlayLayer->childItems();
+        predefiniti = registra([w](QDataStream& out) { w->serializeDefault(out); });
+        if (w->mycamera)
+            camera = registra([w](QDataStream& out) { w->mycamera->serialize(out); });
+        vista = registra([w](QDataStream& out) { saveVR(w, out); });
+        if (w->printer)
+            stampante = registra([w](QDataStream& out) { w->printerSerialize(out, *w->printer); });
     }
 
     template <typename T>
@@ -200,12 +267,54 @@ struct TabelleStile {
 
     void ripristina(MainWindow* w) const
     {
+        // Stratigraphies first: their strata point into the materials.
+        scartaNuovi(w->stratigrafia, stratigrafie);
+        scartaNuovi(w->layoutList, impaginazioni);
+        scartaNuovi(w->bitmapFill, bitmap);
+        scartaNuovi(w->bitmapImage, immagini);
+        scartaNuovi(w->diagonaleFill, diagonali);
+        for (CTipoTasselloFill* tile : qAsConst(w->tasselloFill)) {
+            if (tile && !tasselli.contains(tile))
+                delete tile->oggetto;
+        }
+        scartaNuovi(w->tasselloFill, tasselli);
+        scartaNuovi(w->gradienteFill, gradienti);
+        scartaNuovi(w->hatchFill, tratteggi);
         scartaNuovi(w->m_listTipoLinea, tipiLinea);
         scartaNuovi(w->materiale, materiali);
         scartaNuovi(w->m_listSpessorePenne, spessori);
         w->coloriPreferiti = colori;
         w->nomiColoriPreferiti = nomiColori;
         w->numMateriali = numMateriali;
+
+        // The overlay loses what the read put there.
+        if (w->overlayLayer) {
+            const QList<QGraphicsItem*> children = w->overlayLayer->childItems();
+            for (QGraphicsItem* child : children) {
+                if (sovrapposti.contains(child))
+                    continue;
+                if (child->scene())
+                    child->scene()->removeItem(child);
+                delete child;
+            }
+        }
+        w->m_apertoFile = apertoFile;
+        rileggi(predefiniti, [w](QDataStream& in) { w->deserializeDefault(in); });
+        w->listaCategorie = categorie;
+        w->listaInsieme = insiemi;
+        w->aggiornaMenuCategoria();
+        w->aggiornaMenuInsieme();
+        if (w->mycamera && !camera.isEmpty()) {
+            rileggi(camera, [w](QDataStream& in) { w->mycamera->deserialize(in); });
+            w->mycamera->updateHandle();
+            w->mycamera->UpdateNearFar();
+        }
+        rileggi(vista, [w](QDataStream& in) { loadVR(in, w); });
+        if (w->printer && !stampante.isEmpty())
+            rileggi(stampante, [w](QDataStream& in) { w->printerDeserialize(in, *w->printer); });
+        w->pnAtt = pianoAttivo;
+        w->setWindowModified(modificato);
+        w->aggiornaMenuMateriali();
     }
 };
 
@@ -233,7 +342,8 @@ bool leggiColori(QDataStream& in, MainWindow* w)
     QVector<QColor> colours(n);
     QVector<QString> names(n);
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i)
-        in >> colours[i] >> names[i];
+        if (CSerialize::readColor(in, colours[i]))
+            in >> names[i];
     w->coloriPreferiti = colours;
     w->nomiColoriPreferiti = names;
     return in.status() == QDataStream::Ok;
@@ -447,25 +557,16 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     progress->raise();
     window->setUpdatesEnabled(false);
 
-    // The lights of a fresh window give way to the document's.
-    if (window->overlayLayer) {
-        const QList<QGraphicsItem*> children = window->overlayLayer->childItems();
-        for (QGraphicsItem* child : children) {
-            if (child->type() != kTipoLuce)
-                continue;
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
-    }
+    const TabelleStile before(window);
     window->m_apertoFile = true;
     window->setFileVersion(series);
     in.setVersion(_DataStream_);
     resetReadError();
 
-    const TabelleStile before(window);
     QList<CTipoLucRec*> floors;
-    bool floorsReplaced = false;
+    // The window's floors stay aside until the whole document is read.
+    QList<CTipoLucRec*> oldFloors;
+    bool floorsSwapped = false;
     QGraphicsItem* last = nullptr;
     const bool read = [&]() -> bool {
         if (!leggiTipiLinea(in, window) || !leggiColori(in, window))
@@ -532,17 +633,11 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             if (in.status() != QDataStream::Ok)
                 return false;
         }
-        // Nothing may keep pointing into the floors that go: undo commands
-        // and selections belong to the drawing being replaced.
-        if (window->undoStack)
-            window->undoStack->clear();
-        scene->clearSelection();
-        window->m_list_currentSelection.clear();
-        window->listaSelezionata.clear();
-        rimuoviPiani(window->mainHdl);
+        // The layouts refer to the document's floors by their place.
+        oldFloors = window->mainHdl;
         window->mainHdl = floors;
         floors.clear();
-        floorsReplaced = true;
+        floorsSwapped = true;
 
         passo(progress.get(), tr("Leggo Impaginazione"));
         qDebug() << "Leggo Impaginazione";
@@ -554,28 +649,23 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (in.status() != QDataStream::Ok)
             return false;
 
+        // The views take what the file holds only once all of it is read.
+        QTransform plan = window->view() ? window->view()->transform() : QTransform();
+        QTransform vector = window->ui->graphicsView->transform();
+        qint32 active = window->pnAtt;
+        bool scroll = false;
+        qint32 h = 0;
+        qint32 v = 0;
         if (series >= kSerieVista) {
-            QTransform plan;
-            QTransform vector;
-            qint32 active = 0;
             in >> plan >> vector >> active;
             if (in.status() != QDataStream::Ok)
                 return false;
-            if (window->view())
-                window->view()->setTransform(trasformazioneValida(plan));
-            window->ui->graphicsView->setTransform(trasformazioneValida(vector));
-            window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
         }
         if (series >= kSerieScorrimento) {
-            qint32 h = 0;
-            qint32 v = 0;
             in >> h >> v;
             if (in.status() != QDataStream::Ok)
                 return false;
-            if (GraphicsView* view = window->view()) {
-                view->horizontalScrollBar()->setValue(h);
-                view->verticalScrollBar()->setValue(v);
-            }
+            scroll = true;
         }
         if (series >= kSerieStampante) {
             passo(progress.get(), tr("Leggo parametri stampa"));
@@ -587,23 +677,47 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             if (!window->printer->isValid() || window->printer->printerName().isEmpty())
                 window->usaStampantePredefinita();
         }
+        if (series >= kSerieVista) {
+            if (window->view())
+                window->view()->setTransform(trasformazioneValida(plan));
+            window->ui->graphicsView->setTransform(trasformazioneValida(vector));
+            window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
+        }
+        if (scroll) {
+            if (GraphicsView* view = window->view()) {
+                view->horizontalScrollBar()->setValue(h);
+                view->verticalScrollBar()->setValue(v);
+            }
+        }
         return true;
     }();
 
-    if (!read) {
-        // Nothing of a half-read drawing stays: the window gets back its
-        // tables and a new empty drawing.
+    if (read) {
+        // Nothing may keep pointing into the floors that go: undo commands
+        // and selections belong to the drawing being replaced.
+        if (window->undoStack)
+            window->undoStack->clear();
+        scene->clearSelection();
+        window->m_list_currentSelection.clear();
+        window->listaSelezionata.clear();
+        rimuoviPiani(oldFloors);
+        // The lights of a fresh window give way to the document's.
+        for (QGraphicsItem* child : before.sovrapposti) {
+            if (child->type() != kTipoLuce)
+                continue;
+            if (child->scene())
+                child->scene()->removeItem(child);
+            delete child;
+        }
+    } else {
+        // Nothing of the document stays: the window is as it was.
         rimuoviPiani(floors);
-        if (floorsReplaced) {
-            window->layoutList.clear();
-            window->m_list_currentSelection.clear();
+        if (floorsSwapped) {
             rimuoviPiani(window->mainHdl);
-            window->createLayer();
+            window->mainHdl = oldFloors;
         }
         before.ripristina(window);
-        window->pnAtt = 0;
         window->setFileVersion(serieDocumento);
-        window->setWindowModified(false);
         progress->close();
         const QString why = lastReadError();
         utility::alertMessage(why.isEmpty()

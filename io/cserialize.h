@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <type_traits>
+
 class MainWindow;
 class QGraphicsItem;
 class QImage;
@@ -51,6 +53,19 @@ public:
     static QList<QGraphicsItem*> childVisibleItems(QGraphicsItem* item);
     // Why the last read stopped, when the reader knows more than "damaged".
     static QString lastReadError();
+    // Stops a read; why (the first one given) is what the user is told.
+    static void stopRead(QDataStream& in, const QString& why);
+    // The element name of a kind the format defines (type code UserType + n
+    // or the plain n), empty for any other code.
+    static QString nomeTipo(int code);
+    // Stops a read at an element record of a kind this build cannot read.
+    static void stopUnknownKind(QDataStream& in, int code);
+    // Stops a read at a prototype record of a kind this build cannot read.
+    static void stopUnknownPrototype(QDataStream& in, int kind);
+    // One depth for every way the item tree nests (children, objects,
+    // blocks): false, with the stream marked corrupt, past the limit.
+    static bool enterNesting(QDataStream& in);
+    static void leaveNesting();
     static void resetReadError();
 
     // --- floor files, library objects and clipboard records ---
@@ -90,11 +105,21 @@ public:
         list.reserve(n);
         for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
             T value{};
-            in >> value;
+            if constexpr (std::is_same<T, QColor>::value)
+                readColor(in, value);
+            else
+                in >> value;
             list.append(value);
         }
         return in.status() == QDataStream::Ok;
     }
+    // Toolkit values whose own readers trust the file: these check every
+    // count against the bytes left and every enumeration, marking the
+    // stream corrupt instead. Same stream format as the toolkit's.
+    static bool readColor(QDataStream& in, QColor& colour);
+    static bool readBrush(QDataStream& in, class QBrush& brush);
+    static bool readPen(QDataStream& in, class QPen& pen);
+    static bool readFont(QDataStream& in, class QFont& font);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

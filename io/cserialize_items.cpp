@@ -32,6 +32,8 @@ int g_depth = 0;
 
 bool isFileKind(int code)
 {
+    if (code <= kUser)
+        return false;
     switch (code - kUser) {
     case TYPE_PIANI: case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI: case TYPE_POLYGON:
     case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT: case TYPE_DIMENSION:
@@ -49,13 +51,6 @@ bool holdsOwnChildren(int code)
     return code == kUser + TYPE_OGGETTI || code == kUser + TYPE_WALL || code == kUser + TYPE_DXFGRAPHICITEM;
 }
 
-void stopRead(QDataStream& in, const QString& why)
-{
-    if (g_readError.isEmpty())
-        g_readError = why;
-    in.setStatus(QDataStream::ReadCorruptData);
-}
-
 // Plain graphics items of older documents: read so that the stream stays
 // aligned; the item is no part of the drawing.
 QGraphicsItem* readPlainItem(int code, QDataStream& in)
@@ -70,7 +65,10 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     switch (code) {
     case QGraphicsPathItem::Type: {
         QPainterPath path;
-        in >> path >> pos >> pen >> transform;
+        in >> path >> pos;
+        if (!CSerialize::readPen(in, pen))
+            return nullptr;
+        in >> transform;
         auto* item = new QGraphicsPathItem(path);
         item->setPen(pen);
         item->setPos(pos);
@@ -79,7 +77,10 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     }
     case QGraphicsRectItem::Type: {
         QRectF rect;
-        in >> rect >> pos >> rotation >> pen >> transform;
+        in >> rect >> pos >> rotation;
+        if (!CSerialize::readPen(in, pen))
+            return nullptr;
+        in >> transform;
         auto* item = new QGraphicsRectItem(rect);
         item->setPos(pos);
         item->setRotation(rotation);
@@ -89,7 +90,10 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     }
     case QGraphicsEllipseItem::Type: {
         QRectF rect;
-        in >> rect >> pos >> pen >> brush >> transform;
+        in >> rect >> pos;
+        if (!CSerialize::readPen(in, pen) || !CSerialize::readBrush(in, brush))
+            return nullptr;
+        in >> transform;
         auto* item = new QGraphicsEllipseItem(rect);
         item->setPos(pos);
         item->setPen(pen);
@@ -99,7 +103,10 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     }
     case QGraphicsLineItem::Type: {
         QLineF line;
-        in >> line >> pos >> pen >> transform;
+        in >> line >> pos;
+        if (!CSerialize::readPen(in, pen))
+            return nullptr;
+        in >> transform;
         auto* item = new QGraphicsLineItem(line);
         item->setPos(pos);
         item->setPen(pen);
@@ -121,7 +128,12 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
         QString html;
         double scale = 1;
         QColor colour;
-        in >> html >> rotation >> scale >> pos >> font >> transform >> opacity >> colour;
+        in >> html >> rotation >> scale >> pos;
+        if (!CSerialize::readFont(in, font))
+            return nullptr;
+        in >> transform >> opacity;
+        if (!CSerialize::readColor(in, colour))
+            return nullptr;
         auto* item = new QGraphicsTextItem;
         item->setHtml(html);
         item->setRotation(rotation);
@@ -136,7 +148,13 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     case QGraphicsSimpleTextItem::Type: {
         QString text;
         QPointF origin;
-        in >> text >> pos >> pen >> font >> origin >> rotation >> brush >> transform;
+        in >> text >> pos;
+        if (!CSerialize::readPen(in, pen) || !CSerialize::readFont(in, font))
+            return nullptr;
+        in >> origin >> rotation;
+        if (!CSerialize::readBrush(in, brush))
+            return nullptr;
+        in >> transform;
         auto* item = new QGraphicsSimpleTextItem(text);
         item->setPos(pos);
         item->setPen(pen);
@@ -163,6 +181,91 @@ bool isPlainCode(int code)
 QString CSerialize::lastReadError()
 {
     return g_readError;
+}
+
+void CSerialize::stopRead(QDataStream& in, const QString& why)
+{
+    if (g_readError.isEmpty())
+        g_readError = why;
+    in.setStatus(QDataStream::ReadCorruptData);
+}
+
+QString CSerialize::nomeTipo(int code)
+{
+    const int kind = code > kUser ? code - kUser : code;
+    switch (kind) {
+    case TYPE_PIANI: return tr("piano");
+    case TYPE_OGGETTI: return tr("oggetto");
+    case TYPE_IMMAGINI: return tr("immagine");
+    case TYPE_SEGMENTI: return tr("segmento");
+    case TYPE_LABEL: return tr("etichetta");
+    case TYPE_HANDLE: return tr("maniglia");
+    case TYPE_POLYGON: return tr("poligono");
+    case TYPE_CIRCLE: return tr("cerchio");
+    case TYPE_ARC: return tr("arco");
+    case TYPE_SECTOR: return tr("settore");
+    case TYPE_POLYGON_EXT: return tr("poligono esteso");
+    case TYPE_TEXT: return tr("testo");
+    case TYPE_DIMENSION: return tr("quota");
+    case TYPE_MARKER: return tr("marcatore");
+    case TYPE_SNAP_POINT: return tr("punto di aggancio");
+    case TYPE_CAMERA: return tr("camera");
+    case TYPE_RECT: return tr("rettangolo");
+    case TYPE_STAIRS: return tr("scala");
+    case TYPE_MESH: return tr("mesh");
+    case TYPE_PICT: return tr("immagine di impaginazione");
+    case TYPE_CAMERAHANDLE: return tr("maniglia della camera");
+    case TYPE_NEARFAR: return tr("piani di ritaglio della camera");
+    case TYPE_LIGHT: return tr("luce");
+    case TYPE_WALL: return tr("muro");
+    case TYPE_OPENING: return tr("porta o finestra");
+    case TYPE_PUNTO: return tr("punto 3D");
+    case TYPE_DXFGRAPHICITEM: return tr("blocco DWG/DXF");
+    case TYPE_HANDLEDXF: return tr("maniglia DWG/DXF");
+    case TYPE_INFISSO: return tr("infisso");
+    case TYPE_CLOUD: return tr("nuvola di punti");
+    default: return QString();
+    }
+}
+
+void CSerialize::stopUnknownKind(QDataStream& in, int code)
+{
+    const QString name = nomeTipo(code);
+    // Without the kind's record length nothing after it can be found.
+    if (name.isEmpty()) {
+        stopRead(in, tr("Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(code > kUser ? code - kUser : code));
+    } else {
+        stopRead(in, tr("Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(name)
+                         .arg(code > kUser ? code - kUser : code));
+    }
+}
+
+void CSerialize::stopUnknownPrototype(QDataStream& in, int kind)
+{
+    stopRead(in, tr("Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
+                    "non sa ancora leggere: la lettura è stata interrotta.")
+                     .arg(nomeTipo(kind)));
+}
+
+bool CSerialize::enterNesting(QDataStream& in)
+{
+    if (g_depth >= kMaxDepth) {
+        stopRead(in, tr("Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
+                         .arg(kMaxDepth));
+        return false;
+    }
+    ++g_depth;
+    return true;
+}
+
+void CSerialize::leaveNesting()
+{
+    if (g_depth > 0)
+        --g_depth;
 }
 
 void CSerialize::resetReadError()
@@ -227,10 +330,7 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWind
         return;
     }
     if (!CTipoLucRec::hasBlockChildReader(code)) {
-        // Without the kind's record length nothing after it can be found.
-        stopRead(in, tr("Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(code >= kUser ? code - kUser : code));
+        stopUnknownKind(in, code);
         return;
     }
     if (QGraphicsItem* read = CTipoLucRec::readItem(code, in, parent, window))
@@ -240,10 +340,6 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWind
 void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
                                      QGraphicsItem*& parent)
 {
-    if (g_depth >= kMaxDepth) {
-        stopRead(in, QString());
-        return;
-    }
     QGraphicsItem* node = nullptr;
     SerializeTypeIn(node, in, window, parent);
     if (in.status() != QDataStream::Ok || !node)
@@ -260,8 +356,7 @@ void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Main
         scene->removeItem(node);
 
     qint32 n = 0;
-    if (readCount(in, n, kMinNodeBytes)) {
-        ++g_depth;
+    if (readCount(in, n, kMinNodeBytes) && enterNesting(in)) {
         for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
             QGraphicsItem* child = nullptr;
             deSerializeGraphics(child, in, window, node);
@@ -278,7 +373,7 @@ void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Main
                 delete child;
             }
         }
-        --g_depth;
+        leaveNesting();
     }
     if (scene)
         scene->addItem(node);

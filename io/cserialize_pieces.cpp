@@ -208,7 +208,8 @@ bool leggiColori(QDataStream& in, MainWindow* w, bool replace)
     QVector<QColor> colours(n);
     QVector<QString> names(n);
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i)
-        in >> colours[i] >> names[i];
+        if (CSerialize::readColor(in, colours[i]))
+            in >> names[i];
     if (in.status() != QDataStream::Ok)
         return false;
     if (replace) {

@@ -19,7 +19,7 @@ void CMatMetalOsp::deserialize(QDataStream& in)
     roughness = readFloat(in);
     qint32 metal = ALLUMINIO;
     in >> metal;
-    tipoMetal = TipoMetalOsp(metal);
+    tipoMetal = metal >= ARGENTO && metal <= RAME ? TipoMetalOsp(metal) : ALLUMINIO;
     k = readVec(in);
 }
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/mainwindow.h"
+#include "io/cserialize.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -48,10 +49,17 @@ void CTipoFill::serialize(QDataStream& out)
 void CTipoFill::deserialize(QDataStream& in)
 {
     qint32 version = 0, style = 0;
-    in >> version >> m_nomeFill >> m_fillBrush >> style;
+    in >> version >> m_nomeFill;
+    if (!CSerialize::readBrush(in, m_fillBrush))
+        return;
+    in >> style;
     if (in.status() != QDataStream::Ok)
         return;
-    m_fillBrush.setStyle(Qt::BrushStyle(style));
+    // A style the program does not paint, or a gradient without its
+    // gradient, would break the next save: the brush keeps its own.
+    const bool plain = style >= Qt::NoBrush && style <= Qt::DiagCrossPattern;
+    if (plain)
+        m_fillBrush.setStyle(Qt::BrushStyle(style));
     if (style == Qt::TexturePattern) {
         QPixmap texture;
         in >> texture;

@@ -1,5 +1,6 @@
 #include "styles/ctipogradientefill.h"
 
+#include <QBrush>
 #include <QDataStream>
 
 #include "io/cserialize.h"
@@ -26,7 +27,8 @@ void CTipoGradienteFill::deserialize(QDataStream& in)
     if (!CSerialize::readVector(in, stop, 8) || !CSerialize::readVector(in, color, 11))
         return;
     in >> kind;
-    tipoGradiente = kind;
+    // Linear and radial are the kinds painted; anything else is linear.
+    tipoGradiente = kind == QGradient::RadialGradient ? kind : QGradient::LinearGradient;
 }
 
 bool CTipoGradienteFill::equals(const CTipoGradienteFill& other) const

@@ -48,8 +48,9 @@ void CTipoHatchRecFill::deserialize(QDataStream& in)
         return;
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         tipoDiagScalFill line;
-        in >> line.angle >> line.baseX >> line.baseY >> line.offsetX >> line.offsetY >> line.lineColor
-           >> line.lineWeight >> line.nDash;
+        in >> line.angle >> line.baseX >> line.baseY >> line.offsetX >> line.offsetY;
+        CSerialize::readColor(in, line.lineColor);
+        in >> line.lineWeight >> line.nDash;
         for (double& d : line.dash)
             in >> d;
         arrDash.append(line);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/mainwindow.h"
+#include "io/cserialize.h"
 #include "styles/ctipomaterialeospray.h"
 #include "styles/ctipotexture.h"
 
@@ -71,7 +72,10 @@ void CTipoMateriale::serialize(QDataStream& out)
 void CTipoMateriale::deserialize(QDataStream& in)
 {
     qint32 series = kSerieMateriale;
-    in >> series >> coloreMatRGB >> coloreSpeculareRGB >> coloreTrasparenzaRGB;
+    in >> series;
+    if (!CSerialize::readColor(in, coloreMatRGB) || !CSerialize::readColor(in, coloreSpeculareRGB)
+        || !CSerialize::readColor(in, coloreTrasparenzaRGB))
+        return;
     m_serieDocMat = series;
     applicaOpacita();
     double ambient = 1;
@@ -90,7 +94,8 @@ void CTipoMateriale::deserialize(QDataStream& in)
 
     qint32 kind = OBJ;
     in >> kind;
-    matOsp = TipoMatOsp(kind);
+    // A photoreal kind this program does not know is the plain one.
+    matOsp = kind >= OBJ && kind <= PRINCIPLED ? TipoMatOsp(kind) : OBJ;
     // Sets made here belong to the material.
     matOSP = CTipoMaterialeOspRay::NewMaterialeOSP(matOsp, this);
     if (matOSP)

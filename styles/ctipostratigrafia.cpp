@@ -31,7 +31,8 @@ void CTipoStratigrafia::deserialize(QDataStream& in)
     in >> nomeStratigrafia;
     if (!CSerialize::readCount(in, n, kStratumBytes))
         return;
-    in >> brushStratigrafia;
+    if (!CSerialize::readBrush(in, brushStratigrafia))
+        return;
     listaStrati.clear();
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         auto* stratum = new CtipoStrato(win);

@@ -117,10 +117,16 @@ void CtipoStrato::deserialize(QDataStream& in)
 
     qint32 fillIndex = 0, fillKind = 0, kind = 0;
     QString category, set;
-    in >> coloreStrato >> spessoreStrato >> codiceStrato >> fillIndex >> fillKind >> category >> set
-       >> kind;
+    if (!CSerialize::readColor(in, coloreStrato))
+        return;
+    in >> spessoreStrato >> codiceStrato >> fillIndex >> fillKind >> category >> set >> kind;
     if (in.status() != QDataStream::Ok)
         return;
+    // Kinds this program does not know: no fill, no computation.
+    if (fillKind < undefined || fillKind > gradiente)
+        fillKind = undefined;
+    if (kind < kNiente || kind >= kNumTipiComputazione)
+        kind = kNiente;
     setIndexFill(fillIndex, typefill(fillKind));
     categoria = indexOfName(win->listaCategorie, category);
     insieme = indexOfName(win->listaInsieme, set);

@@ -1,31 +1,71 @@
 #include "styles/ctipotassellofill.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoobjrec.h"
+#include "io/cserialize.h"
 
 CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
     : CTipoFill(parent)
 {
 }
 
-// The record holds the tile's object element in full; this program has no
-// object elements yet, so a tile can be neither written nor read: the stream
-// is marked failed rather than left out of step.
 void CTipoTasselloFill::serialize(QDataStream& out)
 {
-    out.setStatus(QDataStream::WriteFailed);
+    CTipoFill::serialize(out);
+    if (oggetto) {
+        oggetto->serialize(out);
+    } else {
+        // A tile without its drawing still carries an (empty) object record.
+        CTipoObjRec empty(nullptr, qobject_cast<MainWindow*>(parent()));
+        empty.serialize(out);
+    }
+    out << offsetIniX << offsetIniY << offsetTasselloX << offsetTasselloY << coeffDefX << coeffDefY
+        << coeffScala << angolo << image;
+    out << brush;
 }
 
 void CTipoTasselloFill::deserialize(QDataStream& in)
 {
     CTipoFill::deserialize(in);
-    in.setStatus(QDataStream::ReadCorruptData);
+    if (in.status() != QDataStream::Ok)
+        return;
+    // The tile's object belongs to no floor and is not drawn.
+    MainWindow* window = qobject_cast<MainWindow*>(parent());
+    auto* object = new CTipoObjRec(nullptr, window);
+    object->deserialize(in);
+    if (object->scene())
+        object->scene()->removeItem(object);
+    in >> offsetIniX >> offsetIniY >> offsetTasselloX >> offsetTasselloY >> coeffDefX >> coeffDefY >> coeffScala
+        >> angolo >> image;
+    if (in.status() != QDataStream::Ok || !CSerialize::readBrush(in, brush)) {
+        delete object;
+        return;
+    }
+    oggetto = object;
 }
+
+namespace {
+// Equal within a part in 10^12 of the smaller value; zeros are equal.
+bool quasiUguali(qreal p, qreal q)
+{
+    return qAbs(p - q) * 1e12 <= qMin(qAbs(p), qAbs(q));
+}
+} // namespace
 
 bool CTipoTasselloFill::equals(const CTipoTasselloFill& other) const
 {
-    return offsetIniX == other.offsetIniX && offsetIniY == other.offsetIniY
-        && offsetTasselloX == other.offsetTasselloX && offsetTasselloY == other.offsetTasselloY
-        && coeffDefX == other.coeffDefX && coeffDefY == other.coeffDefY
-        && coeffScala == other.coeffScala && angolo == other.angolo && m_nomeFill == other.m_nomeFill
-        && oggetto == nullptr && other.oggetto == nullptr;
+    if (offsetIniX != other.offsetIniX || offsetIniY != other.offsetIniY || offsetTasselloX != other.offsetTasselloX
+        || offsetTasselloY != other.offsetTasselloY || coeffDefX != other.coeffDefX || coeffDefY != other.coeffDefY
+        || coeffScala != other.coeffScala || angolo != other.angolo || m_nomeFill != other.m_nomeFill)
+        return false;
+    if (!oggetto || !other.oggetto)
+        return oggetto == other.oggetto;
+    const QRectF a = oggetto->boundingRect();
+    const QRectF b = other.oggetto->boundingRect();
+    return quasiUguali(a.x(), b.x()) && quasiUguali(a.y(), b.y()) && quasiUguali(a.width(), b.width())
+        && quasiUguali(a.height(), b.height())
+        && oggetto->childItems().size() == other.oggetto->childItems().size();
 }

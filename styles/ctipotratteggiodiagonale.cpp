@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 
+#include "io/cserialize.h"
+
 CTipoTratteggioDiagonale::CTipoTratteggioDiagonale(QObject* parent)
     : QObject(parent)
 {
@@ -16,7 +18,10 @@ void CTipoTratteggioDiagonale::serialize(QDataStream& out)
 void CTipoTratteggioDiagonale::deserialize(QDataStream& in)
 {
     qint32 version = 0, thickness = 0, lineType = 0;
-    in >> version >> passo >> colore >> thickness >> angolo >> lineType >> offSet;
+    in >> version >> passo;
+    if (!CSerialize::readColor(in, colore))
+        return;
+    in >> thickness >> angolo >> lineType >> offSet;
     spessore = thickness;
     m_listTipoLinea = lineType;
 }

@@ -4,6 +4,138 @@
 <context>
     <name>CSerialize</name>
     <message>
+        <source>piano</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>oggetto</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>immagine</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>segmento</source>
+        <translation>segment</translation>
+    </message>
+    <message>
+        <source>etichetta</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>maniglia</source>
+        <translation>grip</translation>
+    </message>
+    <message>
+        <source>poligono</source>
+        <translation>polygon</translation>
+    </message>
+    <message>
+        <source>cerchio</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>arco</source>
+        <translation>arc</translation>
+    </message>
+    <message>
+        <source>settore</source>
+        <translation>sector</translation>
+    </message>
+    <message>
+        <source>poligono esteso</source>
+        <translation>extended polygon</translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>quota</source>
+        <translation>dimension</translation>
+    </message>
+    <message>
+        <source>marcatore</source>
+        <translation>marker</translation>
+    </message>
+    <message>
+        <source>punto di aggancio</source>
+        <translation>snap point</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>camera</translation>
+    </message>
+    <message>
+        <source>rettangolo</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>scala</source>
+        <translation>stairs</translation>
+    </message>
+    <message>
+        <source>mesh</source>
+        <translation>mesh</translation>
+    </message>
+    <message>
+        <source>immagine di impaginazione</source>
+        <translation>layout picture</translation>
+    </message>
+    <message>
+        <source>maniglia della camera</source>
+        <translation>camera grip</translation>
+    </message>
+    <message>
+        <source>piani di ritaglio della camera</source>
+        <translation>camera clipping planes</translation>
+    </message>
+    <message>
+        <source>luce</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>porta o finestra</source>
+        <translation>door or window</translation>
+    </message>
+    <message>
+        <source>punto 3D</source>
+        <translation>3D point</translation>
+    </message>
+    <message>
+        <source>blocco DWG/DXF</source>
+        <translation>DWG/DXF block</translation>
+    </message>
+    <message>
+        <source>maniglia DWG/DXF</source>
+        <translation>DWG/DXF grip</translation>
+    </message>
+    <message>
+        <source>infisso</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>nuvola di punti</source>
+        <translation>point cloud</translation>
+    </message>
+    <message>
+        <source>Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: la lettura è stata interrotta.</source>
+        <translation>The document contains a “%1” element (kind %2) that this version cannot read: reading was stopped.</translation>
+    </message>
+    <message>
+        <source>Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione non sa ancora leggere: la lettura è stata interrotta.</source>
+        <translation>The document contains the default settings of the “%1” element, which this version cannot read yet: reading was stopped.</translation>
+    </message>
+    <message>
+        <source>Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.</source>
+        <translation>The document nests its elements more than %1 levels deep: reading was stopped.</translation>
+    </message>
+    <message>
         <source>Aggiorno menu</source>
         <translation>Updating menus</translation>
     </message>

@@ -54,11 +54,16 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    out << series;
+    // The 14 prototype slots; kinds not built yet hold the absent mark.
+    const qint32 absent = -1;
+    out << series << absent;
     w.defaultText()->serialize(out);
+    out << absent;
     w.defaultSegment()->serialize(out);
+    out << absent << absent << absent << absent << absent;
     w.defaultLight()->serialize(out);
     w.defaultPunto()->serialize(out);
+    out << absent << absent << absent;
     out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true << qint32(1);
     CSerialize::serializeParametri(out, &w);
     w.saveParametriUnitaMisura(out);
@@ -209,7 +214,8 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    const int afterPrototypes = 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
+    // Ten of the fourteen prototype slots hold only the absent mark.
+    const int afterPrototypes = 4 + 10 * 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
         + record(w.defaultLight()).size() + record(w.defaultPunto()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;

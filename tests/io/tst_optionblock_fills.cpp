@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -111,7 +113,8 @@ private slots:
     void olderSeriesHasNoHatchPatterns();
     void mergeModeReusesEqualFills();
     void subsetWritesUsedFillsOnly();
-    void tileCannotBeStoredWithoutItsObject();
+    void tileTravelsWithItsObject();
+    void damagedTileIsRefused();
     void damagedCountStops();
 };
 
@@ -396,24 +399,63 @@ void TestOptionBlockFills::subsetWritesUsedFillsOnly()
     w.salvaApriOggetto = false;
 }
 
-void TestOptionBlockFills::tileCannotBeStoredWithoutItsObject()
+void TestOptionBlockFills::tileTravelsWithItsObject()
 {
     MainWindow w;
     clearLibraries(w);
-    w.tasselloFill = {new CTipoTasselloFill(&w)};
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    w.fillsSerialize(out);
-    QCOMPARE(out.status(), QDataStream::WriteFailed);
+    auto* tile = new CTipoTasselloFill(&w);
+    tile->setNomeFill(QStringLiteral("Piastrelle"));
+    tile->oggetto = new CTipoObjRec(nullptr, &w);
+    new CTipoSegRec(QLineF(0, 0, 40, 0), tile->oggetto, &w);
+    new CTipoSegRec(QLineF(40, 0, 40, 30), tile->oggetto, &w);
+    tile->offsetIniX = 1.5;
+    tile->offsetTasselloY = -2;
+    tile->coeffDefX = 0.5;
+    tile->coeffScala = 3;
+    tile->angolo = 30;
+    tile->image = QImage(3, 2, QImage::Format_ARGB32);
+    tile->image.fill(Qt::red);
+    tile->brush = QBrush(Qt::blue, Qt::CrossPattern);
+    w.tasselloFill = {tile};
+    const QByteArray bytes = block(w);
+    QVERIFY(!bytes.isEmpty());
 
     MainWindow target;
-    QByteArray stored;
-    QDataStream s(&stored, QIODevice::WriteOnly);
-    s << qint32(0) << qint32(0) << qint32(0) << qint32(1);
-    CTipoFill common(&w);
-    common.serialize(s);
-    stored.append(QByteArray(200, '\0'));
-    QCOMPARE(readBlock(target, stored), QDataStream::ReadCorruptData);
+    clearLibraries(target);
+    QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
+    QCOMPARE(target.tasselloFill.size(), 1);
+    CTipoTasselloFill* read = target.tasselloFill.at(0);
+    QVERIFY(read->oggetto);
+    // The tile's object is drawn by the fill only: no floor, no scene.
+    QVERIFY(!read->oggetto->scene());
+    QVERIFY(!read->oggetto->parentItem());
+    QCOMPARE(read->oggetto->listItem().size(), 2);
+    QCOMPARE(read->nomeFill(), QStringLiteral("Piastrelle"));
+    QCOMPARE(read->offsetIniX, 1.5);
+    QCOMPARE(read->offsetTasselloY, -2.0);
+    QCOMPARE(read->coeffDefX, 0.5);
+    QCOMPARE(read->coeffScala, 3.0);
+    QCOMPARE(read->angolo, 30.0);
+    QCOMPARE(read->image.size(), QSize(3, 2));
+    QCOMPARE(read->brush.style(), Qt::CrossPattern);
+    QVERIFY(read->equals(*tile));
+}
+
+void TestOptionBlockFills::damagedTileIsRefused()
+{
+    MainWindow w;
+    clearLibraries(w);
+    auto* tile = new CTipoTasselloFill(&w);
+    tile->oggetto = new CTipoObjRec(nullptr, &w);
+    new CTipoSegRec(QLineF(0, 0, 40, 0), tile->oggetto, &w);
+    w.tasselloFill = {tile};
+    const QByteArray bytes = block(w);
+
+    MainWindow target;
+    clearLibraries(target);
+    // Cut inside the tile's object record.
+    QCOMPARE(readBlock(target, bytes.left(bytes.size() / 2)), QDataStream::ReadPastEnd);
+    QVERIFY(target.tasselloFill.isEmpty());
 }
 
 void TestOptionBlockFills::damagedCountStops()

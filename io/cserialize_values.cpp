@@ -1,0 +1,234 @@
+// Toolkit values read field by field: the toolkit's own readers trust the
+// counts and enumerations they meet, and a damaged file must not reach them.
+
+#include "io/cserialize.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QGradient>
+#include <QImage>
+#include <QIODevice>
+#include <QPen>
+#include <QTransform>
+
+namespace {
+
+// A colour: spec, alpha, red, green, blue, padding.
+constexpr int kColorBytes = 1 + 5 * 2;
+// A gradient stop: position and colour.
+constexpr qint64 kStopBytes = 8 + kColorBytes;
+// A family name: at least its length.
+constexpr qint64 kStringBytes = 4;
+// The fixed fields of a font between its style name and its families.
+constexpr qint64 kFontFixedBytes = 8 + 4 + 1 + 2 + 1 + 1 + 1 + 2 + 1 + 4 + 4 + 1 + 1;
+constexpr quint32 kNullString = 0xffffffff;
+
+bool fail(QDataStream& in)
+{
+    if (in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+qint64 bytesLeft(QIODevice* device)
+{
+    if (!device)
+        return 0;
+    return device->isSequential() ? device->bytesAvailable() : device->size() - device->pos();
+}
+
+bool validBrushStyle(int style)
+{
+    return style >= Qt::NoBrush && style <= Qt::TexturePattern;
+}
+
+bool gradientStyle(int style)
+{
+    return style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+        || style == Qt::ConicalGradientPattern;
+}
+
+bool readGradient(QDataStream& in, QBrush& brush)
+{
+    qint32 type = 0, spread = 0, mode = 0, interpolation = 0;
+    in >> type >> spread >> mode >> interpolation;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (type < QGradient::LinearGradient || type > QGradient::ConicalGradient
+        || spread < QGradient::PadSpread || spread > QGradient::RepeatSpread
+        || mode < QGradient::LogicalMode || mode > QGradient::ObjectMode
+        || interpolation < QGradient::ColorInterpolation || interpolation > QGradient::ComponentInterpolation)
+        return fail(in);
+    qint32 n = 0;
+    if (!CSerialize::readCount(in, n, kStopBytes))
+        return false;
+    QGradientStops stops;
+    stops.reserve(n);
+    for (qint32 i = 0; i < n; ++i) {
+        double position = 0;
+        QColor stopColour;
+        in >> position;
+        if (!CSerialize::readColor(in, stopColour))
+            return false;
+        stops.append(QGradientStop(position, stopColour));
+    }
+    QGradient gradient;
+    if (type == QGradient::LinearGradient) {
+        QPointF start, stop;
+        in >> start >> stop;
+        gradient = QLinearGradient(start, stop);
+    } else if (type == QGradient::RadialGradient) {
+        QPointF centre, focal;
+        double radius = 0;
+        in >> centre >> focal >> radius;
+        gradient = QRadialGradient(centre, radius, focal);
+    } else {
+        QPointF centre;
+        double angle = 0;
+        in >> centre >> angle;
+        gradient = QConicalGradient(centre, angle);
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
+    gradient.setStops(stops);
+    gradient.setSpread(QGradient::Spread(spread));
+    gradient.setCoordinateMode(QGradient::CoordinateMode(mode));
+    gradient.setInterpolationMode(QGradient::InterpolationMode(interpolation));
+    brush = QBrush(gradient);
+    return true;
+}
+
+// Skips a string on a random-access device without reading its text.
+bool skipString(QIODevice* device, qint64& at, qint64 end)
+{
+    quint32 length = 0;
+    if (end - at < 4 || !device->seek(at))
+        return false;
+    const QByteArray raw = device->read(4);
+    if (raw.size() != 4)
+        return false;
+    length = (quint32(quint8(raw[0])) << 24) | (quint32(quint8(raw[1])) << 16) | (quint32(quint8(raw[2])) << 8)
+        | quint32(quint8(raw[3]));
+    at += 4;
+    if (length == kNullString)
+        return true;
+    if (qint64(length) > end - at)
+        return false;
+    at += length;
+    return true;
+}
+
+} // namespace
+
+bool CSerialize::readColor(QDataStream& in, QColor& colour)
+{
+    char raw[kColorBytes];
+    if (in.readRawData(raw, kColorBytes) != kColorBytes)
+        return fail(in);
+    const int spec = qint8(raw[0]);
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+        return fail(in);
+    // The toolkit decodes the checked bytes itself.
+    QDataStream fields(QByteArray::fromRawData(raw, kColorBytes));
+    fields.setVersion(in.version());
+    fields >> colour;
+    return true;
+}
+
+bool CSerialize::readBrush(QDataStream& in, QBrush& brush)
+{
+    quint8 style = 0;
+    QColor colour;
+    in >> style;
+    if (in.status() != QDataStream::Ok || !readColor(in, colour))
+        return false;
+    if (!validBrushStyle(style))
+        return fail(in);
+    if (style == Qt::TexturePattern) {
+        QImage image;
+        in >> image;
+        brush = QBrush(colour);
+        brush.setTextureImage(image);
+    } else if (gradientStyle(style)) {
+        // The gradient's own colours replace the plain one.
+        if (!readGradient(in, brush))
+            return false;
+    } else {
+        brush = QBrush(colour, Qt::BrushStyle(style));
+    }
+    QTransform transform;
+    in >> transform;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    brush.setTransform(transform);
+    return true;
+}
+
+bool CSerialize::readPen(QDataStream& in, QPen& pen)
+{
+    quint16 style = 0;
+    double width = 0, miter = 2, offset = 0;
+    QBrush brush;
+    bool cosmetic = false, defaultWidth = false;
+    in >> style >> cosmetic >> width;
+    if (in.status() != QDataStream::Ok || !readBrush(in, brush))
+        return false;
+    in >> miter;
+    QVector<double> dashes;
+    if (!readVector(in, dashes, 8))
+        return false;
+    in >> offset >> defaultWidth;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const int line = style & Qt::MPenStyle;
+    const int cap = style & Qt::MPenCapStyle;
+    const int join = style & Qt::MPenJoinStyle;
+    if (line > Qt::CustomDashLine || (cap != Qt::FlatCap && cap != Qt::SquareCap && cap != Qt::RoundCap)
+        || (join != Qt::MiterJoin && join != Qt::BevelJoin && join != Qt::RoundJoin && join != Qt::SvgMiterJoin))
+        return fail(in);
+    // A pen made without a width keeps that mark, as the toolkit's reader does.
+    if (defaultWidth) {
+        pen = QPen();
+        pen.setBrush(brush);
+    } else {
+        pen = QPen(brush, width);
+    }
+    pen.setStyle(Qt::PenStyle(line));
+    pen.setCapStyle(Qt::PenCapStyle(cap));
+    pen.setJoinStyle(Qt::PenJoinStyle(join));
+    pen.setMiterLimit(miter);
+    // A custom pattern needs an even count of lengths, as the toolkit writes it.
+    if (line == Qt::CustomDashLine && !dashes.isEmpty() && dashes.size() % 2 == 0)
+        pen.setDashPattern(dashes);
+    pen.setDashOffset(offset);
+    pen.setCosmetic(cosmetic);
+    return true;
+}
+
+bool CSerialize::readFont(QDataStream& in, QFont& font)
+{
+    // The toolkit reads the families last and trusts their count; look at
+    // it first, on the device, and leave the reading to the toolkit.
+    QIODevice* device = in.device();
+    if (!device || device->isSequential() || in.status() != QDataStream::Ok)
+        return fail(in);
+    const qint64 start = device->pos();
+    const qint64 end = start + bytesLeft(device);
+    qint64 at = start;
+    bool sound = skipString(device, at, end) && skipString(device, at, end);
+    at += kFontFixedBytes;
+    qint64 families = -1;
+    if (sound && end - at >= 4 && device->seek(at)) {
+        const QByteArray raw = device->read(4);
+        if (raw.size() == 4) {
+            families = (qint64(quint8(raw[0])) << 24) | (qint64(quint8(raw[1])) << 16)
+                | (qint64(quint8(raw[2])) << 8) | qint64(quint8(raw[3]));
+            at += 4;
+        }
+    }
+    device->seek(start);
+    if (!sound || families < 0 || families > (end - at) / kStringBytes)
+        return fail(in);
+    in >> font;
+    return in.status() == QDataStream::Ok;
+}

@@ -1,0 +1,226 @@
+#include "fuzzlettore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "app/mainwindow.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "io/cserialize.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+
+namespace {
+
+// Message boxes of a refused input are closed as soon as they show, from
+// their own event loop: nothing waits for a user.
+class ChiudiMessaggi : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void silenzio(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+struct Ambiente {
+    TestEnvironment environment;
+    int argc = 1;
+    char name[8] = "fuzz";
+    char* argv[2] = { name, nullptr };
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    Ambiente()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(silenzio);
+        app = std::make_unique<QApplication>(argc, argv);
+        TestEnvironment::nameApplication();
+        app->installEventFilter(new ChiudiMessaggi(app.get()));
+        dir = std::make_unique<QTemporaryDir>();
+    }
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+};
+
+Ambiente& ambiente()
+{
+    static Ambiente* a = new Ambiente;
+    return *a;
+}
+
+// What a refused input must not change: the identity of every table entry
+// and item the window holds, and the values of the small tables.
+QByteArray impronta(MainWindow* w)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const auto pointers = [&out](const auto& list) {
+        out << qint32(list.size());
+        for (const auto* p : list)
+            out << quint64(quintptr(p));
+    };
+    pointers(w->m_listTipoLinea);
+    pointers(w->materiale);
+    pointers(w->m_listSpessorePenne);
+    pointers(w->bitmapFill);
+    pointers(w->bitmapImage);
+    pointers(w->diagonaleFill);
+    pointers(w->tasselloFill);
+    pointers(w->gradienteFill);
+    pointers(w->hatchFill);
+    pointers(w->stratigrafia);
+    pointers(w->strato);
+    pointers(w->layoutList);
+    pointers(w->mainHdl);
+    for (CTipoLucRec* floor : qAsConst(w->mainHdl))
+        pointers(floor->childItems());
+    if (w->overlayLayer)
+        pointers(w->overlayLayer->childItems());
+    out << w->coloriPreferiti << w->nomiColoriPreferiti << w->listaCategorie << w->listaInsieme
+        << qint32(w->numMateriali) << qint32(w->pnAtt);
+    if (w->mycamera)
+        w->mycamera->serialize(out);
+    return bytes;
+}
+
+struct Finestra {
+    std::unique_ptr<MainWindow> window;
+    QByteArray prima;
+};
+
+// Kept to the end of the process: a window must not outlive the
+// application object in the exit handlers.
+Finestra& finestra()
+{
+    static Finestra* f = new Finestra;
+    if (!f->window) {
+        f->window = std::make_unique<MainWindow>();
+        f->prima = impronta(f->window.get());
+    }
+    return *f;
+}
+
+// An accepted input changed the window: the next one gets a fresh one.
+void scarta(Finestra& f)
+{
+    f.window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void dipingi(MainWindow* w)
+{
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    w->scene()->render(&painter);
+}
+
+bool scrivi(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool g_accettato = false;
+
+} // namespace
+
+bool FuzzLettore::ultimoAccettato()
+{
+    return g_accettato;
+}
+
+int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
+{
+    Ambiente& a = ambiente();
+    Finestra& f = finestra();
+    MainWindow* w = f.window.get();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    const QString input = a.path(QStringLiteral("input"));
+    const QString output = a.path(QStringLiteral("output"));
+    if (lettore != Appunti && !scrivi(input, bytes))
+        std::abort();
+
+    bool accepted = false;
+    switch (lettore) {
+    case Documento:
+        CSerialize::loadGraphics(input, w->scene(), &accepted);
+        if (accepted) {
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    case Piano:
+        if (QGraphicsItem* node = CSerialize::loadLayer(input, w->scene())) {
+            accepted = true;
+            dipingi(w);
+            CSerialize::saveLayer(output, w->mainHdl.indexOf(static_cast<CTipoLucRec*>(node)), w);
+        }
+        break;
+    case Oggetto:
+        if (QGraphicsItem* node = CSerialize::loadLibraryObject(input, w->scene())) {
+            accepted = true;
+            dipingi(w);
+            CSerialize::saveLibraryObject(output, static_cast<CTipoObjRec*>(node), w, nullptr);
+        }
+        break;
+    case Appunti: {
+        QList<QGraphicsItem*> pasted;
+        accepted = CSerialize::incollaAppunti(bytes, w, pasted);
+        if (accepted) {
+            dipingi(w);
+            QList<CTipiElementi*> elements;
+            for (QGraphicsItem* item : qAsConst(pasted)) {
+                if (auto* element = dynamic_cast<CTipiElementi*>(item))
+                    elements.append(element);
+            }
+            CSerialize::copiaAppunti(elements, w);
+        }
+        break;
+    }
+    }
+
+    g_accettato = accepted;
+    if (accepted) {
+        scarta(f);
+        return 0;
+    }
+    if (impronta(w) != f.prima) {
+        std::fprintf(stderr, "un input rifiutato ha cambiato la finestra\n");
+        std::abort();
+    }
+    // Whatever the refusal left for later deletion goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}

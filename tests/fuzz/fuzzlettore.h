@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Feeds one byte buffer to one of the program's readers, the way a file or
+// a clipboard record reaches it, in a window of its own. An accepted input
+// is then painted and written again; a refused one must leave the window
+// exactly as it was, or the run aborts.
+class FuzzLettore
+{
+public:
+    enum Lettore { Documento, Piano, Oggetto, Appunti };
+
+    static int leggi(Lettore lettore, const uint8_t* data, size_t size);
+    // Whether the last input was read and written again.
+    static bool ultimoAccettato();
+};

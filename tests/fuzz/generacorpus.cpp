@@ -1,0 +1,127 @@
+// Writes the seed corpus of the fuzz targets with the program's own writers:
+// small documents, a floor file, a library object and a clipboard record.
+// Usage: genera_corpus <corpus folder>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineF>
+#include <QTextStream>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
+#include "io/cserialize.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipotassellofill.h"
+#include "testenvironment.h"
+
+namespace {
+
+// Every fill library down to its first entries, so that the seeds stay small
+// and the fuzzer spends its time on records rather than on images.
+template <typename T>
+void accorcia(QVector<T*>& list, int keep)
+{
+    while (list.size() > keep)
+        delete list.takeLast();
+}
+
+void accorciaTabelle(MainWindow* w)
+{
+    accorcia(w->bitmapFill, 2);
+    accorcia(w->bitmapImage, 1);
+    accorcia(w->diagonaleFill, 2);
+    accorcia(w->tasselloFill, 1);
+    accorcia(w->gradienteFill, 2);
+    accorcia(w->hatchFill, 2);
+}
+
+struct Disegno {
+    CTipoLucRec* floor = nullptr;
+    CTipoObjRec* object = nullptr;
+    QList<CTipiElementi*> copied;
+};
+
+Disegno disegna(MainWindow* w)
+{
+    Disegno d;
+    d.floor = w->currentLayer();
+    d.floor->setNomeLuc(QStringLiteral("Piano terra"));
+    auto* a = new CTipoSegRec(QLineF(0, 0, 300, 0), d.floor, w);
+    auto* b = new CTipoSegRec(QLineF(300, 0, 300, 200), d.floor, w);
+    b->setTerminatore1(freccie);
+    b->setTerminatore2(cerchio);
+    b->addMarkers();
+    auto* text = new CTipoTxtRec(d.floor, w);
+    text->setPlainText(QStringLiteral("Soggiorno"));
+    text->setPos(50, 60);
+    auto* mark = new MyMarkerGraphicItem(0, croce, QPointF(10, 10), d.floor);
+    mark->setMyDocument(w);
+    auto* point = new MyPuntoGraphicItem(0, quadrato, QPointF(-20, 30), d.floor);
+    point->setMyDocument(w);
+    auto* top = new MyPuntoGraphicItem(0, cerchio, QPointF(1, 2), w->overlayLayer);
+    top->setMyDocument(w);
+    new CTipoLuceRec(w->defaultLight(), w->overlayLayer);
+    auto* c = new CTipoSegRec(QLineF(0, 100, 80, 100), d.floor, w);
+    auto* e = new CTipoSegRec(QLineF(80, 100, 80, 160), d.floor, w);
+    d.object = w->createObjFromList({ c, e }, d.floor, true);
+    d.copied = { a, text };
+    if (d.object)
+        d.copied.append(d.object);
+    return d;
+}
+
+bool scrivi(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    TestEnvironment::nameApplication();
+    if (argc < 2) {
+        QTextStream(stderr) << "uso: genera_corpus <cartella del corpus>\n";
+        return 2;
+    }
+    const QDir root(QFile::decodeName(argv[1]));
+    for (const char* sub : { "documento", "piano", "oggetto", "appunti" })
+        root.mkpath(QString::fromLatin1(sub));
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+
+    {
+        MainWindow empty;
+        accorciaTabelle(&empty);
+        if (!CSerialize::saveGraphics(path("documento/vuoto.vltc"), &empty))
+            return 1;
+    }
+
+    MainWindow w;
+    accorciaTabelle(&w);
+    const Disegno d = disegna(&w);
+    if (!d.object)
+        return 1;
+    const QImage preview(4, 4, QImage::Format_RGB32);
+    bool ok = CSerialize::saveGraphics(path("documento/disegno.vltc"), &w)
+        && CSerialize::saveLayer(path("piano/piano.vltl"), w.mainHdl.indexOf(d.floor), &w);
+    QImage small = preview;
+    small.fill(Qt::white);
+    ok = ok && CSerialize::saveLibraryObject(path("oggetto/oggetto.vlto"), d.object, &w, &small);
+    ok = ok && scrivi(path("appunti/appunti.rec"), CSerialize::copiaAppunti(d.copied, &w));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,286 @@
+#include <QDataStream>
+#include <QFile>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/mypuntographicitem.h"
+#include "io/cserialize.h"
+#include "modalanswer.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
+#include "testenvironment.h"
+
+namespace {
+
+// An element of a kind the format defines and this build cannot read.
+class ForeignElement : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    ForeignElement(int code, QGraphicsItem* parent)
+        : QGraphicsRectItem(parent)
+        , m_code(code)
+    {
+    }
+    int type() const override { return QGraphicsItem::UserType + m_code; }
+    void serialize(QDataStream& out) override
+    {
+        out << rect();
+        CTipiElementi::serialize(out);
+    }
+    int m_code;
+};
+
+QString path(const QString& name)
+{
+    return TestEnvironment::current()->root() + QStringLiteral("/") + name;
+}
+
+QByteArray contentOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The document the window writes, less its header (the preview grab).
+QByteArray documentBody(MainWindow& w, const QString& name)
+{
+    const QString file = path(name);
+    if (!CSerialize::saveGraphics(file, &w))
+        return QByteArray();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QDataStream in(&f);
+    qint32 series = 0;
+    QString error;
+    if (!CSerialize::readHeader(in, series, error))
+        return QByteArray();
+    return f.readAll();
+}
+
+// The window once its defaults have been through the reader (which rounds
+// degenerate prototype geometry) and one save (which settles what is
+// computed on writing): from then on its body is the same at every save.
+QByteArray settledBody(MainWindow& w)
+{
+    QByteArray defaults;
+    {
+        QDataStream out(&defaults, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        w.serializeDefault(out);
+    }
+    QDataStream in(defaults);
+    in.setVersion(_DataStream_);
+    w.deserializeDefault(in);
+    w.setFileVersion(serieDocumento);
+    documentBody(w, QStringLiteral("settle.vltc"));
+    return documentBody(w, QStringLiteral("before.vltc"));
+}
+
+// Which objects the window holds, entry by entry.
+QVector<const void*> identities(MainWindow& w)
+{
+    QVector<const void*> out;
+    const auto add = [&out](const auto& list) {
+        out.append(nullptr);
+        for (const auto* p : list)
+            out.append(p);
+    };
+    add(w.m_listTipoLinea);
+    add(w.materiale);
+    add(w.m_listSpessorePenne);
+    add(w.bitmapFill);
+    add(w.stratigrafia);
+    add(w.mainHdl);
+    add(w.overlayLayer->childItems());
+    return out;
+}
+
+// A source document with everything a refusal must take back: new line
+// types, materials, a stratigraphy whose stratum uses one, fills, top-level
+// point and light, and then an element this build cannot read.
+void fillSource(MainWindow& source, int foreignKind)
+{
+    auto* material = new CTipoMateriale(&source);
+    material->nomeMateriale = QStringLiteral("Laterizio letto");
+    source.materiale.append(material);
+    source.numMateriali = source.materiale.size();
+    auto* stratigraphy = new CTipoStratigrafia(&source, &source);
+    stratigraphy->nomeStratigrafia = QStringLiteral("Parete letta");
+    auto* stratum = new CtipoStrato(&source, &source);
+    stratum->nomeStrato = QStringLiteral("Mattoni");
+    stratum->materialeStrato = material;
+    stratigraphy->listaStrati.append(stratum);
+    source.stratigrafia = { stratigraphy };
+    while (source.bitmapFill.size() > 5)
+        source.bitmapFill.removeLast();
+    source.listaCategorie.append(QStringLiteral("categoria letta"));
+    auto* point = new MyPuntoGraphicItem(0, cerchio, QPointF(3, 4), source.overlayLayer);
+    point->setMyDocument(&source);
+    new CTipoLuceRec(source.defaultLight(), source.overlayLayer);
+    CTipoLucRec* floor = source.mainHdl.at(0);
+    new CTipoSegRec(QLineF(0, 0, 10, 10), floor, &source);
+    if (foreignKind > 0) {
+        auto* foreign = new ForeignElement(foreignKind, floor);
+        foreign->setMyDocument(&source);
+    }
+}
+
+// Reads file into target, expecting a refusal; answers the message.
+QString refuse(MainWindow& target, const QString& file)
+{
+    ModalAnswer answer(QMessageBox::Ok);
+    bool ok = true;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    if (ok || !answer.seen())
+        return QString();
+    return answer.text();
+}
+
+CTipoObjRec* nestedObjects(MainWindow& w, CTipoLucRec* floor, int depth)
+{
+    auto* outer = new CTipoObjRec(floor, &w);
+    CTipoObjRec* inner = outer;
+    for (int i = 1; i < depth; ++i)
+        inner = new CTipoObjRec(inner, &w);
+    new CTipoSegRec(QLineF(0, 0, 5, 5), inner, &w);
+    return outer;
+}
+
+} // namespace
+
+class TestCSerializeRefused : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A refused document leaves every table and top-level item as it was,
+    // and nothing points into what the read had added: the next save writes
+    // exactly what it wrote before.
+    void refusedDocumentLeavesWindowAsItWas_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wall") << int(TYPE_WALL) << QStringLiteral("«muro» (tipo 24)");
+        QTest::newRow("polygon") << int(TYPE_POLYGON) << QStringLiteral("«poligono» (tipo 7)");
+        QTest::newRow("cloud") << int(TYPE_CLOUD) << QStringLiteral("«nuvola di punti» (tipo 30)");
+    }
+    void refusedDocumentLeavesWindowAsItWas()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        MainWindow source;
+        fillSource(source, kind);
+        const QString file = path(QStringLiteral("foreign.vltc"));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+
+        MainWindow target;
+        QVERIFY(!settledBody(target).isEmpty());
+        const QVector<const void*> held = identities(target);
+        const QString message = refuse(target, file);
+        QVERIFY2(message.contains(name), qPrintable(message));
+        QCOMPARE(identities(target), held);
+        // Saving again reads every table: nothing may point into what went.
+        QVERIFY(!documentBody(target, QStringLiteral("after.vltc")).isEmpty());
+        QVERIFY(!target.m_apertoFile);
+        QVERIFY(!target.isWindowModified());
+    }
+
+    // The same document without the foreign element is read whole: the
+    // refusal above came from the element alone.
+    void sameDocumentWithoutForeignElementIsRead()
+    {
+        MainWindow source;
+        fillSource(source, 0);
+        const QString file = path(QStringLiteral("whole.vltc"));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+        MainWindow target;
+        bool ok = false;
+        CSerialize::loadGraphics(file, target.scene(), &ok);
+        QVERIFY(ok);
+        QCOMPARE(target.stratigrafia.size(), 1);
+        QCOMPARE(target.stratigrafia.at(0)->listaStrati.at(0)->materialeStrato->nomeMateriale,
+                 QStringLiteral("Laterizio letto"));
+        QCOMPARE(target.bitmapFill.size(), 5);
+    }
+
+    // A defaults block holding a prototype record where this build has
+    // none (as a complete block has the polygon first) is refused with the
+    // kind's name, before anything is misread.
+    void completeDefaultsBlockIsRefused()
+    {
+        MainWindow source;
+        const QString file = path(QStringLiteral("plain.vltc"));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+        QByteArray bytes = contentOf(file);
+        // The block begins with its series; the polygon's place follows.
+        QByteArray head;
+        {
+            QDataStream out(&head, QIODevice::WriteOnly);
+            out << qint32(serieDocumento) << qint32(-1);
+        }
+        const int at = bytes.indexOf(head, bytes.indexOf(QByteArray("\xA0\xB0\xC0\xD1", 4)) + 8);
+        QVERIFY(at > 0);
+        QByteArray polygon;
+        {
+            QDataStream out(&polygon, QIODevice::WriteOnly);
+            out.setVersion(_DataStream_);
+            out << QPolygonF({ QPointF(0, 0), QPointF(100, 0), QPointF(100, 50) });
+        }
+        bytes.replace(at + 4, 4, polygon);
+        const QString complete = path(QStringLiteral("complete.vltc"));
+        writeFile(complete, bytes);
+
+        MainWindow target;
+        QVERIFY(!settledBody(target).isEmpty());
+        const QVector<const void*> held = identities(target);
+        const QString message = refuse(target, complete);
+        QVERIFY2(message.contains(QStringLiteral("«poligono»")), qPrintable(message));
+        QCOMPARE(identities(target), held);
+        QVERIFY(!documentBody(target, QStringLiteral("after.vltc")).isEmpty());
+    }
+
+    // One depth limit covers children held inside object records: a floor
+    // file whose objects nest too deep is refused, one within it is read.
+    void nestingDepth_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("within") << 40 << true;
+        QTest::newRow("beyond") << 200 << false;
+    }
+    void nestingDepth()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, read);
+        MainWindow source;
+        nestedObjects(source, source.mainHdl.at(0), depth);
+        const QString file = path(QStringLiteral("deep.vltl"));
+        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+
+        MainWindow target;
+        const int floors = target.mainHdl.size();
+        ModalAnswer answer(QMessageBox::Ok);
+        QGraphicsItem* node = CSerialize::loadLayer(file, target.scene());
+        QCOMPARE(node != nullptr, read);
+        QCOMPARE(target.mainHdl.size(), floors + (read ? 1 : 0));
+        if (!read)
+            QVERIFY2(answer.text().contains(QStringLiteral("livelli")), qPrintable(answer.text()));
+    }
+};
+
+VELTOCAD_TEST_MAIN(TestCSerializeRefused)
+#include "tst_cserialize_refused.moc"

@@ -1,0 +1,225 @@
+#include <QBrush>
+#include <QDataStream>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QtTest>
+
+#include "core/globaliunit.h"
+#include "io/cserialize.h"
+#include "testenvironment.h"
+
+Q_DECLARE_METATYPE(QPen)
+
+namespace {
+
+template <typename T>
+QByteArray written(const T& value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << value;
+    return bytes;
+}
+
+// Reads with reader from bytes followed by a marker; the value must be
+// written back to the same bytes and the marker must come next.
+template <typename T, typename Reader>
+void checkRoundTrip(const T& value, Reader reader)
+{
+    QByteArray bytes = written(value);
+    const QByteArray expected = bytes;
+    bytes.append(written(qint32(0x5a5a5a5a)));
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    T read;
+    QVERIFY(reader(in, read));
+    qint32 marker = 0;
+    in >> marker;
+    QCOMPARE(marker, qint32(0x5a5a5a5a));
+    QCOMPARE(written(read), expected);
+}
+
+// The bytes of value with the 32-bit big-endian word at offset replaced.
+template <typename T>
+QByteArray patched(const T& value, int offset, quint32 word)
+{
+    QByteArray bytes = written(value);
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char((word >> (24 - 8 * i)) & 0xff);
+    return bytes;
+}
+
+QImage tile()
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30, 128));
+    image.setPixel(1, 2, qRgb(255, 0, 0));
+    return image;
+}
+
+QLinearGradient linear()
+{
+    QLinearGradient g(QPointF(1, 2), QPointF(30, 40));
+    g.setColorAt(0, Qt::red);
+    g.setColorAt(0.4, QColor::fromHsv(120, 200, 100));
+    g.setColorAt(1, QColor(0, 0, 255, 60));
+    g.setSpread(QGradient::ReflectSpread);
+    return g;
+}
+
+} // namespace
+
+class TestCSerializeValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colourRoundTrip_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("rgb") << QColor(1, 2, 3, 4);
+        QTest::newRow("hsv") << QColor::fromHsv(300, 20, 40, 200);
+        QTest::newRow("cmyk") << QColor::fromCmyk(1, 2, 3, 4, 5);
+        QTest::newRow("hsl") << QColor::fromHsl(10, 20, 30);
+        QTest::newRow("extended") << QColor::fromRgbF(1.5, -0.25, 0.5).toExtendedRgb();
+        QTest::newRow("invalid") << QColor();
+    }
+    void colourRoundTrip()
+    {
+        QFETCH(QColor, colour);
+        checkRoundTrip(colour, &CSerialize::readColor);
+    }
+
+    void brushRoundTrip_data()
+    {
+        QTest::addColumn<QBrush>("brush");
+        QTest::newRow("none") << QBrush();
+        QTest::newRow("solid") << QBrush(QColor(9, 8, 7));
+        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::DiagCrossPattern);
+        QTest::newRow("texture") << QBrush(tile());
+        QBrush transformed(Qt::green, Qt::Dense3Pattern);
+        transformed.setTransform(QTransform().rotate(30).scale(2, 3));
+        QTest::newRow("transformed") << transformed;
+        QTest::newRow("linear") << QBrush(linear());
+        QRadialGradient radial(QPointF(5, 6), 20, QPointF(7, 8));
+        radial.setColorAt(0.5, Qt::yellow);
+        radial.setCoordinateMode(QGradient::ObjectBoundingMode);
+        QTest::newRow("radial") << QBrush(radial);
+        QConicalGradient conical(QPointF(1, 1), 45);
+        conical.setColorAt(0, Qt::black);
+        conical.setColorAt(1, Qt::white);
+        QTest::newRow("conical") << QBrush(conical);
+    }
+    void brushRoundTrip()
+    {
+        QFETCH(QBrush, brush);
+        checkRoundTrip(brush, &CSerialize::readBrush);
+    }
+
+    void penRoundTrip_data()
+    {
+        QTest::addColumn<QPen>("pen");
+        QTest::newRow("default") << QPen();
+        QTest::newRow("dashed") << QPen(Qt::red, 2.5, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin);
+        QPen custom(QColor(1, 2, 3));
+        custom.setDashPattern({ 1, 2, 3, 4 });
+        custom.setDashOffset(1.5);
+        custom.setMiterLimit(4);
+        QTest::newRow("custom") << custom;
+        QPen cosmetic(QBrush(linear()), 3);
+        cosmetic.setCosmetic(true);
+        QTest::newRow("gradient cosmetic") << cosmetic;
+        QTest::newRow("textured") << QPen(QBrush(tile()), 4, Qt::SolidLine, Qt::SquareCap, Qt::SvgMiterJoin);
+        QTest::newRow("none") << QPen(Qt::NoPen);
+    }
+    void penRoundTrip()
+    {
+        QFETCH(QPen, pen);
+        checkRoundTrip(pen, &CSerialize::readPen);
+    }
+
+    void fontRoundTrip_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("default") << QFont();
+        QFont f(QStringLiteral("DejaVu Sans"), 13, QFont::Bold, true);
+        f.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif") });
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        f.setCapitalization(QFont::SmallCaps);
+        f.setStyleName(QStringLiteral("Oblique"));
+        QTest::newRow("families") << f;
+    }
+    void fontRoundTrip()
+    {
+        QFETCH(QFont, font);
+        // The font reader looks ahead on the device itself.
+        QByteArray bytes = written(font);
+        const QByteArray expected = bytes;
+        bytes.append(written(qint32(7)));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(_DataStream_);
+        QFont read;
+        QVERIFY(CSerialize::readFont(in, read));
+        qint32 marker = 0;
+        in >> marker;
+        QCOMPARE(marker, qint32(7));
+        QCOMPARE(written(read), expected);
+    }
+
+    // Counts and enumerations that the toolkit's readers would trust: each
+    // is refused with the stream marked corrupt, before any allocation.
+    void hostileValues_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        enum { Colour, Brush, Pen, Font };
+        QByteArray spec = written(QColor(1, 2, 3));
+        spec[0] = char(9);
+        QTest::newRow("colour spec") << spec << int(Colour);
+        QByteArray style = written(QBrush(Qt::red));
+        style[0] = char(200);
+        QTest::newRow("brush style") << style << int(Brush);
+        // Style, colour, type, spread, mode, interpolation, then the stops.
+        QTest::newRow("gradient stops") << patched(QBrush(linear()), 1 + 11 + 16, 0x10000000) << int(Brush);
+        QTest::newRow("gradient type") << patched(QBrush(linear()), 1 + 11, 9) << int(Brush);
+        // Style, cosmetic flag, width, a solid brush, miter limit, then the dashes.
+        QPen pen(Qt::red);
+        QTest::newRow("dash count") << patched(pen, 2 + 1 + 8 + 1 + 11 + 72 + 8, 0x10000000) << int(Pen);
+        QTest::newRow("negative dash count") << patched(pen, 2 + 1 + 8 + 1 + 11 + 72 + 8, 0x80000000) << int(Pen);
+        QByteArray join = written(pen);
+        join[0] = char(0x7f);
+        QTest::newRow("pen join") << join << int(Pen);
+        QFont font;
+        font.setFamilies({ QStringLiteral("A") });
+        const QByteArray fontBytes = written(font);
+        // The families' count is the last word but one string of the record.
+        const int familiesAt = fontBytes.size() - (4 + 4 + 2);
+        QTest::newRow("font families") << patched(font, familiesAt, 0x7fffffff) << int(Font);
+        QTest::newRow("font family length") << patched(font, 0, 0x7ffffff0) << int(Font);
+    }
+    void hostileValues()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(_DataStream_);
+        bool ok = true;
+        switch (kind) {
+        case 0: { QColor c; ok = CSerialize::readColor(in, c); break; }
+        case 1: { QBrush b; ok = CSerialize::readBrush(in, b); break; }
+        case 2: { QPen p; ok = CSerialize::readPen(in, p); break; }
+        default: { QFont f; ok = CSerialize::readFont(in, f); break; }
+        }
+        QVERIFY(!ok);
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    }
+};
+
+VELTOCAD_TEST_MAIN(TestCSerializeValues)
+#include "tst_cserialize_values.moc"
