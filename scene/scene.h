@@ -175,7 +175,10 @@ public:
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 public:
     // --- segments and grips ---
@@ -191,6 +194,10 @@ public:
     qreal Arrotonda(const qreal& val);
     qreal attaccoGriglia();
     bool snapIsValid(QGraphicsItem* item);
+    // The items whose shape holds p, topmost first. Items' bounds carry no
+    // pick tolerance: the query is widened by it (screen pixels) instead.
+    QList<QGraphicsItem*> itemsAtPick(QPointF p);
+    static constexpr int kPickMarginPixels = 16;
     // The segment being traced or edited (null when none).
     void setSegToDraw(class CTipoSegRec* seg) { segToDraw = seg; }
     CTipoSegRec* getSegToDraw() const { return segToDraw; }
@@ -247,6 +254,16 @@ public:
 
 private:
     void initialize();
+    // Bounds of selected segments that paint a halo follow the zoom.
+    void aggiornaAloniSelezione();
+    // A press near, not on, a thin element goes to it as a press on its
+    // nearest point; the gesture keeps that offset until the release.
+    bool spostaSuElementoVicino(QGraphicsSceneMouseEvent* event);
+    void applicaSpostamento(QGraphicsSceneMouseEvent* event) const;
+    bool m_spostamentoAttivo = false;
+    QPointF m_spostamentoScena;
+    QPoint m_spostamentoSchermo;
+    qreal m_scalaAloni = 0;
     void showCursor(const QCursor& cursor);
 
     QTimer* m_timer = nullptr;

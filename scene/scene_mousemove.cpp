@@ -21,5 +21,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         }
         updateStatusBar(morigPoint, mcurrentPos);
     }
+    if (m_spostamentoAttivo)
+        applicaSpostamento(event);
     QGraphicsScene::mouseMoveEvent(event);
 }
