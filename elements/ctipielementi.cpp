@@ -16,6 +16,7 @@
 #include "app/myapplication.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
@@ -686,6 +687,37 @@ void CTipiElementi::selectedIfHandles()
     QGraphicsItem* item = graphicsItem();
     if (item && childHandles().size() == totalHandles())
         item->setSelected(true);
+}
+
+void CTipiElementi::ensureHandles()
+{
+    if (!hasHandles())
+        addHandles();
+}
+
+bool CTipiElementi::hasHandles() const
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return false;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == kTypeHandle)
+            return true;
+    }
+    return false;
+}
+
+bool CTipiElementi::handlesInUse() const
+{
+    const QList<QGraphicsItem*> handles = childHandles();
+    for (QGraphicsItem* handle : handles) {
+        auto* grip = static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(handle));
+        if (handle->isSelected() || grip->hover() || grip->canMove()
+            || (handle->scene() && handle->scene()->mouseGrabberItem() == handle))
+            return true;
+    }
+    return false;
 }
 
 QDataStream& operator<<(QDataStream& out, CTipiElementi& element)

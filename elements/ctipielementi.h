@@ -175,6 +175,12 @@ public:
     QPen penSpessoreStampa(QPen pen, int index) const;
     void SetZValueMax();
     void selectedIfHandles();
+    // Grips are made only while they can be shown: on selection, or when the
+    // pointer comes near an end. ensureHandles makes them when missing;
+    // handlesInUse tells whether one is selected, hovered or dragged.
+    void ensureHandles();
+    bool hasHandles() const;
+    bool handlesInUse() const;
 
     friend QDataStream& operator<<(QDataStream& out, CTipiElementi& element);
     friend QDataStream& operator>>(QDataStream& in, CTipiElementi& element);

@@ -50,7 +50,7 @@ QGraphicsItem* readSegment(QDataStream& in, QGraphicsItem* parent, MainWindow* w
     }
     if (parent)
         CTipoLucRec::reparentChild(seg, parent);
-    seg->addHandles();
+    // No grips: they are made when the segment is selected or pointed at.
     seg->addMarkers();
     return seg;
 }
@@ -1188,6 +1188,10 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         // The halo comes and goes with the selection, and with it the
         // width of what is painted.
         aggiornaAlone();
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
     } else if (change == ItemPositionHasChanged && m_pressed && win) {
         m_newScenePos = scenePos();
         win->muoviAssieme(this, m_newScenePos - m_lastScenePos);

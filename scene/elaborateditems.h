@@ -2,7 +2,10 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QPointer>
 #include <QTransform>
+
+#include "elements/ctipielementi.h"
 
 class QGraphicsItem;
 
@@ -18,4 +21,8 @@ struct ElaboratedItems
     qreal dist = 0;
     qreal realValue = 0;
     bool boolValue = false;
+    // A grip is kept as its element and index: grips come and go with the
+    // selection, so the item itself may be gone when the command runs.
+    QPointer<CTipiElementi> gripOwner;
+    int gripIndex = -1;
 };

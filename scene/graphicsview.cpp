@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -177,8 +178,29 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
     QGraphicsView::mousePressEvent(event);
 }
 
+void GraphicsView::selezionaManiglieBanda()
+{
+    Scene* s = drawingScene();
+    const QRect band = rubberBandRect();
+    if (!s || band.isEmpty())
+        return;
+    QPainterPath path;
+    path.addPolygon(mapToScene(band));
+    path.closeSubpath();
+    s->selezionaManiglieNellaBanda(path);
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    // Grips are made with the selection, after the band has picked its
+    // items: the ones inside it join the selection here.
+    selezionaManiglieBanda();
+}
+
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
+    selezionaManiglieBanda();
     mousePremuto = false;
     if (Scene* s = drawingScene())
         s->setMiddleButtonPressed(false);

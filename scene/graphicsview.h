@@ -38,6 +38,7 @@ protected slots:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -46,6 +47,7 @@ protected:
 private:
     class Scene* drawingScene() const;
 
+    void selezionaManiglieBanda();
     QMouseEvent* m_pressEvent = nullptr;
     qreal m_scale = 1.0;
     bool mousePremuto = false;

@@ -30,6 +30,8 @@ public:
 private:
     void record(const QList<QGraphicsItem*>& items);
     void step(bool isUndo);
+    // The grip a record stands for, made again when it was dropped.
+    static QGraphicsItem* grip(const ElaboratedItems& rec);
 
     QList<ElaboratedItems*> movedList;
     QGraphicsScene* myGraphicsScene = nullptr;

@@ -16,6 +16,7 @@ class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QKeyEvent;
+class QPainterPath;
 class QTimer;
 class CTipiElementi;
 class CTipoSegRec;
@@ -215,6 +216,16 @@ public:
     // Selected elements that are not deleted, without duplicates.
     QList<class CTipiElementi*> listSelectedItem(bool withOpenings, bool withGripParents = false);
     QCursor AggEstremitaCur() const;
+    // Grips of an element that no longer needs them go at the next turn of
+    // the event loop, unless one is in use by then.
+    void programmaControlloManiglie(CTipiElementi* element);
+    // Makes the grips of the elements with an end near p (hover and press
+    // on an unselected element's end work as before) and drops those made
+    // earlier for elements the pointer has left.
+    void maniglieVicinoA(QPointF p);
+    // After a rubber band selection step: the grips of newly selected
+    // elements that lie inside the band are selected with them.
+    void selezionaManiglieNellaBanda(const QPainterPath& band);
     void checkScroll(QPointF scenePos);
     void aggiornaCampi(QPointF p);
     void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
@@ -260,6 +271,10 @@ private:
     // nearest point; the gesture keeps that offset until the release.
     bool spostaSuElementoVicino(QGraphicsSceneMouseEvent* event);
     void applicaSpostamento(QGraphicsSceneMouseEvent* event) const;
+    void controllaManiglie();
+    QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
+    QList<QPointer<CTipiElementi>> m_maniglieVicine;
+    bool m_controlloManiglieProgrammato = false;
     bool m_spostamentoAttivo = false;
     QPointF m_spostamentoScena;
     QPoint m_spostamentoSchermo;

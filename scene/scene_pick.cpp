@@ -100,6 +100,8 @@ void Scene::applicaSpostamento(QGraphicsSceneMouseEvent* event) const
 
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (!mouseGrabberItem())
+        maniglieVicinoA(event->scenePos());
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         const QPointF scenePos = event->scenePos();
         const QPointF lastScenePos = event->lastScenePos();
@@ -131,6 +133,8 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (!mouseGrabberItem())
+        maniglieVicinoA(event->scenePos());
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         applicaSpostamento(event);
         QGraphicsScene::mouseDoubleClickEvent(event);
