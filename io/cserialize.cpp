@@ -1,7 +1,9 @@
 #include "io/cserialize.h"
 
+#include <limits>
 #include <memory>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
@@ -58,12 +60,16 @@ const int kTipoCamera = QGraphicsItem::UserType + TYPE_CAMERA;
 const int kTipoLuce = QGraphicsItem::UserType + TYPE_LIGHT;
 const int kTipoPunto = QGraphicsItem::UserType + TYPE_PUNTO;
 
+// Progress between the blocks and floors of a document. The box is painted
+// at once instead of running the event loop: that would process every
+// update the half-read drawing has posted, and let timers reach it.
 void passo(DialogAperturaDocumento* box, const QString& text)
 {
-    if (box)
-        box->setLabel(text);
-    // The window is half filled: no user input may reach it meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!box)
+        return;
+    box->setLabel(text);
+    if (box->isVisible())
+        box->repaint();
 }
 
 bool deleted(QGraphicsItem* item)
@@ -426,7 +432,15 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         return nullptr;
     }
     qDebug() << "OK:nome file" << path;
-    QDataStream in(&file);
+    // Read from the file mapped in memory: the damage checks ask for the
+    // bytes left at every count, which a file answers with a system call.
+    const qint64 fileSize = file.size();
+    uchar* mapped = fileSize > 0 ? file.map(0, fileSize) : nullptr;
+    QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(fileSize))
+                              : QByteArray();
+    QBuffer buffer(&bytes);
+    const bool inMemory = mapped && fileSize <= std::numeric_limits<int>::max() && buffer.open(QIODevice::ReadOnly);
+    QDataStream in(inMemory ? static_cast<QIODevice*>(&buffer) : &file);
     // A refused file leaves the window as it was.
     qint32 series = 0;
     QString refusal;
@@ -446,6 +460,10 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     progress->show();
     progress->raise();
     window->setUpdatesEnabled(false);
+    // No index while the items are made: it is built once, at the end.
+    const QGraphicsScene::ItemIndexMethod indexMethod = scene->itemIndexMethod();
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    const auto restoreIndex = qScopeGuard([scene, indexMethod] { scene->setItemIndexMethod(indexMethod); });
 
     // The lights of a fresh window give way to the document's.
     if (window->overlayLayer) {
