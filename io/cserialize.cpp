@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrinter>
@@ -47,6 +48,8 @@ constexpr qint32 kSerieVista = 107;
 constexpr qint32 kSerieScorrimento = 109;
 constexpr qint32 kSerieStampante = 111;
 constexpr int kLatoAnteprima = 1000;
+// PNG quality 80 is the toolkit's fastest real compression (zlib level 1).
+constexpr int kQualitaAnteprima = 80;
 constexpr qreal kSpessoreMinimo = 0.05;
 constexpr qreal kScalaNulla = 1e-12;
 // Least bytes of one entry of each table, to cap the counts of a damaged file.
@@ -295,8 +298,19 @@ CSerialize::CSerialize(QObject* parent)
 void CSerialize::writeHeader(QDataStream& out, const QImage& preview, qint32 series)
 {
     out << !preview.isNull();
-    if (!preview.isNull())
-        out << preview;
+    if (!preview.isNull()) {
+        if (out.version() >= QDataStream::Qt_4_0 && out.device()) {
+            // The stream's own image record, a marker and a PNG, with the
+            // PNG packed for speed: it goes into every save.
+            out << qint32(1);
+            QImageWriter writer(out.device(), "png");
+            writer.setQuality(kQualitaAnteprima);
+            if (!writer.write(preview))
+                out.setStatus(QDataStream::WriteFailed);
+        } else {
+            out << preview;
+        }
+    }
     out << kMagic << series;
 }
 

@@ -1,5 +1,6 @@
 #include "scene/graphicsview.h"
 
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -176,6 +177,17 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
         return;
     }
     QGraphicsView::mousePressEvent(event);
+}
+
+bool GraphicsView::viewportEvent(QEvent* event)
+{
+    const bool handled = QGraphicsView::viewportEvent(event);
+    if (event->type() == QEvent::Paint && !m_primaPitturaFatta) {
+        m_primaPitturaFatta = true;
+        // The start-up benchmark waits for this line.
+        qDebug() << "plan view first painted";
+    }
+    return handled;
 }
 
 void GraphicsView::selezionaManiglieBanda()

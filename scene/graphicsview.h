@@ -43,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class Scene* drawingScene() const;
@@ -50,5 +51,6 @@ private:
     void selezionaManiglieBanda();
     QMouseEvent* m_pressEvent = nullptr;
     qreal m_scale = 1.0;
+    bool m_primaPitturaFatta = false;
     bool mousePremuto = false;
 };
