@@ -1,15 +1,25 @@
-// Save and load time of a whole document: 100,000 elements (nine segments
-// to every text) on 10 floors, written to a ".vltc" file and read back into
-// a fresh window. Reports the median of several runs and the file size.
+// Save and open time of a whole document: N elements (nine segments to every
+// text) on 10 floors, written to a ".vltc" file and opened in a fresh process,
+// the way a user opens it. Runs at 100,000 and 1,000,000 elements unless
+// --count is given. Reports the first save in the process apart from later
+// ones, and the open time and peak memory of the fresh process.
+// The same-machine reference is a plain QDataStream write and read of the
+// same lines (4 reals each) and texts (one string each) with no items made.
 //
 //   bench_document_io [runs] [--count N]
+//   bench_document_io --open FILE      (the fresh process; prints its figures)
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
@@ -25,7 +35,6 @@
 
 namespace {
 
-constexpr int kDefaultCount = 100000;
 constexpr int kSegmentsPerText = 9;
 
 int elementsOf(MainWindow& w)
@@ -36,24 +45,90 @@ int elementsOf(MainWindow& w)
     return n;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Resident memory of this process now, KiB (Linux).
+qint64 residentKiB()
 {
-    const BenchHome home;
-
-    QApplication app(argc, argv);
-    int runs = 5;
-    int count = kDefaultCount;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--count") && i + 1 < argc)
-            count = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
-        else
-            runs = std::max(1, arg.toInt());
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
-    QTextStream out(stdout);
+    return 0;
+}
 
+qint64 peakKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The fresh process: open the file, report time, elements and peak memory.
+int openOnly(const QString& path)
+{
+    QTextStream out(stdout);
+    auto window = std::make_unique<MainWindow>();
+    const qint64 before = residentKiB();
+    bool ok = false;
+    QElapsedTimer clock;
+    clock.start();
+    CSerialize::loadGraphics(path, window->scene(), &ok);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!ok)
+        return 1;
+    out << "open " << ms << " " << elementsOf(*window) << " " << residentKiB() << " " << before << " "
+        << peakKiB() << "\n";
+    out.flush();
+    // Leaving without tearing a large drawing down: the time is the open's.
+    std::_Exit(0);
+}
+
+struct Reference {
+    double write = 0;
+    double read = 0;
+};
+
+// Plain streaming of the same geometry, written to a file and read back.
+Reference plainStreams(const std::vector<QLineF>& lines, const QStringList& texts, const QString& path)
+{
+    Reference r;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        QDataStream out(&file);
+        out << qint32(lines.size()) << qint32(texts.size());
+        for (const QLineF& l : lines)
+            out << l;
+        for (const QString& t : texts)
+            out << t;
+        file.commit();
+    }
+    r.write = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QDataStream in(&file);
+    qint32 nl = 0, nt = 0;
+    in >> nl >> nt;
+    std::vector<QLineF> back(nl);
+    for (QLineF& l : back)
+        in >> l;
+    QStringList textsBack;
+    for (qint32 i = 0; i < nt; ++i) {
+        QString t;
+        in >> t;
+        textsBack << t;
+    }
+    r.read = clock.nsecsElapsed() / 1e6;
+    return r;
+}
+
+int runSize(int count, int runs, const QString& dir, QTextStream& out)
+{
     MainWindow source;
     source.resize(1600, 1000);
     QElapsedTimer fill;
@@ -61,7 +136,8 @@ int main(int argc, char** argv)
     QRandomGenerator rng(42);
     const QRectF area = source.gPOG.areaLavoro;
     const int floors = source.mainHdl.size();
-    int texts = 0;
+    std::vector<QLineF> lines;
+    QStringList texts;
     for (int i = 0; i < count; ++i) {
         CTipoLucRec* floor = source.mainHdl.at(i % floors);
         const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
@@ -69,16 +145,17 @@ int main(int argc, char** argv)
             auto* text = new CTipoTxtRec(floor, &source);
             text->setPlainText(QStringLiteral("Testo %1").arg(i));
             text->setPos(a);
-            ++texts;
+            texts << text->toPlainText();
         } else {
             const QPointF b = a + QPointF(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200);
             new CTipoSegRec(QLineF(a, b), floor, &source);
+            lines.emplace_back(a, b);
         }
     }
-    out << "filled " << count - texts << " segments and " << texts << " texts on " << floors << " floors in "
-        << fill.elapsed() << " ms\n";
+    out << "\n" << count << " elements: " << lines.size() << " segments and " << texts.size() << " texts on "
+        << floors << " floors, filled in " << fill.elapsed() << " ms\n";
 
-    const QString path = home.path() + QStringLiteral("/bench.vltc");
+    const QString path = dir + QStringLiteral("/bench_%1.vltc").arg(count);
     std::vector<double> save;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
@@ -90,23 +167,69 @@ int main(int argc, char** argv)
         save.push_back(clock.nsecsElapsed() / 1e6);
     }
     const qint64 size = QFileInfo(path).size();
+    const double firstSave = save.front();
+    save.erase(save.begin());
+    out << "first save: " << firstSave << " ms";
+    if (!save.empty())
+        out << "; later saves: median " << median(save) << " ms over " << save.size() << " runs";
+    out << "\nfile: " << size << " bytes (" << QString::number(size / 1048576.0, 'f', 1) << " MiB)\n";
 
-    std::vector<double> load;
+    std::vector<double> opens;
+    qint64 peak = 0;
+    qint64 base = 0;
+    qint64 resident = 0;
     for (int i = 0; i < runs; ++i) {
-        auto target = std::make_unique<MainWindow>();
-        bool ok = false;
-        QElapsedTimer clock;
-        clock.start();
-        CSerialize::loadGraphics(path, target->scene(), &ok);
-        load.push_back(clock.nsecsElapsed() / 1e6);
-        if (!ok || elementsOf(*target) != elementsOf(source)) {
-            out << "load failed\n";
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            out << "open failed\n" << child.readAllStandardError();
             return 1;
         }
+        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+        if (words.size() != 6 || words.at(0) != "open" || words.at(2).toInt() != elementsOf(source)) {
+            out << "open failed: " << words.join(' ') << "\n";
+            return 1;
+        }
+        opens.push_back(words.at(1).toDouble());
+        resident = words.at(3).toLongLong();
+        base = words.at(4).toLongLong();
+        peak = std::max(peak, words.at(5).toLongLong());
     }
+    out << "open in a fresh process: median " << median(opens) << " ms over " << runs << " runs; resident "
+        << resident / 1024 << " MiB after the open, " << base / 1024 << " MiB before it ("
+        << QString::number((resident - base) * 1024.0 / std::max(count, 1), 'f', 0)
+        << " bytes per element), peak " << peak / 1024 << " MiB\n";
 
-    out << "save: median " << median(save) << " ms over " << runs << " runs\n";
-    out << "load: median " << median(load) << " ms over " << runs << " runs\n";
-    out << "file: " << size << " bytes (" << QString::number(size / 1048576.0, 'f', 1) << " MiB)\n";
+    const Reference ref = plainStreams(lines, texts, dir + QStringLiteral("/plain_%1.bin").arg(count));
+    out << "reference, plain QDataStream of the same lines and strings: write " << ref.write << " ms, read "
+        << ref.read << " ms; ratios " << firstSave / ref.write << "x first save, " << median(opens) / ref.read
+        << "x open\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchHome home;
+    QApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--open")
+        return openOnly(QString::fromLocal8Bit(argv[2]));
+
+    int runs = 3;
+    std::vector<int> counts = {100000, 1000000};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--count") && i + 1 < argc)
+            counts = {std::max(0, QString::fromLocal8Bit(argv[++i]).toInt())};
+        else
+            runs = std::max(1, arg.toInt());
+    }
+    QTextStream out(stdout);
+    for (int count : counts) {
+        if (runSize(count, runs, home.path(), out) != 0)
+            return 1;
+        out.flush();
+    }
     return 0;
 }

@@ -1,6 +1,11 @@
 // Render time of the plan view: 100,000 segments over 10 floors, drawn with
 // the sheet, working area, axes and grid into an offscreen image, once with
 // the whole drawing in view and once zoomed into a corner. Median of runs.
+// The same drawing is then saved, read back into a fresh window (with what
+// the reader makes: markers, grips if any, cosmetic pens) and painted again,
+// its first paint after the read reported apart from the later ones.
+// The reference is plain QPainter drawing the same lines into an image of
+// the same size, with a bounding-box cull.
 //
 //   bench_scene_paint [runs] [--lines] [--count N]
 //
@@ -18,7 +23,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <QPainter>
+
 #include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
 #include "elements/ctiposegrec.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
@@ -41,6 +49,35 @@ double renderOnce(GraphicsView* view, QImage& image, const QPointF& centre, qrea
     // The viewport's own paint event: the path a real repaint takes.
     view->viewport()->render(&image);
     return clock.nsecsElapsed() / 1e6;
+}
+
+// Plain QPainter: every line whose box meets the visible area, one call each,
+// with the view's transform and a cosmetic pen.
+double plainOnce(const std::vector<QLineF>& lines, QImage& image, const QTransform& t)
+{
+    image.fill(Qt::white);
+    QElapsedTimer clock;
+    clock.start();
+    QPainter p(&image);
+    p.setTransform(t);
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    const QRectF visible = t.inverted().mapRect(QRectF(image.rect()));
+    for (const QLineF& l : lines) {
+        if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
+            p.drawLine(l);
+    }
+    p.end();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The view's viewport transform for a scale and a centre.
+QTransform viewTransform(GraphicsView* view, const QPointF& centre, qreal scale)
+{
+    view->setScala(scale);
+    view->centerOn(centre);
+    return view->viewportTransform();
 }
 
 } // namespace
@@ -76,6 +113,8 @@ int main(int argc, char** argv)
     QRandomGenerator rng(42);
     const QRectF area = w.gPOG.areaLavoro;
     QList<CTipoLucRec*> floors;
+    std::vector<QLineF> lines;
+    lines.reserve(segments);
     for (int f = 0; f < kFloors; ++f) {
         auto* floor = new CTipoLucRec;
         scene->addItem(floor);
@@ -85,12 +124,17 @@ int main(int argc, char** argv)
         const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
         const QPointF b = a + QPointF(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200);
         CTipoLucRec* floor = floors.at(i % kFloors);
+        lines.emplace_back(a, b);
         if (plainLines) {
             auto* line = new QGraphicsLineItem(QLineF(a, b), floor);
             // Width 0: the toolkit's cheapest line, as a floor to compare with.
             line->setPen(QPen(Qt::black, 0));
         } else {
-            new CTipoSegRec(QLineF(a, b), floor, &w);
+            auto* seg = new CTipoSegRec(QLineF(a, b), floor, &w);
+            // The pen a segment drawn or read has: cosmetic, one pixel.
+            QPen pen(Qt::black, 1);
+            pen.setCosmetic(true);
+            seg->setPen(pen);
         }
     }
     w.mainHdl = floors;
@@ -114,6 +158,60 @@ int main(int argc, char** argv)
         << " ms over " << runs << " runs\n";
     out << "zoomed view " << image.width() << "x" << image.height() << ": median " << median(zoomed)
         << " ms over " << runs << " runs\n";
+
+    // The reference at the same two transforms.
+    const QTransform fullT = viewTransform(view, area.center(), fullScale);
+    const QTransform zoomT = viewTransform(view, QPointF(-3000, 2000), zoomScale);
+    std::vector<double> plainFull, plainZoomed;
+    for (int i = 0; i < runs; ++i) {
+        plainFull.push_back(plainOnce(lines, image, fullT));
+        plainZoomed.push_back(plainOnce(lines, image, zoomT));
+    }
+    out << "reference, plain QPainter: full " << median(plainFull) << " ms, zoomed " << median(plainZoomed)
+        << " ms; ratios " << median(full) / median(plainFull) << "x full, " << median(zoomed) / median(plainZoomed)
+        << "x zoomed\n";
+    if (plainLines) {
+        w.mainHdl.clear();
+        return 0;
+    }
+
+    // The same drawing through a file: what a user opens.
+    const QString file = home.path() + QStringLiteral("/paint.vltc");
+    if (!CSerialize::saveGraphics(file, &w)) {
+        out << "save failed\n";
+        return 1;
+    }
     w.mainHdl.clear();
+    MainWindow r;
+    r.resize(1600, 1000);
+    r.show();
+    app.processEvents();
+    bool ok = false;
+    QElapsedTimer readClock;
+    readClock.start();
+    CSerialize::loadGraphics(file, r.scene(), &ok);
+    const qint64 readMs = readClock.elapsed();
+    if (!ok) {
+        out << "read failed\n";
+        return 1;
+    }
+    int items = 0;
+    for (CTipoLucRec* floor : qAsConst(r.mainHdl))
+        items += floor->childItems().size();
+    GraphicsView* readView = r.view();
+    QImage readImage(readView->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal readFull = std::min(readView->viewport()->width() / area.width(),
+                                    readView->viewport()->height() / area.height());
+    const qreal readZoom = readView->viewport()->width() / 400.0;
+    const double first = renderOnce(readView, readImage, area.center(), readFull);
+    std::vector<double> laterFull, laterZoomed;
+    for (int i = 0; i < runs; ++i) {
+        laterFull.push_back(renderOnce(readView, readImage, area.center(), readFull));
+        laterZoomed.push_back(renderOnce(readView, readImage, QPointF(-3000, 2000), readZoom));
+    }
+    out << "read back: " << items << " child items on " << r.mainHdl.size() << " floors in " << readMs << " ms\n";
+    out << "read back, first paint (full view): " << first << " ms\n";
+    out << "read back, later paints: full median " << median(laterFull) << " ms, zoomed median "
+        << median(laterZoomed) << " ms over " << runs << " runs\n";
     return 0;
 }

@@ -719,6 +719,37 @@ RectHandle* CTipiElementi::getIndexHandle(int i) const
     return last;
 }
 
+void CTipiElementi::ensureHandles()
+{
+    if (!hasHandles())
+        addHandles();
+}
+
+bool CTipiElementi::hasHandles() const
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return false;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == kTypeHandle)
+            return true;
+    }
+    return false;
+}
+
+bool CTipiElementi::handlesInUse() const
+{
+    const QList<QGraphicsItem*> handles = childHandles();
+    for (QGraphicsItem* handle : handles) {
+        auto* grip = static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(handle));
+        if (handle->isSelected() || grip->hover() || grip->canMove()
+            || (handle->scene() && handle->scene()->mouseGrabberItem() == handle))
+            return true;
+    }
+    return false;
+}
+
 QDataStream& operator<<(QDataStream& out, CTipiElementi& element)
 {
     element.serialize(out);

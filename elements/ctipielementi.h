@@ -183,6 +183,12 @@ public:
     // The child grip of vertex i; the last grip when none has that index,
     // null when the element has no grips.
     RectHandle* getIndexHandle(int i) const;
+    // Grips are made only while they can be shown: on selection, or when the
+    // pointer comes near an end. ensureHandles makes them when missing;
+    // handlesInUse tells whether one is selected, hovered or dragged.
+    void ensureHandles();
+    bool hasHandles() const;
+    bool handlesInUse() const;
 
     friend QDataStream& operator<<(QDataStream& out, CTipiElementi& element);
     friend QDataStream& operator>>(QDataStream& in, CTipiElementi& element);

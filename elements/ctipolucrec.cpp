@@ -395,18 +395,28 @@ void CTipoLucRec::acceptMouseLayer(bool on)
 
 void CTipoLucRec::setItemAcceptMouse(QList<QGraphicsItem*> items, bool on)
 {
+    const Qt::MouseButtons buttons = on ? Qt::AllButtons : Qt::NoButton;
     for (QGraphicsItem* item : items) {
-        CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+        CTipiElementi* element = item->type() >= QGraphicsItem::UserType ? dynamic_cast<CTipiElementi*>(item)
+                                                                         : nullptr;
         // A locked element, and what hangs from it, stays where it is.
         bool locked = element && element->bloccato();
         for (QGraphicsItem* up = item->parentItem(); !locked && up && up != this; up = up->parentItem()) {
             const CTipiElementi* owner = dynamic_cast<CTipiElementi*>(up);
             locked = owner && owner->bloccato();
         }
-        item->setFlag(QGraphicsItem::ItemIsSelectable, on);
-        item->setFlag(QGraphicsItem::ItemIsMovable, on && !locked);
-        item->setAcceptedMouseButtons(on ? Qt::AllButtons : Qt::NoButton);
-        if (element && !element->deleted())
+        // Only what changes is set: every setter is an item change, and a
+        // floor holds a great many items.
+        QGraphicsItem::GraphicsItemFlags flags = item->flags();
+        flags.setFlag(QGraphicsItem::ItemIsSelectable, on);
+        flags.setFlag(QGraphicsItem::ItemIsMovable, on && !locked);
+        if (flags != item->flags()) {
+            item->setFlag(QGraphicsItem::ItemIsSelectable, on);
+            item->setFlag(QGraphicsItem::ItemIsMovable, on && !locked);
+        }
+        if (item->acceptedMouseButtons() != buttons)
+            item->setAcceptedMouseButtons(buttons);
+        if (element && !element->deleted() && !item->childItems().isEmpty())
             setItemAcceptMouse(item->childItems(), on);
     }
 }

@@ -51,7 +51,7 @@ QGraphicsItem* readSegment(QDataStream& in, QGraphicsItem* parent, MainWindow* w
     }
     if (parent)
         CTipoLucRec::reparentChild(seg, parent);
-    seg->addHandles();
+    // No grips: they are made when the segment is selected or pointed at.
     seg->addMarkers();
     return seg;
 }
@@ -823,7 +823,7 @@ bool CTipoSegRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, q
                 l = QLineF(l.p2(), l.p1());
             p = utility::findOrthogonalPoint(l, p, start);
             if (Scene* s = getScene()) {
-                QList<QGraphicsItem*> found = s->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+                QList<QGraphicsItem*> found = s->itemsAtPick(p);
                 found.removeAll(static_cast<QGraphicsItem*>(this));
                 found.removeAll(s->getMurToDraw());
                 found.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));
@@ -1073,18 +1073,38 @@ QRectF CTipoSegRec::boundingRect() const
     }
     if (s && s->getType() == kImage)
         return QGraphicsLineItem::boundingRect();
-    return strokeBounds(line(), (pen().widthF() * 0.5 + 10) * viewScale());
+    // The geometry and the pen, the same at every zoom: the scene's index
+    // keeps it. The pick band is the scene's queries' business; only the
+    // halo of a selected segment is painted that wide.
+    const QRectF stroke = strokeBounds(line(), pen().widthF());
+    if (m_alone)
+        return stroke | strokeBounds(line(), (pen().widthF() * 0.5 + 10) * m_scalaAlone);
+    return stroke;
 }
 
-// The bounds of shape()'s stroke, worked out directly: building the stroke
-// for every segment at every repaint and index query is what made large
-// drawings slow. Square caps reach half the width past both ends.
+void CTipoSegRec::aggiornaAlone()
+{
+    MainWindow* win = myDocument();
+    Scene* s = getScene();
+    const bool halo = isSelected() && s && s->getType() != kImage && win
+        && win->m_list_currentSelection.size() <= 9;
+    const qreal scale = halo ? viewScale() : 0;
+    if (halo == m_alone && scale == m_scalaAlone)
+        return;
+    prepareGeometryChange();
+    m_alone = halo;
+    m_scalaAlone = scale;
+}
+
+// The bounds of a stroke of the line, worked out directly: building the
+// stroke for every segment is what made large drawings slow. Square caps
+// reach half the width past both ends.
 QRectF CTipoSegRec::strokeBounds(const QLineF& l, qreal width)
 {
     const QPointF v = l.p2() - l.p1();
     const qreal len = std::hypot(v.x(), v.y());
     if (!(len > 0))
-        return QRectF(l.p1(), QSizeF(0, 0));
+        return QRectF(l.p1() - QPointF(width / 2, width / 2), QSizeF(width, width));
     const QPointF d = v * (width * 0.5 / len);
     const QPointF n(-d.y(), d.x());
     const QPointF c[4] = {l.p1() - d + n, l.p1() - d - n, l.p2() + d + n, l.p2() + d - n};
@@ -1164,6 +1184,14 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             if (zValue() > kSelectionThreshold)
                 setZValue(zValue() - kSelectionRaise);
         }
+    } else if (change == ItemSelectedHasChanged && win) {
+        // The halo comes and goes with the selection, and with it the
+        // width of what is painted.
+        aggiornaAlone();
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
     } else if (change == ItemPositionHasChanged && m_pressed && win) {
         m_newScenePos = scenePos();
         win->muoviAssieme(this, m_newScenePos - m_lastScenePos);

@@ -98,6 +98,11 @@ public:
     bool isPressed() const { return m_pressed; }
     void setPressed(bool pressed) { m_pressed = pressed; }
 
+    // A selected segment paints its halo in screen pixels: its bounds follow
+    // the selection and, while selected, the zoom. The scene calls this
+    // before painting.
+    void aggiornaAlone();
+
     // The parent as a floor sheet (null when the parent is not one).
     CTipoLucRec* layer() const;
 
@@ -172,4 +177,6 @@ private:
     int m_terminatore2 = nessuno;
     double m_terminatoreSize = 15;
     double m_angle0 = 0;
+    bool m_alone = false;
+    qreal m_scalaAlone = 0;
 };

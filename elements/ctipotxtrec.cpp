@@ -33,7 +33,7 @@ QGraphicsItem* leggiTesto(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
     }
     if (parent)
         CTipoLucRec::reparentChild(text, parent);
-    text->addHandles();
+    // No grips: they are made when the text is selected or pointed at.
     return text;
 }
 
@@ -589,6 +589,12 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
             setZValue(zValue() + kzValueInAlto);
         else if (!selected && zValue() > kZValueInAltoCfr)
             setZValue(zValue() - kzValueInAlto);
+    }
+    if (change == ItemSelectedHasChanged && type() == QGraphicsItem::UserType + TYPE_TEXT) {
+        if (value.toBool())
+            ensureHandles();
+        else if (Scene* s = getScene())
+            s->programmaControlloManiglie(this);
     }
     return QGraphicsTextItem::itemChange(change, value);
 }

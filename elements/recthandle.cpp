@@ -282,6 +282,9 @@ void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
     mhover = false;
     update();
     QGraphicsRectItem::hoverLeaveEvent(event);
+    auto* s = qobject_cast<Scene*>(scene());
+    if (s && parentItem() && !parentItem()->isSelected())
+        s->programmaControlloManiglie(parentElement());
 }
 
 // --- selection and drag ---
@@ -326,6 +329,9 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             }
         } else {
             setBrush(Qt::NoBrush);
+            // The parent's grips may go once none of them is in use.
+            if (s && parent && !parent->isSelected())
+                s->programmaControlloManiglie(parentElement());
         }
     } else if (change == ItemPositionHasChanged && isSelected() && parent) {
         const QPointF newScene = parent->mapToScene(value.toPointF());

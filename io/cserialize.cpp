@@ -1,13 +1,16 @@
 #include "io/cserialize.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrinter>
@@ -55,6 +58,8 @@ constexpr qint32 kSerieVista = 107;
 constexpr qint32 kSerieScorrimento = 109;
 constexpr qint32 kSerieStampante = 111;
 constexpr int kLatoAnteprima = 1000;
+// PNG quality 80 is the toolkit's fastest real compression (zlib level 1).
+constexpr int kQualitaAnteprima = 80;
 constexpr qreal kSpessoreMinimo = 0.05;
 constexpr qreal kScalaNulla = 1e-12;
 // Least bytes of one entry of each table, to cap the counts of a damaged file.
@@ -68,12 +73,16 @@ const int kTipoCamera = QGraphicsItem::UserType + TYPE_CAMERA;
 const int kTipoLuce = QGraphicsItem::UserType + TYPE_LIGHT;
 const int kTipoPunto = QGraphicsItem::UserType + TYPE_PUNTO;
 
+// Progress between the blocks and floors of a document. The box is painted
+// at once instead of running the event loop: that would process every
+// update the half-read drawing has posted, and let timers reach it.
 void passo(DialogAperturaDocumento* box, const QString& text)
 {
-    if (box)
-        box->setLabel(text);
-    // The window is half filled: no user input may reach it meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!box)
+        return;
+    box->setLabel(text);
+    if (box->isVisible())
+        box->repaint();
 }
 
 bool deleted(QGraphicsItem* item)
@@ -399,8 +408,19 @@ CSerialize::CSerialize(QObject* parent)
 void CSerialize::writeHeader(QDataStream& out, const QImage& preview, qint32 series)
 {
     out << !preview.isNull();
-    if (!preview.isNull())
-        out << preview;
+    if (!preview.isNull()) {
+        if (out.version() >= QDataStream::Qt_4_0 && out.device()) {
+            // The stream's own image record, a marker and a PNG, with the
+            // PNG packed for speed: it goes into every save.
+            out << qint32(1);
+            QImageWriter writer(out.device(), "png");
+            writer.setQuality(kQualitaAnteprima);
+            if (!writer.write(preview))
+                out.setStatus(QDataStream::WriteFailed);
+        } else {
+            out << preview;
+        }
+    }
     out << kMagic << series;
 }
 
@@ -536,7 +556,15 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         return nullptr;
     }
     qDebug() << "OK:nome file" << path;
-    QDataStream in(&file);
+    // Read from the file mapped in memory: the damage checks ask for the
+    // bytes left at every count, which a file answers with a system call.
+    const qint64 fileSize = file.size();
+    uchar* mapped = fileSize > 0 ? file.map(0, fileSize) : nullptr;
+    QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(fileSize))
+                              : QByteArray();
+    QBuffer buffer(&bytes);
+    const bool inMemory = mapped && fileSize <= std::numeric_limits<int>::max() && buffer.open(QIODevice::ReadOnly);
+    QDataStream in(inMemory ? static_cast<QIODevice*>(&buffer) : &file);
     // A refused file leaves the window as it was.
     qint32 series = 0;
     QString refusal;
@@ -556,6 +584,10 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     progress->show();
     progress->raise();
     window->setUpdatesEnabled(false);
+    // No index while the items are made: it is built once, at the end.
+    const QGraphicsScene::ItemIndexMethod indexMethod = scene->itemIndexMethod();
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    const auto restoreIndex = qScopeGuard([scene, indexMethod] { scene->setItemIndexMethod(indexMethod); });
 
     const TabelleStile before(window);
     window->m_apertoFile = true;

@@ -5,10 +5,12 @@
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
+#include <QPointer>
 #include <QTransform>
 
 #include "core/globaliunit.h"
 #include "scene/guardeditem.h"
+#include "elements/ctipielementi.h"
 
 class CTipoFill;
 class CTipoMateriale;
@@ -38,4 +40,8 @@ struct ElaboratedItems
     CTipoMateriale* mat = nullptr;
     int m_indexMat1 = 0, m_indexMat2 = 0, m_indexMat3 = 0, m_indexMat4 = 0, m_indexMat5 = 0;
     MarkerType mark = asterisco;
+    // A grip is kept as its element and index: grips come and go with the
+    // selection, so the item itself may be gone when the command runs.
+    QPointer<CTipiElementi> gripOwner;
+    int gripIndex = -1;
 };

@@ -1,9 +1,11 @@
 #include "scene/graphicsview.h"
 
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -197,8 +199,40 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
     QGraphicsView::mousePressEvent(event);
 }
 
+bool GraphicsView::viewportEvent(QEvent* event)
+{
+    const bool handled = QGraphicsView::viewportEvent(event);
+    if (event->type() == QEvent::Paint && !m_primaPitturaFatta) {
+        m_primaPitturaFatta = true;
+        // The start-up benchmark waits for this line.
+        qDebug() << "plan view first painted";
+    }
+    return handled;
+}
+
+void GraphicsView::selezionaManiglieBanda()
+{
+    Scene* s = drawingScene();
+    const QRect band = rubberBandRect();
+    if (!s || band.isEmpty())
+        return;
+    QPainterPath path;
+    path.addPolygon(mapToScene(band));
+    path.closeSubpath();
+    s->selezionaManiglieNellaBanda(path);
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    // Grips are made with the selection, after the band has picked its
+    // items: the ones inside it join the selection here.
+    selezionaManiglieBanda();
+}
+
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
+    selezionaManiglieBanda();
     mousePremuto = false;
     if (Scene* s = drawingScene())
         s->setMiddleButtonPressed(false);

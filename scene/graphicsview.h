@@ -38,15 +38,19 @@ protected slots:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class Scene* drawingScene() const;
 
+    void selezionaManiglieBanda();
     QMouseEvent* m_pressEvent = nullptr;
     qreal m_scale = 1.0;
+    bool m_primaPitturaFatta = false;
     bool mousePremuto = false;
 };

@@ -27,6 +27,20 @@ QPointF fromScene(const QGraphicsItem* item, QPointF p)
 
 } // namespace
 
+QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
+{
+    if (!rec.gripOwner)
+        return nullptr;
+    rec.gripOwner->ensureHandles();
+    auto* owner = dynamic_cast<QGraphicsItem*>(rec.gripOwner.data());
+    const QList<QGraphicsItem*> children = owner ? owner->childItems() : QList<QGraphicsItem*>();
+    for (QGraphicsItem* child : children) {
+        if (isType(child, TYPE_HANDLE) && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
+            return child;
+    }
+    return nullptr;
+}
+
 MoveCommand::MoveCommand(QGraphicsScene* scene, QUndoCommand* parent, bool)
     : QUndoCommand(parent)
     , myGraphicsScene(scene)
@@ -62,6 +76,10 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
             static_cast<CTipoSegRec*>(item)->setPressed(false);
         auto* rec = new ElaboratedItems;
         rec->myItem = item;
+        if (isType(item, TYPE_HANDLE)) {
+            rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
+            rec->gripIndex = static_cast<RectHandle*>(item)->index();
+        }
         rec->transf = item->transform();
         rec->line = QLineF(item->scenePos(), QPointF());
         switch (UndoKindSteps::of(item).placement) {
@@ -164,6 +182,8 @@ void MoveCommand::step(bool isUndo)
         win->selezionaTutto = true;
     QList<CTipiElementi*> refresh;
     for (ElaboratedItems* rec : qAsConst(movedList)) {
+        if (rec->gripIndex >= 0)
+            rec->myItem = grip(*rec);
         QGraphicsItem* item = rec->myItem;
         if (!item || item->scene() != myGraphicsScene)
             continue;

@@ -30,6 +30,8 @@ private:
     // Puts a grip back; answers the element to refresh, if any.
     CTipiElementi* placeGrip(ElaboratedItems* rec, QGraphicsItem* grip, bool isUndo);
     void placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo);
+    // The grip a record stands for, made again when it was dropped.
+    static QGraphicsItem* grip(const ElaboratedItems& rec);
 
     QList<ElaboratedItems*> movedList;
     QGraphicsScene* myGraphicsScene = nullptr;

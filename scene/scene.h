@@ -16,6 +16,7 @@ class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QKeyEvent;
+class QPainterPath;
 class QTimer;
 class CTipiElementi;
 class CTipoSegRec;
@@ -175,7 +176,10 @@ public:
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 public:
     // --- segments and grips ---
@@ -191,6 +195,10 @@ public:
     qreal Arrotonda(const qreal& val);
     qreal attaccoGriglia();
     bool snapIsValid(QGraphicsItem* item);
+    // The items whose shape holds p, topmost first. Items' bounds carry no
+    // pick tolerance: the query is widened by it (screen pixels) instead.
+    QList<QGraphicsItem*> itemsAtPick(QPointF p);
+    static constexpr int kPickMarginPixels = 16;
     // The segment being traced or edited (null when none).
     void setSegToDraw(class CTipoSegRec* seg) { segToDraw = seg; }
     CTipoSegRec* getSegToDraw() const { return segToDraw; }
@@ -208,6 +216,16 @@ public:
     // Selected elements that are not deleted, without duplicates.
     QList<class CTipiElementi*> listSelectedItem(bool withOpenings, bool withGripParents = false);
     QCursor AggEstremitaCur() const;
+    // Grips of an element that no longer needs them go at the next turn of
+    // the event loop, unless one is in use by then.
+    void programmaControlloManiglie(CTipiElementi* element);
+    // Makes the grips of the elements with an end near p (hover and press
+    // on an unselected element's end work as before) and drops those made
+    // earlier for elements the pointer has left.
+    void maniglieVicinoA(QPointF p);
+    // After a rubber band selection step: the grips of newly selected
+    // elements that lie inside the band are selected with them.
+    void selezionaManiglieNellaBanda(const QPainterPath& band);
     void checkScroll(QPointF scenePos);
     void aggiornaCampi(QPointF p);
     void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
@@ -247,6 +265,20 @@ public:
 
 private:
     void initialize();
+    // Bounds of selected segments that paint a halo follow the zoom.
+    void aggiornaAloniSelezione();
+    // A press near, not on, a thin element goes to it as a press on its
+    // nearest point; the gesture keeps that offset until the release.
+    bool spostaSuElementoVicino(QGraphicsSceneMouseEvent* event);
+    void applicaSpostamento(QGraphicsSceneMouseEvent* event) const;
+    void controllaManiglie();
+    QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
+    QList<QPointer<CTipiElementi>> m_maniglieVicine;
+    bool m_controlloManiglieProgrammato = false;
+    bool m_spostamentoAttivo = false;
+    QPointF m_spostamentoScena;
+    QPoint m_spostamentoSchermo;
+    qreal m_scalaAloni = 0;
     void showCursor(const QCursor& cursor);
 
     QTimer* m_timer = nullptr;

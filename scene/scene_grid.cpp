@@ -63,6 +63,7 @@ void Scene::drawBackground(QPainter* painter, const QRectF& rect)
         QGraphicsScene::drawBackground(painter, rect);
         return;
     }
+    aggiornaAloniSelezione();
     const tipoPOG& pog = m_mainWin->gPOG;
 
     const QColor sheet = QColor::fromRgb(pog.coloreSfondoRGB);

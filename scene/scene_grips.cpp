@@ -4,14 +4,32 @@
 
 #include <QCursor>
 #include <QGraphicsView>
+#include <QPainterPath>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
+#include "core/utility.h"
 #include "styles/fillbutton.h"
 #include "ui_mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/recthandle.h"
+
+namespace {
+
+// A grip is 8 pixels wide: a pointer this close to an end may touch it.
+constexpr int kVicinoManiglia = 6;
+
+// The kinds whose grips are made when needed rather than when read.
+bool maniglieSuRichiesta(const QGraphicsItem* item)
+{
+    const int code = item->type() - QGraphicsItem::UserType;
+    return code == TYPE_SEGMENTI || code == TYPE_TEXT;
+}
+
+} // namespace
 
 QList<CTipiElementi*> Scene::listSelectedItem(bool withOpenings, bool withGripParents)
 {
@@ -70,4 +88,72 @@ void Scene::aggiornaCampi(QPointF currentPos)
     win->ui->lunghezza->setText(win->FormatLunghezza()->formatReal(length));
     win->ui->dx->setText(c->formatReal(0));
     win->ui->dy->setText(c->formatReal(0));
+}
+
+void Scene::programmaControlloManiglie(CTipiElementi* element)
+{
+    if (!element)
+        return;
+    m_maniglieDaControllare.append(element);
+    if (m_controlloManiglieProgrammato)
+        return;
+    m_controlloManiglieProgrammato = true;
+    QTimer::singleShot(0, this, &Scene::controllaManiglie);
+}
+
+void Scene::controllaManiglie()
+{
+    m_controlloManiglieProgrammato = false;
+    const QList<QPointer<CTipiElementi>> pending = std::move(m_maniglieDaControllare);
+    m_maniglieDaControllare.clear();
+    for (const QPointer<CTipiElementi>& element : pending) {
+        QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
+        if (!item || item->scene() != this || item->isSelected() || m_maniglieVicine.contains(element))
+            continue;
+        if (!element->handlesInUse())
+            element->removeAllHandles();
+    }
+}
+
+void Scene::maniglieVicinoA(QPointF p)
+{
+    QGraphicsView* view = views().value(0);
+    QList<QPointer<CTipiElementi>> near;
+    if (view) {
+        const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
+        const QList<QGraphicsItem*> found
+            = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect);
+        for (QGraphicsItem* item : found) {
+            if (!maniglieSuRichiesta(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable))
+                continue;
+            auto* element = dynamic_cast<CTipiElementi*>(item);
+            if (!element || element->deleted())
+                continue;
+            element->ensureHandles();
+            near.append(element);
+        }
+    }
+    for (const QPointer<CTipiElementi>& element : qAsConst(m_maniglieVicine)) {
+        if (element && !near.contains(element))
+            programmaControlloManiglie(element);
+    }
+    m_maniglieVicine = near;
+}
+
+void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (!maniglieSuRichiesta(item))
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element)
+            continue;
+        element->ensureHandles();
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE && band.contains(child->scenePos()))
+                child->setSelected(true);
+        }
+    }
 }

@@ -21,5 +21,9 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         }
         updateStatusBar(morigPoint, mcurrentPos);
     }
+    if (event->buttons() == Qt::NoButton)
+        maniglieVicinoA(mcurrentPos);
+    if (m_spostamentoAttivo)
+        applicaSpostamento(event);
     QGraphicsScene::mouseMoveEvent(event);
 }

@@ -85,8 +85,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                 excluded.append(win->mycamera);
                 excluded.append(win->mycamera->childItems());
             }
-            const QTransform vt = view ? view->transform() : QTransform();
-            const QList<QGraphicsItem*> candidates = items(pend, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+            const QList<QGraphicsItem*> candidates = itemsAtPick(pend);
             for (QGraphicsItem* item : candidates) {
                 if (excluded.contains(item) || !snapIsValid(item))
                     continue;

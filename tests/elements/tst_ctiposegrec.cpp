@@ -11,6 +11,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QPainterPathStroker>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -105,8 +106,11 @@ private slots:
     void doubleClickOpensNarrowPanel();
     void haloOnlyForSmallSelections();
     void lengthAsText();
-    void boundsCoverTheShape_data();
-    void boundsCoverTheShape();
+    void boundsIgnoreZoom_data();
+    void boundsIgnoreZoom();
+    void itemsAfterZoom();
+    void pressBesideSegmentPicksIt_data();
+    void pressBesideSegmentPicksIt();
     void cleaningTerminators();
 
 private:
@@ -884,42 +888,93 @@ void TestCTipoSegRec::lengthAsText()
     QCOMPARE(m_w->undoStack->count(), 0);
 }
 
-void TestCTipoSegRec::boundsCoverTheShape_data()
+void TestCTipoSegRec::boundsIgnoreZoom_data()
 {
     QTest::addColumn<QLineF>("line");
     QTest::addColumn<qreal>("penWidth");
-    QTest::addColumn<qreal>("zoom");
-    QTest::newRow("slanted") << QLineF(10, 20, 310, -180) << 0.0 << 1.0;
-    QTest::newRow("horizontal thick") << QLineF(-50, 5, 50, 5) << 3.0 << 1.0;
-    QTest::newRow("vertical zoomed in") << QLineF(0, 0, 0, 90) << 1.0 << 10.0;
-    QTest::newRow("slanted zoomed out") << QLineF(-7, 3, 11, 29) << 0.5 << 0.1;
-    QTest::newRow("zero length") << QLineF(4, 4, 4, 4) << 1.0 << 1.0;
+    QTest::newRow("slanted") << QLineF(10, 20, 310, -180) << 0.0;
+    QTest::newRow("horizontal thick") << QLineF(-50, 5, 50, 5) << 3.0;
+    QTest::newRow("vertical") << QLineF(0, 0, 0, 90) << 1.0;
+    QTest::newRow("zero length") << QLineF(4, 4, 4, 4) << 1.0;
 }
 
-// The bounds are worked out without building the stroke; they must be the
-// stroke's own, or picking and repaints miss the segment's edges.
-void TestCTipoSegRec::boundsCoverTheShape()
+// The bounds are the line and its pen at every zoom: the scene's index keeps
+// them, so a zoom that changed them would leave it holding stale ones.
+void TestCTipoSegRec::boundsIgnoreZoom()
 {
     QFETCH(QLineF, line);
     QFETCH(qreal, penWidth);
-    QFETCH(qreal, zoom);
     GraphicsView* view = m_w->view();
-    const QTransform before = view->transform();
-    view->setTransform(QTransform::fromScale(zoom, zoom));
     CTipoSegRec* seg = makeSegment(line);
     QPen pen = seg->pen();
     pen.setWidthF(penWidth);
     seg->setPen(pen);
-    const QRectF bounds = seg->boundingRect();
-    const QRectF stroke = seg->shape().controlPointRect();
-    view->setTransform(before);
-    const qreal tol = 1e-9 * (1 + std::fabs(bounds.left()) + std::fabs(bounds.bottom()));
-    QVERIFY2(std::fabs(bounds.left() - stroke.left()) < tol && std::fabs(bounds.top() - stroke.top()) < tol
-                 && std::fabs(bounds.right() - stroke.right()) < tol
-                 && std::fabs(bounds.bottom() - stroke.bottom()) < tol,
-             qPrintable(QStringLiteral("%1,%2 %3x%4 vs %5,%6 %7x%8")
-                            .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())
-                            .arg(stroke.x()).arg(stroke.y()).arg(stroke.width()).arg(stroke.height())));
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(penWidth, 1e-9));
+    QPainterPath path;
+    path.moveTo(seg->line().p1());
+    path.lineTo(seg->line().p2());
+    const QRectF painted = stroker.createStroke(path).controlPointRect();
+    QList<QRectF> seen;
+    for (qreal zoom : {0.01, 1.0, 40.0}) {
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        seen << seg->boundingRect();
+    }
+    QCOMPARE(seen.at(0), seen.at(1));
+    QCOMPARE(seen.at(1), seen.at(2));
+    const QRectF b = seen.first().adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    QVERIFY2(b.contains(painted) || penWidth == 0 || line.length() == 0,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+    QVERIFY(b.contains(seg->line().p1()) && b.contains(seg->line().p2()));
+}
+
+// Zoomed far out the pick band is wide in drawing units, zoomed in narrow;
+// the index must still hand out every segment a rectangle meets.
+void TestCTipoSegRec::itemsAfterZoom()
+{
+    QList<CTipoSegRec*> segs;
+    for (int i = 0; i < 40; ++i)
+        segs << makeSegment(QLineF(i * 50, (i % 7) * 30, i * 50 + 35, (i % 7) * 30 + 20));
+    const QRectF query(300, 0, 700, 120);
+    GraphicsView* view = m_w->view();
+    for (qreal zoom : {0.002, 1.0, 0.05, 25.0, 1.0}) {
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        QCoreApplication::processEvents();
+        const QList<QGraphicsItem*> found = m_w->scene()->items(query, Qt::IntersectsItemBoundingRect);
+        for (CTipoSegRec* seg : qAsConst(segs)) {
+            const bool meets = seg->sceneBoundingRect().intersects(query);
+            QCOMPARE(found.contains(seg), meets);
+        }
+    }
+}
+
+// A press a few pixels beside a thin segment picks it, at any zoom.
+void TestCTipoSegRec::pressBesideSegmentPicksIt_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("natural") << 1.0;
+    QTest::newRow("zoomed out") << 0.05;
+    QTest::newRow("zoomed in") << 20.0;
+}
+
+void TestCTipoSegRec::pressBesideSegmentPicksIt()
+{
+    QFETCH(qreal, zoom);
+    GraphicsView* view = m_w->view();
+    view->setTransform(QTransform::fromScale(zoom, zoom));
+    CTipoSegRec* seg = makeSegment(QLineF(0, 0, 200 / zoom, 0));
+    seg->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    // Every kind may be picked, whatever the tool.
+    m_w->selezionaTutto = true;
+    const auto restore = qScopeGuard([this] { m_w->selezionaTutto = false; });
+    view->centerOn(seg->getCenter());
+    QCoreApplication::processEvents();
+    const QPoint onLine = view->mapFromScene(seg->getCenter());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onLine + QPoint(0, 4));
+    QVERIFY(seg->isSelected());
+    m_w->scene()->clearSelection();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onLine + QPoint(0, 30));
+    QVERIFY(!seg->isSelected());
 }
 
 // Only terminator kinds a segment end can carry survive the cleaning;

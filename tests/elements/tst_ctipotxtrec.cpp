@@ -693,8 +693,20 @@ void TestCTipoTxtRec::blockReader()
     }
     QVERIFY(read);
     QCOMPARE(read->toPlainText(), QStringLiteral("nel blocco"));
-    for (QGraphicsItem* child : read->childItems())
-        grips += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+    auto countGrips = [read] {
+        int n = 0;
+        for (QGraphicsItem* child : read->childItems())
+            n += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+        return n;
+    };
+    // A text read carries no grips; selecting it makes its four.
+    QCOMPARE(countGrips(), 0);
+    m_window->selezionaTutto = true;
+    read->setSelected(true);
+    m_window->selezionaTutto = false;
+    grips = countGrips();
+    read->setSelected(false);
+    m_window->m_list_currentSelection.clear();
     QCOMPARE(grips, 4);
 }
 

@@ -84,6 +84,9 @@ private slots:
     void dragWithSeveralSelectedRestoresOrtho();
     void coordinateFields_data();
     void coordinateFields();
+    void gripsFollowSelection();
+    void unselectedEndDragsByItsGrip();
+    void undoAfterGripsWentAway();
     void blockGripType();
     void cameraGripAlwaysPaints();
 
@@ -309,6 +312,101 @@ void TestRectHandle::dragEndSnapsAndUndoes()
     QCOMPARE(h->scenePos(), QPointF(100, 0));
     m_w->undoStack->redo();
     QCOMPARE(seg->getP2Scene(), QPointF(150, 80));
+}
+
+namespace {
+
+// The pointer passing by with no button held.
+void hover(QGraphicsView* view, QPointF scenePos)
+{
+    const QPoint p = view->mapFromScene(scenePos);
+    QMouseEvent ev(QEvent::MouseMove, p, view->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &ev);
+}
+
+int gripCount(QGraphicsItem* item)
+{
+    int n = 0;
+    for (QGraphicsItem* child : item->childItems())
+        n += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+    return n;
+}
+
+} // namespace
+
+// Grips exist while they can be seen: made on selection, gone after the
+// deselection once none of them is in use.
+void TestRectHandle::gripsFollowSelection()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
+    seg->setFlag(QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(gripCount(seg), 0);
+    seg->setSelected(true);
+    QCOMPARE(gripCount(seg), 2);
+    QVERIFY(grip(seg, 0) && grip(seg, 1));
+    seg->setSelected(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(gripCount(seg), 0);
+    // A selected grip keeps the set while its element is not selected.
+    seg->setSelected(true);
+    grip(seg, 1)->setSelected(true);
+    seg->setSelected(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(gripCount(seg), 2);
+    m_w->scene()->clearSelection();
+    QCoreApplication::processEvents();
+    QCOMPARE(gripCount(seg), 0);
+}
+
+// Pressing the end of a segment that is not selected still drags that end.
+void TestRectHandle::unselectedEndDragsByItsGrip()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
+    seg->setFlag(QGraphicsItem::ItemIsSelectable);
+    seg->setFlag(QGraphicsItem::ItemIsMovable);
+    m_w->view()->centerOn(50, 0);
+    QCOMPARE(gripCount(seg), 0);
+    hover(m_w->view(), QPointF(100, 0));
+    QCOMPARE(gripCount(seg), 2);
+    press(QPointF(100, 0));
+    moveTo(QPointF(120, 30));
+    moveTo(QPointF(130, 40));
+    release(QPointF(130, 40));
+    QCOMPARE(seg->getP1Scene(), QPointF(0, 0));
+    QCOMPARE(seg->getP2Scene(), QPointF(130, 40));
+    // The pointer gone and nothing selected, the grips go.
+    m_w->scene()->clearSelection();
+    hover(m_w->view(), QPointF(-300, -300));
+    QCoreApplication::processEvents();
+    QCOMPARE(gripCount(seg), 0);
+}
+
+// A grip move stays undoable after the grips were dropped and made again.
+void TestRectHandle::undoAfterGripsWentAway()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
+    seg->setFlag(QGraphicsItem::ItemIsSelectable);
+    m_w->view()->centerOn(100, 40);
+    seg->setSelected(true);
+    RectHandle* h = grip(seg, 1);
+    h->setSelected(true);
+    seg->setSelected(false);
+    m_w->undoStack->beginMacro(QStringLiteral("Muovi elementi"));
+    m_w->undoStack->push(new MoveCommand(m_w->scene(), m_w->scene()->listSelectedItem(true, true)));
+    press(QPointF(100, 0));
+    moveTo(QPointF(130, 40));
+    release(QPointF(130, 40));
+    m_w->undoStack->endMacro();
+    QCOMPARE(seg->getP2Scene(), QPointF(130, 40));
+    m_w->scene()->clearSelection();
+    hover(m_w->view(), QPointF(-300, -300));
+    QCoreApplication::processEvents();
+    QCOMPARE(gripCount(seg), 0);
+    m_w->undoStack->undo();
+    QCOMPARE(seg->getP2Scene(), QPointF(100, 0));
+    m_w->undoStack->redo();
+    QCOMPARE(seg->getP2Scene(), QPointF(130, 40));
 }
 
 void TestRectHandle::dragWithSeveralSelectedRestoresOrtho()

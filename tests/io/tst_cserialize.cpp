@@ -133,6 +133,7 @@ private slots:
     void activeFloorAmongWrittenOnes();
     void deletedAndHelperItemsNotWritten();
     void segmentEndMarksNotDoubled();
+    void readDrawingHasIndexAndNoGrips();
     void plainItemsKeepStreamAligned();
     void pointWithoutParentJoinsScene();
     void thinThicknessReadsAsZero();
@@ -554,6 +555,39 @@ void TestCSerialize::segmentEndMarksNotDoubled()
     QCOMPARE(item->parentItem(), parent);
     // The two end marks the segment makes itself, not two more per read.
     QCOMPARE(CSerialize::childVisibleItems(item).size(), 2);
+}
+
+// The read builds the scene's index once, at the end, and makes no grips:
+// they come with the selection.
+void TestCSerialize::readDrawingHasIndexAndNoGrips()
+{
+    MainWindow source;
+    for (int i = 0; i < 30; ++i) {
+        auto* seg = new CTipoSegRec(source.mainHdl.at(i % source.mainHdl.size()), &source);
+        seg->setP1P2NoUNDO(QPointF(i * 20, 0), QPointF(i * 20 + 15, 10));
+    }
+    const QString file = path(QStringLiteral("indice.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+    MainWindow target;
+    QCOMPARE(target.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    int segments = 0;
+    int grips = 0;
+    for (QGraphicsItem* item : target.scene()->items()) {
+        segments += item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
+        grips += item->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+    }
+    QCOMPARE(segments, 30);
+    QCOMPARE(grips, 0);
+    const QList<QGraphicsItem*> found = target.scene()->items(QRectF(100, -1, 25, 2), Qt::IntersectsItemBoundingRect);
+    int inRect = 0;
+    for (QGraphicsItem* item : found)
+        inRect += item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
+    // Segments 5 and 6 reach into the rectangle; 4 ends 5 cm short of it.
+    QCOMPARE(inRect, 2);
 }
 
 void TestCSerialize::plainItemsKeepStreamAligned()
