@@ -1,16 +1,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "filedialoganswer.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
@@ -22,44 +21,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-// Answers the next modal file dialog with path (cancels when empty) and
-// remembers its title, folder and proposed file.
-class FileAnswer : public QObject
-{
-public:
-    explicit FileAnswer(const QString& path)
-        : m_path(path)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_timer.stop();
-            seen = true;
-            title = box->windowTitle();
-            directory = box->directory().absolutePath();
-            proposed = box->selectedFiles().value(0);
-            if (m_path.isEmpty()) {
-                box->reject();
-                return;
-            }
-            box->selectFile(m_path);
-            static_cast<QDialog*>(box)->accept();
-        });
-        m_timer.start();
-    }
-
-    bool seen = false;
-    QString title;
-    QString directory;
-    QString proposed;
-
-private:
-    QString m_path;
-    QTimer m_timer;
-};
 
 CTipoSegRec* segment(CTipoLucRec* floor, MainWindow* w, qreal x, int lineType = 0)
 {
@@ -117,9 +78,9 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
     a.setWindowModified(true);
     const QString file = path("sottotetto.vltl");
     {
-        FileAnswer answer(file);
+        FileDialogAnswer answer(file);
         a.ui->actionSalva_piano_attivo->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Salva il piano"));
         QCOMPARE(answer.proposed, path("casa.vltl"));
     }
@@ -131,9 +92,9 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
     const int floors = b.mainHdl.size();
     const int lineTypes = b.m_listTipoLinea.size();
     for (int round = 1; round <= 2; ++round) {
-        FileAnswer answer(file);
+        FileDialogAnswer answer(file);
         b.ui->actionApri_piano->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Apri piano"));
         QCOMPARE(b.mainHdl.size(), floors + round);
         QCOMPARE(b.pnAtt, b.mainHdl.size() - 1);
@@ -154,9 +115,9 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
 void TestFloorFiles::unnamedDrawingProposesExtensionOnly()
 {
     MainWindow w;
-    FileAnswer answer { QString() };
+    FileDialogAnswer answer { QString() };
     w.ui->actionSalva_piano_attivo->trigger();
-    QVERIFY(answer.seen);
+    QVERIFY(answer.seen());
     QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral(".vltl"));
     QVERIFY(w.m_documentFileName.isEmpty());
 }
@@ -166,9 +127,9 @@ void TestFloorFiles::cancelledFloorDialogsChangeNothing()
     MainWindow w;
     const int floors = w.mainHdl.size();
     {
-        FileAnswer answer { QString() };
+        FileDialogAnswer answer { QString() };
         w.ui->actionApri_piano->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
     }
     QCOMPARE(w.mainHdl.size(), floors);
     QCOMPARE(w.pnAtt, 0);
@@ -191,9 +152,9 @@ void TestFloorFiles::libraryObjectOpensAtViewCentre()
     b.pnAtt = 3;
     const int floors = b.mainHdl.size();
     {
-        FileAnswer answer(file);
+        FileDialogAnswer answer(file);
         b.ui->actionApri_oggetto->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Apri oggetto"));
     }
     QCOMPARE(b.mainHdl.size(), floors);
@@ -225,10 +186,10 @@ void TestFloorFiles::refusedLibraryObjectTouchesNothing()
     MainWindow w;
     const int children = w.currentLayer()->childItems().size();
     const int panel = w.ui->stackedWidget->currentIndex();
-    FileAnswer answer(file);
+    FileDialogAnswer answer(file);
     ModalAnswer message(QMessageBox::Ok);
     w.ui->actionApri_oggetto->trigger();
-    QVERIFY(answer.seen);
+    QVERIFY(answer.seen());
     QVERIFY(message.seen());
     QCOMPARE(w.currentLayer()->childItems().size(), children);
     QCOMPARE(w.ui->stackedWidget->currentIndex(), panel);
@@ -239,12 +200,11 @@ void TestFloorFiles::saveObjectWithNothingSelected()
 {
     MainWindow w;
     ModalAnswer message(QMessageBox::Ok);
-    FileAnswer answer { QString() };
+    FileDialogAnswer answer { QString() };
     w.ui->actionSalva_oggetto->trigger();
     QVERIFY(message.seen());
     QCOMPARE(message.text(), QStringLiteral("Non ci sono elementi selezionati"));
-    QTest::qWait(50);
-    QVERIFY(!answer.seen);
+    QVERIFY(!answer.seen());
 }
 
 void TestFloorFiles::saveSelectionAsObject_data()
@@ -269,9 +229,9 @@ void TestFloorFiles::saveSelectionAsObject()
     s2->setSelected(true);
     QCOMPARE(w.scene()->listSelectedItem(true).size(), 2);
     {
-        FileAnswer answer(chosen ? file : QString());
+        FileDialogAnswer answer(chosen ? file : QString());
         w.ui->actionSalva_oggetto->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Salva oggetto"));
     }
     QCOMPARE(QFile::exists(file), chosen);
@@ -300,9 +260,9 @@ void TestFloorFiles::shippedExampleOpens()
     const QString example = InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc");
     QVERIFY2(QFile::exists(example), qPrintable(example));
     {
-        FileAnswer answer(example);
+        FileDialogAnswer answer(example);
         w.ui->actionEsempi->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.directory, QDir(InstallPaths::examplesDir()).absolutePath());
     }
     QCOMPARE(w.m_documentFileName, example);
