@@ -536,6 +536,79 @@ private slots:
         QCOMPARE(DockBadge::label(), QFileInfo(path).completeBaseName());
     }
 
+    // The title names the document itself and follows every save and open;
+    // Save as proposes that name and adds the extension a typed name lacks.
+    void titleFollowsTheDocument()
+    {
+        const QString other = savedDocument(QStringLiteral("altro-titolo.vltc"));
+        QVERIFY(!other.isEmpty());
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Senza Nome[*]"));
+        addFloorWithSegment(&w, true);
+        {
+            FileDialogAnswer answer(docPath(QStringLiteral("primo")));
+            w.ui->actionSalva_col_nome->trigger();
+            QVERIFY(answer.seen());
+            QCOMPARE(answer.nameField, QString());
+        }
+        QCOMPARE(w.m_documentFileName, docPath(QStringLiteral("primo.vltc")));
+        QVERIFY(QFile::exists(docPath(QStringLiteral("primo.vltc"))));
+        QVERIFY(!QFile::exists(docPath(QStringLiteral("primo"))));
+        QCOMPARE(w.windowTitle(), QStringLiteral("primo.vltc[*]"));
+        {
+            FileDialogAnswer answer(docPath(QStringLiteral("secondo.vltc")));
+            w.ui->actionSalva_col_nome->trigger();
+            QVERIFY(answer.seen());
+            QCOMPARE(answer.nameField, QStringLiteral("primo.vltc"));
+        }
+        QCOMPARE(w.windowTitle(), QStringLiteral("secondo.vltc[*]"));
+        w.setWindowModified(true);
+        w.ui->actionSalva_Disegno->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("secondo.vltc[*]"));
+
+        MainWindow reader;
+        QVERIFY(reader.loadFile(other));
+        QCOMPARE(reader.windowTitle(), QStringLiteral("altro-titolo.vltc[*]"));
+        const QString refused = docPath(QStringLiteral("rifiuto-titolo.vltc"));
+        QFile bad(refused);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("niente");
+        bad.close();
+        ModalAnswer box(QMessageBox::Ok);
+        QVERIFY(!reader.loadFile(refused));
+        QCOMPARE(reader.windowTitle(), QStringLiteral("altro-titolo.vltc[*]"));
+    }
+
+    // Without a "Documents" folder the document dialogs start in one that
+    // exists, and the name field does not show the missing folder's name.
+    void dialogsStartInAFolderThatExists_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("open, preview dialog") << 0;
+        QTest::newRow("open, system dialog") << 1;
+        QTest::newRow("save as") << 2;
+    }
+
+    void dialogsStartInAFolderThatExists()
+    {
+        QFETCH(int, kind);
+        const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+        QVERIFY(QDir(documents).removeRecursively());
+        const auto restore = qScopeGuard([documents] { QDir().mkpath(documents); });
+        MainWindow w;
+        w.gPOE.aperturaFileSistema = kind == 1;
+        FileDialogAnswer answer{QString()};
+        if (kind == 2)
+            w.ui->actionSalva_col_nome->trigger();
+        else
+            w.ui->actionApri->trigger();
+        QVERIFY(answer.seen());
+        QVERIFY2(QFileInfo(answer.directory).isDir(), qPrintable(answer.directory));
+        QCOMPARE(answer.directory, QDir::homePath());
+        QCOMPARE(answer.nameField, QString());
+        QCOMPARE(answer.fileMode, kind == 2 ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    }
+
     void saveNamedWritesTheSameFile()
     {
         const QString path = savedDocument(QStringLiteral("nominato.vltc"));

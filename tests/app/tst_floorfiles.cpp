@@ -1,7 +1,10 @@
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -60,6 +63,10 @@ private slots:
     void saveSelectionAsObject_data();
     void saveSelectionAsObject();
     void shippedExampleOpens();
+    void openDialogsAskForExistingFiles_data();
+    void openDialogsAskForExistingFiles();
+    void savedNamesGetTheExtension_data();
+    void savedNamesGetTheExtension();
 };
 
 void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
@@ -271,6 +278,79 @@ void TestFloorFiles::shippedExampleOpens()
     for (CTipoLucRec* floor : qAsConst(w.mainHdl))
         objects += objectsOn(floor);
     QCOMPARE(objects, 1);
+}
+
+void TestFloorFiles::openDialogsAskForExistingFiles_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("systemDialog");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("floor") << "actionApri_piano" << false << false;
+    QTest::newRow("floor, system dialog") << "actionApri_piano" << true << false;
+    QTest::newRow("floor of a named drawing") << "actionApri_piano" << false << true;
+    QTest::newRow("object") << "actionApri_oggetto" << false << false;
+    QTest::newRow("object, system dialog") << "actionApri_oggetto" << true << false;
+    QTest::newRow("example") << "actionEsempi" << false << false;
+}
+
+// No "Documents" folder here: the dialogs start in one that exists, with an
+// empty name field, and take only files that are there.
+void TestFloorFiles::openDialogsAskForExistingFiles()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, systemDialog);
+    QFETCH(bool, named);
+    const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    QVERIFY(documents.startsWith(TestEnvironment::current()->root()));
+    QVERIFY(!QFileInfo::exists(documents) || QDir(documents).removeRecursively());
+    MainWindow w;
+    w.gPOE.aperturaFileSistema = systemDialog;
+    if (named)
+        w.m_documentFileName = path("casa.vltc");
+    FileDialogAnswer answer { QString() };
+    w.findChild<QAction*>(action)->trigger();
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.fileMode, QFileDialog::ExistingFile);
+    QVERIFY2(QFileInfo(answer.directory).isDir(), qPrintable(answer.directory));
+    QCOMPARE(answer.nameField, QString());
+    if (named)
+        QCOMPARE(answer.directory, m_dir.path());
+}
+
+void TestFloorFiles::savedNamesGetTheExtension_data()
+{
+    QTest::addColumn<bool>("object");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("floor") << false << "solaio" << "solaio.vltl";
+    QTest::newRow("floor with its extension") << false << "soffitta.vltl" << "soffitta.vltl";
+    QTest::newRow("object") << true << "sedia" << "sedia.vlto";
+    QTest::newRow("object with its extension") << true << "panca.vlto" << "panca.vlto";
+}
+
+// A name typed without extension would write a file the open dialogs do not
+// list.
+void TestFloorFiles::savedNamesGetTheExtension()
+{
+    QFETCH(bool, object);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    CTipoSegRec* s1 = segment(floor, &w, 0);
+    w.selezionaTutto = true;
+    s1->setSelected(true);
+    {
+        FileDialogAnswer answer(path(typed));
+        w.findChild<QAction*>(object ? "actionSalva_oggetto" : "actionSalva_piano_attivo")->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(answer.acceptMode, QFileDialog::AcceptSave);
+    }
+    QVERIFY2(QFile::exists(path(written)), qPrintable(path(written)));
+    if (typed != written)
+        QVERIFY(!QFile::exists(path(typed)));
+    MainWindow b;
+    QVERIFY(object ? CSerialize::loadLibraryObject(path(written), b.scene()) : CSerialize::loadLayer(path(written), b.scene()));
 }
 
 VELTOCAD_TEST_MAIN(TestFloorFiles)
