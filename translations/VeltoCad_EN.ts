@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Numero di punti: </source>
-        <translation>Number of points: </translation>
+        <translation>Point count: </translation>
     </message>
     <message>
         <source>Numero di punti:</source>
