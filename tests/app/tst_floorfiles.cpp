@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -63,6 +64,7 @@ private slots:
     void saveSelectionAsObject_data();
     void saveSelectionAsObject();
     void shippedExampleOpens();
+    void shippedExampleShowsItselfWhole();
     void openDialogsAskForExistingFiles_data();
     void openDialogsAskForExistingFiles();
     void savedNamesGetTheExtension_data();
@@ -351,6 +353,33 @@ void TestFloorFiles::savedNamesGetTheExtension()
         QVERIFY(!QFile::exists(path(typed)));
     MainWindow b;
     QVERIFY(object ? CSerialize::loadLibraryObject(path(written), b.scene()) : CSerialize::loadLayer(path(written), b.scene()));
+}
+
+// Opened in a window of the size it was framed for, the example shows its
+// whole drawing in the middle of the plan, at a scale of the usual series.
+void TestFloorFiles::shippedExampleShowsItselfWhole()
+{
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc")));
+    QCoreApplication::processEvents();
+    const QString scale = w.scalaLabel->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Scala 1:(20|25|50|100|200|250|500|1000|2000|5000)$"))
+                 .match(scale).hasMatch(),
+             qPrintable(scale));
+    QRectF drawing;
+    for (QGraphicsItem* child : w.mainHdl.at(0)->childItems())
+        drawing |= child->sceneBoundingRect();
+    QVERIFY(!drawing.isEmpty());
+    const QRectF shown = w.view()->mapToScene(w.view()->viewport()->rect()).boundingRect();
+    const QString where = QStringLiteral("shown %1,%2 %3x%4, drawing %5,%6 %7x%8")
+                              .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                              .arg(drawing.x()).arg(drawing.y()).arg(drawing.width()).arg(drawing.height());
+    QVERIFY2(shown.contains(drawing), qPrintable(where));
+    const QPointF off = drawing.center() - shown.center();
+    QVERIFY2(qAbs(off.x()) < shown.width() / 50 && qAbs(off.y()) < shown.height() / 50, qPrintable(where));
 }
 
 VELTOCAD_TEST_MAIN(TestFloorFiles)
