@@ -16,6 +16,7 @@
 namespace Ui { class MainWindow; }
 
 class GraphicsView;
+class QFileDialog;
 class QPageSetupDialog;
 class QPrinter;
 class QScreen;
@@ -447,6 +448,20 @@ public:
     bool salvaDocumentoConNome();
     // Asks whether to save the modified document: Save, Discard or Cancel.
     int chiediSalvataggio();
+    // The window's file path and its title: the file's name, "Senza Nome"
+    // while the document has none.
+    void impostaPercorsoFinestra(const QString& path);
+    // The folder a file dialog starts in: wanted when it is a folder, else
+    // the folder holding it, else the documents folder, else home. A dialog
+    // given a folder that does not exist shows its name as the file name.
+    static QString cartellaEsistente(const QString& wanted);
+    // An open dialog that accepts only existing files; owned by the caller.
+    static QFileDialog* dialogoApertura(QWidget* parent, const QString& title, const QString& folder,
+                                        const QString& filter);
+    // Asks for a file to write; a name without extension gets extension.
+    // Empty when cancelled.
+    QString chiediFileDaSalvare(const QString& title, const QString& proposed, const QString& filter,
+                                const QString& extension);
     // Check states of the top bar's toggles and the snap buttons from the
     // option records; the coordinate fields back to 0.
     void initTopBar();

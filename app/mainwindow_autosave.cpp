@@ -136,7 +136,7 @@ bool MainWindow::offriCopiaRecupero()
     // The copy is no document of the user's: Save asks for a name, and the
     // settings folder stays out of the recent files.
     m_documentFileName.clear();
-    setWindowFilePath(QString());
+    impostaPercorsoFinestra(QString());
     setWindowModified(true);
     if (listaFileRecenti.removeAll(copy) > 0) {
         salvaFileRecenti();

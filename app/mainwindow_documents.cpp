@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -31,10 +32,7 @@ QString badgeName(const QString& path)
     return QFileInfo(path).completeBaseName();
 }
 
-QString firstDocumentsFolder()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
-}
+const QString kEstensioneDocumento = QStringLiteral("vltc");
 
 // Input arriving while the window is being filled waits for the end.
 void runPendingEvents()
@@ -71,6 +69,61 @@ int MainWindow::chiediSalvataggio()
     return box.exec();
 }
 
+void MainWindow::impostaPercorsoFinestra(const QString& path)
+{
+    setWindowFilePath(path);
+    const QString name = path.isEmpty() ? tr("Senza Nome") : QFileInfo(path).fileName();
+    setWindowTitle(name + QStringLiteral("[*]"));
+}
+
+QString MainWindow::cartellaEsistente(const QString& wanted)
+{
+    if (!wanted.isEmpty()) {
+        const QFileInfo info(wanted);
+        if (info.isDir())
+            return info.absoluteFilePath();
+        if (info.absoluteDir().exists())
+            return info.absolutePath();
+    }
+    const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QFileDialog* MainWindow::dialogoApertura(QWidget* parent, const QString& title, const QString& folder,
+                                         const QString& filter)
+{
+    auto* dialog = new QFileDialog(parent, title, cartellaEsistente(folder), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+QString MainWindow::chiediFileDaSalvare(const QString& title, const QString& proposed, const QString& filter,
+                                        const QString& extension)
+{
+    // A proposal in a folder that is gone starts in one that exists, with
+    // the proposed name kept.
+    const QFileInfo info(proposed);
+    const bool folderOnly = proposed.isEmpty() || info.isDir();
+    QString start = cartellaEsistente(folderOnly ? proposed : info.path());
+    if (!folderOnly)
+        start = QDir(start).filePath(info.fileName());
+    QFileDialog dialog(this, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds it before it asks about overwriting.
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    QString path = dialog.selectedFiles().value(0);
+    // Without its extension the file would not show in the open dialogs.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + extension;
+    return path;
+}
+
 void MainWindow::on_actionNuovo_Disegno_triggered()
 {
     // A new drawing always gets its own process, even from an empty window.
@@ -81,14 +134,12 @@ void MainWindow::on_actionNuovo_Disegno_triggered()
 void MainWindow::on_actionApri_triggered()
 {
     const QString filter = tr("File Velto.Cad vltc (*.vltc)");
-    QString folder = listdefaultPath(pathDocumentOpen);
-    if (folder.isEmpty())
-        folder = firstDocumentsFolder();
+    const QString folder = cartellaEsistente(listdefaultPath(pathDocumentOpen));
 
     QString path;
     QFileDialog* dialog = nullptr;
     if (gPOE.aperturaFileSistema) {
-        dialog = new QFileDialog(nullptr, tr("Apri File"), folder, filter);
+        dialog = dialogoApertura(nullptr, tr("Apri File"), folder, filter);
         if (dialog->exec() == QDialog::Accepted)
             path = dialog->selectedFiles().value(0);
     } else {
@@ -164,7 +215,7 @@ bool MainWindow::loadFile(const QString& path)
     // A refused file gives the window no name: a later Save must not
     // overwrite it.
     if (read) {
-        setWindowFilePath(path);
+        impostaPercorsoFinestra(path);
         m_documentFileName = path;
     }
 
@@ -236,7 +287,7 @@ bool MainWindow::scriviDocumento(const QString& path)
     utility::createBackupFile(gPOG.pathFolderBackup, path, gPOG.nMaxBackup);
     if (!CSerialize::saveGraphics(path, this))
         return false;
-    setWindowFilePath(path);
+    impostaPercorsoFinestra(path);
     setWindowModified(false);
     aggiungiFileRecente(path);
     return true;
@@ -257,11 +308,13 @@ void MainWindow::on_actionSalva_Disegno_triggered()
 
 bool MainWindow::salvaDocumentoConNome()
 {
-    QString folder = listdefaultPath(pathDocumentSave);
-    if (folder.isEmpty())
-        folder = firstDocumentsFolder();
-    const QString path = QFileDialog::getSaveFileName(this, tr("Salva il documento"), folder,
-                                                      tr("File VeltoCad (*.vltc)"));
+    // A named document proposes its own name, in the folder last saved to.
+    const QString folder = cartellaEsistente(listdefaultPath(pathDocumentSave));
+    const QString proposed = m_documentFileName.isEmpty()
+        ? folder
+        : QDir(folder).filePath(QFileInfo(m_documentFileName).fileName());
+    const QString path = chiediFileDaSalvare(tr("Salva il documento"), proposed, tr("File VeltoCad (*.vltc)"),
+                                             kEstensioneDocumento);
     if (path.isEmpty())
         return false;
 

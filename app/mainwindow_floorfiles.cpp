@@ -4,13 +4,13 @@
 #include "ui_mainwindow.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/utility.h"
@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kUser = QGraphicsItem::UserType;
 constexpr int kChiusuraDialogo = 3000;
-
-QString primaCartellaDocumenti()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
-}
 
 bool raggruppabile(QGraphicsItem* item)
 {
@@ -162,9 +157,10 @@ void MainWindow::on_actionSalva_piano_attivo_triggered()
     const QString kept = m_documentFileName;
     const QFileInfo info(m_documentFileName);
     const QString name = info.fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral(".vltl");
-    const QString proposed = m_documentFileName.isEmpty() ? name : QDir(info.path()).filePath(name);
-    m_documentFileName = QFileDialog::getSaveFileName(this, tr("Salva il piano"), proposed,
-                                                      tr("File piano VeltoCad (*.vltl)"));
+    const QString proposed = QDir(cartellaEsistente(m_documentFileName.isEmpty() ? QString() : info.path()))
+                                 .filePath(name);
+    m_documentFileName = chiediFileDaSalvare(tr("Salva il piano"), proposed, tr("File piano VeltoCad (*.vltl)"),
+                                             QStringLiteral("vltl"));
     if (!m_documentFileName.isEmpty())
         CSerialize::saveLayer(m_documentFileName, pnAtt, this);
     m_documentFileName = kept;
@@ -176,11 +172,13 @@ void MainWindow::on_actionApri_piano_triggered()
     QString path;
     QFileDialog* dialog = nullptr;
     if (gPOE.aperturaFileSistema) {
-        dialog = new QFileDialog(nullptr, tr("Apri File"), primaCartellaDocumenti(), filter);
+        dialog = dialogoApertura(nullptr, tr("Apri File"), QString(), filter);
         if (dialog->exec() == QDialog::Accepted)
             path = dialog->selectedFiles().value(0);
     } else {
-        auto* preview = new PreviewFileDialog(this, tr("Apri piano"), m_documentFileName, filter, m_dimPanelOpen);
+        // The document's folder; its own file is no floor to propose.
+        const QString folder = m_documentFileName.isEmpty() ? QString() : QFileInfo(m_documentFileName).path();
+        auto* preview = new PreviewFileDialog(this, tr("Apri piano"), cartellaEsistente(folder), filter, m_dimPanelOpen);
         preview->setSidebarUrls(urls);
         m_dimPanelOpen = preview->getSizePanel();
         dialog = preview;
@@ -218,14 +216,15 @@ void MainWindow::on_actionApri_oggetto_triggered()
     if (folder.isEmpty())
         folder = cartellaLibrerie();
     if (!utility::directoryExists(folder))
-        folder = primaCartellaDocumenti();
+        folder = QString();
+    folder = cartellaEsistente(folder);
     const QString filter = tr("Oggetto di libreria (*.vlto)");
 
     QString path;
     if (gPOE.aperturaFileSistema) {
-        QFileDialog dialog(nullptr, tr("Apri File"), folder, filter);
-        if (dialog.exec() == QDialog::Accepted)
-            path = dialog.selectedFiles().value(0);
+        const std::unique_ptr<QFileDialog> dialog(dialogoApertura(nullptr, tr("Apri File"), folder, filter));
+        if (dialog->exec() == QDialog::Accepted)
+            path = dialog->selectedFiles().value(0);
     } else {
         PreviewFileDialog dialog(this, tr("Apri oggetto"), folder, filter, m_dimPanelOpen);
         dialog.setSidebarUrls(urls);
@@ -301,11 +300,8 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         return;
     }
 
-    QString folder = listdefaultPath(pathObjSave);
-    if (folder.isEmpty())
-        folder = primaCartellaDocumenti();
-    const QString path = QFileDialog::getSaveFileName(this, tr("Salva oggetto"), folder,
-                                                      tr("File oggetto libreria(*.vlto)"));
+    const QString path = chiediFileDaSalvare(tr("Salva oggetto"), cartellaEsistente(listdefaultPath(pathObjSave)),
+                                             tr("File oggetto libreria(*.vlto)"), QStringLiteral("vlto"));
     if (!path.isEmpty()) {
         setListdefaultPath(pathObjSave, QFileInfo(path).absolutePath());
         // Without a 3D or vector view the preview is the plan's.
@@ -326,7 +322,8 @@ void MainWindow::on_actionSalva_oggetto_triggered()
 
 void MainWindow::on_actionEsempi_triggered()
 {
-    auto* dialog = new PreviewFileDialog(this, tr("Apri File"), cartellaEsempi(), tr("File Velto.Cad vltc (*.vltc)"),
+    auto* dialog = new PreviewFileDialog(this, tr("Apri File"), cartellaEsistente(cartellaEsempi()),
+                                         tr("File Velto.Cad vltc (*.vltc)"),
                                          m_dimPanelOpen);
     m_dimPanelOpen = dialog->getSizePanel();
     dialog->setSidebarUrls(urls);

@@ -247,7 +247,8 @@ void MainWindow::initGlobal()
         ui->splitter->insertWidget(1, ui->parametri);
     }
 
-    setWindowFilePath(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
+    // A new drawing has no file yet.
+    impostaPercorsoFinestra(QString());
 
     createMenus();
     ui->toolButton_secchiello->setMenu(secchielloMenu);

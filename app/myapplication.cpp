@@ -17,6 +17,7 @@
 #include "mainwindow.h"
 #include "myclass.h"
 #include "platform/installpaths.h"
+#include "platform/processlist.h"
 
 bool DARK_MODE_ENABLED = false;
 Ogre3DWin* m_ogreApp = nullptr;
@@ -141,11 +142,18 @@ void MyApplication::handleQuit()
 
     if (!chiusaMainWindow) {
         const qint64 self = QCoreApplication::applicationPid();
+        // Only the sessions of this installation: a program of the same name
+        // run from elsewhere (another copy, a build tree) is none of ours.
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
         for (int i = ids.size() - 1; i >= 0; --i) {
             bool ok = false;
             const qint64 pid = ids.at(i).trimmed().toLongLong(&ok);
-            if (ok && pid > 0 && pid != self)
-                ::kill(static_cast<pid_t>(pid), SIGTERM);
+            if (!ok || pid <= 0 || pid == self)
+                continue;
+            const QString executable = ProcessList::executablePath(pid);
+            if (executable.isEmpty() || QFileInfo(executable).absolutePath() != folder)
+                continue;
+            ::kill(static_cast<pid_t>(pid), SIGTERM);
         }
     }
     // After a refused close the user asks to quit again: ask again.

@@ -66,6 +66,9 @@ PreviewFileDialog::PreviewFileDialog(QWidget* parent, const QString& caption, co
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setOption(QFileDialog::ReadOnly, true);
+    // Every use opens a file: a name that is not there is refused here.
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFile);
     setObjectName(QStringLiteral("PreviewFileDialog"));
     setFixedWidth(1100);
     setMinimumWidth(700);
@@ -178,6 +181,7 @@ void PreviewFileDialog::systemPressed()
     if (QSplitter* view = splitter())
         view->setFocus();
     auto* system = new QFileDialog(nullptr, QObject::tr("Apri File"), m_directory, m_filter);
+    system->setFileMode(QFileDialog::ExistingFile);
     QString path;
     if (system->exec() == QDialog::Accepted)
         path = system->selectedFiles().value(0);

@@ -14,7 +14,7 @@ cameraHandle::cameraHandle(int index, QPointF pos, QGraphicsItem* parent)
     else
         setRect(-16, -12, 30, 24);
     setPen(Qt::NoPen);
-    cameraIcon = new QIcon(QStringLiteral(":/icone/camerasymbol.png"));
+    cameraIcon = new QIcon(QStringLiteral(":/icons/plan/camerasymbol.svg"));
 }
 
 cameraHandle::~cameraHandle()

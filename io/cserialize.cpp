@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
@@ -540,6 +541,21 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     return true;
 }
 
+QString CSerialize::messaggioApertura(const QFile& file)
+{
+    const QFileInfo info(file.fileName());
+    QString why;
+    if (!info.exists())
+        why = tr("il file non esiste");
+    else if (info.isDir())
+        why = tr("è una cartella, non un file");
+    else if (!info.isReadable())
+        why = tr("non si hanno i permessi per leggerlo");
+    else
+        why = file.errorString();
+    return tr("Impossibile aprire il file \"%1\": %2").arg(file.fileName(), why);
+}
+
 QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool* ok)
 {
     if (ok)
@@ -552,7 +568,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        utility::alertMessage(file.errorString());
+        utility::alertMessage(messaggioApertura(file));
         return nullptr;
     }
     qDebug() << "OK:nome file" << path;

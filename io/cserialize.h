@@ -32,6 +32,8 @@ public:
     // A refused file leaves the window untouched; a damaged one leaves it
     // without the half-read drawing. The user has been told either way.
     static QGraphicsItem* loadGraphics(const QString& path, Scene* scene, bool* ok = nullptr);
+    // The readers' message for a file that open() refused, saying why.
+    static QString messaggioApertura(const class QFile& file);
 
     // The header shared by documents, floor files and library objects. A
     // null preview writes the flag false and no image.

@@ -416,8 +416,10 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
     });
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        utility::alertMessage(CSerialize::messaggioApertura(file));
         return nullptr;
+    }
     qDebug() << "OK:nome file" << path;
     QDataStream in(&file);
     qint32 series = 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -106,4 +107,11 @@ QVector<qint64> ProcessList::idsByName(const QString& name)
     ::closedir(proc);
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+QString ProcessList::executablePath(qint64 pid)
+{
+    if (pid <= 0)
+        return QString();
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
 }

@@ -211,6 +211,22 @@
         <source>Il file "%1" è danneggiato o incompleto: non è stato letto.</source>
         <translation>The file "%1" is damaged or incomplete: it was not read.</translation>
     </message>
+    <message>
+        <source>Impossibile aprire il file "%1": %2</source>
+        <translation>Cannot open the file "%1": %2</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>è una cartella, non un file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>non si hanno i permessi per leggerlo</source>
+        <translation>you are not allowed to read it</translation>
+    </message>
 </context>
 <context>
     <name>CTipiElementi</name>
@@ -506,7 +522,7 @@
     </message>
     <message>
         <source>Numero di punti: </source>
-        <translation>Number of points: </translation>
+        <translation>Point count: </translation>
     </message>
     <message>
         <source>Numero di punti:</source>

@@ -1,6 +1,8 @@
 // Writes the example drawing shipped in the examples folder, with the
 // program's own writer, so that it always matches the current format.
 
+#include <iterator>
+
 #include <QApplication>
 #include <QLineF>
 #include <QTextStream>
@@ -11,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
 
 namespace {
 
@@ -20,6 +23,32 @@ void polyline(const QVector<QPointF>& points, CTipoLucRec* floor, MainWindow* wi
         auto* segment = new CTipoSegRec(QLineF(points.at(i), points.at(i + 1)), floor, window);
         segment->setPenSpessore(thickness);
     }
+}
+
+// The window size the example is framed for: a common laptop screen.
+constexpr int kLarghezzaFinestra = 1280;
+constexpr int kAltezzaFinestra = 800;
+
+// Frames the whole drawing in the plan view at the largest of the usual
+// scales that shows all of it with a margin, centred.
+void inquadra(MainWindow& window, const QRectF& drawing)
+{
+    GraphicsView* view = window.view();
+    const QSize room = view->viewport()->size();
+    const qreal margin = 1.25;
+    const int scales[] = { 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000 };
+    int chosen = scales[std::size(scales) - 1];
+    for (int n : scales) {
+        const qreal pixels = window.pixelCm() / n;
+        if (drawing.width() * margin * pixels <= room.width() && drawing.height() * margin * pixels <= room.height()) {
+            chosen = n;
+            break;
+        }
+    }
+    const qreal pixels = window.pixelCm() / chosen;
+    view->setTransform(QTransform::fromScale(pixels, pixels));
+    view->centerOn(drawing.center());
+    view->updateScala();
 }
 
 } // namespace
@@ -52,6 +81,12 @@ int main(int argc, char** argv)
     auto* kitchen = new CTipoTxtRec(floor, &window);
     kitchen->setPlainText(QStringLiteral("Cucina"));
     kitchen->setPos(420, 60);
+
+    // Opened, the example shows all of itself at a round scale.
+    window.resize(kLarghezzaFinestra, kAltezzaFinestra);
+    window.show();
+    QCoreApplication::processEvents();
+    inquadra(window, floor->mapRectToScene(floor->childrenBoundingRect()));
 
     return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[1]), &window) ? 0 : 1;
 }

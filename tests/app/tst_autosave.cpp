@@ -1,12 +1,9 @@
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
-#include <QLineEdit>
 #include <QPointer>
 #include <QSlider>
-#include <QTimer>
 #include <QTimerEvent>
 #include <QUndoStack>
 
@@ -14,6 +11,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
 #include "fatalerrorreport.h"
+#include "filedialoganswer.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "scene/scene.h"
@@ -38,42 +36,6 @@ MyPuntoGraphicItem* addPoint(MainWindow& w, CTipoLucRec* floor, QPointF pos)
     point->setFlag(QGraphicsItem::ItemIsMovable, true);
     return point;
 }
-
-// Answers the next file dialog with path, or cancels it when path is empty.
-class SaveDialogAnswer : public QObject
-{
-public:
-    explicit SaveDialogAnswer(const QString& path)
-        : m_path(path)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            m_timer.stop();
-            seen = true;
-            title = dialog->windowTitle();
-            if (m_path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->setDirectory(QFileInfo(m_path).absolutePath());
-                // The name field, which the proposed name fills.
-                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(QFileInfo(m_path).fileName());
-                else
-                    dialog->selectFile(m_path);
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
-        m_timer.start(10);
-    }
-    bool seen = false;
-    QString title;
-
-private:
-    QString m_path;
-    QTimer m_timer;
-};
 
 // An item of no element kind, to see it freed.
 class PlainItem : public QGraphicsRectItem
@@ -265,9 +227,9 @@ private slots:
             QVERIFY(crashed.salvaCopiaRecupero());
         }
         QVERIFY(QFile::rename(ownCopy(), FatalErrorReport::recoveryCopyPath(crashedPid)));
-        SaveDialogAnswer cancel{QString()};
+        FileDialogAnswer cancel{QString()};
         QVERIFY(FatalErrorReport::offerEmergencySave(crashedPid).isEmpty());
-        QVERIFY(cancel.seen);
+        QVERIFY(cancel.seen());
         QCOMPARE(cancel.title, QStringLiteral("Salva il documento"));
         QVERIFY(QFile::exists(FatalErrorReport::crashedCopyPath(crashedPid)));
 
@@ -301,7 +263,7 @@ private slots:
         copy.close();
 
         const QString target = dir.filePath(QStringLiteral("salvato.vltc"));
-        SaveDialogAnswer answer(target);
+        FileDialogAnswer answer(target);
         QCOMPARE(FatalErrorReport::offerEmergencySave(crashedPid), target);
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -309,10 +271,9 @@ private slots:
         QVERIFY(QFile::remove(FatalErrorReport::crashedCopyPath(crashedPid)));
 
         // No copy: nothing is asked.
-        SaveDialogAnswer none(target);
+        FileDialogAnswer none(target);
         QVERIFY(FatalErrorReport::offerEmergencySave(crashedPid).isEmpty());
-        QTest::qWait(50);
-        QVERIFY(!none.seen);
+        QVERIFY(!none.seen());
     }
 
     void emptyGarbageFreesEverything()

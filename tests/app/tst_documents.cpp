@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
+#include "filedialoganswer.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
@@ -46,55 +47,6 @@ QStringList numbered(int count)
         list << QStringLiteral("/docs/d%1.vltc").arg(i);
     return list;
 }
-
-// Answers the next modal file dialog: selects path and accepts, or cancels
-// when path is empty. Remembers what the dialog looked like.
-class FileDialogAnswer : public QObject
-{
-public:
-    explicit FileDialogAnswer(const QString& path)
-        : m_path(path)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, &FileDialogAnswer::poll);
-        m_timer.start();
-    }
-
-    bool seen = false;
-    bool preview = false;
-    int panelWidth = -1;
-    QString title;
-    QString directory;
-    QStringList filters;
-    QPointer<QFileDialog> dialog;
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        m_timer.stop();
-        seen = true;
-        dialog = box;
-        title = box->windowTitle();
-        directory = box->directory().absolutePath();
-        filters = box->nameFilters();
-        if (auto* p = qobject_cast<PreviewFileDialog*>(box)) {
-            preview = true;
-            panelWidth = p->getSizePanel();
-        }
-        if (m_path.isEmpty()) {
-            box->reject();
-            return;
-        }
-        box->selectFile(m_path);
-        static_cast<QDialog*>(box)->accept();
-    }
-
-    QString m_path;
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -358,8 +310,8 @@ private slots:
         w.m_documentFileName = QStringLiteral("/docs/mio.vltc");
         FileDialogAnswer answer(path);
         w.ui->actionApri->trigger();
-        QVERIFY(answer.seen);
-        QCOMPARE(answer.preview, !systemDialog);
+        QVERIFY(answer.seen());
+        QCOMPARE(qobject_cast<PreviewFileDialog*>(answer.dialog.data()) != nullptr, !systemDialog);
         QCOMPARE(answer.title, QStringLiteral("Apri File"));
         QCOMPARE(answer.filters, QStringList{QStringLiteral("File Velto.Cad vltc (*.vltc)")});
         QCOMPARE(answer.directory, QDir(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)).absolutePath());
@@ -396,7 +348,7 @@ private slots:
         w.setListdefaultPath(pathDocumentOpen, m_docs.path());
         FileDialogAnswer answer(path);
         w.ui->actionApri->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.directory, m_docs.path());
         QCOMPARE(w.m_documentFileName, path);
         QCOMPARE(w.windowFilePath(), path);
@@ -475,10 +427,13 @@ private slots:
         w.setListdefaultPath(pathDocumentOpen, m_docs.path());
         FileDialogAnswer answer{QString()};
         w.ui->actionApri->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.directory, m_docs.path());
-        if (!systemDialog)
-            QCOMPARE(w.m_dimPanelOpen, answer.panelWidth);
+        if (!systemDialog) {
+            auto* preview = qobject_cast<PreviewFileDialog*>(answer.dialog.data());
+            QVERIFY(preview);
+            QCOMPARE(w.m_dimPanelOpen, preview->getSizePanel());
+        }
         QVERIFY(w.m_documentFileName.isEmpty());
         QVERIFY(w.listaFileRecenti.isEmpty());
         QVERIFY(!QFile::exists(m_marker));
@@ -497,7 +452,7 @@ private slots:
 
         FileDialogAnswer answer{QString()};
         QVERIFY(!w.salvaDocumento());
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Salva il documento"));
         QVERIFY(w.m_documentFileName.isEmpty());
         QVERIFY(w.isWindowModified());
@@ -531,7 +486,7 @@ private slots:
                 w.ui->actionSalva_versione_25->trigger();
             else
                 w.ui->actionSalva_col_nome->trigger();
-            QVERIFY(answer.seen);
+            QVERIFY(answer.seen());
             QCOMPARE(answer.title, QStringLiteral("Salva il documento"));
             QCOMPARE(answer.filters, QStringList{QStringLiteral("File VeltoCad (*.vltc)")});
             QVERIFY(!w.salvaVersione25);
@@ -579,6 +534,79 @@ private slots:
         QCOMPARE(other.view()->sceneRect(), area.translated(area.width() / 10, area.height() / 10));
         QCOMPARE(other.listaFileRecenti.constFirst(), path);
         QCOMPARE(DockBadge::label(), QFileInfo(path).completeBaseName());
+    }
+
+    // The title names the document itself and follows every save and open;
+    // Save as proposes that name and adds the extension a typed name lacks.
+    void titleFollowsTheDocument()
+    {
+        const QString other = savedDocument(QStringLiteral("altro-titolo.vltc"));
+        QVERIFY(!other.isEmpty());
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Senza Nome[*]"));
+        addFloorWithSegment(&w, true);
+        {
+            FileDialogAnswer answer(docPath(QStringLiteral("primo")));
+            w.ui->actionSalva_col_nome->trigger();
+            QVERIFY(answer.seen());
+            QCOMPARE(answer.nameField, QString());
+        }
+        QCOMPARE(w.m_documentFileName, docPath(QStringLiteral("primo.vltc")));
+        QVERIFY(QFile::exists(docPath(QStringLiteral("primo.vltc"))));
+        QVERIFY(!QFile::exists(docPath(QStringLiteral("primo"))));
+        QCOMPARE(w.windowTitle(), QStringLiteral("primo.vltc[*]"));
+        {
+            FileDialogAnswer answer(docPath(QStringLiteral("secondo.vltc")));
+            w.ui->actionSalva_col_nome->trigger();
+            QVERIFY(answer.seen());
+            QCOMPARE(answer.nameField, QStringLiteral("primo.vltc"));
+        }
+        QCOMPARE(w.windowTitle(), QStringLiteral("secondo.vltc[*]"));
+        w.setWindowModified(true);
+        w.ui->actionSalva_Disegno->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("secondo.vltc[*]"));
+
+        MainWindow reader;
+        QVERIFY(reader.loadFile(other));
+        QCOMPARE(reader.windowTitle(), QStringLiteral("altro-titolo.vltc[*]"));
+        const QString refused = docPath(QStringLiteral("rifiuto-titolo.vltc"));
+        QFile bad(refused);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("niente");
+        bad.close();
+        ModalAnswer box(QMessageBox::Ok);
+        QVERIFY(!reader.loadFile(refused));
+        QCOMPARE(reader.windowTitle(), QStringLiteral("altro-titolo.vltc[*]"));
+    }
+
+    // Without a "Documents" folder the document dialogs start in one that
+    // exists, and the name field does not show the missing folder's name.
+    void dialogsStartInAFolderThatExists_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("open, preview dialog") << 0;
+        QTest::newRow("open, system dialog") << 1;
+        QTest::newRow("save as") << 2;
+    }
+
+    void dialogsStartInAFolderThatExists()
+    {
+        QFETCH(int, kind);
+        const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+        QVERIFY(QDir(documents).removeRecursively());
+        const auto restore = qScopeGuard([documents] { QDir().mkpath(documents); });
+        MainWindow w;
+        w.gPOE.aperturaFileSistema = kind == 1;
+        FileDialogAnswer answer{QString()};
+        if (kind == 2)
+            w.ui->actionSalva_col_nome->trigger();
+        else
+            w.ui->actionApri->trigger();
+        QVERIFY(answer.seen());
+        QVERIFY2(QFileInfo(answer.directory).isDir(), qPrintable(answer.directory));
+        QCOMPARE(answer.directory, QDir::homePath());
+        QCOMPARE(answer.nameField, QString());
+        QCOMPARE(answer.fileMode, kind == 2 ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     }
 
     void saveNamedWritesTheSameFile()
@@ -692,7 +720,7 @@ private slots:
         w.setWindowModified(true);
         FileDialogAnswer saveAs{QString()};
         QVERIFY(!w.salvaDocumento());
-        QVERIFY(saveAs.seen);
+        QVERIFY(saveAs.seen());
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);
@@ -733,7 +761,7 @@ private slots:
             QCOMPARE(box.defaultButton(), QMessageBox::Save);
             QCOMPARE(box.buttons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         }
-        QCOMPARE(saveAs.seen, answer == QMessageBox::Save);
+        QCOMPARE(saveAs.seen(), answer == QMessageBox::Save);
         QCOMPARE(w.m_documentFileName, loaded ? path : QString());
         QCOMPARE(elementCount(w), loaded ? 1 : 0);
     }

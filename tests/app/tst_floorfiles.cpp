@@ -1,16 +1,19 @@
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QStackedWidget>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "filedialoganswer.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
@@ -22,44 +25,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-// Answers the next modal file dialog with path (cancels when empty) and
-// remembers its title, folder and proposed file.
-class FileAnswer : public QObject
-{
-public:
-    explicit FileAnswer(const QString& path)
-        : m_path(path)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_timer.stop();
-            seen = true;
-            title = box->windowTitle();
-            directory = box->directory().absolutePath();
-            proposed = box->selectedFiles().value(0);
-            if (m_path.isEmpty()) {
-                box->reject();
-                return;
-            }
-            box->selectFile(m_path);
-            static_cast<QDialog*>(box)->accept();
-        });
-        m_timer.start();
-    }
-
-    bool seen = false;
-    QString title;
-    QString directory;
-    QString proposed;
-
-private:
-    QString m_path;
-    QTimer m_timer;
-};
 
 CTipoSegRec* segment(CTipoLucRec* floor, MainWindow* w, qreal x, int lineType = 0)
 {
@@ -99,6 +64,11 @@ private slots:
     void saveSelectionAsObject_data();
     void saveSelectionAsObject();
     void shippedExampleOpens();
+    void shippedExampleShowsItselfWhole();
+    void openDialogsAskForExistingFiles_data();
+    void openDialogsAskForExistingFiles();
+    void savedNamesGetTheExtension_data();
+    void savedNamesGetTheExtension();
 };
 
 void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
@@ -117,9 +87,9 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
     a.setWindowModified(true);
     const QString file = path("sottotetto.vltl");
     {
-        FileAnswer answer(file);
+        FileDialogAnswer answer(file);
         a.ui->actionSalva_piano_attivo->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Salva il piano"));
         QCOMPARE(answer.proposed, path("casa.vltl"));
     }
@@ -131,9 +101,9 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
     const int floors = b.mainHdl.size();
     const int lineTypes = b.m_listTipoLinea.size();
     for (int round = 1; round <= 2; ++round) {
-        FileAnswer answer(file);
+        FileDialogAnswer answer(file);
         b.ui->actionApri_piano->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Apri piano"));
         QCOMPARE(b.mainHdl.size(), floors + round);
         QCOMPARE(b.pnAtt, b.mainHdl.size() - 1);
@@ -154,9 +124,9 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
 void TestFloorFiles::unnamedDrawingProposesExtensionOnly()
 {
     MainWindow w;
-    FileAnswer answer { QString() };
+    FileDialogAnswer answer { QString() };
     w.ui->actionSalva_piano_attivo->trigger();
-    QVERIFY(answer.seen);
+    QVERIFY(answer.seen());
     QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral(".vltl"));
     QVERIFY(w.m_documentFileName.isEmpty());
 }
@@ -166,9 +136,9 @@ void TestFloorFiles::cancelledFloorDialogsChangeNothing()
     MainWindow w;
     const int floors = w.mainHdl.size();
     {
-        FileAnswer answer { QString() };
+        FileDialogAnswer answer { QString() };
         w.ui->actionApri_piano->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
     }
     QCOMPARE(w.mainHdl.size(), floors);
     QCOMPARE(w.pnAtt, 0);
@@ -191,9 +161,9 @@ void TestFloorFiles::libraryObjectOpensAtViewCentre()
     b.pnAtt = 3;
     const int floors = b.mainHdl.size();
     {
-        FileAnswer answer(file);
+        FileDialogAnswer answer(file);
         b.ui->actionApri_oggetto->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Apri oggetto"));
     }
     QCOMPARE(b.mainHdl.size(), floors);
@@ -225,10 +195,10 @@ void TestFloorFiles::refusedLibraryObjectTouchesNothing()
     MainWindow w;
     const int children = w.currentLayer()->childItems().size();
     const int panel = w.ui->stackedWidget->currentIndex();
-    FileAnswer answer(file);
+    FileDialogAnswer answer(file);
     ModalAnswer message(QMessageBox::Ok);
     w.ui->actionApri_oggetto->trigger();
-    QVERIFY(answer.seen);
+    QVERIFY(answer.seen());
     QVERIFY(message.seen());
     QCOMPARE(w.currentLayer()->childItems().size(), children);
     QCOMPARE(w.ui->stackedWidget->currentIndex(), panel);
@@ -239,12 +209,11 @@ void TestFloorFiles::saveObjectWithNothingSelected()
 {
     MainWindow w;
     ModalAnswer message(QMessageBox::Ok);
-    FileAnswer answer { QString() };
+    FileDialogAnswer answer { QString() };
     w.ui->actionSalva_oggetto->trigger();
     QVERIFY(message.seen());
     QCOMPARE(message.text(), QStringLiteral("Non ci sono elementi selezionati"));
-    QTest::qWait(50);
-    QVERIFY(!answer.seen);
+    QVERIFY(!answer.seen());
 }
 
 void TestFloorFiles::saveSelectionAsObject_data()
@@ -269,9 +238,9 @@ void TestFloorFiles::saveSelectionAsObject()
     s2->setSelected(true);
     QCOMPARE(w.scene()->listSelectedItem(true).size(), 2);
     {
-        FileAnswer answer(chosen ? file : QString());
+        FileDialogAnswer answer(chosen ? file : QString());
         w.ui->actionSalva_oggetto->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Salva oggetto"));
     }
     QCOMPARE(QFile::exists(file), chosen);
@@ -300,9 +269,9 @@ void TestFloorFiles::shippedExampleOpens()
     const QString example = InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc");
     QVERIFY2(QFile::exists(example), qPrintable(example));
     {
-        FileAnswer answer(example);
+        FileDialogAnswer answer(example);
         w.ui->actionEsempi->trigger();
-        QVERIFY(answer.seen);
+        QVERIFY(answer.seen());
         QCOMPARE(answer.directory, QDir(InstallPaths::examplesDir()).absolutePath());
     }
     QCOMPARE(w.m_documentFileName, example);
@@ -311,6 +280,106 @@ void TestFloorFiles::shippedExampleOpens()
     for (CTipoLucRec* floor : qAsConst(w.mainHdl))
         objects += objectsOn(floor);
     QCOMPARE(objects, 1);
+}
+
+void TestFloorFiles::openDialogsAskForExistingFiles_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("systemDialog");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("floor") << "actionApri_piano" << false << false;
+    QTest::newRow("floor, system dialog") << "actionApri_piano" << true << false;
+    QTest::newRow("floor of a named drawing") << "actionApri_piano" << false << true;
+    QTest::newRow("object") << "actionApri_oggetto" << false << false;
+    QTest::newRow("object, system dialog") << "actionApri_oggetto" << true << false;
+    QTest::newRow("example") << "actionEsempi" << false << false;
+}
+
+// No "Documents" folder here: the dialogs start in one that exists, with an
+// empty name field, and take only files that are there.
+void TestFloorFiles::openDialogsAskForExistingFiles()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, systemDialog);
+    QFETCH(bool, named);
+    const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    QVERIFY(documents.startsWith(TestEnvironment::current()->root()));
+    QVERIFY(!QFileInfo::exists(documents) || QDir(documents).removeRecursively());
+    MainWindow w;
+    w.gPOE.aperturaFileSistema = systemDialog;
+    if (named)
+        w.m_documentFileName = path("casa.vltc");
+    FileDialogAnswer answer { QString() };
+    w.findChild<QAction*>(action)->trigger();
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.fileMode, QFileDialog::ExistingFile);
+    QVERIFY2(QFileInfo(answer.directory).isDir(), qPrintable(answer.directory));
+    QCOMPARE(answer.nameField, QString());
+    if (named)
+        QCOMPARE(answer.directory, m_dir.path());
+}
+
+void TestFloorFiles::savedNamesGetTheExtension_data()
+{
+    QTest::addColumn<bool>("object");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("floor") << false << "solaio" << "solaio.vltl";
+    QTest::newRow("floor with its extension") << false << "soffitta.vltl" << "soffitta.vltl";
+    QTest::newRow("object") << true << "sedia" << "sedia.vlto";
+    QTest::newRow("object with its extension") << true << "panca.vlto" << "panca.vlto";
+}
+
+// A name typed without extension would write a file the open dialogs do not
+// list.
+void TestFloorFiles::savedNamesGetTheExtension()
+{
+    QFETCH(bool, object);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    CTipoSegRec* s1 = segment(floor, &w, 0);
+    w.selezionaTutto = true;
+    s1->setSelected(true);
+    {
+        FileDialogAnswer answer(path(typed));
+        w.findChild<QAction*>(object ? "actionSalva_oggetto" : "actionSalva_piano_attivo")->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(answer.acceptMode, QFileDialog::AcceptSave);
+    }
+    QVERIFY2(QFile::exists(path(written)), qPrintable(path(written)));
+    if (typed != written)
+        QVERIFY(!QFile::exists(path(typed)));
+    MainWindow b;
+    QVERIFY(object ? CSerialize::loadLibraryObject(path(written), b.scene()) : CSerialize::loadLayer(path(written), b.scene()));
+}
+
+// Opened in a window of the size it was framed for, the example shows its
+// whole drawing in the middle of the plan, at a scale of the usual series.
+void TestFloorFiles::shippedExampleShowsItselfWhole()
+{
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc")));
+    QCoreApplication::processEvents();
+    const QString scale = w.scalaLabel->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Scala 1:(20|25|50|100|200|250|500|1000|2000|5000)$"))
+                 .match(scale).hasMatch(),
+             qPrintable(scale));
+    QRectF drawing;
+    for (QGraphicsItem* child : w.mainHdl.at(0)->childItems())
+        drawing |= child->sceneBoundingRect();
+    QVERIFY(!drawing.isEmpty());
+    const QRectF shown = w.view()->mapToScene(w.view()->viewport()->rect()).boundingRect();
+    const QString where = QStringLiteral("shown %1,%2 %3x%4, drawing %5,%6 %7x%8")
+                              .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                              .arg(drawing.x()).arg(drawing.y()).arg(drawing.width()).arg(drawing.height());
+    QVERIFY2(shown.contains(drawing), qPrintable(where));
+    const QPointF off = drawing.center() - shown.center();
+    QVERIFY2(qAbs(off.x()) < shown.width() / 50 && qAbs(off.y()) < shown.height() / 50, qPrintable(where));
 }
 
 VELTOCAD_TEST_MAIN(TestFloorFiles)

@@ -671,8 +671,8 @@ private slots:
         row("tipochiusura", sz(0, 0), sz(kMax, 70));
         row("arrotondamenti", sz(0, 0), sz(kMax, 75));
         row("checkBoxbordivisibili", sz(0, 30), sz(kMax, kMax));
-        row("toolBox_Poligono3D", sz(0, 0), sz(kMax, 345));
-        row("groupBox_Solaio", sz(0, 0), sz(kMax, 300));
+        row("toolBox_Poligono3D", sz(0, 0), sz(kMax, 430));
+        row("groupBox_Solaio", sz(0, 0), sz(kMax, 360));
         row("label_32", sz(0, 0), sz(kMax, 20));
         row("label_spessoresolaio", sz(0, 0), sz(kMax, 20));
         row("label_quotasolaio", sz(0, 0), sz(kMax, 20));
@@ -683,7 +683,7 @@ private slots:
         row("groupBox_stratigrafiasolai", sz(0, 51), sz(kMax, kMax));
         row("comboBox_stratigrafiasolai", sz(0, 24), sz(kMax, kMax));
         row("groupBox_18", sz(0, 0), sz(kMax, 100));
-        row("label_78", sz(0, 0), sz(100, 100));
+        row("label_78", sz(0, 0), sz(160, 100));
         row("numeroVertici", sz(20, 20), sz(kMax, kMax));
         row("label_Mesh", sz(0, 0), sz(kMax, 30));
         row("tiposelezionemesh", sz(0, 0), sz(kMax, 20));
@@ -695,10 +695,10 @@ private slots:
         row("checkBox_meshsmussa", sz(0, 30), sz(kMax, kMax));
         row("label_34", sz(0, 0), sz(kMax, 20));
         row("tiposelezione_poligoni_2", sz(0, 0), sz(kMax, 30));
-        row("groupBox_7", sz(0, 140), sz(kMax, 100));
+        row("groupBox_7", sz(0, 190), sz(kMax, 190));
         row("checkBox_bordovisibileCerchio", sz(0, 30), sz(kMax, kMax));
-        row("stackedWidgetCerchio", sz(0, 0), sz(kMax, 200));
-        row("groupBox_16", sz(0, 220), sz(kMax, 230));
+        row("stackedWidgetCerchio", sz(0, 0), sz(kMax, 260));
+        row("groupBox_16", sz(0, 250), sz(kMax, 260));
         row("comboBoxMaterialeC", sz(0, 40), sz(kMax, kMax));
         row("checkBox_smussa_cilindro", sz(0, 30), sz(kMax, kMax));
         row("titoloarchi", sz(0, 0), sz(kMax, 30));
@@ -711,7 +711,7 @@ private slots:
         row("checkBox_bordovisibileArco", sz(0, 30), sz(kMax, kMax));
         row("comboBoxRettangolo", sz(0, 0), sz(kMax, 25));
         row("tiposelezione_poligoni_5", sz(0, 0), sz(kMax, 25));
-        row("groupBox_13", sz(0, 0), sz(kMax, 130));
+        row("groupBox_13", sz(0, 0), sz(kMax, 160));
         row("label_18", sz(0, 0), sz(kMax, 20));
         row("label_19", sz(0, 0), sz(kMax, 15));
         row("lineEditAltezza", sz(0, 0), sz(kMax, 22));
@@ -1206,7 +1206,7 @@ private slots:
         QTest::newRow("groupBox_5") << kTestoPanel << 120;
         QTest::newRow("toolBox_dati") << kMeshPanel << 300;
         QTest::newRow("groupBox_20") << kMeshPanel << 160;
-        QTest::newRow("groupBox_7") << kCerchioPanel << 140;
+        QTest::newRow("groupBox_7") << kCerchioPanel << 190;
     }
 
     void minimumWins()

@@ -158,9 +158,9 @@ void TestFormInspector::widgets_data()
     row("tabWidgetCoordinate", "QTabWidget", "inspector", QRect(0, 0, 241, 81));
     row("tabWidgetGeometria", "QTabWidget", "inspector", QRect(250, 0, 331, 61));
     row("horizontalSliderTrasparenza", "QSlider", "inspector", QRect(350, 60, 221, 22));
-    row("label_3", "QLabel", "inspector", QRect(270, 60, 81, 20));
+    row("label_3", "QLabel", "inspector", QRect(250, 60, 100, 20));
     row("groupBox_23", "QGroupBox", "inspector", QRect(720, 0, 71, 81));
-    row("groupBox_15", "QGroupBox", "inspector", QRect(590, 0, 121, 81));
+    row("groupBox_15", "QGroupBox", "inspector", QRect(590, 0, 130, 81));
     row("groupBox_40", "QGroupBox", "inspector", QRect(790, 0, 81, 81));
     row("groupBox_lockUnlock", "QGroupBox", "inspector", QRect(870, 0, 41, 81));
 
@@ -169,22 +169,22 @@ void TestFormInspector::widgets_data()
     row("yassolute", "myLineEdit", "assolute", QRect(160, 2, 71, 18));
     row("zassolute", "myLineEdit", "assolute", QRect(42, 20, 71, 18));
     row("pushButtonAssolute", "QPushButton", "assolute", QRect(159, 21, 71, 21));
-    row("checkBox_modificaX", "QCheckBox", "assolute", QRect(6, 2, 31, 20));
+    row("checkBox_modificaX", "QCheckBox", "assolute", QRect(6, 2, 31, 18));
     row("checkBox_modificaZ", "QCheckBox", "assolute", QRect(6, 20, 31, 20));
-    row("checkBox_modificaY", "QCheckBox", "assolute", QRect(125, 2, 31, 20));
+    row("checkBox_modificaY", "QCheckBox", "assolute", QRect(125, 2, 31, 18));
 
     row("relative", "QWidget", "qt_tabwidget_stackedwidget");
     row("dx", "QLineEdit", "relative", QRect(42, 2, 71, 18));
     row("dy", "QLineEdit", "relative", QRect(155, 2, 71, 18));
     row("dz", "QLineEdit", "relative", QRect(42, 20, 71, 18));
     row("pushButtonRelative", "QPushButton", "relative", QRect(155, 22, 71, 21));
-    row("checkBox_modificadZ", "QCheckBox", "relative", QRect(4, 18, 36, 20));
-    row("checkBox_modificadY", "QCheckBox", "relative", QRect(120, 0, 36, 20));
-    row("checkBox_modificadX", "QCheckBox", "relative", QRect(4, 0, 36, 20));
+    row("checkBox_modificadZ", "QCheckBox", "relative", QRect(4, 18, 38, 20));
+    row("checkBox_modificadY", "QCheckBox", "relative", QRect(117, 0, 38, 18));
+    row("checkBox_modificadX", "QCheckBox", "relative", QRect(4, 0, 38, 18));
 
     row("polari", "QWidget", "qt_tabwidget_stackedwidget");
-    row("label_7", "QLabel", "polari", QRect(120, 2, 31, 16));
-    row("label_8", "QLabel", "polari", QRect(10, 2, 31, 16));
+    row("label_7", "QLabel", "polari", QRect(119, 2, 33, 16));
+    row("label_8", "QLabel", "polari", QRect(2, 2, 47, 16));
     row("lunghezza", "QLineEdit", "polari", QRect(50, 2, 60, 18));
     row("angolo", "QLineEdit", "polari", QRect(153, 2, 71, 18));
     row("pushButtonPolari", "QPushButton", "polari", QRect(152, 22, 71, 21));
@@ -440,11 +440,11 @@ void TestFormInspector::fonts_data()
     for (const char* name : {"tabWidgetCoordinate", "tabWidgetGeometria", "pushButtonAssolute", "checkBox_modificaX",
                              "checkBox_modificaZ", "checkBox_modificaY", "pushButtonRelative", "checkBox_modificadZ",
                              "checkBox_modificadY", "checkBox_modificadX", "label_7", "label_8", "pushButtonPolari",
-                             "lineEditAngoloRotazione", "toolButton_Agg_Vertici",
+                             "lineEditAngoloRotazione", "toolButton_Agg_Vertici", "label_3",
                              // the fields show the small font of their tab widget
                              "xassolute", "dx", "lunghezza", "angolo", "colori", "materiali"})
         QTest::newRow(name) << QString::fromLatin1(name) << small;
-    for (const char* name : {"label_3", "toolButton_ortogonale_trac", "toolButton_parallelo_trac"})
+    for (const char* name : {"toolButton_ortogonale_trac", "toolButton_parallelo_trac"})
         QTest::newRow(name) << QString::fromLatin1(name) << caption;
 }
 

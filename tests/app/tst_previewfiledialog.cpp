@@ -12,10 +12,10 @@
 #include <QPdfWriter>
 #include <QSplitter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "documentfixture.h"
+#include "filedialoganswer.h"
 #include "io/cserialize.h"
 #include "previewfiledialog.h"
 #include "testenvironment.h"
@@ -98,27 +98,12 @@ private:
     // cancelling it when path is empty); returns that dialog's title and folder.
     QStringList pressSystem(PreviewFileDialog& dialog, const QString& path)
     {
-        QStringList seen;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, [&]() {
-            auto* system = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!system || system == &dialog)
-                return;
-            timer.stop();
-            seen << system->windowTitle() << system->directory().absolutePath()
-                 << (system->parentWidget() ? QStringLiteral("parent") : QStringLiteral("no parent"));
-            if (path.isEmpty()) {
-                system->reject();
-            } else {
-                // Typed, as the name field has the focus.
-                system->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-                static_cast<QDialog*>(system)->accept();
-            }
-        });
-        timer.start();
+        FileDialogAnswer answer(path);
         dialog.systemPressed();
-        return seen;
+        if (!answer.seen())
+            return {};
+        return {answer.title, answer.directory,
+                answer.parented ? QStringLiteral("parent") : QStringLiteral("no parent")};
     }
 
 private slots:

@@ -1,10 +1,15 @@
+#include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <csignal>
 
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "myapplication.h"
+#include "platform/processlist.h"
 #include "sessionprocess.h"
 #include "testenvironment.h"
 
@@ -37,6 +42,19 @@ private slots:
     {
         SessionProcess other;
         QVERIFY(other.waitReady());
+        // A program of the same name run from another folder (another build,
+        // another installation) is not one of our sessions.
+        QTemporaryDir elsewhere;
+        const QString stranger = elsewhere.filePath(QStringLiteral("VeltoCad"));
+        QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), stranger));
+        QProcess foreign;
+        foreign.start(stranger, {QStringLiteral("30")});
+        QVERIFY(foreign.waitForStarted());
+        const auto stop = qScopeGuard([&foreign] {
+            foreign.kill();
+            foreign.waitForFinished();
+        });
+        QTRY_VERIFY(ProcessList::idsByName(QStringLiteral("VeltoCad")).contains(foreign.processId()));
 
         MainWindow* w = app()->m_MainWindow;
         w->setWindowModified(true);
@@ -51,6 +69,13 @@ private slots:
         QVERIFY(other.waitFinished());
         QCOMPARE(other.process().exitCode(), 0);
         QCOMPARE(other.standardOutput(), QStringLiteral("SIGTERM => "));
+        // Still running, not a zombie waiting to be reaped.
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(foreign.processId()));
+        QVERIFY(stat.open(QIODevice::ReadOnly));
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        QVERIFY(close > 0 && close + 2 < line.size());
+        QVERIFY2(line.at(close + 2) != 'Z' && line.at(close + 2) != 'X', line.constData());
     }
 
     void quitAfterACancelAsksAgainButSignalsNobody()

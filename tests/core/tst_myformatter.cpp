@@ -5,13 +5,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidgetItem>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
 
 #include <climits>
 #include <cmath>
+
+#include "modalwatch.h"
 
 Q_DECLARE_METATYPE(MyFormatter)
 
@@ -31,16 +32,15 @@ class BoxCatcher
 {
 public:
     BoxCatcher()
+        : m_watch(QMessageBox::staticMetaObject,
+                  [this](QDialog* dialog) {
+                      auto* box = static_cast<QMessageBox*>(dialog);
+                      boxes.append({box->text(), box->informativeText(), box->parent() != nullptr,
+                                    box->standardButtons()});
+                      box->buttons().constFirst()->click();
+                  },
+                  true)
     {
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            boxes.append({box->text(), box->informativeText(), box->parent() != nullptr, box->standardButtons()});
-            box->buttons().constFirst()->click();
-        });
-        m_timer.start();
     }
 
     QStringList texts() const
@@ -54,7 +54,7 @@ public:
     QList<ShownBox> boxes;
 
 private:
-    QTimer m_timer;
+    ModalWatch m_watch;
 };
 
 MyFormatter formatter(MyFormatter::UnitOfMeasure unit, int decimals, QChar separator = QLatin1Char('.'))

@@ -1,4 +1,5 @@
 #include "core/utility.h"
+#include "modalwatch.h"
 #include "platform/installpaths.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,22 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `answer` on the next modal box that shows up.
-void onModal(std::function<void(QMessageBox*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(box);
-    });
-    timer->start();
-}
 
 QList<QUrl> nineFixedPlaces(const QString& root)
 {
@@ -112,7 +96,8 @@ void TestUtility::alertMessage()
     QWidget* parent = reinterpret_cast<QWidget*>(1);
     QList<QAbstractButton*> buttons;
     QMessageBox::StandardButton onlyButton = QMessageBox::NoButton;
-    onModal([&](QMessageBox* box) {
+    ModalWatch watch(QMessageBox::staticMetaObject, [&](QDialog* dialog) {
+        auto* box = static_cast<QMessageBox*>(dialog);
         shown = true;
         text = box->text();
         title = box->windowTitle();
@@ -156,7 +141,8 @@ void TestUtility::alertUndoRedo()
     QMessageBox::StandardButtons buttons;
     bool defaultIsNo = false;
     QWidget* parent = reinterpret_cast<QWidget*>(1);
-    onModal([&](QMessageBox* box) {
+    ModalWatch watch(QMessageBox::staticMetaObject, [&](QDialog* dialog) {
+        auto* box = static_cast<QMessageBox*>(dialog);
         shown = true;
         text = box->text();
         info = box->informativeText();

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 #include "app/mainwindow.h"
@@ -49,6 +50,7 @@ private slots:
     void hiddenLinesPaintNothing();
     void gripDragMovesEnd();
     void neverSelectedNorSnapped();
+    void cameraGripShowsItsSymbol();
 
 private:
     MainWindow* m_w = nullptr;
@@ -269,6 +271,30 @@ void TestCameraItem::neverSelectedNorSnapped()
     TipoSelezione kind = kNulla;
     QPointF p(-600, 600);
     QVERIFY(!cam()->findSnap(kind, QPointF(), p, 5));
+}
+
+// The camera's own grip draws the camera symbol; nothing else marks the
+// camera's place on the plan.
+void TestCameraItem::cameraGripShowsItsSymbol()
+{
+    cameraHandle* eye = cam()->getHandleCamera();
+    QImage image(60, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(30, 24);
+    eye->paint(&painter, nullptr, nullptr);
+    painter.end();
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0;
+    // Most of its 30 x 24 rectangle, nothing outside it.
+    QVERIFY2(painted > 200, qPrintable(QString::number(painted)));
+    QCOMPARE(image.copy(0, 0, 60, 10).convertToFormat(QImage::Format_ARGB32), [] {
+        QImage clear(60, 10, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        return clear;
+    }());
 }
 
 VELTOCAD_TEST_MAIN(TestCameraItem)

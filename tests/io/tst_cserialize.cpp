@@ -129,6 +129,7 @@ private slots:
     void refusedOrDamaged_data();
     void refusedOrDamaged();
     void unknownKindStops();
+    void missingFile_data();
     void missingFile();
     void activeFloorAmongWrittenOnes();
     void deletedAndHelperItemsNotWritten();
@@ -486,15 +487,29 @@ void TestCSerialize::unknownKindStops()
     QCOMPARE(elementsOf(&target), 0);
 }
 
+void TestCSerialize::missingFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no such file") << QStringLiteral("nowhere.vltc") << QStringLiteral("il file non esiste");
+    QTest::newRow("a folder") << QStringLiteral("cartella.vltc") << QStringLiteral("è una cartella, non un file");
+}
+
+// The user is told, in Italian, which file and why.
 void TestCSerialize::missingFile()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    const QString file = path(name);
+    if (name.startsWith(QLatin1String("cartella")))
+        QVERIFY(QDir().mkpath(file));
     MainWindow target;
     ModalAnswer answer(QMessageBox::Ok);
     bool ok = true;
-    QVERIFY(!CSerialize::loadGraphics(path(QStringLiteral("nowhere.vltc")), target.scene(), &ok));
+    QVERIFY(!CSerialize::loadGraphics(file, target.scene(), &ok));
     QVERIFY(!ok);
     QVERIFY(answer.seen());
-    QVERIFY(!answer.text().isEmpty());
+    QCOMPARE(answer.text(), QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
     QVERIFY(!target.m_apertoFile);
 }
 

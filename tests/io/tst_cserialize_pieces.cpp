@@ -1,4 +1,5 @@
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -146,6 +147,8 @@ private slots:
     void writerReportsFailure();
     void refusedFiles_data();
     void refusedFiles();
+    void unreadableFileSaysWhy_data();
+    void unreadableFileSaysWhy();
     void materialMerge_data();
     void materialMerge();
     void thinThicknessReadAsZero();
@@ -335,6 +338,39 @@ void TestCSerializePieces::refusedFiles()
     QVERIFY(!w.isWindowModified());
     QVERIFY(!w.salvaApriOggetto);
     QCOMPARE(w.fileVersion(), serieDocumento);
+}
+
+void TestCSerializePieces::unreadableFileSaysWhy_data()
+{
+    QTest::addColumn<bool>("object");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("floor, no such file") << false << false << QStringLiteral("il file non esiste");
+    QTest::newRow("floor, a folder") << false << true << QStringLiteral("è una cartella, non un file");
+    QTest::newRow("object, no such file") << true << false << QStringLiteral("il file non esiste");
+    QTest::newRow("object, a folder") << true << true << QStringLiteral("è una cartella, non un file");
+}
+
+void TestCSerializePieces::unreadableFileSaysWhy()
+{
+    QFETCH(bool, object);
+    QFETCH(bool, folder);
+    QFETCH(QString, why);
+    const QString file = path(folder ? "pezzo.cartella" : "pezzo.mancante");
+    if (folder)
+        QVERIFY(QDir().mkpath(file));
+    MainWindow w;
+    const int floors = w.mainHdl.size();
+    const int children = w.currentLayer()->childItems().size();
+    ModalAnswer answer(QMessageBox::Ok);
+    QGraphicsItem* read = object ? CSerialize::loadLibraryObject(file, w.scene()) : CSerialize::loadLayer(file, w.scene());
+    QVERIFY(!read);
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
+    QCOMPARE(w.mainHdl.size(), floors);
+    QCOMPARE(w.currentLayer()->childItems().size(), children);
+    QVERIFY(!w.salvaApriOggetto);
+    QVERIFY(!w.isWindowModified());
 }
 
 void TestCSerializePieces::materialMerge_data()

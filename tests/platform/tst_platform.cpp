@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestPlatform : public QObject
@@ -23,6 +24,7 @@ private slots:
     void ownProcessByLongName_data();
     void ownProcessByLongName();
     void unknownName();
+    void executableOfAProcess();
     void dockBadge();
     void desktopAppearance_data();
     void desktopAppearance();
@@ -94,6 +96,22 @@ void TestPlatform::ownProcessByLongName()
     const QVector<qint64> ids = ProcessList::idsByName(name);
     QCOMPARE(ids.contains(QCoreApplication::applicationPid()), found);
     QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+}
+
+void TestPlatform::executableOfAProcess()
+{
+    QCOMPARE(ProcessList::executablePath(QCoreApplication::applicationPid()),
+             QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    QProcess child;
+    child.start("sleep", {"5"});
+    QVERIFY(child.waitForStarted());
+    QTRY_COMPARE(ProcessList::executablePath(child.processId()),
+                 QFileInfo(QStandardPaths::findExecutable("sleep")).canonicalFilePath());
+    child.kill();
+    child.waitForFinished();
+    // Gone: nothing to read.
+    QCOMPARE(ProcessList::executablePath(child.processId()), QString());
+    QCOMPARE(ProcessList::executablePath(0), QString());
 }
 
 void TestPlatform::unknownName()

@@ -1,25 +1,18 @@
 #include "modalanswer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QPushButton>
 
 ModalAnswer::ModalAnswer(QMessageBox::StandardButton answer, QObject* parent)
     : QObject(parent)
     , m_answer(answer)
+    , m_watch(QMessageBox::staticMetaObject,
+              [this](QDialog* dialog) { this->answer(static_cast<QMessageBox*>(dialog)); })
 {
-    m_timer.setInterval(10);
-    connect(&m_timer, &QTimer::timeout, this, &ModalAnswer::poll);
-    m_timer.start();
 }
 
-void ModalAnswer::poll()
+void ModalAnswer::answer(QMessageBox* box)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return;
-    m_timer.stop();
-    m_seen = true;
     m_text = box->text();
     m_informative = box->informativeText();
     m_buttons = box->standardButtons();

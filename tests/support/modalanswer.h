@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
-// Answers the next modal message box from the event loop and remembers what
-// it showed, so a test can drive code that asks the user.
+#include "modalwatch.h"
+
+// Answers the next modal message box with a standard button and remembers
+// what it showed, so a test can drive code that asks the user.
 class ModalAnswer : public QObject
 {
     Q_OBJECT
@@ -14,7 +14,7 @@ class ModalAnswer : public QObject
 public:
     explicit ModalAnswer(QMessageBox::StandardButton answer, QObject* parent = nullptr);
 
-    bool seen() const { return m_seen; }
+    bool seen() const { return m_watch.shown() > 0; }
     QString text() const { return m_text; }
     QString informativeText() const { return m_informative; }
     QMessageBox::StandardButtons buttons() const { return m_buttons; }
@@ -22,14 +22,13 @@ public:
     QMessageBox::Icon icon() const { return m_icon; }
 
 private:
-    void poll();
+    void answer(QMessageBox* box);
 
     QMessageBox::StandardButton m_answer;
-    QTimer m_timer;
-    bool m_seen = false;
     QString m_text;
     QString m_informative;
     QMessageBox::StandardButtons m_buttons;
     QMessageBox::StandardButton m_default = QMessageBox::NoButton;
     QMessageBox::Icon m_icon = QMessageBox::NoIcon;
+    ModalWatch m_watch;
 };
