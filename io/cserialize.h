@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVector>
 
+#include "core/streamio.h"
+
 class MainWindow;
 class QGraphicsItem;
 class QImage;
@@ -14,7 +16,7 @@ class Scene;
 extern int version;
 
 // Reader and writer of documents, floor files and library objects.
-class CSerialize : public QObject
+class CSerialize : public QObject, public StreamIO
 {
     Q_OBJECT
 
@@ -76,32 +78,6 @@ public:
     static bool incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted);
 
     // --- options and layouts ---
-    // Reads a count; a negative one, or one that the bytes left in the file
-    // cannot hold at minItemBytes each, marks the stream corrupt.
-    static bool readCount(QDataStream& in, qint32& count, qint64 minItemBytes);
-    // A qint32 count and that many values, replacing list; false on damage.
-    template <typename T>
-    static bool readVector(QDataStream& in, QVector<T>& list, qint64 minItemBytes)
-    {
-        qint32 n = 0;
-        if (!readCount(in, n, minItemBytes))
-            return false;
-        list.clear();
-        list.reserve(n);
-        for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-            T value{};
-            in >> value;
-            list.append(value);
-        }
-        return in.status() == QDataStream::Ok;
-    }
-    template <typename T>
-    static void writeVector(QDataStream& out, const QVector<T>& list)
-    {
-        out << qint32(list.size());
-        for (const T& value : list)
-            out << value;
-    }
     // The option records inside the defaults block.
     static void serializeParametri(QDataStream& out, MainWindow* window);
     static void deserializeParametri(QDataStream& in, MainWindow* window);

@@ -3,7 +3,7 @@
 #include <QDataStream>
 
 #include "app/mainwindow.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipofillbitmap.h"
@@ -129,8 +129,8 @@ void CtipoStrato::deserialize(QDataStream& in)
     listaReali.clear();
     listaFlag.clear();
     listaTesti.clear();
-    if (CSerialize::readVector(in, listaReali, 8) && CSerialize::readVector(in, listaFlag, 1))
-        CSerialize::readVector(in, listaTesti, 4);
+    if (StreamIO::readVector(in, listaReali, 8) && StreamIO::readVector(in, listaFlag, 1))
+        StreamIO::readVector(in, listaTesti, 4);
     strutturale = listaFlag.value(0, false);
 }
 
