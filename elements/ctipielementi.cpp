@@ -13,7 +13,6 @@
 #include <OgreSceneNode.h>
 
 #include "app/mainwindow.h"
-#include "app/myapplication.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"

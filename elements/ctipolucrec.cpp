@@ -12,7 +12,6 @@
 #include <OgreEntity.h>
 
 #include "app/mainwindow.h"
-#include "app/myapplication.h"
 #include "core/utility.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"

@@ -7,12 +7,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/myapplication.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "elements/ctipolucrec.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "scene/textwithbackground.h"
 #include "ui_mainwindow.h"
 

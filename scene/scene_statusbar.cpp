@@ -9,7 +9,7 @@
 #include <QtMath>
 
 #include "core/myformatter.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
