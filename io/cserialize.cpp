@@ -31,7 +31,6 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
-#include "ui_mainwindow.h"
 
 int version = serieDocumento;
 
@@ -128,7 +127,6 @@ void rimuoviPiani(QList<CTipoLucRec*>& floors)
 // The window shows the document just read: menus, active floor, panels.
 void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* progress)
 {
-    Ui::MainWindow* ui = window->ui;
     window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, window->pnAtt, window->mainHdl.size() - 1);
     if (CTipoLucRec* active = window->currentLayer())
         window->mostraPianoAttivo(active);
@@ -145,15 +143,7 @@ void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* p
     if (window->view())
         window->view()->updateScala();
 
-    {
-        const QSignalBlocker blockColour(ui->pushButton_ColoreLuceAmbiente);
-        const QSignalBlocker blockSlider(ui->horizontalSlider_IntensitaLuceAmbiene);
-        const QSignalBlocker blockCheck(ui->checkBox_coloreinpianta);
-        ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(window->luceAmbiente.colore));
-        ui->pushButton_ColoreLuceAmbiente->update();
-        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(window->luceAmbiente.intensita * 100));
-        ui->checkBox_coloreinpianta->setChecked(window->gPOE.oKColoreSezionePianta);
-    }
+    window->mostraLuceAmbiente();
 
     window->setFileVersion(serieDocumento);
     passo(progress, CSerialize::tr("Leggo Stratigrafia"));
@@ -383,7 +373,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     saveVR(window, out);
 
     GraphicsView* view = window->view();
-    out << (view ? view->transform() : QTransform()) << window->ui->graphicsView->transform()
+    out << (view ? view->transform() : QTransform()) << window->trasformazioneVistaVettoriale()
         << qint32(pianoAttivoTraScritti(window));
     out << qint32(view ? view->horizontalScrollBar()->value() : 0)
         << qint32(view ? view->verticalScrollBar()->value() : 0);
@@ -563,7 +553,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
                 return false;
             if (window->view())
                 window->view()->setTransform(trasformazioneValida(plan));
-            window->ui->graphicsView->setTransform(trasformazioneValida(vector));
+            window->setTrasformazioneVistaVettoriale(trasformazioneValida(vector));
             window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
         }
         if (series >= kSerieScorrimento) {

@@ -10,7 +10,6 @@
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "styles/fillbutton.h"
-#include "ui_mainwindow.h"
 #include "elements/ctipielementi.h"
 
 QList<CTipiElementi*> Scene::listSelectedItem(bool withOpenings, bool withGripParents)
@@ -52,7 +51,7 @@ void Scene::checkScroll(QPointF scenePos)
 void Scene::aggiornaCampi(QPointF currentPos)
 {
     MainWindow* win = m_mainWin;
-    if (!win || !win->ui)
+    if (!win)
         return;
     const QPointF d = currentPos - m_previousPoint;
     const qreal length = std::hypot(d.x(), d.y());
@@ -62,12 +61,5 @@ void Scene::aggiornaCampi(QPointF currentPos)
         if (direction < 0)
             direction += 360;
     }
-    win->ui->fillAree->update();
-    MyFormatter* c = win->FormatCoordinate();
-    win->ui->xassolute->setText(c->formatReal(currentPos.x()));
-    win->ui->yassolute->setText(c->formatReal(-currentPos.y()));
-    win->ui->angolo->setText(win->FormatAngle()->formatReal(direction));
-    win->ui->lunghezza->setText(win->FormatLunghezza()->formatReal(length));
-    win->ui->dx->setText(c->formatReal(0));
-    win->ui->dy->setText(c->formatReal(0));
+    win->mostraCampiCursore(currentPos, direction, length);
 }
