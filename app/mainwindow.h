@@ -689,6 +689,32 @@ private:
     bool m_copiaRecuperoScritta = false;
 
 public:
+    // --- form fields of the scene, the plan view, the grips and the reader ---
+    // The inspector's cursor fields: the position, the direction and length
+    // from the last point, the offsets back to 0.
+    void mostraCampiCursore(QPointF pos, qreal direction, qreal length);
+    // The inspector's height field, as a grip is picked.
+    void mostraQuotaAssoluta(qreal z);
+    // The light kind button is being held down.
+    bool pulsanteLuciPremuto() const;
+    // Every tool but the measure one switches its action off.
+    void spegniStrumentoMisura();
+    // The plan view's context menu: the form's actions that suit the
+    // selection. False when there is no form to take them from.
+    bool riempiMenuContestuale(class QMenu& menu, Scene* scene);
+    // The vector view's transform, which documents store.
+    QTransform trasformazioneVistaVettoriale() const;
+    void setTrasformazioneVistaVettoriale(const QTransform& t);
+    // The widgets the defaults block sets: the 3D background colour, the
+    // saved-view menus (count fixed entries kept), the openings' insertion mode.
+    void mostraColoreSfondoVR(const QColor& colour);
+    void troncaMenuViste(int count);
+    void aggiungiMenuVista(const QString& name);
+    void mostraModoInserimentoAperture(int item);
+    // The ambient light's widgets, once a document has been read.
+    void mostraLuceAmbiente();
+
+public:
     // --- floor files and library objects ---
     // Materials used by the piece being written or read; entry 0 is "none".
     QVector<int> indiceMateriali;

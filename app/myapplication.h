@@ -4,14 +4,13 @@
 #include <QLocale>
 #include <QString>
 
+#include "geometry3d/ogre3dwin.h"
+
 class MainWindow;
-class Ogre3DWin;
 class QTranslator;
 
 // True when the desktop appearance is dark.
 extern bool DARK_MODE_ENABLED;
-// The 3D view, null until it has started.
-extern Ogre3DWin* m_ogreApp;
 
 // The process's application object: names the program, installs the
 // translation, prepares the settings folder and builds the one main window.

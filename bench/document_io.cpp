@@ -29,7 +29,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "io/cserialize.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
 

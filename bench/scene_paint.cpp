@@ -28,7 +28,7 @@
 #include "elements/ctipolucrec.h"
 #include "io/cserialize.h"
 #include "elements/ctiposegrec.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"

@@ -6,7 +6,6 @@
 #include <QRgb>
 
 class CTipiElementi;
-class Scene;
 
 // A line of an element's outline: the segment with the element it belongs to,
 // its colour and pen thickness. Used by value.
@@ -43,8 +42,3 @@ private:
 // The first crossing, inside both segments, of two lines of different
 // elements that lies within tol of P on both axes; P becomes that crossing.
 bool findIntersection(QList<QLineFEx>* lines, QPointF& P, double tol);
-
-// A snap point (a point of the attach kind) on the current floor at every
-// crossing, inside both segments, of two lines of different elements; one
-// undo step for them all. True when at least one point was made.
-bool findAllIntersections(QList<QLineFEx>* lines, Scene* scene);

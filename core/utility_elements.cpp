@@ -1,14 +1,10 @@
-// Element helpers: segment terminators and memory reports.
+// Element helpers: segment terminators and memory reports. The sweep of a
+// scene's terminators lives with the scene, in scene/utility_scene.cpp.
 
 #include "core/utility.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QGraphicsItem>
-#include <QMessageBox>
-
-#include "elements/mymarkergraphicitem.h"
-#include "scene/scene.h"
 
 bool utility::checkTerminatorSeg(MarkerType kind)
 {
@@ -35,37 +31,6 @@ int utility::getIndexFromterminator(MarkerType kind)
     case cerchio: return 5;
     default: return 0;
     }
-}
-
-int utility::checkTerminator(Scene* scene)
-{
-    if (!scene)
-        return 0;
-    QList<QGraphicsItem*> doomed;
-    const QList<QGraphicsItem*> items = scene->items();
-    for (QGraphicsItem* item : items) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
-            continue;
-        const QList<QGraphicsItem*> children = item->childItems();
-        for (QGraphicsItem* child : children) {
-            // Everything under a segment but its grips and its label is a
-            // terminator marker.
-            const int code = child->type() - QGraphicsItem::UserType;
-            if (code == TYPE_HANDLE || code == TYPE_LABEL)
-                continue;
-            const auto* marker = dynamic_cast<const MyMarkerGraphicItem*>(child);
-            if (marker && !checkTerminatorSeg(marker->markerType()))
-                doomed.append(child);
-        }
-    }
-    for (QGraphicsItem* marker : doomed) {
-        scene->removeItem(marker);
-        delete marker;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QString(), tr("Totali terminatori cancellati:%1").arg(doomed.size()),
-                    QMessageBox::Ok);
-    box.exec();
-    return doomed.size();
 }
 
 namespace {

@@ -12,8 +12,6 @@
 
 #include <OgreAxisAlignedBox.h>
 
-#include "elements/ctipielementi.h"
-
 namespace {
 
 inline int signOf(double v)
@@ -286,52 +284,6 @@ QTransform utility::sanitizeTransform(const QTransform& t)
     return QTransform(clean(t.m11(), 1), clean(t.m12(), 0), clean(t.m13(), 0),
                       clean(t.m21(), 0), clean(t.m22(), 1), clean(t.m23(), 0),
                       clean(t.m31(), 0), clean(t.m32(), 0), clean(t.m33(), 1));
-}
-
-void utility::recalculateGeometry(QGraphicsItem* item)
-{
-    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element)
-        return;
-
-    if (transformHasNaN(item->transform())) {
-        qDebug() << "Transform has NaN, sanitizing";
-        item->setTransform(sanitizeTransform(item->transform()));
-    }
-
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_POLYGON:
-        element->setSelectableMovable();
-        element->aggiornaPos();
-        element->updateHandles();
-        element->updateLabels();
-        break;
-    case TYPE_SEGMENTI:
-        // The segment keeps its ends where they are in the scene and drops
-        // its transform and position.
-        if (QGraphicsLineItem* segment = dynamic_cast<QGraphicsLineItem*>(item)) {
-            const QPointF p1 = segment->mapToScene(segment->line().p1());
-            const QPointF p2 = segment->mapToScene(segment->line().p2());
-            segment->setScale(1);
-            segment->setRotation(0);
-            segment->setTransform(QTransform());
-            element->setPosNoSignal(QPointF(0, 0));
-            segment->setLine(QLineF(p1, p2));
-            element->updateHandles();
-            element->updateLabels();
-        }
-        break;
-    case TYPE_MESH:
-        element->aggiornaPos();
-        break;
-    default: {
-        const QTransform t = item->transform();
-        const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
-        item->setTransform(linear);
-        item->setPos(item->pos() + QPointF(t.m31(), t.m32()));
-        break;
-    }
-    }
 }
 
 // --- 3D boxes ---------------------------------------------------------------

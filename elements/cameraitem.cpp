@@ -18,10 +18,9 @@
 #include "elements/ctipolucrec.h"
 #include "elements/nearfargraphiceement.h"
 #include "geometry3d/ogre3dwin.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
-#include "ui_mainwindow.h"
 
 extern Ogre3DWin* m_ogreApp;
 
@@ -112,7 +111,7 @@ void cameraItem::deserialize(QDataStream& in)
     QColor background = m_coloreFondo;
     in >> l >> p >> m_altezzaCamera >> m_altezzaOsservato >> cameraExtraPoint >> cameraExtraValue
         >> m_angoloCampo >> m_ampiezzaCampo >> m_distanzaMinima >> m_distanzaMassima;
-    if (CSerialize::readColor(in, background))
+    if (StreamIO::readColor(in, background))
         m_coloreFondo = background;
     in >> cameraExtraPoint >> projection >> m_vedicamera;
     m_tipoproiezione = projection;
@@ -123,9 +122,9 @@ void cameraItem::deserialize(QDataStream& in)
     listaReal.clear();
     if (seriesBeingRead() >= 106) {
         QColor vectorBackground = m_coloreFondoVettoriale;
-        if (CSerialize::readColor(in, vectorBackground) && CSerialize::readVector(in, listaBool, 1)
-            && CSerialize::readVector(in, listaInt, 4) && CSerialize::readVector(in, listaReal, 8))
-            CSerialize::readVector(in, listaString, 4);
+        if (StreamIO::readColor(in, vectorBackground) && StreamIO::readVector(in, listaBool, 1)
+            && StreamIO::readVector(in, listaInt, 4) && StreamIO::readVector(in, listaReal, 8))
+            StreamIO::readVector(in, listaString, 4);
         m_coloreFondoVettoriale = vectorBackground;
         if (!listaString.isEmpty())
             m_nomeVista = listaString.first();
@@ -347,15 +346,6 @@ void cameraItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     CTipoSegRec::mouseReleaseEvent(event);
 }
 
-void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
-{
-    MainWindow* win = myDocument();
-    if (!win || !win->ui)
-        return;
-    win->ui->toolButton_3D->animateClick(100);
-    win->controlloLarghezzaPannello();
-}
-
 QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     MainWindow* win = myDocument();
@@ -364,81 +354,3 @@ QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value
     return CTipoSegRec::itemChange(change, value);
 }
 
-void cameraItem::aggiornaCampi()
-{
-    MainWindow* win = myDocument();
-    if (!win || !win->ui)
-        return;
-    Ui::MainWindow* ui = win->ui;
-    MyFormatter* coord = win->FormatCoordinate();
-    const QPointF eye = getP1Scene();
-    const QPointF target = getP2Scene();
-    const struct {
-        QLineEdit* edit;
-        double value;
-    } fields[] = {
-        {ui->lineEdit_XCamera, eye.x()},
-        {ui->lineEdit_YCamera, -eye.y()},
-        {ui->lineEdit_XOsservato, target.x()},
-        {ui->lineEdit_YOsservato, -target.y()},
-        {ui->lineEdit_DistanzaMinima, m_distanzaMinima},
-        {ui->lineEdit_DistanzaMassima, m_distanzaMassima},
-    };
-    for (const auto& f : fields) {
-        const QSignalBlocker blocker(f.edit);
-        f.edit->setText(coord->formatReal(f.value));
-    }
-}
-
-void cameraItem::fillUserFields(MainWindow* win)
-{
-    if (!win || !win->ui || !win->mycamera)
-        return;
-    cameraItem* cam = win->mycamera;
-    Ui::MainWindow* ui = win->ui;
-    MyFormatter* coord = win->FormatCoordinate();
-    MyFormatter* angle = win->FormatAngle();
-    const QPointF eye = cam->getP1Scene();
-    const QPointF target = cam->getP2Scene();
-    const struct {
-        QLineEdit* edit;
-        QString text;
-    } fields[] = {
-        {ui->lineEdit_XCamera, coord->formatReal(eye.x())},
-        {ui->lineEdit_YCamera, coord->formatReal(-eye.y())},
-        {ui->lineEdit_ZCamera, coord->formatReal(cam->m_altezzaCamera)},
-        {ui->lineEdit_XOsservato, coord->formatReal(target.x())},
-        {ui->lineEdit_YOsservato, coord->formatReal(-target.y())},
-        {ui->lineEdit_ZOsservato, coord->formatReal(cam->m_altezzaOsservato)},
-        {ui->lineEdit_DistanzaMinima, coord->formatReal(cam->m_distanzaMinima)},
-        {ui->lineEdit_DistanzaMassima, coord->formatReal(cam->m_distanzaMassima)},
-        {ui->lineEdit_AmpiezzaCampo, coord->formatReal(cam->m_ampiezzaCampo)},
-        {ui->lineEdit_AngoloCampo, angle->formatReal(cam->m_angoloCampo)},
-    };
-    for (const auto& f : fields) {
-        const QSignalBlocker blocker(f.edit);
-        f.edit->setText(f.text);
-    }
-    {
-        const QSignalBlocker b1(ui->checkBox_camera_visibile);
-        const QSignalBlocker b2(ui->checkBox_lineeCamera);
-        ui->checkBox_camera_visibile->setChecked(cam->m_vedicamera);
-        ui->checkBox_lineeCamera->setEnabled(cam->m_vedicamera);
-        ui->checkBox_lineeCamera->setChecked(cam->m_vediLineeCamera);
-    }
-    {
-        const QSignalBlocker b(ui->comboBox_tipoproiezione);
-        ui->comboBox_tipoproiezione->setCurrentIndex(cam->m_tipoproiezione);
-    }
-    win->setTipoProiezione(cam->m_tipoproiezione);
-    {
-        const QSignalBlocker b1(ui->pushButton_ColoreLuceAmbiente);
-        const QSignalBlocker b2(ui->horizontalSlider_IntensitaLuceAmbiene);
-        ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(win->luceAmbiente.colore));
-        ui->pushButton_ColoreLuceAmbiente->update();
-        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(win->luceAmbiente.intensita * 100));
-    }
-    const double length = cam->line().length();
-    win->setSliderDistanzaSezione(length > 0 ? int(cam->m_distanzaMinima / length * 0.5 * 100) : 0);
-    win->usaRenderOneFrame();
-}

@@ -14,12 +14,11 @@
 #include <OgreSceneNode.h>
 
 #include "app/mainwindow.h"
-#include "app/myapplication.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
@@ -229,16 +228,16 @@ void CTipiElementi::deserialize(QDataStream& in)
 
     // The lists' counts come from the file: checked against the bytes left.
     if (seriesBeingRead() > 120) {
-        if (!CSerialize::readVector(in, m_listaRealBase, 8) || !CSerialize::readVector(in, m_listaIntBase, 4)
-            || !CSerialize::readVector(in, m_listaBoolBase, 1) || !CSerialize::readVector(in, m_listaStringBase, 4))
+        if (!StreamIO::readVector(in, m_listaRealBase, 8) || !StreamIO::readVector(in, m_listaIntBase, 4)
+            || !StreamIO::readVector(in, m_listaBoolBase, 1) || !StreamIO::readVector(in, m_listaStringBase, 4))
             return;
         if (!m_listaBoolBase.isEmpty())
             m_bloccato = m_listaBoolBase.at(0);
     }
 
-    if (CSerialize::readVector(in, listaReal, 8) && CSerialize::readVector(in, listaInt, 4)
-        && CSerialize::readVector(in, listaBool, 1))
-        CSerialize::readVector(in, listaString, 4);
+    if (StreamIO::readVector(in, listaReal, 8) && StreamIO::readVector(in, listaInt, 4)
+        && StreamIO::readVector(in, listaBool, 1))
+        StreamIO::readVector(in, listaString, 4);
 }
 
 void CTipiElementi::elaboraParallelo(qreal, bool) {}

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVector>
 
-#include <OgreVector3.h>
+#include <OgreVector.h>
 
 #include "core/globaliunit.h"
 #include "core/qlinefex.h"

@@ -24,10 +24,9 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "geometry3d/ogre3dwin.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
-#include "ui_mainwindow.h"
 
 extern Ogre3DWin* m_ogreApp;
 
@@ -233,7 +232,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     qint32 kind = kDirectionLight;
     qreal rot = 0;
     QColor colour = m_lightColor;
-    if (!CSerialize::readColor(in, colour))
+    if (!StreamIO::readColor(in, colour))
         return;
     m_lightColor = colour;
     in >> m_intensity >> m_accesa >> m_pos3D >> m_constantAttenuation >> m_linearAttenuation
@@ -352,112 +351,3 @@ void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     RectHandle::mousePressEvent(event);
 }
 
-void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    MainWindow* win = myDocument();
-    setCurrentLayer(this);
-    if (!win || !win->ui) {
-        QGraphicsRectItem::mousePressEvent(event);
-        return;
-    }
-    win->selezionaTutto = true;
-    win->ui->toolButton_Luci->animateClick(100);
-    QGraphicsRectItem::mousePressEvent(event);
-    win->selezionaTutto = false;
-    win->controlloLarghezzaPannello();
-}
-
-void CTipoLuceRec::fillUserFields(MainWindow* win)
-{
-    if (!win || !win->ui || !win->scene())
-        return;
-    Ui::MainWindow* ui = win->ui;
-    for (int i = 0; i < ui->comboBox_computazione->count() && i <= 12; ++i)
-        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i == 0);
-    if (ui->comboBox_computazione->count() > 12)
-        ui->comboBox_computazione->setItemText(12, QCoreApplication::translate("CTipiElementi", "Contenuto"));
-
-    int n = 0;
-    CTipoLuceRec* light = nullptr;
-    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_LIGHT)
-            continue;
-        light = static_cast<CTipoLuceRec*>(item);
-        if (++n == 2)
-            break;
-    }
-    if (n == 2) {
-        ui->tiposelezione_luci->setText(win->stSelezione);
-    } else {
-        CTipoLuceRec* L = light ? light : win->defaultLight();
-        MyFormatter* angle = win->FormatAngle();
-        MyFormatter* coord = win->FormatCoordinate();
-        {
-            const QSignalBlocker b1(ui->comboBox_tipodiluce);
-            const QSignalBlocker b2(ui->checkBox_luceaccesa);
-            ui->comboBox_tipodiluce->setCurrentIndex(L->m_lightType);
-            ui->checkBox_luceaccesa->setChecked(L->m_accesa);
-        }
-        ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : tr("default"));
-        {
-            const QSignalBlocker b1(ui->dial_direzioneLuceorizzontale_3);
-            const QSignalBlocker b2(ui->dial_direzioneLuceVerticale_3);
-            ui->dial_direzioneLuceorizzontale_3->setValue(int(L->m_angoloOrizzontale));
-            ui->dial_direzioneLuceVerticale_3->setValue(int(L->m_angoloVerticale));
-        }
-        const QPointF scenePos = L->scenePos();
-        const struct {
-            QLineEdit* edit;
-            QString text;
-        } fields[] = {
-            {ui->lineEdit_direzioneLuceOrizzontale_3, angle->formatReal(L->m_angoloOrizzontale)},
-            {ui->lineEdit_direzioneLuceVerticale_3, angle->formatReal(L->m_angoloVerticale)},
-            {ui->lineEdit_x, coord->formatReal(scenePos.x())},
-            {ui->lineEdit_y, coord->formatReal(-scenePos.y())},
-            {ui->lineEdit_z, coord->formatReal(L->m_z)},
-            {ui->lineEdit_angoloSpot_3, angle->formatReal(L->m_angolo)},
-            {ui->lineEdit_angoloSpot_Esterno, angle->formatReal(L->m_angoloEsterno)},
-        };
-        for (const auto& f : fields) {
-            const QSignalBlocker blocker(f.edit);
-            f.edit->setText(f.text);
-        }
-        ui->pushButton_Coloreluce_4->setColor(L->m_lightColor);
-        ui->pushButton_Coloreluce_4->update();
-        const struct {
-            QSlider* slider;
-            int value;
-        } sliders[] = {
-            {ui->horizontalSliderLuce_4, int(L->m_intensity * 100)},
-            {ui->horizontalSlider_angoloSpot_3, int(L->m_angolo)},
-            {ui->horizontalSlider_angoloSpot_Esterno, int(L->m_angoloEsterno)},
-            {ui->horizontalSlider_attCostante, int(L->m_constantAttenuation * 50)},
-            {ui->horizontalSlider_AttLineare, int(L->m_linearAttenuation * 5000)},
-            {ui->horizontalSlider_AttQuadratica, int(L->m_quadraticAttenuation * 500000)},
-        };
-        for (const auto& s : sliders) {
-            const QSignalBlocker blocker(s.slider);
-            s.slider->setValue(s.value);
-        }
-        if (n == 1) {
-            const QPointF p = L->pos();
-            ui->xassolute->setText(coord->formatReal(p.x()));
-            ui->yassolute->setText(coord->formatReal(-p.y()));
-            ui->zassolute->setText(coord->formatReal(L->m_z));
-        }
-        const QSignalBlocker b1(ui->lineEdit_codice);
-        const QSignalBlocker b2(ui->lineEdit_classeifc);
-        const QSignalBlocker b3(ui->comboBox_computazione);
-        const QSignalBlocker b4(ui->checkBox_obj_invisibile_stampa);
-        const QSignalBlocker b5(ui->comboBox_categoria);
-        const QSignalBlocker b6(ui->comboBox_insieme);
-        ui->lineEdit_codice->setText(L->codice());
-        ui->lineEdit_classeifc->setText(L->classeIFC());
-        ui->comboBox_computazione->setCurrentIndex(L->tipoDiComputazione());
-        ui->checkBox_obj_invisibile_stampa->setChecked(L->invisibileInStamoa());
-        ui->comboBox_categoria->setCurrentIndex(L->categoria());
-        ui->comboBox_insieme->setCurrentIndex(L->insieme());
-    }
-    ui->groupBox_lucesolare->setEnabled(ui->comboBox_tipodiluce->currentIndex() == 1);
-}

@@ -13,10 +13,9 @@
 #include <OgreEntity.h>
 
 #include "app/mainwindow.h"
-#include "app/myapplication.h"
 #include "core/utility.h"
 #include "geometry3d/ogre3dwin.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 
 namespace {
@@ -142,10 +141,10 @@ void CTipoLucRec::readHeadStart(QDataStream& in)
     double rotation = 0;
     qint32 sfondo = 0;
     in >> r >> p;
-    if (!CSerialize::readPen(in, pn))
+    if (!StreamIO::readPen(in, pn))
         return;
     in >> texture;
-    if (!CSerialize::readColor(in, colour))
+    if (!StreamIO::readColor(in, colour))
         return;
     in >> t >> rotation >> sfondo >> m_attenuato;
     setRect(r);
@@ -237,9 +236,9 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
     setVisible(m_visibile);
 
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, 8) || !CSerialize::enterNesting(in))
+    if (!StreamIO::readCount(in, n, 8) || !StreamIO::enterNesting(in))
         return false;
-    const auto leave = qScopeGuard([] { CSerialize::leaveNesting(); });
+    const auto leave = qScopeGuard([] { StreamIO::leaveNesting(); });
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         qint32 typeWord = 0;
         in >> typeWord;

@@ -11,7 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ void CTipoObjRec::readChildren(QDataStream& in, qint32 count)
             return;
         // Without the kind's record nothing after it can be found.
         if (!isChildKind(code) || !CTipoLucRec::hasBlockChildReader(code)) {
-            CSerialize::stopUnknownKind(in, code);
+            StreamIO::stopUnknownKind(in, code);
             return;
         }
         QGraphicsItem* child = CTipoLucRec::readItem(code, in, this, myDocument());
@@ -229,10 +229,10 @@ void CTipoObjRec::deserialize(QDataStream& in)
         return;
     }
     // An object's children nest like any others in the item tree.
-    if (!CSerialize::enterNesting(in))
+    if (!StreamIO::enterNesting(in))
         return;
     readChildren(in, n);
-    CSerialize::leaveNesting();
+    StreamIO::leaveNesting();
     double z = 0;
     in >> z >> m_nomeObj;
     if (in.status() != QDataStream::Ok)

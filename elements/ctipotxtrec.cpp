@@ -16,10 +16,9 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "core/myformatter.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
-#include "ui_mainwindow.h"
 
 namespace {
 
@@ -183,11 +182,11 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     QFont f;
     QTransform t;
     in >> html >> rot >> sc >> p;
-    if (!CSerialize::readFont(in, f))
+    if (!StreamIO::readFont(in, f))
         return;
     QColor area = m_areaColor;
     in >> t >> m_background;
-    if (!CSerialize::readColor(in, area))
+    if (!StreamIO::readColor(in, area))
         return;
     m_areaColor = area;
     setHtml(html);
@@ -205,7 +204,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
 
     QColor colour;
     qreal z = 0;
-    CSerialize::readColor(in, colour);
+    StreamIO::readColor(in, colour);
     in >> z;
     setDefaultTextColor(colour);
     // The stored z keeps the drawing's stacking. A text saved while selected
@@ -506,28 +505,6 @@ void CTipoTxtRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsTextItem::mouseReleaseEvent(event);
 }
 
-void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (isSelected()) {
-        setTextInteractionFlags(Qt::TextEditorInteraction);
-        setFocus(Qt::OtherFocusReason);
-    } else {
-        setCurrentLayer(this);
-    }
-    MainWindow* w = myDocument();
-    if (w)
-        w->selezionaTutto = true;
-    if (w && w->ui)
-        w->ui->toolButton_Testo->animateClick(100);
-    QGraphicsTextItem::mousePressEvent(event);
-    if (w) {
-        w->selezionaTutto = false;
-        if (w->ui)
-            w->controlloLarghezzaPannello();
-        w->setWindowModified(true);
-    }
-}
-
 void CTipoTxtRec::focusInEvent(QFocusEvent* event)
 {
     m_coloreEditing = getColorItem();
@@ -597,88 +574,6 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
             s->programmaControlloManiglie(this);
     }
     return QGraphicsTextItem::itemChange(change, value);
-}
-
-void CTipoTxtRec::fillUserFields(MainWindow* window)
-{
-    if (!window || !window->ui || !window->scene())
-        return;
-    Ui::MainWindow* ui = window->ui;
-    QList<CTipoTxtRec*> selected;
-    const QList<QGraphicsItem*> items = window->scene()->selectedItems();
-    for (QGraphicsItem* item : items) {
-        if (item->type() == QGraphicsItem::UserType + TYPE_TEXT)
-            selected << static_cast<CTipoTxtRec*>(item);
-    }
-    CTipoTxtRec* def = window->defaultText();
-    MyFormatter* angles = window->FormatAngle();
-
-    const QSignalBlocker b1(ui->fontComboBox);
-    const QSignalBlocker b2(ui->horizontalSliderTrasparenza);
-    const QSignalBlocker b3(ui->dial_Rotazione);
-    const QSignalBlocker b4(ui->checkBoxgrassetto);
-    const QSignalBlocker b5(ui->checkBoxsfondo);
-    const QSignalBlocker b6(ui->checkBoxbarrato);
-    const QSignalBlocker b7(ui->checkBoxsottolineato);
-    const QSignalBlocker b8(ui->comboBox_computazione);
-    const QSignalBlocker b9(ui->checkBox_obj_invisibile_stampa);
-    const QSignalBlocker b10(ui->lineEdit_codice);
-    const QSignalBlocker b11(ui->lineEdit_classeifc);
-    const QSignalBlocker b12(ui->comboBox_categoria);
-    const QSignalBlocker b13(ui->comboBox_insieme);
-
-    if (selected.size() > 1) {
-        ui->angoloTesto->clear();
-        ui->checkBoxgrassetto->setChecked(false);
-        ui->checkBoxsfondo->setChecked(false);
-        ui->checkBoxbarrato->setChecked(false);
-        ui->checkBoxsottolineato->setChecked(false);
-        ui->tiposelezione->setText(window->stSelezione);
-        ui->fontComboBox->setCurrentIndex(-1);
-        ui->sceltaColore->setColor(def->defaultTextColor());
-        ui->sceltaColoreAree->setColor(def->areaColor());
-        ui->horizontalSliderTrasparenza->setValue(100);
-        ui->lineEditAngoloRotazione->setText(angles->formatReal(0));
-        ui->dial_Rotazione->setValue(270);
-        ui->lineEdit_textsize->clear();
-        return;
-    }
-
-    CTipoTxtRec* source = selected.isEmpty() ? def : selected.constFirst();
-    const qreal r = source->rotation();
-    ui->angoloTesto->setText(angles->formatReal(r > 0 ? 360 - r : -r));
-    const QFont f = source->font();
-    ui->checkBoxgrassetto->setChecked(f.weight() > 57);
-    ui->checkBoxsfondo->setChecked(source->background());
-    ui->checkBoxbarrato->setChecked(f.strikeOut());
-    ui->checkBoxsottolineato->setChecked(f.underline());
-    ui->tiposelezione->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
-    ui->fontComboBox->setCurrentFont(f);
-    ui->lineEdit_textsize->setText(window->FormatCoefficienti()->formatReal(f.pointSizeF()));
-    ui->sceltaColore->setColor(source->defaultTextColor());
-    ui->sceltaColoreAree->setColor(source->areaColor());
-    window->checkFavoriteColor(source->defaultTextColor());
-    window->checkFavoriteAreaColor(source->areaColor());
-    ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
-    const QTransform t = source->transform();
-    const qreal a = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
-    ui->lineEditAngoloRotazione->setText(angles->formatReal(-a));
-    qreal dial = a - 90;
-    if (dial < 0)
-        dial += 360;
-    ui->dial_Rotazione->setValue(int(dial));
-    ui->lineEdit_codice->setText(source->codice());
-    ui->lineEdit_classeifc->setText(source->classeIFC());
-    ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
-    ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
-    ui->comboBox_categoria->setCurrentIndex(source->categoria());
-    ui->comboBox_insieme->setCurrentIndex(source->insieme());
-    if (selected.size() == 1) {
-        MyFormatter* c = window->FormatCoordinate();
-        ui->xassolute->setText(c->formatReal(source->pos().x()));
-        ui->yassolute->setText(c->formatReal(-source->pos().y()));
-        ui->zassolute->setText(c->formatReal(0));
-    }
 }
 
 QDataStream& operator<<(QDataStream& out, CTipoTxtRec& text)

@@ -11,7 +11,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 
 namespace {
@@ -267,7 +267,7 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     qreal z2 = 0;
     qint32 index = 0;
     in >> p;
-    if (!CSerialize::readPen(in, pn))
+    if (!StreamIO::readPen(in, pn))
         return;
     in >> m_quota >> m_testo >> kind;
     m_tipo = kind >= asterisco && kind <= posizione ? kind : asterisco;

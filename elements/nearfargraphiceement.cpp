@@ -10,7 +10,6 @@
 #include "core/xgeometriaunit.h"
 #include "elements/cameraitem.h"
 #include "geometry3d/ogre3dwin.h"
-#include "ui_mainwindow.h"
 
 extern Ogre3DWin* m_ogreApp;
 
@@ -42,13 +41,6 @@ void NearFarGraphicEement::updatePositionChanged()
     model->getParentSceneNode()->setPosition(Ogre::Real(origin.x()), Ogre::Real(getAbsoluteQuote()),
                                              Ogre::Real(origin.y()));
     win->usaRenderOneFrame();
-}
-
-void NearFarGraphicEement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
-{
-    MainWindow* win = myDocument();
-    if (win && win->ui)
-        win->ui->toolButton_3D->animateClick(100);
 }
 
 QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -15,7 +15,6 @@
 #include "core/utility.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
-#include "ui_mainwindow.h"
 
 namespace {
 
@@ -313,8 +312,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             ++win->numeroHandleSelezionati;
             if (win->numeroHandleSelezionati < win->maxHandleSelezionati) {
                 setBrush(QColor(0, 255, 0, 150));
-                if (MyFormatter* f = win->FormatCoordinate())
-                    win->ui->zassolute->setText(f->formatReal(getZParent()));
+                win->mostraQuotaAssoluta(getZParent());
                 if (s)
                     s->aggiornaCampi(scenePos());
                 if (parent && parent->type() == QGraphicsPixmapItem::Type) {
@@ -391,7 +389,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
     }
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT && win && win->ui->toolButton_Luci->isDown()) {
+    if (type() == QGraphicsItem::UserType + TYPE_LIGHT && win && win->pulsanteLuciPremuto()) {
         QGraphicsRectItem::mousePressEvent(event);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 namespace {
 // A contour is at least its count and hole flag; a vertex 3 doubles and a flag.
@@ -57,7 +57,7 @@ bool gpc_unarchive_polygon(QDataStream& in, gpc_polygon* p)
     p->contour_count = 0;
     p->holes = nullptr;
     p->contours = nullptr;
-    if (!CSerialize::readCount(in, nContours, kContourBytes))
+    if (!StreamIO::readCount(in, nContours, kContourBytes))
         return false;
     if (nContours == 0)
         return true;
@@ -66,7 +66,7 @@ bool gpc_unarchive_polygon(QDataStream& in, gpc_polygon* p)
     p->contour_count = nContours;
     for (qint32 c = 0; c < nContours; ++c) {
         qint32 nVertices = 0;
-        if (!CSerialize::readCount(in, nVertices, kVertexBytes))
+        if (!StreamIO::readCount(in, nVertices, kVertexBytes))
             return false;
         in >> p->holes[c];
         gpc_contour& contour = p->contours[c];

@@ -5,7 +5,7 @@
 #include <QGraphicsScene>
 
 #include "app/mainwindow.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 qint16 removeOK = 0;
 bool viewOnlySez = false;
@@ -60,7 +60,7 @@ bool readFaces(QDataStream& in, gpc_polygon*& list, qint32& count)
 {
     freeFaces(list, count);
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kFaceBytes))
+    if (!StreamIO::readCount(in, n, kFaceBytes))
         return false;
     if (n == 0)
         return true;
@@ -183,7 +183,7 @@ void loadVR(QDataStream& in, MainWindow* window)
         if (!viewOnlySez && !readFaces(in, pListPolygonStart, nTotPoly))
             return;
         qint32 n = 0;
-        if (!CSerialize::readCount(in, n, kSegmentBytes) || n == 0)
+        if (!StreamIO::readCount(in, n, kSegmentBytes) || n == 0)
             return;
         listSegm = new tipoSeg[n]();
         nTotSegSez = n;

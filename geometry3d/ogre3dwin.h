@@ -42,3 +42,6 @@ private:
     Ogre::Camera* m_camera = nullptr;
     int m_lightCounter = 0;
 };
+
+// The 3D view, null until it has started.
+extern Ogre3DWin* m_ogreApp;

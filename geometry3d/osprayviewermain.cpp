@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 OSPRayViewerMain::OSPRayViewerMain(QWidget* parent)
     : QMainWindow(parent)
@@ -43,10 +43,10 @@ void OSPRayViewerMain::deserialize(QDataStream& in, PreferencesOSPray* pref, Ima
     in >> pref->denoise;
     in >> image->exposure >> image->contrast >> image->shoulder >> image->midIn >> image->hdrMax
        >> image->acesColor;
-    CSerialize::readVector(in, pref->listaReal, 8);
-    CSerialize::readVector(in, pref->listaInt, 4);
-    CSerialize::readVector(in, pref->listaBool, 1);
-    CSerialize::readVector(in, pref->listaString, 4);
+    StreamIO::readVector(in, pref->listaReal, 8);
+    StreamIO::readVector(in, pref->listaInt, 4);
+    StreamIO::readVector(in, pref->listaBool, 1);
+    StreamIO::readVector(in, pref->listaString, 4);
     // A short record must not hand the renderer an empty image.
     if (pref->dimImg.width() < 1 || pref->dimImg.height() < 1)
         pref->dimImg = QSize(1024, 768);

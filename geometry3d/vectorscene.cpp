@@ -1,6 +1,6 @@
 #include "geometry3d/vectorscene.h"
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 VectorScene::VectorScene(MainWindow* window)
     : QGraphicsScene(window)

@@ -45,7 +45,6 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipotassellofill.h"
-#include "ui_mainwindow.h"
 
 int version = serieDocumento;
 
@@ -148,7 +147,6 @@ void rimuoviPiani(QList<CTipoLucRec*>& floors)
 // The window shows the document just read: menus, active floor, panels.
 void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* progress)
 {
-    Ui::MainWindow* ui = window->ui;
     window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, window->pnAtt, window->mainHdl.size() - 1);
     if (CTipoLucRec* active = window->currentLayer())
         window->mostraPianoAttivo(active);
@@ -165,15 +163,7 @@ void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* p
     if (window->view())
         window->view()->updateScala();
 
-    {
-        const QSignalBlocker blockColour(ui->pushButton_ColoreLuceAmbiente);
-        const QSignalBlocker blockSlider(ui->horizontalSlider_IntensitaLuceAmbiene);
-        const QSignalBlocker blockCheck(ui->checkBox_coloreinpianta);
-        ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(window->luceAmbiente.colore));
-        ui->pushButton_ColoreLuceAmbiente->update();
-        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(window->luceAmbiente.intensita * 100));
-        ui->checkBox_coloreinpianta->setChecked(window->gPOE.oKColoreSezionePianta);
-    }
+    window->mostraLuceAmbiente();
 
     window->setFileVersion(serieDocumento);
     passo(progress, CSerialize::tr("Leggo Stratigrafia"));
@@ -514,7 +504,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     saveVR(window, out);
 
     GraphicsView* view = window->view();
-    out << (view ? view->transform() : QTransform()) << window->ui->graphicsView->transform()
+    out << (view ? view->transform() : QTransform()) << window->trasformazioneVistaVettoriale()
         << qint32(pianoAttivoTraScritti(window));
     out << qint32(view ? view->horizontalScrollBar()->value() : 0)
         << qint32(view ? view->verticalScrollBar()->value() : 0);
@@ -699,7 +689,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
 
         // The views take what the file holds only once all of it is read.
         QTransform plan = window->view() ? window->view()->transform() : QTransform();
-        QTransform vector = window->ui->graphicsView->transform();
+        QTransform vector = window->trasformazioneVistaVettoriale();
         qint32 active = window->pnAtt;
         bool scroll = false;
         qint32 h = 0;
@@ -728,7 +718,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (series >= kSerieVista) {
             if (window->view())
                 window->view()->setTransform(trasformazioneValida(plan));
-            window->ui->graphicsView->setTransform(trasformazioneValida(vector));
+            window->setTrasformazioneVistaVettoriale(trasformazioneValida(vector));
             window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
         }
         if (scroll) {

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QVector>
 
-#include <type_traits>
+#include "core/streamio.h"
 
 class MainWindow;
 class QGraphicsItem;
@@ -16,7 +16,7 @@ class Scene;
 extern int version;
 
 // Reader and writer of documents, floor files and library objects.
-class CSerialize : public QObject
+class CSerialize : public QObject, public StreamIO
 {
     Q_OBJECT
 
@@ -53,22 +53,6 @@ public:
                                 QGraphicsItem*& parent);
     // The children of item that go into files, in child order.
     static QList<QGraphicsItem*> childVisibleItems(QGraphicsItem* item);
-    // Why the last read stopped, when the reader knows more than "damaged".
-    static QString lastReadError();
-    // Stops a read; why (the first one given) is what the user is told.
-    static void stopRead(QDataStream& in, const QString& why);
-    // The element name of a kind the format defines (type code UserType + n
-    // or the plain n), empty for any other code.
-    static QString nomeTipo(int code);
-    // Stops a read at an element record of a kind this build cannot read.
-    static void stopUnknownKind(QDataStream& in, int code);
-    // Stops a read at a prototype record of a kind this build cannot read.
-    static void stopUnknownPrototype(QDataStream& in, int kind);
-    // One depth for every way the item tree nests (children, objects,
-    // blocks): false, with the stream marked corrupt, past the limit.
-    static bool enterNesting(QDataStream& in);
-    static void leaveNesting();
-    static void resetReadError();
 
     // --- floor files, library objects and clipboard records ---
     // The clipboard format of copied elements.
@@ -93,42 +77,6 @@ public:
     static bool incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted);
 
     // --- options and layouts ---
-    // Reads a count; a negative one, or one that the bytes left in the file
-    // cannot hold at minItemBytes each, marks the stream corrupt.
-    static bool readCount(QDataStream& in, qint32& count, qint64 minItemBytes);
-    // A qint32 count and that many values, replacing list; false on damage.
-    template <typename T>
-    static bool readVector(QDataStream& in, QVector<T>& list, qint64 minItemBytes)
-    {
-        qint32 n = 0;
-        if (!readCount(in, n, minItemBytes))
-            return false;
-        list.clear();
-        list.reserve(n);
-        for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-            T value{};
-            if constexpr (std::is_same<T, QColor>::value)
-                readColor(in, value);
-            else
-                in >> value;
-            list.append(value);
-        }
-        return in.status() == QDataStream::Ok;
-    }
-    // Toolkit values whose own readers trust the file: these check every
-    // count against the bytes left and every enumeration, marking the
-    // stream corrupt instead. Same stream format as the toolkit's.
-    static bool readColor(QDataStream& in, QColor& colour);
-    static bool readBrush(QDataStream& in, class QBrush& brush);
-    static bool readPen(QDataStream& in, class QPen& pen);
-    static bool readFont(QDataStream& in, class QFont& font);
-    template <typename T>
-    static void writeVector(QDataStream& out, const QVector<T>& list)
-    {
-        out << qint32(list.size());
-        for (const T& value : list)
-            out << value;
-    }
     // The option records inside the defaults block.
     static void serializeParametri(QDataStream& out, MainWindow* window);
     static void deserializeParametri(QDataStream& in, MainWindow* window);

@@ -24,12 +24,6 @@ namespace {
 constexpr int kUser = QGraphicsItem::UserType;
 // A node is at least its type code and a four-byte field.
 constexpr qint64 kMinNodeBytes = 8;
-// Far deeper than any drawing nests; a damaged file must not exhaust the stack.
-constexpr int kMaxDepth = 64;
-
-QString g_readError;
-int g_depth = 0;
-
 bool isFileKind(int code)
 {
     if (code <= kUser)
@@ -178,101 +172,6 @@ bool isPlainCode(int code)
 
 } // namespace
 
-QString CSerialize::lastReadError()
-{
-    return g_readError;
-}
-
-void CSerialize::stopRead(QDataStream& in, const QString& why)
-{
-    if (g_readError.isEmpty())
-        g_readError = why;
-    in.setStatus(QDataStream::ReadCorruptData);
-}
-
-QString CSerialize::nomeTipo(int code)
-{
-    const int kind = code > kUser ? code - kUser : code;
-    switch (kind) {
-    case TYPE_PIANI: return tr("piano");
-    case TYPE_OGGETTI: return tr("oggetto");
-    case TYPE_IMMAGINI: return tr("immagine");
-    case TYPE_SEGMENTI: return tr("segmento");
-    case TYPE_LABEL: return tr("etichetta");
-    case TYPE_HANDLE: return tr("maniglia");
-    case TYPE_POLYGON: return tr("poligono");
-    case TYPE_CIRCLE: return tr("cerchio");
-    case TYPE_ARC: return tr("arco");
-    case TYPE_SECTOR: return tr("settore");
-    case TYPE_POLYGON_EXT: return tr("poligono esteso");
-    case TYPE_TEXT: return tr("testo");
-    case TYPE_DIMENSION: return tr("quota");
-    case TYPE_MARKER: return tr("marcatore");
-    case TYPE_SNAP_POINT: return tr("punto di aggancio");
-    case TYPE_CAMERA: return tr("camera");
-    case TYPE_RECT: return tr("rettangolo");
-    case TYPE_STAIRS: return tr("scala");
-    case TYPE_MESH: return tr("mesh");
-    case TYPE_PICT: return tr("immagine di impaginazione");
-    case TYPE_CAMERAHANDLE: return tr("maniglia della camera");
-    case TYPE_NEARFAR: return tr("piani di ritaglio della camera");
-    case TYPE_LIGHT: return tr("luce");
-    case TYPE_WALL: return tr("muro");
-    case TYPE_OPENING: return tr("porta o finestra");
-    case TYPE_PUNTO: return tr("punto 3D");
-    case TYPE_DXFGRAPHICITEM: return tr("blocco DWG/DXF");
-    case TYPE_HANDLEDXF: return tr("maniglia DWG/DXF");
-    case TYPE_INFISSO: return tr("infisso");
-    case TYPE_CLOUD: return tr("nuvola di punti");
-    default: return QString();
-    }
-}
-
-void CSerialize::stopUnknownKind(QDataStream& in, int code)
-{
-    const QString name = nomeTipo(code);
-    // Without the kind's record length nothing after it can be found.
-    if (name.isEmpty()) {
-        stopRead(in, tr("Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(code > kUser ? code - kUser : code));
-    } else {
-        stopRead(in, tr("Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(name)
-                         .arg(code > kUser ? code - kUser : code));
-    }
-}
-
-void CSerialize::stopUnknownPrototype(QDataStream& in, int kind)
-{
-    stopRead(in, tr("Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
-                    "non sa ancora leggere: la lettura è stata interrotta.")
-                     .arg(nomeTipo(kind)));
-}
-
-bool CSerialize::enterNesting(QDataStream& in)
-{
-    if (g_depth >= kMaxDepth) {
-        stopRead(in, tr("Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
-                         .arg(kMaxDepth));
-        return false;
-    }
-    ++g_depth;
-    return true;
-}
-
-void CSerialize::leaveNesting()
-{
-    if (g_depth > 0)
-        --g_depth;
-}
-
-void CSerialize::resetReadError()
-{
-    g_readError.clear();
-    g_depth = 0;
-}
 
 QList<QGraphicsItem*> CSerialize::childVisibleItems(QGraphicsItem* item)
 {

@@ -11,7 +11,6 @@
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "styles/colorbutton.h"
-#include "ui_mainwindow.h"
 
 namespace {
 
@@ -41,26 +40,6 @@ bool anyVisibleLight(MainWindow* window)
 }
 
 } // namespace
-
-bool CSerialize::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
-{
-    count = 0;
-    qint32 n = 0;
-    in >> n;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    // A count that the bytes still in the file cannot hold is damage, not data.
-    QIODevice* device = in.device();
-    const qint64 left = device ? (device->isSequential() ? device->bytesAvailable()
-                                                         : device->size() - device->pos())
-                               : 0;
-    if (n < 0 || (minItemBytes > 0 && qint64(n) > left / minItemBytes)) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    count = n;
-    return true;
-}
 
 void CSerialize::serializeParametri(QDataStream& out, MainWindow* window)
 {
@@ -202,16 +181,9 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
     const QColor backgroundVR = QColor::fromRgba(g.coloreSfondoVR);
     if (window->getVectorScene())
         window->getVectorScene()->setBackgroundBrush(backgroundVR);
-    Ui::MainWindow* ui = window->ui;
-    if (ui)
-        ui->pushButton_ColoreSfondo_2->setColor(backgroundVR);
+    window->mostraColoreSfondoVR(backgroundVR);
 
-    if (ui) {
-        while (ui->comboBox_vista->count() > kFixedViews)
-            ui->comboBox_vista->removeItem(ui->comboBox_vista->count() - 1);
-        while (ui->comboBox_gestioneviste->count() > kFixedViews)
-            ui->comboBox_gestioneviste->removeItem(ui->comboBox_gestioneviste->count() - 1);
-    }
+    window->troncaMenuViste(kFixedViews);
     qDeleteAll(window->savedView);
     window->savedView.clear();
 
@@ -236,17 +208,11 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
                 continue;
             }
             window->savedView.append(view);
-            if (ui) {
-                ui->comboBox_vista->addItem(view->nomeVista());
-                ui->comboBox_gestioneviste->addItem(view->nomeVista());
-            }
+            window->aggiungiMenuVista(view->nomeVista());
         }
     }
 
-    if (ui) {
-        const QSignalBlocker blocker(ui->comboBox_2);
-        ui->comboBox_2->setCurrentIndex(insertionModeItem(x.tipoTracciamentoPorFin));
-    }
+    window->mostraModoInserimentoAperture(insertionModeItem(x.tipoTracciamentoPorFin));
 
     if (nFlags > 9 && flags[9]) {
         in >> e.colorePianoSezione >> e.coloreSezionePianta;

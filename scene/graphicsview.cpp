@@ -9,14 +9,12 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/myapplication.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "scene/scene.h"
-#include "ui_mainwindow.h"
 
 GraphicsView::GraphicsView()
 {
@@ -304,67 +302,10 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
 
 void GraphicsView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!m_win || !m_win->ui) {
+    QMenu menu(this);
+    if (!m_win || !m_win->riempiMenuContestuale(menu, drawingScene())) {
         QGraphicsView::contextMenuEvent(event);
         return;
-    }
-    Ui::MainWindow* ui = m_win->ui;
-    const TipoSelezioneMultipla sel = m_win->m_statoSelezione;
-    const bool any = sel != kNessuna;
-
-    QMenu menu(this);
-    menu.addAction(ui->actionAnnulla);
-    menu.addAction(ui->actionRipristina);
-    menu.addAction(ui->actionCopia);
-    menu.addAction(ui->actionIncolla);
-    if (any)
-        menu.addAction(ui->actionCancella);
-    menu.addSeparator();
-    menu.addAction(any ? ui->actionRaggruppa_in_oggetto : ui->actionCentra_qui);
-    if (sel == kOggetto || sel == kDXFDWG)
-        menu.addAction(ui->actionSepara_oggetto);
-    menu.addSeparator();
-    if (any && sel != kMista)
-        menu.addAction(ui->actionCopia_propriet);
-    if (any) {
-        menu.addAction(ui->actionIncolla_propriet);
-        menu.addSeparator();
-    }
-    menu.addAction(ui->actionTrasla);
-    menu.addAction(ui->actionRuota);
-    menu.addAction(ui->actionInverti);
-    menu.addAction(ui->actionDeforma);
-    menu.addAction(ui->actionEsapndi_Riduci);
-    if (sel == kSegmento || sel == kMuro)
-        menu.addAction(ui->actionAcquisisci_angolo);
-    menu.addSeparator();
-    switch (sel) {
-    case kApertura: menu.addAction(ui->actionConverti_Attributi_aperture_in_testi); break;
-    case kDimension: menu.addAction(ui->actionConverti_quote_in_testo); break;
-    case kMesh: menu.addAction(ui->actionConverti_mesh_in_trymesh); break;
-    case kArcoPath:
-    case kOvale: menu.addAction(ui->actionTrasforma_in_poligono); break;
-    case kMuro:
-    case kSolspez: {
-        bool wall = false;
-        bool slab = false;
-        if (Scene* s = drawingScene()) {
-            const QList<QGraphicsItem*> items = s->selectedItems();
-            for (QGraphicsItem* item : items) {
-                if (item->type() == QGraphicsItem::UserType + TYPE_WALL)
-                    wall = true;
-                else if (item->type() == QGraphicsItem::UserType + TYPE_POLYGON)
-                    slab = true;
-            }
-        }
-        if (wall && slab) {
-            menu.addAction(ui->actionAdegua_muri_sotto_falda);
-            menu.addAction(ui->actionAdegua_muri_sopra_falda);
-        }
-        break;
-    }
-    default:
-        break;
     }
     menu.exec(event->globalPos());
 }

@@ -31,6 +31,7 @@ class CTipoScalaRec;
 class CTipoArcoRec;
 class CTipoSolSpezRec;
 class TextWithBackground;
+class QLineFEx;
 
 // The 2D drawing sheet: holds the document's items and runs the drawing tools.
 // An image scene (kImage) has no main window and is only rendered.
@@ -297,3 +298,8 @@ public:
     QCursor m_secchiello, m_taglia, m_distanza_1, m_distanza_2, m_lasso;
     QCursor m_segclick_1, m_segclick_2;
 };
+
+// A snap point (a point of the attach kind) on the current floor at every
+// crossing, inside both segments, of two lines of different elements; one
+// undo step for them all. True when at least one point was made.
+bool findAllIntersections(QList<QLineFEx>* lines, Scene* scene);

@@ -9,9 +9,8 @@
 #include <QTimer>
 
 #include "elements/ctipolucrec.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "scene/textwithbackground.h"
-#include "ui_mainwindow.h"
 
 namespace {
 
@@ -123,8 +122,8 @@ void Scene::setMode(Mode mode)
     if (mode == kMisure_1)
         return;
     // Any other tool ends the measure.
-    if (m_mainWin && m_mainWin->ui)
-        m_mainWin->ui->actionStrumento_misura->setChecked(false);
+    if (m_mainWin)
+        m_mainWin->spegniStrumentoMisura();
     if (m_label_Measure)
         m_label_Measure->hide();
 }

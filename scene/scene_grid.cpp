@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 namespace {
 

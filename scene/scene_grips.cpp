@@ -13,7 +13,6 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "styles/fillbutton.h"
-#include "ui_mainwindow.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 
@@ -70,7 +69,7 @@ void Scene::checkScroll(QPointF scenePos)
 void Scene::aggiornaCampi(QPointF currentPos)
 {
     MainWindow* win = m_mainWin;
-    if (!win || !win->ui)
+    if (!win)
         return;
     const QPointF d = currentPos - m_previousPoint;
     const qreal length = std::hypot(d.x(), d.y());
@@ -80,14 +79,7 @@ void Scene::aggiornaCampi(QPointF currentPos)
         if (direction < 0)
             direction += 360;
     }
-    win->ui->fillAree->update();
-    MyFormatter* c = win->FormatCoordinate();
-    win->ui->xassolute->setText(c->formatReal(currentPos.x()));
-    win->ui->yassolute->setText(c->formatReal(-currentPos.y()));
-    win->ui->angolo->setText(win->FormatAngle()->formatReal(direction));
-    win->ui->lunghezza->setText(win->FormatLunghezza()->formatReal(length));
-    win->ui->dx->setText(c->formatReal(0));
-    win->ui->dy->setText(c->formatReal(0));
+    win->mostraCampiCursore(currentPos, direction, length);
 }
 
 void Scene::programmaControlloManiglie(CTipiElementi* element)

@@ -5,7 +5,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneMouseEvent>
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {

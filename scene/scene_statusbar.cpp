@@ -9,12 +9,11 @@
 #include <QtMath>
 
 #include "core/myformatter.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
-#include "ui_mainwindow.h"
 
 void Scene::updateStatusBar(QPointF p1, QPointF p2)
 {
@@ -85,8 +84,8 @@ void Scene::resetMisure()
     if (!m_label_Measure)
         return;
     m_label_Measure->hide();
-    if (m_mainWin && m_mainWin->ui)
-        m_mainWin->ui->actionStrumento_misura->setChecked(false);
+    if (m_mainWin)
+        m_mainWin->spegniStrumentoMisura();
 }
 
 QGraphicsTextItem* Scene::label_Measure() const

@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "styles/ctipotratteggiodiagonale.h"
 
 namespace {
@@ -28,7 +28,7 @@ void CTipoDiagonaleFill::deserialize(QDataStream& in)
     CTipoFill::deserialize(in);
     diag.clear();
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kFamilyBytes))
+    if (!StreamIO::readCount(in, n, kFamilyBytes))
         return;
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         auto* family = new CTipoTratteggioDiagonale(parent());

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "app/mainwindow.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -50,7 +50,7 @@ void CTipoFill::deserialize(QDataStream& in)
 {
     qint32 version = 0, style = 0;
     in >> version >> m_nomeFill;
-    if (!CSerialize::readBrush(in, m_fillBrush))
+    if (!StreamIO::readBrush(in, m_fillBrush))
         return;
     in >> style;
     if (in.status() != QDataStream::Ok)

@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 CTipoGradienteFill::CTipoGradienteFill(QObject* parent)
     : CTipoFill(parent)
@@ -14,8 +14,8 @@ void CTipoGradienteFill::serialize(QDataStream& out)
 {
     CTipoFill::serialize(out);
     out << qint32(100);
-    CSerialize::writeVector(out, stop);
-    CSerialize::writeVector(out, color);
+    StreamIO::writeVector(out, stop);
+    StreamIO::writeVector(out, color);
     out << qint32(tipoGradiente);
 }
 
@@ -24,7 +24,7 @@ void CTipoGradienteFill::deserialize(QDataStream& in)
     CTipoFill::deserialize(in);
     qint32 version = 0, kind = 0;
     in >> version;
-    if (!CSerialize::readVector(in, stop, 8) || !CSerialize::readVector(in, color, 11))
+    if (!StreamIO::readVector(in, stop, 8) || !StreamIO::readVector(in, color, 11))
         return;
     in >> kind;
     // Linear and radial are the kinds painted; anything else is linear.

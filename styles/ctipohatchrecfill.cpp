@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 namespace {
 // 5 doubles, a colour, a double, a short and 6 doubles.
@@ -44,12 +44,12 @@ void CTipoHatchRecFill::deserialize(QDataStream& in)
     CTipoFill::deserialize(in);
     qint32 version = 0, n = 0;
     in >> version >> angle >> scale >> originPointX >> originPointY;
-    if (!CSerialize::readCount(in, n, kLineBytes))
+    if (!StreamIO::readCount(in, n, kLineBytes))
         return;
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         tipoDiagScalFill line;
         in >> line.angle >> line.baseX >> line.baseY >> line.offsetX >> line.offsetY;
-        CSerialize::readColor(in, line.lineColor);
+        StreamIO::readColor(in, line.lineColor);
         in >> line.lineWeight >> line.nDash;
         for (double& d : line.dash)
             in >> d;

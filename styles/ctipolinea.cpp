@@ -1,6 +1,6 @@
 #include "styles/ctipolinea.h"
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 CTipoLinea::CTipoLinea(QObject* parent)
     : QObject(parent)
@@ -19,7 +19,7 @@ void CTipoLinea::deserialize(QDataStream& in)
     in >> mnome;
     // A count beyond the bytes left belongs to a damaged file.
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, qint64(sizeof(double))))
+    if (!StreamIO::readCount(in, n, qint64(sizeof(double))))
         return;
     mDashPattern.resize(n);
     for (qint32 i = 0; i < n; ++i) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/mainwindow.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "styles/ctipomaterialeospray.h"
 #include "styles/ctipotexture.h"
 
@@ -73,8 +73,8 @@ void CTipoMateriale::deserialize(QDataStream& in)
 {
     qint32 series = kSerieMateriale;
     in >> series;
-    if (!CSerialize::readColor(in, coloreMatRGB) || !CSerialize::readColor(in, coloreSpeculareRGB)
-        || !CSerialize::readColor(in, coloreTrasparenzaRGB))
+    if (!StreamIO::readColor(in, coloreMatRGB) || !StreamIO::readColor(in, coloreSpeculareRGB)
+        || !StreamIO::readColor(in, coloreTrasparenzaRGB))
         return;
     m_serieDocMat = series;
     applicaOpacita();

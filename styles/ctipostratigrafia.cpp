@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "styles/ctipostrato.h"
 
 namespace {
@@ -29,9 +29,9 @@ void CTipoStratigrafia::deserialize(QDataStream& in)
 {
     qint32 n = 0;
     in >> nomeStratigrafia;
-    if (!CSerialize::readCount(in, n, kStratumBytes))
+    if (!StreamIO::readCount(in, n, kStratumBytes))
         return;
-    if (!CSerialize::readBrush(in, brushStratigrafia))
+    if (!StreamIO::readBrush(in, brushStratigrafia))
         return;
     listaStrati.clear();
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
@@ -39,9 +39,9 @@ void CTipoStratigrafia::deserialize(QDataStream& in)
         stratum->deserialize(in);
         listaStrati.append(stratum);
     }
-    if (!CSerialize::readVector(in, listaReali, 8) || !CSerialize::readVector(in, listaFlag, 1))
+    if (!StreamIO::readVector(in, listaReali, 8) || !StreamIO::readVector(in, listaFlag, 1))
         return;
-    CSerialize::readVector(in, listaTesti, 4);
+    StreamIO::readVector(in, listaTesti, 4);
 }
 
 double CTipoStratigrafia::spessore() const

@@ -3,7 +3,7 @@
 #include <QDataStream>
 
 #include "app/mainwindow.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipofillbitmap.h"
@@ -117,7 +117,7 @@ void CtipoStrato::deserialize(QDataStream& in)
 
     qint32 fillIndex = 0, fillKind = 0, kind = 0;
     QString category, set;
-    if (!CSerialize::readColor(in, coloreStrato))
+    if (!StreamIO::readColor(in, coloreStrato))
         return;
     in >> spessoreStrato >> codiceStrato >> fillIndex >> fillKind >> category >> set >> kind;
     if (in.status() != QDataStream::Ok)
@@ -135,8 +135,8 @@ void CtipoStrato::deserialize(QDataStream& in)
     listaReali.clear();
     listaFlag.clear();
     listaTesti.clear();
-    if (CSerialize::readVector(in, listaReali, 8) && CSerialize::readVector(in, listaFlag, 1))
-        CSerialize::readVector(in, listaTesti, 4);
+    if (StreamIO::readVector(in, listaReali, 8) && StreamIO::readVector(in, listaFlag, 1))
+        StreamIO::readVector(in, listaTesti, 4);
     strutturale = listaFlag.value(0, false);
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoobjrec.h"
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
     : CTipoFill(parent)
@@ -40,7 +40,7 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
         object->scene()->removeItem(object);
     in >> offsetIniX >> offsetIniY >> offsetTasselloX >> offsetTasselloY >> coeffDefX >> coeffDefY >> coeffScala
         >> angolo >> image;
-    if (in.status() != QDataStream::Ok || !CSerialize::readBrush(in, brush)) {
+    if (in.status() != QDataStream::Ok || !StreamIO::readBrush(in, brush)) {
         delete object;
         return;
     }

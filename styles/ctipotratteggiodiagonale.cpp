@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "io/cserialize.h"
+#include "core/streamio.h"
 
 CTipoTratteggioDiagonale::CTipoTratteggioDiagonale(QObject* parent)
     : QObject(parent)
@@ -19,7 +19,7 @@ void CTipoTratteggioDiagonale::deserialize(QDataStream& in)
 {
     qint32 version = 0, thickness = 0, lineType = 0;
     in >> version >> passo;
-    if (!CSerialize::readColor(in, colore))
+    if (!StreamIO::readColor(in, colore))
         return;
     in >> thickness >> angolo >> lineType >> offSet;
     spessore = thickness;

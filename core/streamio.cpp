@@ -1,7 +1,46 @@
+#include "core/streamio.h"
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+
+#include "core/globaliunit.h"
+
+namespace {
+
+// Far deeper than any drawing nests; a damaged file must not exhaust the stack.
+constexpr int kMaxDepth = 64;
+constexpr int kUser = QGraphicsItem::UserType;
+
+QString g_readError;
+int g_depth = 0;
+
+} // namespace
+
+#include <QIODevice>
+
+bool StreamIO::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
+{
+    count = 0;
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // A count that the bytes still in the file cannot hold is damage, not data.
+    QIODevice* device = in.device();
+    const qint64 left = device ? (device->isSequential() ? device->bytesAvailable()
+                                                         : device->size() - device->pos())
+                               : 0;
+    if (n < 0 || (minItemBytes > 0 && qint64(n) > left / minItemBytes)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    count = n;
+    return true;
+}
+
 // Toolkit values read field by field: the toolkit's own readers trust the
 // counts and enumerations they meet, and a damaged file must not reach them.
 
-#include "io/cserialize.h"
 
 #include <QBrush>
 #include <QFont>
@@ -60,7 +99,7 @@ bool readGradient(QDataStream& in, QBrush& brush)
         || interpolation < QGradient::ColorInterpolation || interpolation > QGradient::ComponentInterpolation)
         return fail(in);
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kStopBytes))
+    if (!StreamIO::readCount(in, n, kStopBytes))
         return false;
     QGradientStops stops;
     stops.reserve(n);
@@ -68,7 +107,7 @@ bool readGradient(QDataStream& in, QBrush& brush)
         double position = 0;
         QColor stopColour;
         in >> position;
-        if (!CSerialize::readColor(in, stopColour))
+        if (!StreamIO::readColor(in, stopColour))
             return false;
         stops.append(QGradientStop(position, stopColour));
     }
@@ -120,7 +159,7 @@ bool skipString(QIODevice* device, qint64& at, qint64 end)
 
 } // namespace
 
-bool CSerialize::readColor(QDataStream& in, QColor& colour)
+bool StreamIO::readColor(QDataStream& in, QColor& colour)
 {
     char raw[kColorBytes];
     if (in.readRawData(raw, kColorBytes) != kColorBytes)
@@ -135,7 +174,7 @@ bool CSerialize::readColor(QDataStream& in, QColor& colour)
     return true;
 }
 
-bool CSerialize::readBrush(QDataStream& in, QBrush& brush)
+bool StreamIO::readBrush(QDataStream& in, QBrush& brush)
 {
     quint8 style = 0;
     QColor colour;
@@ -164,7 +203,7 @@ bool CSerialize::readBrush(QDataStream& in, QBrush& brush)
     return true;
 }
 
-bool CSerialize::readPen(QDataStream& in, QPen& pen)
+bool StreamIO::readPen(QDataStream& in, QPen& pen)
 {
     quint16 style = 0;
     double width = 0, miter = 2, offset = 0;
@@ -205,7 +244,7 @@ bool CSerialize::readPen(QDataStream& in, QPen& pen)
     return true;
 }
 
-bool CSerialize::readFont(QDataStream& in, QFont& font)
+bool StreamIO::readFont(QDataStream& in, QFont& font)
 {
     // The toolkit reads the families last and trusts their count; look at
     // it first, on the device, and leave the reading to the toolkit.
@@ -231,4 +270,100 @@ bool CSerialize::readFont(QDataStream& in, QFont& font)
         return fail(in);
     in >> font;
     return in.status() == QDataStream::Ok;
+}
+
+QString StreamIO::lastReadError()
+{
+    return g_readError;
+}
+
+void StreamIO::stopRead(QDataStream& in, const QString& why)
+{
+    if (g_readError.isEmpty())
+        g_readError = why;
+    in.setStatus(QDataStream::ReadCorruptData);
+}
+
+QString StreamIO::nomeTipo(int code)
+{
+    const int kind = code > kUser ? code - kUser : code;
+    switch (kind) {
+    case TYPE_PIANI: return QCoreApplication::translate("CSerialize", "piano");
+    case TYPE_OGGETTI: return QCoreApplication::translate("CSerialize", "oggetto");
+    case TYPE_IMMAGINI: return QCoreApplication::translate("CSerialize", "immagine");
+    case TYPE_SEGMENTI: return QCoreApplication::translate("CSerialize", "segmento");
+    case TYPE_LABEL: return QCoreApplication::translate("CSerialize", "etichetta");
+    case TYPE_HANDLE: return QCoreApplication::translate("CSerialize", "maniglia");
+    case TYPE_POLYGON: return QCoreApplication::translate("CSerialize", "poligono");
+    case TYPE_CIRCLE: return QCoreApplication::translate("CSerialize", "cerchio");
+    case TYPE_ARC: return QCoreApplication::translate("CSerialize", "arco");
+    case TYPE_SECTOR: return QCoreApplication::translate("CSerialize", "settore");
+    case TYPE_POLYGON_EXT: return QCoreApplication::translate("CSerialize", "poligono esteso");
+    case TYPE_TEXT: return QCoreApplication::translate("CSerialize", "testo");
+    case TYPE_DIMENSION: return QCoreApplication::translate("CSerialize", "quota");
+    case TYPE_MARKER: return QCoreApplication::translate("CSerialize", "marcatore");
+    case TYPE_SNAP_POINT: return QCoreApplication::translate("CSerialize", "punto di aggancio");
+    case TYPE_CAMERA: return QCoreApplication::translate("CSerialize", "camera");
+    case TYPE_RECT: return QCoreApplication::translate("CSerialize", "rettangolo");
+    case TYPE_STAIRS: return QCoreApplication::translate("CSerialize", "scala");
+    case TYPE_MESH: return QCoreApplication::translate("CSerialize", "mesh");
+    case TYPE_PICT: return QCoreApplication::translate("CSerialize", "immagine di impaginazione");
+    case TYPE_CAMERAHANDLE: return QCoreApplication::translate("CSerialize", "maniglia della camera");
+    case TYPE_NEARFAR: return QCoreApplication::translate("CSerialize", "piani di ritaglio della camera");
+    case TYPE_LIGHT: return QCoreApplication::translate("CSerialize", "luce");
+    case TYPE_WALL: return QCoreApplication::translate("CSerialize", "muro");
+    case TYPE_OPENING: return QCoreApplication::translate("CSerialize", "porta o finestra");
+    case TYPE_PUNTO: return QCoreApplication::translate("CSerialize", "punto 3D");
+    case TYPE_DXFGRAPHICITEM: return QCoreApplication::translate("CSerialize", "blocco DWG/DXF");
+    case TYPE_HANDLEDXF: return QCoreApplication::translate("CSerialize", "maniglia DWG/DXF");
+    case TYPE_INFISSO: return QCoreApplication::translate("CSerialize", "infisso");
+    case TYPE_CLOUD: return QCoreApplication::translate("CSerialize", "nuvola di punti");
+    default: return QString();
+    }
+}
+
+void StreamIO::stopUnknownKind(QDataStream& in, int code)
+{
+    const QString name = nomeTipo(code);
+    // Without the kind's record length nothing after it can be found.
+    if (name.isEmpty()) {
+        stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(code > kUser ? code - kUser : code));
+    } else {
+        stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(name)
+                         .arg(code > kUser ? code - kUser : code));
+    }
+}
+
+void StreamIO::stopUnknownPrototype(QDataStream& in, int kind)
+{
+    stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
+                    "non sa ancora leggere: la lettura è stata interrotta.")
+                     .arg(nomeTipo(kind)));
+}
+
+bool StreamIO::enterNesting(QDataStream& in)
+{
+    if (g_depth >= kMaxDepth) {
+        stopRead(in, QCoreApplication::translate("CSerialize", "Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
+                         .arg(kMaxDepth));
+        return false;
+    }
+    ++g_depth;
+    return true;
+}
+
+void StreamIO::leaveNesting()
+{
+    if (g_depth > 0)
+        --g_depth;
+}
+
+void StreamIO::resetReadError()
+{
+    g_readError.clear();
+    g_depth = 0;
 }

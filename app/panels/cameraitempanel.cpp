@@ -1,0 +1,99 @@
+// The camera page of the element panel, and the double click that opens it.
+#include "elements/cameraitem.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->ui)
+        return;
+    win->ui->toolButton_3D->animateClick(100);
+    win->controlloLarghezzaPannello();
+}
+
+void cameraItem::aggiornaCampi()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->ui)
+        return;
+    Ui::MainWindow* ui = win->ui;
+    MyFormatter* coord = win->FormatCoordinate();
+    const QPointF eye = getP1Scene();
+    const QPointF target = getP2Scene();
+    const struct {
+        QLineEdit* edit;
+        double value;
+    } fields[] = {
+        {ui->lineEdit_XCamera, eye.x()},
+        {ui->lineEdit_YCamera, -eye.y()},
+        {ui->lineEdit_XOsservato, target.x()},
+        {ui->lineEdit_YOsservato, -target.y()},
+        {ui->lineEdit_DistanzaMinima, m_distanzaMinima},
+        {ui->lineEdit_DistanzaMassima, m_distanzaMassima},
+    };
+    for (const auto& f : fields) {
+        const QSignalBlocker blocker(f.edit);
+        f.edit->setText(coord->formatReal(f.value));
+    }
+}
+
+void cameraItem::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->mycamera)
+        return;
+    cameraItem* cam = win->mycamera;
+    Ui::MainWindow* ui = win->ui;
+    MyFormatter* coord = win->FormatCoordinate();
+    MyFormatter* angle = win->FormatAngle();
+    const QPointF eye = cam->getP1Scene();
+    const QPointF target = cam->getP2Scene();
+    const struct {
+        QLineEdit* edit;
+        QString text;
+    } fields[] = {
+        {ui->lineEdit_XCamera, coord->formatReal(eye.x())},
+        {ui->lineEdit_YCamera, coord->formatReal(-eye.y())},
+        {ui->lineEdit_ZCamera, coord->formatReal(cam->m_altezzaCamera)},
+        {ui->lineEdit_XOsservato, coord->formatReal(target.x())},
+        {ui->lineEdit_YOsservato, coord->formatReal(-target.y())},
+        {ui->lineEdit_ZOsservato, coord->formatReal(cam->m_altezzaOsservato)},
+        {ui->lineEdit_DistanzaMinima, coord->formatReal(cam->m_distanzaMinima)},
+        {ui->lineEdit_DistanzaMassima, coord->formatReal(cam->m_distanzaMassima)},
+        {ui->lineEdit_AmpiezzaCampo, coord->formatReal(cam->m_ampiezzaCampo)},
+        {ui->lineEdit_AngoloCampo, angle->formatReal(cam->m_angoloCampo)},
+    };
+    for (const auto& f : fields) {
+        const QSignalBlocker blocker(f.edit);
+        f.edit->setText(f.text);
+    }
+    {
+        const QSignalBlocker b1(ui->checkBox_camera_visibile);
+        const QSignalBlocker b2(ui->checkBox_lineeCamera);
+        ui->checkBox_camera_visibile->setChecked(cam->m_vedicamera);
+        ui->checkBox_lineeCamera->setEnabled(cam->m_vedicamera);
+        ui->checkBox_lineeCamera->setChecked(cam->m_vediLineeCamera);
+    }
+    {
+        const QSignalBlocker b(ui->comboBox_tipoproiezione);
+        ui->comboBox_tipoproiezione->setCurrentIndex(cam->m_tipoproiezione);
+    }
+    win->setTipoProiezione(cam->m_tipoproiezione);
+    {
+        const QSignalBlocker b1(ui->pushButton_ColoreLuceAmbiente);
+        const QSignalBlocker b2(ui->horizontalSlider_IntensitaLuceAmbiene);
+        ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(win->luceAmbiente.colore));
+        ui->pushButton_ColoreLuceAmbiente->update();
+        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(win->luceAmbiente.intensita * 100));
+    }
+    const double length = cam->line().length();
+    win->setSliderDistanzaSezione(length > 0 ? int(cam->m_distanzaMinima / length * 0.5 * 100) : 0);
+    win->usaRenderOneFrame();
+}

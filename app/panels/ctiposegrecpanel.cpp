@@ -1,0 +1,117 @@
+// The segment page of the element panel, and the double click that opens it.
+#include "elements/ctiposegrec.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        if (win->ui)
+            win->ui->toolButton_Linea->animateClick(100);
+    }
+    QGraphicsLineItem::mousePressEvent(event);
+    if (win) {
+        if (win->ui)
+            win->controlloLarghezzaPannello();
+        win->selezionaTutto = false;
+    }
+}
+
+void CTipoSegRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the panel must not trigger any edit.
+    const QList<QWidget*> widgets = { ui->comboBox_computazione, ui->tiposelezione_seg,
+        ui->comboBox_modificaestremo, ui->lineEdit_lunghezzasegmento, ui->lineEdit_angolosegmento,
+        ui->lineEditDimensioneTerminatore, ui->horizontalSliderTrasparenza, ui->lineEditAngoloRotazione,
+        ui->dial_Rotazione, ui->comboBox_terminatore1, ui->comboBox_terminatore2, ui->sceltaColore,
+        ui->tipilinea, ui->spessori, ui->lineEdit_codice, ui->lineEdit_classeifc,
+        ui->checkBox_obj_invisibile_stampa, ui->comboBox_categoria, ui->comboBox_insieme,
+        ui->xassolute, ui->yassolute, ui->zassolute };
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* w : widgets)
+        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+
+    for (int i = 0; i < ui->comboBox_computazione->count(); ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i < 4);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+
+    CTipoSegRec* found = nullptr;
+    int count = 0;
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+            continue;
+        if (++count == 1)
+            found = static_cast<CTipoSegRec*>(item);
+        else
+            break;
+    }
+    const bool single = count == 1;
+    ui->comboBox_modificaestremo->setEnabled(single);
+    ui->lineEdit_lunghezzasegmento->setEnabled(single);
+    ui->lineEdit_angolosegmento->setEnabled(single);
+    if (count >= 2) {
+        ui->tiposelezione_seg->setText(win->stSelezione);
+        ui->lineEditDimensioneTerminatore->clear();
+        ui->lineEdit_lunghezzasegmento->clear();
+        ui->lineEdit_angolosegmento->clear();
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->lineEditAngoloRotazione->setText(win->FormatAngle()->formatReal(0));
+        ui->dial_Rotazione->setValue(270);
+        return;
+    }
+    ui->tiposelezione_seg->setText(single ? win->stSingolo : tr("default"));
+    CTipoSegRec* seg = single ? found : win->defaultSegment();
+    MyFormatter* length = win->FormatLunghezza();
+    ui->lineEditDimensioneTerminatore->setText(length->formatReal(seg->terminatoreSize()));
+    ui->comboBox_terminatore1->setCurrentIndex(utility::getIndexFromterminator(seg->getTerminatore1()));
+    ui->comboBox_terminatore2->setCurrentIndex(utility::getIndexFromterminator(seg->getTerminatore2()));
+    ui->lineEdit_lunghezzasegmento->setText(length->formatReal(seg->getLineaScene().length()));
+    if (single)
+        seg->annullaTrasformaRotazione();
+    const qreal a = seg->getLineaScene().angle();
+    ui->lineEditAngoloRotazione->setText(win->FormatAngle()->formatReal(a));
+    int dial = int(-90 - a);
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(dial);
+    const qreal shown = ui->comboBox_modificaestremo->currentIndex() == 0 ? std::fmod(a + 180, 360) : a;
+    ui->lineEdit_angolosegmento->setText(win->FormatAngle()->formatReal(shown));
+    ui->sceltaColore->setColor(seg->pen().color());
+    ui->sceltaColore->update();
+    win->checkFavoriteColor(seg->pen().color());
+    ui->tipilinea->setCurrentIndex(seg->tipoLineaIndex());
+    ui->spessori->setCurrentIndex(seg->spessore());
+    ui->horizontalSliderTrasparenza->setValue(int(seg->opacity() * 100));
+    ui->lineEdit_codice->setText(seg->codice());
+    ui->lineEdit_classeifc->setText(seg->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(seg->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(seg->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(seg->categoria());
+    ui->comboBox_insieme->setCurrentIndex(seg->insieme());
+    if (single) {
+        MyFormatter* coord = win->FormatCoordinate();
+        ui->xassolute->setText(coord->formatReal(seg->pos().x()));
+        ui->yassolute->setText(coord->formatReal(-seg->pos().y()));
+        ui->zassolute->setText(coord->formatReal(0));
+    }
+}

@@ -1,0 +1,80 @@
+// The point page of the element panel, and the double click that opens it.
+#include "elements/mypuntographicitem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* w = myDocument();
+    if (w)
+        w->selezionaTutto = true;
+    if (w && w->ui)
+        w->ui->toolButton_Marker->animateClick(100);
+    pressione(event);
+    if (w)
+        w->selezionaTutto = false;
+}
+
+void MyPuntoGraphicItem::fillUserFields(MainWindow* window)
+{
+    if (!window || !window->ui || !window->scene())
+        return;
+    Ui::MainWindow* ui = window->ui;
+    for (int i = 0; i <= 12; ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i == 0);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+
+    QList<MyPuntoGraphicItem*> selected;
+    const QList<QGraphicsItem*> items = window->scene()->selectedItems();
+    for (QGraphicsItem* item : items) {
+        if (item->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+            selected << static_cast<MyPuntoGraphicItem*>(item);
+    }
+    if (selected.size() > 1) {
+        ui->tiposelezione_Punti->setText(window->stSelezione);
+        return;
+    }
+    MyPuntoGraphicItem* source = selected.isEmpty() ? window->defaultPunto() : selected.constFirst();
+
+    const QSignalBlocker b1(ui->comboBox_tipodipunto);
+    const QSignalBlocker b2(ui->spessori);
+    const QSignalBlocker b3(ui->horizontalSliderTrasparenza);
+    const QSignalBlocker b4(ui->checkBoxMostraALtezza);
+    const QSignalBlocker b5(ui->horizontalSliderScala);
+    const QSignalBlocker b6(ui->comboBox_computazione);
+    const QSignalBlocker b7(ui->checkBox_obj_invisibile_stampa);
+
+    // The kind combo lists quotasolaio right after attacco's neighbours.
+    ui->comboBox_tipodipunto->setCurrentIndex(source->m_tipo == quotasolaio ? 7 : source->m_tipo);
+    ui->tiposelezione_Punti->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
+    ui->sceltaColore->setColor(source->pen().color());
+    ui->spessori->setCurrentIndex(source->m_spessore);
+    ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
+    if (selected.size() == 1) {
+        const QPointF p = source->scenePos();
+        MyFormatter* f = window->FormatCoordinate();
+        ui->xassolute->setText(f->formatReal(p.x()));
+        ui->yassolute->setText(f->formatReal(-p.y()));
+        ui->zassolute->setText(f->formatReal(source->m_quota));
+    }
+    ui->checkBoxMostraALtezza->setChecked(source->m_mostraAltezza);
+    // The slider is the scale in tenths, as its release reads it back: one
+    // less would shrink the points at every panel refresh and release.
+    ui->horizontalSliderScala->setValue(std::clamp(int(std::lround(source->m_scala * 10)), 1, 100));
+    ui->lineEdit_codice->setText(source->codice());
+    ui->lineEdit_classeifc->setText(source->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
+}

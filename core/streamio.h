@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QDataStream>
+#include <QString>
+#include <QVector>
+
+#include <type_traits>
+
+class QBrush;
+class QFont;
+class QPen;
+
+// Counted records of the stored files: a qint32 count and that many values.
+// Every reader of counts goes through here, so a damaged count stops the read.
+class StreamIO
+{
+public:
+    // Reads a count; a negative one, or one that the bytes left in the file
+    // cannot hold at minItemBytes each, marks the stream corrupt.
+    static bool readCount(QDataStream& in, qint32& count, qint64 minItemBytes);
+    // A qint32 count and that many values, replacing list; false on damage.
+    template <typename T>
+    static bool readVector(QDataStream& in, QVector<T>& list, qint64 minItemBytes)
+    {
+        qint32 n = 0;
+        if (!readCount(in, n, minItemBytes))
+            return false;
+        list.clear();
+        list.reserve(n);
+        for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+            T value{};
+            if constexpr (std::is_same<T, QColor>::value)
+                readColor(in, value);
+            else
+                in >> value;
+            list.append(value);
+        }
+        return in.status() == QDataStream::Ok;
+    }
+    // Toolkit values whose own readers trust the file: these check every
+    // count against the bytes left and every enumeration, marking the
+    // stream corrupt instead. Same stream format as the toolkit's.
+    static bool readColor(QDataStream& in, QColor& colour);
+    static bool readBrush(QDataStream& in, QBrush& brush);
+    static bool readPen(QDataStream& in, QPen& pen);
+    static bool readFont(QDataStream& in, QFont& font);
+    // Why the last read stopped, when the reader knows more than "damaged".
+    static QString lastReadError();
+    // Stops a read; why (the first one given) is what the user is told.
+    static void stopRead(QDataStream& in, const QString& why);
+    // The element name of a kind the format defines (type code UserType + n
+    // or the plain n), empty for any other code.
+    static QString nomeTipo(int code);
+    // Stops a read at an element record of a kind this build cannot read.
+    static void stopUnknownKind(QDataStream& in, int code);
+    // Stops a read at a prototype record of a kind this build cannot read.
+    static void stopUnknownPrototype(QDataStream& in, int kind);
+    // One depth for every way the item tree nests (children, objects,
+    // blocks): false, with the stream marked corrupt, past the limit.
+    static bool enterNesting(QDataStream& in);
+    static void leaveNesting();
+    static void resetReadError();
+    template <typename T>
+    static void writeVector(QDataStream& out, const QVector<T>& list)
+    {
+        out << qint32(list.size());
+        for (const T& value : list)
+            out << value;
+    }
+};

@@ -1,0 +1,144 @@
+// The layering check: the tree keeps to the README's "may include" column,
+// and an include that breaks it fails the check with its file and line.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "testenvironment.h"
+
+namespace {
+
+const QString kSource = QStringLiteral(VELTOCAD_SOURCE_DIR);
+
+struct Run {
+    int code = -1;
+    QString output;
+};
+
+Run checkLayers(const QString& root)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), { kSource + QStringLiteral("/scripts/checklayers"), root });
+    if (!p.waitForFinished(120000))
+        return {};
+    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+             QString::fromUtf8(p.readAllStandardOutput()) };
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// A tree with the real rule and the main window's form, and nothing else.
+bool makeTree(const QTemporaryDir& dir)
+{
+    return dir.isValid() && QFile::copy(kSource + QStringLiteral("/README.md"), dir.filePath(QStringLiteral("README.md")))
+        && writeFile(dir.filePath(QStringLiteral("app/mainwindow.ui")), "<ui/>\n")
+        && writeFile(dir.filePath(QStringLiteral("app/mainwindow.h")), "#pragma once\n");
+}
+
+} // namespace
+
+class TestCheckLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void treeKeepsTheLayers()
+    {
+        const Run run = checkLayers(kSource);
+        QVERIFY2(run.code == 0, qPrintable(run.output));
+    }
+
+    void oneInclude_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("include");
+        QTest::addColumn<bool>("allowed");
+
+        QTest::newRow("core above itself") << "core/a.cpp" << "app/mainwindow.h" << false;
+        QTest::newRow("core to elements") << "core/a.cpp" << "elements/ctipielementi.h" << false;
+        QTest::newRow("platform to core") << "platform/a.h" << "core/utility.h" << false;
+        QTest::newRow("styles to the reader") << "styles/a.cpp" << "io/cserialize.h" << false;
+        QTest::newRow("styles to the window") << "styles/a.cpp" << "app/mainwindow.h" << true;
+        QTest::newRow("element to the scene") << "elements/a.cpp" << "scene/scene.h" << true;
+        QTest::newRow("element to the plan view") << "elements/a.cpp" << "scene/graphicsview.h" << false;
+        QTest::newRow("element to the application") << "elements/a.cpp" << "app/myapplication.h" << false;
+        QTest::newRow("element to the form") << "elements/a.cpp" << "ui_mainwindow.h" << false;
+        QTest::newRow("scene to the form") << "scene/a.cpp" << "ui_mainwindow.h" << false;
+        QTest::newRow("scene to a bare window header") << "scene/a.cpp" << "mainwindow.h" << false;
+        QTest::newRow("scene to the reader") << "scene/a.cpp" << "io/cserialize.h" << false;
+        QTest::newRow("reader to a dialog") << "io/a.cpp" << "Dialog/dialogaperturadocumento.h" << false;
+        QTest::newRow("reader to the layouts") << "io/a.cpp" << "print/tipolayout.h" << true;
+        QTest::newRow("window to its form") << "app/a.cpp" << "ui_mainwindow.h" << true;
+        QTest::newRow("window beside itself") << "app/a.cpp" << "mainwindow.h" << true;
+        QTest::newRow("test to the form") << "tests/app/tst_a.cpp" << "ui_mainwindow.h" << true;
+    }
+
+    void oneInclude()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, include);
+        QFETCH(bool, allowed);
+
+        QTemporaryDir dir;
+        QVERIFY(makeTree(dir));
+        const QByteArray text = "// one include\n\n#include \"" + include.toUtf8() + "\"\n";
+        QVERIFY(writeFile(dir.filePath(file), text));
+
+        const Run run = checkLayers(dir.path());
+        const QString where = file + QStringLiteral(":3:");
+        if (allowed) {
+            QVERIFY2(run.code == 0, qPrintable(run.output));
+        } else {
+            QVERIFY2(run.code == 1, qPrintable(run.output));
+            QVERIFY2(run.output.contains(where), qPrintable(run.output));
+        }
+    }
+
+    void everyFaultIsListed()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeTree(dir));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("core/a.cpp")),
+                          "#include \"core/a.h\"\n#include \"scene/scene.h\"\n#include \"app/mainwindow.h\"\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("core/a.h")), "#pragma once\n"));
+        const Run run = checkLayers(dir.path());
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("core/a.cpp:2:")), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("core/a.cpp:3:")), qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("core/a.cpp:1:")), qPrintable(run.output));
+    }
+
+    // A waiting include that has gone must leave the list, or it would
+    // excuse the next one.
+    void goneExceptionFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeTree(dir));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")), "#include \"app/mainwindow.h\"\n"));
+        const Run run = checkLayers(dir.path());
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("Dialog/dialogaperturadocumento.h")), qPrintable(run.output));
+    }
+
+    void treeWithoutTheRuleIsRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("README.md")), "# VeltoCad\n"));
+        QCOMPARE(checkLayers(dir.path()).code, 2);
+    }
+};
+
+VELTOCAD_TEST_MAIN(TestCheckLayers)
+#include "tst_checklayers.moc"
