@@ -187,6 +187,9 @@ public:
     // perpendicular.
     QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem,
                                 int index = 1);
+    // The element under pend that offers a snap point becomes itemFromSnap
+    // (null when none) and pend moves onto that point.
+    void findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem);
     void gridSnap(QPointF& punto);
     qreal Arrotonda(const qreal& val);
     qreal attaccoGriglia();
@@ -247,6 +250,11 @@ public:
 
 private:
     void initialize();
+    // The cursor of a snapping mode when nothing was snapped.
+    QCursor idleSnapCursor() const;
+    // A face snap of the wall in progress on target: its centre line meets
+    // target's axis there, so that end joins that axis.
+    void hookWallAxis(CTipoMurRec* target, int indexVert);
     void showCursor(const QCursor& cursor);
 
     QTimer* m_timer = nullptr;
