@@ -233,6 +233,7 @@ void CTipoMurRec::setOutlineLine(int which, const QLineF& l)
         return;
     prepareGeometryChange();
     m_lines[which] = l;
+    m_boundsDirty = true;
 }
 
 QLineF CTipoMurRec::lineScene(int which) const
@@ -260,6 +261,7 @@ void CTipoMurRec::setLineScenePoint(int which, short i, QPointF p)
 void CTipoMurRec::setSpessP(double first, double second)
 {
     prepareGeometryChange();
+    m_boundsDirty = true;
     m_spessP[0] = first;
     m_spessP[1] = second;
 }
@@ -273,6 +275,7 @@ void CTipoMurRec::setQuotaP(double first, double second)
 void CTipoMurRec::setEpsAgg(short i, double value)
 {
     prepareGeometryChange();
+    m_boundsDirty = true;
     m_epsAgg[end(i)] = value;
 }
 
@@ -466,14 +469,23 @@ QPainterPath CTipoMurRec::shape() const
 
 QRectF CTipoMurRec::boundingRect() const
 {
-    const QPolygonF outline = getDrawPolygon();
     auto* s = qobject_cast<Scene*>(scene());
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
-        return outline.boundingRect();
+        return getDrawPolygon().boundingRect();
+    const bool image = s && s->getType() == kImage;
+    const QLineF axis = line();
+    const qreal penWidth = pen().widthF();
+    if (!m_boundsDirty && axis == m_boundsAxis && penWidth == m_boundsPen && image == m_boundsImage)
+        return m_bounds;
+    m_boundsAxis = axis;
+    m_boundsPen = penWidth;
+    m_boundsImage = image;
+    m_boundsDirty = false;
+    const QPolygonF outline = getDrawPolygon();
     if (outline.isEmpty())
-        return QRectF();
+        return m_bounds = QRectF();
     QRectF r;
-    if (m_spessP[0] < kThinWall && !(s && s->getType() == kImage))
+    if (m_spessP[0] < kThinWall && !image)
         r = QRectF(line().p1(), line().p2()).normalized().adjusted(-kThinBand, -kThinBand, kThinBand, kThinBand);
     else
         r = outline.boundingRect();
@@ -483,7 +495,7 @@ QRectF CTipoMurRec::boundingRect() const
     }
     r |= squareAround(m_lines[kRight].center(), m_epsAgg[0]);
     r |= squareAround(m_lines[kLeft].center(), m_epsAgg[1]);
-    return r;
+    return m_bounds = r;
 }
 
 QRectF CTipoMurRec::boundingRect3D() const
@@ -962,6 +974,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
     in >> axis >> p >> position >> t >> m_spessP[0] >> m_spessP[1] >> m_altezP[0] >> m_altezP[1]
         >> m_quotaP[0] >> m_quotaP[1];
     prepareGeometryChange();
+    m_boundsDirty = true;
     p.setCosmetic(true);
     setPen(p);
     setLine(axis);
@@ -985,6 +998,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     in >> m_auxLine >> m_epsAgg[0] >> m_epsAgg[1] >> m_distMaxInters[0] >> m_distMaxInters[1];
     in >> m_lines[kFront] >> m_visFront >> m_lines[kRight] >> m_visRight >> m_lines[kBack] >> m_visBack
         >> m_lines[kLeft] >> m_visLeft >> m_visUp >> m_visDown >> m_alto;
+    prepareGeometryChange();
+    m_boundsDirty = true;
     in >> m_coloreArea;
     if (seriesBeingRead() >= 112) {
         double opacityValue = 1;

@@ -244,6 +244,13 @@ private:
     double lowWallLimit() const;
 
     QLineF m_lines[4];
+    // The index asks every wall of a floor for its bounds at every query:
+    // kept until the geometry, the axis or the pen changes.
+    mutable QRectF m_bounds;
+    mutable QLineF m_boundsAxis;
+    mutable qreal m_boundsPen = -1;
+    mutable bool m_boundsImage = false;
+    mutable bool m_boundsDirty = true;
     double m_spessP[2] = { 15, 15 };
     double m_altezP[2] = { 290, 290 };
     double m_quotaP[2] = { 0, 0 };

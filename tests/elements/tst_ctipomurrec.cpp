@@ -392,6 +392,18 @@ void TestCTipoMurRec::boundsAnnounceTheirChange()
     wall->setSpessP(2, 2);
     wall->refreshSelectionPolygon();
     QVERIFY(!m_w->scene()->items(QRectF(40, 150, 20, 20)).contains(wall));
+    // A thin wall is bounded by its axis: a new axis gives new bounds even
+    // when nothing else changed.
+    wall->setSpessP(0.1, 0.1);
+    wall->refreshSelectionPolygon();
+    const QRectF before = wall->boundingRect();
+    wall->setLine(QLineF(0, 0, 300, 0));
+    QVERIFY(wall->boundingRect().right() > before.right() + 100);
+    QPen wide = wall->pen();
+    wide.setWidthF(wide.widthF() + 4);
+    const qreal height = wall->boundingRect().height();
+    wall->setPen(wide);
+    QVERIFY(wall->boundingRect().height() > height);
 }
 
 void TestCTipoMurRec::hitTests_data()
