@@ -164,6 +164,12 @@ public:
     MyFormatter* m_formatLunghezza = nullptr;
     MyFormatter* m_formatCoordinate = nullptr;
 
+    // --- walls ---
+    // Prototype of new walls and store of their copied properties; also what
+    // the wall page shows with nothing selected. Made on first use.
+    class CTipoMurRec* defaultWall();
+    CTipoMurRec* m_defaultWall = nullptr;
+
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show
     // with nothing selected and the store of property copy and paste.

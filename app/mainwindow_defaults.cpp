@@ -16,6 +16,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -67,6 +68,8 @@ CTipiElementi* prototype(MainWindow* window, int slot)
         return window->defaultLight();
     case kProtoPoint:
         return window->defaultPunto();
+    case kProtoWall:
+        return window->defaultWall();
     default:
         return nullptr;
     }

@@ -20,6 +20,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -155,9 +156,11 @@ void MainWindow::initGlobal()
 
     setFillAttuale(nullptr);
 
-    // Prototypes of the element kinds this program draws; pen thickness 1.
+    // Prototypes of the element kinds this program draws; pen thickness 1,
+    // walls 2.
     defaultText();
     defaultSegment()->setPenSpessore(1);
+    defaultWall()->setPenSpessore(2);
     defaultLight();
     defaultPunto();
 

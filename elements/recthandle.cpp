@@ -570,6 +570,12 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         return;
     }
+    // The wall whose end was dragged is no longer the one in progress.
+    if (isType(parent, TYPE_WALL)) {
+        auto* s = qobject_cast<Scene*>(scene());
+        if (s && s->getMurToDraw() == parent)
+            s->setMurToDraw(nullptr);
+    }
     if (!moved && !m_invertiAperture)
         return;
     if (isType(parent, TYPE_RECT) || isType(parent, TYPE_CIRCLE) || isType(parent, TYPE_STAIRS)) {

@@ -192,6 +192,9 @@ public:
     // perpendicular.
     QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem,
                                 int index = 1);
+    // The element under pend that offers a snap point becomes itemFromSnap
+    // (null when none) and pend moves onto that point.
+    void findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem);
     void gridSnap(QPointF& punto);
     qreal Arrotonda(const qreal& val);
     qreal attaccoGriglia();
@@ -280,6 +283,11 @@ private:
     QPointF m_spostamentoScena;
     QPoint m_spostamentoSchermo;
     qreal m_scalaAloni = 0;
+    // The cursor of a snapping mode when nothing was snapped.
+    QCursor idleSnapCursor() const;
+    // A face snap of the wall in progress on target: its centre line meets
+    // target's axis there, so that end joins that axis.
+    void hookWallAxis(CTipoMurRec* target, int indexVert);
     void showCursor(const QCursor& cursor);
 
     QTimer* m_timer = nullptr;

@@ -1,6 +1,8 @@
 #include "scene/scene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -10,9 +12,12 @@
 #include "elements/cameraitem.h"
 #include "core/qlinefex.h"
 #include "core/utility.h"
+#include "core/xgeometriaunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/ctipomurrec.h"
+#include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
@@ -43,6 +48,69 @@ bool modeWithoutSnap(Mode mode)
 
 } // namespace
 
+QCursor Scene::idleSnapCursor() const
+{
+    const bool drawing = m_mainWin && m_mainWin->modoDisegno;
+    switch (sceneMode) {
+    case kSetOrigin: return m_SetOriginCur;
+    case kSetClickMouseRotation: return m_clickRot;
+    case kSetClickMouseDeformation: return m_clickDeforma;
+    case kSetClickMouseReversal: return m_clickRibalta;
+    case kSetClickMouseRototrasla_1: return m_rototrasla_1;
+    case kSetClickMouseRototrasla_2: return m_rototrasla_2;
+    case kSetClickMouseRototrasla_3: return m_rototrasla_3;
+    case kSetClickMouseRototrasla_4: return m_rototrasla_4;
+    case kSetClickMouseSeg_2:
+    case kSetClickMouseMur_2:
+        return m_segclick_2;
+    case kSetClickMouseSeg_1:
+    case kSetClickMouseMur_1:
+    case kSetClickMouseCircle_1:
+    case kSetClickMouseCircle_2:
+    case kSetClickMouseArc_1:
+    case kSetClickMouseArc_2:
+    case kSetClickMouseRect_1:
+    case kSetClickMouseRect_2:
+    case kSetClickMouseStair_1:
+    case kSetClickMouseStair_2:
+    case kSetClickMouseOpening_1:
+    case kSetClickMouseOpening_2:
+        return m_segclick_1;
+    case kSetTrim: return m_Trim;
+    case kMakeHole: return m_Foratura;
+    case kMisure_1: return m_distanza_1;
+    case kMisure_2: return m_distanza_2;
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        return m_secchiello;
+    case kTaglia:
+    case kTagliaAttivi:
+        return m_taglia;
+    default:
+        break;
+    }
+    if ((sceneMode == kDrawArc || sceneMode == kDrawCircle) && m_mainWin && m_mainWin->m_insert2Click)
+        return m_segclick_1;
+    return drawing ? m_PennaCur : m_SelCur;
+}
+
+void Scene::hookWallAxis(CTipoMurRec* target, int indexVert)
+{
+    auto* drawn = dynamic_cast<CTipoMurRec*>(murToDraw);
+    if (!drawn || !target || indexVert < 0 || indexVert > 1)
+        return;
+    const QLineF centre(drawn->getRightScene().center(), drawn->getLeftScene().center());
+    const QLineF axis = target->getAxeScene();
+    QPointF x;
+    if (centre.intersects(axis, &x) == QLineF::NoIntersection)
+        return;
+    if (drawn->isConcordant(target) && PtInternoSegDbl(x, axis)) {
+        drawn->m_agganciaAsse[indexVert] = true;
+        drawn->m_ptAggancia[indexVert] = x;
+    }
+}
+
 QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel,
                              QGraphicsItem* currentItem, int indexVert)
 {
@@ -54,23 +122,48 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
     QPointF point = pend;
     bool snapped = false;
 
-    if (!modeWithoutSnap(sceneMode)) {
+    if (modeWithoutSnap(sceneMode)) {
+        if (win->modoDisegno) {
+            if (sceneMode == kDrawText)
+                showCursor(QCursor(Qt::IBeamCursor));
+            else if (sceneMode == kTraslaDisegno)
+                showCursor(QCursor(Qt::OpenHandCursor));
+            else
+                showCursor(m_PennaCur);
+        }
+    } else {
         QGraphicsView* view = views().value(0);
         const qreal eps = view ? utility::pixelToSceneTolerance(view, 5) : 5;
+        const bool crossings = win->gPOG.aggancioIntersezioni;
         QList<QLineFEx> lines;
 
-        // Tracking from the element the stroke started on.
+        // Tracking from the element the stroke started on wins over
+        // whatever lies under the cursor.
         auto* from = dynamic_cast<CTipiElementi*>(itemFromSnap);
         const bool tracking = from && (segToDraw || murToDraw)
             && (win->m_statoSelezione == kSegmento || win->m_statoSelezione == kApertura
                 || win->m_statoSelezione == kMuro || sceneMode == kDrawLine || sceneMode == kDrawWall
                 || sceneMode == kDrawOpening || sceneMode == kSetClickMouseSeg_2
                 || sceneMode == kSetClickMouseMur_2);
-        if (tracking && from->findFromSnap(tipoSel, pstart, point, eps))
+        if (tracking && from->findFromSnap(tipoSel, pstart, point, eps)) {
             snapped = true;
+            switch (tipoSel) {
+            case kOrthogonal: showCursor(m_AggPerTracCur); break;
+            case kAsseTrac: showCursor(m_AggAsseTracCur); break;
+            case kTangente: showCursor(m_AggTangente); break;
+            case kAsse: showCursor(m_AggEstremitaCur); break;
+            default: break;
+            }
+        }
 
         if (!snapped) {
             QList<QGraphicsItem*> excluded;
+            if (win->mycamera) {
+                excluded.append(win->mycamera->childItems());
+                excluded.append(win->mycamera);
+            }
+            if (win->puntoOrigine())
+                excluded.append(win->puntoOrigine());
             if (currentItem) {
                 const QList<QGraphicsItem*> selected = selectedItems();
                 for (QGraphicsItem* item : selected) {
@@ -84,39 +177,76 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                     }
                 }
             }
-            if (win->mycamera) {
-                excluded.append(win->mycamera);
-                excluded.append(win->mycamera->childItems());
-            }
-            const QList<QGraphicsItem*> candidates = itemsAtPick(pend);
+            auto* drawnWall = dynamic_cast<CTipoMurRec*>(murToDraw);
+            // Elements being drawn never snap; the rectangle, stairs, arc and
+            // circle in progress join here with their element classes.
+            const QGraphicsItem* inProgress[] = { murToDraw, segToDraw, polyToDraw };
+            QGraphicsItem* currentObject = currentItem && isType(currentItem->parentItem(), TYPE_OGGETTI)
+                ? currentItem->parentItem() : nullptr;
+            const int hookEnd = (indexVert == 0 || indexVert == 1) ? indexVert : -1;
+
+            // The index answers for a square of the reach around the cursor;
+            // the shape test keeps the items that really lie within it.
+            const QTransform vt = view ? view->transform() : QTransform();
+            const QRectF reach(pend.x() - eps, pend.y() - eps, 2 * eps, 2 * eps);
+            const QList<QGraphicsItem*> candidates = items(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
             for (QGraphicsItem* item : candidates) {
                 if (excluded.contains(item) || !snapIsValid(item))
                     continue;
                 auto* element = dynamic_cast<CTipiElementi*>(item);
-                if (!element || isType(item, TYPE_MARKER))
+                if (!element || isType(item, TYPE_MARKER) || item == currentItem)
                     continue;
-                if (item == murToDraw || item == polyToDraw || item == static_cast<QGraphicsItem*>(segToDraw)
-                    || item == currentItem)
+                if (std::find(std::begin(inProgress), std::end(inProgress), item) != std::end(inProgress))
                     continue;
-                if (isType(item, TYPE_HANDLE) && item->parentItem() == currentItem && currentItem) {
+                // Members of the object being edited never attract its own points.
+                if (currentObject && item->parentItem() == currentObject)
+                    continue;
+                if (currentItem && isType(item, TYPE_HANDLE) && item->parentItem() == currentItem) {
                     if (sceneMode == kDrawPunto && !snapped && element->findSnap(tipoSel, pstart, point, eps))
                         snapped = true;
                     continue;
                 }
-                if (win->gPOG.aggancioIntersezioni)
+                if (crossings)
                     lines.append(element->convertToLines());
-                if (!snapped && element->findSnap(tipoSel, pstart, point, eps)) {
-                    snapped = true;
-                    itemClick = item;
-                    if (!win->gPOG.aggancioIntersezioni)
-                        break;
+                auto* wall = isType(item, TYPE_WALL) ? static_cast<CTipoMurRec*>(item) : nullptr;
+                if (wall && hookEnd >= 0) {
+                    if (drawnWall)
+                        drawnWall->m_agganciaAsse[hookEnd] = false;
+                    wall->m_agganciaAsse[hookEnd] = false;
                 }
+                if (snapped)
+                    continue;
+                if (!element->findSnap(tipoSel, pstart, point, eps))
+                    continue;
+                snapped = true;
+                switch (tipoSel) {
+                case kEstremo1:
+                case kEstremo2:
+                    showCursor(m_AggEstremitaCur);
+                    break;
+                case kBaricentro: showCursor(m_AggBariCur); break;
+                case kAsse: showCursor(m_AggAsseCur); break;
+                case kFrontEdge:
+                case kBackEdge:
+                    showCursor(m_AggAsseCur);
+                    hookWallAxis(wall, indexVert);
+                    break;
+                case kOrthogonal: showCursor(m_Aggsuperp); break;
+                case kTangente: showCursor(m_AggTangente); break;
+                default: break;
+                }
+                itemClick = item;
+                if (!crossings)
+                    break;
             }
         }
 
-        if (win->gPOG.aggancioIntersezioni && tipoSel != kEstremo1 && tipoSel != kEstremo2
-            && lines.size() >= 2 && findIntersection(&lines, point, eps))
+        // An end point is never traded for a crossing.
+        if (crossings && tipoSel != kEstremo1 && tipoSel != kEstremo2 && lines.size() >= 2
+            && findIntersection(&lines, point, eps)) {
             snapped = true;
+            showCursor(m_AggInters);
+        }
 
         if (!snapped && win->gPOG.aggancioAsse) {
             const bool global = win->gPOG.origVisibile;
@@ -127,20 +257,25 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                 if (nearX && nearY) {
                     point = o;
                     tipoSel = global ? kAbsoluteOrigin : kRelativeOrigin;
+                    showCursor(m_AggEstremitaCur);
                     snapped = true;
                 } else if (nearY) {
                     point = QPointF(pend.x(), o.y());
                     tipoSel = kAsse;
+                    showCursor(m_AggAsseCur);
                     snapped = true;
                 } else if (nearX) {
                     point = QPointF(o.x(), pend.y());
                     tipoSel = kAsse;
+                    showCursor(m_AggAsseCur);
                     snapped = true;
                 }
             }
         }
-        if (!snapped)
+        if (!snapped) {
             gridSnap(point);
+            showCursor(idleSnapCursor());
+        }
     }
 
     const bool axial = win->gPOE.deformazAssialeSegMur != shiftAlone;
@@ -152,13 +287,45 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
     return point;
 }
 
+void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
+{
+    itemFromSnap = nullptr;
+    QGraphicsView* view = views().value(0);
+    const qreal eps = view ? utility::pixelToSceneTolerance(view, 5) : 5;
+    const QTransform vt = view ? view->transform() : QTransform();
+    const QRectF square(pend.x() - eps / 2, pend.y() - eps / 2, eps, eps);
+    const QList<QGraphicsItem*> found = items(square, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
+    if (found.isEmpty())
+        return;
+    const qreal pixels = m_mainWin ? m_mainWin->gPOG.epsAggPix : 5;
+    const qreal e = vt.m11() != 0 ? pixels / vt.m11() : pixels;
+    for (QGraphicsItem* item : found) {
+        if (isType(item, TYPE_MARKER) || isType(item, TYPE_NEARFAR) || isType(item, TYPE_HANDLE))
+            continue;
+        if (!snapIsValid(item) || item == currentItem)
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element)
+            continue;
+        TipoSelezione kind = kNulla;
+        if (element->findSnap(kind, pend, pend, e)) {
+            itemFromSnap = item;
+            return;
+        }
+    }
+}
+
 QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int)
 {
-    // Walls and polygons give their own direction once they exist.
-    if (!isType(currentItem, TYPE_SEGMENTI))
+    // Polygons give the line to the dragged vertex once they exist.
+    QLineF direction;
+    if (isType(currentItem, TYPE_SEGMENTI))
+        direction = static_cast<CTipoSegRec*>(currentItem)->getLineaScene();
+    else if (isType(currentItem, TYPE_WALL))
+        direction = static_cast<CTipoMurRec*>(currentItem)->getAxeScene();
+    else
         return pend;
-    const QLineF l = static_cast<CTipoSegRec*>(currentItem)->getLineaScene();
-    return utility::VincolaPunto(pstart, -l.angle() * M_PI / 180, pend);
+    return utility::VincolaPunto(pstart, -direction.angle() * M_PI / 180, pend);
 }
 
 bool Scene::snapIsValid(QGraphicsItem* item)

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>CTipoMurRec</name>
+    <message>
+        <source>Muro</source>
+        <translation>Wall</translation>
+    </message>
+</context>
+<context>
     <name>CTipoSegRec</name>
     <message>
         <source>Linea</source>

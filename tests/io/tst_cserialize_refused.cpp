@@ -174,8 +174,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("wall") << int(TYPE_WALL) << QStringLiteral("«muro» (tipo 24)");
-        QTest::newRow("polygon") << int(TYPE_POLYGON) << QStringLiteral("«poligono» (tipo 7)");
+        QTest::newRow("stairs") << int(TYPE_STAIRS) << QStringLiteral("«scala» (tipo 18)");
+        QTest::newRow("mesh") << int(TYPE_MESH) << QStringLiteral("«mesh» (tipo 19)");
         QTest::newRow("cloud") << int(TYPE_CLOUD) << QStringLiteral("«nuvola di punti» (tipo 30)");
     }
     void refusedDocumentLeavesWindowAsItWas()

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipomurrec.h"
 #include "app/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -63,7 +64,8 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     out << absent << absent << absent << absent << absent;
     w.defaultLight()->serialize(out);
     w.defaultPunto()->serialize(out);
-    out << absent << absent << absent;
+    out << absent << absent;
+    w.defaultWall()->serialize(out);
     out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true << qint32(1);
     CSerialize::serializeParametri(out, &w);
     w.saveParametriUnitaMisura(out);
@@ -120,6 +122,9 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     source.defaultPunto()->setPen(pen);
     source.defaultSegment()->setLine(QLineF(0, 0, 10, 0));
     source.defaultPunto()->setScala(3);
+    source.defaultWall()->setSpessP(20, 20);
+    source.defaultWall()->setAltezP(310, 330);
+    source.defaultWall()->setVis_up(false);
     source.gPOG.coloreSfondoRGB = 0xFF0A0B0C;
     source.gPOF.passoFreccia = 4.5;
     source.gPOG.grigliaPassoX = 25;
@@ -164,6 +169,9 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     QCOMPARE(record(target.defaultSegment()), record(source.defaultSegment()));
     QCOMPARE(record(target.defaultLight()), record(source.defaultLight()));
     QCOMPARE(record(target.defaultPunto()), record(source.defaultPunto()));
+    QCOMPARE(target.defaultWall()->spessP(1), 20.0);
+    QCOMPARE(target.defaultWall()->altezP(1), 330.0);
+    QVERIFY(!target.defaultWall()->getVis_up());
     QCOMPARE(target.gPOG.coloreSfondoRGB, QRgb(0xFF0A0B0C));
     QCOMPARE(target.gPOF.passoFreccia, 4.5);
     QCOMPARE(target.gPOG.grigliaPassoX, 25.0);
@@ -214,9 +222,9 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Ten of the fourteen prototype slots hold only the absent mark.
-    const int afterPrototypes = 4 + 10 * 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
-        + record(w.defaultLight()).size() + record(w.defaultPunto()).size();
+    // Nine of the fourteen prototype slots hold only the absent mark.
+    const int afterPrototypes = 4 + 9 * 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
+        + record(w.defaultLight()).size() + record(w.defaultPunto()).size() + record(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

@@ -1,0 +1,281 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QGraphicsLineItem>
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+
+#include "elements/ctipielementi.h"
+
+class CTipoFill;
+class CTipoMateriale;
+class CTipoSolSpezRec;
+class CTipoStratigrafia;
+class LabelGraphics;
+
+// One straight wall of a floor: a band of constant thickness around its
+// axis in plan, a prism between a base and a top height at each end in 3D.
+//
+// The axis is the line item's line, first end P1 to second end P2, in item
+// coordinates. With a the axis angle, n = (sin a, cos a) points to the right
+// of P1->P2 on screen: the front face lies on the +n side, the back face on
+// the -n side, the right cap at P1 and the left cap at P2. The four lines run
+// as one closed loop: front, right cap, back, left cap.
+class CTipoMurRec : public QGraphicsLineItem, public CTipiElementi
+{
+    Q_DECLARE_TR_FUNCTIONS(CTipoMurRec)
+
+public:
+    // Tracing modes of the outline about the axis.
+    enum Tracciamento { kDestra = 0, kCentrato = 1, kSinistra = 2 };
+
+    CTipoMurRec(QGraphicsItem* parent, MainWindow* doc);
+    CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent);
+    ~CTipoMurRec() override;
+
+    // --- graphics item ---
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return QGraphicsItem::UserType + TYPE_WALL; }
+
+    // --- element operations ---
+    void ruota(QPointF centre, qreal angle, bool inPlace, bool relative) override;
+    bool clone(CTipiElementi* source) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void addHandles() override;
+    void updateHandles() override;
+    void removeAllHandles() override;
+    int totalHandles() override { return 6; }
+    void setColorItem(const QColor& colour) override;
+    QColor getColorItem() override { return pen().color(); }
+    void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
+    void updateCustomItem(int index, QPointF p) override;
+    bool findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol) override;
+    bool findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol) override;
+    QList<QLineFEx> convertToLines() override;
+    QRectF getBox() override;
+    QRectF boundingRect3D() const override;
+    qreal quotaElemento() override { return m_quotaP[0]; }
+    void setQuotaELemento(qreal level) override { m_quotaP[0] = level; }
+    CTipoFill* fill() override { return m_fill; }
+    void aggiornaPos() override;
+    static void aggiornaPos(CTipoMurRec* muro);
+
+    // Both high or both low: only such walls hook and join.
+    bool isConcordant(const CTipoMurRec* other) const;
+
+    // --- axis ---
+    QLineF getAxeScene() const;
+    QLineF getLineaScene() const { return getAxeScene(); }
+    QLineF getAxeInvScene() const;
+    QPointF getP1Scene() const;
+    QPointF getP2Scene() const;
+    // end 0 is P1, any other value P2.
+    QPointF getSceneExt(short end) const;
+    void setAxe(QPointF a, QPointF b);
+    void setP1P2Scene(QPointF a, QPointF b);
+    // Moves P1 (the names and the ends cross): P2 stays.
+    void setAxeP2Scene(QPointF p);
+    // Moves P2: P1 stays.
+    void setAxeP1Scene(QPointF p);
+    QGraphicsScene* getMyScene() const { return scene(); }
+
+    // --- outline lines, item coordinates ---
+    QLineF getFront() const { return m_lines[kFront]; }
+    QLineF getRight() const { return m_lines[kRight]; }
+    QLineF getBack() const { return m_lines[kBack]; }
+    QLineF getLeft() const { return m_lines[kLeft]; }
+    void setFront(const QLineF& l) { setOutlineLine(kFront, l); }
+    void setFront(QPointF a, QPointF b) { setOutlineLine(kFront, QLineF(a, b)); }
+    void setRight(const QLineF& l) { setOutlineLine(kRight, l); }
+    void setRight(QPointF a, QPointF b) { setOutlineLine(kRight, QLineF(a, b)); }
+    void setBack(const QLineF& l) { setOutlineLine(kBack, l); }
+    void setBack(QPointF a, QPointF b) { setOutlineLine(kBack, QLineF(a, b)); }
+    void setLeft(const QLineF& l) { setOutlineLine(kLeft, l); }
+    void setLeft(QPointF a, QPointF b) { setOutlineLine(kLeft, QLineF(a, b)); }
+
+    // --- outline lines, scene coordinates (i: 0 first point, other second) ---
+    QLineF getFrontScene() const { return lineScene(kFront); }
+    QPointF getFrontSceneExt(short i) const { return lineSceneExt(kFront, i); }
+    void setFrontP1Scene(QPointF p) { setLineScenePoint(kFront, 0, p); }
+    void setFrontP2Scene(QPointF p) { setLineScenePoint(kFront, 1, p); }
+    void setFrontScene(short i, QPointF p) { setLineScenePoint(kFront, i, p); }
+    QLineF getBackScene() const { return lineScene(kBack); }
+    QPointF getBackSceneExt(short i) const { return lineSceneExt(kBack, i); }
+    void setBackP1Scene(QPointF p) { setLineScenePoint(kBack, 0, p); }
+    void setBackP2Scene(QPointF p) { setLineScenePoint(kBack, 1, p); }
+    void setBackScene(short i, QPointF p) { setLineScenePoint(kBack, i, p); }
+    QLineF getRightScene() const { return lineScene(kRight); }
+    QPointF getRightSceneExt(short i) const { return lineSceneExt(kRight, i); }
+    void setRightP1Scene(QPointF p) { setLineScenePoint(kRight, 0, p); }
+    void setRightP2Scene(QPointF p) { setLineScenePoint(kRight, 1, p); }
+    void setRightScene(short i, QPointF p) { setLineScenePoint(kRight, i, p); }
+    QLineF getLeftScene() const { return lineScene(kLeft); }
+    QPointF getLeftSceneExt(short i) const { return lineSceneExt(kLeft, i); }
+    void setLeftP1Scene(QPointF p) { setLineScenePoint(kLeft, 0, p); }
+    void setLeftP2Scene(QPointF p) { setLineScenePoint(kLeft, 1, p); }
+    void setLeftScene(short i, QPointF p) { setLineScenePoint(kLeft, i, p); }
+
+    // --- per-end values (index 0 first end, 1 second end) ---
+    double spessP(int i) const { return m_spessP[end(i)]; }
+    double altezP(int i) const { return m_altezP[end(i)]; }
+    double quotaP(int i) const { return m_quotaP[end(i)]; }
+    double getEpsAgg(short i) const { return m_epsAgg[end(i)]; }
+    double distMaxInters(short i) const { return m_distMaxInters[end(i)]; }
+    void setSpessP(double first, double second);
+    void setSpessP(const double (&values)[2]) { setSpessP(values[0], values[1]); }
+    void setQuotaP(double first, double second);
+    void setQuotaP(const double (&values)[2]) { setQuotaP(values[0], values[1]); }
+    void setQuotaP1(double q) { m_quotaP[0] = q; }
+    void setQuotaP2(double q) { m_quotaP[1] = q; }
+    void setEpsAgg(short i, double value);
+    void setDistMaxInters(short i, double value) { m_distMaxInters[end(i)] = value; }
+    // Height setters store, then classify the wall as high or low.
+    void setAltezP(double first, double second);
+    void setAltezP(const double (&values)[2]) { setAltezP(values[0], values[1]); }
+    void setAltezP1(double h);
+    void setAltezP2(double h);
+    void setIfMuroAlto();
+    bool getAlto() const { return m_alto; }
+    void setAlto(bool alto) { m_alto = alto; }
+
+    // --- faces shown (plan drawing and 3D) ---
+    bool getVis_Front() const { return m_visFront; }
+    bool getVis_Back() const { return m_visBack; }
+    bool getVis_Right() const { return m_visRight; }
+    bool getVis_Left() const { return m_visLeft; }
+    bool getVis_up() const { return m_visUp; }
+    bool getVis_down() const { return m_visDown; }
+    void setVis_Front(bool b) { m_visFront = b; }
+    void setVis_Back(bool b) { m_visBack = b; }
+    void setVis_Right(bool b) { m_visRight = b; }
+    void setVis_Left(bool b) { m_visLeft = b; }
+    void setVis_up(bool b) { m_visUp = b; }
+    void setVis_down(bool b) { m_visDown = b; }
+
+    // --- style and build-up ---
+    // 0 external face, 1 top, 2 internal face, 3 bottom, 4 end faces.
+    CTipoMateriale* muroMat(int i) const { return (i >= 0 && i < 5) ? m_muroMat[i] : nullptr; }
+    void setMuroMat(int i, CTipoMateriale* material);
+    CTipoStratigrafia* getStratigrafia() const { return m_stratigrafia; }
+    void setStratigrafia(CTipoStratigrafia* s) { m_stratigrafia = s; }
+    int inizioStratigrafia() const { return m_inizioStratigrafia; }
+    void setInizioStratigrafia(int side) { m_inizioStratigrafia = side; }
+    int indexFill() const { return m_indexFill; }
+    typefill tipoFill() const { return m_tipoFill; }
+    // The fill object is looked up in the window's table of that kind.
+    void setIndexFill(int index, typefill kind);
+    QColor coloreArea() const { return m_coloreArea; }
+    void setColoreArea(const QColor& c) { m_coloreArea = c; }
+    QLineF auxLine() const { return m_auxLine; }
+    void setAuxLine(const QLineF& l) { m_auxLine = l; }
+    double angolo3D() const { return m_angolo3D; }
+    void setAngolo3D(double a) { m_angolo3D = a; }
+    const QList<CTipoSolSpezRec*>& polSolai() const { return m_polSolai; }
+
+    // --- pen ---
+    // The stored index, or 2 when it is outside the thickness table.
+    int spessore() const;
+    void setSpessore(int index) { m_spessore = index; }
+    void setPenSpessore(int index);
+
+    double getAngle0() const { return m_angle0; }
+    void setAngle0(const double& a) { m_angle0 = a; }
+    void setItemChangeSelection(bool b) { m_itemChangeSelection = b; }
+    bool itemChangeSelection() const { return m_itemChangeSelection; }
+    LabelGraphics* getLabel() const { return m_label; }
+
+    // --- geometry ---
+    // The outline from the axis; mode 0 right, 1 centred, other left.
+    void updateSelectionPolygon(short mode);
+    // Centred recomputation of one end (0, 1) or of the whole outline.
+    void refreshSelectionPolygon(short end = -1);
+    // The closed outline, corners shared by consecutive lines written once.
+    QPolygonF getDrawPolygon() const;
+    // The axis stroked 2 x spessP(0) wide with flat caps.
+    QPolygonF getDrawWall() const;
+    bool containsPoint(QPointF p) const;
+    bool containsFrontPoint(QPointF p) const;
+    bool containsBackPoint(QPointF p) const;
+    QPointF getEdgeOrtAxe(double d) const;
+    QPointF getEdgeOrtFront(double d) const;
+    QPointF getEdgeOrtBack(double d) const;
+    void CalcolaOffsetEstremi();
+    double offsetApertura1() const { return m_offsetEstremi[0]; }
+    double offsetApertura2() const { return m_offsetEstremi[1]; }
+    // Bakes the item transform into the axis and the outline lines.
+    void annullaTrasformaRotazione();
+    // Item position to P1, axis from the origin, outline recentred.
+    void adjustPos();
+
+    friend QDataStream& operator<<(QDataStream& out, CTipoMurRec& wall);
+    friend QDataStream& operator>>(QDataStream& in, CTipoMurRec& wall);
+
+    // Per end: attach that end to another wall's axis at the scene point
+    // when the drawing or the grip drag ends.
+    bool m_agganciaAsse[2] = { false, false };
+    QPointF m_ptAggancia[2];
+    // Made or changed by the fusion in progress.
+    bool toccatoDaFusione = false;
+    short m_currentIndex = 0;
+    // A grip of the wall is being dragged.
+    bool m_noChange = false;
+
+private:
+    enum OutlineLine { kFront = 0, kRight, kBack, kLeft };
+    static int end(int i) { return i == 0 ? 0 : 1; }
+    void setOutlineLine(int which, const QLineF& l);
+    QLineF lineScene(int which) const;
+    QPointF lineSceneExt(int which, short i) const;
+    void setLineScenePoint(int which, short i, QPointF p);
+    // Axis unit vector and normal (towards the front) of the item line.
+    QPointF axisUnit() const;
+    QPointF axisNormal() const;
+    // The point of face across the axis at distance d from P1.
+    QPointF edgeAcross(double d, const QLineF& face) const;
+    void classify(bool reapplyPen);
+    double lowWallLimit() const;
+
+    QLineF m_lines[4];
+    // The index asks every wall of a floor for its bounds at every query:
+    // kept until the geometry, the axis or the pen changes.
+    mutable QRectF m_bounds;
+    mutable QLineF m_boundsAxis;
+    mutable qreal m_boundsPen = -1;
+    mutable bool m_boundsImage = false;
+    mutable bool m_boundsDirty = true;
+    double m_spessP[2] = { 15, 15 };
+    double m_altezP[2] = { 290, 290 };
+    double m_quotaP[2] = { 0, 0 };
+    double m_epsAgg[2] = { 35, 35 };
+    double m_distMaxInters[2] = { 60, 60 };
+    bool m_visFront = true;
+    bool m_visBack = true;
+    bool m_visRight = true;
+    bool m_visLeft = true;
+    bool m_visUp = true;
+    bool m_visDown = true;
+    bool m_alto = true;
+    CTipoMateriale* m_muroMat[5] = { nullptr, nullptr, nullptr, nullptr, nullptr };
+    CTipoStratigrafia* m_stratigrafia = nullptr;
+    int m_inizioStratigrafia = 0;
+    CTipoFill* m_fill = nullptr;
+    int m_indexFill = 0;
+    typefill m_tipoFill = undefined;
+    QColor m_coloreArea = Qt::black;
+    int m_spessore = 2;
+    double m_angle0 = 0;
+    QLineF m_auxLine;
+    double m_angolo3D = 0;
+    double m_offsetEstremi[2] = { 0, 0 };
+    QList<CTipoSolSpezRec*> m_polSolai;
+    bool m_itemChangeSelection = true;
+    LabelGraphics* m_label = nullptr;
+};
