@@ -17,6 +17,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -59,6 +60,8 @@ constexpr int kTipoDelPrototipo[kNumPrototypeSlots] = {
 CTipiElementi* prototype(MainWindow* window, int slot)
 {
     switch (slot) {
+    case kProtoPolygon:
+        return window->defaultPolygon();
     case kProtoText:
         return window->defaultText();
     case kProtoSegment:

@@ -21,6 +21,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -158,6 +159,7 @@ void MainWindow::initGlobal()
     // Prototypes of the element kinds this program draws; pen thickness 1.
     defaultText();
     defaultSegment()->setPenSpessore(1);
+    defaultPolygon()->setPenSpessore(1);
     defaultLight();
     defaultPunto();
 
