@@ -153,6 +153,9 @@ public:
     // Prototype of new segments and store of their copied properties.
     class CTipoSegRec* defaultSegment();
     CTipoSegRec* m_defaultSegment = nullptr;
+    // Prototype of new polygons, slabs and roofs.
+    class CTipoSolSpezRec* defaultPolygon();
+    CTipoSolSpezRec* m_defaultPolygon = nullptr;
     // Floor files, library objects and clipboard copies store style indices
     // as positions in these lists of the resources they use.
     bool salvaApriOggetto = false;
@@ -190,6 +193,10 @@ public:
     qreal m_rapportoRisoluzione = 1;
     qreal rapportoRisoluzione() const { return m_rapportoRisoluzione; }
     bool insidePicture = false;
+    // Off-screen rendering of a selection into an image; hit shapes of
+    // polygons are their whole area while selecting without a click.
+    bool renderOffScreen = false;
+    bool selezioneSenzaClick = false;
     bool m_mostraPos = false;
     bool aggiornaSubito3D = true;
     bool m_movingHandle = false;

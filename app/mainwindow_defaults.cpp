@@ -18,6 +18,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -60,6 +61,8 @@ constexpr int kTipoDelPrototipo[kNumPrototypeSlots] = {
 CTipiElementi* prototype(MainWindow* window, int slot)
 {
     switch (slot) {
+    case kProtoPolygon:
+        return window->defaultPolygon();
     case kProtoText:
         return window->defaultText();
     case kProtoSegment:

@@ -22,6 +22,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -160,6 +161,7 @@ void MainWindow::initGlobal()
     // walls 2.
     defaultText();
     defaultSegment()->setPenSpessore(1);
+    defaultPolygon()->setPenSpessore(1);
     defaultWall()->setPenSpessore(2);
     defaultLight();
     defaultPunto();

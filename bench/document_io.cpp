@@ -5,8 +5,10 @@
 // ones, and the open time and peak memory of the fresh process.
 // The same-machine reference is a plain QDataStream write and read of the
 // same lines (4 reals each) and texts (one string each) with no items made.
+// Then 20,000 polygons with two holes each (--polygons N to change it): save
+// and fresh-process open, medians over the runs.
 //
-//   bench_document_io [runs] [--count N]
+//   bench_document_io [runs] [--count N] [--polygons N]
 //   bench_document_io --open FILE      (the fresh process; prints its figures)
 
 #include <QApplication>
@@ -22,11 +24,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "io/cserialize.h"
 #include "app/mainwindow.h"
@@ -36,6 +40,7 @@
 namespace {
 
 constexpr int kSegmentsPerText = 9;
+constexpr int kPolygonsDefault = 20000;
 
 int elementsOf(MainWindow& w)
 {
@@ -207,6 +212,83 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
     return 0;
 }
 
+// Opens path in fresh processes; the median open time, or -1 on failure.
+double medianOpen(const QString& path, int runs, int expected, QTextStream& out)
+{
+    std::vector<double> opens;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            out << "open failed\n" << child.readAllStandardError();
+            return -1;
+        }
+        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+        if (words.size() != 6 || words.at(0) != "open" || words.at(2).toInt() != expected) {
+            out << "open failed: " << words.join(' ') << "\n";
+            return -1;
+        }
+        opens.push_back(words.at(1).toDouble());
+    }
+    return median(opens);
+}
+
+QPolygonF randomOutline(QRandomGenerator& rng, QPointF centre, qreal radius, int corners)
+{
+    QPolygonF out;
+    for (int k = 0; k < corners; ++k) {
+        const qreal a = 2 * M_PI * k / corners;
+        const qreal r = radius * (0.8 + rng.bounded(0.4));
+        out << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return out;
+}
+
+// Polygons of 8 vertices, each with two square holes, on the floors.
+int runPolygons(int count, int runs, const QString& dir, QTextStream& out)
+{
+    MainWindow source;
+    QRandomGenerator rng(7);
+    const QRectF area = source.gPOG.areaLavoro;
+    const int floors = source.mainHdl.size();
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+        auto* polygon = new CTipoSolSpezRec(source.mainHdl.at(i % floors), &source);
+        polygon->setPolygon(randomOutline(rng, QPointF(), 200, 8));
+        polygon->mz = QVector<qreal>(8, 0);
+        polygon->createSelectionPolygon();
+        polygon->setPos(c);
+        polygon->setIsSimple(false);
+        for (const QPointF& at : {QPointF(-60, 0), QPointF(60, 0)}) {
+            auto* hole = new CTipoSolSpezRec(polygon, &source);
+            hole->setPolygon(QPolygonF({at + QPointF(-30, -30), at + QPointF(30, -30), at + QPointF(30, 30),
+                                        at + QPointF(-30, 30)}));
+            hole->mz = QVector<qreal>(4, 0);
+            hole->setIsHole(true);
+        }
+    }
+    out << "\n" << count << " polygons with two holes each on " << floors << " floors\n";
+    const QString path = dir + QStringLiteral("/bench_polygons_%1.vltc").arg(count);
+    std::vector<double> save;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!CSerialize::saveGraphics(path, &source)) {
+            out << "save failed\n";
+            return 1;
+        }
+        save.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const qint64 size = QFileInfo(path).size();
+    const double open = medianOpen(path, runs, elementsOf(source), out);
+    if (open < 0)
+        return 1;
+    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
+        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
+        << " ms over " << runs << " runs\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -218,10 +300,13 @@ int main(int argc, char** argv)
 
     int runs = 3;
     std::vector<int> counts = {100000, 1000000};
+    int polygons = kPolygonsDefault;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--count") && i + 1 < argc)
             counts = {std::max(0, QString::fromLocal8Bit(argv[++i]).toInt())};
+        else if (arg == QLatin1String("--polygons") && i + 1 < argc)
+            polygons = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             runs = std::max(1, arg.toInt());
     }
@@ -231,5 +316,7 @@ int main(int argc, char** argv)
             return 1;
         out.flush();
     }
+    if (polygons > 0 && runPolygons(polygons, runs, home.path(), out) != 0)
+        return 1;
     return 0;
 }

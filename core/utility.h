@@ -120,6 +120,12 @@ public:
     static ClosestEdgeResult closestEdgeWithinTolerance(const QPolygonF& polygon, const QPointF& p,
                                                         double tolerance, bool closed);
     static float shortest_distance(float x, float y, float z, float a, float b, float c, float d);
+    // Outline in scene coordinates: area (always as closed, absolute),
+    // centroid, perimeter (closing edge included) and length (closing edge
+    // only when closed); clockwise when the signed area is 0 or more. An
+    // empty polygon leaves the outputs untouched.
+    static void areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwise, QPointF& centroid,
+                              double& area, double& perimeter, double& length);
     static double angolo2punti(QPointF p1, QPointF p2);
     static float getTriangleArea(const QVector3D& a, const QVector3D& b, const QVector3D& c);
 

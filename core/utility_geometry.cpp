@@ -305,3 +305,36 @@ void utility::normalizeAxisAlignedBox(Ogre::AxisAlignedBox& box)
     }
     box.setExtents(lo, hi);
 }
+
+void utility::areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwise, QPointF& centroid,
+                            double& area, double& perimeter, double& length)
+{
+    const int n = polygon.size();
+    if (n == 0)
+        return;
+    double twice = 0, cx = 0, cy = 0, open = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = polygon.at(i);
+        const QPointF b = polygon.at((i + 1) % n);
+        const double cross = a.x() * b.y() - b.x() * a.y();
+        twice += cross;
+        cx += (a.x() + b.x()) * cross;
+        cy += (a.y() + b.y()) * cross;
+        if (i + 1 < n)
+            open += QLineF(a, b).length();
+    }
+    const double closing = QLineF(polygon.last(), polygon.first()).length();
+    if (std::fabs(twice) > 0) {
+        centroid = QPointF(cx / (3 * twice), cy / (3 * twice));
+    } else {
+        // No area: the mean of the vertices.
+        QPointF sum;
+        for (const QPointF& p : polygon)
+            sum += p;
+        centroid = sum / n;
+    }
+    clockwise = twice >= 0;
+    area = std::fabs(twice) / 2;
+    perimeter = open + closing;
+    length = closed ? perimeter : open;
+}

@@ -19,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -514,6 +515,20 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
         if (const CTipoSegRec* segment = dynamic_cast<CTipoSegRec*>(item)) {
             aggiungi(window->indiceSpessori, segment->spessore());
             aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+        }
+        break;
+    case TYPE_POLYGON:
+        if (CTipoSolSpezRec* polygon = dynamic_cast<CTipoSolSpezRec*>(item)) {
+            aggiungi(window->indiceSpessori, polygon->spessore());
+            aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
+            appendFill(polygon->fill(), polygon->indexFill(), window);
+            for (int i = 0; i < 3; ++i) {
+                const int material = window->materiale.indexOf(polygon->solaioMat(i), 1);
+                if (material > 0)
+                    aggiungi(window->indiceMateriali, material);
+            }
+            for (CTipoSolSpezRec* hole : polygon->holes())
+                creaListaMaterialiRiempimenti(hole, window);
         }
         break;
     case TYPE_PUNTO:

@@ -284,6 +284,13 @@
     </message>
 </context>
 <context>
+    <name>CTipoSolSpezRec</name>
+    <message>
+        <source>Poligono</source>
+        <translation>Polygon</translation>
+    </message>
+</context>
+<context>
     <name>CTipoStratigrafia</name>
     <message>
         <source>Nome</source>

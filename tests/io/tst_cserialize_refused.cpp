@@ -7,6 +7,8 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
 #include "modalanswer.h"
@@ -218,29 +220,34 @@ private slots:
     }
 
     // A defaults block holding a prototype record where this build has
-    // none (as a complete block has the polygon first) is refused with the
-    // kind's name, before anything is misread.
+    // none (as a complete block has the dimension after the polygon and the
+    // text) is refused with the kind's name, before anything is misread.
     void completeDefaultsBlockIsRefused()
     {
         MainWindow source;
         const QString file = path(QStringLiteral("plain.vltc"));
         QVERIFY(CSerialize::saveGraphics(file, &source));
         QByteArray bytes = contentOf(file);
-        // The block begins with its series; the polygon's place follows.
+        // The block begins with its series, the polygon's and the text's
+        // records; the dimension's place follows.
         QByteArray head;
         {
             QDataStream out(&head, QIODevice::WriteOnly);
-            out << qint32(serieDocumento) << qint32(-1);
+            out.setVersion(_DataStream_);
+            out << qint32(serieDocumento);
+            source.defaultPolygon()->serialize(out);
+            source.defaultText()->serialize(out);
+            out << qint32(-1);
         }
         const int at = bytes.indexOf(head, bytes.indexOf(QByteArray("\xA0\xB0\xC0\xD1", 4)) + 8);
         QVERIFY(at > 0);
-        QByteArray polygon;
+        QByteArray dimension;
         {
-            QDataStream out(&polygon, QIODevice::WriteOnly);
+            QDataStream out(&dimension, QIODevice::WriteOnly);
             out.setVersion(_DataStream_);
             out << QPolygonF({ QPointF(0, 0), QPointF(100, 0), QPointF(100, 50) });
         }
-        bytes.replace(at + 4, 4, polygon);
+        bytes.replace(at + head.size() - 4, 4, dimension);
         const QString complete = path(QStringLiteral("complete.vltc"));
         writeFile(complete, bytes);
 
@@ -248,7 +255,7 @@ private slots:
         QVERIFY(!settledBody(target).isEmpty());
         const QVector<const void*> held = identities(target);
         const QString message = refuse(target, complete);
-        QVERIFY2(message.contains(QStringLiteral("«poligono»")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("«quota»")), qPrintable(message));
         QCOMPARE(identities(target), held);
         QVERIFY(!documentBody(target, QStringLiteral("after.vltc")).isEmpty());
     }

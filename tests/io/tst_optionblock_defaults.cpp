@@ -9,6 +9,7 @@
 #include "elements/ctipomurrec.h"
 #include "app/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "geometry3d/osprayviewermain.h"
@@ -57,7 +58,8 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     out.setVersion(_DataStream_);
     // The 14 prototype slots; kinds not built yet hold the absent mark.
     const qint32 absent = -1;
-    out << series << absent;
+    out << series;
+    w.defaultPolygon()->serialize(out);
     w.defaultText()->serialize(out);
     out << absent;
     w.defaultSegment()->serialize(out);
@@ -222,9 +224,10 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Nine of the fourteen prototype slots hold only the absent mark.
-    const int afterPrototypes = 4 + 9 * 4 + record(w.defaultText()).size() + record(w.defaultSegment()).size()
-        + record(w.defaultLight()).size() + record(w.defaultPunto()).size() + record(w.defaultWall()).size();
+    // Eight of the fourteen prototype slots hold only the absent mark.
+    const int afterPrototypes = 4 + 8 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
+        + record(w.defaultSegment()).size() + record(w.defaultLight()).size() + record(w.defaultPunto()).size()
+        + record(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

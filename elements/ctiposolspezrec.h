@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QGraphicsPolygonItem>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QVector>
+
+#include "elements/ctipielementi.h"
+#include "styles/stileforma.h"
+
+class CTipoStratigrafia;
+
+// Every many-vertex outline of the drawing: open polylines, closed
+// polygons, slabs and roof pitches. Extra contours follow one another in the
+// vertex list (m_listCountour holds their ends); holes are child polygons.
+class CTipoSolSpezRec : public CTipiElementi, public QGraphicsPolygonItem
+{
+    Q_OBJECT
+
+public:
+    CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent);
+    CTipoSolSpezRec(QGraphicsItem* parent, MainWindow* window);
+    // Deep copy, holes included.
+    CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent);
+    ~CTipoSolSpezRec() override;
+
+    // Element operations.
+    int type() const override { return QGraphicsItem::UserType + TYPE_POLYGON; }
+    bool clone(CTipiElementi* other) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void setColorItem(const QColor& colour) override;
+    QColor getColorItem() override { return pen().color(); }
+    QColor getColor() const { return pen().color(); }
+    CTipoFill* fill() override { return m_stile.fill(); }
+    tipoSolido tipo3D() override { return m_tipo3D; }
+    qreal quotaElemento() override { return quota; }
+    void setQuotaELemento(qreal level) override { quota = level; }
+    QPointF baricentro() override;
+    QRectF boundingRect3D() const override { return m_selectionPolygon.boundingRect(); }
+
+    // Graphics item operations.
+    QPainterPath shape() const override;
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Shape style accessors.
+    QColor coloreArea() const { return m_stile.coloreArea(); }
+    void setColoreArea(const QColor& colour) { m_stile.setColoreArea(colour); }
+    int indexFill() const { return m_stile.indexFill(); }
+    void setIndexFill(int index, typefill kind) { m_stile.setIndexFill(myDocument(), index, kind); }
+    int tipoFill() const { return m_stile.tipoFill(); }
+    void setFill(CTipoFill* f) { m_stile.setFill(f); }
+    void setTratteggio(int index);
+    void setPenSpessore(int index);
+    int spessore() const { return m_stile.spessore(); }
+    int tipoLineaIndex() const { return m_stile.tipoLineaIndex(); }
+
+    // Copies style and solid properties, no geometry.
+    void copyProperty(CTipoSolSpezRec& other);
+
+    // Outlines: one per contour, in item or scene coordinates.
+    QVector<QPolygonF> getListPolygon(bool inScene) const;
+    QPainterPath* createSmothedPath();
+    void createSelectionPolygon();
+    void updateSelectionPolygon();
+    QPolygonF selectionPolygon() const { return m_selectionPolygon; }
+    // Area of the contours less the holes, total boundary length, centroid.
+    void areaPerimetro();
+    QPolygonF getScenePolygon() const;
+    // The child polygons that are live holes.
+    QList<CTipoSolSpezRec*> holes() const;
+
+    // Plain accessors.
+    qreal coeffArrotondamento() const { return m_coeffArrotondamento; }
+    void setCoeffArrotondamento(qreal k) { m_coeffArrotondamento = k; }
+    bool arrotonda() const { return m_arrotonda; }
+    void setArrotonda(bool b) { m_arrotonda = b; }
+    QPainterPath* path() const { return m_path; }
+    QPainterPath* getPath() const { return m_path; }
+    // Takes ownership of p.
+    void setPath(QPainterPath* p);
+    bool isSimple() const { return m_isSimple; }
+    void setIsSimple(bool b) { m_isSimple = b; }
+    bool isHole() const { return m_isHole; }
+    void setIsHole(bool b) { m_isHole = b; }
+    bool getMsmussa() const { return m_smussa; }
+    void setMsmussa(bool b) { m_smussa = b; }
+    bool chiuso() const { return m_chiuso; }
+    void setChiuso(bool b);
+    qreal lunghezza() const { return m_lunghezza; }
+    void setLunghezza(qreal v) { m_lunghezza = v; }
+    qreal perimetro() const { return m_perimetro; }
+    void setPerimetro(qreal v) { m_perimetro = v; }
+    qreal area() const { return m_area; }
+    void setArea(qreal v) { m_area = v; }
+    void setBaricentro(QPointF p) { m_baricentro = p; }
+    bool orarioPoligono() const { return m_orario; }
+    void setTipo3D(tipoSolido kind) { m_tipo3D = kind; }
+    bool complanare() const { return m_complanare; }
+    void setComplanare(bool b) { m_complanare = b; }
+    CTipoStratigrafia* stratigrafia() const { return m_stratigrafia; }
+    void setStratigrafia(CTipoStratigrafia* s) { m_stratigrafia = s; }
+    CTipoMateriale* solaioMat(int i) const { return i >= 0 && i < 3 ? m_solaioMat[i] : nullptr; }
+    void setSolaioMat(int i, CTipoMateriale* m) { if (i >= 0 && i < 3) m_solaioMat[i] = m; }
+    bool parteVisibile(int i) const { return i >= 0 && i < 3 && m_parteVisibile[i]; }
+    void setParteVisibile(int i, bool b) { if (i >= 0 && i < 3) m_parteVisibile[i] = b; }
+    bool mouseDoubleClickEventEnabled() const { return m_doubleClick; }
+    void setmouseDoubleClickEvent(bool b) { m_doubleClick = b; }
+
+    QVector<qreal> mz;
+    QVector<int> m_listCountour;
+    qreal spessoreSolaio = 20;
+    qreal quota = 0;
+    qreal pendenzaSol = 30;
+    tipoPendenza getTipoPendenza = kPenGradi;
+    qint16 tipologia = 0;
+    // Kept, copied and written; nothing reads it.
+    qreal riservato = 0;
+    bool riferimento = false;
+
+    friend QDataStream& operator<<(QDataStream& out, CTipoSolSpezRec& polygon);
+    friend QDataStream& operator>>(QDataStream& in, CTipoSolSpezRec& polygon);
+
+private:
+    void initDefaults();
+    QPainterPath outlinePath() const;
+    QPainterPath holesPath() const;
+    qreal viewScale() const;
+    void writeStyleIndices(qint32& lineType, qint32& thickness, qint32& fillIndex) const;
+
+    StileForma m_stile;
+    QPolygonF m_selectionPolygon;
+    QPainterPath* m_path = nullptr;
+    tipoSolido m_tipo3D = dueDim;
+    bool m_chiuso = true;
+    bool m_arrotonda = false;
+    qreal m_coeffArrotondamento = 0.5;
+    bool m_parteVisibile[3] = {true, true, true};
+    bool m_smussa = false;
+    bool m_complanare = true;
+    CTipoMateriale* m_solaioMat[3] = {nullptr, nullptr, nullptr};
+    CTipoStratigrafia* m_stratigrafia = nullptr;
+    bool m_isHole = false;
+    bool m_isSimple = true;
+    qreal m_area = 0;
+    qreal m_perimetro = 0;
+    qreal m_lunghezza = 0;
+    QPointF m_baricentro;
+    bool m_orario = false;
+    bool m_doubleClick = false;
+};
