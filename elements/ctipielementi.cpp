@@ -115,6 +115,17 @@ void CTipiElementi::removeHandles()
     }
 }
 
+void CTipiElementi::liberaElementiFigli(QGraphicsItem* item)
+{
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* element = dynamic_cast<CTipiElementi*>(child)) {
+            child->setParentItem(nullptr);
+            element->deleteLater();
+        }
+    }
+}
+
 void CTipiElementi::trasla(qreal dx, qreal dy)
 {
     if (QGraphicsItem* item = graphicsItem())

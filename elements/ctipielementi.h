@@ -44,6 +44,10 @@ public:
     virtual void setLabelVisibility(bool visible);
     virtual void removeAllLabel();
     virtual void removeHandles();
+    // For the destructors of elements outside a scene: the graphics base
+    // would free the child elements at once; they leave item first and are
+    // freed by the event loop, so that deferred deletion is the only one.
+    static void liberaElementiFigli(QGraphicsItem* item);
     virtual void trasla(qreal dx, qreal dy);
     // Degrees. inPlace turns the element about its own origin; relative adds
     // the angle to its current rotation instead of setting it.

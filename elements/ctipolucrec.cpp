@@ -91,16 +91,7 @@ CTipoLucRec::~CTipoLucRec()
         qDebug() << "Dtor Piano con scene!";
         return;
     }
-    // Outside a scene the elements are freed by the event loop; they leave
-    // the sheet first so that the sheet's own destruction does not free
-    // them a second time.
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child)) {
-            child->setParentItem(nullptr);
-            element->deleteLater();
-        }
-    }
+    liberaElementiFigli(this);
 }
 
 QRectF CTipoLucRec::boundingRect() const

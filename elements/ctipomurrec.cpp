@@ -156,15 +156,7 @@ CTipoMurRec::~CTipoMurRec()
         qWarning() << "Dtor Muro con scene!";
         return;
     }
-    // The graphics base deletes its children itself: detach the elements
-    // first so that the deferred deletion is the only one.
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* element = dynamic_cast<CTipiElementi*>(child)) {
-            child->setParentItem(nullptr);
-            element->deleteLater();
-        }
-    }
+    liberaElementiFigli(this);
 }
 
 // --- axis ---

@@ -139,15 +139,7 @@ CTipoSegRec::~CTipoSegRec()
         qDebug() << "Dtor segmento con scene!";
         return;
     }
-    // The graphics base deletes its children itself: detach the elements
-    // first so that the deferred deletion is the only one.
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* element = dynamic_cast<CTipiElementi*>(child)) {
-            child->setParentItem(nullptr);
-            element->deleteLater();
-        }
-    }
+    liberaElementiFigli(this);
 }
 
 CTipoLucRec* CTipoSegRec::layer() const

@@ -191,14 +191,7 @@ CTipoSolSpezRec::~CTipoSolSpezRec()
         qDebug() << "Dtor SolSpe con scene!";
         return;
     }
-    // Detach the elements so that the deferred deletion is the only one.
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* element = dynamic_cast<CTipiElementi*>(child)) {
-            child->setParentItem(nullptr);
-            element->deleteLater();
-        }
-    }
+    liberaElementiFigli(this);
 }
 
 // --- style ---

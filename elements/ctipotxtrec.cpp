@@ -89,11 +89,7 @@ CTipoTxtRec::~CTipoTxtRec()
         qDebug() << "Dtor testo con scene!";
         return;
     }
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
-            element->deleteLater();
-    }
+    liberaElementiFigli(this);
 }
 
 QRectF CTipoTxtRec::rettangoloTesto() const
