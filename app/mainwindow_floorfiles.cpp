@@ -283,9 +283,9 @@ void MainWindow::on_actionSalva_oggetto_triggered()
                 element->removeFrom3D();
         }
         // Cameras and their grips never go into a library object.
-        const int camera = kUser + TYPE_CAMERA;
+        constexpr int camera = kUser + TYPE_CAMERA;
         items.erase(std::remove_if(items.begin(), items.end(),
-                                   [camera](QGraphicsItem* item) {
+                                   [](QGraphicsItem* item) {
                                        return item->type() == camera
                                            || (item->parentItem() && item->parentItem()->type() == camera);
                                    }),

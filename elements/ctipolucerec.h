@@ -42,6 +42,8 @@ public:
     QRectF boundingRect3D() const override;
     void traslaZ(qreal dz, bool flag) override;
 
+    // The element-wide clone stays callable beside the light's own.
+    using CTipiElementi::clone;
     CTipoLuceRec* clone(CTipoLuceRec* other);
     static void fillUserFields(MainWindow* window);
 

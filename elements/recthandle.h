@@ -87,5 +87,4 @@ private:
     void commonEnd(QGraphicsSceneMouseEvent* event);
     // Set when this press switched orthogonal snapping off.
     bool m_orthoSwitched = false;
-    bool m_pressSaved = false;
 };
