@@ -18,6 +18,7 @@
 #include "elements/recthandle.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
+#include "styles/stileforma.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipofillbitmap.h"
@@ -351,15 +352,13 @@ int CTipoMurRec::spessore() const
 void CTipoMurRec::setPenSpessore(int index)
 {
     MainWindow* win = myDocument();
-    const int count = win ? win->m_listSpessorePenne.size() : 0;
-    if (index < 0 || index >= count)
-        index = 2;
-    m_spessore = index;
     // Only the width follows the table: the colour is the wall's own and a
     // change of heights must not lose it.
     QPen p = pen();
-    if (index < count && win->m_listSpessorePenne.at(index))
-        p.setWidthF(win->m_listSpessorePenne.at(index)->spessorePixel() * win->pixelCm() / 28.0);
+    const qreal width = StileForma::larghezzaSpessore(win, index);
+    if (win && win->m_listSpessorePenne.value(index, nullptr))
+        p.setWidthF(width);
+    m_spessore = win ? index : 2;
     p.setCosmetic(true);
     setPen(p);
 }
