@@ -37,42 +37,69 @@ QDataStream& operator<<(QDataStream& s, const QPrinter& p)
 
 QDataStream& operator>>(QDataStream& s, QPrinter& p)
 {
+    // Every field is read before any is applied: a damaged record leaves
+    // the printer as it was, and no value outside its enumeration reaches
+    // the toolkit.
+    QString name, creator, docName, outputFile, program, nameAgain;
     readInt(s);
-    QString text;
-    s >> text;
-    p.setPrinterName(text);
+    s >> name;
     const qint32 width = readInt(s);
     const qint32 height = readInt(s);
-    p.setPageSize(QPageSize(QSize(width, height), QString(), QPageSize::FuzzyMatch));
-    p.setCollateCopies(readInt(s) != 0);
-    p.setColorMode(QPrinter::ColorMode(readInt(s)));
-    p.setCopyCount(readInt(s));
-    s >> text;
-    p.setCreator(text);
-    s >> text;
-    p.setDocName(text);
-    p.setDuplex(QPrinter::DuplexMode(readInt(s)));
-    p.setFontEmbeddingEnabled(readInt(s) != 0);
-    p.setFullPage(readInt(s) != 0);
-    const QPageLayout::Orientation orientation = QPageLayout::Orientation(readInt(s));
-    QPageLayout layout;
-    layout.setOrientation(orientation);
-    p.setPageLayout(layout);
-    p.setPageOrientation(orientation);
-    s >> text;
-    p.setOutputFileName(text);
-    p.setOutputFormat(QPrinter::OutputFormat(readInt(s)));
-    p.setPageOrder(QPrinter::PageOrder(readInt(s)));
-    p.setPaperSource(QPrinter::PaperSource(readInt(s)));
-    s >> text;
-    p.setPrintProgram(text);
-    p.setPrintRange(QPrinter::PrintRange(readInt(s)));
-    s >> text;
-    p.setPrinterName(text);
-    p.setResolution(readInt(s));
+    const qint32 collate = readInt(s);
+    const qint32 colour = readInt(s);
+    const qint32 copies = readInt(s);
+    s >> creator >> docName;
+    const qint32 duplex = readInt(s);
+    const qint32 embedFonts = readInt(s);
+    const qint32 fullPage = readInt(s);
+    const qint32 orientation = readInt(s);
+    s >> outputFile;
+    const qint32 format = readInt(s);
+    const qint32 order = readInt(s);
+    const qint32 source = readInt(s);
+    s >> program;
+    const qint32 range = readInt(s);
+    s >> nameAgain;
+    const qint32 resolution = readInt(s);
     // The margins are read past: the printer keeps its own.
     double margin = 0;
     s >> margin >> margin >> margin >> margin;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    const auto within = [](qint32 value, int first, int last) { return value >= first && value <= last; };
+    if (!within(colour, QPrinter::GrayScale, QPrinter::Color)
+        || !within(duplex, QPrinter::DuplexNone, QPrinter::DuplexShortSide)
+        || !within(orientation, QPageLayout::Portrait, QPageLayout::Landscape)
+        || !within(format, QPrinter::NativeFormat, QPrinter::PdfFormat)
+        || !within(order, QPrinter::FirstPageFirst, QPrinter::LastPageFirst)
+        || !within(source, QPrinter::OnlyOne, QPrinter::LastPaperSource)
+        || !within(range, QPrinter::AllPages, QPrinter::CurrentPage) || resolution <= 0) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+
+    p.setPrinterName(name);
+    p.setPageSize(QPageSize(QSize(width, height), QString(), QPageSize::FuzzyMatch));
+    p.setCollateCopies(collate != 0);
+    p.setColorMode(QPrinter::ColorMode(colour));
+    p.setCopyCount(copies);
+    p.setCreator(creator);
+    p.setDocName(docName);
+    p.setDuplex(QPrinter::DuplexMode(duplex));
+    p.setFontEmbeddingEnabled(embedFonts != 0);
+    p.setFullPage(fullPage != 0);
+    QPageLayout layout;
+    layout.setOrientation(QPageLayout::Orientation(orientation));
+    p.setPageLayout(layout);
+    p.setPageOrientation(QPageLayout::Orientation(orientation));
+    p.setOutputFileName(outputFile);
+    p.setOutputFormat(QPrinter::OutputFormat(format));
+    p.setPageOrder(QPrinter::PageOrder(order));
+    p.setPaperSource(QPrinter::PaperSource(source));
+    p.setPrintProgram(program);
+    p.setPrintRange(QPrinter::PrintRange(range));
+    p.setPrinterName(nameAgain);
+    p.setResolution(resolution);
     return s;
 }
 

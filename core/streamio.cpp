@@ -62,6 +62,7 @@ constexpr qint64 kStringBytes = 4;
 constexpr qint64 kFontFixedBytes = 8 + 4 + 1 + 2 + 1 + 1 + 1 + 2 + 1 + 4 + 4 + 1 + 1;
 constexpr quint32 kNullString = 0xffffffff;
 
+
 bool fail(QDataStream& in)
 {
     if (in.status() == QDataStream::Ok)
@@ -151,7 +152,9 @@ bool skipString(QIODevice* device, qint64& at, qint64 end)
     at += 4;
     if (length == kNullString)
         return true;
-    if (qint64(length) > end - at)
+    // The toolkit refuses an odd byte count without reading the text, and
+    // goes on reading the fields that follow from inside it.
+    if (length % 2 != 0 || qint64(length) > end - at)
         return false;
     at += length;
     return true;
@@ -269,7 +272,15 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     if (!sound || families < 0 || families > (end - at) / kStringBytes)
         return fail(in);
     in >> font;
-    return in.status() == QDataStream::Ok;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // Sizes as the toolkit's own setters allow them, -1 marking the one not
+    // used: a negative pixel size sends the text layout into a loop.
+    const qreal points = font.pointSizeF();
+    const int pixels = font.pixelSize();
+    if ((points != -1 && !(points > 0 && qIsFinite(points))) || (pixels != -1 && pixels <= 0))
+        return fail(in);
+    return true;
 }
 
 QString StreamIO::lastReadError()

@@ -29,6 +29,8 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/mypuntographicitem.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "scene/graphicsview.h"
@@ -217,6 +219,16 @@ struct TabelleStile {
     QVector<TipoLayout*> impaginazioni;
     QList<QGraphicsItem*> sovrapposti;
     QByteArray predefiniti;
+    // The option records as they are: writing the block rebuilds their
+    // spare lists, and reading it back would keep what the writing made.
+    tipoPOG opzioniG;
+    tipoPOF opzioniF;
+    tipoPOX opzioniX;
+    tipoPOE opzioniE;
+    // What the prototypes' own records cannot give back as it was: the
+    // reader lengthens a zero-length line and makes marker pens cosmetic.
+    QLineF lineaSegmento;
+    QPen pennaPunto;
     QByteArray camera;
     QByteArray vista;
     QByteArray stampante;
@@ -241,6 +253,12 @@ struct TabelleStile {
         , categorie(w->listaCategorie)
         , insiemi(w->listaInsieme)
         , impaginazioni(w->layoutList)
+        , opzioniG(w->gPOG)
+        , opzioniF(w->gPOF)
+        , opzioniX(w->gPOX)
+        , opzioniE(w->gPOE)
+        , lineaSegmento(w->defaultSegment()->line())
+        , pennaPunto(w->defaultPunto()->pen())
         , pianoAttivo(w->pnAtt)
         , apertoFile(w->m_apertoFile)
         , modificato(w->isWindowModified())
@@ -300,6 +318,12 @@ struct TabelleStile {
         }
         w->m_apertoFile = apertoFile;
         rileggi(predefiniti, [w](QDataStream& in) { w->deserializeDefault(in); });
+        w->gPOG = opzioniG;
+        w->gPOF = opzioniF;
+        w->gPOX = opzioniX;
+        w->gPOE = opzioniE;
+        w->defaultSegment()->setLine(lineaSegmento);
+        w->defaultPunto()->setPen(pennaPunto);
         w->listaCategorie = categorie;
         w->listaInsieme = insiemi;
         w->aggiornaMenuCategoria();
@@ -579,11 +603,17 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         return nullptr;
     }
 
+    const QString pathBefore = window->pathDocumentOpening;
     window->pathDocumentOpening = path;
-    // Whoever calls, timers and input leave the half-filled window alone.
+    // Whoever calls, timers and input leave the half-filled window alone;
+    // painting comes back as the caller had it.
     const bool wasLoading = window->m_caricamentoDocumento;
+    const bool wasUpdating = window->updatesEnabled();
     window->m_caricamentoDocumento = true;
-    const auto restoreLoading = qScopeGuard([window, wasLoading] { window->m_caricamentoDocumento = wasLoading; });
+    const auto restoreLoading = qScopeGuard([window, wasLoading, wasUpdating] {
+        window->m_caricamentoDocumento = wasLoading;
+        window->setUpdatesEnabled(wasUpdating);
+    });
     auto progress = std::make_unique<DialogAperturaDocumento>();
     progress->setWindowTitle(path);
     progress->open();
@@ -755,6 +785,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             window->mainHdl = oldFloors;
         }
         before.ripristina(window);
+        window->pathDocumentOpening = pathBefore;
         window->setFileVersion(serieDocumento);
         progress->close();
         const QString why = lastReadError();

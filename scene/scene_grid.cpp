@@ -18,9 +18,24 @@ QPen cosmeticPen(const QColor& colour)
     return pen;
 }
 
+// Past this a grid index no longer tells one line from the next (nor fits
+// the integer that counts it).
+constexpr qreal kMaxGridIndex = 9007199254740992.0; // 2^53
+// More lines than this are never needed: the caller keeps them some
+// pixels apart.
+constexpr qreal kMaxGridLines = 100000;
+
+// Whether the lines k*step inside [low, high] can be counted one by one.
+bool countable(qreal low, qreal high, qreal step)
+{
+    return std::abs(low / step) < kMaxGridIndex && std::abs(high / step) < kMaxGridIndex
+        && (high - low) / step < kMaxGridLines;
+}
+
 // Draws the lines x = k*stepX and y = k*stepY (k whole, non-zero unless
 // withZero) lying strictly inside rect, edge to edge. Only the lines the
-// rectangle needs are visited.
+// rectangle needs are visited; a rectangle too far out or too wide for its
+// lines to be counted gets none.
 void drawGridLines(QPainter* painter, const QRectF& rect, qreal stepX, qreal stepY, bool withZero)
 {
     const qreal left = rect.left();
@@ -28,19 +43,23 @@ void drawGridLines(QPainter* painter, const QRectF& rect, qreal stepX, qreal ste
     const qreal top = rect.top();
     const qreal bottom = rect.bottom();
 
-    for (qint64 k = qint64(std::floor(left / stepX)) + 1; k * stepX < right; ++k) {
-        if (k == 0 && !withZero)
-            continue;
-        const qreal x = k * stepX;
-        if (x > left)
-            painter->drawLine(QLineF(x, top, x, bottom));
+    if (countable(left, right, stepX)) {
+        for (qint64 k = qint64(std::floor(left / stepX)) + 1; k * stepX < right; ++k) {
+            if (k == 0 && !withZero)
+                continue;
+            const qreal x = k * stepX;
+            if (x > left)
+                painter->drawLine(QLineF(x, top, x, bottom));
+        }
     }
-    for (qint64 k = qint64(std::floor(top / stepY)) + 1; k * stepY < bottom; ++k) {
-        if (k == 0 && !withZero)
-            continue;
-        const qreal y = k * stepY;
-        if (y > top)
-            painter->drawLine(QLineF(left, y, right, y));
+    if (countable(top, bottom, stepY)) {
+        for (qint64 k = qint64(std::floor(top / stepY)) + 1; k * stepY < bottom; ++k) {
+            if (k == 0 && !withZero)
+                continue;
+            const qreal y = k * stepY;
+            if (y > top)
+                painter->drawLine(QLineF(left, y, right, y));
+        }
     }
 }
 

@@ -80,7 +80,8 @@ Ambiente& ambiente()
 }
 
 // What a refused input must not change: the identity of every table entry
-// and item the window holds, and the values of the small tables.
+// and item the window holds, the values of the small tables and the
+// defaults block (prototypes, options, window state).
 QByteArray impronta(MainWindow* w)
 {
     QByteArray bytes;
@@ -111,6 +112,8 @@ QByteArray impronta(MainWindow* w)
         << qint32(w->numMateriali) << qint32(w->pnAtt);
     if (w->mycamera)
         w->mycamera->serialize(out);
+    out.setVersion(_DataStream_);
+    w->serializeDefault(out);
     return bytes;
 }
 
@@ -126,6 +129,11 @@ Finestra& finestra()
     static Finestra* f = new Finestra;
     if (!f->window) {
         f->window = std::make_unique<MainWindow>();
+        // Settled first: a new window lays itself out on its first pass
+        // through the event loop, and writing the defaults block rebuilds
+        // its spare lists once.
+        QCoreApplication::sendPostedEvents();
+        impronta(f->window.get());
         f->prima = impronta(f->window.get());
     }
     return *f;

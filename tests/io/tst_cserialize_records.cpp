@@ -26,6 +26,27 @@ QByteArray write(const std::function<void(QDataStream&)>& writer)
     return bytes;
 }
 
+// A printer record as the table of its fields gives it, with the integer
+// field numbered field (counting from 1, strings included) set to value.
+QByteArray printerRecord(int field, qint32 value)
+{
+    const QVector<QVariant> fields = {
+        123, QStringLiteral("P"), 595, 842, 1, int(QPrinter::Color), 2, QStringLiteral("c"),
+        QStringLiteral("d"), int(QPrinter::DuplexNone), 1, 0, int(QPageLayout::Portrait), QString(),
+        int(QPrinter::PdfFormat), int(QPrinter::FirstPageFirst), int(QPrinter::OnlyOne), QString(),
+        int(QPrinter::AllPages), QStringLiteral("P"), 72
+    };
+    return write([&](QDataStream& out) {
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields.at(i).type() == QVariant::String)
+                out << fields.at(i).toString();
+            else
+                out << qint32(i + 1 == field ? value : fields.at(i).toInt());
+        }
+        out << 1.0 << 2.0 << 3.0 << 4.0;
+    });
+}
+
 } // namespace
 
 // The style-table records of a document, the printer record and the
@@ -56,6 +77,8 @@ private slots:
 
     void printerRoundTrip();
     void printerRecordShape();
+    void printerRecordOutOfRange_data();
+    void printerRecordOutOfRange();
 
     void progressBox();
 
@@ -393,6 +416,42 @@ void TestCSerializeRecords::printerRecordShape()
     QVERIFY(in.atEnd());
     QCOMPARE(first, 123);
     QCOMPARE(nameAgain, name);
+}
+
+// A value outside its enumeration (or no resolution) is refused before any
+// field reaches the printer.
+void TestCSerializeRecords::printerRecordOutOfRange_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("sound") << 0 << 0 << true;
+    QTest::newRow("colour mode") << 6 << 2 << false;
+    QTest::newRow("duplex") << 10 << 4 << false;
+    QTest::newRow("orientation") << 13 << 16777216 << false;
+    QTest::newRow("output format") << 15 << 2 << false;
+    QTest::newRow("page order") << 16 << -1 << false;
+    QTest::newRow("paper source") << 17 << int(QPrinter::LastPaperSource) + 1 << false;
+    QTest::newRow("print range") << 19 << 4 << false;
+    QTest::newRow("resolution") << 21 << 0 << false;
+}
+
+void TestCSerializeRecords::printerRecordOutOfRange()
+{
+    QFETCH(int, field);
+    QFETCH(int, value);
+    QFETCH(bool, read);
+    QPrinter p(QPrinter::ScreenResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setCopyCount(5);
+    p.setDocName(QStringLiteral("prima"));
+    QDataStream in(printerRecord(field, value));
+    in.setVersion(_DataStream_);
+    m_window->printerDeserialize(in, p);
+    QCOMPARE(in.status() == QDataStream::Ok, read);
+    QVERIFY(in.atEnd());
+    QCOMPARE(p.copyCount(), read ? 2 : 5);
+    QCOMPARE(p.docName(), read ? QStringLiteral("d") : QStringLiteral("prima"));
 }
 
 void TestCSerializeRecords::progressBox()

@@ -56,40 +56,22 @@ void writeFile(const QString& file, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// The document the window writes, less its header (the preview grab).
-QByteArray documentBody(MainWindow& w, const QString& name)
+// The document the window writes, preview and all.
+QByteArray saved(MainWindow& w, const QString& name)
 {
     const QString file = path(name);
-    if (!CSerialize::saveGraphics(file, &w))
-        return QByteArray();
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QDataStream in(&f);
-    qint32 series = 0;
-    QString error;
-    if (!CSerialize::readHeader(in, series, error))
-        return QByteArray();
-    return f.readAll();
+    return CSerialize::saveGraphics(file, &w) ? contentOf(file) : QByteArray();
 }
 
-// The window once its defaults have been through the reader (which rounds
-// degenerate prototype geometry) and one save (which settles what is
-// computed on writing): from then on its body is the same at every save.
-QByteArray settledBody(MainWindow& w)
+// What the window saves once it is settled: a new window lays itself out
+// on its first pass through the event loop (the reader makes one), and
+// writing the options block rebuilds its spare lists, so only from the
+// second save on is every save the same.
+QByteArray settledSave(MainWindow& w)
 {
-    QByteArray defaults;
-    {
-        QDataStream out(&defaults, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        w.serializeDefault(out);
-    }
-    QDataStream in(defaults);
-    in.setVersion(_DataStream_);
-    w.deserializeDefault(in);
-    w.setFileVersion(serieDocumento);
-    documentBody(w, QStringLiteral("settle.vltc"));
-    return documentBody(w, QStringLiteral("before.vltc"));
+    QCoreApplication::sendPostedEvents();
+    saved(w, QStringLiteral("settle.vltc"));
+    return saved(w, QStringLiteral("before.vltc"));
 }
 
 // Which objects the window holds, entry by entry.
@@ -169,9 +151,9 @@ class TestCSerializeRefused : public QObject
     Q_OBJECT
 
 private slots:
-    // A refused document leaves every table and top-level item as it was,
-    // and nothing points into what the read had added: the next save writes
-    // exactly what it wrote before.
+    // A refused document leaves every table, prototype and top-level item as
+    // it was, and nothing points into what the read had added: the next save
+    // writes exactly what the one before it wrote.
     void refusedDocumentLeavesWindowAsItWas_data()
     {
         QTest::addColumn<int>("kind");
@@ -190,15 +172,18 @@ private slots:
         QVERIFY(CSerialize::saveGraphics(file, &source));
 
         MainWindow target;
-        QVERIFY(!settledBody(target).isEmpty());
+        const QByteArray before = settledSave(target);
+        QVERIFY(!before.isEmpty());
         const QVector<const void*> held = identities(target);
         const QString message = refuse(target, file);
         QVERIFY2(message.contains(name), qPrintable(message));
         QCOMPARE(identities(target), held);
-        // Saving again reads every table: nothing may point into what went.
-        QVERIFY(!documentBody(target, QStringLiteral("after.vltc")).isEmpty());
         QVERIFY(!target.m_apertoFile);
         QVERIFY(!target.isWindowModified());
+        QVERIFY(target.updatesEnabled());
+        QVERIFY(target.pathDocumentOpening.isEmpty());
+        // Saving again reads every table: nothing may point into what went.
+        QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
     }
 
     // The same document without the foreign element is read whole: the
@@ -252,12 +237,13 @@ private slots:
         writeFile(complete, bytes);
 
         MainWindow target;
-        QVERIFY(!settledBody(target).isEmpty());
+        const QByteArray before = settledSave(target);
+        QVERIFY(!before.isEmpty());
         const QVector<const void*> held = identities(target);
         const QString message = refuse(target, complete);
         QVERIFY2(message.contains(QStringLiteral("«quota»")), qPrintable(message));
         QCOMPARE(identities(target), held);
-        QVERIFY(!documentBody(target, QStringLiteral("after.vltc")).isEmpty());
+        QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
     }
 
     // One depth limit covers children held inside object records: a floor

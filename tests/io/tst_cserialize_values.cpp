@@ -200,6 +200,21 @@ private slots:
         const int familiesAt = fontBytes.size() - (4 + 4 + 2);
         QTest::newRow("font families") << patched(font, familiesAt, 0x7fffffff) << int(Font);
         QTest::newRow("font family length") << patched(font, 0, 0x7ffffff0) << int(Font);
+        // The toolkit refuses a family of an odd byte count and reads the
+        // fields that follow from inside it, here up to a families count
+        // that a reading skipping the family never sees.
+        QByteArray odd = written(quint32(41));
+        QByteArray inside = written(quint32(0xffffffff)) + QByteArray(31, '\0') + written(quint32(0x7fffffff));
+        odd += inside + QByteArray(41 - inside.size(), '\0');
+        odd += written(quint32(0xffffffff)) + QByteArray(31, '\0') + written(quint32(0));
+        QTest::newRow("font family odd length") << odd << int(Font);
+        // Point size, then pixel size, after the family and the style name.
+        QFont sized(QStringLiteral("A"), 12);
+        const int pointsAt = written(sized.family()).size() + written(sized.styleName()).size();
+        QTest::newRow("font point size zero") << patched(sized, pointsAt, 0) << int(Font);
+        QTest::newRow("font pixel size negative") << patched(sized, pointsAt + 8, 0xf0000000) << int(Font);
+        sized.setPixelSize(20);
+        QTest::newRow("font pixel size zero") << patched(sized, pointsAt + 8, 0) << int(Font);
     }
     void hostileValues()
     {

@@ -114,6 +114,8 @@ private slots:
     void sheetAndWorkingArea();
     void localOrigin();
     void everyPenCosmetic();
+    void farOutRect_data();
+    void farOutRect();
 };
 
 void TestGrid::gridLevelsFollowZoom_data()
@@ -292,6 +294,36 @@ void TestGrid::everyPenCosmetic()
     QVERIFY(!device.engine.strokes.isEmpty());
     for (const Stroke& s : device.engine.strokes)
         QVERIFY(s.cosmetic);
+}
+
+// A rectangle far out (as the preview of an object read from a file may
+// ask for) gets its grid only where the lines can still be counted: so far
+// out the 100 cm of a side are lost, and only the other side's lines show.
+void TestGrid::farOutRect_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("far but countable") << QRectF(1e12 + 5, 5, 100, 100) << 20;
+    QTest::newRow("beyond on x") << QRectF(4.35754e154, 5, 100, 100) << 10;
+    QTest::newRow("beyond on y") << QRectF(5, -1.5053e78, 100, 100) << 10;
+}
+
+void TestGrid::farOutRect()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(int, lines);
+    MainWindow w;
+    OpenScene scene(&w);
+    RecordingDevice device;
+    QPainter painter(&device);
+    painter.scale(2, 2);
+    scene.paintBackground(&painter, rect);
+    painter.end();
+    int v = 0, h = 0;
+    countGrid(device.engine, 40, v, h);
+    // The fine lines every 10 cm; the coarse pass, every 100 cm with the
+    // same alpha at this zoom, adds one a side at most.
+    QVERIFY2(v + h >= lines && v + h <= lines + 2, qPrintable(QString::number(v + h)));
 }
 
 VELTOCAD_TEST_MAIN(TestGrid)
