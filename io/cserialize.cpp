@@ -154,8 +154,6 @@ void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* p
 
     window->setWindowModified(false);
     passo(progress, CSerialize::tr("Aggiorno menu"));
-    if (CTipoLucRec* active = window->currentLayer())
-        active->acceptMouseLayer(true);
     window->aggiornaMenuPiani();
     window->aggiornaMenuColori();
     window->aggiornaMenuColoriAree();
