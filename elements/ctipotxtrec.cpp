@@ -359,8 +359,10 @@ void CTipoTxtRec::adjustSize()
 
 bool CTipoTxtRec::sceneEvent(QEvent* event)
 {
-    // Every event the toolkit hands the text reaches its document.
-    costruisciDocumento();
+    // The events of input reach the document; the window's activation goes
+    // to every item of the scene and leaves it alone.
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+        costruisciDocumento();
     return QGraphicsTextItem::sceneEvent(event);
 }
 

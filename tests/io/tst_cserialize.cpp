@@ -134,6 +134,8 @@ private slots:
     void deletedAndHelperItemsNotWritten();
     void segmentEndMarksNotDoubled();
     void readDrawingHasIndexAndNoGrips();
+    void readFloorsTakeInputAsUpdated_data();
+    void readFloorsTakeInputAsUpdated();
     void plainItemsKeepStreamAligned();
     void pointWithoutParentJoinsScene();
     void thinThicknessReadsAsZero();
@@ -588,6 +590,77 @@ void TestCSerialize::readDrawingHasIndexAndNoGrips()
         inRect += item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
     // Segments 5 and 6 reach into the rectangle; 4 ends 5 cm short of it.
     QCOMPARE(inRect, 2);
+}
+
+void TestCSerialize::readFloorsTakeInputAsUpdated_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<bool>("allFloors");
+    QTest::newRow("first floor active") << 0 << false;
+    QTest::newRow("third floor active") << 2 << false;
+    QTest::newRow("selection on every floor") << 1 << true;
+}
+
+// After a read, the elements of the floors take input exactly as the floors'
+// update leaves them, the elements having been made so while read; the texts
+// wait for their first use to build their documents.
+void TestCSerialize::readFloorsTakeInputAsUpdated()
+{
+    QFETCH(int, active);
+    QFETCH(bool, allFloors);
+    MainWindow source;
+    for (int i = 0; i < 12; ++i) {
+        CTipoLucRec* floor = source.mainHdl.at(i % 3);
+        if (i % 4 == 3) {
+            auto* text = new CTipoTxtRec(floor, &source);
+            text->setPlainText(QStringLiteral("T%1").arg(i));
+        } else {
+            auto* seg = new CTipoSegRec(floor, &source);
+            seg->setP1P2NoUNDO(QPointF(i * 20, 0), QPointF(i * 20 + 15, 10));
+            if (i == 4)
+                seg->setBloccato(true);
+        }
+    }
+    source.pnAtt = active;
+    // The option travels with the document.
+    source.gPOG.selezionasuTuttiPiani = allFloors;
+    const QString file = path(QStringLiteral("ingresso.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.pnAtt, active);
+    int texts = 0;
+    for (int f = 0; f < 3; ++f) {
+        CTipoLucRec* floor = target.mainHdl.at(f);
+        QCOMPARE(floor->isEnabled(), allFloors || f == active);
+        for (QGraphicsItem* child : floor->childItems()) {
+            const bool takes = floor->isEnabled();
+            auto* element = dynamic_cast<CTipiElementi*>(child);
+            QVERIFY(element);
+            QCOMPARE(bool(child->flags() & QGraphicsItem::ItemIsSelectable), takes);
+            QCOMPARE(bool(child->flags() & QGraphicsItem::ItemIsMovable), takes && !element->bloccato());
+            QCOMPARE(child->acceptedMouseButtons() != Qt::NoButton, takes);
+            if (auto* text = dynamic_cast<CTipoTxtRec*>(child)) {
+                QVERIFY(!text->documentoCostruito());
+                ++texts;
+            }
+        }
+    }
+    QCOMPARE(texts, 3);
+    // The update the floors get later changes nothing.
+    QList<QGraphicsItem::GraphicsItemFlags> before;
+    for (CTipoLucRec* floor : qAsConst(target.mainHdl))
+        for (QGraphicsItem* child : floor->childItems())
+            before << child->flags();
+    target.aggiornaPiani(false);
+    QList<QGraphicsItem::GraphicsItemFlags> after;
+    for (CTipoLucRec* floor : qAsConst(target.mainHdl))
+        for (QGraphicsItem* child : floor->childItems())
+            after << child->flags();
+    QCOMPARE(after, before);
 }
 
 void TestCSerialize::plainItemsKeepStreamAligned()
