@@ -424,10 +424,12 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         painter->drawRect(m_rectDraw);
         painter->restore();
     }
-    // Glyphs under a pixel high on a screen show nothing: such a text is
-    // not built for them. Printing and images always draw it.
+    // Glyphs under a pixel high on a screen or in a preview show nothing:
+    // such a text is not built for them. Printing and exported images
+    // always draw it.
     const QPaintDevice* device = painter->device();
-    const bool schermo = device && device->devType() == QInternal::Widget;
+    const int kind = device ? device->devType() : 0;
+    const bool schermo = kind == QInternal::Widget || kind == QInternal::Image || kind == QInternal::Pixmap;
     MainWindow* w = myDocument();
     const bool stampa = w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine());
     const bool minuscolo = m_attesa && schermo && !stampa

@@ -30,6 +30,7 @@
 #include "elements/ctipoobjrec.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
+#include "scene/drawingpreview.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -109,10 +110,7 @@ QList<QGraphicsItem*> topLevelItems(MainWindow* window)
 
 QImage anteprima(MainWindow* window)
 {
-    const QPixmap grab = window->view() ? window->view()->grab() : QPixmap();
-    if (grab.isNull())
-        return QImage();
-    return grab.scaled(kLatoAnteprima, kLatoAnteprima, Qt::KeepAspectRatio, Qt::FastTransformation).toImage();
+    return DrawingPreview::render(window, kLatoAnteprima);
 }
 
 // The floors that a document holds are those not deleted, so the active

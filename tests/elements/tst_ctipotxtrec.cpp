@@ -901,7 +901,8 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
     readable.render(&shown);
     QVERIFY(text->documentoCostruito());
 
-    // An image (the save preview, exports) always has the text drawn.
+    // A preview image leaves it out as the screen does; an exported image
+    // always has the text drawn.
     auto* other = new CTipoTxtRec(m_floor, m_window);
     QDataStream again(bytes);
     again.setVersion(QDataStream::Qt_5_15);
@@ -910,6 +911,10 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
     QPainter p(&image);
     p.scale(0.01, 0.01);
     other->paint(&p, &option, nullptr);
+    QVERIFY(!other->documentoCostruito());
+    m_window->m_faseCreaImmagine = true;
+    other->paint(&p, &option, nullptr);
+    m_window->m_faseCreaImmagine = false;
     QVERIFY(other->documentoCostruito());
 }
 

@@ -135,6 +135,7 @@ private slots:
     void segmentEndMarksNotDoubled();
     void readDrawingHasIndexAndNoGrips();
     void readFloorsTakeInputAsUpdated_data();
+    void previewShowsTheView();
     void readFloorsTakeInputAsUpdated();
     void plainItemsKeepStreamAligned();
     void pointWithoutParentJoinsScene();
@@ -661,6 +662,57 @@ void TestCSerialize::readFloorsTakeInputAsUpdated()
         for (QGraphicsItem* child : floor->childItems())
             after << child->flags();
     QCOMPARE(after, before);
+}
+
+// The preview a save stores is the view's visible area at its own size: the
+// sheet, the lines where the view shows them, a dimmed floor dimmed, and no
+// text document built for it.
+void TestCSerialize::previewShowsTheView()
+{
+    MainWindow source;
+    source.resize(900, 700);
+    source.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&source));
+    GraphicsView* view = source.view();
+    view->setTransform(QTransform());
+    view->centerOn(0, 0);
+    CTipoLucRec* active = source.mainHdl.at(0);
+    CTipoLucRec* other = source.mainHdl.at(1);
+    auto* line = new CTipoSegRec(QLineF(-100, 0, 100, 0), active, &source);
+    QPen pen(Qt::red, 3);
+    pen.setCosmetic(true);
+    line->setPen(pen);
+    auto* dimmed = new CTipoSegRec(QLineF(37, -100, 37, 100), other, &source);
+    pen.setColor(Qt::blue);
+    dimmed->setPen(pen);
+    other->setOpacity(0.3);
+    other->setVisible(true);
+    const QString file = path(QStringLiteral("anteprima.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QDataStream in(&raw);
+    qint32 series = 0;
+    QString error;
+    QImage preview;
+    QVERIFY(CSerialize::readHeader(in, series, error, &preview));
+    const QSize viewport = view->viewport()->size();
+    QCOMPARE(preview.size(), viewport.scaled(1000, 1000, Qt::KeepAspectRatio));
+    const qreal k = qreal(preview.width()) / viewport.width();
+    const auto at = [&](QPointF scenePoint) {
+        const QPoint p = view->mapFromScene(scenePoint);
+        return QColor(preview.pixel(qRound(p.x() * k), qRound(p.y() * k)));
+    };
+    QCOMPARE(at(QPointF(50, 0)), QColor(Qt::red));
+    const QColor sheet = QColor::fromRgb(source.gPOG.coloreSfondoRGB);
+    // Away from the axes and the grid.
+    QCOMPARE(at(QPointF(61, 23)), sheet);
+    // Blue laid over the sheet at the floor's opacity.
+    const QColor blue = at(QPointF(37, 23));
+    QVERIFY2(qAbs(blue.blue() - (0.3 * 255 + 0.7 * sheet.blue())) < 4
+                 && qAbs(blue.red() - 0.7 * sheet.red()) < 4,
+             qPrintable(blue.name() + QLatin1Char(' ') + sheet.name()));
 }
 
 void TestCSerialize::plainItemsKeepStreamAligned()
