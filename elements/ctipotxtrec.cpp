@@ -62,11 +62,11 @@ QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
             const QStringRef tag = html.midRef(i + 1, fine - i - 1);
             const int stile = tag.indexOf(QLatin1String("font-size:"));
             if (stile >= 0) {
-                int j = stile + 10;
-                int k = j;
+                const int inizio = stile + 10;
+                int k = inizio;
                 while (k < tag.size() && (tag.at(k).isDigit() || tag.at(k) == QLatin1Char('.')))
                     ++k;
-                const qreal valore = tag.mid(j, k - j).toDouble();
+                const qreal valore = tag.mid(inizio, k - inizio).toDouble();
                 const bool pixel = tag.mid(k, 2) == QLatin1String("px");
                 puntiMassimi = std::max(puntiMassimi, pixel ? valore * 0.75 : valore);
             }
@@ -114,7 +114,7 @@ QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
         }
         ++i;
     }
-    if (!riga.isEmpty() || righe.isEmpty())
+    if (inParagrafo || !riga.isEmpty() || righe.isEmpty())
         righe << riga;
     return righe;
 }
