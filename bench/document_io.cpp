@@ -21,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -63,11 +61,19 @@ qint64 residentKiB()
     return 0;
 }
 
+// Peak resident memory of this process, KiB. Not getrusage's: its maximum
+// carries over from the parent that started the process, and the parent
+// holds the whole source drawing.
 qint64 peakKiB()
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
 }
 
 // The fresh process: open the file, report time, elements and peak memory.

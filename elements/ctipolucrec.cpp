@@ -56,6 +56,11 @@ QGraphicsItem* readFloor(QDataStream& in, QGraphicsItem* parent, MainWindow* win
     CTipoLucRec* sheet = new CTipoLucRec(parent);
     sheet->setData(kDataSerieFile, window ? window->fileVersion() : serieDocumento);
     sheet->setMyDocument(window);
+    // A floor is read as one that takes no input, as all but the active one
+    // end up: its elements are made that way, and the floors' update after
+    // the read finds nothing to change on them.
+    if (!parent && window && !window->gPOG.selezionasuTuttiPiani)
+        sheet->setEnabled(false);
     sheet->deserialize(in);
     if (in.status() != QDataStream::Ok) {
         delete sheet;
@@ -289,9 +294,15 @@ bool CTipoLucRec::hasBlockChildReader(int typeWord)
 
 void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)
 {
-    const QGraphicsItem::GraphicsItemFlags flags = child->flags();
+    QGraphicsItem::GraphicsItemFlags flags = child->flags();
     child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     child->setParentItem(container);
+    // On a floor that takes no input the element takes none either, as
+    // acceptMouseLayer would leave it.
+    if (container && !container->isEnabled() && !container->parentItem() && container->type() == kTypePiani) {
+        flags &= ~(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+        child->setAcceptedMouseButtons(Qt::NoButton);
+    }
     child->setFlags(flags);
 }
 

@@ -1109,6 +1109,18 @@ QRectF CTipoSegRec::strokeBounds(const QLineF& l, qreal width)
     return QRectF(QPointF(x0, y0), QPointF(x1, y1));
 }
 
+bool CTipoSegRec::soloLinea(QPen& pen) const
+{
+    // The same conditions paint() tests, on the screen's side of each.
+    MainWindow* win = myDocument();
+    if (isSelected() || visibileSoloInStampa())
+        return false;
+    if (win && (win->scalaStampa() > 1.0 || win->faseCreaImmagine() || win->m_mostraPos))
+        return false;
+    pen = QGraphicsLineItem::pen();
+    return pen.isCosmetic();
+}
+
 void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     MainWindow* win = myDocument();

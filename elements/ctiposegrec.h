@@ -103,6 +103,10 @@ public:
     // before painting.
     void aggiornaAlone();
 
+    // Whether paint() would draw nothing but the line with one cosmetic pen
+    // (given in pen), so that a floor may draw it in a batch with others.
+    bool soloLinea(QPen& pen) const;
+
     // The parent as a floor sheet (null when the parent is not one).
     CTipoLucRec* layer() const;
 

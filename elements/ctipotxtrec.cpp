@@ -3,8 +3,10 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,10 +40,107 @@ QGraphicsItem* leggiTesto(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
 
 const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_TEXT, &leggiTesto);
 
+// The lines of plain text an html record shows, and the largest point size
+// its styles name: enough to size a text without building its document.
+QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
+{
+    QStringList righe;
+    QString riga;
+    int i = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+    const bool marcato = i >= 0;
+    if (!marcato)
+        i = 0;
+    const int n = html.size();
+    bool inParagrafo = false;
+    while (i < n) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const int fine = html.indexOf(QLatin1Char('>'), i);
+            if (fine < 0)
+                break;
+            const QStringRef tag = html.midRef(i + 1, fine - i - 1);
+            const int stile = tag.indexOf(QLatin1String("font-size:"));
+            if (stile >= 0) {
+                const int inizio = stile + 10;
+                int k = inizio;
+                while (k < tag.size() && (tag.at(k).isDigit() || tag.at(k) == QLatin1Char('.')))
+                    ++k;
+                const qreal valore = tag.mid(inizio, k - inizio).toDouble();
+                const bool pixel = tag.mid(k, 2) == QLatin1String("px");
+                puntiMassimi = std::max(puntiMassimi, pixel ? valore * 0.75 : valore);
+            }
+            const QStringRef nome = tag.split(QLatin1Char(' ')).value(0);
+            if (nome == QLatin1String("p") || nome == QLatin1String("li") || nome == QLatin1String("div")
+                || nome.startsWith(QLatin1Char('h'))) {
+                if (inParagrafo || !riga.isEmpty())
+                    righe << riga;
+                riga.clear();
+                inParagrafo = true;
+            } else if (nome.startsWith(QLatin1String("br"))) {
+                righe << riga;
+                riga.clear();
+            }
+            i = fine + 1;
+            continue;
+        }
+        if (c == QLatin1Char('&')) {
+            const int fine = html.indexOf(QLatin1Char(';'), i);
+            if (fine > i && fine - i < 10) {
+                const QStringRef nome = html.midRef(i + 1, fine - i - 1);
+                QChar decodificato = QLatin1Char('?');
+                if (nome == QLatin1String("lt"))
+                    decodificato = QLatin1Char('<');
+                else if (nome == QLatin1String("gt"))
+                    decodificato = QLatin1Char('>');
+                else if (nome == QLatin1String("amp"))
+                    decodificato = QLatin1Char('&');
+                else if (nome == QLatin1String("quot"))
+                    decodificato = QLatin1Char('"');
+                else if (nome == QLatin1String("nbsp"))
+                    decodificato = QLatin1Char(' ');
+                riga += decodificato;
+                i = fine + 1;
+                continue;
+            }
+        }
+        if (c == QLatin1Char('\n')) {
+            if (!marcato) {
+                righe << riga;
+                riga.clear();
+            }
+        } else {
+            riga += c;
+        }
+        ++i;
+    }
+    if (inParagrafo || !riga.isEmpty() || righe.isEmpty())
+        righe << riga;
+    return righe;
+}
+
 } // namespace
+
+// The record of a text whose document is not built yet, or the few settings
+// of a new text: applied to the document when it is built.
+struct CTipoTxtRec::Attesa {
+    QString html;
+    bool daRecord = false;
+    QFont font;
+    bool conFont = false;
+    QColor colore;
+    bool conColore = false;
+    qreal larghezza = -1;
+    Qt::TextInteractionFlags interazione = Qt::NoTextInteraction;
+    qreal margine = 0;
+    bool allinea = false;
+    int allineamento = Qt::AlignLeft;
+    mutable QRectF stima;
+    mutable bool conStima = false;
+};
 
 CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, MainWindow* window)
     : QGraphicsTextItem(parent)
+    , m_attesa(std::make_unique<Attesa>())
 {
     setMyDocument(window);
     initText();
@@ -79,8 +178,203 @@ CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent)
 
 void CTipoTxtRec::initText()
 {
-    document()->setDocumentMargin(0);
+    if (m_attesa)
+        m_attesa->margine = 0;
+    else
+        QGraphicsTextItem::document()->setDocumentMargin(0);
     setTextInteractionFlags(Qt::TextEditorInteraction);
+}
+
+// --- The document, built on first use ------------------------------------------
+
+void CTipoTxtRec::costruisciDocumento() const
+{
+    if (!m_attesa)
+        return;
+    CTipoTxtRec* self = const_cast<CTipoTxtRec*>(this);
+    // The index drops the estimated bounds before the real ones come.
+    self->prepareGeometryChange();
+    const std::unique_ptr<Attesa> a = std::move(self->m_attesa);
+    QGraphicsTextItem* base = self;
+    QTextDocument* doc = base->document();
+    if (a->daRecord)
+        base->setHtml(a->html);
+    if (a->conFont)
+        base->setFont(a->font);
+    if (a->conColore)
+        base->setDefaultTextColor(a->colore);
+    base->setTextInteractionFlags(a->interazione);
+    base->setTextWidth(a->larghezza);
+    if (a->allinea) {
+        const QTextCursor kept = base->textCursor();
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::Alignment(a->allineamento));
+        all.mergeBlockFormat(format);
+        all.clearSelection();
+        base->setTextCursor(kept);
+    }
+    doc->setDocumentMargin(a->margine);
+}
+
+QRectF CTipoTxtRec::stimaTesto() const
+{
+    const Attesa& a = *m_attesa;
+    if (a.conStima)
+        return a.stima;
+    qreal punti = 0;
+    const QStringList righe = a.daRecord ? righeDaHtml(a.html, punti) : QStringList(QString());
+    QFont f = a.conFont ? a.font : QFont();
+    if (punti > f.pointSizeF())
+        f.setPointSizeF(punti);
+    const QFontMetricsF metriche(f);
+    qreal larghezza = 0;
+    int linee = 0;
+    for (const QString& riga : righe) {
+        const qreal w = metriche.horizontalAdvance(riga);
+        larghezza = std::max(larghezza, w);
+        linee += a.larghezza > 0 && w > a.larghezza ? int(std::ceil(w / a.larghezza)) : 1;
+    }
+    if (a.larghezza >= 0)
+        larghezza = a.larghezza;
+    else
+        larghezza += 1;
+    const qreal m = a.margine;
+    a.stima = QRectF(0, 0, larghezza + 2 * m, linee * metriche.height() + 2 * m).adjusted(-1, -1, 1, 1);
+    a.conStima = true;
+    return a.stima;
+}
+
+QTextDocument* CTipoTxtRec::document() const
+{
+    costruisciDocumento();
+    return QGraphicsTextItem::document();
+}
+
+QString CTipoTxtRec::toHtml() const
+{
+    costruisciDocumento();
+    return QGraphicsTextItem::toHtml();
+}
+
+void CTipoTxtRec::setHtml(const QString& html)
+{
+    costruisciDocumento();
+    QGraphicsTextItem::setHtml(html);
+}
+
+QString CTipoTxtRec::toPlainText() const
+{
+    costruisciDocumento();
+    return QGraphicsTextItem::toPlainText();
+}
+
+void CTipoTxtRec::setPlainText(const QString& text)
+{
+    costruisciDocumento();
+    QGraphicsTextItem::setPlainText(text);
+}
+
+QFont CTipoTxtRec::font() const
+{
+    if (m_attesa && m_attesa->conFont)
+        return m_attesa->font;
+    costruisciDocumento();
+    return QGraphicsTextItem::font();
+}
+
+void CTipoTxtRec::setFont(const QFont& font)
+{
+    costruisciDocumento();
+    QGraphicsTextItem::setFont(font);
+}
+
+QColor CTipoTxtRec::defaultTextColor() const
+{
+    if (m_attesa && m_attesa->conColore)
+        return m_attesa->colore;
+    costruisciDocumento();
+    return QGraphicsTextItem::defaultTextColor();
+}
+
+void CTipoTxtRec::setDefaultTextColor(const QColor& colour)
+{
+    costruisciDocumento();
+    QGraphicsTextItem::setDefaultTextColor(colour);
+}
+
+qreal CTipoTxtRec::textWidth() const
+{
+    if (m_attesa)
+        return m_attesa->larghezza;
+    return QGraphicsTextItem::textWidth();
+}
+
+void CTipoTxtRec::setTextWidth(qreal width)
+{
+    costruisciDocumento();
+    QGraphicsTextItem::setTextWidth(width);
+}
+
+Qt::TextInteractionFlags CTipoTxtRec::textInteractionFlags() const
+{
+    if (m_attesa)
+        return m_attesa->interazione;
+    return QGraphicsTextItem::textInteractionFlags();
+}
+
+void CTipoTxtRec::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    if (!m_attesa) {
+        QGraphicsTextItem::setTextInteractionFlags(flags);
+        return;
+    }
+    // The item's own flags change as the toolkit would change them.
+    if (flags == Qt::NoTextInteraction)
+        setFlags(this->flags() & ~(ItemIsFocusable | ItemAcceptsInputMethod));
+    else
+        setFlags(this->flags() | ItemIsFocusable | ItemAcceptsInputMethod);
+    m_attesa->interazione = flags;
+}
+
+QTextCursor CTipoTxtRec::textCursor() const
+{
+    costruisciDocumento();
+    return QGraphicsTextItem::textCursor();
+}
+
+void CTipoTxtRec::setTextCursor(const QTextCursor& cursor)
+{
+    costruisciDocumento();
+    QGraphicsTextItem::setTextCursor(cursor);
+}
+
+void CTipoTxtRec::adjustSize()
+{
+    costruisciDocumento();
+    QGraphicsTextItem::adjustSize();
+}
+
+bool CTipoTxtRec::sceneEvent(QEvent* event)
+{
+    // The events of input reach the document; the window's activation goes
+    // to every item of the scene and leaves it alone.
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+        costruisciDocumento();
+    return QGraphicsTextItem::sceneEvent(event);
+}
+
+QVariant CTipoTxtRec::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    costruisciDocumento();
+    return QGraphicsTextItem::inputMethodQuery(query);
+}
+
+bool CTipoTxtRec::contains(const QPointF& point) const
+{
+    costruisciDocumento();
+    return QGraphicsTextItem::contains(point);
 }
 
 CTipoTxtRec::~CTipoTxtRec()
@@ -94,6 +388,8 @@ CTipoTxtRec::~CTipoTxtRec()
 
 QRectF CTipoTxtRec::rettangoloTesto() const
 {
+    if (m_attesa)
+        return stimaTesto();
     return QGraphicsTextItem::boundingRect().adjusted(-1, -1, 1, 1);
 }
 
@@ -123,7 +419,20 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         painter->drawRect(m_rectDraw);
         painter->restore();
     }
-    QGraphicsTextItem::paint(painter, option, widget);
+    // Glyphs under a pixel high on a screen or in a preview show nothing:
+    // such a text is not built for them. Printing and exported images
+    // always draw it.
+    const QPaintDevice* device = painter->device();
+    const int kind = device ? device->devType() : 0;
+    const bool schermo = kind == QInternal::Widget || kind == QInternal::Image || kind == QInternal::Pixmap;
+    MainWindow* w = myDocument();
+    const bool stampa = w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine());
+    const bool minuscolo = m_attesa && schermo && !stampa
+        && r.height() * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) < 1;
+    if (!minuscolo) {
+        costruisciDocumento();
+        QGraphicsTextItem::paint(painter, option, widget);
+    }
     if (visibileSoloInStampa()) {
         QPen dash(coloreNonInStampa, 2, Qt::DashLine);
         dash.setCosmetic(true);
@@ -154,10 +463,14 @@ void CTipoTxtRec::annullaHtml()
 
 void CTipoTxtRec::serialize(QDataStream& out)
 {
-    int alignment = textCursor().blockFormat().intProperty(QTextFormat::BlockAlignment);
+    // A text read and never built writes back the record it was read from.
+    if (m_attesa && !m_attesa->daRecord)
+        costruisciDocumento();
+    const Attesa* a = m_attesa.get();
+    int alignment = a ? a->allineamento : textCursor().blockFormat().intProperty(QTextFormat::BlockAlignment);
     if (alignment == 0)
         alignment = Qt::AlignLeft;
-    out << toHtml() << rotation() << scale() << pos() << font() << transform() << m_background
+    out << (a ? a->html : toHtml()) << rotation() << scale() << pos() << font() << transform() << m_background
         << m_areaColor << opacity() << defaultTextColor() << zValue() << m_dimFix << m_background
         << m_rectDraw << textWidth() << qint32(alignment) << opacity();
 
@@ -165,7 +478,7 @@ void CTipoTxtRec::serialize(QDataStream& out)
     listaInt.clear();
     listaBool.clear();
     listaString.clear();
-    listaReal.append(document()->documentMargin());
+    listaReal.append(a ? a->margine : document()->documentMargin());
     CTipiElementi::serialize(out);
 }
 
@@ -185,11 +498,23 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     if (!StreamIO::readColor(in, area))
         return;
     m_areaColor = area;
-    setHtml(html);
+    // A text not built yet keeps the record for its first paint or edit.
+    Attesa* a = m_attesa.get();
+    if (a) {
+        prepareGeometryChange();
+        a->html = html;
+        a->daRecord = true;
+        a->font = f;
+        a->conFont = true;
+        a->conStima = false;
+    } else {
+        setHtml(html);
+    }
     setRotation(rot);
     setScale(sc);
     setPosNoSignal(p);
-    setFont(f);
+    if (!a)
+        setFont(f);
     setTransform(t);
 
     qreal o = 1;
@@ -202,7 +527,12 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     qreal z = 0;
     StreamIO::readColor(in, colour);
     in >> z;
-    setDefaultTextColor(colour);
+    if (a) {
+        a->colore = colour;
+        a->conColore = true;
+    } else {
+        setDefaultTextColor(colour);
+    }
     // The stored z keeps the drawing's stacking. A text saved while selected
     // carries the selection lift, which does not belong to the drawing.
     if (z > kZValueInAltoCfr)
@@ -230,8 +560,14 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     }
 
     prepareGeometryChange();
-    setTextWidth(width);
-    if (m_dimFix) {
+    if (a) {
+        a->larghezza = width;
+        a->allinea = m_dimFix;
+        a->allineamento = alignment;
+    } else {
+        setTextWidth(width);
+    }
+    if (m_dimFix && !a) {
         const QTextCursor kept = textCursor();
         QTextCursor all(document());
         all.select(QTextCursor::Document);
@@ -243,8 +579,12 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     }
 
     CTipiElementi::deserialize(in);
-    if (!listaReal.isEmpty())
-        document()->setDocumentMargin(listaReal.constFirst());
+    if (!listaReal.isEmpty()) {
+        if (a)
+            a->margine = listaReal.constFirst();
+        else
+            document()->setDocumentMargin(listaReal.constFirst());
+    }
 }
 
 void CTipoTxtRec::copia(QDataStream& out)

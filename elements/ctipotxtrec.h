@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <memory>
+
 #include "elements/ctipielementi.h"
 
 // A block of rich text on a floor sheet, free (width follows the content) or
@@ -25,7 +27,32 @@ public:
     int type() const override { return QGraphicsItem::UserType + TYPE_TEXT; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // The rich-text document is built on first use (a paint that shows the
+    // text, an edit, a question only the document answers): a read text
+    // keeps its record until then. These hide the toolkit's own and build
+    // it first; the getters answer from the record while they can.
+    QTextDocument* document() const;
+    QString toHtml() const;
+    void setHtml(const QString& html);
+    QString toPlainText() const;
+    void setPlainText(const QString& text);
+    QFont font() const;
+    void setFont(const QFont& font);
+    QColor defaultTextColor() const;
+    void setDefaultTextColor(const QColor& colour);
+    qreal textWidth() const;
+    void setTextWidth(qreal width);
+    Qt::TextInteractionFlags textInteractionFlags() const;
+    void setTextInteractionFlags(Qt::TextInteractionFlags flags);
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor& cursor);
+    void adjustSize();
+    bool documentoCostruito() const { return !m_attesa; }
+    void costruisciDocumento() const;
 
     bool m_dimFix = false;
 
@@ -69,6 +96,7 @@ public:
     friend QDataStream& operator>>(QDataStream& in, CTipoTxtRec& text);
 
 protected:
+    bool sceneEvent(QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
@@ -85,7 +113,10 @@ protected:
     void applicaTrasformazioneGenitore(const QTransform& t);
 
 private:
+    struct Attesa;
     void initText();
+    // The bounds of the text before its document is built.
+    QRectF stimaTesto() const;
 
     bool m_trascina = true;
     QColor m_areaColor = QColor(Qt::white);
@@ -96,4 +127,5 @@ private:
     QPointF m_puntoPressione;
     QPointF m_ultimaPosScena;
     QPointF m_posScenaCorrente;
+    std::unique_ptr<Attesa> m_attesa;
 };

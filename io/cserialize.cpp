@@ -33,6 +33,7 @@
 #include "elements/mypuntographicitem.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
+#include "scene/drawingpreview.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -111,10 +112,7 @@ QList<QGraphicsItem*> topLevelItems(MainWindow* window)
 
 QImage anteprima(MainWindow* window)
 {
-    const QPixmap grab = window->view() ? window->view()->grab() : QPixmap();
-    if (grab.isNull())
-        return QImage();
-    return grab.scaled(kLatoAnteprima, kLatoAnteprima, Qt::KeepAspectRatio, Qt::FastTransformation).toImage();
+    return DrawingPreview::render(window, kLatoAnteprima);
 }
 
 // The floors that a document holds are those not deleted, so the active
@@ -155,8 +153,6 @@ void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* p
 
     window->setWindowModified(false);
     passo(progress, CSerialize::tr("Aggiorno menu"));
-    if (CTipoLucRec* active = window->currentLayer())
-        active->acceptMouseLayer(true);
     window->aggiornaMenuPiani();
     window->aggiornaMenuColori();
     window->aggiornaMenuColoriAree();

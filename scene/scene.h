@@ -174,6 +174,9 @@ public:
     QPointF polygonLastPoint;
     double salvaLunghezzaMinima = 0;
 
+    // The sheet, axes and grid behind the drawing, for pictures of it.
+    void disegnaSfondo(QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); }
+
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;

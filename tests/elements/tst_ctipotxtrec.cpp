@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -29,6 +31,28 @@ public:
     explicit Owner(int code, QGraphicsItem* parent = nullptr) : QGraphicsRectItem(parent), m_code(code) {}
     int type() const override { return QGraphicsItem::UserType + m_code; }
     int m_code;
+};
+
+// A screen that paints one text at a scale in its paint event.
+class PaintedWidget : public QWidget
+{
+public:
+    PaintedWidget(CTipoTxtRec* text, qreal scale) : m_text(text), m_scale(scale) { resize(50, 50); }
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.scale(m_scale, m_scale);
+        QStyleOptionGraphicsItem option;
+        m_text->paint(&p, &option, this);
+        painted = true;
+    }
+
+private:
+    CTipoTxtRec* m_text;
+    qreal m_scale;
 };
 
 QByteArray record(CTipoTxtRec& text)
@@ -101,6 +125,9 @@ private slots:
     void annullaHtmlDropsFormats();
     void blockReader();
     void panel();
+    void readTextBuiltOnFirstUse_data();
+    void readTextBuiltOnFirstUse();
+    void readTextPaintedSmallStaysUnbuilt();
 
 private:
     MainWindow* m_window = nullptr;
@@ -777,6 +804,118 @@ void TestCTipoTxtRec::panel()
     QVERIFY(ui->angoloTesto->text().isEmpty());
     QCOMPARE(ui->dial_Rotazione->value(), 270);
     QCOMPARE(ui->fontComboBox->currentIndex(), -1);
+}
+
+void TestCTipoTxtRec::readTextBuiltOnFirstUse_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("dimFix");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("one line") << QStringLiteral("Testo 12345") << false << 9.0;
+    QTest::newRow("two paragraphs, large") << QStringLiteral("<p>uno</p><p>secondo &amp; pi&ugrave;</p>") << false
+                                           << 30.0;
+    QTest::newRow("bigger span") << QStringLiteral("<p>a <span style=\" font-size:40pt;\">grande</span></p>")
+                                 << false << 9.0;
+    QTest::newRow("in a frame") << QStringLiteral("<p>nel riquadro</p>") << true << 12.0;
+}
+
+// A text read from its record waits for its first use to build the rich-text
+// document; meanwhile it writes back the record it was read from, and its
+// estimated bounds hold the real ones closely enough for the scene to find it.
+void TestCTipoTxtRec::readTextBuiltOnFirstUse()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, dimFix);
+    QFETCH(qreal, points);
+    CTipoTxtRec source(m_floor, m_window);
+    source.setHtml(html);
+    source.setFont(QFont(QStringLiteral("Helvetica"), 1));
+    source.document()->setDefaultFont(QFont(QStringLiteral("Helvetica"), 1));
+    QFont f(QStringLiteral("Helvetica"));
+    f.setPointSizeF(points);
+    source.setFont(f);
+    source.setPos(40, 70);
+    source.m_dimFix = dimFix;
+    if (dimFix) {
+        source.setRectDraw(QRectF(0, 0, 90, 60));
+        source.setTextWidth(90);
+    }
+    const QByteArray bytes = record(source);
+
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    text->deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(!text->documentoCostruito());
+    // Questions the record answers leave it unbuilt.
+    QCOMPARE(text->font(), f);
+    QCOMPARE(text->textWidth(), source.textWidth());
+    QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(!(text->flags() & QGraphicsItem::ItemIsFocusable));
+    QCOMPARE(record(*text), bytes);
+    QVERIFY(!text->documentoCostruito());
+
+    const QRectF estimate = text->boundingRect();
+    QVERIFY(m_window->scene()->items(text->mapToScene(estimate.center())).contains(text));
+    text->costruisciDocumento();
+    QVERIFY(text->documentoCostruito());
+    const QRectF real = text->boundingRect();
+    if (dimFix) {
+        QCOMPARE(estimate, real);
+    } else {
+        // Close on every side, never much smaller.
+        QVERIFY2(estimate.width() >= real.width() * 0.8 && estimate.width() <= real.width() * 1.6,
+                 qPrintable(QStringLiteral("%1 against %2").arg(estimate.width()).arg(real.width())));
+        QVERIFY2(estimate.height() >= real.height() * 0.8 && estimate.height() <= real.height() * 2.5,
+                 qPrintable(QStringLiteral("%1 against %2").arg(estimate.height()).arg(real.height())));
+    }
+    // The index holds the real bounds once built.
+    const QPointF corner = text->mapToScene(real.bottomRight() - QPointF(0.5, 0.5));
+    QVERIFY(m_window->scene()->items(QRectF(corner, QSizeF(0.1, 0.1))).contains(text));
+    QCOMPARE(text->toPlainText(), source.toPlainText());
+    QCOMPARE(text->toHtml(), source.toHtml());
+    QCOMPARE(record(*text), record(source));
+}
+
+// Painted on a screen smaller than a pixel the text draws nothing and stays
+// unbuilt; painted readable, it is built.
+void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
+{
+    CTipoTxtRec source(m_floor, m_window);
+    source.setPlainText(QStringLiteral("Testo"));
+    const QByteArray bytes = record(source);
+    auto* text = new CTipoTxtRec(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    text->deserialize(in);
+    QVERIFY(!text->documentoCostruito());
+
+    QStyleOptionGraphicsItem option;
+    PaintedWidget screen(text, 0.01);
+    QImage shown(50, 50, QImage::Format_ARGB32_Premultiplied);
+    screen.render(&shown);
+    QVERIFY(screen.painted);
+    QVERIFY(!text->documentoCostruito());
+    PaintedWidget readable(text, 1);
+    readable.render(&shown);
+    QVERIFY(text->documentoCostruito());
+
+    // A preview image leaves it out as the screen does; an exported image
+    // always has the text drawn.
+    auto* other = new CTipoTxtRec(m_floor, m_window);
+    QDataStream again(bytes);
+    again.setVersion(QDataStream::Qt_5_15);
+    other->deserialize(again);
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.scale(0.01, 0.01);
+    other->paint(&p, &option, nullptr);
+    QVERIFY(!other->documentoCostruito());
+    m_window->m_faseCreaImmagine = true;
+    other->paint(&p, &option, nullptr);
+    m_window->m_faseCreaImmagine = false;
+    QVERIFY(other->documentoCostruito());
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoTxtRec)

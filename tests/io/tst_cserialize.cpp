@@ -135,6 +135,9 @@ private slots:
     void deletedAndHelperItemsNotWritten();
     void segmentEndMarksNotDoubled();
     void readDrawingHasIndexAndNoGrips();
+    void readFloorsTakeInputAsUpdated_data();
+    void previewShowsTheView();
+    void readFloorsTakeInputAsUpdated();
     void plainItemsKeepStreamAligned();
     void pointWithoutParentJoinsScene();
     void thinThicknessReadsAsZero();
@@ -603,6 +606,128 @@ void TestCSerialize::readDrawingHasIndexAndNoGrips()
         inRect += item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
     // Segments 5 and 6 reach into the rectangle; 4 ends 5 cm short of it.
     QCOMPARE(inRect, 2);
+}
+
+void TestCSerialize::readFloorsTakeInputAsUpdated_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<bool>("allFloors");
+    QTest::newRow("first floor active") << 0 << false;
+    QTest::newRow("third floor active") << 2 << false;
+    QTest::newRow("selection on every floor") << 1 << true;
+}
+
+// After a read, the elements of the floors take input exactly as the floors'
+// update leaves them, the elements having been made so while read; the texts
+// wait for their first use to build their documents.
+void TestCSerialize::readFloorsTakeInputAsUpdated()
+{
+    QFETCH(int, active);
+    QFETCH(bool, allFloors);
+    MainWindow source;
+    for (int i = 0; i < 12; ++i) {
+        CTipoLucRec* floor = source.mainHdl.at(i % 3);
+        if (i % 4 == 3) {
+            auto* text = new CTipoTxtRec(floor, &source);
+            text->setPlainText(QStringLiteral("T%1").arg(i));
+        } else {
+            auto* seg = new CTipoSegRec(floor, &source);
+            seg->setP1P2NoUNDO(QPointF(i * 20, 0), QPointF(i * 20 + 15, 10));
+            if (i == 4)
+                seg->setBloccato(true);
+        }
+    }
+    source.pnAtt = active;
+    // The option travels with the document.
+    source.gPOG.selezionasuTuttiPiani = allFloors;
+    const QString file = path(QStringLiteral("ingresso.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(target.pnAtt, active);
+    int texts = 0;
+    for (int f = 0; f < 3; ++f) {
+        CTipoLucRec* floor = target.mainHdl.at(f);
+        QCOMPARE(floor->isEnabled(), allFloors || f == active);
+        for (QGraphicsItem* child : floor->childItems()) {
+            const bool takes = floor->isEnabled();
+            auto* element = dynamic_cast<CTipiElementi*>(child);
+            QVERIFY(element);
+            QCOMPARE(bool(child->flags() & QGraphicsItem::ItemIsSelectable), takes);
+            QCOMPARE(bool(child->flags() & QGraphicsItem::ItemIsMovable), takes && !element->bloccato());
+            QCOMPARE(child->acceptedMouseButtons() != Qt::NoButton, takes);
+            if (auto* text = dynamic_cast<CTipoTxtRec*>(child)) {
+                QVERIFY(!text->documentoCostruito());
+                ++texts;
+            }
+        }
+    }
+    QCOMPARE(texts, 3);
+    // The update the floors get later changes nothing.
+    QList<QGraphicsItem::GraphicsItemFlags> before;
+    for (CTipoLucRec* floor : qAsConst(target.mainHdl))
+        for (QGraphicsItem* child : floor->childItems())
+            before << child->flags();
+    target.aggiornaPiani(false);
+    QList<QGraphicsItem::GraphicsItemFlags> after;
+    for (CTipoLucRec* floor : qAsConst(target.mainHdl))
+        for (QGraphicsItem* child : floor->childItems())
+            after << child->flags();
+    QCOMPARE(after, before);
+}
+
+// The preview a save stores is the view's visible area at its own size: the
+// sheet, the lines where the view shows them, a dimmed floor dimmed, and no
+// text document built for it.
+void TestCSerialize::previewShowsTheView()
+{
+    MainWindow source;
+    source.resize(900, 700);
+    source.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&source));
+    GraphicsView* view = source.view();
+    view->setTransform(QTransform());
+    view->centerOn(0, 0);
+    CTipoLucRec* active = source.mainHdl.at(0);
+    CTipoLucRec* other = source.mainHdl.at(1);
+    auto* line = new CTipoSegRec(QLineF(-100, 0, 100, 0), active, &source);
+    QPen pen(Qt::red, 3);
+    pen.setCosmetic(true);
+    line->setPen(pen);
+    auto* dimmed = new CTipoSegRec(QLineF(37, -100, 37, 100), other, &source);
+    pen.setColor(Qt::blue);
+    dimmed->setPen(pen);
+    other->setOpacity(0.3);
+    other->setVisible(true);
+    const QString file = path(QStringLiteral("anteprima.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QDataStream in(&raw);
+    qint32 series = 0;
+    QString error;
+    QImage preview;
+    QVERIFY(CSerialize::readHeader(in, series, error, &preview));
+    const QSize viewport = view->viewport()->size();
+    QCOMPARE(preview.size(), viewport.scaled(1000, 1000, Qt::KeepAspectRatio));
+    const qreal k = qreal(preview.width()) / viewport.width();
+    const auto at = [&](QPointF scenePoint) {
+        const QPoint p = view->mapFromScene(scenePoint);
+        return QColor(preview.pixel(qRound(p.x() * k), qRound(p.y() * k)));
+    };
+    QCOMPARE(at(QPointF(50, 0)), QColor(Qt::red));
+    const QColor sheet = QColor::fromRgb(source.gPOG.coloreSfondoRGB);
+    // Away from the axes and the grid.
+    QCOMPARE(at(QPointF(61, 23)), sheet);
+    // Blue laid over the sheet at the floor's opacity.
+    const QColor blue = at(QPointF(37, 23));
+    QVERIFY2(qAbs(blue.blue() - (0.3 * 255 + 0.7 * sheet.blue())) < 4
+                 && qAbs(blue.red() - 0.7 * sheet.red()) < 4,
+             qPrintable(blue.name() + QLatin1Char(' ') + sheet.name()));
 }
 
 void TestCSerialize::plainItemsKeepStreamAligned()

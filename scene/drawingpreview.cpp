@@ -1,0 +1,152 @@
+#include "scene/drawingpreview.h"
+
+#include <algorithm>
+
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QVector>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+namespace {
+
+class Pass
+{
+public:
+    Pass(QPainter& painter, const QTransform& view, const QRectF& visible)
+        : m_painter(painter)
+        , m_view(view)
+        , m_visible(visible)
+    {
+    }
+
+    // The item's children in their stacking order, each with its own.
+    void drawChildren(QGraphicsItem* parent, qreal parentOpacity)
+    {
+        const QList<QGraphicsItem*> children = parent->childItems();
+        for (QGraphicsItem* item : children)
+            drawItem(item, parentOpacity);
+    }
+
+    void drawItem(QGraphicsItem* item, qreal parentOpacity)
+    {
+        if (!item->isVisible())
+            return;
+        const qreal opacity = parentOpacity * item->opacity();
+        if (opacity < 0.001)
+            return;
+        const QTransform t = item->deviceTransform(m_view);
+        if (!(item->flags() & QGraphicsItem::ItemHasNoContents)
+            && t.mapRect(item->boundingRect()).adjusted(-2, -2, 2, 2).intersects(m_visible)) {
+            QPen pen;
+            if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI
+                && static_cast<CTipoSegRec*>(item)->soloLinea(pen) && pen.style() == Qt::SolidLine) {
+                const QLineF l = static_cast<CTipoSegRec*>(item)->line();
+                addLine(QLineF(t.map(l.p1()), t.map(l.p2())), pen, opacity);
+            } else if (item->type() != QGraphicsItem::UserType + TYPE_PIANI) {
+                flush();
+                paint(item, t, opacity);
+            }
+        }
+        if (!item->childItems().isEmpty()) {
+            flush();
+            drawChildren(item, opacity);
+        }
+    }
+
+    void flush()
+    {
+        if (m_lines.isEmpty())
+            return;
+        m_painter.setWorldTransform(QTransform());
+        m_painter.setOpacity(m_opacity);
+        m_painter.setPen(m_pen);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawLines(m_lines);
+        m_lines.clear();
+    }
+
+private:
+    void addLine(const QLineF& line, const QPen& pen, qreal opacity)
+    {
+        if (!m_lines.isEmpty() && (opacity != m_opacity || pen != m_pen))
+            flush();
+        m_pen = pen;
+        m_opacity = opacity;
+        m_lines.append(line);
+    }
+
+    void paint(QGraphicsItem* item, const QTransform& t, qreal opacity)
+    {
+        const QRectF box = item->boundingRect();
+        QStyleOptionGraphicsItem option;
+        option.rect = box.toRect();
+        option.exposedRect = box;
+        option.matrix = t.toAffine();
+        if (item->isSelected())
+            option.state |= QStyle::State_Selected;
+        if (item->isEnabled())
+            option.state |= QStyle::State_Enabled;
+        m_painter.save();
+        m_painter.setWorldTransform(t);
+        m_painter.setOpacity(opacity);
+        item->paint(&m_painter, &option, nullptr);
+        m_painter.restore();
+    }
+
+    QPainter& m_painter;
+    QTransform m_view;
+    QRectF m_visible;
+    QVector<QLineF> m_lines;
+    QPen m_pen;
+    qreal m_opacity = 1;
+};
+
+} // namespace
+
+QImage DrawingPreview::render(MainWindow* window, int side)
+{
+    GraphicsView* view = window ? window->view() : nullptr;
+    Scene* scene = window ? window->scene() : nullptr;
+    if (!view || !scene || side <= 0)
+        return QImage();
+    const QSize viewport = view->viewport()->size();
+    if (viewport.isEmpty())
+        return QImage();
+    const QSize size = viewport.scaled(side, side, Qt::KeepAspectRatio);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+
+    // The view's own transform, brought to the picture's size.
+    const QTransform toImage = QTransform::fromScale(qreal(size.width()) / viewport.width(),
+                                                     qreal(size.height()) / viewport.height());
+    const QTransform t = view->viewportTransform() * toImage;
+    const QRectF visibleScene = view->viewportTransform().inverted().mapRect(QRectF(view->viewport()->rect()));
+
+    QPainter painter(&image);
+    painter.setRenderHints(view->renderHints());
+    painter.setWorldTransform(t);
+    scene->disegnaSfondo(&painter, visibleScene);
+
+    // The floors and the overlay in their stacking order.
+    QList<QGraphicsItem*> tops;
+    for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
+        if (floor && floor->scene() == scene && !floor->parentItem())
+            tops.append(floor);
+    }
+    if (window->overlayLayer && window->overlayLayer->scene() == scene)
+        tops.append(window->overlayLayer);
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    Pass pass(painter, view->viewportTransform() * toImage, QRectF(image.rect()));
+    for (QGraphicsItem* top : qAsConst(tops))
+        pass.drawItem(top, 1);
+    pass.flush();
+    painter.end();
+    return image;
+}
