@@ -1092,15 +1092,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_w));
         // Not from a text field, which takes the key as a character.
         m_w->setFocus();
-        QSignalSpy clicks(m_w->ui->toolButton_immaginecloud, &QToolButton::clicked);
+        QToolButton* button = m_w->ui->toolButton_immaginecloud;
+        QSignalSpy presses(button, &QToolButton::pressed);
+        QSignalSpy clicks(button, &QToolButton::clicked);
         m_w->ui->stackedWidget->setCurrentIndex(kTestoPanel);
         QTest::keyClick(m_w->windowHandle(), Qt::Key_Backslash);
-        // A shortcut clicks its button after a short animation.
-        QTest::qWait(250);
+        // A shortcut presses its button at once and clicks it when the press
+        // animation ends: with no press there is no click to come.
+        QCOMPARE(presses.count(), 0);
+        QVERIFY(!button->isDown());
         QCOMPARE(clicks.count(), 0);
         m_w->ui->stackedWidget->setCurrentIndex(kCloudPanel);
         QTest::keyClick(m_w->windowHandle(), Qt::Key_Backslash);
-        QTRY_COMPARE(clicks.count(), 1);
+        QCOMPARE(presses.count(), 1);
+        QVERIFY(clicks.wait(5000));
+        QCOMPARE(clicks.count(), 1);
     }
 
     void locales_data()

@@ -168,7 +168,7 @@ void TestMyServices::startAgainBySameHost()
     ModalAnswer answer(QMessageBox::Ok);
     g_svcs.init(nullptr);
     g_svcs.init(nullptr);
-    QTest::qWait(50);
+    // A failed start shows its message modally, from inside init().
     QVERIFY(!answer.seen());
     QVERIFY(odIsInitialized());
     g_svcs.uninit();

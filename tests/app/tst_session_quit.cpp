@@ -1,10 +1,12 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/wait.h>
 
 #include "mainwindow.h"
 #include "modalanswer.h"
@@ -21,6 +23,19 @@ class TestSessionQuit : public QObject
 
 private:
     static MyApplication* app() { return MyApplication::instance(); }
+
+    // The process-wide pending signal mask of a process, as the kernel shows it.
+    static QByteArray pendingSignals(pid_t pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return "<no process>";
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("ShdPnd:"))
+                return line.mid(7).trimmed();
+        }
+        return "<no mask>";
+    }
 
     static void requestQuit()
     {
@@ -83,12 +98,22 @@ private slots:
         SessionProcess other;
         QVERIFY(other.waitReady());
 
+        // Held stopped, the other session keeps any signal sent to it pending,
+        // where it can be read, instead of handling it at some later moment.
+        const auto pid = static_cast<pid_t>(other.pid());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        siginfo_t info {};
+        QCOMPARE(::waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT), 0);
+        QCOMPARE(info.si_code, CLD_STOPPED);
+        const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+
         MainWindow* w = app()->m_MainWindow;
         ModalAnswer box(QMessageBox::Discard);
         requestQuit();
         QVERIFY(box.seen());
         QVERIFY(!w->isVisible());
-        QTest::qWait(500);
+        // Signals go out from inside the quit handling, so they are pending by now.
+        QCOMPARE(pendingSignals(pid), QByteArray("0000000000000000"));
         QCOMPARE(other.process().state(), QProcess::Running);
         QCOMPARE(other.standardOutput(), QString());
     }

@@ -1,6 +1,7 @@
 // The plan view: scale display, zoom commands, wheel zoom at the mouse,
 // scrolling and the drag modes around mouse buttons.
 #include <QAction>
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -263,8 +264,12 @@ void TestGraphicsView::axesSpanVisibleArea()
     QCOMPARE(m_w->scene()->getAxisMouseX()->line(), QLineF(-(p2.x() - p1.x()), 0, p2.x() - p1.x(), 0));
     QCOMPARE(m_w->scene()->getAxisMouseY()->line(), QLineF(0, -(p2.y() - p1.y()), 0, p2.y() - p1.y()));
     // A resize keeps them as long as the visible area.
+    const QSize before = v->size();
     m_w->resize(900, 700);
-    QTest::qWait(20);
+    // The view follows through the window's layout; the platform's own report
+    // of the new geometry waits in the event queue.
+    QCoreApplication::processEvents();
+    QVERIFY(v->size() != before);
     const QPointF q1 = v->mapToScene(QPoint(0, 0));
     const QPointF q2 = v->mapToScene(QPoint(v->width(), v->height()));
     QCOMPARE(m_w->scene()->getAxisMouseX()->line().x2(), q2.x() - q1.x());

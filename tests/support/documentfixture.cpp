@@ -1,8 +1,13 @@
 #include "documentfixture.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineF>
+#include <QSaveFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -19,9 +24,12 @@ bool reportStartedSession(int argc, char** argv)
 {
     if (argc != 3 || qstrcmp(argv[2], "new") != 0 || !qEnvironmentVariableIsSet(kSessionMarker))
         return false;
-    QFile marker(QFile::decodeName(qgetenv(kSessionMarker)));
-    if (marker.open(QIODevice::WriteOnly))
+    // Written aside and renamed into place: once the file exists it is whole.
+    QSaveFile marker(QFile::decodeName(qgetenv(kSessionMarker)));
+    if (marker.open(QIODevice::WriteOnly)) {
         marker.write(QByteArray(argv[1]) + '\n' + argv[2]);
+        marker.commit();
+    }
     return true;
 }
 
@@ -34,10 +42,12 @@ void expectStartedSession(const QString& markerFile)
 QStringList startedSessionArguments(const QString& markerFile)
 {
     QFile file(markerFile);
-    for (int i = 0; i < 200 && !file.exists(); ++i)
-        QTest::qWait(50);
-    // The file exists before its text is written.
-    QTest::qWait(100);
+    // Watched before the first look, so that its arrival cannot slip between.
+    QFileSystemWatcher watcher({QFileInfo(markerFile).absolutePath()});
+    QSignalSpy arrivals(&watcher, &QFileSystemWatcher::directoryChanged);
+    QDeadlineTimer deadline(10000);
+    while (!file.exists() && !deadline.hasExpired())
+        arrivals.wait(int(qMax<qint64>(1, deadline.remainingTime())));
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("<no session started>")};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
