@@ -26,27 +26,11 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
+#include "foreignelement.h"
 #include "testenvironment.h"
 
 namespace {
 
-// An element of a kind this build cannot read back.
-class ForeignElement : public QGraphicsRectItem, public CTipiElementi
-{
-public:
-    ForeignElement(int code, QGraphicsItem* parent)
-        : QGraphicsRectItem(parent)
-        , m_code(code)
-    {
-    }
-    int type() const override { return QGraphicsItem::UserType + m_code; }
-    void serialize(QDataStream& out) override
-    {
-        out << rect();
-        CTipiElementi::serialize(out);
-    }
-    int m_code;
-};
 
 QByteArray recordOf(QGraphicsItem* item)
 {

@@ -16,27 +16,11 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
+#include "foreignelement.h"
 #include "testenvironment.h"
 
 namespace {
 
-// An element of a kind the format defines and this build cannot read.
-class ForeignElement : public QGraphicsRectItem, public CTipiElementi
-{
-public:
-    ForeignElement(int code, QGraphicsItem* parent)
-        : QGraphicsRectItem(parent)
-        , m_code(code)
-    {
-    }
-    int type() const override { return QGraphicsItem::UserType + m_code; }
-    void serialize(QDataStream& out) override
-    {
-        out << rect();
-        CTipiElementi::serialize(out);
-    }
-    int m_code;
-};
 
 QString path(const QString& name)
 {
