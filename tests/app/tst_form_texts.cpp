@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -186,16 +187,27 @@ class TestFormTexts : public QObject
             show(0);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             // The tab bar and box buttons are the container's own.
-            for (QObject* child : w->children()) {
-                auto* cw = qobject_cast<QWidget*>(child);
+            for (const QPointer<QWidget>& cw : childWidgets(w)) {
                 if (cw && !pages.contains(cw) && !cw->inherits("QStackedWidget") && !cw->isHidden())
                     visit(cw);
             }
             return;
         }
-        for (QObject* child : w->children())
-            if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow())
+        for (const QPointer<QWidget>& cw : childWidgets(w))
+            if (cw && !cw->isWindow())
                 visit(cw);
+    }
+
+    // The child widgets of w as they are now: showing a page runs the
+    // program's own slots, which may add or remove children of w meanwhile.
+    static QList<QPointer<QWidget>> childWidgets(const QWidget* w)
+    {
+        QList<QPointer<QWidget>> found;
+        const QObjectList children = w->children();
+        for (QObject* child : children)
+            if (auto* cw = qobject_cast<QWidget*>(child))
+                found << cw;
+        return found;
     }
 
 private slots:
