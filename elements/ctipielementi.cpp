@@ -628,6 +628,16 @@ void CTipiElementi::setSelectedAll()
     m_myDocument->selezionaTutto = was;
 }
 
+void CTipiElementi::stretchPosizione(QLineF line, qreal before, qreal after)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    QPointF p = item->scenePos();
+    StretchPunto(p, line, before, after);
+    item->setPos(item->parentItem() ? item->parentItem()->mapFromScene(p) : p);
+}
+
 int CTipiElementi::StretchPunto(QPointF& p, QLineF line, qreal before, qreal after)
 {
     auto equal = [](double a, double b) {

@@ -180,6 +180,9 @@ public:
     void setSelectedAll();
     // Works on a vertical or horizontal cutting line: 1 when x moved, 2 when y.
     static int StretchPunto(QPointF& p, QLineF line, qreal before, qreal after);
+    // Stretches an element placed by one point: the cutting line is in
+    // scene coordinates, like the place the element shows at.
+    void stretchPosizione(QLineF line, qreal before, qreal after);
     bool isGraphicsElement() const;
     QPen penSpessoreStampa(QPen pen, int index) const;
     void SetZValueMax();

@@ -159,10 +159,7 @@ void CTipoLuceRec::trasla(qreal dx, qreal dy)
 
 void CTipoLuceRec::stretch(QLineF line, qreal before, qreal after)
 {
-    // The cutting line is in scene coordinates, like the point it moves.
-    QPointF p = scenePos();
-    StretchPunto(p, line, before, after);
-    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
+    stretchPosizione(line, before, after);
 }
 
 void CTipoLuceRec::traslaZ(qreal dz, bool)

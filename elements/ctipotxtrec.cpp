@@ -724,10 +724,7 @@ void CTipoTxtRec::rototrasla(QPointF centre, QPointF translation, qreal angle, q
 
 void CTipoTxtRec::stretch(QLineF line, qreal before, qreal after)
 {
-    // The cutting line is in scene coordinates, like the point it moves.
-    QPointF p = scenePos();
-    StretchPunto(p, line, before, after);
-    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
+    stretchPosizione(line, before, after);
 }
 
 void CTipoTxtRec::aggiornaPos()

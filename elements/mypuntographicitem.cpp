@@ -359,10 +359,7 @@ void MyPuntoGraphicItem::traslaZ(qreal dz, bool)
 
 void MyPuntoGraphicItem::stretch(QLineF line, qreal before, qreal after)
 {
-    // The cutting line is in scene coordinates, like the point it moves.
-    QPointF p = scenePos();
-    StretchPunto(p, line, before, after);
-    setPos(parentItem() ? parentItem()->mapFromScene(p) : p);
+    stretchPosizione(line, before, after);
 }
 
 void MyPuntoGraphicItem::removeAllLabel()
