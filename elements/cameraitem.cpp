@@ -1,6 +1,5 @@
 #include "elements/cameraitem.h"
 
-
 #include <cmath>
 
 #include <QBuffer>
@@ -28,9 +27,11 @@ namespace {
 
 constexpr qreal kHandleZ = 10000;
 
+} // namespace
+
 // A document's camera record goes into the window's own camera: nothing new
 // is made. Only the top level of a document carries one.
-QGraphicsItem* readCamera(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* cameraItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     if (!window || !window->mycamera || (parent && parent != window->overlayLayer)) {
         in.setStatus(QDataStream::ReadCorruptData);
@@ -46,15 +47,9 @@ QGraphicsItem* readCamera(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
     return cam;
 }
 
-const bool kReaderRegistered =
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_CAMERA, &readCamera);
-
-} // namespace
-
 cameraItem::cameraItem(QLineF line, QGraphicsItem* parent)
     : CTipoSegRec(line, parent, nullptr)
 {
-    Q_UNUSED(kReaderRegistered);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setVisible(true);
     setToolTip(tr("Camera"));

@@ -39,22 +39,6 @@ bool isType(const QGraphicsItem* item, int code)
     return item && item->type() == kUser + code;
 }
 
-QGraphicsItem* readWall(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    auto* wall = new CTipoMurRec(parent, window);
-    in >> *wall;
-    if (in.status() != QDataStream::Ok) {
-        delete wall;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(wall, parent);
-    wall->addHandles();
-    return wall;
-}
-
-const bool kReaderRegistered = CTipoLucRec::registerItemReader(kUser + TYPE_WALL, &readWall);
-
 qreal dot(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
@@ -116,13 +100,26 @@ QVector<int>* pieceFillTable(MainWindow* win, int kind)
 
 } // namespace
 
+QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* wall = new CTipoMurRec(parent, window);
+    in >> *wall;
+    if (in.status() != QDataStream::Ok) {
+        delete wall;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(wall, parent);
+    wall->addHandles();
+    return wall;
+}
+
 // --- construction ---
 
 CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* doc)
     : QGraphicsLineItem(parent)
     , CTipiElementi(nullptr)
 {
-    Q_UNUSED(kReaderRegistered);
     setMyDocument(doc);
     QPen p;
     p.setWidthF(2);

@@ -40,24 +40,6 @@ constexpr qreal kZeroLength = 1e-12;
 constexpr qreal kSelectionRaise = 1000000;
 constexpr qreal kSelectionThreshold = 100000;
 
-QGraphicsItem* readSegment(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    auto* seg = new CTipoSegRec(parent, window);
-    in >> *seg;
-    if (in.status() != QDataStream::Ok) {
-        delete seg;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(seg, parent);
-    // No grips: they are made when the segment is selected or pointed at.
-    seg->addMarkers();
-    return seg;
-}
-
-const bool kReaderRegistered =
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readSegment);
-
 // Label rotation that keeps a text readable left to right.
 qreal readableAngle(qreal a)
 {
@@ -72,11 +54,25 @@ QPointF unit(QPointF v)
 
 } // namespace
 
+QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* seg = new CTipoSegRec(parent, window);
+    in >> *seg;
+    if (in.status() != QDataStream::Ok) {
+        delete seg;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(seg, parent);
+    // No grips: they are made when the segment is selected or pointed at.
+    seg->addMarkers();
+    return seg;
+}
+
 CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* window)
     : CTipiElementi(nullptr)
     , QGraphicsLineItem(parent)
 {
-    Q_UNUSED(kReaderRegistered);
     QPen p;
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::MiterJoin);

@@ -24,22 +24,6 @@
 
 namespace {
 
-QGraphicsItem* leggiTesto(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    CTipoTxtRec* text = new CTipoTxtRec(parent, window);
-    text->deserialize(in);
-    if (in.status() != QDataStream::Ok) {
-        delete text;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(text, parent);
-    // No grips: they are made when the text is selected or pointed at.
-    return text;
-}
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_TEXT, &leggiTesto);
-
 // The lines of plain text an html record shows, and the largest point size
 // its styles name: enough to size a text without building its document.
 QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
@@ -119,6 +103,20 @@ QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
 }
 
 } // namespace
+
+QGraphicsItem* CTipoTxtRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    CTipoTxtRec* text = new CTipoTxtRec(parent, window);
+    text->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete text;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(text, parent);
+    // No grips: they are made when the text is selected or pointed at.
+    return text;
+}
 
 // The record of a text whose document is not built yet, or the few settings
 // of a new text: applied to the document when it is built.

@@ -18,8 +18,10 @@ bool genitoreDiTipo(const QGraphicsItem* item, int code)
     return parent && parent->type() == QGraphicsItem::UserType + code;
 }
 
+} // namespace
+
 // Never written any more, but older files list labels as children.
-QGraphicsItem* leggiEtichetta(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* LabelGraphics::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     LabelGraphics* label = new LabelGraphics(parent);
     label->setMyDocument(window);
@@ -30,10 +32,6 @@ QGraphicsItem* leggiEtichetta(QDataStream& in, QGraphicsItem* parent, MainWindow
     }
     return label;
 }
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_LABEL, &leggiEtichetta);
-
-} // namespace
 
 LabelGraphics::LabelGraphics(QGraphicsItem* parent)
     : CTipoTxtRec(parent, nullptr)

@@ -14,7 +14,10 @@ public:
     LabelGraphics(LabelGraphics* label, QGraphicsItem* parent);
     ~LabelGraphics() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_LABEL; }
+    enum { Type = QGraphicsItem::UserType + TYPE_LABEL };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     int index() const { return m_index; }

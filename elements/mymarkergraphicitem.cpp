@@ -33,7 +33,9 @@ bool sottoSegmento(const QGraphicsItem* item)
     return parent && parent->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
 }
 
-QGraphicsItem* leggiMarker(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+} // namespace
+
+QGraphicsItem* MyMarkerGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     MyMarkerGraphicItem* marker = new MyMarkerGraphicItem(parent);
     marker->setMyDocument(window);
@@ -51,10 +53,6 @@ QGraphicsItem* leggiMarker(QDataStream& in, QGraphicsItem* parent, MainWindow* w
     }
     return marker;
 }
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_MARKER, &leggiMarker);
-
-} // namespace
 
 MyMarkerGraphicItem::MyMarkerGraphicItem(QGraphicsItem* parent)
     : QGraphicsRectItem(QRectF(-10, -10, 20, 20), parent)

@@ -21,9 +21,7 @@
 #include "styles/cspessorelinee.h"
 #include "core/utility.h"
 
-namespace {
-
-QGraphicsItem* leggiPunto(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* MyPuntoGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     MyPuntoGraphicItem* point = new MyPuntoGraphicItem(parent);
     point->setMyDocument(window);
@@ -38,10 +36,6 @@ QGraphicsItem* leggiPunto(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
         window->scene()->addItem(point);
     return point;
 }
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_PUNTO, &leggiPunto);
-
-} // namespace
 
 MyPuntoGraphicItem::MyPuntoGraphicItem(QGraphicsItem* parent)
     : MyMarkerGraphicItem(parent)

@@ -389,7 +389,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
     }
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT && win && win->pulsanteLuciPremuto()) {
+    if (pressesAsWholeItem()) {
         QGraphicsRectItem::mousePressEvent(event);
         return;
     }
@@ -469,7 +469,7 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     auto* s = qobject_cast<Scene*>(scene());
     if (s)
         s->checkScroll(event->scenePos());
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+    if (movesAsWholeItem()) {
         QGraphicsRectItem::mouseMoveEvent(event);
         return;
     }
@@ -536,7 +536,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->listaSelezionata.clear();
     if (!m_canMove)
         return;
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+    if (movesAsWholeItem()) {
         QGraphicsRectItem::mouseReleaseEvent(event);
         m_canMove = false;
         return;

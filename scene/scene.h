@@ -256,6 +256,7 @@ public:
     // selected) on or off as one undo step.
     bool UpdateLightOnOff(bool on);
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
+    static bool isLight(const QGraphicsItem* item);
 
     // --- objects ---
     // Takes an object and its labels out of the drawing.
