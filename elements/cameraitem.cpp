@@ -133,7 +133,7 @@ void cameraItem::addHandles()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE) {
+        if (qgraphicsitem_cast<cameraHandle*>(child)) {
             if (child->scene())
                 child->scene()->removeItem(child);
             delete child;
@@ -151,7 +151,7 @@ cameraHandle* cameraItem::getHandleCamera() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE
+        if (qgraphicsitem_cast<cameraHandle*>(child)
             && static_cast<cameraHandle*>(child)->index() == 0)
             return static_cast<cameraHandle*>(child);
     }
@@ -162,7 +162,7 @@ cameraHandle* cameraItem::getHandlePointOfView() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE
+        if (qgraphicsitem_cast<cameraHandle*>(child)
             && static_cast<cameraHandle*>(child)->index() == 1)
             return static_cast<cameraHandle*>(child);
     }
@@ -175,7 +175,7 @@ void cameraItem::updateHandle()
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_CAMERAHANDLE)
+        if (!qgraphicsitem_cast<cameraHandle*>(child))
             continue;
         auto* grip = static_cast<cameraHandle*>(child);
         if (grip->index() == 0)
@@ -246,7 +246,7 @@ void cameraItem::CreateNearFar()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_NEARFAR) {
+        if (qgraphicsitem_cast<NearFarGraphicEement*>(child)) {
             if (child->scene())
                 child->scene()->removeItem(child);
             delete child;

@@ -25,6 +25,7 @@ public:
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     void trasla(qreal dx, qreal dy) override;
     CTipiElementi* newclone() override;
+    bool findSnap(TipoSelezione&, QPointF, QPointF&, qreal) override { return false; }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void addHandles() override;

@@ -34,11 +34,6 @@ constexpr int kUser = QGraphicsItem::UserType;
 constexpr double kThinWall = 0.2;
 constexpr double kThinBand = 0.2;
 
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == kUser + code;
-}
-
 qreal dot(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
@@ -643,7 +638,7 @@ void CTipoMurRec::updateHandles()
                                 m_lines[kRight].p1(), m_lines[kBack].p1(), m_lines[kLeft].p1() };
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isType(child, TYPE_HANDLE))
+        if (!qgraphicsitem_cast<RectHandle*>(child))
             continue;
         auto* grip = static_cast<RectHandle*>(child);
         const bool sends = child->flags() & QGraphicsItem::ItemSendsGeometryChanges;
@@ -660,7 +655,7 @@ void CTipoMurRec::removeAllHandles()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isType(child, TYPE_HANDLE))
+        if (!qgraphicsitem_cast<RectHandle*>(child))
             continue;
         if (child->scene())
             child->scene()->removeItem(child);

@@ -191,6 +191,12 @@ const ElementKinds::Kind* ElementKinds::ofPrototypeSlot(int slot)
     return found != end() ? found : nullptr;
 }
 
+bool ElementKinds::is(const QGraphicsItem* item, int kind)
+{
+    const Kind* row = of(item);
+    return row && row->code == kind;
+}
+
 bool ElementKinds::holds(int code, Holder where)
 {
     const Kind* kind = row(code);

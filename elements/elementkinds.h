@@ -90,6 +90,10 @@ public:
     // The row whose prototype fills slot.
     static const Kind* ofPrototypeSlot(int slot);
 
+    // Whether the item is of the kind (bare TYPE_… code): for the kinds
+    // without a class of their own yet; a built kind is found by
+    // qgraphicsitem_cast.
+    static bool is(const QGraphicsItem* item, int kind);
     // Whether an item of this type code may be held there.
     static bool holds(int code, Holder where);
     static bool holds(const QGraphicsItem* item, Holder where);

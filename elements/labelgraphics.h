@@ -28,6 +28,8 @@ public:
     void copia(QDataStream& out) override;
     void trasla(qreal dx, qreal dy) override;
     QRectF getBox() override;
+    // A label's copy has no grips.
+    CTipiElementi* newclone() override;
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;

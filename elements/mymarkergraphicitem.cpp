@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct ContestoMarker {
 bool sottoSegmento(const QGraphicsItem* item)
 {
     const QGraphicsItem* parent = item->parentItem();
-    return parent && parent->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
+    return parent && qgraphicsitem_cast<const CTipoSegRec*>(parent);
 }
 
 } // namespace
@@ -47,7 +48,7 @@ QGraphicsItem* MyMarkerGraphicItem::readRecord(QDataStream& in, QGraphicsItem* p
     if (parent)
         CTipoLucRec::reparentChild(marker, parent);
     // A dimension's end marks sit under it and are picked with it.
-    if (parent && parent->type() == QGraphicsItem::UserType + TYPE_DIMENSION) {
+    if (parent && ElementKinds::is(parent, TYPE_DIMENSION)) {
         marker->setZValue(-1);
         marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
     }
@@ -65,7 +66,7 @@ MyMarkerGraphicItem::MyMarkerGraphicItem(int index, MarkerType kind, QPointF pos
     setFlag(ItemSendsGeometryChanges, false);
     setPos(pos);
     // Under a segment the symbol takes the segment's terminator size.
-    if (parent && parent->type() == QGraphicsItem::UserType + TYPE_SEGMENTI) {
+    if (parent && qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         if (const CTipoSegRec* seg = dynamic_cast<const CTipoSegRec*>(parent)) {
             const qreal s = seg->terminatoreSize();
             setRect(QRectF(-s / 2, -s / 2, s, s));

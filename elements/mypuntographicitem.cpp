@@ -20,6 +20,8 @@
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "core/utility.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/labelgraphics.h"
 
 QGraphicsItem* MyPuntoGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
@@ -360,7 +362,7 @@ void MyPuntoGraphicItem::removeAllLabel()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_LABEL)
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
             delete child;
     }
 }
@@ -381,7 +383,7 @@ QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVarian
         const QGraphicsItem* parent = parentItem();
         Scene* s = getScene();
         MainWindow* w = myDocument();
-        if ((parent && parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+        if ((parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
             || (s && s->sceneMode == kZoomWindow) || (w && !w->currentStateId(this)))
             return QVariant(false);
         return QGraphicsRectItem::itemChange(change, value);
