@@ -1,8 +1,5 @@
 #include "elements/recthandle.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <cmath>
 
 #include <QApplication>
@@ -28,16 +25,6 @@
 namespace {
 
 const QRectF kGripRect(-4, -4, 8, 8);
-
-// The parent kinds whose grips edit the parent on every drag step.
-bool editsParent(const QGraphicsItem* parent)
-{
-    static const int kinds[] = { TYPE_CIRCLE, TYPE_WALL, TYPE_SECTOR, TYPE_ARC, TYPE_POLYGON,
-                                 TYPE_DIMENSION, TYPE_CAMERA, TYPE_SEGMENTI, TYPE_PICT, TYPE_RECT,
-                                 TYPE_STAIRS, TYPE_MESH, TYPE_TEXT, TYPE_OPENING, TYPE_OGGETTI };
-    const ElementKinds::Kind* kind = ElementKinds::of(parent);
-    return kind && std::find(std::begin(kinds), std::end(kinds), kind->code) != std::end(kinds);
-}
 
 } // namespace
 
@@ -335,7 +322,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     } else if (change == ItemPositionHasChanged && isSelected() && parent) {
         const QPointF newScene = parent->mapToScene(value.toPointF());
         CTipiElementi* element = parentElement();
-        if (editsParent(parent) && element && !element->bloccato()) {
+        if (ElementKinds::hasTrait(parent, ElementKinds::GripsReshape) && element && !element->bloccato()) {
             element->handlePositionChange(snapStart, newScene, this);
             if (qgraphicsitem_cast<cameraItem*>(parent))
                 return QGraphicsRectItem::itemChange(change, value);
