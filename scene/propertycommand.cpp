@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
 
 template <typename V, typename R>
@@ -44,14 +45,13 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
 {
     if (!item)
         return;
-    const int code = item->type() - QGraphicsItem::UserType;
-    if (m_kind.intoObjects && code == TYPE_OGGETTI) {
+    if (m_kind.intoObjects && qgraphicsitem_cast<CTipoObjRec*>(item)) {
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children)
             recordItem(child);
         return;
     }
-    if (!m_kind.types.contains(code))
+    if (!m_kind.types.contains(item->type() - QGraphicsItem::UserType))
         return;
     auto* record = new ElaboratedItems;
     record->myItem = item;
