@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int kUser = QGraphicsItem::UserType;
 constexpr int kLatoAnteprima = 1000;
 constexpr int kLarghezzaMinimaAnteprima = 400;
 constexpr qreal kSpessoreMinimo = 0.05;
@@ -496,48 +495,29 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
 {
     if (!item || !window || cancellato(item))
         return;
-    switch (item->type() - kUser) {
-    case TYPE_PIANI: {
-        const QList<QGraphicsItem*> children = item->childItems();
-        for (QGraphicsItem* child : children)
-            creaListaMaterialiRiempimenti(child, window);
-        break;
-    }
-    case TYPE_OGGETTI: {
+    if (ElementKinds::hasTrait(item, ElementKinds::Sheet) || qgraphicsitem_cast<CTipoObjRec*>(item)) {
+        // Labels and grips use no style of their own.
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            const int code = child->type() - kUser;
-            if (code != TYPE_LABEL && code != TYPE_HANDLE)
+            if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
                 creaListaMaterialiRiempimenti(child, window);
         }
-        break;
-    }
-    case TYPE_SEGMENTI:
-        if (const CTipoSegRec* segment = dynamic_cast<CTipoSegRec*>(item)) {
-            aggiungi(window->indiceSpessori, segment->spessore());
-            aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+    } else if (const CTipoSegRec* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        aggiungi(window->indiceSpessori, segment->spessore());
+        aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+    } else if (CTipoSolSpezRec* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        aggiungi(window->indiceSpessori, polygon->spessore());
+        aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
+        appendFill(polygon->fill(), polygon->indexFill(), window);
+        for (int i = 0; i < 3; ++i) {
+            const int material = window->materiale.indexOf(polygon->solaioMat(i), 1);
+            if (material > 0)
+                aggiungi(window->indiceMateriali, material);
         }
-        break;
-    case TYPE_POLYGON:
-        if (CTipoSolSpezRec* polygon = dynamic_cast<CTipoSolSpezRec*>(item)) {
-            aggiungi(window->indiceSpessori, polygon->spessore());
-            aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
-            appendFill(polygon->fill(), polygon->indexFill(), window);
-            for (int i = 0; i < 3; ++i) {
-                const int material = window->materiale.indexOf(polygon->solaioMat(i), 1);
-                if (material > 0)
-                    aggiungi(window->indiceMateriali, material);
-            }
-            for (CTipoSolSpezRec* hole : polygon->holes())
-                creaListaMaterialiRiempimenti(hole, window);
-        }
-        break;
-    case TYPE_PUNTO:
-        if (const MyPuntoGraphicItem* point = dynamic_cast<MyPuntoGraphicItem*>(item))
-            aggiungi(window->indiceSpessori, point->spessore());
-        break;
-    default:
-        break;
+        for (CTipoSolSpezRec* hole : polygon->holes())
+            creaListaMaterialiRiempimenti(hole, window);
+    } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
+        aggiungi(window->indiceSpessori, point->spessore());
     }
 }
 
