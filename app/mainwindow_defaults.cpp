@@ -15,6 +15,7 @@
 #include "core/utility.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -71,6 +72,8 @@ CTipiElementi* prototype(MainWindow* window, int slot)
         return window->defaultLight();
     case kProtoPoint:
         return window->defaultPunto();
+    case kProtoOpening:
+        return window->defaultOpening();
     case kProtoWall:
         return window->defaultWall();
     default:
