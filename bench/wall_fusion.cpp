@@ -10,6 +10,7 @@
 //   bench_wall_fusion [walls] [--cell cm]
 
 #include <QApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTextStream>
@@ -69,9 +70,8 @@ int main(int argc, char** argv)
     AnswerMessages answers;
     app.installEventFilter(&answers);
 
+    // Not shown: the repaints between walls would be timed with the floor.
     MainWindow w;
-    w.resize(1600, 1000);
-    w.show();
     app.processEvents();
     Scene* scene = w.scene();
     w.gPOG = tipoPOG();
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             axes.emplace_back(node, node + QPointF(0, cell));
     }
 
-    std::vector<double> times;
+    std::vector<double> times, fusion, taking;
     times.reserve(axes.size());
     QElapsedTimer total;
     total.start();
@@ -108,10 +108,20 @@ int main(int argc, char** argv)
         wall->SetZValueMax();
         w.undoStack->beginMacro(QStringLiteral("Inserimento Muro"));
         w.pushUndoCommand(new AddCommand(wall, scene, floor, true));
+        const qint64 t1 = clock.nsecsElapsed();
         QList<QGraphicsItem*> items = floor->childItems();
+        const qint64 t2 = clock.nsecsElapsed();
         CTipoMurRec::fondiMuro(wall, items);
+        const qint64 t3 = clock.nsecsElapsed();
         w.undoStack->endMacro();
+        const qint64 t4 = clock.nsecsElapsed();
+        fusion.push_back((t3 - t2) / 1e3);
+        taking.push_back((t2 - t1) / 1e3);
+        Q_UNUSED(t4);
         times.push_back(clock.nsecsElapsed() / 1e3);
+        // The user draws the next wall after the event loop has run: the
+        // scene's index, deferred deletions and repaints are done between.
+        app.processEvents();
     }
     const qint64 elapsed = total.elapsed();
 
@@ -123,15 +133,21 @@ int main(int argc, char** argv)
     out << "drew " << axes.size() << " walls on a grid of " << cell << " cm cells in " << elapsed << " ms; "
         << live << " walls stand after the joins, " << floor->childItems().size() << " items on the floor, "
         << answers.count << " messages answered\n";
-    out << "median time per drawn wall, by block of 100 walls:\n";
-    std::vector<double> blocks;
+    out << "median per wall, by block of 100 walls: the fusion (fondiMuro) | the caller taking the floor's "
+           "items | the whole drawing step\n";
+    std::vector<double> blocks, whole;
+    auto blockMedian = [](const std::vector<double>& v, size_t first) {
+        return median(std::vector<double>(v.begin() + first, v.begin() + first + 100));
+    };
     for (size_t first = 0; first + 100 <= times.size(); first += 100) {
-        const double m = median(std::vector<double>(times.begin() + first, times.begin() + first + 100));
-        blocks.push_back(m);
-        out << "  walls " << first + 1 << "-" << first + 100 << ": " << m << " us\n";
+        blocks.push_back(blockMedian(fusion, first));
+        whole.push_back(blockMedian(times, first));
+        out << "  walls " << first + 1 << "-" << first + 100 << ": " << blocks.back() << " us | "
+            << blockMedian(taking, first) << " us | " << whole.back() << " us\n";
     }
     if (blocks.size() >= 2)
-        out << "last block / block 101-200: " << blocks.back() / blocks[1] << "\n";
+        out << "last block / block 101-200: fusion " << blocks.back() / blocks[1] << ", whole step "
+            << whole.back() / whole[1] << "\n";
 
     w.undoStack->clear();
     w.mainHdl.clear();

@@ -318,17 +318,34 @@ QList<CTipoMurRec*> CTipoMurRec::muriVicini(const QList<QGraphicsItem*>& lista, 
 {
     QList<CTipoMurRec*> out;
     const double r = std::max(reach, 0.0);
+    // Walls of one floor are compared in the floor's coordinates: the point
+    // is mapped once, not every wall's axis.
+    const QGraphicsItem* parent = nullptr;
+    bool parentKnown = false;
+    QPointF local;
     for (QGraphicsItem* item : lista) {
         if (!isWall(item))
             continue;
         auto* w = static_cast<CTipoMurRec*>(item);
         if (w->deleted() || !w->isVisible())
             continue;
-        // The axis box grown by the reach: both the ends and the length of
-        // the axis that may lie within reach are inside it.
-        const QLineF a = w->getAxeScene();
-        if (p.x() < std::min(a.x1(), a.x2()) - r || p.x() > std::max(a.x1(), a.x2()) + r
-            || p.y() < std::min(a.y1(), a.y2()) - r || p.y() > std::max(a.y1(), a.y2()) + r)
+        QPointF q = p;
+        QLineF a;
+        if (w->transform().isIdentity()) {
+            if (!parentKnown || w->parentItem() != parent) {
+                parent = w->parentItem();
+                parentKnown = true;
+                local = parent ? parent->mapFromScene(p) : p;
+            }
+            q = local;
+            a = w->line().translated(w->pos());
+        } else {
+            a = w->getAxeScene();
+        }
+        // The axis box grown by the reach holds both the ends and the length
+        // of the axis that may lie within reach.
+        if (q.x() < std::min(a.x1(), a.x2()) - r || q.x() > std::max(a.x1(), a.x2()) + r
+            || q.y() < std::min(a.y1(), a.y2()) - r || q.y() > std::max(a.y1(), a.y2()) + r)
             continue;
         out.append(w);
     }
