@@ -27,9 +27,9 @@ const QString kDeleteMark = QStringLiteral("DeleteCommand");
 // A junction holds at most this many walls plus one.
 constexpr int kMaxMuriCoincidenti = 50;
 
-bool isWall(const QGraphicsItem* item)
+bool isWall(QGraphicsItem* item)
 {
-    return item && item->type() == QGraphicsItem::UserType + TYPE_WALL;
+    return qgraphicsitem_cast<CTipoMurRec*>(item) != nullptr;
 }
 
 qreal distance(QPointF a, QPointF b)

@@ -11,15 +11,6 @@
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
 
-namespace {
-
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
-
-} // namespace
-
 void RectHandle::pressWall(Scene* s)
 {
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
@@ -70,7 +61,7 @@ void RectHandle::pressWall(Scene* s)
 
 void RectHandle::keepWallCopy()
 {
-    if (!m_wallSaved || m_murCopy || !isType(parentItem(), TYPE_WALL))
+    if (!m_wallSaved || m_murCopy || !qgraphicsitem_cast<CTipoMurRec*>(parentItem()))
         return;
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
     // Made before the first step moves anything: the wall as it stood.
@@ -96,7 +87,7 @@ void RectHandle::keepWallCopy()
 
 void RectHandle::restoreWallOutline()
 {
-    if (!m_wallSaved || !isType(parentItem(), TYPE_WALL))
+    if (!m_wallSaved || !qgraphicsitem_cast<CTipoMurRec*>(parentItem()))
         return;
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
     wall->setVis_Front(oldvfront);
@@ -162,9 +153,9 @@ void RectHandle::commitWall()
     if (floor) {
         const QList<QGraphicsItem*> children = floor->childItems();
         for (QGraphicsItem* child : children) {
-            if (!isType(child, TYPE_WALL))
+            auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
+            if (!w)
                 continue;
-            auto* w = static_cast<CTipoMurRec*>(child);
             if (!w->deleted() && !w->hasHandles())
                 w->addHandles();
         }

@@ -15,6 +15,7 @@
 #include "styles/fillbutton.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
         element->ensureHandles();
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE && band.contains(child->scenePos()))
+            if (qgraphicsitem_cast<RectHandle*>(child) && band.contains(child->scenePos()))
                 child->setSelected(true);
         }
     }
