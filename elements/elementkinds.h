@@ -63,6 +63,7 @@ public:
         GripsOnDemand = 0x80,     // its grips are made when it is picked, not when it is read
         GripsReshape = 0x100,     // its grips reshape it at every step of their drag
         Groupable = 0x200,        // gathered into a library object made from a selection
+        GripsWithoutVertices = 0x400, // its grips stand for no vertex a deletion could take away
     };
 
     // How a geometry repair settles an element of the kind.

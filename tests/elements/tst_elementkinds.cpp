@@ -287,42 +287,43 @@ void TestElementKinds::traits_data()
     QTest::addColumn<bool>("gripsOnDemand");
     QTest::addColumn<bool>("gripsReshape");
     QTest::addColumn<bool>("groupable");
+    QTest::addColumn<bool>("gripsWithoutVertices");
     QTest::addColumn<int>("repair");
     QTest::addColumn<int>("partOf");
     const bool o = false;
     const bool X = true;
     // clang-format off
-    //                                                 draw  edLab adorn onDem resh  group repair                partOf
-    QTest::newRow("floor")       << TYPE_PIANI          << o  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("object")      << TYPE_OGGETTI        << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << TYPE_INFISSO;
-    QTest::newRow("image")       << TYPE_IMMAGINI       << X  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("segment")     << TYPE_SEGMENTI       << X  << o  << o  << X  << X  << X  << int(K::RepairEnds)     << 0;
-    QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << X  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("polygon")     << TYPE_POLYGON        << X  << o  << o  << o  << X  << X  << int(K::RepairRebuild)  << TYPE_WALL;
-    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("arc")         << TYPE_ARC            << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("text")        << TYPE_TEXT           << X  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("rectangle")   << TYPE_RECT           << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("stairs")      << TYPE_STAIRS         << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("mesh")        << TYPE_MESH           << X  << o  << o  << o  << X  << X  << int(K::RepairPosition) << 0;
-    QTest::newRow("print floor") << TYPE_PICT           << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("light")       << TYPE_LIGHT          << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("opening")     << TYPE_OPENING        << X  << X  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("point")       << TYPE_PUNTO          << X  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dxf grip")    << TYPE_HANDLEDXF      << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("frame")       << TYPE_INFISSO        << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("cloud")       << TYPE_CLOUD          << X  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
+    //                                                 draw  edLab adorn onDem resh  group noVtx repair                partOf
+    QTest::newRow("floor")       << TYPE_PIANI          << o  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("object")      << TYPE_OGGETTI        << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << TYPE_INFISSO;
+    QTest::newRow("image")       << TYPE_IMMAGINI       << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("segment")     << TYPE_SEGMENTI       << X  << o  << o  << X  << X  << X  << X  << int(K::RepairEnds)     << 0;
+    QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("polygon")     << TYPE_POLYGON        << X  << o  << o  << o  << X  << X  << o  << int(K::RepairRebuild)  << TYPE_WALL;
+    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("arc")         << TYPE_ARC            << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("text")        << TYPE_TEXT           << X  << o  << o  << X  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << X  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("rectangle")   << TYPE_RECT           << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("stairs")      << TYPE_STAIRS         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("mesh")        << TYPE_MESH           << X  << o  << o  << o  << X  << X  << o  << int(K::RepairPosition) << 0;
+    QTest::newRow("print floor") << TYPE_PICT           << o  << o  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("light")       << TYPE_LIGHT          << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("opening")     << TYPE_OPENING        << X  << X  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("point")       << TYPE_PUNTO          << X  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dxf grip")    << TYPE_HANDLEDXF      << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("frame")       << TYPE_INFISSO        << o  << o  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("cloud")       << TYPE_CLOUD          << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
     // clang-format on
 }
 
@@ -335,6 +336,7 @@ void TestElementKinds::traits()
     QFETCH(bool, gripsOnDemand);
     QFETCH(bool, gripsReshape);
     QFETCH(bool, groupable);
+    QFETCH(bool, gripsWithoutVertices);
     QFETCH(int, repair);
     QFETCH(int, partOf);
 
@@ -345,6 +347,7 @@ void TestElementKinds::traits()
     QCOMPARE(K::hasTrait(&item, K::GripsOnDemand), gripsOnDemand);
     QCOMPARE(K::hasTrait(&item, K::GripsReshape), gripsReshape);
     QCOMPARE(K::hasTrait(&item, K::Groupable), groupable);
+    QCOMPARE(K::hasTrait(&item, K::GripsWithoutVertices), gripsWithoutVertices);
     QCOMPARE(int(K::repairOf(&item)), repair);
     QCOMPARE(K::of(&item)->partOf, partOf);
 
