@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QHash>
@@ -15,6 +17,7 @@
 
 namespace Ui { class MainWindow; }
 
+struct DocumentoLetto;
 class GraphicsView;
 class QFileDialog;
 class QPageSetupDialog;
@@ -22,6 +25,7 @@ class QPrinter;
 class QScreen;
 class QUndoStack;
 class Scene;
+struct StatoVista;
 class VectorScene;
 
 // The document and its window: one per process.
@@ -509,6 +513,12 @@ public:
     int numMateriali = 0;
     // The document being read, while and after loadGraphics.
     QString pathDocumentOpening;
+    // The views as a document stores them, for the writer.
+    StatoVista statoVista() const;
+    // Shows on the widgets, in one step, the document the reader has just
+    // put into the window's data: views, active floor, menus and panels.
+    // avanzamento, when set, hears each step.
+    void mostraDocumentoLetto(const DocumentoLetto& letto, const std::function<void(const QString&)>& avanzamento);
     // The printer set-up record of a document.
     void printerSerialize(QDataStream& stream, QPrinter& p);
     void printerDeserialize(QDataStream& stream, QPrinter& p);

@@ -4,15 +4,13 @@
 #include <QGraphicsItem>
 
 #include "core/globaliunit.h"
+#include "core/statolettura.h"
 
 namespace {
 
 // Far deeper than any drawing nests; a damaged file must not exhaust the stack.
 constexpr int kMaxDepth = 64;
 constexpr int kUser = QGraphicsItem::UserType;
-
-QString g_readError;
-int g_depth = 0;
 
 } // namespace
 
@@ -283,15 +281,16 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     return true;
 }
 
-QString StreamIO::lastReadError()
+QString StreamIO::lastReadError(const QDataStream& in)
 {
-    return g_readError;
+    const StatoLettura* state = StatoLettura::trovato(in);
+    return state ? state->errore() : QString();
 }
 
 void StreamIO::stopRead(QDataStream& in, const QString& why)
 {
-    if (g_readError.isEmpty())
-        g_readError = why;
+    if (StatoLettura* state = StatoLettura::di(in))
+        state->annotaErrore(why);
     in.setStatus(QDataStream::ReadCorruptData);
 }
 
@@ -358,23 +357,20 @@ void StreamIO::stopUnknownPrototype(QDataStream& in, int kind)
 
 bool StreamIO::enterNesting(QDataStream& in)
 {
-    if (g_depth >= kMaxDepth) {
+    StatoLettura* state = StatoLettura::di(in);
+    if (!state)
+        return in.status() == QDataStream::Ok;
+    if (state->profondita() >= kMaxDepth) {
         stopRead(in, QCoreApplication::translate("CSerialize", "Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
                          .arg(kMaxDepth));
         return false;
     }
-    ++g_depth;
+    state->entra();
     return true;
 }
 
-void StreamIO::leaveNesting()
+void StreamIO::leaveNesting(QDataStream& in)
 {
-    if (g_depth > 0)
-        --g_depth;
-}
-
-void StreamIO::resetReadError()
-{
-    g_readError.clear();
-    g_depth = 0;
+    if (StatoLettura* state = StatoLettura::di(in))
+        state->esci();
 }
