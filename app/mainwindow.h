@@ -523,6 +523,10 @@ public:
     // put into the window's data: views, active floor, menus and panels.
     // avanzamento, when set, hears each step.
     void mostraDocumentoLetto(const DocumentoLetto& letto, const std::function<void(const QString&)>& avanzamento);
+    // Shows the style tables a floor file, library object or clipboard
+    // record has merged into, with the colours and the floors when the
+    // piece brought them.
+    void mostraStiliUniti(bool colori, bool piani);
     // The printer set-up record of a document.
     void printerSerialize(QDataStream& stream, QPrinter& p);
     void printerDeserialize(QDataStream& stream, QPrinter& p);

@@ -251,6 +251,17 @@ void MainWindow::mostraDocumentoLetto(const DocumentoLetto& letto,
     passo(QT_TRANSLATE_NOOP("CSerialize", "Lettura terminata"));
 }
 
+void MainWindow::mostraStiliUniti(bool colori, bool piani)
+{
+    if (piani)
+        aggiornaMenuPiani();
+    aggiornaMenuMateriali();
+    if (colori)
+        aggiornaMenuColori();
+    aggiornaMenuTipiLinea();
+    aggiornaMenuSpessori();
+}
+
 bool MainWindow::loadFile(const QString& path)
 {
     if (path.isEmpty() || m_caricamentoDocumento)

@@ -456,16 +456,11 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
         return nullptr;
     }
 
-    if (!object) {
+    if (!object)
         window->mainHdl.append(static_cast<CTipoLucRec*>(node));
-        window->aggiornaMenuPiani();
-    }
-    window->aggiornaMenuMateriali();
-    window->aggiornaMenuColori();
     window->setWindowModified(true);
     window->salvaApriOggetto = false;
-    window->aggiornaMenuTipiLinea();
-    window->aggiornaMenuSpessori();
+    window->mostraStiliUniti(true, !object);
     return node;
 }
 
@@ -638,8 +633,6 @@ bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QL
         return false;
     }
     pasted = created;
-    window->aggiornaMenuMateriali();
-    window->aggiornaMenuTipiLinea();
-    window->aggiornaMenuSpessori();
+    window->mostraStiliUniti(false, false);
     return true;
 }
