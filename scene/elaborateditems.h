@@ -12,6 +12,9 @@
 #include "scene/guardeditem.h"
 #include "elements/ctipielementi.h"
 
+class CTipoFill;
+class CTipoMateriale;
+
 // The old state an undo command keeps for one element it changed. The
 // command owns its records; a record reaches its element only through the
 // guard, so an element freed meanwhile reads as null.
@@ -33,6 +36,8 @@ struct ElaboratedItems
     QColor m_color;
     QColor m_color2;
     QFont m_font;
+    CTipoFill* fill = nullptr;
+    CTipoMateriale* mat = nullptr;
     int m_indexMat1 = 0, m_indexMat2 = 0, m_indexMat3 = 0, m_indexMat4 = 0, m_indexMat5 = 0;
     MarkerType mark = asterisco;
     // A grip is kept as its element and index: grips come and go with the
