@@ -67,6 +67,17 @@ RectHandle::RectHandle(QGraphicsItem* parent)
 {
 }
 
+bool RectHandle::selezionatoVivo(QGraphicsItem* item) const
+{
+    // Only the guard is looked at; an item with no object part is looked
+    // for among the scene's items, never followed.
+    const auto guard = m_guardieSelezione.constFind(item);
+    if (guard != m_guardieSelezione.constEnd())
+        return !guard.value().isNull();
+    MainWindow* win = myDocument();
+    return win && win->myGraphicsItemValid(item);
+}
+
 RectHandle::~RectHandle()
 {
     if (scene())
@@ -335,7 +346,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             if (s && s->selectedItems().size() >= 2) {
                 const QList<QGraphicsItem*> selected = s->selectedItems();
                 for (QGraphicsItem* item : selected) {
-                    if (item == this || !win->myGraphicsItemValid(item))
+                    // The scene's own selection holds only live items.
+                    if (item == this)
                         continue;
                     if (item->parentItem() && item->parentItem()->isSelected())
                         continue;
@@ -404,6 +416,13 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     puntoInizio = event->scenePos();
     pointAdjLast = scenePos();
     listaSelezionata = scene() ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    m_guardieSelezione.clear();
+    for (QGraphicsItem* item : qAsConst(listaSelezionata)) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        QObject* guard = element ? static_cast<QObject*>(element) : item->toGraphicsObject();
+        if (guard)
+            m_guardieSelezione.insert(item, guard);
+    }
     if (listaSelezionata.size() > 1) {
         const QList<QGraphicsItem*> items = listaSelezionata;
         for (QGraphicsItem* item : items) {
@@ -509,7 +528,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     } else if (win) {
         const QList<QGraphicsItem*> items = listaSelezionata;
         for (QGraphicsItem* item : items) {
-            if (!win->myGraphicsItemValid(item))
+            if (!selezionatoVivo(item))
                 continue;
             item->setFlag(QGraphicsItem::ItemIsMovable, true);
             auto* grip = dynamic_cast<RectHandle*>(item);
