@@ -16,6 +16,7 @@
 #include <QStatusBar>
 
 #include "app/codicipannello.h"
+#include "app/mainwindow_p.h"
 #include "app/tipoolocalita.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -62,21 +63,6 @@ const Localita kLocalita[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Washington"), 38.54},
 };
 
-QString appData()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-MyFormatter* formatterOf(MyFormatter*& slot, QObject* owner)
-{
-    if (!slot) {
-        slot = new MyFormatter;
-        MyFormatter* owned = slot;
-        QObject::connect(owner, &QObject::destroyed, [owned]() { delete owned; });
-    }
-    return slot;
-}
-
 MyMarkerGraphicItem* overlayMarker(CTipoLucRec* overlay, MainWindow* window, const QColor& color)
 {
     auto* marker = new MyMarkerGraphicItem(0, posizione, QPointF(0, 0), overlay);
@@ -99,6 +85,9 @@ QLabel* separatorLabel(QWidget* parent, bool dark)
 }
 
 } // namespace
+
+using mainwindow_p::appData;
+using mainwindow_p::formatterOf;
 
 void MainWindow::initGlobal()
 {
