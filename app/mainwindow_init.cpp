@@ -1,5 +1,5 @@
-// The main window's global initialisation: floors and overlay, formatters,
-// units, start-up libraries, prototypes, presets and the status bar.
+// The main window's global initialisation: floors and overlay, units,
+// start-up libraries, prototypes, presets and the status bar.
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -87,7 +87,6 @@ QLabel* separatorLabel(QWidget* parent, bool dark)
 } // namespace
 
 using mainwindow_p::appData;
-using mainwindow_p::formatterOf;
 
 void MainWindow::initGlobal()
 {
@@ -387,44 +386,4 @@ void MainWindow::saveParametriUnitaMisura(QDataStream& stream)
            << qint32(FormatLunghezza()->numeroDecimali()) << qint32(FormatArea()->unitaDiMisura())
            << qint32(FormatArea()->numeroDecimali()) << double(lughezzaUM) << nomeUMlineare << nomeUMaree
            << nomeUMvolume;
-}
-
-MyFormatter* MainWindow::FormatForze()
-{
-    return formatterOf(m_formatForze, this);
-}
-
-MyFormatter* MainWindow::FormatMomenti()
-{
-    return formatterOf(m_formatMomenti, this);
-}
-
-MyFormatter* MainWindow::FormatPressione()
-{
-    return formatterOf(m_formatPressione, this);
-}
-
-void MainWindow::setFormatLunghezza(const MyFormatter& f) { *FormatLunghezza() = f; }
-void MainWindow::setFormatAngle(const MyFormatter& f) { *FormatAngle() = f; }
-void MainWindow::setFormatForze(const MyFormatter& f) { *FormatForze() = f; }
-void MainWindow::setFormatMomenti(const MyFormatter& f) { *FormatMomenti() = f; }
-void MainWindow::setFormatCoordinate(const MyFormatter& f) { *FormatCoordinate() = f; }
-void MainWindow::setFormatPressione(const MyFormatter& f) { *FormatPressione() = f; }
-void MainWindow::setFormatArea(const MyFormatter& f) { *FormatArea() = f; }
-void MainWindow::setFormatVolume(const MyFormatter& f) { *FormatVolume() = f; }
-void MainWindow::setFormatCoefficienti(const MyFormatter& f) { *FormatCoefficienti() = f; }
-
-MyFormatter* MainWindow::FormatArea()
-{
-    return formatterOf(m_formatArea, this);
-}
-
-MyFormatter* MainWindow::FormatVolume()
-{
-    return formatterOf(m_formatVolume, this);
-}
-
-MyFormatter* MainWindow::FormatCoefficienti()
-{
-    return formatterOf(m_formatCoefficienti, this);
 }

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QGraphicsItem>
 
-#include "core/myformatter.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
@@ -24,24 +23,4 @@ CTipoSegRec* MainWindow::defaultSegment()
         m_defaultSegment->QObject::setParent(this);
     }
     return m_defaultSegment;
-}
-
-MyFormatter* MainWindow::FormatLunghezza()
-{
-    if (!m_formatLunghezza) {
-        m_formatLunghezza = new MyFormatter();
-        MyFormatter* f = m_formatLunghezza;
-        connect(this, &QObject::destroyed, [f] { delete f; });
-    }
-    return m_formatLunghezza;
-}
-
-MyFormatter* MainWindow::FormatCoordinate()
-{
-    if (!m_formatCoordinate) {
-        m_formatCoordinate = new MyFormatter();
-        MyFormatter* f = m_formatCoordinate;
-        connect(this, &QObject::destroyed, [f] { delete f; });
-    }
-    return m_formatCoordinate;
 }
