@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimerEvent>
-#include <QUndoStack>
 
 #include "core/utility.h"
 #include "fatalerrorreport.h"
@@ -136,13 +135,4 @@ bool MainWindow::offriCopiaRecupero()
     // Kept until the document is saved: a second crash still finds it.
     m_copiaRecuperoScritta = true;
     return true;
-}
-
-// --- test action ------------------------------------------------------------
-
-void MainWindow::on_actionAction_provvisoria_triggered()
-{
-    if (undoStack)
-        undoStack->endMacro();
-    emptyGarbage();
 }
