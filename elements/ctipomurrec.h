@@ -39,7 +39,10 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int type() const override { return QGraphicsItem::UserType + TYPE_WALL; }
+    enum { Type = QGraphicsItem::UserType + TYPE_WALL };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
 
     // --- element operations ---
     void ruota(QPointF centre, qreal angle, bool inPlace, bool relative) override;
