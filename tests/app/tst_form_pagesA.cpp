@@ -25,10 +25,9 @@
 #include "styles/terminatore1combobox.h"
 #include "styles/terminatore2combobox.h"
 #include "formclass.h"
+#include "formtable.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
-
-Q_DECLARE_METATYPE(QMargins)
 
 // The property panel pages from the text page to the rectangle page: their
 // widget trees, texts, ranges, initial states and the ">" links.
@@ -550,66 +549,15 @@ private slots:
         QCOMPARE(names, expected);
     }
 
-    // Layout metrics of the pages and boxes: spacing and final margins.
-    void layoutMetrics_data()
-    {
-        QTest::addColumn<int>("spacing");
-        QTest::addColumn<QMargins>("margins");
-        const QMargins two(2, 2, 2, 2);
-        const QMargins eleven(11, 11, 11, 11);
-        const QMargins none(0, 0, 0, 0);
-        auto row = [](const char* holder, int spacing, QMargins m) { QTest::newRow(holder) << spacing << m; };
-        row("page_testo", 2, two);
-        row("groupBox_5", 6, two);
-        row("groupBox_6", 0, two);
-        row("groupBox_4", 6, two);
-        row("groupBox_45", 6, two);
-        row("page_Cloud", 6, eleven);
-        row("groupBox_visibile3d", 6, none);
-        row("groupBox_rotXYZ", 0, none);
-        row("layoutWidget1", 0, none);
-        row("groupBox_53", 1, QMargins(2, 2, 2, 6));
-        row("groupBox_54", 6, two);
-        row("groupBox_55", 6, two);
-        row("page_segmenti", 1, two);
-        row("groupBox_36", 1, two);
-        row("groupBox_25", 1, two);
-        row("page_quote", 2, two);
-        row("carattere", 2, two);
-        row("arrotondamento", 4, QMargins(4, 4, 4, 4));
-        row("page_poligono", 1, two);
-        row("arrotondamenti", 0, two);
-        row("groupBox_docfa", 1, two);
-        row("page_Solaio", 6, two);
-        row("groupBox_Solaio", 0, two);
-        row("groupBox_stratigrafiasolai", 6, QMargins(2, 2, 2, 10));
-        row("page_Tetto", 6, eleven);
-        row("frame_4", 1, two);
-        row("page_mesh", 1, two);
-        row("page_datimesh", 6, two);
-        row("groupBox_20", 6, two);
-        row("page_tracciamentomesh", 6, eleven);
-        row("page_cerchi", 2, two);
-        row("groupBox_7", 6, QMargins(2, 2, 2, 4));
-        row("page3D", 6, two);
-        row("page_archi", 2, two);
-        row("groupBox_8", 6, eleven);
-        row("groupBox_9", 6, two);
-        row("page_rettangolo", 2, two);
-        row("groupBox_13", 0, two);
-        row("groupBox_17", 1, two);
-        row("page_docfa", 6, eleven);
-        row("groupBox_docfa_rettangoli_2", 6, eleven);
-    }
+    // Spacing and final margins of every layout of the form, from the one
+    // table the form tests share.
+    void layoutMetrics_data() { addFormLayoutData(); }
 
     void layoutMetrics()
     {
         QFETCH(int, spacing);
         QFETCH(QMargins, margins);
-        QWidget* holder = find(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(holder && holder->layout());
-        QCOMPARE(holder->layout()->spacing(), spacing);
-        QCOMPARE(holder->layout()->contentsMargins(), margins);
+        compareFormLayout(find(QString::fromLatin1(QTest::currentDataTag())), spacing, margins);
     }
 
     // A margin of -1 is the style's own: never 2, never 11 by accident.

@@ -27,8 +27,6 @@
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
-Q_DECLARE_METATYPE(QMargins)
-
 // The property panel's pages 9 to 19 (stairs to DWG/DXF) as the form builds
 // them. Values that the window's own start-up changes afterwards (hidden
 // groups, the point scale, the light kind, combos it fills) are left out.
@@ -967,56 +965,6 @@ private slots:
         QCOMPARE(box->currentIndex(), current);
         if (spacing >= 0)
             QCOMPARE(box->layout()->spacing(), spacing);
-    }
-
-    void layouts_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("spacing");
-        QTest::addColumn<QMargins>("margins");
-        QTest::newRow("page_scale") << "page_scale" << 2 << QMargins(2, 2, 2, 2);
-        QTest::newRow("toolBoxPage1") << "toolBoxPage1" << 0 << QMargins(2, 2, 2, 12);
-        QTest::newRow("groupBox_trasparenza") << "groupBox_trasparenza" << 6 << QMargins(11, 11, 11, 11);
-        QTest::newRow("groupBox_24") << "groupBox_24" << 0 << QMargins(0, 0, 0, 0);
-        QTest::newRow("groupBox_materiali") << "groupBox_materiali" << 6 << QMargins(11, 11, 11, 11);
-        QTest::newRow("page_Camera") << "page_Camera" << 0 << QMargins(2, 2, 2, 2);
-        QTest::newRow("pageProspettiva") << "pageProspettiva" << 6 << QMargins(11, 11, 11, 11);
-        QTest::newRow("pageAssonometria") << "pageAssonometria" << 6 << QMargins(11, 11, 11, 11);
-        QTest::newRow("groupBox_29") << "groupBox_29" << 2 << QMargins(2, 2, 2, 2);
-        QTest::newRow("groupBox_31") << "groupBox_31" << 1 << QMargins(2, 2, 2, 2);
-        QTest::newRow("page_estremo_1") << "page_estremo_1" << 0 << QMargins(-1, 4, -1, 4);
-        QTest::newRow("groupBox_50") << "groupBox_50" << 6 << QMargins(11, 11, 11, 11);
-        QTest::newRow("groupBox_Apertura_Freccia") << "groupBox_Apertura_Freccia" << 6 << QMargins(2, 1, 2, 1);
-        QTest::newRow("scrollAreaWidgetContents") << "scrollAreaWidgetContents" << 6 << QMargins(0, 0, 0, 0);
-        QTest::newRow("groupBox_intensita_luce") << "groupBox_intensita_luce" << 6 << QMargins(5, 5, 5, 5);
-        QTest::newRow("groupBox_angolospot") << "groupBox_angolospot" << 1 << QMargins(1, 1, 1, 1);
-        QTest::newRow("groupBox_47") << "groupBox_47" << 6 << QMargins(-1, 5, -1, 5);
-        QTest::newRow("page_Altro") << "page_Altro" << 8 << QMargins(2, 2, 2, 2);
-        QTest::newRow("groupBox_14") << "groupBox_14" << 6 << QMargins(2, -1, 2, -1);
-        QTest::newRow("page_altroCLoud") << "page_altroCLoud" << 6 << QMargins(11, 11, 11, 11);
-        QTest::newRow("page_DWGDXF") << "page_DWGDXF" << 6 << QMargins(5, 5, 5, 5);
-    }
-
-    void layouts()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, spacing);
-        QFETCH(QMargins, margins);
-        QWidget* w = widget(name);
-        QVERIFY(w && w->layout());
-        QCOMPARE(w->layout()->spacing(), spacing);
-        // -1 sides take the style's default.
-        QMargins expected = margins;
-        const QMargins styled = w->layout()->contentsMargins();
-        if (margins.left() < 0)
-            expected.setLeft(styled.left());
-        if (margins.right() < 0)
-            expected.setRight(styled.right());
-        if (margins.top() < 0)
-            expected.setTop(styled.top());
-        if (margins.bottom() < 0)
-            expected.setBottom(styled.bottom());
-        QCOMPARE(styled, expected);
     }
 
     void fieldTexts()

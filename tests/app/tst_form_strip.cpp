@@ -788,17 +788,6 @@ void TestFormInspector::styleTabSettings()
         QVERIFY(field->inputMask().isEmpty());
         QCOMPARE(field->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     }
-
-    // The group layouts.
-    const auto checkLayout = [](QWidget* box, int spacing, const QMargins& margins) {
-        QVERIFY2(box->layout(), qPrintable(box->objectName()));
-        QCOMPARE(box->layout()->spacing(), spacing);
-        QCOMPARE(box->layout()->contentsMargins(), margins);
-    };
-    checkLayout(w.ui->groupBox_23, 1, QMargins(2, 0, 2, 0));
-    checkLayout(w.ui->groupBox_15, 0, QMargins(0, 0, 0, 0));
-    checkLayout(w.ui->groupBox_40, 2, QMargins(2, 2, 2, 2));
-    checkLayout(w.ui->groupBox_lockUnlock, 1, QMargins(0, 0, 0, 0));
 }
 
 void TestFormInspector::tabOrder()
