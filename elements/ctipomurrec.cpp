@@ -375,6 +375,7 @@ void CTipoMurRec::updateSelectionPolygon(short mode)
     setOutlineLine(kBack, QLineF(p1 + o2, p2 + o2));
     setOutlineLine(kLeft, QLineF(p2 + o2, p2 + o1));
     setOutlineLine(kFront, QLineF(p2 + o1, p1 + o1));
+    recalculateOpeningPos();
 }
 
 void CTipoMurRec::refreshSelectionPolygon(short e)
@@ -571,6 +572,8 @@ void CTipoMurRec::aggiornaPos()
     setLine(QLineF(mapFromScene(a), mapFromScene(b)));
     for (int i = 0; i < 4; ++i)
         setOutlineLine(i, QLineF(mapFromScene(lines[i].p1()), mapFromScene(lines[i].p2())));
+    // The openings are children: placed again, they keep their scene places.
+    recalculateOpeningPos();
 }
 
 void CTipoMurRec::aggiornaPos(CTipoMurRec* muro)
@@ -610,8 +613,10 @@ void CTipoMurRec::annullaTrasformaRotazione()
     aggiornaPos();
     for (int i = 0; i < 4; ++i)
         setOutlineLine(i, QLineF(mapFromScene(lines[i].p1()), mapFromScene(lines[i].p2())));
+    updateOpening();
     setSelectableMovable();
     updateHandles();
+    updateInfissi();
 }
 
 // --- grips ---

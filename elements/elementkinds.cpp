@@ -11,6 +11,7 @@
 #include "core/globaliunit.h"
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -124,8 +125,9 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); },
      "toolButton_Muri", kMuroPanel, K::PickByButton, 0},
     // Openings travel inside their wall's record.
-    {TYPE_OPENING, nullptr, NOME("porta o finestra"), nullptr,
-     0, K::ChildrenListed, 0, slot(K::ProtoOpening), nullptr,
+    {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr,
+     0, K::ChildrenListed, 0, slot(K::ProtoOpening),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
      "toolButton_Aperture", kAperturaPanel, K::PickByButton, 0},
     {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
      kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),
@@ -138,7 +140,8 @@ K::Kind g_kinds[] = {
     {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), nullptr,
      0, K::ChildrenListed, 0, 0, nullptr,
      nullptr, -1, K::PickByButton, 0},
-    {TYPE_INFISSO, nullptr, NOME("infisso"), nullptr,
+    // A frame travels inside its opening's record.
+    {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr,
      0, K::ChildrenListed, 0, 0, nullptr,
      nullptr, -1, K::PickNever, 0},
     {TYPE_CLOUD, nullptr, NOME("nuvola di punti"), nullptr,

@@ -127,3 +127,4 @@ template class PropertyCommand<qreal>;
 template class PropertyCommand<QColor>;
 template class PropertyCommand<QColor, QPen>;
 template class PropertyCommand<int, QPen>;
+template class PropertyCommand<CTipoMateriale*>;
