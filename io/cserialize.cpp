@@ -220,6 +220,7 @@ struct TabelleStile {
         current = kept;
     }
 
+    // Puts the data back; the window shows it again in its own step.
     void ripristina(MainWindow* w) const
     {
         // Stratigraphies first: their strata point into the materials.
@@ -263,8 +264,6 @@ struct TabelleStile {
         w->defaultPunto()->setPen(pennaPunto);
         w->listaCategorie = categorie;
         w->listaInsieme = insiemi;
-        w->aggiornaMenuCategoria();
-        w->aggiornaMenuInsieme();
         if (w->mycamera && !camera.isEmpty()) {
             rileggi(camera, [w](QDataStream& in) { w->mycamera->deserialize(in); });
             w->mycamera->updateHandle();
@@ -275,7 +274,6 @@ struct TabelleStile {
             rileggi(stampante, [w](QDataStream& in) { w->printerDeserialize(in, *w->printer); });
         w->pnAtt = pianoAttivo;
         w->setWindowModified(modificato);
-        w->aggiornaMenuMateriali();
     }
 };
 
@@ -704,6 +702,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             window->mainHdl = oldFloors;
         }
         before.ripristina(window);
+        window->mostraDocumentoRipristinato();
         window->pathDocumentOpening = pathBefore;
         window->setFileVersion(serieDocumento);
         if (lettura && lettura->finita)
