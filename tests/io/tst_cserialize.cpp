@@ -126,6 +126,7 @@ private slots:
     void segmentEndMarksNotDoubled();
     void readDrawingHasIndexAndNoGrips();
     void readFloorsTakeInputAsUpdated_data();
+    void previewShowsTheView_data();
     void previewShowsTheView();
     void readFloorsTakeInputAsUpdated();
     void plainItemsKeepStreamAligned();
@@ -670,11 +671,19 @@ void TestCSerialize::readFloorsTakeInputAsUpdated()
     QCOMPARE(after, before);
 }
 
+void TestCSerialize::previewShowsTheView_data()
+{
+    QTest::addColumn<bool>("floorFile");
+    QTest::newRow("document") << false;
+    QTest::newRow("floor file") << true;
+}
+
 // The preview a save stores is the view's visible area at its own size: the
 // sheet, the lines where the view shows them, a dimmed floor dimmed, and no
 // text document built for it.
 void TestCSerialize::previewShowsTheView()
 {
+    QFETCH(bool, floorFile);
     MainWindow source;
     source.resize(900, 700);
     source.show();
@@ -693,8 +702,11 @@ void TestCSerialize::previewShowsTheView()
     dimmed->setPen(pen);
     other->setOpacity(0.3);
     other->setVisible(true);
-    const QString file = path(QStringLiteral("anteprima.vltc"));
-    QVERIFY(CSerialize::saveGraphics(file, &source));
+    const QString file = path(floorFile ? QStringLiteral("anteprima.vltl") : QStringLiteral("anteprima.vltc"));
+    if (floorFile)
+        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+    else
+        QVERIFY(CSerialize::saveGraphics(file, &source));
 
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));
