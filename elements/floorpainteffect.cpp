@@ -14,6 +14,8 @@
 
 #include <utility>
 
+#include "core/globaliunit.h"
+
 namespace {
 
 constexpr auto kIgnoresParentOpacity = QGraphicsItem::ItemIgnoresParentOpacity;
@@ -76,6 +78,30 @@ void noteUnscaled(QWidget* widget, const QRect& rect)
     table.append({QPointer<QWidget>(widget), QRegion(rect)});
 }
 
+// The option the toolkit gives an item it paints.
+void fillOption(QStyleOptionGraphicsItem& option, QGraphicsItem* item, const QRectF& box)
+{
+    option.state = QStyle::State_None;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    QObject* styleObject = item->toGraphicsObject();
+    option.styleObject = styleObject ? styleObject : item->scene();
+    if (item->isSelected())
+        option.state |= QStyle::State_Selected;
+    if (item->isEnabled())
+        option.state |= QStyle::State_Enabled;
+    if (item->hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    if (item->scene() && item->scene()->mouseGrabberItem() == item)
+        option.state |= QStyle::State_Sunken;
+}
+
+void restoreHints(QPainter* painter, QPainter::RenderHints hints)
+{
+    painter->setRenderHints(painter->renderHints() & ~hints, false);
+    painter->setRenderHints(hints, true);
+}
+
 } // namespace
 
 struct FloorPaintEffect::Pass
@@ -88,6 +114,13 @@ struct FloorPaintEffect::Pass
     QRectF visibleScene;
     bool cull = true;
     QWidget* widget = nullptr;
+    // The painter's state as the pass found it, and whether a segment
+    // painted without the full save and restore has left its own pen, brush
+    // or hints on it.
+    QPen pen;
+    QBrush brush;
+    QPainter::RenderHints hints;
+    bool loose = false;
     // Reused for every item, as the toolkit does.
     QStyleOptionGraphicsItem option;
 };
@@ -166,6 +199,9 @@ void FloorPaintEffect::paintTree(QPainter* painter, QGraphicsItem* item, const Q
     bool ignoresTransform = false;
     for (const QGraphicsItem* up = item->parentItem(); up && !ignoresTransform; up = up->parentItem())
         ignoresTransform = up->flags() & QGraphicsItem::ItemIgnoresTransformations;
+    pass.pen = painter->pen();
+    pass.brush = painter->brush();
+    pass.hints = painter->renderHints();
     painter->save();
     paintItem(pass, item, parentOpacity, ignoresTransform);
     painter->restore();
@@ -222,26 +258,38 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         paintItem(pass, child, opacity, ignoresTransform);
     }
 
+    // A segment sets its pen and brush before it draws and may turn on
+    // antialiasing for print: the rest of the state needs no saving, and
+    // segments in a row with one pen keep the painter's prepared pen. Most
+    // of a drawing is segments; the full save and restore costs as much as
+    // drawing them.
+    if (drawn && item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI && !(flags & QGraphicsItem::ItemClipsToShape)) {
+        const QTransform& t = deviceTransform();
+        if (painter->worldTransform() != t)
+            painter->setWorldTransform(t);
+        if (!qFuzzyCompare(painter->opacity(), opacity))
+            painter->setOpacity(opacity);
+        QStyleOptionGraphicsItem& option = pass.option;
+        fillOption(option, item, box);
+        item->paint(painter, &option, pass.widget);
+        if (painter->renderHints() != pass.hints)
+            restoreHints(painter, pass.hints);
+        pass.loose = true;
+        drawn = false;
+    }
     if (drawn) {
+        if (pass.loose) {
+            painter->setPen(pass.pen);
+            painter->setBrush(pass.brush);
+            pass.loose = false;
+        }
         painter->save();
         painter->setWorldTransform(deviceTransform());
         if (flags & QGraphicsItem::ItemClipsToShape)
             painter->setClipPath(item->shape(), Qt::IntersectClip);
         painter->setOpacity(opacity);
         QStyleOptionGraphicsItem& option = pass.option;
-        option.state = QStyle::State_None;
-        option.rect = box.toRect();
-        option.exposedRect = box;
-        QObject* styleObject = item->toGraphicsObject();
-        option.styleObject = styleObject ? styleObject : item->scene();
-        if (item->isSelected())
-            option.state |= QStyle::State_Selected;
-        if (item->isEnabled())
-            option.state |= QStyle::State_Enabled;
-        if (item->hasFocus())
-            option.state |= QStyle::State_HasFocus;
-        if (item->scene() && item->scene()->mouseGrabberItem() == item)
-            option.state |= QStyle::State_Sunken;
+        fillOption(option, item, box);
         item->paint(painter, &option, pass.widget);
         painter->restore();
         if (ignoresTransform && pass.widget)
