@@ -4,7 +4,7 @@
 // same-machine reference.
 //
 // Then the same drawing saved, read back into a fresh window (what a user
-// opens) and that window destroyed.
+// opens), opened again over itself, and that window destroyed.
 //
 //   bench_teardown [--count N]
 
@@ -67,6 +67,15 @@ int main(int argc, char** argv)
     const qint64 read = clock.elapsed();
     if (!ok)
         return 1;
+    app.processEvents();
+    // The same document opened over itself: the floors it replaces go first.
+    clock.restart();
+    CSerialize::loadGraphics(file, r->scene(), &ok);
+    const qint64 reread = clock.elapsed();
+    if (!ok)
+        return 1;
+    out << "opened again over itself in " << reread << " ms (ratio " << (read > 0 ? double(reread) / read : 0.0)
+        << "x the first open)\n";
     app.processEvents();
     clock.restart();
     delete r;

@@ -212,26 +212,34 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
     if (!item->isVisible())
         return;
     const QGraphicsItem::GraphicsItemFlags flags = item->flags();
-    const qreal opacity = combinedOpacity(item, parentOpacity);
-    const bool transparent = opacityNull(opacity);
-    const QList<QGraphicsItem*> children = item->childItems();
-    if (transparent && childrenCombineOpacity(item, children))
-        return;
     const bool ignoresTransform = parentIgnoresTransform || (flags & QGraphicsItem::ItemIgnoresTransformations);
 
-    bool drawn = !transparent && !(flags & QGraphicsItem::ItemHasNoContents);
+    // Whether the item meets the area comes first: most of a large floor
+    // does not, and has no children, and costs nothing more.
     QRectF box;
-    if (drawn) {
+    QTransform toScene;
+    bool haveScene = false;
+    bool inView = !(flags & QGraphicsItem::ItemHasNoContents);
+    if (inView) {
         box = item->boundingRect();
         if (pass.cull) {
-            if (ignoresTransform)
-                drawn = meets(item->deviceTransform(pass.view).mapRect(box), pass.visible);
-            else
-                drawn = meets(item->sceneTransform().mapRect(box), pass.visibleScene);
+            if (ignoresTransform) {
+                inView = meets(item->deviceTransform(pass.view).mapRect(box), pass.visible);
+            } else {
+                toScene = item->sceneTransform();
+                haveScene = true;
+                inView = meets(toScene.mapRect(box), pass.visibleScene);
+            }
         }
     }
-    if (!drawn && children.isEmpty())
+    const QList<QGraphicsItem*> children = item->childItems();
+    if (!inView && children.isEmpty())
         return;
+    const qreal opacity = combinedOpacity(item, parentOpacity);
+    const bool transparent = opacityNull(opacity);
+    if (transparent && childrenCombineOpacity(item, children))
+        return;
+    bool drawn = inView && !transparent;
 
     QPainter* painter = pass.painter;
     const bool clipsChildren = flags & QGraphicsItem::ItemClipsChildrenToShape;
@@ -239,7 +247,10 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
     bool haveDevice = false;
     auto deviceTransform = [&]() -> const QTransform& {
         if (!haveDevice) {
-            device = ignoresTransform ? item->deviceTransform(pass.view) : item->sceneTransform() * pass.view;
+            if (ignoresTransform)
+                device = item->deviceTransform(pass.view);
+            else
+                device = (haveScene ? toScene : item->sceneTransform()) * pass.view;
             haveDevice = true;
         }
         return device;
