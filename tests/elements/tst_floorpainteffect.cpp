@@ -108,6 +108,8 @@ private slots:
     void floorsOfTheSceneCarryIt();
     void paintsAsTheToolkit_data();
     void paintsAsTheToolkit();
+    void printsAsTheToolkit_data();
+    void printsAsTheToolkit();
     void repaintsWhatChanged_data();
     void repaintsWhatChanged();
     void queriesFindWhatIsShown();
@@ -216,6 +218,37 @@ void TestFloorPaintEffect::paintsAsTheToolkit()
     for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
         floor->setVisible(false);
     QVERIFY(differingPixels(painted(view->viewport()), toolkit) > 0);
+}
+
+void TestFloorPaintEffect::printsAsTheToolkit_data()
+{
+    QTest::addColumn<QRectF>("source");
+    QTest::addColumn<QSize>("page");
+    QTest::newRow("the drawing on a page") << QRectF(-10, -10, 160, 120) << QSize(800, 600);
+    QTest::newRow("a detail, enlarged") << QRectF(30, 20, 40, 30) << QSize(900, 700);
+}
+
+// Printing and image export render the scene, not the view: the floors'
+// pass gives the same pixels there too.
+void TestFloorPaintEffect::printsAsTheToolkit()
+{
+    QFETCH(QRectF, source);
+    QFETCH(QSize, page);
+    auto render = [this, &source, &page] {
+        QImage image(page, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        m_w->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(page)), source);
+        return image;
+    };
+    const QImage ours = render();
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setGraphicsEffect(nullptr);
+    const QImage toolkit = render();
+    QCOMPARE(differingPixels(ours, toolkit), 0);
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setVisible(false);
+    QVERIFY(differingPixels(render(), toolkit) > 0);
 }
 
 void TestFloorPaintEffect::repaintsWhatChanged_data()
