@@ -22,10 +22,11 @@
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/elementkinds.h"
 
 namespace {
-
-constexpr int kTypeHandle = QGraphicsItem::UserType + TYPE_HANDLE;
 
 // Switches geometry-change notification off for the lifetime of the guard.
 class NoGeometrySignals
@@ -81,7 +82,7 @@ QList<QGraphicsItem*> CTipiElementi::childHandles() const
     if (QGraphicsItem* item = graphicsItem()) {
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() == kTypeHandle)
+            if (qgraphicsitem_cast<RectHandle*>(child))
                 out.append(child);
         }
     }
@@ -151,7 +152,7 @@ void CTipiElementi::ruota(QPointF centre, qreal angle, bool inPlace, bool relati
     } else {
         const QPointF v = item->scenePos() - centre;
         const QPointF rotated = QTransform().rotate(r).map(v);
-        if (type() != QGraphicsItem::UserType + TYPE_CLOUD) {
+        if (!ElementKinds::is(item, TYPE_CLOUD)) {
             if (relative)
                 item->setTransform(current * QTransform().rotate(angle));
             else
@@ -375,11 +376,11 @@ void CTipiElementi::updatePositionChanged()
         // Inside a window or door frame the node follows the opening's
         // reference item, placed through its wall.
         QGraphicsItem* frame = item->parentItem();
-        if (frame && frame->type() == QGraphicsItem::UserType + TYPE_INFISSO) {
+        if (frame && ElementKinds::is(frame, TYPE_INFISSO)) {
             QGraphicsItem* reference = frame->parentItem();
             QGraphicsItem* wall = reference ? reference->parentItem() : nullptr;
-            if (reference && reference->type() == QGraphicsItem::UserType + TYPE_OPENING && wall
-                && wall->type() == QGraphicsItem::UserType + TYPE_WALL)
+            if (reference && ElementKinds::is(reference, TYPE_OPENING) && wall
+                && qgraphicsitem_cast<CTipoMurRec*>(wall))
                 p = wall->transform().map(wall->mapFromItem(reference, QPointF(0, 0)));
         }
         if (m_ogre3DModel) {
@@ -485,7 +486,7 @@ void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
 {
     QGraphicsItem* item = graphicsItem();
     const bool inObject = item && item->parentItem()
-        && item->parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+        && qgraphicsitem_cast<CTipoObjRec*>(item->parentItem());
     Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
     if (inObject || !m_ogre3DModel || !entity) {
         update3D();
@@ -590,7 +591,7 @@ void CTipiElementi::getLayer(QGraphicsItem* item, CTipoLucRec*& out)
     if (!item)
         return;
     QGraphicsItem* top = item->topLevelItem();
-    if (top->type() == QGraphicsItem::UserType + TYPE_PIANI)
+    if (qgraphicsitem_cast<CTipoLucRec*>(top))
         out = dynamic_cast<CTipoLucRec*>(top);
 }
 
@@ -605,7 +606,7 @@ void CTipiElementi::setCurrentLayer(QGraphicsItem* item)
     if (!item || !m_myDocument)
         return;
     QGraphicsItem* parent = item->parentItem();
-    if (!parent || parent->type() != QGraphicsItem::UserType + TYPE_PIANI)
+    if (!parent || !qgraphicsitem_cast<CTipoLucRec*>(parent))
         return;
     CTipoLucRec* floor = dynamic_cast<CTipoLucRec*>(parent);
     const int i = m_myDocument->mainHdl.indexOf(floor);
@@ -666,22 +667,10 @@ bool CTipiElementi::isGraphicsElement() const
     QGraphicsItem* item = graphicsItem();
     if (!item)
         return false;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI: case TYPE_POLYGON:
-    case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT: case TYPE_DIMENSION:
-    case TYPE_MARKER: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_WALL:
-    case TYPE_OPENING: case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
+    if (ElementKinds::hasTrait(item, ElementKinds::Drawing))
         return true;
-    case TYPE_LABEL: {
-        const QGraphicsItem* parent = item->parentItem();
-        if (!parent)
-            return false;
-        const int code = parent->type() - QGraphicsItem::UserType;
-        return code == TYPE_DIMENSION || code == TYPE_OPENING;
-    }
-    default:
-        return false;
-    }
+    return ElementKinds::hasTrait(item, ElementKinds::LabelOfOwner)
+        && ElementKinds::hasTrait(item->parentItem(), ElementKinds::EditableLabels);
 }
 
 QPen CTipiElementi::penSpessoreStampa(QPen pen, int index) const
@@ -752,7 +741,7 @@ bool CTipiElementi::hasHandles() const
         return false;
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == kTypeHandle)
+        if (qgraphicsitem_cast<RectHandle*>(child))
             return true;
     }
     return false;

@@ -15,28 +15,16 @@
 #include "core/utility.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mypuntographicitem.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
 const QRectF kGripRect(-4, -4, 8, 8);
-
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
-
-// The parent kinds whose grips edit the parent on every drag step.
-bool editsParent(const QGraphicsItem* parent)
-{
-    static const int kinds[] = { TYPE_CIRCLE, TYPE_WALL, TYPE_SECTOR, TYPE_ARC, TYPE_POLYGON,
-                                 TYPE_DIMENSION, TYPE_CAMERA, TYPE_SEGMENTI, TYPE_PICT, TYPE_RECT,
-                                 TYPE_STAIRS, TYPE_MESH, TYPE_TEXT, TYPE_OPENING, TYPE_OGGETTI };
-    for (int k : kinds) {
-        if (isType(parent, k))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -67,7 +55,7 @@ RectHandle::RectHandle(QGraphicsItem* parent, QPointF scenePoint)
     setPen(QPen(QColor(0, 0, 0, 100)));
     setPos(parent ? parent->mapFromScene(scenePoint) : scenePoint);
     if (parent && parent->scene())
-        setMyDocument(qobject_cast<MainWindow*>(parent->scene()->parent()));
+        setMyDocument(Scene::mainWin(parent->scene()));
     setFlag(QGraphicsItem::ItemIsMovable, true);
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -77,6 +65,17 @@ RectHandle::RectHandle(QGraphicsItem* parent)
     : QGraphicsRectItem(parent)
     , CTipiElementi(nullptr)
 {
+}
+
+bool RectHandle::selezionatoVivo(QGraphicsItem* item) const
+{
+    // Only the guard is looked at; an item with no object part is looked
+    // for among the scene's items, never followed.
+    const auto guard = m_guardieSelezione.constFind(item);
+    if (guard != m_guardieSelezione.constEnd())
+        return !guard.value().isNull();
+    MainWindow* win = myDocument();
+    return win && win->myGraphicsItemValid(item);
 }
 
 RectHandle::~RectHandle()
@@ -122,13 +121,13 @@ bool RectHandle::paintAllowed() const
         return true;
     if (parent->isSelected() && !endMove)
         return true;
-    if (isType(parent, TYPE_OPENING)) {
+    if (ElementKinds::is(parent, TYPE_OPENING)) {
         if (CTipiElementi* e = parentElement(); e && e->isTracing())
             return true;
     }
     if (mhover)
         return true;
-    return type() != QGraphicsItem::UserType + TYPE_HANDLE && !(win && win->insidePicture);
+    return type() != Type && !(win && win->insidePicture);
 }
 
 void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -144,7 +143,7 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     QGraphicsItem* parent = parentItem();
     if (parent->parentItem())
         painter->setOpacity(parent->parentItem()->opacity());
-    const bool tracingOpening = isType(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
+    const bool tracingOpening = ElementKinds::is(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
     if (indexParent == 0 && !tracingOpening) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(Qt::red);
@@ -157,10 +156,10 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     auto* s = qobject_cast<Scene*>(scene());
     if (win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
         && !(s && s->undoEndMuoviElementi())) {
-        const bool numbered = isType(parent, TYPE_POLYGON) || isType(parent, TYPE_MESH)
-            || isType(parent, TYPE_SEGMENTI);
+        const bool numbered = qgraphicsitem_cast<CTipoSolSpezRec*>(parent) || ElementKinds::is(parent, TYPE_MESH)
+            || qgraphicsitem_cast<CTipoSegRec*>(parent);
         if ((numbered && (indexParent < 20 || isSelected()))
-            || (isType(parent, TYPE_WALL) && indexParent < 2)) {
+            || (qgraphicsitem_cast<CTipoMurRec*>(parent) && indexParent < 2)) {
             painter->setPen(Qt::black);
             painter->drawText(QPointF(10, 0), QString::number(indexParent + 1));
         }
@@ -186,7 +185,7 @@ QPointF RectHandle::handlePos(int index) const
 QPointF RectHandle::getParentPoint() const
 {
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0)
             return seg->getP1Scene();
@@ -194,7 +193,7 @@ QPointF RectHandle::getParentPoint() const
             return seg->getP2Scene();
         return QPointF();
     }
-    if (isType(parent, TYPE_WALL)) {
+    if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
         static const int opposite[] = { 1, 0, 3, 2, 5, 4 };
         if (indexParent >= 0 && indexParent < 6)
             return handlePos(opposite[indexParent]);
@@ -207,7 +206,7 @@ QPointF RectHandle::getParentPoint() const
 double RectHandle::getZParent()
 {
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0)
             return seg->z1();
@@ -220,13 +219,13 @@ double RectHandle::getZParent()
 void RectHandle::setZParent(double value)
 {
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0)
             seg->setZ1(value);
         else if (indexParent == 1)
             seg->setZ2(value);
-    } else if (isType(parent, TYPE_PUNTO)) {
+    } else if (qgraphicsitem_cast<MyPuntoGraphicItem*>(parent)) {
         if (CTipiElementi* e = parentElement())
             e->setQuotaELemento(value);
     }
@@ -334,9 +333,11 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     } else if (change == ItemPositionHasChanged && isSelected() && parent) {
         const QPointF newScene = parent->mapToScene(value.toPointF());
         CTipiElementi* element = parentElement();
-        if (editsParent(parent) && element && !element->bloccato()) {
+        if (ElementKinds::hasTrait(parent, ElementKinds::GripsReshape) && element && !element->bloccato()) {
+            if (m_canMove)
+                keepWallCopy();
             element->handlePositionChange(snapStart, newScene, this);
-            if (isType(parent, TYPE_CAMERA))
+            if (qgraphicsitem_cast<cameraItem*>(parent))
                 return QGraphicsRectItem::itemChange(change, value);
         }
         if (m_canMove && win) {
@@ -345,7 +346,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             if (s && s->selectedItems().size() >= 2) {
                 const QList<QGraphicsItem*> selected = s->selectedItems();
                 for (QGraphicsItem* item : selected) {
-                    if (item == this || !win->myGraphicsItemValid(item))
+                    // The scene's own selection holds only live items.
+                    if (item == this)
                         continue;
                     if (item->parentItem() && item->parentItem()->isSelected())
                         continue;
@@ -389,7 +391,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
     }
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT && win && win->pulsanteLuciPremuto()) {
+    if (pressesAsWholeItem()) {
         QGraphicsRectItem::mousePressEvent(event);
         return;
     }
@@ -414,6 +416,13 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     puntoInizio = event->scenePos();
     pointAdjLast = scenePos();
     listaSelezionata = scene() ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    m_guardieSelezione.clear();
+    for (QGraphicsItem* item : qAsConst(listaSelezionata)) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        QObject* guard = element ? static_cast<QObject*>(element) : item->toGraphicsObject();
+        if (guard)
+            m_guardieSelezione.insert(item, guard);
+    }
     if (listaSelezionata.size() > 1) {
         const QList<QGraphicsItem*> items = listaSelezionata;
         for (QGraphicsItem* item : items) {
@@ -425,7 +434,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 continue;
             }
             QGraphicsItem* ip = item->parentItem();
-            if (isType(ip, TYPE_OPENING) || isType(item, TYPE_OPENING) || isType(ip, TYPE_INFISSO)) {
+            if (ElementKinds::is(ip, TYPE_OPENING) || ElementKinds::is(item, TYPE_OPENING) || ElementKinds::is(ip, TYPE_INFISSO)) {
                 item->setSelected(false);
                 listaSelezionata.removeAll(item);
             } else {
@@ -434,7 +443,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
             }
         }
     }
-    if (isType(parent, TYPE_SEGMENTI) && win) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent) && win) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0) {
             pstart = seg->getPScene(1);
@@ -456,8 +465,10 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
             win->gPOG.aggancioOrtogonale = false;
         }
     }
-    // Walls, openings, polygons, dimensions and texts take their own press
-    // paths once those elements are part of the drawing.
+    if (qgraphicsitem_cast<CTipoMurRec*>(parent) && win && !win->modoDisegno)
+        pressWall(s);
+    // Openings, polygons, dimensions and texts take their own press paths
+    // once those elements are part of the drawing.
     QGraphicsRectItem::mousePressEvent(event);
 }
 
@@ -469,16 +480,16 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     auto* s = qobject_cast<Scene*>(scene());
     if (s)
         s->checkScroll(event->scenePos());
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+    if (movesAsWholeItem()) {
         QGraphicsRectItem::mouseMoveEvent(event);
         return;
     }
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_ARC) && !isSelected())
+    if (ElementKinds::is(parent, TYPE_ARC) && !isSelected())
         setSelected(true);
-    if (isType(parent, TYPE_OPENING) && indexParent == 2)
+    if (ElementKinds::is(parent, TYPE_OPENING) && indexParent == 2)
         return;
-    if (isType(parent, TYPE_PICT))
+    if (ElementKinds::is(parent, TYPE_PICT))
         return;
     MainWindow* win = myDocument();
     if (parent && win && !win->currentStateId(parent))
@@ -505,6 +516,9 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(false);
     }
     CTipiElementi* element = parentElement();
+    // The outline the press replaced by a plain band comes back; a commit
+    // works it out again.
+    restoreWallOutline();
     if (listaSelezionata.size() < 2) {
         if (element && indexParent == 0) {
             element->aggiornaPos();
@@ -514,13 +528,13 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     } else if (win) {
         const QList<QGraphicsItem*> items = listaSelezionata;
         for (QGraphicsItem* item : items) {
-            if (!win->myGraphicsItemValid(item))
+            if (!selezionatoVivo(item))
                 continue;
             item->setFlag(QGraphicsItem::ItemIsMovable, true);
             auto* grip = dynamic_cast<RectHandle*>(item);
             CTipiElementi* target = nullptr;
             if (item == this || !grip) {
-                if (!isType(item, TYPE_LABEL))
+                if (!qgraphicsitem_cast<LabelGraphics*>(item))
                     target = dynamic_cast<CTipiElementi*>(item);
             } else if (grip->index() == 0) {
                 target = grip->parentElement();
@@ -534,9 +548,16 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     if (win)
         win->listaSelezionata.clear();
+    const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
+    // A press that ends where it began edits nothing: the copy of the wall
+    // as it was is not needed.
+    if (!m_canMove || !moved || (win && win->modoDisegno)) {
+        discardWallCopy();
+        m_wallSaved = false;
+    }
     if (!m_canMove)
         return;
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+    if (movesAsWholeItem()) {
         QGraphicsRectItem::mouseReleaseEvent(event);
         m_canMove = false;
         return;
@@ -544,19 +565,18 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (element)
         element->setIsTracing(false);
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_PICT)) {
+    if (ElementKinds::is(parent, TYPE_PICT)) {
         m_canMove = false;
         return;
     }
-    if (parent && !isType(parent, TYPE_DIMENSION)) {
+    if (parent && !ElementKinds::is(parent, TYPE_DIMENSION)) {
         if (event->modifiers() == Qt::ControlModifier)
             parent->setSelected(!isSelected());
         else
             parent->setSelected(false);
     }
     m_canMove = false;
-    const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         if (m_orthoSwitched && win) {
             win->gPOG.aggancioOrtogonale = m_oldorth;
             m_orthoSwitched = false;
@@ -571,14 +591,29 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     // The wall whose end was dragged is no longer the one in progress.
-    if (isType(parent, TYPE_WALL)) {
+    if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
+        if (m_orthoSwitched && win) {
+            win->gPOG.aggancioOrtogonale = m_oldorth;
+            m_orthoSwitched = false;
+        }
         auto* s = qobject_cast<Scene*>(scene());
         if (s && s->getMurToDraw() == parent)
             s->setMurToDraw(nullptr);
+        if (moved && m_murCopy) {
+            QGraphicsRectItem::mouseReleaseEvent(event);
+            commitWall();
+            if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+                win->usaRenderOneFrame();
+            return;
+        }
+        m_wallSaved = false;
+        if (moved)
+            commonEnd(event);
+        return;
     }
     if (!moved && !m_invertiAperture)
         return;
-    if (isType(parent, TYPE_RECT) || isType(parent, TYPE_CIRCLE) || isType(parent, TYPE_STAIRS)) {
+    if (ElementKinds::is(parent, TYPE_RECT) || ElementKinds::is(parent, TYPE_CIRCLE) || ElementKinds::is(parent, TYPE_STAIRS)) {
         if (element) {
             element->aggiornaPos();
             element->updateHandles();

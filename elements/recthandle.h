@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QLineF>
+#include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 
 #include "elements/ctipielementi.h"
 
@@ -27,7 +29,8 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int type() const override { return QGraphicsItem::UserType + TYPE_HANDLE; }
+    enum { Type = QGraphicsItem::UserType + TYPE_HANDLE };
+    int type() const override { return Type; }
 
     virtual double getZParent();
     virtual void setZParent(double value);
@@ -57,6 +60,10 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
+    // A grip that is an element of its own drags as a plain item instead of
+    // editing its parent: always, or for the press only while this says so.
+    virtual bool movesAsWholeItem() const { return false; }
+    virtual bool pressesAsWholeItem() const { return false; }
     // The parent as an element (null for a bare graphics parent).
     CTipiElementi* parentElement() const;
     bool paintAllowed() const;
@@ -72,6 +79,10 @@ protected:
     QPointF pointAdjLast;
     QPointF pointAdjCurrent;
     QList<QGraphicsItem*> listaSelezionata;
+    // Guards of the press's selection: the move may free some of those
+    // items (grips come and go), and a freed one is never touched.
+    QHash<QGraphicsItem*, QPointer<QObject>> m_guardieSelezione;
+    bool selezionatoVivo(QGraphicsItem* item) const;
     bool oldvfront = false;
     bool oldvback = false;
     bool oldvleft = false;
@@ -85,6 +96,15 @@ protected:
 
 private:
     void commonEnd(QGraphicsSceneMouseEvent* event);
+    // Wall grips in selection mode: the press saves the wall's outline, the
+    // first drag step keeps the wall as it was in a hidden copy, and a
+    // release after a drag commits the edit against it.
+    void pressWall(class Scene* s);
+    void keepWallCopy();
+    void restoreWallOutline();
+    void discardWallCopy();
+    void commitWall();
+    bool m_wallSaved = false;
     // Set when this press switched orthogonal snapping off.
     bool m_orthoSwitched = false;
 };

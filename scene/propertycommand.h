@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUndoCommand>
 #include <QVector>
@@ -10,6 +14,7 @@
 class MainWindow;
 class QGraphicsItem;
 class QGraphicsScene;
+class CTipoMateriale;
 
 // One property of drawing elements as one undo step. The constructor records
 // the old value of every listed element of the property's kinds; redo gives
@@ -48,8 +53,6 @@ public:
         bool repaintScene = false;
     };
 
-    ~PropertyCommand() override { qDeleteAll(changedList); }
-
     void undo() override;
     void redo() override;
     bool mergeWith(const QUndoCommand*) override { return false; }
@@ -65,11 +68,11 @@ protected:
     // The window scene's selection (commands that take it themselves).
     static QList<QGraphicsItem*> selectedItemsOf(MainWindow* window);
 
-    QGraphicsScene* myGraphicsScene = nullptr;
-    QList<ElaboratedItems*> changedList;
+    QPointer<QGraphicsScene> myGraphicsScene;
+    std::vector<std::unique_ptr<ElaboratedItems>> changedList;
     V myValue;
     R defaultValue{};
-    MainWindow* win = nullptr;
+    QPointer<MainWindow> win;
 
 private:
     void recordItem(QGraphicsItem* item);
@@ -85,3 +88,4 @@ extern template class PropertyCommand<qreal>;
 extern template class PropertyCommand<QColor>;
 extern template class PropertyCommand<QColor, QPen>;
 extern template class PropertyCommand<int, QPen>;
+extern template class PropertyCommand<CTipoMateriale*>;

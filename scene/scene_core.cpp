@@ -62,9 +62,15 @@ QBitmap loadBitmap(const char* name)
 
 } // namespace
 
+MainWindow* Scene::mainWin(const QGraphicsScene* scene)
+{
+    const Scene* own = qobject_cast<const Scene*>(scene);
+    return own ? own->mainWin() : nullptr;
+}
+
 Scene::Scene(MainWindow* parent)
     : QGraphicsScene(parent)
-    , m_timer(new QTimer)
+    , m_timer(new QTimer(this))
     , m_mainWin(parent)
 {
     sceneMode = kDrawLine;
@@ -88,7 +94,9 @@ Scene::Scene(MainWindow* parent)
 
 Scene::~Scene()
 {
-    delete m_timer;
+    // The timer goes with the scene; the items the base class clears after
+    // this must find none to start.
+    m_timer->stop();
     m_timer = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "styles/fillbutton.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -24,29 +25,10 @@ constexpr int kVicinoManiglia = 6;
 // The kinds whose grips are made when needed rather than when read.
 bool maniglieSuRichiesta(const QGraphicsItem* item)
 {
-    const int code = item->type() - QGraphicsItem::UserType;
-    return code == TYPE_SEGMENTI || code == TYPE_TEXT;
+    return ElementKinds::hasTrait(item, ElementKinds::GripsOnDemand);
 }
 
 } // namespace
-
-QList<CTipiElementi*> Scene::listSelectedItem(bool withOpenings, bool withGripParents)
-{
-    QList<CTipiElementi*> out;
-    const QList<QGraphicsItem*> selected = selectedItems();
-    for (QGraphicsItem* item : selected) {
-        QGraphicsItem* target = item;
-        // Grips count only when asked for: a drag through them moves vertices.
-        if (item->type() == QGraphicsItem::UserType + TYPE_HANDLE && !withGripParents)
-            continue;
-        if (!withOpenings && target && target->type() == QGraphicsItem::UserType + TYPE_OPENING)
-            continue;
-        auto* e = dynamic_cast<CTipiElementi*>(target);
-        if (e && !e->deleted() && !out.contains(e))
-            out.append(e);
-    }
-    return out;
-}
 
 QCursor Scene::AggEstremitaCur() const
 {
@@ -144,7 +126,7 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
         element->ensureHandles();
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE && band.contains(child->scenePos()))
+            if (qgraphicsitem_cast<RectHandle*>(child) && band.contains(child->scenePos()))
                 child->setSelected(true);
         }
     }

@@ -7,6 +7,8 @@
 
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
 
 int utility::checkTerminator(Scene* scene)
 {
@@ -15,14 +17,13 @@ int utility::checkTerminator(Scene* scene)
     QList<QGraphicsItem*> doomed;
     const QList<QGraphicsItem*> items = scene->items();
     for (QGraphicsItem* item : items) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+        if (!qgraphicsitem_cast<CTipoSegRec*>(item))
             continue;
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
             // Everything under a segment but its grips and its label is a
             // terminator marker.
-            const int code = child->type() - QGraphicsItem::UserType;
-            if (code == TYPE_HANDLE || code == TYPE_LABEL)
+            if (ElementKinds::hasTrait(child, ElementKinds::Adornment))
                 continue;
             const auto* marker = dynamic_cast<const MyMarkerGraphicItem*>(child);
             if (marker && !checkTerminatorSeg(marker->markerType()))

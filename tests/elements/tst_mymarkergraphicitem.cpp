@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/elementkinds.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
@@ -287,7 +288,7 @@ void TestMyMarkerGraphicItem::record()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         out << QPointF(5, 6) << QPen(Qt::red, 3) << 120.0 << QStringLiteral("P7") << qint32(cerchio)
             << QTransform().rotate(30) << 9.0 << qint32(3) << 9.0;
         if (series >= 105)
@@ -300,7 +301,7 @@ void TestMyMarkerGraphicItem::record()
     auto* marker = new MyMarkerGraphicItem(m_floor);
     marker->setMyDocument(m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     marker->deserialize(in);
     QVERIFY(in.atEnd());
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -330,11 +331,11 @@ void TestMyMarkerGraphicItem::roundTrip()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         marker.copia(out);
     }
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     qint32 typeWord = 0;
     in >> typeWord;
     QCOMPARE(typeWord, qint32(65550));
@@ -347,7 +348,7 @@ void TestMyMarkerGraphicItem::roundTrip()
     QCOMPARE(back.markerType(), triangolo);
     QCOMPARE(back.index(), 2);
     QCOMPARE(back.testo(), QStringLiteral("A"));
-    QVERIFY(CTipoLucRec::hasBlockChildReader(65550));
+    QVERIFY(ElementKinds::canRead(65550));
 }
 
 void TestMyMarkerGraphicItem::deletedCopy()
