@@ -8,8 +8,11 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
@@ -116,8 +119,9 @@ private slots:
 
 private:
     // Two floors: overlapping segments of several pens and heights, a text,
-    // a light (of a fixed screen size), plain items with state and a child
-    // stacked behind; the second floor dimmed.
+    // a light (of a fixed screen size), a wall with an opening, a polygon,
+    // plain items with state and a child stacked behind; the second floor
+    // dimmed.
     void build();
 
     MainWindow* m_w = nullptr;
@@ -172,6 +176,17 @@ void TestFloorPaintEffect::build()
     auto* behind = new StateItem(QRectF(-4, -4, 12, 12), m_state);
     behind->setFlag(QGraphicsItem::ItemStacksBehindParent);
     behind->setEnabled(false);
+    // A wall with an opening and a polygon, drawn over and under segments.
+    auto* wall = new CTipoMurRec(first, m_w);
+    wall->setPos(15, 70);
+    wall->setAxe(QPointF(0, 0), QPointF(100, -50));
+    wall->setSpessP(6, 6);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    auto* opening = new CTipoAperturaRec(40, 20, m_w->defaultOpening(), m_w, wall);
+    opening->setDist_abs_extr_1(40);
+    wall->updateOpening();
+    auto* polygon = new CTipoSolSpezRec(QPolygonF({QPointF(70, 5), QPointF(125, 10), QPointF(110, 60)}), second);
+    polygon->setZValue(2);
     second->setOpacity(0.4);
 }
 
