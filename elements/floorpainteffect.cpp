@@ -6,9 +6,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 #include <QStyleOptionGraphicsItem>
-#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
