@@ -265,6 +265,14 @@ public:
     // A new family and size for a text or label, keeping its style.
     bool changeFontItem(QGraphicsItem* item, QFont font);
 
+    // --- segment terminators ---
+    // Terminator index (0 the first end, any other the second) of a
+    // segment, with its marker items made again; false for other items.
+    bool changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index);
+    // One undo step over the selected segments (the default segment when
+    // none is selected).
+    bool UpdateTerminatore(int index, MarkerType marker);
+
     // --- points on elements ---
     // A new point, copied from the window's default point, at the current
     // origin point under the given floor; recorded as one undo step.

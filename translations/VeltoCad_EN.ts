@@ -4323,6 +4323,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Move elements</translation>
     </message>
     <message>
+        <source>Tipo terminatore</source>
+        <translation>Terminator type</translation>
+    </message>
+    <message>
         <source>Il documento </source>
         <translation>The document </translation>
     </message>
