@@ -4327,6 +4327,14 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Terminator type</translation>
     </message>
     <message>
+        <source>Aggiungi punto</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Aggiungi vertici</source>
+        <translation>Add vertices</translation>
+    </message>
+    <message>
         <source>Il documento </source>
         <translation>The document </translation>
     </message>
