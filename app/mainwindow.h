@@ -172,6 +172,10 @@ public:
     // the wall page shows with nothing selected. Made on first use.
     class CTipoMurRec* defaultWall();
     CTipoMurRec* m_defaultWall = nullptr;
+    // Prototype of new doors and windows; what the opening page shows with
+    // none selected. Never in the drawing. Made on first use.
+    class CTipoAperturaRec* defaultOpening();
+    CTipoAperturaRec* m_defaultOpening = nullptr;
 
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show

@@ -223,7 +223,7 @@ void MainWindow::posizioniIniziali(QGraphicsItem* itemBase)
         QGraphicsItem* parent = q->parentItem();
         const int parentType = parent ? parent->type() - QGraphicsItem::UserType : 0;
         bool drop = parentSelected(q) || parentType == TYPE_OPENING || parentType == TYPE_INFISSO || locked(q);
-        if (q->type() == QGraphicsItem::UserType + TYPE_HANDLE && parent && locked(parent))
+        if (qgraphicsitem_cast<RectHandle*>(q) && parent && locked(parent))
             drop = true;
         if (drop) {
             listaSelezionata.removeOne(q);

@@ -15,7 +15,7 @@
 #include "core/utility.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
-#include "elements/ctipolucerec.h"
+#include "elements/elementkinds.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -38,44 +38,18 @@ constexpr qint32 kSerieRender = 122;
 
 constexpr qint32 kVersioneSole = 101;
 // Dimension rounding "none": what entry [8] carries until the dimension
-// prototype joins the table below and gives its own.
+// prototype joins the table of element kinds and gives its own.
 constexpr qint32 kArrotondamentoNessuno = 1;
 
-// The prototype records of the block, in block order (the arc twice). A
-// kind this program does not build yet has no prototype: the writer puts
-// kProtoAssente in its place, which no record starts with, and the reader
+// A kind this program does not build yet has no prototype: the writer puts
+// kProtoAssente in its slot, which no record starts with, and the reader
 // refuses a block that holds that kind's record rather than misread it.
-enum PrototypeSlot {
-    kProtoPolygon, kProtoText, kProtoDimension, kProtoSegment, kProtoCircle,
-    kProtoArc, kProtoArcAgain, kProtoRect, kProtoStair, kProtoLight,
-    kProtoPoint, kProtoOpening, kProtoMesh, kProtoWall, kNumPrototypeSlots
-};
 constexpr qint32 kProtoAssente = -1;
-
-// The element kind of each slot, for the message of a refused block.
-constexpr int kTipoDelPrototipo[kNumPrototypeSlots] = {
-    TYPE_POLYGON, TYPE_TEXT, TYPE_DIMENSION, TYPE_SEGMENTI, TYPE_CIRCLE, TYPE_ARC, TYPE_ARC,
-    TYPE_RECT, TYPE_STAIRS, TYPE_LIGHT, TYPE_PUNTO, TYPE_OPENING, TYPE_MESH, TYPE_WALL
-};
 
 CTipiElementi* prototype(MainWindow* window, int slot)
 {
-    switch (slot) {
-    case kProtoPolygon:
-        return window->defaultPolygon();
-    case kProtoText:
-        return window->defaultText();
-    case kProtoSegment:
-        return window->defaultSegment();
-    case kProtoLight:
-        return window->defaultLight();
-    case kProtoPoint:
-        return window->defaultPunto();
-    case kProtoWall:
-        return window->defaultWall();
-    default:
-        return nullptr;
-    }
+    const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
+    return kind && kind->prototype ? kind->prototype(window) : nullptr;
 }
 
 QString defaultsPath()
@@ -95,7 +69,7 @@ void ensureAbsentEntry(QVector<QString>& list)
 void MainWindow::serializeDefault(QDataStream& stream)
 {
     stream << qint32(serieDocumento);
-    for (int slot = 0; slot < kNumPrototypeSlots; ++slot) {
+    for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
         if (CTipiElementi* element = prototype(this, slot))
             element->serialize(stream);
         else
@@ -136,14 +110,14 @@ void MainWindow::deserializeDefault(QDataStream& stream)
         return;
     // The element records that follow are read by the rules of this series.
     setFileVersion(serie);
-    for (int slot = 0; slot < kNumPrototypeSlots; ++slot) {
+    for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
         if (CTipiElementi* element = prototype(this, slot)) {
             element->deserialize(stream);
         } else {
             qint32 mark = 0;
             stream >> mark;
             if (stream.status() == QDataStream::Ok && mark != kProtoAssente)
-                CSerialize::stopUnknownPrototype(stream, kTipoDelPrototipo[slot]);
+                ElementKinds::stopUnknownPrototype(stream, ElementKinds::ofPrototypeSlot(slot)->code);
         }
         if (stream.status() != QDataStream::Ok)
             return;

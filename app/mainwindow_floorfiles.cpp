@@ -23,6 +23,9 @@
 #include "previewfiledialog.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "elements/ctipomurrec.h"
+#include "elements/recthandle.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -37,9 +40,9 @@ bool raggruppabile(QGraphicsItem* item)
     case TYPE_PUNTO: case TYPE_SEGMENTI: case TYPE_PIANI: case TYPE_CLOUD: case TYPE_WALL:
         return true;
     case TYPE_OGGETTI:
-        return !item->parentItem() || item->parentItem()->type() != kUser + TYPE_INFISSO;
+        return !item->parentItem() || !ElementKinds::is(item->parentItem(), TYPE_INFISSO);
     case TYPE_POLYGON:
-        return !item->parentItem() || item->parentItem()->type() != kUser + TYPE_WALL;
+        return !item->parentItem() || !qgraphicsitem_cast<CTipoMurRec*>(item->parentItem());
     default:
         return false;
     }
@@ -86,11 +89,11 @@ CTipoObjRec* MainWindow::createObjFromList(QList<QGraphicsItem*> items, CTipoLuc
     for (QGraphicsItem* item : walk) {
         if (item == object)
             continue;
-        if (item->type() == kUser + TYPE_WALL) {
+        if (qgraphicsitem_cast<CTipoMurRec*>(item)) {
             // Openings stay the wall's children.
             const QList<QGraphicsItem*> children = item->childItems();
             for (QGraphicsItem* child : children) {
-                if (child->type() == kUser + TYPE_OPENING) {
+                if (ElementKinds::is(child, TYPE_OPENING)) {
                     items.removeAll(child);
                     if (clean)
                         if (CTipiElementi* opening = dynamic_cast<CTipiElementi*>(child))
@@ -98,8 +101,8 @@ CTipoObjRec* MainWindow::createObjFromList(QList<QGraphicsItem*> items, CTipoLuc
                 }
             }
         }
-        if (item->type() == kUser + TYPE_OGGETTI && item->parentItem()
-            && item->parentItem()->type() == kUser + TYPE_INFISSO) {
+        if (qgraphicsitem_cast<CTipoObjRec*>(item) && item->parentItem()
+            && ElementKinds::is(item->parentItem(), TYPE_INFISSO)) {
             items.removeAll(item);
             continue;
         }
@@ -238,7 +241,7 @@ void MainWindow::on_actionApri_oggetto_triggered()
     setListdefaultPath(pathObjOpen, QFileInfo(path).absolutePath());
     setUpdatesEnabled(false);
     QGraphicsItem* read = CSerialize::loadLibraryObject(path, m_scene);
-    CTipoObjRec* object = read && read->type() == kUser + TYPE_OGGETTI ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
+    CTipoObjRec* object = read && qgraphicsitem_cast<CTipoObjRec*>(read) ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
     if (!object) {
         // The reader has told the user why; there is no object to place.
         setUpdatesEnabled(true);
@@ -311,7 +314,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
     if (temporary) {
         const QList<QGraphicsItem*> children = object->childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() != kUser + TYPE_HANDLE)
+            if (!qgraphicsitem_cast<RectHandle*>(child))
                 continue;
             m_scene->removeItem(child);
             delete child;

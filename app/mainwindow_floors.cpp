@@ -183,7 +183,7 @@ void MainWindow::stepPiano(int step)
         bool anyText = false;
         const QList<QGraphicsItem*> selected = m_scene->selectedItems();
         for (QGraphicsItem* item : selected) {
-            if (item->type() != QGraphicsItem::UserType + TYPE_TEXT)
+            if (!qgraphicsitem_cast<CTipoTxtRec*>(item))
                 continue;
             auto* text = static_cast<CTipoTxtRec*>(item);
             QFont font = text->font();

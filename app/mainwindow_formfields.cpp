@@ -10,6 +10,8 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
 
 void MainWindow::mostraCampiCursore(QPointF pos, qreal direction, qreal length)
 {
@@ -89,9 +91,9 @@ bool MainWindow::riempiMenuContestuale(QMenu& menu, Scene* scene)
         if (Scene* s = scene) {
             const QList<QGraphicsItem*> items = s->selectedItems();
             for (QGraphicsItem* item : items) {
-                if (item->type() == QGraphicsItem::UserType + TYPE_WALL)
+                if (qgraphicsitem_cast<CTipoMurRec*>(item))
                     wall = true;
-                else if (item->type() == QGraphicsItem::UserType + TYPE_POLYGON)
+                else if (qgraphicsitem_cast<CTipoSolSpezRec*>(item))
                     slab = true;
             }
         }

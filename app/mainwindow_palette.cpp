@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "elements/ctipomurrec.h"
 #include "palettecontract.h"
 #include "scene/scene.h"
 
@@ -39,7 +40,11 @@ void MainWindow::on_toolButton_Marker_clicked() { applyPaletteKind(u"toolButton_
 void MainWindow::on_toolButton_Rettangolo_clicked() { applyPaletteKind(u"toolButton_Rettangolo"); }
 void MainWindow::on_toolButton_Mesh_clicked() { applyPaletteKind(u"toolButton_Mesh"); }
 void MainWindow::on_toolButton_Oggetti_clicked() { applyPaletteKind(u"toolButton_Oggetti"); }
-void MainWindow::on_toolButton_Muri_clicked() { applyPaletteKind(u"toolButton_Muri"); }
+void MainWindow::on_toolButton_Muri_clicked()
+{
+    applyPaletteKind(u"toolButton_Muri");
+    CTipoMurRec::fillUserFields(this);
+}
 void MainWindow::on_toolButton_Scale_clicked() { applyPaletteKind(u"toolButton_Scale"); }
 void MainWindow::on_toolButton_Aperture_clicked() { applyPaletteKind(u"toolButton_Aperture"); }
 void MainWindow::on_toolButton_3D_clicked() { applyPaletteKind(u"toolButton_3D"); }

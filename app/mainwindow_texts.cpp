@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
@@ -36,48 +37,26 @@ MyPuntoGraphicItem* MainWindow::defaultPunto()
 
 bool MainWindow::currentStateId(QGraphicsItem* item)
 {
-    if (!item)
+    const ElementKinds::Kind* kind = ElementKinds::of(item);
+    if (kind && kind->pick == ElementKinds::PickNever)
         return false;
-    const int code = item->type() - QGraphicsItem::UserType;
-    if (code == TYPE_INFISSO)
+    // A marker that shows a position is never picked.
+    if (const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
+        marker && marker->markerType() == posizione)
         return false;
-    if (code == TYPE_MARKER || code == TYPE_PUNTO) {
-        const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
-        if (marker && marker->markerType() == posizione)
-            return false;
-    }
     if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || selezionaTutto)
         return true;
-    if (code == TYPE_CAMERA || code == TYPE_CAMERAHANDLE || code == TYPE_NEARFAR)
+    if (kind && kind->pick == ElementKinds::PickAlways)
         return true;
-    if (modoDisegno || !ui)
+    if (modoDisegno || !ui || !kind)
         return false;
 
     // Grips, labels and markers are picked as the element they belong to.
-    int kind = code;
-    if ((code == TYPE_HANDLE || code == TYPE_LABEL || code == TYPE_MARKER) && item->parentItem())
-        kind = item->parentItem()->type() - QGraphicsItem::UserType;
-
-    QAbstractButton* button = nullptr;
-    switch (kind) {
-    case TYPE_SEGMENTI: button = ui->toolButton_Linea; break;
-    case TYPE_TEXT: button = ui->toolButton_Testo; break;
-    case TYPE_POLYGON: button = ui->toolButton_Poligoni; break;
-    case TYPE_CIRCLE: button = ui->toolButton_Cerchi; break;
-    case TYPE_ARC: case TYPE_SECTOR: button = ui->toolButton_Archi; break;
-    case TYPE_DIMENSION: button = ui->toolButton_Dimension; break;
-    case TYPE_MARKER: case TYPE_PUNTO: button = ui->toolButton_Marker; break;
-    case TYPE_RECT: button = ui->toolButton_Rettangolo; break;
-    case TYPE_MESH: button = ui->toolButton_Mesh; break;
-    case TYPE_OGGETTI: button = ui->toolButton_Oggetti; break;
-    case TYPE_WALL: button = ui->toolButton_Muri; break;
-    case TYPE_STAIRS: button = ui->toolButton_Scale; break;
-    case TYPE_OPENING: button = ui->toolButton_Aperture; break;
-    case TYPE_LIGHT: button = ui->toolButton_Luci; break;
-    case TYPE_IMMAGINI: case TYPE_PICT: button = ui->toolButton_Immagini; break;
-    case TYPE_DXFGRAPHICITEM: button = ui->toolButton_dxf; break;
-    case TYPE_CLOUD: button = ui->toolButton_cloud; break;
-    default: break;
-    }
+    if (kind->pick == ElementKinds::PickAsOwner && item->parentItem())
+        kind = ElementKinds::of(item->parentItem());
+    if (!kind || !kind->paletteButton)
+        return false;
+    const auto* button = ui->groupBox_3->findChild<QAbstractButton*>(QLatin1String(kind->paletteButton),
+                                                                     Qt::FindDirectChildrenOnly);
     return button && button->isChecked();
 }

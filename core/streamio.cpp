@@ -1,15 +1,11 @@
 #include "core/streamio.h"
 
 #include <QCoreApplication>
-#include <QGraphicsItem>
-
-#include "core/globaliunit.h"
 
 namespace {
 
 // Far deeper than any drawing nests; a damaged file must not exhaust the stack.
 constexpr int kMaxDepth = 64;
-constexpr int kUser = QGraphicsItem::UserType;
 
 QString g_readError;
 int g_depth = 0;
@@ -293,67 +289,6 @@ void StreamIO::stopRead(QDataStream& in, const QString& why)
     if (g_readError.isEmpty())
         g_readError = why;
     in.setStatus(QDataStream::ReadCorruptData);
-}
-
-QString StreamIO::nomeTipo(int code)
-{
-    const int kind = code > kUser ? code - kUser : code;
-    switch (kind) {
-    case TYPE_PIANI: return QCoreApplication::translate("CSerialize", "piano");
-    case TYPE_OGGETTI: return QCoreApplication::translate("CSerialize", "oggetto");
-    case TYPE_IMMAGINI: return QCoreApplication::translate("CSerialize", "immagine");
-    case TYPE_SEGMENTI: return QCoreApplication::translate("CSerialize", "segmento");
-    case TYPE_LABEL: return QCoreApplication::translate("CSerialize", "etichetta");
-    case TYPE_HANDLE: return QCoreApplication::translate("CSerialize", "maniglia");
-    case TYPE_POLYGON: return QCoreApplication::translate("CSerialize", "poligono");
-    case TYPE_CIRCLE: return QCoreApplication::translate("CSerialize", "cerchio");
-    case TYPE_ARC: return QCoreApplication::translate("CSerialize", "arco");
-    case TYPE_SECTOR: return QCoreApplication::translate("CSerialize", "settore");
-    case TYPE_POLYGON_EXT: return QCoreApplication::translate("CSerialize", "poligono esteso");
-    case TYPE_TEXT: return QCoreApplication::translate("CSerialize", "testo");
-    case TYPE_DIMENSION: return QCoreApplication::translate("CSerialize", "quota");
-    case TYPE_MARKER: return QCoreApplication::translate("CSerialize", "marcatore");
-    case TYPE_SNAP_POINT: return QCoreApplication::translate("CSerialize", "punto di aggancio");
-    case TYPE_CAMERA: return QCoreApplication::translate("CSerialize", "camera");
-    case TYPE_RECT: return QCoreApplication::translate("CSerialize", "rettangolo");
-    case TYPE_STAIRS: return QCoreApplication::translate("CSerialize", "scala");
-    case TYPE_MESH: return QCoreApplication::translate("CSerialize", "mesh");
-    case TYPE_PICT: return QCoreApplication::translate("CSerialize", "immagine di impaginazione");
-    case TYPE_CAMERAHANDLE: return QCoreApplication::translate("CSerialize", "maniglia della camera");
-    case TYPE_NEARFAR: return QCoreApplication::translate("CSerialize", "piani di ritaglio della camera");
-    case TYPE_LIGHT: return QCoreApplication::translate("CSerialize", "luce");
-    case TYPE_WALL: return QCoreApplication::translate("CSerialize", "muro");
-    case TYPE_OPENING: return QCoreApplication::translate("CSerialize", "porta o finestra");
-    case TYPE_PUNTO: return QCoreApplication::translate("CSerialize", "punto 3D");
-    case TYPE_DXFGRAPHICITEM: return QCoreApplication::translate("CSerialize", "blocco DWG/DXF");
-    case TYPE_HANDLEDXF: return QCoreApplication::translate("CSerialize", "maniglia DWG/DXF");
-    case TYPE_INFISSO: return QCoreApplication::translate("CSerialize", "infisso");
-    case TYPE_CLOUD: return QCoreApplication::translate("CSerialize", "nuvola di punti");
-    default: return QString();
-    }
-}
-
-void StreamIO::stopUnknownKind(QDataStream& in, int code)
-{
-    const QString name = nomeTipo(code);
-    // Without the kind's record length nothing after it can be found.
-    if (name.isEmpty()) {
-        stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(code > kUser ? code - kUser : code));
-    } else {
-        stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(name)
-                         .arg(code > kUser ? code - kUser : code));
-    }
-}
-
-void StreamIO::stopUnknownPrototype(QDataStream& in, int kind)
-{
-    stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
-                    "non sa ancora leggere: la lettura è stata interrotta.")
-                     .arg(nomeTipo(kind)));
 }
 
 bool StreamIO::enterNesting(QDataStream& in)

@@ -49,13 +49,6 @@ public:
     static QString lastReadError();
     // Stops a read; why (the first one given) is what the user is told.
     static void stopRead(QDataStream& in, const QString& why);
-    // The element name of a kind the format defines (type code UserType + n
-    // or the plain n), empty for any other code.
-    static QString nomeTipo(int code);
-    // Stops a read at an element record of a kind this build cannot read.
-    static void stopUnknownKind(QDataStream& in, int code);
-    // Stops a read at a prototype record of a kind this build cannot read.
-    static void stopUnknownPrototype(QDataStream& in, int kind);
     // One depth for every way the item tree nests (children, objects,
     // blocks): false, with the stream marked corrupt, past the limit.
     static bool enterNesting(QDataStream& in);

@@ -14,7 +14,8 @@ public:
     cameraHandle(int index, QPointF pos, QGraphicsItem* parent);
     ~cameraHandle() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_CAMERAHANDLE; }
+    enum { Type = QGraphicsItem::UserType + TYPE_CAMERAHANDLE };
+    int type() const override { return Type; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     int indexPoint = 0;

@@ -1,6 +1,5 @@
 #include "elements/cameraitem.h"
 
-
 #include <cmath>
 
 #include <QBuffer>
@@ -28,9 +27,11 @@ namespace {
 
 constexpr qreal kHandleZ = 10000;
 
+} // namespace
+
 // A document's camera record goes into the window's own camera: nothing new
 // is made. Only the top level of a document carries one.
-QGraphicsItem* readCamera(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* cameraItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     if (!window || !window->mycamera || (parent && parent != window->overlayLayer)) {
         in.setStatus(QDataStream::ReadCorruptData);
@@ -46,15 +47,9 @@ QGraphicsItem* readCamera(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
     return cam;
 }
 
-const bool kReaderRegistered =
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_CAMERA, &readCamera);
-
-} // namespace
-
 cameraItem::cameraItem(QLineF line, QGraphicsItem* parent)
     : CTipoSegRec(line, parent, nullptr)
 {
-    Q_UNUSED(kReaderRegistered);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setVisible(true);
     setToolTip(tr("Camera"));
@@ -138,7 +133,7 @@ void cameraItem::addHandles()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE) {
+        if (qgraphicsitem_cast<cameraHandle*>(child)) {
             if (child->scene())
                 child->scene()->removeItem(child);
             delete child;
@@ -156,7 +151,7 @@ cameraHandle* cameraItem::getHandleCamera() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE
+        if (qgraphicsitem_cast<cameraHandle*>(child)
             && static_cast<cameraHandle*>(child)->index() == 0)
             return static_cast<cameraHandle*>(child);
     }
@@ -167,7 +162,7 @@ cameraHandle* cameraItem::getHandlePointOfView() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_CAMERAHANDLE
+        if (qgraphicsitem_cast<cameraHandle*>(child)
             && static_cast<cameraHandle*>(child)->index() == 1)
             return static_cast<cameraHandle*>(child);
     }
@@ -180,7 +175,7 @@ void cameraItem::updateHandle()
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_CAMERAHANDLE)
+        if (!qgraphicsitem_cast<cameraHandle*>(child))
             continue;
         auto* grip = static_cast<cameraHandle*>(child);
         if (grip->index() == 0)
@@ -251,7 +246,7 @@ void cameraItem::CreateNearFar()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_NEARFAR) {
+        if (qgraphicsitem_cast<NearFarGraphicEement*>(child)) {
             if (child->scene())
                 child->scene()->removeItem(child);
             delete child;

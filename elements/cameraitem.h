@@ -19,9 +19,13 @@ class cameraItem : public CTipoSegRec
 public:
     cameraItem(QLineF line, QGraphicsItem* parent);
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_CAMERA; }
+    enum { Type = QGraphicsItem::UserType + TYPE_CAMERA };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     void trasla(qreal dx, qreal dy) override;
     CTipiElementi* newclone() override;
+    bool findSnap(TipoSelezione&, QPointF, QPointF&, qreal) override { return false; }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void addHandles() override;

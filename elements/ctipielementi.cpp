@@ -22,6 +22,9 @@
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -375,11 +378,11 @@ void CTipiElementi::updatePositionChanged()
         // Inside a window or door frame the node follows the opening's
         // reference item, placed through its wall.
         QGraphicsItem* frame = item->parentItem();
-        if (frame && frame->type() == QGraphicsItem::UserType + TYPE_INFISSO) {
+        if (frame && ElementKinds::is(frame, TYPE_INFISSO)) {
             QGraphicsItem* reference = frame->parentItem();
             QGraphicsItem* wall = reference ? reference->parentItem() : nullptr;
-            if (reference && reference->type() == QGraphicsItem::UserType + TYPE_OPENING && wall
-                && wall->type() == QGraphicsItem::UserType + TYPE_WALL)
+            if (reference && ElementKinds::is(reference, TYPE_OPENING) && wall
+                && qgraphicsitem_cast<CTipoMurRec*>(wall))
                 p = wall->transform().map(wall->mapFromItem(reference, QPointF(0, 0)));
         }
         if (m_ogre3DModel) {
@@ -485,7 +488,7 @@ void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
 {
     QGraphicsItem* item = graphicsItem();
     const bool inObject = item && item->parentItem()
-        && item->parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+        && qgraphicsitem_cast<CTipoObjRec*>(item->parentItem());
     Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
     if (inObject || !m_ogre3DModel || !entity) {
         update3D();
@@ -590,7 +593,7 @@ void CTipiElementi::getLayer(QGraphicsItem* item, CTipoLucRec*& out)
     if (!item)
         return;
     QGraphicsItem* top = item->topLevelItem();
-    if (top->type() == QGraphicsItem::UserType + TYPE_PIANI)
+    if (qgraphicsitem_cast<CTipoLucRec*>(top))
         out = dynamic_cast<CTipoLucRec*>(top);
 }
 
@@ -605,7 +608,7 @@ void CTipiElementi::setCurrentLayer(QGraphicsItem* item)
     if (!item || !m_myDocument)
         return;
     QGraphicsItem* parent = item->parentItem();
-    if (!parent || parent->type() != QGraphicsItem::UserType + TYPE_PIANI)
+    if (!parent || !qgraphicsitem_cast<CTipoLucRec*>(parent))
         return;
     CTipoLucRec* floor = dynamic_cast<CTipoLucRec*>(parent);
     const int i = m_myDocument->mainHdl.indexOf(floor);

@@ -23,6 +23,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
@@ -34,9 +35,11 @@ namespace {
 
 constexpr qreal kLightZ = 200000;
 
+} // namespace
+
 // With a parent the light becomes its child, without one it goes straight
 // into the scene.
-QGraphicsItem* readLight(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoLuceRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     auto* light = new CTipoLuceRec(parent);
     light->setMyDocument(window);
@@ -52,16 +55,16 @@ QGraphicsItem* readLight(QDataStream& in, QGraphicsItem* parent, MainWindow* win
     return light;
 }
 
-const bool kReaderRegistered =
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_LIGHT, &readLight);
-
-} // namespace
+bool CTipoLuceRec::pressesAsWholeItem() const
+{
+    MainWindow* win = myDocument();
+    return win && win->pulsanteLuciPremuto();
+}
 
 CTipoLuceRec::CTipoLuceRec(TipoLuce kind, QGraphicsItem* parent)
     : RectHandle(parent, QPointF(0, 0))
     , m_lightType(kind)
 {
-    Q_UNUSED(kReaderRegistered);
     initItem();
     setZValue(kLightZ);
 }
@@ -319,7 +322,7 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
     if (change == ItemSelectedChange && win) {
         win->aggiornaSubito3D = false;
         auto* s = qobject_cast<Scene*>(scene());
-        const bool inObject = parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+        const bool inObject = qgraphicsitem_cast<CTipoObjRec*>(parentItem());
         if (inObject || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(this))
             return QGraphicsRectItem::itemChange(change, false);
         if (value.toBool()) {

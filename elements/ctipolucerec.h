@@ -22,7 +22,10 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int type() const override { return QGraphicsItem::UserType + TYPE_LIGHT; }
+    enum { Type = QGraphicsItem::UserType + TYPE_LIGHT };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
 
     double getZParent() override { return m_z; }
     void setZParent(double value) override { m_z = value; }
@@ -41,6 +44,11 @@ public:
     void incollaProprieta() override;
     QRectF boundingRect3D() const override;
     void traslaZ(qreal dz, bool flag) override;
+
+    // A light drags as itself; a press while the lights button is down
+    // too, any other goes through the grip's own handling.
+    bool movesAsWholeItem() const override { return true; }
+    bool pressesAsWholeItem() const override;
 
     // The element-wide clone stays callable beside the light's own.
     using CTipiElementi::clone;

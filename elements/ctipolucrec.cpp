@@ -3,8 +3,6 @@
 #include <QBrush>
 #include <QDebug>
 #include <QGraphicsScene>
-#include <QHash>
-#include <functional>
 #include <QPen>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -14,28 +12,17 @@
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/elementkinds.h"
 #include "geometry3d/ogre3dwin.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
 
 namespace {
 
-constexpr int kTypePiani = QGraphicsItem::UserType + TYPE_PIANI;
+constexpr int kTypePiani = CTipoLucRec::Type;
 // Item data key of a sheet read from a file: the series of that file.
 constexpr int kDataSerieFile = 256;
-
-bool isListedKind(int code)
-{
-    switch (code) {
-    case TYPE_PIANI: case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI:
-    case TYPE_POLYGON: case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT:
-    case TYPE_DIMENSION: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_LIGHT:
-    case TYPE_WALL: case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // A container nested in a block: read with the block record, recursively.
 QGraphicsItem* readNestedContainer(QDataStream& in, CTipoLucRec* container)
@@ -47,38 +34,6 @@ QGraphicsItem* readNestedContainer(QDataStream& in, CTipoLucRec* container)
         return nullptr;
     }
     return nested;
-}
-
-// A floor of a document or a floor file, with the floor record; its
-// children are the caller's.
-QGraphicsItem* readFloor(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    CTipoLucRec* sheet = new CTipoLucRec(parent);
-    sheet->setData(kDataSerieFile, window ? window->fileVersion() : serieDocumento);
-    sheet->setMyDocument(window);
-    // A floor is read as one that takes no input, as all but the active one
-    // end up: its elements are made that way, and the floors' update after
-    // the read finds nothing to change on them.
-    if (!parent && window && !window->gPOG.selezionasuTuttiPiani)
-        sheet->setEnabled(false);
-    sheet->deserialize(in);
-    if (in.status() != QDataStream::Ok) {
-        delete sheet;
-        return nullptr;
-    }
-    if (!parent && window && window->scene())
-        window->scene()->addItem(sheet);
-    return sheet;
-}
-
-using AnyItemReader = std::function<QGraphicsItem*(QDataStream&, QGraphicsItem*, MainWindow*)>;
-
-QHash<int, AnyItemReader>& itemReaders()
-{
-    static QHash<int, AnyItemReader> table {
-        { kTypePiani, &readFloor },
-    };
-    return table;
 }
 
 } // namespace
@@ -113,6 +68,29 @@ void CTipoLucRec::setVisibile(bool b)
 }
 
 // --- Records ----------------------------------------------------------------
+
+// A floor of a document or a floor file, with the floor record; its
+// children are the caller's.
+QGraphicsItem* CTipoLucRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    CTipoLucRec* sheet = new CTipoLucRec(parent);
+    sheet->setData(kDataSerieFile, window ? window->fileVersion() : serieDocumento);
+    sheet->setMyDocument(window);
+    // A floor is read as one that takes no input, as all but the active one
+    // end up: its elements are made that way, and the floors' update after
+    // the read finds nothing to change on them.
+    if (!parent && window && !window->gPOG.selezionasuTuttiPiani)
+        sheet->setEnabled(false);
+    sheet->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete sheet;
+        return nullptr;
+    }
+    if (!parent && window && window->scene())
+        window->scene()->addItem(sheet);
+    return sheet;
+}
+
 
 void CTipoLucRec::writeHeadStart(QDataStream& out)
 {
@@ -244,10 +222,9 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
         if (typeWord == kTypePiani) {
             child = readNestedContainer(in, this);
         } else {
-            const AnyItemReader reader = itemReaders().value(typeWord);
-            if (!reader)
+            if (!ElementKinds::canRead(typeWord))
                 return failBlock(in, typeWord);
-            child = reader(in, this, myDocument());
+            child = ElementKinds::read(typeWord, in, this, myDocument());
         }
         if (!child) {
             // The child's own reader has reported its failure.
@@ -268,28 +245,6 @@ bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
                              "leggere: la lettura del blocco è stata interrotta.")
                               .arg(typeWord - QGraphicsItem::UserType));
     return false;
-}
-
-bool CTipoLucRec::registerItemReader(int typeWord, ItemReader reader)
-{
-    if (!reader)
-        return false;
-    itemReaders().insert(typeWord, reader);
-    return true;
-}
-
-QGraphicsItem* CTipoLucRec::readItem(int typeWord, QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    const AnyItemReader reader = itemReaders().value(typeWord);
-    QGraphicsItem* item = reader ? reader(in, parent, window) : nullptr;
-    if (!item && in.status() == QDataStream::Ok)
-        in.setStatus(QDataStream::ReadCorruptData);
-    return item;
-}
-
-bool CTipoLucRec::hasBlockChildReader(int typeWord)
-{
-    return itemReaders().contains(typeWord);
 }
 
 void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)
@@ -313,7 +268,7 @@ QList<CTipiElementi*> CTipoLucRec::listItem()
     QList<CTipiElementi*> out;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isListedKind(child->type() - QGraphicsItem::UserType))
+        if (!ElementKinds::holds(child, ElementKinds::InBlock))
             continue;
         CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
         if (!element)
@@ -343,7 +298,7 @@ int CTipoLucRec::totObj() const
     int n = 0;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+        if (qgraphicsitem_cast<CTipoObjRec*>(child))
             ++n;
     }
     return n;

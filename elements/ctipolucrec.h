@@ -18,7 +18,10 @@ public:
     explicit CTipoLucRec(QGraphicsItem* parent = nullptr);
     ~CTipoLucRec() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_PIANI; }
+    enum { Type = QGraphicsItem::UserType + TYPE_PIANI };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -31,19 +34,6 @@ public:
     // the stream is marked corrupt, so that the reader stops there.
     bool deserializeDaDXF(QDataStream& in);
 
-    // Reads one item whose type word has just been read: creates it under
-    // parent (null for a top-level item) with window as its document, reads
-    // its record and finishes it. Answers the item, or null when the record
-    // could not be read.
-    using ItemReader = QGraphicsItem* (*)(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
-    // The one type table of documents, floor files and blocks: every element
-    // kind joins it with its type word; a kind missing from it stops the read.
-    static bool registerItemReader(int typeWord, ItemReader reader);
-    // Reads one item through the table; null (stream marked corrupt when it
-    // was still good) when the kind is missing or its record failed.
-    static QGraphicsItem* readItem(int typeWord, QDataStream& in, QGraphicsItem* parent, MainWindow* window);
-    // Whether the table knows the kind.
-    static bool hasBlockChildReader(int typeWord);
     // Makes container the child's parent again without geometry-change
     // notifications, keeping the child's flags.
     static void reparentChild(QGraphicsItem* child, QGraphicsItem* container);

@@ -34,27 +34,6 @@ constexpr int kUser = QGraphicsItem::UserType;
 constexpr double kThinWall = 0.2;
 constexpr double kThinBand = 0.2;
 
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == kUser + code;
-}
-
-QGraphicsItem* readWall(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    auto* wall = new CTipoMurRec(parent, window);
-    in >> *wall;
-    if (in.status() != QDataStream::Ok) {
-        delete wall;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(wall, parent);
-    wall->addHandles();
-    return wall;
-}
-
-const bool kReaderRegistered = CTipoLucRec::registerItemReader(kUser + TYPE_WALL, &readWall);
-
 qreal dot(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
@@ -116,13 +95,26 @@ QVector<int>* pieceFillTable(MainWindow* win, int kind)
 
 } // namespace
 
+QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* wall = new CTipoMurRec(parent, window);
+    in >> *wall;
+    if (in.status() != QDataStream::Ok) {
+        delete wall;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(wall, parent);
+    wall->addHandles();
+    return wall;
+}
+
 // --- construction ---
 
 CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* doc)
     : QGraphicsLineItem(parent)
     , CTipiElementi(nullptr)
 {
-    Q_UNUSED(kReaderRegistered);
     setMyDocument(doc);
     QPen p;
     p.setWidthF(2);
@@ -383,6 +375,7 @@ void CTipoMurRec::updateSelectionPolygon(short mode)
     setOutlineLine(kBack, QLineF(p1 + o2, p2 + o2));
     setOutlineLine(kLeft, QLineF(p2 + o2, p2 + o1));
     setOutlineLine(kFront, QLineF(p2 + o1, p1 + o1));
+    recalculateOpeningPos();
 }
 
 void CTipoMurRec::refreshSelectionPolygon(short e)
@@ -579,6 +572,8 @@ void CTipoMurRec::aggiornaPos()
     setLine(QLineF(mapFromScene(a), mapFromScene(b)));
     for (int i = 0; i < 4; ++i)
         setOutlineLine(i, QLineF(mapFromScene(lines[i].p1()), mapFromScene(lines[i].p2())));
+    // The openings are children: placed again, they keep their scene places.
+    recalculateOpeningPos();
 }
 
 void CTipoMurRec::aggiornaPos(CTipoMurRec* muro)
@@ -618,8 +613,10 @@ void CTipoMurRec::annullaTrasformaRotazione()
     aggiornaPos();
     for (int i = 0; i < 4; ++i)
         setOutlineLine(i, QLineF(mapFromScene(lines[i].p1()), mapFromScene(lines[i].p2())));
+    updateOpening();
     setSelectableMovable();
     updateHandles();
+    updateInfissi();
 }
 
 // --- grips ---
@@ -646,7 +643,7 @@ void CTipoMurRec::updateHandles()
                                 m_lines[kRight].p1(), m_lines[kBack].p1(), m_lines[kLeft].p1() };
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isType(child, TYPE_HANDLE))
+        if (!qgraphicsitem_cast<RectHandle*>(child))
             continue;
         auto* grip = static_cast<RectHandle*>(child);
         const bool sends = child->flags() & QGraphicsItem::ItemSendsGeometryChanges;
@@ -663,7 +660,7 @@ void CTipoMurRec::removeAllHandles()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isType(child, TYPE_HANDLE))
+        if (!qgraphicsitem_cast<RectHandle*>(child))
             continue;
         if (child->scene())
             child->scene()->removeItem(child);

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QVector>
 
 #include "elements/ctipielementi.h"
 
+class CTipoAperturaRec;
 class CTipoFill;
 class CTipoMateriale;
 class CTipoSolSpezRec;
@@ -34,12 +36,19 @@ public:
     CTipoMurRec(QGraphicsItem* parent, MainWindow* doc);
     CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent);
     ~CTipoMurRec() override;
+    // Every property of src but its openings, grips, label and the state of
+    // a press or drag in progress; this wall keeps its own openings.
+    CTipoMurRec& operator=(const CTipoMurRec& src);
+    CTipoMurRec(const CTipoMurRec&) = delete;
 
     // --- graphics item ---
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int type() const override { return QGraphicsItem::UserType + TYPE_WALL; }
+    enum { Type = QGraphicsItem::UserType + TYPE_WALL };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
 
     // --- element operations ---
     void ruota(QPointF centre, qreal angle, bool inPlace, bool relative) override;
@@ -214,6 +223,28 @@ public:
     void annullaTrasformaRotazione();
     // Item position to P1, axis from the origin, outline recentred.
     void adjustPos();
+
+    // --- openings (children of the wall, placed from their distance) ---
+    // The live openings by ascending distance from the first end.
+    QVector<CTipoAperturaRec*> getListOpening() const;
+    static bool compareOpenings(const CTipoAperturaRec* a, const CTipoAperturaRec* b);
+    // Places every opening on the axis and works out the gaps between them.
+    void updateOpening();
+    // Places every opening on the axis; the gaps stay.
+    void recalculateOpeningPos();
+    // Shifts every opening, deleted ones too, by delta along the axis: after
+    // the first end moved by delta they keep their place in the scene.
+    void offsetOpening(double delta);
+    // Turns the openings' frames with the wall.
+    void updateInfissi();
+    // Takes every opening out of the wall and frees it.
+    void removeAllOpenings();
+
+    // --- property page ---
+    // Fills the wall page from the first selected wall, or from the
+    // default wall when none is selected.
+    static void fillUserFields(MainWindow* w);
+    void fillUserFields() { fillUserFields(myDocument()); }
 
     friend QDataStream& operator<<(QDataStream& out, CTipoMurRec& wall);
     friend QDataStream& operator>>(QDataStream& in, CTipoMurRec& wall);

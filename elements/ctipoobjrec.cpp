@@ -1,7 +1,5 @@
 #include "elements/ctipoobjrec.h"
 
-#include <algorithm>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,33 +9,28 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
 #include "core/streamio.h"
 
 namespace {
 
-constexpr int kUser = QGraphicsItem::UserType;
 constexpr qint32 kRecordMark = 123;
 constexpr int kSerieOpacita = 112;
 // A child record is at least its type code and one four-byte field.
 constexpr qint64 kMinChildBytes = 8;
 
-// The record's contents, in the order they are written. Floor sheets inside
-// an object have no reader, so they are never written.
-const int kRecordKinds[] = { TYPE_OGGETTI, TYPE_SEGMENTI, TYPE_DIMENSION, TYPE_DXFGRAPHICITEM, TYPE_PUNTO,
-                             TYPE_MARKER,  TYPE_POLYGON,  TYPE_SECTOR,    TYPE_ARC,             TYPE_CIRCLE,
-                             TYPE_MESH,    TYPE_WALL,     TYPE_RECT,      TYPE_IMMAGINI,        TYPE_STAIRS,
-                             TYPE_TEXT };
-
-// Kinds an object record may hold; lights come from older records.
+// Kinds an object record may hold: those it writes and those older
+// records held.
 bool isChildKind(int code)
 {
-    if (code <= kUser)
-        return false;
-    return code == kUser + TYPE_LIGHT
-        || std::find(std::begin(kRecordKinds), std::end(kRecordKinds), code - kUser) != std::end(kRecordKinds);
+    return ElementKinds::holds(code, ElementKinds::InObject) || ElementKinds::holds(code, ElementKinds::InOlderObject);
 }
 
-QGraphicsItem* readObject(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+} // namespace
+
+QGraphicsItem* CTipoObjRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     auto* object = new CTipoObjRec(parent, window);
     object->deserialize(in);
@@ -50,15 +43,10 @@ QGraphicsItem* readObject(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
     return object;
 }
 
-const bool kReaderRegistered = CTipoLucRec::registerItemReader(kUser + TYPE_OGGETTI, &readObject);
-
-} // namespace
-
 CTipoObjRec::CTipoObjRec(QGraphicsItem* parent, MainWindow* window)
     : CTipiElementi(nullptr)
     , QGraphicsItemGroup(parent)
 {
-    Q_UNUSED(kReaderRegistered);
     setMyDocument(window);
     setToolTip(QCoreApplication::translate("CTipiElementi", "Oggetto"));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -127,8 +115,7 @@ QList<CTipiElementi*> CTipoObjRec::listItem()
     QList<CTipiElementi*> out;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        const int code = child->type();
-        if (code == kUser + TYPE_LIGHT || !isChildKind(code))
+        if (!ElementKinds::holds(child, ElementKinds::InObject))
             continue;
         if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
             out.append(element);
@@ -141,8 +128,7 @@ QRectF CTipoObjRec::calculateBoundingBox() const
     QRectF box;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        const int code = child->type();
-        if (code == kUser + TYPE_HANDLE || code == kUser + TYPE_LABEL)
+        if (qgraphicsitem_cast<RectHandle*>(child) || qgraphicsitem_cast<LabelGraphics*>(child))
             continue;
         box |= mapRectToParent(child->mapRectToParent(child->boundingRect()));
     }
@@ -190,11 +176,11 @@ void CTipoObjRec::readChildren(QDataStream& in, qint32 count)
         if (in.status() != QDataStream::Ok)
             return;
         // Without the kind's record nothing after it can be found.
-        if (!isChildKind(code) || !CTipoLucRec::hasBlockChildReader(code)) {
-            StreamIO::stopUnknownKind(in, code);
+        if (!isChildKind(code) || !ElementKinds::canRead(code)) {
+            ElementKinds::stopUnknownKind(in, code);
             return;
         }
-        QGraphicsItem* child = CTipoLucRec::readItem(code, in, this, myDocument());
+        QGraphicsItem* child = ElementKinds::read(code, in, this, myDocument());
         if (child && child->parentItem() != this)
             CTipoLucRec::reparentChild(child, this);
     }
@@ -275,10 +261,8 @@ CTipiElementi* CTipoObjRec::newclone()
 
 CTipoObjRec* CTipoObjRec::finddFirsObj(QGraphicsItem* item)
 {
-    if (!item || !item->parentItem() || item->parentItem()->type() != kUser + TYPE_OGGETTI)
-        return nullptr;
-    QGraphicsItem* current = item->parentItem();
-    while (current->parentItem() && current->parentItem()->type() == kUser + TYPE_OGGETTI)
-        current = current->parentItem();
-    return dynamic_cast<CTipoObjRec*>(current);
+    CTipoObjRec* current = item ? qgraphicsitem_cast<CTipoObjRec*>(item->parentItem()) : nullptr;
+    while (current && qgraphicsitem_cast<CTipoObjRec*>(current->parentItem()))
+        current = qgraphicsitem_cast<CTipoObjRec*>(current->parentItem());
+    return current;
 }

@@ -22,7 +22,10 @@ public:
     CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow* window);
     ~CTipoObjRec() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_OGGETTI; }
+    enum { Type = QGraphicsItem::UserType + TYPE_OGGETTI };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     QRectF boundingRect() const override { return m_boundingRect; }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -33,30 +33,14 @@
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
 constexpr qreal kZeroLength = 1e-12;
 constexpr qreal kSelectionRaise = 1000000;
 constexpr qreal kSelectionThreshold = 100000;
-
-QGraphicsItem* readSegment(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    auto* seg = new CTipoSegRec(parent, window);
-    in >> *seg;
-    if (in.status() != QDataStream::Ok) {
-        delete seg;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(seg, parent);
-    // No grips: they are made when the segment is selected or pointed at.
-    seg->addMarkers();
-    return seg;
-}
-
-const bool kReaderRegistered =
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readSegment);
 
 // Label rotation that keeps a text readable left to right.
 qreal readableAngle(qreal a)
@@ -72,11 +56,25 @@ QPointF unit(QPointF v)
 
 } // namespace
 
+QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* seg = new CTipoSegRec(parent, window);
+    in >> *seg;
+    if (in.status() != QDataStream::Ok) {
+        delete seg;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(seg, parent);
+    // No grips: they are made when the segment is selected or pointed at.
+    seg->addMarkers();
+    return seg;
+}
+
 CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* window)
     : CTipiElementi(nullptr)
     , QGraphicsLineItem(parent)
 {
-    Q_UNUSED(kReaderRegistered);
     QPen p;
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::MiterJoin);
@@ -145,7 +143,7 @@ CTipoSegRec::~CTipoSegRec()
 CTipoLucRec* CTipoSegRec::layer() const
 {
     QGraphicsItem* p = parentItem();
-    if (p && p->type() == QGraphicsItem::UserType + TYPE_PIANI)
+    if (p && qgraphicsitem_cast<CTipoLucRec*>(p))
         return dynamic_cast<CTipoLucRec*>(p);
     return nullptr;
 }
@@ -353,7 +351,7 @@ void CTipoSegRec::updateHandles()
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_HANDLE)
+        if (!qgraphicsitem_cast<RectHandle*>(child))
             continue;
         auto* h = static_cast<RectHandle*>(child);
         h->setPosNoSignal(h->index() == 0 ? line().p1() : line().p2());
@@ -365,7 +363,7 @@ void CTipoSegRec::addMarkers()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_MARKER)
+        if (!qgraphicsitem_cast<MyMarkerGraphicItem*>(child))
             continue;
         auto* marker = static_cast<MyMarkerGraphicItem*>(child);
         if (child->scene())
@@ -396,7 +394,7 @@ void CTipoSegRec::updateMarkers()
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_MARKER)
+        if (!qgraphicsitem_cast<MyMarkerGraphicItem*>(child))
             continue;
         auto* marker = static_cast<MyMarkerGraphicItem*>(child);
         marker->setPosNoSignal(marker->index() == 0 ? line().p1() : line().p2());
@@ -409,7 +407,7 @@ void CTipoSegRec::removeAllLabel()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_LABEL)
+        if (!qgraphicsitem_cast<LabelGraphics*>(child))
             continue;
         auto* label = static_cast<LabelGraphics*>(child);
         if (child->scene())
@@ -466,7 +464,7 @@ void CTipoSegRec::updateLabels()
         : QString::number(getLineaScene().length());
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_LABEL)
+        if (!qgraphicsitem_cast<LabelGraphics*>(child))
             continue;
         found = true;
         auto* label = static_cast<LabelGraphics*>(child);
@@ -677,7 +675,7 @@ void CTipoSegRec::annullaTrasformaRotazione()
     setScale(1);
     QPointF target = a;
     QGraphicsItem* grand = parentItem() ? parentItem()->parentItem() : nullptr;
-    if (grand && grand->type() == QGraphicsItem::UserType + TYPE_DXFGRAPHICITEM)
+    if (grand && ElementKinds::is(grand, TYPE_DXFGRAPHICITEM))
         target -= grand->scenePos();
     setPosNoSignal(target);
     setLine(QLineF(QPointF(0, 0), b - a));
@@ -743,8 +741,8 @@ bool CTipoSegRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal
     Scene* s = getScene();
     if (!s)
         return false;
-    if ((parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_CAMERA)
-        || type() == QGraphicsItem::UserType + TYPE_CAMERA)
+    // The camera and its parts are never snapped to.
+    if (qgraphicsitem_cast<cameraItem*>(parentItem()))
         return false;
     if (!shape().contains(mapFromScene(p)))
         return false;
@@ -798,7 +796,7 @@ bool CTipoSegRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal
 
 bool CTipoSegRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
 {
-    if (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_CAMERA)
+    if (parentItem() && qgraphicsitem_cast<cameraItem*>(parentItem()))
         return false;
     MainWindow* win = myDocument();
     if (!win)
@@ -948,7 +946,7 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     a->setLine(QLineF(line().p1(), x));
     b->setLine(QLineF(x, line().p2()));
     b->aggiornaPos();
-    const bool inObject = parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+    const bool inObject = parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem());
     for (CTipoSegRec* piece : { a, b }) {
         if (!inObject) {
             piece->addHandles();
@@ -1167,7 +1165,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         const bool selecting = value.toBool();
         if (selecting) {
             if ((s && s->sceneMode == kZoomWindow)
-                || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+                || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))
                 || !win->currentStateId(this) || win->mycamera == this)
                 return false;
         }
@@ -1248,7 +1246,7 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (event->modifiers() == Qt::ShiftModifier) {
         const QList<QGraphicsItem*> children = childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE)
+            if (qgraphicsitem_cast<RectHandle*>(child))
                 child->setSelected(isSelected());
         }
     }

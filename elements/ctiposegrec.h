@@ -24,7 +24,10 @@ public:
     ~CTipoSegRec() override;
 
     // Element operations.
-    int type() const override { return QGraphicsItem::UserType + TYPE_SEGMENTI; }
+    enum { Type = QGraphicsItem::UserType + TYPE_SEGMENTI };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     void removeAllLabel() override;
     void trasla(qreal dx, qreal dy) override;
     void ruota(QPointF centre, qreal angle, bool first, bool second) override;

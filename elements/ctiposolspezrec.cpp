@@ -25,23 +25,6 @@ constexpr int kSerieOpacita = 112;
 // Half the pick band on each side of the line, in screen pixels.
 constexpr qreal kBandaPick = 10;
 
-QGraphicsItem* readPolygon(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    auto* polygon = new CTipoSolSpezRec(parent, window);
-    in >> *polygon;
-    if (in.status() != QDataStream::Ok) {
-        polygon->setParentItem(nullptr);
-        delete polygon;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(polygon, parent);
-    return polygon;
-}
-
-const bool kReaderRegistered =
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_POLYGON, &readPolygon);
-
 QColor coloreTipologia(int tipologia)
 {
     switch (tipologia) {
@@ -87,6 +70,20 @@ QPolygonF flattened(const CTipoSolSpezRec* polygon)
 
 } // namespace
 
+QGraphicsItem* CTipoSolSpezRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* polygon = new CTipoSolSpezRec(parent, window);
+    in >> *polygon;
+    if (in.status() != QDataStream::Ok) {
+        polygon->setParentItem(nullptr);
+        delete polygon;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(polygon, parent);
+    return polygon;
+}
+
 CTipoSolSpezRec::CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent)
     : CTipiElementi(nullptr)
     , QGraphicsPolygonItem(parent)
@@ -103,7 +100,6 @@ CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, MainWindow* window)
     : CTipiElementi(nullptr)
     , QGraphicsPolygonItem(parent)
 {
-    Q_UNUSED(kReaderRegistered);
     initDefaults();
     setMyDocument(window);
     QPen p;

@@ -26,7 +26,10 @@ public:
     ~CTipoSolSpezRec() override;
 
     // Element operations.
-    int type() const override { return QGraphicsItem::UserType + TYPE_POLYGON; }
+    enum { Type = QGraphicsItem::UserType + TYPE_POLYGON };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     bool clone(CTipiElementi* other) override;
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;

@@ -21,24 +21,9 @@
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "elements/ctipoobjrec.h"
 
 namespace {
-
-QGraphicsItem* leggiTesto(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
-{
-    CTipoTxtRec* text = new CTipoTxtRec(parent, window);
-    text->deserialize(in);
-    if (in.status() != QDataStream::Ok) {
-        delete text;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(text, parent);
-    // No grips: they are made when the text is selected or pointed at.
-    return text;
-}
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_TEXT, &leggiTesto);
 
 // The lines of plain text an html record shows, and the largest point size
 // its styles name: enough to size a text without building its document.
@@ -119,6 +104,20 @@ QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
 }
 
 } // namespace
+
+QGraphicsItem* CTipoTxtRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    CTipoTxtRec* text = new CTipoTxtRec(parent, window);
+    text->deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        delete text;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(text, parent);
+    // No grips: they are made when the text is selected or pointed at.
+    return text;
+}
 
 // The record of a text whose document is not built yet, or the few settings
 // of a new text: applied to the document when it is built.
@@ -604,15 +603,10 @@ bool CTipoTxtRec::clone(CTipiElementi* other)
 
 CTipiElementi* CTipoTxtRec::newclone()
 {
-    CTipoTxtRec* copy = nullptr;
-    if (type() == QGraphicsItem::UserType + TYPE_LABEL)
-        copy = new LabelGraphics(static_cast<LabelGraphics*>(this), parentItem());
-    else
-        copy = new CTipoTxtRec(this, parentItem());
+    auto* copy = new CTipoTxtRec(this, parentItem());
     copy->setMyDocument(myDocument());
     copy->setFlags(flags());
-    if (copy->type() == QGraphicsItem::UserType + TYPE_TEXT)
-        copy->addHandles();
+    copy->addHandles();
     return copy;
 }
 
@@ -657,7 +651,7 @@ QRectF CTipoTxtRec::getBox()
 void CTipoTxtRec::trasla(qreal dx, qreal dy)
 {
     setPosNoSignal(pos() + QPointF(dx, dy));
-    if (type() == QGraphicsItem::UserType + TYPE_TEXT)
+    if (type() == Type)
         setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
@@ -743,7 +737,7 @@ void CTipoTxtRec::addHandles()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE) {
+        if (qgraphicsitem_cast<RectHandle*>(child)) {
             if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
                 element->deleteLater();
             else
@@ -773,7 +767,7 @@ void CTipoTxtRec::updateHandles()
                                  QPointF(0, r.height()) };
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != QGraphicsItem::UserType + TYPE_HANDLE)
+        if (!qgraphicsitem_cast<RectHandle*>(child))
             continue;
         RectHandle* handle = dynamic_cast<RectHandle*>(child);
         if (!handle || handle->index() < 0 || handle->index() > 3)
@@ -886,21 +880,21 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
         Scene* s = getScene();
         const QGraphicsItem* parent = parentItem();
         if ((s && s->sceneMode == kZoomWindow)
-            || (parent && parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+            || (parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
             || (w && !w->currentStateId(this)))
             return QVariant(false);
         const bool selected = value.toBool();
         if (w)
             w->aggiornaSubito3D = false;
         // A label keeps its own entry in the selection list.
-        if (type() == QGraphicsItem::UserType + TYPE_TEXT)
+        if (type() == Type)
             registraSelezione(selected, kTesto);
         if (selected && zValue() < kZValueInAltoCfr)
             setZValue(zValue() + kzValueInAlto);
         else if (!selected && zValue() > kZValueInAltoCfr)
             setZValue(zValue() - kzValueInAlto);
     }
-    if (change == ItemSelectedHasChanged && type() == QGraphicsItem::UserType + TYPE_TEXT) {
+    if (change == ItemSelectedHasChanged && type() == Type) {
         if (value.toBool())
             ensureHandles();
         else if (Scene* s = getScene())

@@ -24,7 +24,10 @@ public:
     CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent);
     ~CTipoTxtRec() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_TEXT; }
+    enum { Type = QGraphicsItem::UserType + TYPE_TEXT };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     bool contains(const QPointF& point) const override;

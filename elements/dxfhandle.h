@@ -11,5 +11,6 @@ class dxfHandle : public RectHandle
 public:
     dxfHandle(quint16 index, QPointF pos, QGraphicsItem* parent);
 
-    int type() const override { return TYPE_HANDLEDXF; }
+    enum { Type = TYPE_HANDLEDXF };
+    int type() const override { return Type; }
 };

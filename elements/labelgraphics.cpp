@@ -9,17 +9,10 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
-
-namespace {
-
-bool genitoreDiTipo(const QGraphicsItem* item, int code)
-{
-    const QGraphicsItem* parent = item ? item->parentItem() : nullptr;
-    return parent && parent->type() == QGraphicsItem::UserType + code;
-}
+#include "elements/elementkinds.h"
 
 // Never written any more, but older files list labels as children.
-QGraphicsItem* leggiEtichetta(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* LabelGraphics::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     LabelGraphics* label = new LabelGraphics(parent);
     label->setMyDocument(window);
@@ -31,10 +24,6 @@ QGraphicsItem* leggiEtichetta(QDataStream& in, QGraphicsItem* parent, MainWindow
     return label;
 }
 
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_LABEL, &leggiEtichetta);
-
-} // namespace
-
 LabelGraphics::LabelGraphics(QGraphicsItem* parent)
     : CTipoTxtRec(parent, nullptr)
 {
@@ -45,7 +34,7 @@ LabelGraphics::LabelGraphics(QGraphicsItem* parent)
     setFlag(ItemSendsGeometryChanges, true);
     setFlag(ItemIsFocusable, false);
     // Only the labels of a dimension chain can be picked and edited.
-    if (!genitoreDiTipo(this, TYPE_DIMENSION))
+    if (!ElementKinds::is(parentItem(), TYPE_DIMENSION))
         setAcceptedMouseButtons(Qt::NoButton);
     setDefaultTextColor(Qt::blue);
     setFont(QFont(QStringLiteral("Helvetica [Cronyx]"), 12));
@@ -59,7 +48,7 @@ LabelGraphics::LabelGraphics(LabelGraphics* label, QGraphicsItem* parent)
     if (label) {
         setPlainText(label->toPlainText());
         setFont(label->font());
-        if (parent && parent->type() != QGraphicsItem::UserType + TYPE_DIMENSION)
+        if (parent && !ElementKinds::is(parent, TYPE_DIMENSION))
             setAcceptedMouseButtons(Qt::NoButton);
         setFlags(label->flags() & ~ItemIsFocusable);
         m_index = label->m_index;
@@ -147,10 +136,18 @@ void LabelGraphics::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
     qDebug() << "doppio click label";
 }
 
+CTipiElementi* LabelGraphics::newclone()
+{
+    auto* copy = new LabelGraphics(this, parentItem());
+    copy->setMyDocument(myDocument());
+    copy->setFlags(flags());
+    return copy;
+}
+
 QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSelectedChange
-        && (genitoreDiTipo(this, TYPE_DIMENSION) || genitoreDiTipo(this, TYPE_OPENING))) {
+        && (ElementKinds::is(parentItem(), TYPE_DIMENSION) || ElementKinds::is(parentItem(), TYPE_OPENING))) {
         MainWindow* w = myDocument();
         if (!w) {
             if (CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parentItem()))

@@ -14,7 +14,10 @@ public:
     LabelGraphics(LabelGraphics* label, QGraphicsItem* parent);
     ~LabelGraphics() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_LABEL; }
+    enum { Type = QGraphicsItem::UserType + TYPE_LABEL };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     int index() const { return m_index; }
@@ -25,6 +28,8 @@ public:
     void copia(QDataStream& out) override;
     void trasla(qreal dx, qreal dy) override;
     QRectF getBox() override;
+    // A label's copy has no grips.
+    CTipiElementi* newclone() override;
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -30,10 +31,12 @@ struct ContestoMarker {
 bool sottoSegmento(const QGraphicsItem* item)
 {
     const QGraphicsItem* parent = item->parentItem();
-    return parent && parent->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
+    return parent && qgraphicsitem_cast<const CTipoSegRec*>(parent);
 }
 
-QGraphicsItem* leggiMarker(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+} // namespace
+
+QGraphicsItem* MyMarkerGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     MyMarkerGraphicItem* marker = new MyMarkerGraphicItem(parent);
     marker->setMyDocument(window);
@@ -45,16 +48,12 @@ QGraphicsItem* leggiMarker(QDataStream& in, QGraphicsItem* parent, MainWindow* w
     if (parent)
         CTipoLucRec::reparentChild(marker, parent);
     // A dimension's end marks sit under it and are picked with it.
-    if (parent && parent->type() == QGraphicsItem::UserType + TYPE_DIMENSION) {
+    if (parent && ElementKinds::is(parent, TYPE_DIMENSION)) {
         marker->setZValue(-1);
         marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
     }
     return marker;
 }
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_MARKER, &leggiMarker);
-
-} // namespace
 
 MyMarkerGraphicItem::MyMarkerGraphicItem(QGraphicsItem* parent)
     : QGraphicsRectItem(QRectF(-10, -10, 20, 20), parent)
@@ -67,7 +66,7 @@ MyMarkerGraphicItem::MyMarkerGraphicItem(int index, MarkerType kind, QPointF pos
     setFlag(ItemSendsGeometryChanges, false);
     setPos(pos);
     // Under a segment the symbol takes the segment's terminator size.
-    if (parent && parent->type() == QGraphicsItem::UserType + TYPE_SEGMENTI) {
+    if (parent && qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         if (const CTipoSegRec* seg = dynamic_cast<const CTipoSegRec*>(parent)) {
             const qreal s = seg->terminatoreSize();
             setRect(QRectF(-s / 2, -s / 2, s, s));

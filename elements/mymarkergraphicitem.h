@@ -19,7 +19,10 @@ public:
     MyMarkerGraphicItem(int index, MarkerType kind, QPointF pos, QGraphicsItem* parent);
     ~MyMarkerGraphicItem() override;
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_MARKER; }
+    enum { Type = QGraphicsItem::UserType + TYPE_MARKER };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

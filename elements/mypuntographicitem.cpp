@@ -20,10 +20,10 @@
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "core/utility.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/labelgraphics.h"
 
-namespace {
-
-QGraphicsItem* leggiPunto(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* MyPuntoGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     MyPuntoGraphicItem* point = new MyPuntoGraphicItem(parent);
     point->setMyDocument(window);
@@ -38,10 +38,6 @@ QGraphicsItem* leggiPunto(QDataStream& in, QGraphicsItem* parent, MainWindow* wi
         window->scene()->addItem(point);
     return point;
 }
-
-const bool registrato = CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_PUNTO, &leggiPunto);
-
-} // namespace
 
 MyPuntoGraphicItem::MyPuntoGraphicItem(QGraphicsItem* parent)
     : MyMarkerGraphicItem(parent)
@@ -366,7 +362,7 @@ void MyPuntoGraphicItem::removeAllLabel()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_LABEL)
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
             delete child;
     }
 }
@@ -387,7 +383,7 @@ QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVarian
         const QGraphicsItem* parent = parentItem();
         Scene* s = getScene();
         MainWindow* w = myDocument();
-        if ((parent && parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
+        if ((parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
             || (s && s->sceneMode == kZoomWindow) || (w && !w->currentStateId(this)))
             return QVariant(false);
         return QGraphicsRectItem::itemChange(change, value);

@@ -13,7 +13,10 @@ public:
     MyPuntoGraphicItem(int index, MarkerType kind, QPointF pos, QGraphicsItem* parent);
     MyPuntoGraphicItem(MyPuntoGraphicItem* source, QGraphicsItem* parent);
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_PUNTO; }
+    enum { Type = QGraphicsItem::UserType + TYPE_PUNTO };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

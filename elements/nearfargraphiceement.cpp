@@ -46,7 +46,7 @@ void NearFarGraphicEement::updatePositionChanged()
 QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemPositionHasChanged && isSelected()) {
-        if (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_CAMERA) {
+        if (parentItem() && qgraphicsitem_cast<cameraItem*>(parentItem())) {
             auto* cam = static_cast<cameraItem*>(parentItem());
             const QLineF across(cam->mapFromItem(this, line().p1()), cam->mapFromItem(this, line().p2()));
             const double x = DistanzaPtRettaDbl(cam->line().p1(), across);

@@ -13,7 +13,8 @@ public:
     NearFarGraphicEement(const QLineF& line, QGraphicsItem* parent, MainWindow* window);
     NearFarGraphicEement(CTipoSegRec* other, QGraphicsItem* parent);
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_NEARFAR; }
+    enum { Type = QGraphicsItem::UserType + TYPE_NEARFAR };
+    int type() const override { return Type; }
     void updatePositionChanged() override;
 
     int index() const { return m_index; }

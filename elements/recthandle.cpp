@@ -1,5 +1,8 @@
 #include "elements/recthandle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cmath>
 
 #include <QApplication>
@@ -15,15 +18,16 @@
 #include "core/utility.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mypuntographicitem.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
 const QRectF kGripRect(-4, -4, 8, 8);
-
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
 
 // The parent kinds whose grips edit the parent on every drag step.
 bool editsParent(const QGraphicsItem* parent)
@@ -31,11 +35,8 @@ bool editsParent(const QGraphicsItem* parent)
     static const int kinds[] = { TYPE_CIRCLE, TYPE_WALL, TYPE_SECTOR, TYPE_ARC, TYPE_POLYGON,
                                  TYPE_DIMENSION, TYPE_CAMERA, TYPE_SEGMENTI, TYPE_PICT, TYPE_RECT,
                                  TYPE_STAIRS, TYPE_MESH, TYPE_TEXT, TYPE_OPENING, TYPE_OGGETTI };
-    for (int k : kinds) {
-        if (isType(parent, k))
-            return true;
-    }
-    return false;
+    const ElementKinds::Kind* kind = ElementKinds::of(parent);
+    return kind && std::find(std::begin(kinds), std::end(kinds), kind->code) != std::end(kinds);
 }
 
 } // namespace
@@ -67,7 +68,7 @@ RectHandle::RectHandle(QGraphicsItem* parent, QPointF scenePoint)
     setPen(QPen(QColor(0, 0, 0, 100)));
     setPos(parent ? parent->mapFromScene(scenePoint) : scenePoint);
     if (parent && parent->scene())
-        setMyDocument(qobject_cast<MainWindow*>(parent->scene()->parent()));
+        setMyDocument(Scene::mainWin(parent->scene()));
     setFlag(QGraphicsItem::ItemIsMovable, true);
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -122,13 +123,13 @@ bool RectHandle::paintAllowed() const
         return true;
     if (parent->isSelected() && !endMove)
         return true;
-    if (isType(parent, TYPE_OPENING)) {
+    if (ElementKinds::is(parent, TYPE_OPENING)) {
         if (CTipiElementi* e = parentElement(); e && e->isTracing())
             return true;
     }
     if (mhover)
         return true;
-    return type() != QGraphicsItem::UserType + TYPE_HANDLE && !(win && win->insidePicture);
+    return type() != Type && !(win && win->insidePicture);
 }
 
 void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -144,7 +145,7 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     QGraphicsItem* parent = parentItem();
     if (parent->parentItem())
         painter->setOpacity(parent->parentItem()->opacity());
-    const bool tracingOpening = isType(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
+    const bool tracingOpening = ElementKinds::is(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
     if (indexParent == 0 && !tracingOpening) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(Qt::red);
@@ -157,10 +158,10 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     auto* s = qobject_cast<Scene*>(scene());
     if (win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
         && !(s && s->undoEndMuoviElementi())) {
-        const bool numbered = isType(parent, TYPE_POLYGON) || isType(parent, TYPE_MESH)
-            || isType(parent, TYPE_SEGMENTI);
+        const bool numbered = qgraphicsitem_cast<CTipoSolSpezRec*>(parent) || ElementKinds::is(parent, TYPE_MESH)
+            || qgraphicsitem_cast<CTipoSegRec*>(parent);
         if ((numbered && (indexParent < 20 || isSelected()))
-            || (isType(parent, TYPE_WALL) && indexParent < 2)) {
+            || (qgraphicsitem_cast<CTipoMurRec*>(parent) && indexParent < 2)) {
             painter->setPen(Qt::black);
             painter->drawText(QPointF(10, 0), QString::number(indexParent + 1));
         }
@@ -186,7 +187,7 @@ QPointF RectHandle::handlePos(int index) const
 QPointF RectHandle::getParentPoint() const
 {
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0)
             return seg->getP1Scene();
@@ -194,7 +195,7 @@ QPointF RectHandle::getParentPoint() const
             return seg->getP2Scene();
         return QPointF();
     }
-    if (isType(parent, TYPE_WALL)) {
+    if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
         static const int opposite[] = { 1, 0, 3, 2, 5, 4 };
         if (indexParent >= 0 && indexParent < 6)
             return handlePos(opposite[indexParent]);
@@ -207,7 +208,7 @@ QPointF RectHandle::getParentPoint() const
 double RectHandle::getZParent()
 {
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0)
             return seg->z1();
@@ -220,13 +221,13 @@ double RectHandle::getZParent()
 void RectHandle::setZParent(double value)
 {
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0)
             seg->setZ1(value);
         else if (indexParent == 1)
             seg->setZ2(value);
-    } else if (isType(parent, TYPE_PUNTO)) {
+    } else if (qgraphicsitem_cast<MyPuntoGraphicItem*>(parent)) {
         if (CTipiElementi* e = parentElement())
             e->setQuotaELemento(value);
     }
@@ -336,7 +337,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
         CTipiElementi* element = parentElement();
         if (editsParent(parent) && element && !element->bloccato()) {
             element->handlePositionChange(snapStart, newScene, this);
-            if (isType(parent, TYPE_CAMERA))
+            if (qgraphicsitem_cast<cameraItem*>(parent))
                 return QGraphicsRectItem::itemChange(change, value);
         }
         if (m_canMove && win) {
@@ -389,7 +390,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
     }
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT && win && win->pulsanteLuciPremuto()) {
+    if (pressesAsWholeItem()) {
         QGraphicsRectItem::mousePressEvent(event);
         return;
     }
@@ -425,7 +426,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 continue;
             }
             QGraphicsItem* ip = item->parentItem();
-            if (isType(ip, TYPE_OPENING) || isType(item, TYPE_OPENING) || isType(ip, TYPE_INFISSO)) {
+            if (ElementKinds::is(ip, TYPE_OPENING) || ElementKinds::is(item, TYPE_OPENING) || ElementKinds::is(ip, TYPE_INFISSO)) {
                 item->setSelected(false);
                 listaSelezionata.removeAll(item);
             } else {
@@ -434,7 +435,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
             }
         }
     }
-    if (isType(parent, TYPE_SEGMENTI) && win) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent) && win) {
         auto* seg = static_cast<CTipoSegRec*>(parent);
         if (indexParent == 0) {
             pstart = seg->getPScene(1);
@@ -469,16 +470,16 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     auto* s = qobject_cast<Scene*>(scene());
     if (s)
         s->checkScroll(event->scenePos());
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+    if (movesAsWholeItem()) {
         QGraphicsRectItem::mouseMoveEvent(event);
         return;
     }
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_ARC) && !isSelected())
+    if (ElementKinds::is(parent, TYPE_ARC) && !isSelected())
         setSelected(true);
-    if (isType(parent, TYPE_OPENING) && indexParent == 2)
+    if (ElementKinds::is(parent, TYPE_OPENING) && indexParent == 2)
         return;
-    if (isType(parent, TYPE_PICT))
+    if (ElementKinds::is(parent, TYPE_PICT))
         return;
     MainWindow* win = myDocument();
     if (parent && win && !win->currentStateId(parent))
@@ -520,7 +521,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             auto* grip = dynamic_cast<RectHandle*>(item);
             CTipiElementi* target = nullptr;
             if (item == this || !grip) {
-                if (!isType(item, TYPE_LABEL))
+                if (!qgraphicsitem_cast<LabelGraphics*>(item))
                     target = dynamic_cast<CTipiElementi*>(item);
             } else if (grip->index() == 0) {
                 target = grip->parentElement();
@@ -536,7 +537,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->listaSelezionata.clear();
     if (!m_canMove)
         return;
-    if (type() == QGraphicsItem::UserType + TYPE_LIGHT) {
+    if (movesAsWholeItem()) {
         QGraphicsRectItem::mouseReleaseEvent(event);
         m_canMove = false;
         return;
@@ -544,11 +545,11 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (element)
         element->setIsTracing(false);
     QGraphicsItem* parent = parentItem();
-    if (isType(parent, TYPE_PICT)) {
+    if (ElementKinds::is(parent, TYPE_PICT)) {
         m_canMove = false;
         return;
     }
-    if (parent && !isType(parent, TYPE_DIMENSION)) {
+    if (parent && !ElementKinds::is(parent, TYPE_DIMENSION)) {
         if (event->modifiers() == Qt::ControlModifier)
             parent->setSelected(!isSelected());
         else
@@ -556,7 +557,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     m_canMove = false;
     const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
-    if (isType(parent, TYPE_SEGMENTI)) {
+    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         if (m_orthoSwitched && win) {
             win->gPOG.aggancioOrtogonale = m_oldorth;
             m_orthoSwitched = false;
@@ -571,14 +572,14 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     // The wall whose end was dragged is no longer the one in progress.
-    if (isType(parent, TYPE_WALL)) {
+    if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
         auto* s = qobject_cast<Scene*>(scene());
         if (s && s->getMurToDraw() == parent)
             s->setMurToDraw(nullptr);
     }
     if (!moved && !m_invertiAperture)
         return;
-    if (isType(parent, TYPE_RECT) || isType(parent, TYPE_CIRCLE) || isType(parent, TYPE_STAIRS)) {
+    if (ElementKinds::is(parent, TYPE_RECT) || ElementKinds::is(parent, TYPE_CIRCLE) || ElementKinds::is(parent, TYPE_STAIRS)) {
         if (element) {
             element->aggiornaPos();
             element->updateHandles();

@@ -27,7 +27,8 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int type() const override { return QGraphicsItem::UserType + TYPE_HANDLE; }
+    enum { Type = QGraphicsItem::UserType + TYPE_HANDLE };
+    int type() const override { return Type; }
 
     virtual double getZParent();
     virtual void setZParent(double value);
@@ -57,6 +58,10 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
+    // A grip that is an element of its own drags as a plain item instead of
+    // editing its parent: always, or for the press only while this says so.
+    virtual bool movesAsWholeItem() const { return false; }
+    virtual bool pressesAsWholeItem() const { return false; }
     // The parent as an element (null for a bare graphics parent).
     CTipiElementi* parentElement() const;
     bool paintAllowed() const;

@@ -120,7 +120,7 @@ void Ogre3DWin::updateAllLights()
         return;
     const QList<QGraphicsItem*> items = m_window->scene()->items();
     for (QGraphicsItem* item : items) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_LIGHT)
+        if (!qgraphicsitem_cast<CTipoLuceRec*>(item))
             continue;
         auto* light = static_cast<CTipoLuceRec*>(item);
         if (!light->deleted())

@@ -30,6 +30,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
@@ -72,10 +73,6 @@ constexpr qint64 kMinMateriale = 50;
 constexpr qint64 kMinSpessore = 16;
 constexpr qint64 kMinNodo = 8;
 
-const int kTipoCamera = QGraphicsItem::UserType + TYPE_CAMERA;
-const int kTipoLuce = QGraphicsItem::UserType + TYPE_LIGHT;
-const int kTipoPunto = QGraphicsItem::UserType + TYPE_PUNTO;
-
 // Progress between the blocks and floors of a document. The box is painted
 // at once instead of running the event loop: that would process every
 // update the half-read drawing has posted, and let timers reach it.
@@ -103,8 +100,8 @@ QList<QGraphicsItem*> topLevelItems(MainWindow* window)
         return out;
     const QList<QGraphicsItem*> children = window->overlayLayer->childItems();
     for (QGraphicsItem* child : children) {
-        const int code = child->type();
-        if (code == kTipoCamera || ((code == kTipoPunto || code == kTipoLuce) && !deleted(child)))
+        if (ElementKinds::holds(child, ElementKinds::OnOverlayAlways)
+            || (ElementKinds::holds(child, ElementKinds::OnOverlay) && !deleted(child)))
             out.append(child);
     }
     return out;
@@ -682,9 +679,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             QGraphicsItem* item = nullptr;
             QGraphicsItem* noParent = nullptr;
             deSerializeGraphics(item, in, window, noParent);
-            CTipoLucRec* floor = item && item->type() == QGraphicsItem::UserType + TYPE_PIANI
-                ? dynamic_cast<CTipoLucRec*>(item)
-                : nullptr;
+            CTipoLucRec* floor = qgraphicsitem_cast<CTipoLucRec*>(item);
             if (item && !floor) {
                 if (item->scene())
                     item->scene()->removeItem(item);
@@ -767,7 +762,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         rimuoviPiani(oldFloors);
         // The lights of a fresh window give way to the document's.
         for (QGraphicsItem* child : before.sovrapposti) {
-            if (child->type() != kTipoLuce)
+            if (!ElementKinds::hasTrait(child, ElementKinds::GivesWayOnOpen))
                 continue;
             if (child->scene())
                 child->scene()->removeItem(child);

@@ -17,32 +17,31 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
-#include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
 constexpr int kUser = QGraphicsItem::UserType;
 // A node is at least its type code and a four-byte field.
 constexpr qint64 kMinNodeBytes = 8;
-bool isFileKind(int code)
+using Kinds = ElementKinds;
+
+Kinds::Children childrenOf(const QGraphicsItem* item)
 {
-    if (code <= kUser)
-        return false;
-    switch (code - kUser) {
-    case TYPE_PIANI: case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI: case TYPE_POLYGON:
-    case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT: case TYPE_DIMENSION:
-    case TYPE_MARKER: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_LIGHT: case TYPE_WALL:
-    case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
-        return true;
-    default:
-        return false;
-    }
+    const Kinds::Kind* kind = Kinds::of(item);
+    return kind ? kind->children : Kinds::ChildrenListed;
 }
 
-// Their records hold their children: no child count follows.
-bool holdsOwnChildren(int code)
+// Children the element's own record rebuilds, and plain items, which are
+// no part of the drawing.
+bool dropsReadChild(const QGraphicsItem* node, const QGraphicsItem* child)
 {
-    return code == kUser + TYPE_OGGETTI || code == kUser + TYPE_WALL || code == kUser + TYPE_DXFGRAPHICITEM;
+    if (child->type() < kUser)
+        return true;
+    const Kinds::Kind* kind = Kinds::of(node);
+    return kind
+        && (kind->children == Kinds::ChildrenNone
+            || (kind->rebuiltChild && child->type() == kUser + kind->rebuiltChild));
 }
 
 // Plain graphics items of older documents: read so that the stream stays
@@ -178,7 +177,7 @@ QList<QGraphicsItem*> CSerialize::childVisibleItems(QGraphicsItem* item)
     QList<QGraphicsItem*> out;
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
-        if (!isFileKind(child->type()))
+        if (!Kinds::holds(child, Kinds::InFile))
             continue;
         const CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
         if (element && !element->deleted())
@@ -191,12 +190,12 @@ void CSerialize::SerializeTypeOut(QGraphicsItem* item, QDataStream& out)
 {
     const int code = item->type();
     CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element || !(isFileKind(code) || code == kUser + TYPE_CAMERA)) {
+    if (!element || !(Kinds::holds(code, Kinds::InFile) || Kinds::holds(code, Kinds::OnOverlayAlways))) {
         qDebug() << "SORRY TYPE UNKNOW" << code;
         return;
     }
     element->serialize(out);
-    if (code == kUser + TYPE_DXFGRAPHICITEM)
+    if (Kinds::hasTrait(item, Kinds::OpacityAfterRecord))
         out << double(item->opacity());
 }
 
@@ -205,12 +204,14 @@ void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
     const int code = item->type();
     out << qint32(code);
     SerializeTypeOut(item, out);
-    if (holdsOwnChildren(code))
+    switch (childrenOf(item)) {
+    case Kinds::ChildrenInRecord:
         return;
-    // Holes travel inside the polygon record.
-    if (code == kUser + TYPE_POLYGON) {
+    case Kinds::ChildrenNone:
         out << qint32(0);
         return;
+    case Kinds::ChildrenListed:
+        break;
     }
     const QList<QGraphicsItem*> children = childVisibleItems(item);
     out << qint32(children.size());
@@ -228,11 +229,11 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWind
         item = readPlainItem(code, in);
         return;
     }
-    if (!CTipoLucRec::hasBlockChildReader(code)) {
-        stopUnknownKind(in, code);
+    if (!Kinds::canRead(code)) {
+        Kinds::stopUnknownKind(in, code);
         return;
     }
-    if (QGraphicsItem* read = CTipoLucRec::readItem(code, in, parent, window))
+    if (QGraphicsItem* read = Kinds::read(code, in, parent, window))
         item = read;
 }
 
@@ -244,13 +245,12 @@ void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Main
     if (in.status() != QDataStream::Ok || !node)
         return;
     item = node;
-    const int code = node->type();
-    if (holdsOwnChildren(code))
+    if (childrenOf(node) == Kinds::ChildrenInRecord)
         return;
 
     // A floor takes its elements out of the scene: one insertion for the
     // whole sheet instead of one index update per element.
-    QGraphicsScene* scene = !parent && code == kUser + TYPE_PIANI ? node->scene() : nullptr;
+    QGraphicsScene* scene = !parent && Kinds::hasTrait(node, Kinds::Sheet) ? node->scene() : nullptr;
     if (scene)
         scene->removeItem(node);
 
@@ -262,12 +262,8 @@ void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Main
             if (!child)
                 continue;
             // Older polygons listed their holes as children; a segment
-            // rebuilds its end marks from its own record; plain items are
-            // no part of the drawing.
-            const bool drop = code == kUser + TYPE_POLYGON
-                || (code == kUser + TYPE_SEGMENTI && child->type() == kUser + TYPE_MARKER)
-                || child->type() < kUser;
-            if (drop) {
+            // rebuilds its end marks from its own record.
+            if (dropsReadChild(node, child)) {
                 child->setParentItem(nullptr);
                 delete child;
             }

@@ -10,6 +10,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "styles/colorbutton.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool anyVisibleLight(MainWindow* window)
         return false;
     const auto children = window->overlayLayer->childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_LIGHT && child->isVisible())
+        if (Scene::isLight(child) && child->isVisible())
             return true;
     }
     return false;

@@ -20,6 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -447,7 +448,7 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
         if (object && !parent)
             return false;
         CSerialize::deSerializeGraphics(node, in, window, parent);
-        const int wanted = kUser + (object ? TYPE_OGGETTI : TYPE_PIANI);
+        const int wanted = object ? int(CTipoObjRec::Type) : int(CTipoLucRec::Type);
         return in.status() == QDataStream::Ok && node && node->type() == wanted;
     }();
     if (!read) {
@@ -626,9 +627,10 @@ bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QL
             in >> code;
             // Any program may have put the record there: only drawing
             // elements this build reads, never a floor.
-            if (in.status() != QDataStream::Ok || code == kUser + TYPE_PIANI || !CTipoLucRec::hasBlockChildReader(code))
+            if (in.status() != QDataStream::Ok || !ElementKinds::holds(code, ElementKinds::OnClipboard)
+                || !ElementKinds::canRead(code))
                 return false;
-            QGraphicsItem* item = CTipoLucRec::readItem(code, in, floor, window);
+            QGraphicsItem* item = ElementKinds::read(code, in, floor, window);
             if (item)
                 created.append(item);
             if (!item || in.status() != QDataStream::Ok)

@@ -14,7 +14,8 @@ class PictureGraphicsItem : public QGraphicsItem, public CTipiElementi
 public:
     explicit PictureGraphicsItem(QGraphicsItem* parent = nullptr);
 
-    int type() const override { return QGraphicsItem::UserType + TYPE_PICT; }
+    enum { Type = QGraphicsItem::UserType + TYPE_PICT };
+    int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

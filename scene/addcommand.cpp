@@ -5,19 +5,16 @@
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
 #include "scene/undokindsteps.h"
+#include "scene/scene.h"
+#include "elements/ctiposegrec.h"
 
 namespace {
-
-MainWindow* windowOf(QGraphicsScene* scene)
-{
-    return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
-}
 
 } // namespace
 
 QString createCommandString(QGraphicsItem* item)
 {
-    if (item && item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI)
+    if (item && qgraphicsitem_cast<CTipoSegRec*>(item))
         return QObject::tr("linea");
     return QObject::tr("elemento");
 }
@@ -63,7 +60,7 @@ void AddCommand::redo()
     item->setEnabled(true);
     if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(false);
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     if (const auto restored = UndoKindSteps::of(item).restored)
         restored(item, win, false);
     if (m_clearSelection)
@@ -82,6 +79,6 @@ void AddCommand::undo()
     if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(true);
     if (const auto withdrawn = UndoKindSteps::of(item).withdrawn)
-        withdrawn(item, windowOf(myGraphicsScene), false);
+        withdrawn(item, Scene::mainWin(myGraphicsScene), false);
     myGraphicsScene->update();
 }

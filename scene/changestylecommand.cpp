@@ -30,11 +30,11 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
     // The line-type index goes back with the pen, or a saved file would
     // keep the undone line type.
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI)
+        if (qgraphicsitem_cast<CTipoSegRec*>(item))
             record.intValue = static_cast<CTipoSegRec*>(item)->tipoLineaIndex();
     };
     k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
-        if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI)
+        if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setTipoLineaIndex(old.intValue);
         if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
             line->setPen(old.pen);

@@ -22,7 +22,7 @@ const PropertyCommand<int>::Kind kind = [] {
     PropertyCommand<int>::Kind k;
     k.types = {TYPE_SEGMENTI, TYPE_PUNTO};
     k.read = [](QGraphicsItem* item) {
-        if (item->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+        if (qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
             return static_cast<MyPuntoGraphicItem*>(item)->spessore();
         return static_cast<CTipoSegRec*>(item)->spessore();
     };

@@ -6,18 +6,11 @@
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
+#include "scene/scene.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
 
 namespace {
-
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
-
-MainWindow* windowOf(QGraphicsScene* scene)
-{
-    return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
-}
 
 CTipiElementi* elementOf(QGraphicsItem* item)
 {
@@ -40,11 +33,11 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
 {
     myGraphicsScene = itemList.isEmpty() || !itemList.first() ? nullptr : itemList.first()->scene();
     for (QGraphicsItem* item : itemList) {
-        if (!item || isType(item, TYPE_MARKER))
+        if (!item || qgraphicsitem_cast<MyMarkerGraphicItem*>(item))
             continue;
         // Labels, grips and members of a selected element go with it.
         const bool parentSelected = item->parentItem() && item->parentItem()->isSelected();
-        if (parentSelected || isType(item, TYPE_LABEL))
+        if (parentSelected || qgraphicsitem_cast<LabelGraphics*>(item))
             continue;
         list.append(item);
     }
@@ -69,7 +62,7 @@ void DeleteCommand::prepareVertexDeletions()
     QList<QVector<int>> indexes;
     for (const GuardedItem& guarded : qAsConst(list)) {
         QGraphicsItem* item = guarded;
-        if (!isType(item, TYPE_HANDLE) || !elementOf(item->parentItem()))
+        if (!qgraphicsitem_cast<RectHandle*>(item) || !elementOf(item->parentItem()))
             continue;
         const int at = owners.indexOf(item->parentItem());
         if (at < 0) {
@@ -97,7 +90,7 @@ void DeleteCommand::prepareVertexDeletions()
         // Those grips are now the copy's business.
         for (int k = list.size() - 1; k >= 0; --k) {
             QGraphicsItem* item = list.at(k);
-            if (isType(item, TYPE_HANDLE) && item->parentItem() == owner)
+            if (qgraphicsitem_cast<RectHandle*>(item) && item->parentItem() == owner)
                 list.removeAt(k);
         }
     }
@@ -105,7 +98,7 @@ void DeleteCommand::prepareVertexDeletions()
 
 DeleteCommand::~DeleteCommand()
 {
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     // Undone, its items are live or belong to an undone add.
     auto discard = [win, this](QGraphicsItem* item) {
         CTipiElementi* e = elementOf(item);
@@ -139,7 +132,7 @@ void DeleteCommand::redo()
         setShown(v.old, false);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, true);
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     for (const GuardedItem& guarded : qAsConst(list)) {
         QGraphicsItem* item = guarded;
         if (!item)
@@ -168,7 +161,7 @@ void DeleteCommand::undo()
         setShown(v.old, true);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, false);
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     for (int i = list.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = list.at(i);
         if (!item)

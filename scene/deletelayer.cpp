@@ -7,13 +7,9 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "scene/scene.h"
 
 namespace {
-
-MainWindow* windowOf(QGraphicsScene* scene)
-{
-    return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
-}
 
 } // namespace
 
@@ -32,7 +28,7 @@ DeleteLayer::~DeleteLayer()
         return;
     if (myLayer->scene())
         myLayer->scene()->removeItem(myLayer);
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     if (win && !win->m_garbageCollector.contains(myLayer))
         win->m_garbageCollector.append(myLayer);
 }
@@ -47,7 +43,7 @@ void DeleteLayer::redo()
     myLayer->setEnabled(false);
     if (myGraphicsScene)
         myGraphicsScene->update();
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     if (!win)
         return;
     if (indice >= 0 && indice < win->mainHdl.size()) {
@@ -71,7 +67,7 @@ void DeleteLayer::undo()
     myLayer->setEnabled(true);
     if (myGraphicsScene)
         myGraphicsScene->update();
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     if (!win)
         return;
     const int at = std::clamp(indice, 0, int(win->mainHdl.size()));

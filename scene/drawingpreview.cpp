@@ -44,11 +44,11 @@ public:
         if (!(item->flags() & QGraphicsItem::ItemHasNoContents)
             && t.mapRect(item->boundingRect()).adjusted(-2, -2, 2, 2).intersects(m_visible)) {
             QPen pen;
-            if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI
+            if (qgraphicsitem_cast<CTipoSegRec*>(item)
                 && static_cast<CTipoSegRec*>(item)->soloLinea(pen) && pen.style() == Qt::SolidLine) {
                 const QLineF l = static_cast<CTipoSegRec*>(item)->line();
                 addLine(QLineF(t.map(l.p1()), t.map(l.p2())), pen, opacity);
-            } else if (item->type() != QGraphicsItem::UserType + TYPE_PIANI) {
+            } else if (!qgraphicsitem_cast<CTipoLucRec*>(item)) {
                 flush();
                 paint(item, t, opacity);
             }

@@ -125,7 +125,7 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
     // With only the plan camera selected the wheel lifts or lowers it.
     if (Scene* s = drawingScene(); s && m_win) {
         const QList<QGraphicsItem*> selected = s->selectedItems();
-        if (selected.size() == 1 && selected.first()->type() == QGraphicsItem::UserType + TYPE_CAMERA) {
+        if (selected.size() == 1 && qgraphicsitem_cast<cameraItem*>(selected.first())) {
             if (auto* camera = dynamic_cast<cameraItem*>(selected.first())) {
                 const qreal d = event->angleDelta().y();
                 camera->setAltezzaCamera(camera->altezzaCamera() + d);
@@ -253,7 +253,7 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
 {
     Scene* s = drawingScene();
     const QList<QGraphicsItem*> selected = s ? s->selectedItems() : QList<QGraphicsItem*>();
-    if (selected.size() != 1 || selected.first()->type() != QGraphicsItem::UserType + TYPE_HANDLE) {
+    if (selected.size() != 1 || !qgraphicsitem_cast<RectHandle*>(selected.first())) {
         QGraphicsView::keyPressEvent(event);
         return;
     }

@@ -7,18 +7,10 @@
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
+#include "scene/scene.h"
+#include "elements/labelgraphics.h"
 
 namespace {
-
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
-
-MainWindow* windowOf(QGraphicsScene* scene)
-{
-    return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
-}
 
 QPointF fromScene(const QGraphicsItem* item, QPointF p)
 {
@@ -35,7 +27,7 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
     auto* owner = dynamic_cast<QGraphicsItem*>(rec.gripOwner.data());
     const QList<QGraphicsItem*> children = owner ? owner->childItems() : QList<QGraphicsItem*>();
     for (QGraphicsItem* child : children) {
-        if (isType(child, TYPE_HANDLE) && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
+        if (qgraphicsitem_cast<RectHandle*>(child) && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
             return child;
     }
     return nullptr;
@@ -70,13 +62,13 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
 {
     for (QGraphicsItem* item : items) {
         const bool parentSelected = item->parentItem() && item->parentItem()->isSelected();
-        if (parentSelected && (isType(item, TYPE_LABEL) || isType(item, TYPE_HANDLE)))
+        if (parentSelected && (qgraphicsitem_cast<LabelGraphics*>(item) || qgraphicsitem_cast<RectHandle*>(item)))
             continue;
-        if (isType(item, TYPE_SEGMENTI))
+        if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setPressed(false);
         auto* rec = new ElaboratedItems;
         rec->myItem = item;
-        if (isType(item, TYPE_HANDLE)) {
+        if (qgraphicsitem_cast<RectHandle*>(item)) {
             rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
             rec->gripIndex = static_cast<RectHandle*>(item)->index();
         }
@@ -176,7 +168,7 @@ void MoveCommand::placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUn
 
 void MoveCommand::step(bool isUndo)
 {
-    MainWindow* win = windowOf(myGraphicsScene);
+    MainWindow* win = Scene::mainWin(myGraphicsScene);
     const bool oldAll = win ? win->selezionaTutto : false;
     if (win)
         win->selezionaTutto = true;
@@ -199,7 +191,7 @@ void MoveCommand::step(bool isUndo)
         rec->transf = t;
 
         CTipiElementi* refreshed = nullptr;
-        if (isType(item, TYPE_HANDLE)) {
+        if (qgraphicsitem_cast<RectHandle*>(item)) {
             refreshed = placeGrip(rec, item, isUndo);
         } else {
             placeItem(rec, item, isUndo);

@@ -30,7 +30,7 @@ template <typename V, typename R>
 MainWindow* PropertyCommand<V, R>::windowOfFirst(const QList<QGraphicsItem*>& list)
 {
     QGraphicsItem* first = list.value(0, nullptr);
-    return first && first->scene() ? qobject_cast<MainWindow*>(first->scene()->parent()) : nullptr;
+    return first ? Scene::mainWin(first->scene()) : nullptr;
 }
 
 template <typename V, typename R>
@@ -127,3 +127,4 @@ template class PropertyCommand<qreal>;
 template class PropertyCommand<QColor>;
 template class PropertyCommand<QColor, QPen>;
 template class PropertyCommand<int, QPen>;
+template class PropertyCommand<CTipoMateriale*>;

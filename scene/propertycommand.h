@@ -10,6 +10,7 @@
 class MainWindow;
 class QGraphicsItem;
 class QGraphicsScene;
+class CTipoMateriale;
 
 // One property of drawing elements as one undo step. The constructor records
 // the old value of every listed element of the property's kinds; redo gives
@@ -85,3 +86,4 @@ extern template class PropertyCommand<qreal>;
 extern template class PropertyCommand<QColor>;
 extern template class PropertyCommand<QColor, QPen>;
 extern template class PropertyCommand<int, QPen>;
+extern template class PropertyCommand<CTipoMateriale*>;

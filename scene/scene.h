@@ -47,6 +47,8 @@ public:
     ~Scene() override;
 
     MainWindow* mainWin() const { return m_mainWin; }
+    // The window of any scene: null for a scene that is not a window's.
+    static MainWindow* mainWin(const QGraphicsScene* scene);
     void setMainWin(MainWindow* window) { m_mainWin = window; }
 
     TipoScena type() const { return m_tipoScena; }
@@ -257,6 +259,7 @@ public:
     // selected) on or off as one undo step.
     bool UpdateLightOnOff(bool on);
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
+    static bool isLight(const QGraphicsItem* item);
 
     // --- objects ---
     // Takes an object and its labels out of the drawing.

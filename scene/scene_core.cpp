@@ -61,6 +61,12 @@ QBitmap loadBitmap(const char* name)
 
 } // namespace
 
+MainWindow* Scene::mainWin(const QGraphicsScene* scene)
+{
+    const Scene* own = qobject_cast<const Scene*>(scene);
+    return own ? own->mainWin() : nullptr;
+}
+
 Scene::Scene(MainWindow* parent)
     : QGraphicsScene(parent)
     , m_timer(new QTimer)

@@ -3,6 +3,7 @@
 #include <QGraphicsTextItem>
 
 #include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
 
 bool Scene::changeFontItem(QGraphicsItem* item, QFont font)
 {
@@ -12,7 +13,7 @@ bool Scene::changeFontItem(QGraphicsItem* item, QFont font)
         static_cast<QGraphicsTextItem*>(item)->setFont(font);
         return true;
     }
-    if (item->type() != QGraphicsItem::UserType + TYPE_TEXT && item->type() != QGraphicsItem::UserType + TYPE_LABEL)
+    if (!qgraphicsitem_cast<CTipoTxtRec*>(item) && !qgraphicsitem_cast<LabelGraphics*>(item))
         return false;
     auto* text = static_cast<CTipoTxtRec*>(item);
     text->annullaHtml();

@@ -15,6 +15,7 @@
 #include "styles/fillbutton.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
+#include "elements/elementkinds.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool withOpenings, bool withGripPa
     for (QGraphicsItem* item : selected) {
         QGraphicsItem* target = item;
         // Grips count only when asked for: a drag through them moves vertices.
-        if (item->type() == QGraphicsItem::UserType + TYPE_HANDLE && !withGripParents)
+        if (qgraphicsitem_cast<RectHandle*>(item) && !withGripParents)
             continue;
-        if (!withOpenings && target && target->type() == QGraphicsItem::UserType + TYPE_OPENING)
+        if (!withOpenings && target && ElementKinds::is(target, TYPE_OPENING))
             continue;
         auto* e = dynamic_cast<CTipiElementi*>(target);
         if (e && !e->deleted() && !out.contains(e))
@@ -144,7 +145,7 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
         element->ensureHandles();
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE && band.contains(child->scenePos()))
+            if (qgraphicsitem_cast<RectHandle*>(child) && band.contains(child->scenePos()))
                 child->setSelected(true);
         }
     }

@@ -17,11 +17,16 @@ bool Scene::UpdateLightOnOff(bool on)
     return true;
 }
 
+bool Scene::isLight(const QGraphicsItem* item)
+{
+    return qgraphicsitem_cast<const CTipoLuceRec*>(item);
+}
+
 bool Scene::changeLightOnOffItem(QGraphicsItem* item, bool on)
 {
-    if (!item || item->type() != QGraphicsItem::UserType + TYPE_LIGHT)
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
         return false;
-    auto* light = static_cast<CTipoLuceRec*>(item);
     light->setAccesa(on);
     light->update();
     if (light->getLightOgre3d() && m_ogreApp) {

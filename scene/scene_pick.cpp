@@ -75,7 +75,7 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         if (!accepts(item, event->button()))
             continue;
         // Segments are the items whose pick band reaches past their bounds.
-        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+        if (!qgraphicsitem_cast<CTipoSegRec*>(item))
             return false;
         const QLineF l = static_cast<CTipoSegRec*>(item)->getLineaScene();
         const QPointF d = l.p2() - l.p1();

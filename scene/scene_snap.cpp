@@ -21,13 +21,10 @@
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/nearfargraphiceement.h"
 
 namespace {
-
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
 
 bool modeWithoutSnap(Mode mode)
 {
@@ -167,10 +164,10 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
             if (currentItem) {
                 const QList<QGraphicsItem*> selected = selectedItems();
                 for (QGraphicsItem* item : selected) {
-                    if (isType(item, TYPE_HANDLE)) {
+                    if (qgraphicsitem_cast<RectHandle*>(item)) {
                         if (item->parentItem())
                             excluded.append(item->parentItem());
-                    } else if (isType(item, TYPE_OGGETTI) && item->parentItem()) {
+                    } else if (qgraphicsitem_cast<CTipoObjRec*>(item) && item->parentItem()) {
                         excluded.append(item->childItems());
                     } else {
                         excluded.append(item);
@@ -181,7 +178,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
             // Elements being drawn never snap; the rectangle, stairs, arc and
             // circle in progress join here with their element classes.
             const QGraphicsItem* inProgress[] = { murToDraw, segToDraw, polyToDraw };
-            QGraphicsItem* currentObject = currentItem && isType(currentItem->parentItem(), TYPE_OGGETTI)
+            QGraphicsItem* currentObject = currentItem && qgraphicsitem_cast<CTipoObjRec*>(currentItem->parentItem())
                 ? currentItem->parentItem() : nullptr;
             const int hookEnd = (indexVert == 0 || indexVert == 1) ? indexVert : -1;
 
@@ -194,21 +191,21 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                 if (excluded.contains(item) || !snapIsValid(item))
                     continue;
                 auto* element = dynamic_cast<CTipiElementi*>(item);
-                if (!element || isType(item, TYPE_MARKER) || item == currentItem)
+                if (!element || qgraphicsitem_cast<MyMarkerGraphicItem*>(item) || item == currentItem)
                     continue;
                 if (std::find(std::begin(inProgress), std::end(inProgress), item) != std::end(inProgress))
                     continue;
                 // Members of the object being edited never attract its own points.
                 if (currentObject && item->parentItem() == currentObject)
                     continue;
-                if (currentItem && isType(item, TYPE_HANDLE) && item->parentItem() == currentItem) {
+                if (currentItem && qgraphicsitem_cast<RectHandle*>(item) && item->parentItem() == currentItem) {
                     if (sceneMode == kDrawPunto && !snapped && element->findSnap(tipoSel, pstart, point, eps))
                         snapped = true;
                     continue;
                 }
                 if (crossings)
                     lines.append(element->convertToLines());
-                auto* wall = isType(item, TYPE_WALL) ? static_cast<CTipoMurRec*>(item) : nullptr;
+                auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item) ? static_cast<CTipoMurRec*>(item) : nullptr;
                 if (wall && hookEnd >= 0) {
                     if (drawnWall)
                         drawnWall->m_agganciaAsse[hookEnd] = false;
@@ -281,7 +278,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
     const bool axial = win->gPOE.deformazAssialeSegMur != shiftAlone;
     if (!win->modoDisegno && axial) {
         const QList<QGraphicsItem*> selected = selectedItems();
-        if (selected.size() == 1 && isType(selected.first(), TYPE_HANDLE))
+        if (selected.size() == 1 && qgraphicsitem_cast<RectHandle*>(selected.first()))
             point = deformazioneAssiale(pstart, point, currentItem, indexVert);
     }
     return point;
@@ -300,7 +297,7 @@ void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
     const qreal pixels = m_mainWin ? m_mainWin->gPOG.epsAggPix : 5;
     const qreal e = vt.m11() != 0 ? pixels / vt.m11() : pixels;
     for (QGraphicsItem* item : found) {
-        if (isType(item, TYPE_MARKER) || isType(item, TYPE_NEARFAR) || isType(item, TYPE_HANDLE))
+        if (qgraphicsitem_cast<MyMarkerGraphicItem*>(item) || qgraphicsitem_cast<NearFarGraphicEement*>(item) || qgraphicsitem_cast<RectHandle*>(item))
             continue;
         if (!snapIsValid(item) || item == currentItem)
             continue;
@@ -319,9 +316,9 @@ QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* 
 {
     // Polygons give the line to the dragged vertex once they exist.
     QLineF direction;
-    if (isType(currentItem, TYPE_SEGMENTI))
+    if (qgraphicsitem_cast<CTipoSegRec*>(currentItem))
         direction = static_cast<CTipoSegRec*>(currentItem)->getLineaScene();
-    else if (isType(currentItem, TYPE_WALL))
+    else if (qgraphicsitem_cast<CTipoMurRec*>(currentItem))
         direction = static_cast<CTipoMurRec*>(currentItem)->getAxeScene();
     else
         return pend;

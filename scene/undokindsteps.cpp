@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 
 #include "core/globaliunit.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 
 namespace {
@@ -12,6 +14,34 @@ namespace {
 void objectWithdrawn(QGraphicsItem* item, MainWindow*, bool)
 {
     static_cast<CTipoObjRec*>(item)->setOgre3DModel(nullptr);
+}
+
+// A wall back in the drawing lays its openings out again.
+void wallRestored(QGraphicsItem* item, MainWindow*, bool)
+{
+    static_cast<CTipoMurRec*>(item)->updateOpening();
+}
+
+// An opening that comes or goes changes its wall's layout and 3D body.
+void openingRestored(QGraphicsItem* item, MainWindow*, bool)
+{
+    auto* opening = static_cast<CTipoAperturaRec*>(item);
+    // The wall must see it among its openings while it lays them out.
+    opening->setOnlyDeleted(false);
+    if (CTipoMurRec* wall = opening->parentWall()) {
+        wall->updateOpening();
+        wall->update3D();
+    }
+    opening->updateHandles();
+}
+
+void openingWithdrawn(QGraphicsItem* item, MainWindow*, bool)
+{
+    auto* opening = static_cast<CTipoAperturaRec*>(item);
+    if (CTipoMurRec* wall = opening->parentWall()) {
+        wall->updateOpening();
+        wall->update3D();
+    }
 }
 
 UndoKindSteps make(UndoKindSteps::Placement placement, UndoKindSteps::GripRule grips,
@@ -40,6 +70,18 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
         return steps;
     }();
 
+    static const UndoKindSteps wall = [] {
+        UndoKindSteps steps;
+        steps.restored = wallRestored;
+        return steps;
+    }();
+    static const UndoKindSteps opening = [] {
+        UndoKindSteps steps;
+        steps.restored = openingRestored;
+        steps.withdrawn = openingWithdrawn;
+        return steps;
+    }();
+
     switch (item ? item->type() - QGraphicsItem::UserType : 0) {
     case TYPE_LABEL:
     case TYPE_TEXT:
@@ -58,6 +100,10 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
         return picture;
     case TYPE_OGGETTI:
         return object;
+    case TYPE_WALL:
+        return wall;
+    case TYPE_OPENING:
+        return opening;
     default:
         return plain;
     }

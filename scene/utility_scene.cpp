@@ -7,6 +7,7 @@
 
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "elements/ctiposegrec.h"
 
 int utility::checkTerminator(Scene* scene)
 {
@@ -15,7 +16,7 @@ int utility::checkTerminator(Scene* scene)
     QList<QGraphicsItem*> doomed;
     const QList<QGraphicsItem*> items = scene->items();
     for (QGraphicsItem* item : items) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+        if (!qgraphicsitem_cast<CTipoSegRec*>(item))
             continue;
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {

@@ -255,6 +255,13 @@
     </message>
 </context>
 <context>
+    <name>CTipoAperturaRec</name>
+    <message>
+        <source>Apertura</source>
+        <translation>Opening</translation>
+    </message>
+</context>
+<context>
     <name>CTipoLuceRec</name>
     <message>
         <source>default</source>
@@ -266,6 +273,14 @@
     <message>
         <source>Muro</source>
         <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
     </message>
 </context>
 <context>
@@ -4393,6 +4408,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Cancella piano</source>
         <translation>Delete floor</translation>
+    </message>
+    <message>
+        <source>Materiale Aperture</source>
+        <translation>Openings material</translation>
     </message>
 </context>
 <context>

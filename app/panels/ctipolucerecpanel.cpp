@@ -40,7 +40,7 @@ void CTipoLuceRec::fillUserFields(MainWindow* win)
     CTipoLuceRec* light = nullptr;
     const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_LIGHT)
+        if (!qgraphicsitem_cast<CTipoLuceRec*>(item))
             continue;
         light = static_cast<CTipoLuceRec*>(item);
         if (++n == 2)

@@ -58,7 +58,7 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
     int count = 0;
     const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+        if (!qgraphicsitem_cast<CTipoSegRec*>(item))
             continue;
         if (++count == 1)
             found = static_cast<CTipoSegRec*>(item);

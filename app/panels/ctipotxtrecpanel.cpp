@@ -42,7 +42,7 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     QList<CTipoTxtRec*> selected;
     const QList<QGraphicsItem*> items = window->scene()->selectedItems();
     for (QGraphicsItem* item : items) {
-        if (item->type() == QGraphicsItem::UserType + TYPE_TEXT)
+        if (qgraphicsitem_cast<CTipoTxtRec*>(item))
             selected << static_cast<CTipoTxtRec*>(item);
     }
     CTipoTxtRec* def = window->defaultText();

@@ -39,7 +39,7 @@ void MyPuntoGraphicItem::fillUserFields(MainWindow* window)
     QList<MyPuntoGraphicItem*> selected;
     const QList<QGraphicsItem*> items = window->scene()->selectedItems();
     for (QGraphicsItem* item : items) {
-        if (item->type() == QGraphicsItem::UserType + TYPE_PUNTO)
+        if (qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
             selected << static_cast<MyPuntoGraphicItem*>(item);
     }
     if (selected.size() > 1) {

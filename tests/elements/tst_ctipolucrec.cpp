@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/elementkinds.h"
 #include "modalanswer.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -105,6 +106,7 @@ private slots:
 
 private:
     MainWindow* m_window = nullptr;
+    ElementKinds::Reader m_segmentReader = nullptr;
 };
 
 void TestCTipoLucRec::initTestCase()
@@ -112,11 +114,12 @@ void TestCTipoLucRec::initTestCase()
     m_window = new MainWindow;
     // These cases build their own floors.
     clearStartupFloors(m_window);
-    CTipoLucRec::registerItemReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readTestSegment);
+    m_segmentReader = ElementKinds::replaceReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readTestSegment);
 }
 
 void TestCTipoLucRec::cleanupTestCase()
 {
+    ElementKinds::replaceReader(QGraphicsItem::UserType + TYPE_SEGMENTI, m_segmentReader);
     delete m_window;
 }
 
@@ -460,7 +463,7 @@ void TestCTipoLucRec::blockWithUnreadableKindStops()
 {
     QFETCH(int, code);
     QFETCH(bool, insideNested);
-    QVERIFY(!CTipoLucRec::hasBlockChildReader(QGraphicsItem::UserType + code));
+    QVERIFY(!ElementKinds::canRead(QGraphicsItem::UserType + code));
 
     CTipoLucRec block;
     block.setMyDocument(m_window);

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/elementkinds.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -694,7 +695,7 @@ void TestCTipoTxtRec::annullaHtmlDropsFormats()
 
 void TestCTipoTxtRec::blockReader()
 {
-    QVERIFY(CTipoLucRec::hasBlockChildReader(65548));
+    QVERIFY(ElementKinds::canRead(65548));
     CTipoLucRec block;
     block.setMyDocument(m_window);
     auto* text = new CTipoTxtRec(&block, m_window);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/elementkinds.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
@@ -347,7 +348,7 @@ void TestMyMarkerGraphicItem::roundTrip()
     QCOMPARE(back.markerType(), triangolo);
     QCOMPARE(back.index(), 2);
     QCOMPARE(back.testo(), QStringLiteral("A"));
-    QVERIFY(CTipoLucRec::hasBlockChildReader(65550));
+    QVERIFY(ElementKinds::canRead(65550));
 }
 
 void TestMyMarkerGraphicItem::deletedCopy()

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/elementkinds.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
@@ -279,7 +280,7 @@ void TestMyPuntoGraphicItem::recordRoundTrip()
     QCOMPARE(back.spessore(), point.spessore());
     QVERIFY(back.flags() & QGraphicsItem::ItemIsSelectable);
     QVERIFY(back.flags() & QGraphicsItem::ItemIsMovable);
-    QVERIFY(CTipoLucRec::hasBlockChildReader(65562));
+    QVERIFY(ElementKinds::canRead(65562));
 
     // The thickness index survives even when it is not the default one.
     point.setPenSpessore(m_window->m_listSpessorePenne.size() > 3 ? 3 : 2);

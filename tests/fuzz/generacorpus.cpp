@@ -10,6 +10,8 @@
 #include <QTextStream>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -76,6 +78,16 @@ Disegno disegna(MainWindow* w)
     auto* c = new CTipoSegRec(QLineF(0, 100, 80, 100), d.floor, w);
     auto* e = new CTipoSegRec(QLineF(80, 100, 80, 160), d.floor, w);
     d.object = w->createObjFromList({ c, e }, d.floor, true);
+    // The default opening as after copying a framed door's properties: the
+    // defaults block then holds an opening, its frame and the frame's object.
+    CTipoAperturaRec* opening = w->defaultOpening();
+    opening->setPortaSI(true);
+    auto* frame = new CTipoInfissoRec(opening, w);
+    frame->SetTipo(CTipoInfissoRec::kParametrico);
+    auto* leaf = new CTipoObjRec(frame, w);
+    new CTipoSegRec(QLineF(0, 0, 90, 0), leaf, w);
+    frame->setIdOggetto(leaf);
+    opening->setInfisso(frame);
     d.copied = { a, text };
     if (d.object)
         d.copied.append(d.object);

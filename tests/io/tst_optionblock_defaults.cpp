@@ -6,6 +6,9 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipomurrec.h"
 #include "app/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
@@ -66,7 +69,8 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     out << absent << absent << absent << absent << absent;
     w.defaultLight()->serialize(out);
     w.defaultPunto()->serialize(out);
-    out << absent << absent;
+    w.defaultOpening()->serialize(out);
+    out << absent;
     w.defaultWall()->serialize(out);
     out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true << qint32(1);
     CSerialize::serializeParametri(out, &w);
@@ -127,6 +131,16 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     source.defaultWall()->setSpessP(20, 20);
     source.defaultWall()->setAltezP(310, 330);
     source.defaultWall()->setVis_up(false);
+    source.defaultOpening()->setPortaSI(true);
+    source.defaultOpening()->setAltezzaPorta(215);
+    source.defaultOpening()->setDavanzale(92);
+    source.defaultOpening()->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+    // Copying a framed opening's properties leaves the frame on the default.
+    auto* frame = new CTipoInfissoRec(source.defaultOpening(), &source);
+    frame->setNumeroAnte(4);
+    frame->setIdOggetto(new CTipoObjRec(frame, &source));
+    frame->idOggetto()->setNomeObj(QStringLiteral("anta"));
+    source.defaultOpening()->setInfisso(frame);
     source.gPOG.coloreSfondoRGB = 0xFF0A0B0C;
     source.gPOF.passoFreccia = 4.5;
     source.gPOG.grigliaPassoX = 25;
@@ -174,6 +188,15 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     QCOMPARE(target.defaultWall()->spessP(1), 20.0);
     QCOMPARE(target.defaultWall()->altezP(1), 330.0);
     QVERIFY(!target.defaultWall()->getVis_up());
+    QVERIFY(target.defaultOpening()->getPortaSI());
+    QCOMPARE(target.defaultOpening()->getAltezzaPorta(), 215.0);
+    QCOMPARE(target.defaultOpening()->getDavanzale(), 92.0);
+    QCOMPARE(target.defaultOpening()->getTipoPF(), int(CTipoAperturaRec::kPFMazzRette));
+    QCOMPARE(record(target.defaultOpening()), record(source.defaultOpening()));
+    QVERIFY(target.defaultOpening()->infisso());
+    QCOMPARE(target.defaultOpening()->infisso()->numeroAnte(), 4);
+    QVERIFY(target.defaultOpening()->infisso()->idOggetto());
+    QCOMPARE(target.defaultOpening()->infisso()->idOggetto()->getNomeObj(), QStringLiteral("anta"));
     QCOMPARE(target.gPOG.coloreSfondoRGB, QRgb(0xFF0A0B0C));
     QCOMPARE(target.gPOF.passoFreccia, 4.5);
     QCOMPARE(target.gPOG.grigliaPassoX, 25.0);
@@ -224,10 +247,10 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Eight of the fourteen prototype slots hold only the absent mark.
-    const int afterPrototypes = 4 + 8 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
+    // Seven of the fourteen prototype slots hold only the absent mark.
+    const int afterPrototypes = 4 + 7 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
         + record(w.defaultSegment()).size() + record(w.defaultLight()).size() + record(w.defaultPunto()).size()
-        + record(w.defaultWall()).size();
+        + record(w.defaultOpening()).size() + record(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

@@ -1,0 +1,273 @@
+#include "elements/elementkinds.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QGraphicsItem>
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "core/streamio.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
+
+namespace {
+
+using K = ElementKinds;
+
+constexpr int kUser = QGraphicsItem::UserType;
+
+constexpr unsigned slot(K::PrototypeSlot s)
+{
+    return 1u << s;
+}
+
+// Where a drawing element of a floor may be.
+constexpr unsigned kDrawing = K::InFile | K::InBlock | K::InObject;
+
+#define NOME(text) QT_TRANSLATE_NOOP("CSerialize", text)
+
+// One row per type code, in code order.
+K::Kind g_kinds[] = {
+    {TYPE_PIANI, "CTipoLucRec", NOME("piano"), &CTipoLucRec::readRecord,
+     K::InFile | K::InBlock, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, K::Sheet},
+    {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0, nullptr,
+     "toolButton_Oggetti", kOggettoPanel, K::PickByButton, 0},
+    {TYPE_IMMAGINI, nullptr, NOME("immagine"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
+     "toolButton_Immagini", kImmaginePanel, K::PickByButton, 0},
+    {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), &CTipoSegRec::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenListed, TYPE_MARKER, slot(K::ProtoSegment),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultSegment(); },
+     "toolButton_Linea", kSegmentiPanel, K::PickByButton, 0},
+    // Never written any more, but older files list labels as children.
+    {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), &LabelGraphics::readRecord,
+     K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickAsOwner, 0},
+    {TYPE_HANDLE, "RectHandle", NOME("maniglia"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickAsOwner, 0},
+    // Holes travel inside the polygon record.
+    {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), &CTipoSolSpezRec::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenNone, 0, slot(K::ProtoPolygon),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); },
+     "toolButton_Poligoni", kPoligonoPanel, K::PickByButton, 0},
+    {TYPE_CIRCLE, nullptr, NOME("cerchio"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoCircle), nullptr,
+     "toolButton_Cerchi", kCerchioPanel, K::PickByButton, 0},
+    {TYPE_ARC, nullptr, NOME("arco"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain), nullptr,
+     "toolButton_Archi", kArcoPanel, K::PickByButton, 0},
+    {TYPE_SECTOR, nullptr, NOME("settore"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
+     "toolButton_Archi", kArcoPanel, K::PickByButton, 0},
+    {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, 0},
+    {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), &CTipoTxtRec::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoText),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultText(); },
+     "toolButton_Testo", kTestoPanel, K::PickByButton, 0},
+    {TYPE_DIMENSION, nullptr, NOME("quota"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoDimension), nullptr,
+     "toolButton_Dimension", kQuotePanel, K::PickByButton, 0},
+    // End marks belong to their segment or dimension: no block lists them.
+    {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
+     K::InFile | K::InObject | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
+     "toolButton_Marker", kMarkerPanel, K::PickAsOwner, 0},
+    {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, 0},
+    // A document's camera record goes into the window's own camera.
+    {TYPE_CAMERA, "cameraItem", NOME("camera"), &cameraItem::readRecord,
+     K::OnOverlayAlways | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, kCameraoPanel, K::PickAlways, 0},
+    {TYPE_RECT, nullptr, NOME("rettangolo"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoRect), nullptr,
+     "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton, 0},
+    {TYPE_STAIRS, nullptr, NOME("scala"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoStair), nullptr,
+     "toolButton_Scale", kScalaPanel, K::PickByButton, 0},
+    {TYPE_MESH, nullptr, NOME("mesh"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoMesh), nullptr,
+     "toolButton_Mesh", kMeshPanel, K::PickByButton, 0},
+    // A floor shown on a print sheet: no drawing holds it.
+    {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     "toolButton_Immagini", -1, K::PickByButton, 0},
+    {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickAlways, 0},
+    {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickAlways, 0},
+    // Older library objects held lights; they are read and no longer written there.
+    {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"), &CTipoLuceRec::readRecord,
+     K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,
+     slot(K::ProtoLight), [](MainWindow* w) -> CTipiElementi* { return w->defaultLight(); },
+     "toolButton_Luci", kLucePanel, K::PickByButton, K::GivesWayOnOpen},
+    {TYPE_WALL, "CTipoMurRec", NOME("muro"), &CTipoMurRec::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, slot(K::ProtoWall),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); },
+     "toolButton_Muri", kMuroPanel, K::PickByButton, 0},
+    // Openings travel inside their wall's record.
+    {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr,
+     0, K::ChildrenListed, 0, slot(K::ProtoOpening),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
+     "toolButton_Aperture", kAperturaPanel, K::PickByButton, 0},
+    {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
+     kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultPunto(); },
+     "toolButton_Marker", kMarkerPanel, K::PickByButton, 0},
+    {TYPE_DXFGRAPHICITEM, nullptr, NOME("blocco DWG/DXF"), nullptr,
+     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0, nullptr,
+     "toolButton_dxf", kDWGDXFPanel, K::PickByButton, K::OpacityAfterRecord},
+    // Block grips answer the bare code.
+    {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, 0},
+    // A frame travels inside its opening's record.
+    {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr,
+     0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickNever, 0},
+    {TYPE_CLOUD, nullptr, NOME("nuvola di punti"), nullptr,
+     K::InFile | K::InBlock | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
+     "toolButton_cloud", kCloudPanel, K::PickByButton, 0},
+};
+
+#undef NOME
+
+// The row of a bare code; the rows run from code 1 without gaps.
+K::Kind* bareRow(int kind)
+{
+    if (kind < 1 || kind > int(std::size(g_kinds)))
+        return nullptr;
+    return &g_kinds[kind - 1];
+}
+
+K::Kind* row(int code)
+{
+    return code > kUser ? bareRow(code - kUser) : nullptr;
+}
+
+} // namespace
+
+const ElementKinds::Kind* ElementKinds::of(int code)
+{
+    return row(code);
+}
+
+const ElementKinds::Kind* ElementKinds::of(const QGraphicsItem* item)
+{
+    return item ? row(item->type()) : nullptr;
+}
+
+const ElementKinds::Kind* ElementKinds::begin()
+{
+    return std::begin(g_kinds);
+}
+
+const ElementKinds::Kind* ElementKinds::end()
+{
+    return std::end(g_kinds);
+}
+
+const ElementKinds::Kind* ElementKinds::ofPrototypeSlot(int slot)
+{
+    if (slot < 0 || slot >= NumPrototypeSlots)
+        return nullptr;
+    const auto found = std::find_if(begin(), end(), [slot](const Kind& k) { return k.prototypeSlots & (1u << slot); });
+    return found != end() ? found : nullptr;
+}
+
+bool ElementKinds::is(const QGraphicsItem* item, int kind)
+{
+    const Kind* row = of(item);
+    return row && row->code == kind;
+}
+
+bool ElementKinds::holds(int code, Holder where)
+{
+    const Kind* kind = row(code);
+    return kind && (kind->holders & where);
+}
+
+bool ElementKinds::holds(const QGraphicsItem* item, Holder where)
+{
+    return item && holds(item->type(), where);
+}
+
+bool ElementKinds::hasTrait(const QGraphicsItem* item, Trait trait)
+{
+    const Kind* kind = of(item);
+    return kind && (kind->traits & trait);
+}
+
+bool ElementKinds::canRead(int code)
+{
+    const Kind* kind = row(code);
+    return kind && kind->reader;
+}
+
+QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    const Kind* kind = row(code);
+    QGraphicsItem* item = kind && kind->reader ? kind->reader(in, parent, window) : nullptr;
+    if (!item && in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadCorruptData);
+    return item;
+}
+
+ElementKinds::Reader ElementKinds::replaceReader(int code, Reader reader)
+{
+    Kind* kind = row(code);
+    if (!kind)
+        return nullptr;
+    const Reader before = kind->reader;
+    kind->reader = reader;
+    return before;
+}
+
+QString ElementKinds::nomeTipo(int code)
+{
+    const Kind* kind = bareRow(code > kUser ? code - kUser : code);
+    return kind ? QCoreApplication::translate("CSerialize", kind->name) : QString();
+}
+
+void ElementKinds::stopUnknownKind(QDataStream& in, int code)
+{
+    const QString name = nomeTipo(code);
+    const int bare = code > kUser ? code - kUser : code;
+    // Without the kind's record length nothing after it can be found.
+    if (name.isEmpty()) {
+        StreamIO::stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(bare));
+    } else {
+        StreamIO::stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
+                        "la lettura è stata interrotta.")
+                         .arg(name)
+                         .arg(bare));
+    }
+}
+
+void ElementKinds::stopUnknownPrototype(QDataStream& in, int kind)
+{
+    StreamIO::stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
+                    "non sa ancora leggere: la lettura è stata interrotta.")
+                     .arg(nomeTipo(kind)));
+}

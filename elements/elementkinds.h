@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+
+class CTipiElementi;
+class MainWindow;
+class QDataStream;
+class QGraphicsItem;
+
+// Every element kind the file format defines, one row each: its type code,
+// its class, its record reader, where it may be held, its prototype in the
+// defaults block, its palette button and its panel page. The lists of kinds
+// and the per-kind choices of the readers, writers and the window read this
+// table; adding a kind means its own files and one row here.
+//
+// The rows are plain values: the palette button is the object name of a
+// button of the main form and the panel page an index of its property
+// panel, which only the window interprets.
+class ElementKinds
+{
+public:
+    // Reads the record of one item whose type word has just been read:
+    // creates it under parent (null for a top-level item) with window as
+    // its document and finishes it. Null when the record could not be read.
+    using Reader = QGraphicsItem* (*)(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    // The window's prototype of the kind, written in the defaults block.
+    using Prototype = CTipiElementi* (*)(MainWindow* window);
+
+    // Where an element of the kind may be held.
+    enum Holder : unsigned {
+        InFile = 0x1,         // the item tree of documents and floor files
+        InBlock = 0x2,        // listed and written by a floor sheet or block
+        InObject = 0x4,       // listed and written by a library object
+        InOlderObject = 0x8,  // read from older library objects, never written there
+        OnClipboard = 0x10,   // pasted from a clipboard record
+        OnOverlay = 0x20,     // carried by a document on the overlay layer while not deleted
+        OnOverlayAlways = 0x40, // carried by a document on the overlay layer
+    };
+
+    // How the item tree holds the children of an element of the kind.
+    enum Children {
+        ChildrenListed,   // a count and the children follow the record
+        ChildrenInRecord, // the record holds them: nothing follows
+        ChildrenNone,     // a zero count follows; children older files list are dropped
+    };
+
+    // Which palette button lets the window pick an element of the kind.
+    enum Pick {
+        PickByButton, // while the row's palette button is down
+        PickAsOwner,  // as the element it belongs to, when it has one
+        PickAlways,
+        PickNever,
+    };
+
+    enum Trait : unsigned {
+        Sheet = 0x1,              // a floor sheet: holds the elements of a floor
+        OpacityAfterRecord = 0x2, // the item tree writes its opacity after the record
+        GivesWayOnOpen = 0x4,     // the window's own give way to a document's
+    };
+
+    // The prototype records of the defaults block, in block order.
+    enum PrototypeSlot {
+        ProtoPolygon, ProtoText, ProtoDimension, ProtoSegment, ProtoCircle,
+        ProtoArc, ProtoArcAgain, ProtoRect, ProtoStair, ProtoLight,
+        ProtoPoint, ProtoOpening, ProtoMesh, ProtoWall, NumPrototypeSlots
+    };
+
+    struct Kind {
+        int code;                  // TYPE_…: the item answers UserType + code
+        const char* className;     // null for a kind this program does not build yet
+        const char* name;          // what the user is told, translated in "CSerialize"
+        Reader reader;             // null: this build cannot read the kind
+        unsigned holders;          // Holder
+        Children children;
+        int rebuiltChild;          // children of this kind are dropped on reading: the record rebuilds them
+        unsigned prototypeSlots;   // bit per PrototypeSlot
+        Prototype prototype;       // null: the slots are written as absent
+        const char* paletteButton; // object name, null for none
+        int panelPage;             // page of the property panel, -1 for none
+        Pick pick;
+        unsigned traits;           // Trait
+    };
+
+    // The row of a type code (UserType + n), or null for any other code.
+    static const Kind* of(int code);
+    static const Kind* of(const QGraphicsItem* item);
+    // Every row, in code order.
+    static const Kind* begin();
+    static const Kind* end();
+    // The row whose prototype fills slot.
+    static const Kind* ofPrototypeSlot(int slot);
+
+    // Whether the item is of the kind (bare TYPE_… code): for the kinds
+    // without a class of their own yet; a built kind is found by
+    // qgraphicsitem_cast.
+    static bool is(const QGraphicsItem* item, int kind);
+    // Whether an item of this type code may be held there.
+    static bool holds(int code, Holder where);
+    static bool holds(const QGraphicsItem* item, Holder where);
+    static bool hasTrait(const QGraphicsItem* item, Trait trait);
+
+    // Reading through the rows' readers. Whether the kind can be read; one
+    // item read (null, the stream marked corrupt when it was still good,
+    // when the kind has no reader or its record failed).
+    static bool canRead(int code);
+    static QGraphicsItem* read(int code, QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    // Puts another reader in a row's place (a test's stand-in); answers the
+    // one it replaces.
+    static Reader replaceReader(int code, Reader reader);
+
+    // The element name of a kind the format defines (type code UserType + n
+    // or the bare n), empty for any other code.
+    static QString nomeTipo(int code);
+    // Stops a read at an element record of a kind this build cannot read.
+    static void stopUnknownKind(QDataStream& in, int code);
+    // Stops a read at a prototype record of a kind this build cannot read.
+    static void stopUnknownPrototype(QDataStream& in, int kind);
+};

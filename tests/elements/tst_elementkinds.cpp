@@ -1,0 +1,262 @@
+#include "elements/elementkinds.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "app/palettecontract.h"
+#include "elements/camerahandle.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/dxfhandle.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
+#include "elements/nearfargraphiceement.h"
+#include "elements/recthandle.h"
+#include "print/picturegraphicsitem.h"
+#include "testenvironment.h"
+
+namespace {
+
+using K = ElementKinds;
+
+// One built class: how to make one and whether the cast to its own class
+// finds it (and the cast to another class does not).
+struct Built {
+    const char* className;
+    std::function<QGraphicsItem*()> make;
+    std::function<bool(QGraphicsItem*)> castsToOwn;
+};
+
+template <typename T>
+bool castsTo(QGraphicsItem* item)
+{
+    return qgraphicsitem_cast<T*>(item) == dynamic_cast<T*>(item) && qgraphicsitem_cast<T*>(item);
+}
+
+const QVector<Built>& builtClasses()
+{
+    static const QVector<Built> list = {
+        {"CTipoLucRec", [] { return new CTipoLucRec; }, castsTo<CTipoLucRec>},
+        {"CTipoObjRec", [] { return new CTipoObjRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoObjRec>},
+        {"CTipoSegRec", [] { return new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoSegRec>},
+        {"LabelGraphics", [] { return new LabelGraphics(nullptr); }, castsTo<LabelGraphics>},
+        {"RectHandle", [] { return new RectHandle(nullptr); }, castsTo<RectHandle>},
+        {"CTipoSolSpezRec", [] { return new CTipoSolSpezRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoSolSpezRec>},
+        {"CTipoTxtRec", [] { return new CTipoTxtRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoTxtRec>},
+        {"MyMarkerGraphicItem", [] { return new MyMarkerGraphicItem; }, castsTo<MyMarkerGraphicItem>},
+        {"cameraItem", [] { return new cameraItem(QLineF(0, 0, 10, 0), nullptr); }, castsTo<cameraItem>},
+        {"PictureGraphicsItem", [] { return new PictureGraphicsItem; }, castsTo<PictureGraphicsItem>},
+        {"cameraHandle", [] { return new cameraHandle(0, QPointF(), nullptr); }, castsTo<cameraHandle>},
+        {"NearFarGraphicEement", [] { return new NearFarGraphicEement(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); },
+         castsTo<NearFarGraphicEement>},
+        {"CTipoLuceRec", [] { return new CTipoLuceRec(kPointLight, nullptr); }, castsTo<CTipoLuceRec>},
+        {"CTipoMurRec", [] { return new CTipoMurRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoMurRec>},
+        {"MyPuntoGraphicItem", [] { return new MyPuntoGraphicItem; }, castsTo<MyPuntoGraphicItem>},
+        {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
+    };
+    return list;
+}
+
+const K::Kind* rowOfClass(const char* className)
+{
+    for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
+        if (k->className && qstrcmp(k->className, className) == 0)
+            return k;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestElementKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codesAreUniqueAndFound();
+    void unknownCodes_data();
+    void unknownCodes();
+    void classTypeIsItsRow_data();
+    void classTypeIsItsRow();
+    void holders_data();
+    void holders();
+    void readersOnlyForBuiltKinds();
+    void prototypeSlots();
+    void panelPagesMatchThePalette();
+    void names_data();
+    void names();
+};
+
+void TestElementKinds::codesAreUniqueAndFound()
+{
+    QSet<int> codes;
+    QSet<QByteArray> classes;
+    for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
+        QVERIFY2(!codes.contains(k->code), qPrintable(QString::number(k->code)));
+        codes.insert(k->code);
+        QCOMPARE(K::of(QGraphicsItem::UserType + k->code), k);
+        if (k->className) {
+            QVERIFY2(!classes.contains(k->className), k->className);
+            classes.insert(k->className);
+        }
+    }
+    // Every code the shared constants define has its row.
+    for (int code = TYPE_PIANI; code <= TYPE_CLOUD; ++code)
+        QVERIFY2(codes.contains(code), qPrintable(QString::number(code)));
+}
+
+void TestElementKinds::unknownCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("toolkit rectangle") << int(QGraphicsRectItem::Type);
+    QTest::newRow("bare user type") << int(QGraphicsItem::UserType);
+    QTest::newRow("past the last kind") << int(QGraphicsItem::UserType + TYPE_CLOUD + 1);
+    QTest::newRow("negative") << -1;
+}
+
+void TestElementKinds::unknownCodes()
+{
+    QFETCH(int, code);
+    QVERIFY(!K::of(code));
+    QVERIFY(!K::canRead(code));
+    QVERIFY(!K::holds(code, K::InFile));
+    QDataStream in(QByteArray(16, '\0'));
+    QVERIFY(!K::read(code, in, nullptr, nullptr));
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+}
+
+void TestElementKinds::classTypeIsItsRow_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < builtClasses().size(); ++i)
+        QTest::newRow(builtClasses().at(i).className) << i;
+}
+
+void TestElementKinds::classTypeIsItsRow()
+{
+    QFETCH(int, index);
+    const Built& built = builtClasses().at(index);
+    const K::Kind* row = rowOfClass(built.className);
+    QVERIFY(row);
+    std::unique_ptr<QGraphicsItem> item(built.make());
+    // Grips of imported blocks answer the bare code.
+    const int expected = row->code == TYPE_HANDLEDXF ? row->code : QGraphicsItem::UserType + row->code;
+    QCOMPARE(item->type(), expected);
+    QVERIFY(built.castsToOwn(item.get()));
+    if (row->code != TYPE_HANDLEDXF)
+        QCOMPARE(K::of(item.get()), row);
+    // A class derived from another is not taken for its base by the cast.
+    QVERIFY(!qgraphicsitem_cast<CTipoSegRec*>(item.get()) || row->code == TYPE_SEGMENTI);
+    QVERIFY(!qgraphicsitem_cast<RectHandle*>(item.get()) || row->code == TYPE_HANDLE);
+}
+
+void TestElementKinds::holders_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("block");
+    QTest::addColumn<bool>("object");
+    QTest::addColumn<bool>("olderObject");
+    QTest::addColumn<bool>("clipboard");
+    QTest::addColumn<bool>("overlay");
+    QTest::newRow("floor") << TYPE_PIANI << true << true << false << false << false << false;
+    QTest::newRow("segment") << TYPE_SEGMENTI << true << true << true << false << true << false;
+    QTest::newRow("marker") << TYPE_MARKER << true << false << true << false << true << false;
+    QTest::newRow("light") << TYPE_LIGHT << true << true << false << true << true << true;
+    QTest::newRow("point") << TYPE_PUNTO << true << true << true << false << true << true;
+    QTest::newRow("cloud") << TYPE_CLOUD << true << true << false << false << true << false;
+    QTest::newRow("grip") << TYPE_HANDLE << false << false << false << false << false << false;
+    QTest::newRow("opening") << TYPE_OPENING << false << false << false << false << false << false;
+}
+
+void TestElementKinds::holders()
+{
+    QFETCH(int, code);
+    QFETCH(bool, file);
+    QFETCH(bool, block);
+    QFETCH(bool, object);
+    QFETCH(bool, olderObject);
+    QFETCH(bool, clipboard);
+    QFETCH(bool, overlay);
+    const int typeWord = QGraphicsItem::UserType + code;
+    QCOMPARE(K::holds(typeWord, K::InFile), file);
+    QCOMPARE(K::holds(typeWord, K::InBlock), block);
+    QCOMPARE(K::holds(typeWord, K::InObject), object);
+    QCOMPARE(K::holds(typeWord, K::InOlderObject), olderObject);
+    QCOMPARE(K::holds(typeWord, K::OnClipboard), clipboard);
+    QCOMPARE(K::holds(typeWord, K::OnOverlay), overlay);
+    // A bare code is no element's.
+    QVERIFY(!K::holds(code, K::InFile));
+}
+
+void TestElementKinds::readersOnlyForBuiltKinds()
+{
+    for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
+        if (k->reader)
+            QVERIFY2(k->className, k->name);
+        QCOMPARE(K::canRead(QGraphicsItem::UserType + k->code), k->reader != nullptr);
+    }
+    // What a file may hold and this build has not made yet is refused by name.
+    QVERIFY(!K::canRead(QGraphicsItem::UserType + TYPE_CLOUD));
+    QVERIFY(K::canRead(QGraphicsItem::UserType + TYPE_LIGHT));
+}
+
+void TestElementKinds::prototypeSlots()
+{
+    for (int slot = 0; slot < K::NumPrototypeSlots; ++slot) {
+        int rows = 0;
+        for (const K::Kind* k = K::begin(); k != K::end(); ++k)
+            rows += (k->prototypeSlots >> slot) & 1u;
+        QCOMPARE(rows, 1);
+        const K::Kind* kind = K::ofPrototypeSlot(slot);
+        QVERIFY(kind);
+        // Only a kind this program builds has a prototype to write.
+        QVERIFY(!kind->prototype || kind->className);
+    }
+    QCOMPARE(K::ofPrototypeSlot(K::ProtoArc), K::ofPrototypeSlot(K::ProtoArcAgain));
+    QCOMPARE(K::ofPrototypeSlot(K::ProtoLight)->code, TYPE_LIGHT);
+    QVERIFY(!K::ofPrototypeSlot(K::NumPrototypeSlots));
+    QVERIFY(!K::ofPrototypeSlot(-1));
+}
+
+void TestElementKinds::panelPagesMatchThePalette()
+{
+    for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
+        if (!k->paletteButton)
+            continue;
+        const PaletteContract::Row* button = PaletteContract::find(QString::fromLatin1(k->paletteButton));
+        QVERIFY2(button, k->paletteButton);
+        if (k->panelPage >= 0)
+            QCOMPARE(k->panelPage, button->propertyPage);
+    }
+}
+
+void TestElementKinds::names_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("light") << QGraphicsItem::UserType + TYPE_LIGHT << "luce";
+    QTest::newRow("bare code") << int(TYPE_CLOUD) << "nuvola di punti";
+    QTest::newRow("unknown") << QGraphicsItem::UserType + 99 << QString();
+}
+
+void TestElementKinds::names()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QCOMPARE(K::nomeTipo(code), name);
+}
+
+VELTOCAD_TEST_MAIN(TestElementKinds)
+#include "tst_elementkinds.moc"
