@@ -9,9 +9,10 @@ AddVertexCommand::AddVertexCommand(QGraphicsItem* grip, Scene* scene, QUndoComma
     , m_scene(scene)
 {
     setText(QObject::tr("Aggiungi punto"));
-    if (!grip || grip->type() != QGraphicsItem::UserType + TYPE_HANDLE)
+    auto* handle = qgraphicsitem_cast<RectHandle*>(grip);
+    if (!handle)
         return;
-    m_gripIndex = static_cast<RectHandle*>(grip)->index();
+    m_gripIndex = handle->index();
     m_element = dynamic_cast<CTipiElementi*>(grip->parentItem());
     if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data()))
         tCompl = polygon->m_listCountour;
@@ -32,9 +33,9 @@ void AddVertexCommand::redo()
     RectHandle* grip = nullptr;
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_HANDLE && child->isVisible()
-            && static_cast<RectHandle*>(child)->index() == m_gripIndex) {
-            grip = static_cast<RectHandle*>(child);
+        auto* handle = qgraphicsitem_cast<RectHandle*>(child);
+        if (handle && handle->isVisible() && handle->index() == m_gripIndex) {
+            grip = handle;
             break;
         }
     }

@@ -37,11 +37,6 @@ extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
-
 QPointF inParent(const QGraphicsItem* parent, QPointF scenePoint)
 {
     return parent ? parent->mapFromScene(scenePoint) : scenePoint;
@@ -157,8 +152,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             return;
     } else if ((event->modifiers() & Qt::AltModifier) && (event->modifiers() & Qt::ControlModifier)) {
         findItemFromSnap(morigPoint, nullptr);
-        if (auto* polygon = isType(itemFromSnap, TYPE_POLYGON) ? static_cast<CTipoSolSpezRec*>(itemFromSnap)
-                                                               : nullptr) {
+        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(itemFromSnap)) {
             if (polygon->foundIndex >= 0)
                 win->pushUndoCommand(new AddVertexElementCommand(polygon, polygon->foundIndex, morigPoint, this));
         }

@@ -7,9 +7,9 @@
 
 bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
 {
-    if (!item || item->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+    auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
+    if (!seg)
         return false;
-    auto* seg = static_cast<CTipoSegRec*>(item);
     if (index == 0)
         seg->setTerminatore1(marker);
     else

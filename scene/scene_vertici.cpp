@@ -13,17 +13,12 @@
 
 namespace {
 
-bool isType(const QGraphicsItem* item, int code)
-{
-    return item && item->type() == QGraphicsItem::UserType + code;
-}
-
 // Visible grips of the element from index from on move by step.
 void rinumeraManiglie(QGraphicsItem* element, int from, int step, const QGraphicsItem* except)
 {
     const QList<QGraphicsItem*> children = element->childItems();
     for (QGraphicsItem* child : children) {
-        if (child == except || !isType(child, TYPE_HANDLE) || !child->isVisible())
+        if (child == except || !qgraphicsitem_cast<RectHandle*>(child) || !child->isVisible())
             continue;
         auto* grip = static_cast<RectHandle*>(child);
         if (grip->index() >= from)
@@ -68,7 +63,8 @@ void Scene::addVertexSelectedElements()
     QList<QGraphicsItem*> grips;
     for (QGraphicsItem* item : selected) {
         QGraphicsItem* parent = item->parentItem();
-        if (isType(item, TYPE_HANDLE) && (isType(parent, TYPE_POLYGON) || isType(parent, TYPE_DIMENSION)))
+        // Dimension chains gain their vertices here too once they exist.
+        if (qgraphicsitem_cast<RectHandle*>(item) && qgraphicsitem_cast<CTipoSolSpezRec*>(parent))
             grips.append(item);
     }
     // No grip of a polygon: no empty step in the history.
@@ -85,9 +81,9 @@ void Scene::addVertexSelectedElements()
 
 void Scene::addVertexItem(QGraphicsItem* grip, QVector<int>& tCompl)
 {
-    if (!isType(grip, TYPE_HANDLE) || !isType(grip->parentItem(), TYPE_POLYGON))
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(grip ? grip->parentItem() : nullptr);
+    if (!qgraphicsitem_cast<RectHandle*>(grip) || !polygon)
         return;
-    auto* polygon = static_cast<CTipoSolSpezRec*>(grip->parentItem());
     const QPolygonF poly = polygon->polygon();
     const int k = verticeInizioLato(static_cast<RectHandle*>(grip)->index(), poly.size());
     if (k < 0 || k + 1 >= poly.size())
@@ -114,9 +110,9 @@ void Scene::addVertexElement(QGraphicsItem* element, int index, QPointF point)
 
 void Scene::addVertexItemPoint(QGraphicsItem* element, int index, QPointF point)
 {
-    if (!isType(element, TYPE_POLYGON))
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(element);
+    if (!polygon)
         return;
-    auto* polygon = static_cast<CTipoSolSpezRec*>(element);
     const int k = verticeInizioLato(index, polygon->polygon().size());
     if (k < 0 || k + 1 >= polygon->polygon().size())
         return;
@@ -127,9 +123,9 @@ void Scene::addVertexItemPoint(QGraphicsItem* element, int index, QPointF point)
 
 void Scene::rimuoviVerticeInserito(QGraphicsItem* element, int at)
 {
-    if (!isType(element, TYPE_POLYGON))
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(element);
+    if (!polygon)
         return;
-    auto* polygon = static_cast<CTipoSolSpezRec*>(element);
     QPolygonF poly = polygon->polygon();
     if (at <= 0 || at >= poly.size())
         return;
@@ -141,10 +137,11 @@ void Scene::rimuoviVerticeInserito(QGraphicsItem* element, int at)
     // answer for its old index.
     const QList<QGraphicsItem*> children = polygon->childItems();
     for (QGraphicsItem* child : children) {
-        if (isType(child, TYPE_HANDLE) && child->isVisible() && static_cast<RectHandle*>(child)->index() == at) {
-            removeItem(child);
-            child->setParentItem(nullptr);
-            static_cast<RectHandle*>(child)->deleteLater();
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (grip && grip->isVisible() && grip->index() == at) {
+            removeItem(grip);
+            grip->setParentItem(nullptr);
+            grip->deleteLater();
             break;
         }
     }
