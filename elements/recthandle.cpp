@@ -336,6 +336,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
         const QPointF newScene = parent->mapToScene(value.toPointF());
         CTipiElementi* element = parentElement();
         if (editsParent(parent) && element && !element->bloccato()) {
+            if (m_canMove)
+                keepWallCopy();
             element->handlePositionChange(snapStart, newScene, this);
             if (qgraphicsitem_cast<cameraItem*>(parent))
                 return QGraphicsRectItem::itemChange(change, value);
@@ -457,8 +459,10 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
             win->gPOG.aggancioOrtogonale = false;
         }
     }
-    // Walls, openings, polygons, dimensions and texts take their own press
-    // paths once those elements are part of the drawing.
+    if (qgraphicsitem_cast<CTipoMurRec*>(parent) && win && !win->modoDisegno)
+        pressWall(s);
+    // Openings, polygons, dimensions and texts take their own press paths
+    // once those elements are part of the drawing.
     QGraphicsRectItem::mousePressEvent(event);
 }
 
@@ -506,6 +510,9 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(false);
     }
     CTipiElementi* element = parentElement();
+    // The outline the press replaced by a plain band comes back; a commit
+    // works it out again.
+    restoreWallOutline();
     if (listaSelezionata.size() < 2) {
         if (element && indexParent == 0) {
             element->aggiornaPos();
@@ -535,6 +542,13 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     if (win)
         win->listaSelezionata.clear();
+    const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
+    // A press that ends where it began edits nothing: the copy of the wall
+    // as it was is not needed.
+    if (!m_canMove || !moved || (win && win->modoDisegno)) {
+        discardWallCopy();
+        m_wallSaved = false;
+    }
     if (!m_canMove)
         return;
     if (movesAsWholeItem()) {
@@ -556,7 +570,6 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             parent->setSelected(false);
     }
     m_canMove = false;
-    const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
     if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
         if (m_orthoSwitched && win) {
             win->gPOG.aggancioOrtogonale = m_oldorth;
@@ -573,9 +586,24 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     // The wall whose end was dragged is no longer the one in progress.
     if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
+        if (m_orthoSwitched && win) {
+            win->gPOG.aggancioOrtogonale = m_oldorth;
+            m_orthoSwitched = false;
+        }
         auto* s = qobject_cast<Scene*>(scene());
         if (s && s->getMurToDraw() == parent)
             s->setMurToDraw(nullptr);
+        if (moved && m_murCopy) {
+            QGraphicsRectItem::mouseReleaseEvent(event);
+            commitWall();
+            if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+                win->usaRenderOneFrame();
+            return;
+        }
+        m_wallSaved = false;
+        if (moved)
+            commonEnd(event);
+        return;
     }
     if (!moved && !m_invertiAperture)
         return;

@@ -90,6 +90,15 @@ protected:
 
 private:
     void commonEnd(QGraphicsSceneMouseEvent* event);
+    // Wall grips in selection mode: the press saves the wall's outline, the
+    // first drag step keeps the wall as it was in a hidden copy, and a
+    // release after a drag commits the edit against it.
+    void pressWall(class Scene* s);
+    void keepWallCopy();
+    void restoreWallOutline();
+    void discardWallCopy();
+    void commitWall();
+    bool m_wallSaved = false;
     // Set when this press switched orthogonal snapping off.
     bool m_orthoSwitched = false;
 };

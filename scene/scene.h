@@ -223,8 +223,24 @@ public:
     bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
     QPointF previousPoint() const { return m_previousPoint; }
     void setPreviousPoint(QPointF p) { m_previousPoint = p; }
-    // Selected elements that are not deleted, without duplicates.
-    QList<class CTipiElementi*> listSelectedItem(bool withOpenings, bool withGripParents = false);
+    // --- selection and deletion ---
+    // The selected elements as the program works on them: no grips, labels
+    // of selected elements, holes, camera lines or deleted items twice or at
+    // all; with ancheHandle the selected grips, a complete set of an
+    // element's grips standing for the element.
+    QList<class CTipiElementi*> listSelectedItem(bool ancheAperture = true, bool ancheHandle = false);
+    QList<QGraphicsItem*> listSelectedItemPrincipali();
+    // Elements the user draws and selects, not their parts.
+    bool isElementoPrincipale(QGraphicsItem* item) const;
+    // item lies inside contenitore: its own shape, in the scene, is held
+    // by the container's.
+    bool myCollideItem(QGraphicsItem* contenitore, QGraphicsItem* item) const;
+    QList<QGraphicsItem*> myCollideItems(QGraphicsItem* contenitore);
+    void saveCurrentSelection();
+    // Elements left half-drawn go, without any undo step.
+    void annullaElementiInSospeso();
+    // The selection deleted as one undo step; walls leave their joints.
+    void deleteSelectedElements();
     QCursor AggEstremitaCur() const;
     // Grips of an element that no longer needs them go at the next turn of
     // the event loop, unless one is in use by then.

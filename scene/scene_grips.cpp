@@ -31,24 +31,6 @@ bool maniglieSuRichiesta(const QGraphicsItem* item)
 
 } // namespace
 
-QList<CTipiElementi*> Scene::listSelectedItem(bool withOpenings, bool withGripParents)
-{
-    QList<CTipiElementi*> out;
-    const QList<QGraphicsItem*> selected = selectedItems();
-    for (QGraphicsItem* item : selected) {
-        QGraphicsItem* target = item;
-        // Grips count only when asked for: a drag through them moves vertices.
-        if (qgraphicsitem_cast<RectHandle*>(item) && !withGripParents)
-            continue;
-        if (!withOpenings && target && ElementKinds::is(target, TYPE_OPENING))
-            continue;
-        auto* e = dynamic_cast<CTipiElementi*>(target);
-        if (e && !e->deleted() && !out.contains(e))
-            out.append(e);
-    }
-    return out;
-}
-
 QCursor Scene::AggEstremitaCur() const
 {
     return m_AggEstremitaCur;

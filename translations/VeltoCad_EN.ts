@@ -275,6 +275,18 @@
         <translation>Wall</translation>
     </message>
     <message>
+        <source>Suddivisione eccessivamente distante da estremo!</source>
+        <translation>Split too far from the end!</translation>
+    </message>
+    <message>
+        <source>Intersezione non valida</source>
+        <translation>Invalid intersection</translation>
+    </message>
+    <message>
+        <source>E' stato raggiunto il numero max di muri coincidenti</source>
+        <translation>The maximum number of coincident walls has been reached</translation>
+    </message>
+    <message>
         <source>Stratigrafia</source>
         <translation>Stratigraphy</translation>
     </message>
@@ -4230,6 +4242,10 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Modifica Vertice Muro</source>
+        <translation>Edit Wall Vertex</translation>
+    </message>
+    <message>
         <source>Errore: doppio carattere (')</source>
         <translation>Error: repeated character (')</translation>
     </message>
@@ -4412,6 +4428,13 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,848 @@
+// Walls that meet: trimmed faces at corners and T-joints, walls split where
+// another ends on their length, collinear walls joined into one. Every wall
+// that changes is replaced by a working copy, so that the caller's undo
+// macro brings the old walls back.
+#include "elements/ctipomurrec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctipolucrec.h"
+#include "scene/addcommand.h"
+#include "scene/deletecommand.h"
+#include "scene/scene.h"
+
+namespace {
+
+const QString kDeleteMark = QStringLiteral("DeleteCommand");
+// A junction holds at most this many walls plus one.
+constexpr int kMaxMuriCoincidenti = 50;
+
+bool isWall(QGraphicsItem* item)
+{
+    return qgraphicsitem_cast<CTipoMurRec*>(item) != nullptr;
+}
+
+qreal distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+bool undoSospeso(MainWindow* win)
+{
+    return !win || win->sospendiUndoRedo();
+}
+
+void pushCommand(MainWindow* win, QUndoCommand* command)
+{
+    if (win && win->undoStack)
+        win->undoStack->push(command);
+    else
+        delete command;
+}
+
+// Hidden and marked deleted without the wall's own selection handling.
+void ritira(CTipoMurRec* wall)
+{
+    wall->setItemChangeSelection(false);
+    wall->setDeleted(true);
+    wall->removeFrom3D();
+    wall->setVisible(false);
+    wall->setItemChangeSelection(true);
+}
+
+void selezionaSenzaGancio(CTipoMurRec* wall, bool selected)
+{
+    wall->setItemChangeSelection(false);
+    wall->setSelected(selected);
+    wall->setItemChangeSelection(true);
+}
+
+// Pieces and copies made while the user draws stay out of the way of the
+// drawing tool unless the last element is to be selected.
+void rendiSelezionabile(CTipoMurRec* wall, MainWindow* win)
+{
+    if (!win || !win->modoDisegno || win->gPOG.selUltimoElem) {
+        wall->setSelectableMovable();
+    } else {
+        wall->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        wall->setFlag(QGraphicsItem::ItemIsMovable, false);
+    }
+}
+
+void pushDelete(CTipoMurRec* wall, MainWindow* win)
+{
+    if (wall->objectName() != kDeleteMark)
+        pushCommand(win, new DeleteCommand(wall));
+    wall->setObjectName(kDeleteMark);
+}
+
+void pushAdd(CTipoMurRec* wall, MainWindow* win)
+{
+    wall->setItemChangeSelection(false);
+    pushCommand(win, new AddCommand(wall, wall->scene(), wall->parentItem(), false));
+    wall->setItemChangeSelection(true);
+}
+
+// The wall's outline and face flags, in its own coordinates.
+struct Contorno
+{
+    QLineF front, right, back, left;
+    bool visFront = true, visRight = true, visBack = true, visLeft = true;
+
+    static Contorno di(const CTipoMurRec* w)
+    {
+        Contorno c;
+        c.front = w->getFront();
+        c.right = w->getRight();
+        c.back = w->getBack();
+        c.left = w->getLeft();
+        c.visFront = w->getVis_Front();
+        c.visRight = w->getVis_Right();
+        c.visBack = w->getVis_Back();
+        c.visLeft = w->getVis_Left();
+        return c;
+    }
+
+    void applica(CTipoMurRec* w) const
+    {
+        w->setFront(front);
+        w->setRight(right);
+        w->setBack(back);
+        w->setLeft(left);
+        w->setVis_Front(visFront);
+        w->setVis_Right(visRight);
+        w->setVis_Back(visBack);
+        w->setVis_Left(visLeft);
+    }
+};
+
+// The face corners of an end, scene coordinates: at end 0 the front's
+// second point and the back's first, at end 1 the front's first and the
+// back's second.
+QPointF angoloFronte(const CTipoMurRec* w, int end)
+{
+    return w->getFrontSceneExt(end == 0 ? 1 : 0);
+}
+
+QPointF angoloRetro(const CTipoMurRec* w, int end)
+{
+    return w->getBackSceneExt(end == 0 ? 0 : 1);
+}
+
+void setAngoli(CTipoMurRec* w, int end, QPointF front, QPointF back)
+{
+    if (end == 0) {
+        w->setFrontScene(1, front);
+        w->setBackScene(0, back);
+    } else {
+        w->setFrontScene(0, front);
+        w->setBackScene(1, back);
+    }
+}
+
+// The cap of an end runs between the end's corners: the right cap from the
+// front corner to the back one, the left cap from the back to the front.
+void chiudiEstremo(CTipoMurRec* w, int end, bool visible)
+{
+    const QPointF f = angoloFronte(w, end);
+    const QPointF b = angoloRetro(w, end);
+    if (end == 0) {
+        w->setRightScene(0, f);
+        w->setRightScene(1, b);
+        w->setVis_Right(visible);
+    } else {
+        w->setLeftScene(0, b);
+        w->setLeftScene(1, f);
+        w->setVis_Left(visible);
+    }
+}
+
+// Work of one call: the walls it touched get their 3D once at the end.
+struct Fusione
+{
+    MainWindow* win = nullptr;
+    QList<CTipoMurRec*> toccati;
+
+    void tocca(CTipoMurRec* w)
+    {
+        if (!w->toccatoDaFusione)
+            toccati.append(w);
+        w->toccatoDaFusione = true;
+    }
+};
+
+void sostituisciInLista(QList<QGraphicsItem*>& lista, QGraphicsItem* old, QGraphicsItem* replacement)
+{
+    const int at = lista.indexOf(old);
+    if (at >= 0)
+        lista[at] = replacement;
+}
+
+// Stage A: the end of cur lies on the length of w: w is split in two at the
+// crossing of the axes and cur's faces stop on w's face. The pieces are
+// answered through a and b.
+bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, bool& facceIncontrate,
+            CTipoMurRec*& a, CTipoMurRec*& b)
+{
+    const QPointF e = cur->getSceneExt(end);
+    const QLineF axis = cur->getAxeScene();
+    const QLineF wAxis = w->getAxeScene();
+    if (areParallel(axis, wAxis, 0.0001))
+        return false;
+    if (FindSegmentCircleIntersections(e.x(), e.y(), eps, wAxis.p1(), wAxis.p2()).isEmpty()
+        || DistanzaPtRettaDbl(e, wAxis) >= eps || distance(e, wAxis.p1()) <= eps
+        || distance(e, wAxis.p2()) <= eps)
+        return false;
+    QPointF x;
+    if (!IntersezioneDbl(axis, wAxis, x) || distance(x, e) >= eps) {
+        utility::alertMessage(CTipoMurRec::tr("Suddivisione eccessivamente distante da estremo!"));
+        return false;
+    }
+
+    // Each face of cur against each face of w; a meeting point counts when
+    // it lies on w's face, and is good when the way to it from the face's
+    // far corner does not cross w's other face.
+    const QLineF faces[2] = { cur->getFrontScene(), cur->getBackScene() };
+    const QPointF far[2] = { end == 0 ? faces[0].p1() : faces[0].p2(), end == 0 ? faces[1].p2() : faces[1].p1() };
+    const QLineF wFaces[2] = { w->getFrontScene(), w->getBackScene() };
+    QPointF meet[2][2];
+    bool good[2][2] = { { false, false }, { false, false } };
+    for (int fi = 0; fi < 2; ++fi) {
+        for (int gi = 0; gi < 2; ++gi) {
+            QPointF p;
+            if (!IntersezioneDbl(faces[fi], wFaces[gi], p) || !PtInternoSegDbl(p, wFaces[gi]))
+                continue;
+            facceIncontrate = true;
+            QLineF way(far[fi], p);
+            RiduciEspandiLinea(way, -0.1);
+            QPointF crossing;
+            good[fi][gi] = way.intersects(wFaces[1 - gi], &crossing) != QLineF::BoundedIntersection;
+            meet[fi][gi] = p;
+        }
+    }
+    int side;
+    if (good[0][0] && good[1][0])
+        side = 0; // on w's front
+    else if (good[0][1] && good[1][1])
+        side = 1; // on w's back
+    else {
+        utility::alertMessage(CTipoMurRec::tr("Intersezione non valida"));
+        return false;
+    }
+    const QPointF frontCorner = meet[0][side];
+    const QPointF backCorner = meet[1][side];
+    setAngoli(cur, end, frontCorner, backCorner);
+    chiudiEstremo(cur, end, false);
+
+    // The pieces: a from the crossing to w's P2, b from w's P1 to it. On the
+    // face cur stands on each piece ends at the corner on its own side of
+    // the crossing, on the other face square across from the crossing.
+    QGraphicsItem* parent = w->parentItem();
+    a = new CTipoMurRec(w, parent);
+    b = new CTipoMurRec(w, parent);
+    const QPointF wP1 = w->getP1Scene();
+    const QPointF wP2 = w->getP2Scene();
+    const QLineF leftA = w->getLeftScene();
+    const QPointF frontA = w->getFrontSceneExt(0);
+    const QPointF backA = w->getBackSceneExt(1);
+    a->setPosNoSignal(parent ? parent->mapFromScene(x) : x);
+    a->setP1P2Scene(x, wP2);
+    a->setLeftScene(0, leftA.p1());
+    a->setLeftScene(1, leftA.p2());
+    a->setFrontScene(0, frontA);
+    a->setBackScene(1, backA);
+    b->setP1P2Scene(wP1, x);
+
+    const QLineF other = wFaces[1 - side];
+    const QPointF q = utility::IntersectPerp(other, x);
+    const QPointF dir = wP2 - wP1;
+    auto towardsA = [&](QPointF p) { return QPointF::dotProduct(p - x, dir) > 0; };
+    const QPointF onA = towardsA(frontCorner) ? frontCorner : backCorner;
+    const QPointF onB = towardsA(frontCorner) ? backCorner : frontCorner;
+    // a's first end lies at the crossing: its front's second point and its
+    // back's first; b's second end: its front's first point and back's second.
+    if (side == 0) {
+        a->setFrontScene(1, onA);
+        a->setBackScene(0, q);
+        b->setFrontScene(0, onB);
+        b->setBackScene(1, q);
+    } else {
+        a->setBackScene(0, onA);
+        a->setFrontScene(1, q);
+        b->setBackScene(1, onB);
+        b->setFrontScene(0, q);
+    }
+    chiudiEstremo(a, 0, false);
+    chiudiEstremo(b, 1, false);
+
+    const bool wasSelected = w->isSelected();
+    ritira(w);
+    rendiSelezionabile(a, f.win);
+    rendiSelezionabile(b, f.win);
+    // The doors and windows of w go to the piece that covers their start,
+    // at the same place in the plan, once walls carry them.
+    b->addHandles();
+    a->addHandles();
+    f.tocca(a);
+    f.tocca(b);
+    if (!undoSospeso(f.win)) {
+        f.tocca(w);
+        w->setItemChangeSelection(false);
+        pushDelete(w, f.win);
+        w->setItemChangeSelection(true);
+        pushAdd(a, f.win);
+        pushAdd(b, f.win);
+    }
+    if (wasSelected) {
+        b->selectItem();
+        a->selectItem();
+    }
+    return true;
+}
+
+} // namespace
+
+// --- candidates ---
+
+QList<CTipoMurRec*> CTipoMurRec::muriVicini(const QList<QGraphicsItem*>& lista, QPointF p, double reach)
+{
+    QList<CTipoMurRec*> out;
+    const double r = std::max(reach, 0.0);
+    // Walls of one floor are compared in the floor's coordinates: the point
+    // is mapped once, not every wall's axis.
+    const QGraphicsItem* parent = nullptr;
+    bool parentKnown = false;
+    QPointF local;
+    for (QGraphicsItem* item : lista) {
+        if (!isWall(item))
+            continue;
+        auto* w = static_cast<CTipoMurRec*>(item);
+        if (w->deleted() || !w->isVisible())
+            continue;
+        QPointF q = p;
+        QLineF a;
+        if (w->transform().isIdentity()) {
+            if (!parentKnown || w->parentItem() != parent) {
+                parent = w->parentItem();
+                parentKnown = true;
+                local = parent ? parent->mapFromScene(p) : p;
+            }
+            q = local;
+            a = w->line().translated(w->pos());
+        } else {
+            a = w->getAxeScene();
+        }
+        // The axis box grown by the reach holds both the ends and the length
+        // of the axis that may lie within reach.
+        if (q.x() < std::min(a.x1(), a.x2()) - r || q.x() > std::max(a.x1(), a.x2()) + r
+            || q.y() < std::min(a.y1(), a.y2()) - r || q.y() > std::max(a.y1(), a.y2()) + r)
+            continue;
+        out.append(w);
+    }
+    return out;
+}
+
+int CTipoMurRec::countWall(const QList<QGraphicsItem*>& lista) const
+{
+    int n = 0;
+    for (QGraphicsItem* item : lista) {
+        if (isWall(item) && item != static_cast<const QGraphicsItem*>(this))
+            ++n;
+    }
+    return n;
+}
+
+bool CTipoMurRec::intersect(CTipoMurRec* altro, double accorcia) const
+{
+    if (!altro)
+        return false;
+    auto band = [accorcia](const CTipoMurRec* w) {
+        QLineF axis = w->getAxeScene();
+        RiduciEspandiLinea(axis, -accorcia);
+        QPainterPath path;
+        path.moveTo(axis.p1());
+        path.lineTo(axis.p2());
+        QPainterPathStroker stroker;
+        stroker.setCapStyle(Qt::FlatCap);
+        stroker.setWidth(w->spessP(0));
+        return stroker.createStroke(path);
+    };
+    return band(this).intersects(band(altro));
+}
+
+// --- fusion ---
+
+bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaElementi, bool senzaSuddivisione,
+                            short estremo)
+{
+    if (!muro)
+        return false;
+    Fusione f;
+    f.win = muro->myDocument();
+    MainWindow* win = f.win;
+    const bool interattivo = win && win->gPOG.elaborazioneInterattiva3D;
+    if (win) {
+        win->gPOG.elaborazioneInterattiva3D = false;
+        win->aggiornaSubito3D = false;
+        win->daAggiornare3D = false;
+    }
+
+    const Contorno salvato = Contorno::di(muro);
+    muro->refreshSelectionPolygon(-1);
+    muro->setVis_Left(true);
+    muro->setVis_Right(true);
+    f.tocca(muro);
+    // The end not worked keeps its cap, its flags and its face corners; the
+    // worked end starts from the plain square end, so that an end no other
+    // wall meets any more is square again.
+    if (estremo == 1) {
+        muro->setRight(salvato.right);
+        muro->setVis_Right(salvato.visRight);
+        muro->setVis_Back(salvato.visBack);
+        muro->setFront(QLineF(muro->getFront().p1(), salvato.front.p2()));
+        muro->setBack(QLineF(salvato.back.p1(), muro->getBack().p2()));
+    } else if (estremo == 0) {
+        muro->setLeft(salvato.left);
+        muro->setVis_Left(salvato.visLeft);
+        muro->setVis_Front(salvato.visFront);
+        muro->setFront(QLineF(salvato.front.p1(), muro->getFront().p2()));
+        muro->setBack(QLineF(muro->getBack().p1(), salvato.back.p2()));
+    }
+    if (muro->getEpsAgg(1) <= 0)
+        muro->setVis_Left(salvato.visLeft);
+    if (muro->getEpsAgg(0) <= 0)
+        muro->setVis_Right(salvato.visRight);
+
+    QList<int> ends;
+    if (estremo == -1)
+        ends = { 0, 1 };
+    else if (estremo == 0 || estremo == 1)
+        ends = { estremo };
+
+    bool result = false;
+    bool corners = true;
+    const QPointF muroEnds[2] = { muro->getP1Scene(), muro->getP2Scene() };
+    // The wall that stands for muro: after each end its working copy, or
+    // the wall a collinear join made of it.
+    CTipoMurRec* cur = muro;
+    for (const int end : ends) {
+        const QPointF e = muroEnds[end];
+        const int ce = distance(cur->getP1Scene(), e) <= distance(cur->getP2Scene(), e) ? 0 : 1;
+        const double eps = cur->getEpsAgg(ce);
+        // Walls farther than the reach take no part at this end.
+        QList<CTipoMurRec*> seen;
+        const QList<CTipoMurRec*> near = muriVicini(listaElementi, e, eps);
+        for (CTipoMurRec* w : near) {
+            const int at = seen.size();
+            seen.append(w);
+            if (senzaSuddivisione || w == cur || w->getAlto() != cur->getAlto())
+                continue;
+            CTipoMurRec* a = nullptr;
+            CTipoMurRec* b = nullptr;
+            bool met = false;
+            if (spezza(f, cur, ce, w, eps, met, a, b)) {
+                seen.removeAt(at);
+                seen << a << b;
+            }
+            result = result || met;
+        }
+
+        // Stage B: the walls with an end at this one.
+        QList<FusionWall> entries;
+        for (CTipoMurRec* v : qAsConst(seen)) {
+            if (v->deleted())
+                continue;
+            for (int j = 0; j < 2; ++j) {
+                const QPointF vEnd = v->getSceneExt(j);
+                const double d = distance(e, vEnd);
+                // This end's own tolerance says whether it joins at all.
+                if (!(d < eps) || !(cur->getEpsAgg(ce) > 0) || !(v->getEpsAgg(j) > 0)
+                    || !(distance(v->getSceneExt(1 - j), e) > d) || !(distance(cur->getSceneExt(1 - ce), vEnd) > d))
+                    continue;
+                if (entries.size() > kMaxMuriCoincidenti) {
+                    utility::alertMessage(tr("E' stato raggiunto il numero max di muri coincidenti"));
+                    continue;
+                }
+                auto* c = new CTipoMurRec(v, v->parentItem());
+                sostituisciInLista(listaElementi, v, c);
+                rendiSelezionabile(c, win);
+                selezionaSenzaGancio(c, v->isSelected());
+                ritira(v);
+                FusionWall entry;
+                entry.muro = v;
+                entry.copia = c;
+                entry.suSecondoEstremo = j == 1;
+                entry.angolo = QLineF(vEnd, v->getSceneExt(1 - j)).angle();
+                entries.append(entry);
+                break;
+            }
+        }
+
+        // Stage C: two walls of one thickness meeting end to end may become one.
+        if (entries.size() == 2 && entries[0].copia->spessP(0) == entries[1].copia->spessP(0)) {
+            const bool selected = entries[0].copia->isSelected() || entries[1].copia->isSelected();
+            for (const FusionWall& entry : qAsConst(entries)) {
+                if (entry.muro == muro)
+                    salvato.applica(muro);
+            }
+            bool overlap = false;
+            CTipoMurRec* joined = unisciCoassiali(entries[0].muro, entries[1].muro, entries[0].angolo,
+                                                  entries[1].angolo, &overlap, 0.0001);
+            if (joined) {
+                f.tocca(joined);
+                for (const FusionWall& entry : qAsConst(entries)) {
+                    f.tocca(entry.muro);
+                    ritira(entry.copia);
+                    // No command holds the working copies: they go at once.
+                    entry.copia->setSelected(false);
+                    const int at = listaElementi.indexOf(entry.copia);
+                    if (at >= 0)
+                        listaElementi.removeAt(at);
+                    if (entry.copia->scene())
+                        entry.copia->scene()->removeItem(entry.copia);
+                    entry.copia->setParentItem(nullptr);
+                    entry.copia->deleteLater();
+                    if (entry.muro == cur)
+                        cur = joined;
+                }
+                listaElementi.append(joined);
+                CTipoMurRec::aggiornaPos(joined);
+                joined->setSelectableMovable();
+                joined->addLabels();
+                joined->addHandles();
+                // The doors and windows of both walls join the new wall at
+                // their places in the plan, once walls carry them.
+                if (selected)
+                    joined->selectItem();
+                qDebug() << "Fusione effettuata!!!";
+                result = true;
+                corners = false;
+                continue;
+            }
+            qDebug() << "NO Fusione!!!!";
+            if (overlap)
+                corners = false;
+            for (FusionWall& entry : entries) {
+                f.tocca(entry.copia);
+                if (!undoSospeso(win)) {
+                    pushAdd(entry.copia, win);
+                    entry.aggiunta = true;
+                }
+            }
+        }
+
+        // Stage D: the corners between each wall and the next one
+        // counter-clockwise.
+        QList<QPointF> junction;
+        bool closingCap = false;
+        const int n = entries.size();
+        bool cornerHere = corners && n >= 2;
+        if (cornerHere) {
+            std::sort(entries.begin(), entries.end(), compareFusionWalls);
+            for (int k = 0; k < n && cornerHere; ++k) {
+                if (std::fabs(entries[k].angolo - entries[(k + 1) % n].angolo) < 0.1)
+                    cornerHere = false;
+            }
+        }
+        if (cornerHere) {
+            for (int k = 0; k < n; ++k) {
+                CTipoMurRec* a = entries[k].copia;
+                CTipoMurRec* b = entries[(k + 1) % n].copia;
+                if (a->getAlto() != b->getAlto())
+                    continue;
+                const bool a2 = entries[k].suSecondoEstremo;
+                const bool b2 = entries[(k + 1) % n].suSecondoEstremo;
+                const QLineF faceA = a2 ? a->getFrontScene() : a->getBackScene();
+                const QPointF pA = faceA.p1();
+                const QLineF faceB = b2 ? b->getBackScene() : b->getFrontScene();
+                const QPointF pB = faceB.p2();
+                QPointF p = pA;
+                const bool crossing = !areParallel(faceA, faceB, 0.0001) && IntersezioneDbl(faceA, faceB, p);
+                const double reachMax = std::min(a->distMaxInters(end), b->distMaxInters(end));
+                const QRectF boxB = QRectF(faceB.p1(), faceB.p2()).normalized().adjusted(-1, -1, 1, 1);
+                auto hideCapA = [&] { a2 ? a->setVis_Left(false) : a->setVis_Right(false); };
+                auto setCornerA = [&](QPointF c) {
+                    if (a2) {
+                        a->setFrontScene(0, c);
+                        a->setLeftScene(1, c);
+                    } else {
+                        a->setBackScene(0, c);
+                        a->setRightScene(1, c);
+                    }
+                };
+                if (crossing && (distance(p, pA) < reachMax || boxB.contains(p))) {
+                    setCornerA(p);
+                    if (b2)
+                        b->setBackScene(1, p);
+                    else
+                        b->setFrontScene(1, p);
+                    if (!closingCap) {
+                        if (b2)
+                            b->setLeftScene(0, p);
+                        else
+                            b->setRightScene(0, p);
+                    }
+                    hideCapA();
+                } else if (pA == pB) {
+                    hideCapA();
+                } else if (DistanzaPtRettaDbl(pA, faceB) < 0.5) {
+                    setCornerA(pB);
+                    hideCapA();
+                } else {
+                    // The faces do not meet: a cap closes the step between them.
+                    if (a2) {
+                        a->setLeftScene(0, pB);
+                        a->setLeftScene(1, pA);
+                        a->setVis_Left(true);
+                    } else {
+                        a->setRightScene(0, pB);
+                        a->setRightScene(1, pA);
+                        a->setVis_Right(true);
+                    }
+                    closingCap = true;
+                }
+                junction.append(p);
+                result = true;
+            }
+        }
+
+        // Stage E: more than two walls: their caps meet at one centre.
+        const bool centred = !closingCap && junction.size() > 2;
+        if (centred) {
+            // The points' own box: rectangles of no size do not unite.
+            const QRectF box = QPolygonF(junction.toVector()).boundingRect();
+            QPointF centre = box.center();
+            if (junction.size() == 3 && n == 3) {
+                const int pairs[3][2] = { { 0, 1 }, { 1, 2 }, { 2, 0 } };
+                for (const auto& pair : pairs) {
+                    if (!Coassiale(entries[pair[0]].copia->getAxeScene(), entries[pair[1]].copia->getAxeScene(), 5))
+                        continue;
+                    CTipoMurRec* stem = entries[3 - pair[0] - pair[1]].copia;
+                    const QPointF atP2 = (stem->getFrontSceneExt(0) + stem->getBackSceneExt(1)) / 2;
+                    const QPointF atP1 = (stem->getFrontSceneExt(1) + stem->getBackSceneExt(0)) / 2;
+                    centre = distance(atP1, box.center()) > distance(atP2, box.center()) ? atP2 : atP1;
+                    break;
+                }
+            }
+            for (const FusionWall& entry : qAsConst(entries)) {
+                if (entry.suSecondoEstremo)
+                    entry.copia->setLeftScene(1, centre);
+                else
+                    entry.copia->setRightScene(1, centre);
+            }
+        }
+
+        // Stage F: every wall of the junction gives way to its copy.
+        for (FusionWall& entry : entries) {
+            CTipoMurRec* c = entry.copia;
+            c->addHandles();
+            c->addLabels();
+            c->setSelectableMovable();
+            if (!undoSospeso(win)) {
+                entry.muro->setItemChangeSelection(false);
+                f.tocca(entry.muro);
+                pushDelete(entry.muro, win);
+                entry.muro->setItemChangeSelection(true);
+                f.tocca(c);
+                if (!entry.aggiunta)
+                    pushAdd(c, win);
+                entry.aggiunta = true;
+                if (centred)
+                    c->removeFrom3D();
+            }
+            f.tocca(c);
+            if (entry.muro == cur)
+                cur = c;
+        }
+    }
+
+    if (QGraphicsScene* s = cur->scene())
+        s->invalidate();
+    if (win) {
+        win->gPOG.elaborazioneInterattiva3D = interattivo;
+        win->aggiornaSubito3D = false;
+    }
+    for (CTipoMurRec* w : qAsConst(f.toccati)) {
+        w->toccatoDaFusione = false;
+        if (!interattivo)
+            continue;
+        if (w->deleted())
+            w->removeFrom3D();
+        else
+            w->update3D();
+    }
+    if (win) {
+        if (win->mainOgre3D() && win->daAggiornare3D)
+            win->usaRenderOneFrame();
+        win->aggiornaSubito3D = true;
+        win->daAggiornare3D = false;
+    }
+    return result;
+}
+
+// --- collinear walls ---
+
+CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secondo, double angoloPrimo,
+                                          double angoloSecondo, bool* sovrapposti, double tolleranza)
+{
+    if (sovrapposti)
+        *sovrapposti = false;
+    if (!primo || !secondo)
+        return nullptr;
+    const double d = angoloSecondo - angoloPrimo;
+    if (!(tolleranza > std::fabs(d) || tolleranza > std::fabs(d - 180) || tolleranza > std::fabs(d + 180)))
+        return nullptr;
+    if (primo->intersect(secondo, 1.0)) {
+        if (sovrapposti)
+            *sovrapposti = true;
+        return nullptr;
+    }
+    CTipoMurRec* a = primo;
+    CTipoMurRec* b = secondo;
+    auto meet = [](QPointF p, QPointF q) { return distance(p, q) < 0.0001; };
+    // The new wall's axis ends, its caps (each with the flag of the cap it
+    // comes from) and its faces, taken from the two walls in scene terms.
+    QPointF from, to;
+    QLineF right, left, front, back;
+    bool visRight = true, visLeft = true;
+    const char* caseName = nullptr;
+    bool opposite = false;
+    if (meet(a->getP1Scene(), b->getP1Scene()) && a->getEpsAgg(0) > 0 && b->getEpsAgg(0) != 0) {
+        caseName = "1-1";
+        opposite = true;
+        from = a->getP2Scene();
+        to = b->getP2Scene();
+        right = a->getLeftScene();
+        visRight = a->getVis_Left();
+        left = b->getLeftScene();
+        visLeft = b->getVis_Left();
+        front = QLineF(b->getFrontSceneExt(0), a->getBackSceneExt(1));
+        back = QLineF(a->getFrontSceneExt(0), b->getBackSceneExt(1));
+    } else if (meet(a->getP1Scene(), b->getP2Scene()) && a->getEpsAgg(0) > 0 && b->getEpsAgg(1) > 0) {
+        caseName = "1-2";
+        from = b->getP1Scene();
+        to = a->getP2Scene();
+        right = b->getRightScene();
+        visRight = b->getVis_Right();
+        left = a->getLeftScene();
+        visLeft = a->getVis_Left();
+        front = QLineF(a->getFrontSceneExt(0), b->getFrontSceneExt(1));
+        back = QLineF(b->getBackSceneExt(0), a->getBackSceneExt(1));
+    } else if (meet(a->getP2Scene(), b->getP1Scene()) && a->getEpsAgg(1) != 0 && b->getEpsAgg(0) != 0) {
+        caseName = "2-1";
+        from = a->getP1Scene();
+        to = b->getP2Scene();
+        right = a->getRightScene();
+        visRight = a->getVis_Right();
+        left = b->getLeftScene();
+        visLeft = b->getVis_Left();
+        front = QLineF(b->getFrontSceneExt(0), a->getFrontSceneExt(1));
+        back = QLineF(a->getBackSceneExt(0), b->getBackSceneExt(1));
+    } else if (meet(a->getP2Scene(), b->getP2Scene()) && a->getEpsAgg(1) > 0 && b->getEpsAgg(1) > 0) {
+        caseName = "2-2";
+        opposite = true;
+        from = b->getP1Scene();
+        to = a->getP1Scene();
+        right = b->getRightScene();
+        visRight = b->getVis_Right();
+        left = a->getRightScene();
+        visLeft = a->getVis_Right();
+        front = QLineF(a->getBackSceneExt(0), b->getFrontSceneExt(1));
+        back = QLineF(b->getBackSceneExt(0), a->getFrontSceneExt(1));
+    }
+    if (!caseName) {
+        qDebug() << "No congiungimento";
+        return nullptr;
+    }
+    qDebug() << caseName;
+    // Walls drawn towards or away from each other join as well: worth a
+    // line in the log, not a question to the user.
+    if (opposite)
+        qDebug() << "Muri fusione invertiti!";
+
+    auto* j = new CTipoMurRec(a, a->parentItem());
+    j->setP1P2Scene(from, to);
+    j->setRightScene(0, right.p1());
+    j->setRightScene(1, right.p2());
+    j->setLeftScene(0, left.p1());
+    j->setLeftScene(1, left.p2());
+    j->setFrontScene(0, front.p1());
+    j->setFrontScene(1, front.p2());
+    j->setBackScene(0, back.p1());
+    j->setBackScene(1, back.p2());
+    j->setVis_Right(visRight);
+    j->setVis_Left(visLeft);
+
+    ritira(a);
+    ritira(b);
+    MainWindow* win = a->myDocument();
+    if (!undoSospeso(win)) {
+        pushDelete(a, win);
+        pushDelete(b, win);
+        pushCommand(win, new AddCommand(j, j->scene(), j->parentItem(), false));
+    }
+    return j;
+}
+
+// --- taking a wall out ---
+
+void CTipoMurRec::CancellaMuro(short estremo)
+{
+    const QPointF ends[2] = { getP1Scene(), getP2Scene() };
+    MainWindow* win = myDocument();
+    // The neighbours are the walls of this wall's own floor.
+    QGraphicsItem* floor = parentItem();
+    QList<QGraphicsItem*> lista = floor ? floor->childItems()
+                                        : (win && win->currentLayer() ? win->currentLayer()->childItems()
+                                                                      : QList<QGraphicsItem*>());
+    setDeleted(true);
+    setVisible(false);
+    removeFrom3D();
+    for (int end = 0; end < 2; ++end) {
+        if (estremo != -1 && estremo != end)
+            continue;
+        const double r = getEpsAgg(end);
+        const QPointF e = ends[end];
+        const QList<CTipoMurRec*> near = muriVicini(lista, e, r);
+        for (CTipoMurRec* n : near) {
+            if (n == this || n->deleted() || n->isSelected())
+                continue;
+            int touching;
+            if (distance(n->getP1Scene(), e) < r)
+                touching = 0;
+            else if (distance(n->getP2Scene(), e) < r)
+                touching = 1;
+            else
+                continue;
+            auto* c = new CTipoMurRec(n, n->parentItem());
+            if (!undoSospeso(win)) {
+                qDebug() << "cancella remove" << n->objectName();
+                pushCommand(win, new DeleteCommand(n));
+                n->setObjectName(QStringLiteral("DeleteCommandCancella"));
+            }
+            const bool selected = n->isSelected();
+            ritira(n);
+            c->addLabels();
+            c->addHandles();
+            c->setSelectableMovable();
+            selezionaSenzaGancio(c, selected);
+            lista.append(c);
+            if (!undoSospeso(win))
+                pushAdd(c, win);
+            c->setItemChangeSelection(false);
+            fondiMuro(c, lista, true, short(touching));
+            c->setItemChangeSelection(true);
+            break;
+        }
+    }
+}

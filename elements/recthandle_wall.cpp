@@ -1,0 +1,170 @@
+// The wall grips' own steps: what a press saves, the copy of the wall as it
+// was, and the commit of an edited wall as one undo step.
+#include "elements/recthandle.h"
+
+#include <QGraphicsScene>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "elements/ctipomurrec.h"
+#include "scene/addcommand.h"
+#include "scene/deletecommand.h"
+#include "scene/scene.h"
+
+void RectHandle::pressWall(Scene* s)
+{
+    auto* wall = static_cast<CTipoMurRec*>(parentItem());
+    MainWindow* win = myDocument();
+    if (!wall || !win)
+        return;
+    // Corner grips move their corner freely.
+    if (indexParent >= 2)
+        win->gPOE.deformazAssialeSegMur = false;
+    wall->m_noChange = true;
+    if (indexParent == 0) {
+        pstart = wall->getP2Scene();
+        pend = wall->getP1Scene();
+    } else if (indexParent == 1) {
+        pstart = wall->getP1Scene();
+        pend = wall->getP2Scene();
+    }
+    wall->setAngle0(wall->line().angle());
+    if (listaSelezionata.size() <= 1) {
+        snapStart = pstart;
+        if (s) {
+            s->setPreviousPoint(pstart);
+            s->aggiornaCampi(pend);
+        }
+    } else {
+        m_oldorth = win->gPOG.aggancioOrtogonale;
+        m_orthoSwitched = true;
+        win->gPOG.aggancioOrtogonale = false;
+    }
+    discardWallCopy();
+    oldvfront = wall->getVis_Front();
+    oldvback = wall->getVis_Back();
+    oldvleft = wall->getVis_Left();
+    oldvright = wall->getVis_Right();
+    oldfront = wall->getFrontScene();
+    oldback = wall->getBackScene();
+    oldleft = wall->getLeftScene();
+    oldright = wall->getRightScene();
+    m_wallSaved = true;
+    wall->m_currentIndex = short(indexParent);
+    // The drag shows the wall as a plain band with all its faces.
+    wall->refreshSelectionPolygon(-1);
+    wall->setVis_Front(true);
+    wall->setVis_Back(true);
+    wall->setVis_Left(true);
+    wall->setVis_Right(true);
+}
+
+void RectHandle::keepWallCopy()
+{
+    if (!m_wallSaved || m_murCopy || !qgraphicsitem_cast<CTipoMurRec*>(parentItem()))
+        return;
+    auto* wall = static_cast<CTipoMurRec*>(parentItem());
+    // Made before the first step moves anything: the wall as it stood.
+    m_murCopy = new CTipoMurRec(wall, wall->parentItem());
+    m_murCopy->setVisible(false);
+    m_murCopy->setOnlyDeleted(true);
+    // Undo brings it back in the wall's place in the stacking order.
+    m_murCopy->setZValue(wall->zValue());
+    m_murCopy->setFlags(wall->flags());
+    m_murCopy->setFrontScene(0, oldfront.p1());
+    m_murCopy->setFrontScene(1, oldfront.p2());
+    m_murCopy->setBackScene(0, oldback.p1());
+    m_murCopy->setBackScene(1, oldback.p2());
+    m_murCopy->setLeftScene(0, oldleft.p1());
+    m_murCopy->setLeftScene(1, oldleft.p2());
+    m_murCopy->setRightScene(0, oldright.p1());
+    m_murCopy->setRightScene(1, oldright.p2());
+    m_murCopy->setVis_Front(oldvfront);
+    m_murCopy->setVis_Back(oldvback);
+    m_murCopy->setVis_Left(oldvleft);
+    m_murCopy->setVis_Right(oldvright);
+}
+
+void RectHandle::restoreWallOutline()
+{
+    if (!m_wallSaved || !qgraphicsitem_cast<CTipoMurRec*>(parentItem()))
+        return;
+    auto* wall = static_cast<CTipoMurRec*>(parentItem());
+    wall->setVis_Front(oldvfront);
+    wall->setVis_Back(oldvback);
+    wall->setVis_Left(oldvleft);
+    wall->setVis_Right(oldvright);
+    for (short i = 0; i < 2; ++i) {
+        wall->setFrontScene(i, i == 0 ? oldfront.p1() : oldfront.p2());
+        wall->setBackScene(i, i == 0 ? oldback.p1() : oldback.p2());
+        wall->setLeftScene(i, i == 0 ? oldleft.p1() : oldleft.p2());
+        wall->setRightScene(i, i == 0 ? oldright.p1() : oldright.p2());
+    }
+    wall->m_noChange = false;
+}
+
+void RectHandle::discardWallCopy()
+{
+    if (!m_murCopy)
+        return;
+    // No command knows the copy: it simply goes.
+    if (m_murCopy->scene())
+        m_murCopy->scene()->removeItem(m_murCopy);
+    m_murCopy->setParentItem(nullptr);
+    m_murCopy->deleteLater();
+    m_murCopy = nullptr;
+}
+
+void RectHandle::commitWall()
+{
+    auto* wall = static_cast<CTipoMurRec*>(parentItem());
+    MainWindow* win = myDocument();
+    CTipoMurRec* old = m_murCopy;
+    m_murCopy = nullptr;
+    m_wallSaved = false;
+    if (!wall || !win || !old)
+        return;
+    auto* s = qobject_cast<Scene*>(scene());
+    QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
+    if (stack)
+        stack->beginMacro(QObject::tr("Modifica Vertice Muro"));
+    // The wall as it was leaves the drawing and its joints; the edited
+    // wall, out of the way of that, takes its place.
+    wall->setOnlyDeleted(true);
+    if (stack)
+        stack->push(new DeleteCommand(old));
+    old->CancellaMuro(-1);
+    if (stack)
+        stack->push(new AddCommand(wall, wall->scene(), wall->parentItem(), true));
+    else
+        wall->setDeleted(false);
+    if (indexParent == 0 && wall->m_agganciaAsse[0])
+        wall->setAxeP2Scene(wall->m_ptAggancia[0]);
+    else if (indexParent == 1 && wall->m_agganciaAsse[1])
+        wall->setAxeP1Scene(wall->m_ptAggancia[1]);
+
+    QGraphicsItem* floor = wall->parentItem();
+    QList<QGraphicsItem*> list = floor ? floor->childItems() : QList<QGraphicsItem*>();
+    wall->setSelectableMovable();
+    wall->m_noChange = false;
+    wall->setSelected(true);
+    CTipoMurRec::aggiornaPos(wall);
+    CTipoMurRec::fondiMuro(wall, list);
+    if (floor) {
+        const QList<QGraphicsItem*> children = floor->childItems();
+        for (QGraphicsItem* child : children) {
+            auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
+            if (!w)
+                continue;
+            if (!w->deleted() && !w->hasHandles())
+                w->addHandles();
+        }
+    }
+    win->usaRenderOneFrame();
+    if (s)
+        s->clear_list_originWallSelection();
+    if (stack)
+        stack->endMacro();
+    if (s)
+        s->setMurToDraw(nullptr);
+}

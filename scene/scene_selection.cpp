@@ -1,0 +1,267 @@
+// Selection as the program works on it, containment of items in a container
+// element, and the deletion of the selection as one undo step.
+#include "scene/scene.h"
+
+#include <QPainterPath>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "scene/deletecommand.h"
+
+namespace {
+
+int codeOf(const QGraphicsItem* item)
+{
+    return item ? item->type() - QGraphicsItem::UserType : 0;
+}
+
+bool isType(const QGraphicsItem* item, int code)
+{
+    return item && item->type() == QGraphicsItem::UserType + code;
+}
+
+// Kinds whose grips stand for no vertex that a deletion could take away:
+// deleting such a grip alone deletes nothing.
+bool gripsWithoutVertices(const QGraphicsItem* parent)
+{
+    switch (codeOf(parent)) {
+    case TYPE_TEXT:
+    case TYPE_SEGMENTI:
+    case TYPE_STAIRS:
+    case TYPE_RECT:
+    case TYPE_CIRCLE:
+    case TYPE_ARC:
+    case TYPE_WALL:
+    case TYPE_OPENING:
+    case TYPE_INFISSO:
+    case TYPE_CLOUD:
+    case TYPE_OGGETTI:
+    case TYPE_IMMAGINI:
+    case TYPE_PICT:
+    case TYPE_DXFGRAPHICITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHandle)
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (auto* parent = dynamic_cast<CTipiElementi*>(item->parentItem()))
+            parent->numHandleSeletionati = 0;
+    }
+    QList<CTipiElementi*> out;
+    auto once = [&out](CTipiElementi* e) {
+        if (!out.contains(e))
+            out.append(e);
+    };
+    for (QGraphicsItem* item : selected) {
+        auto* e = dynamic_cast<CTipiElementi*>(item);
+        if (!e || e->deleted())
+            continue;
+        QGraphicsItem* parent = item->parentItem();
+        switch (codeOf(item)) {
+        case TYPE_SEGMENTI:
+            // The plan camera's near and far lines are its own parts.
+            if (!isType(parent, TYPE_CAMERA))
+                once(e);
+            break;
+        case TYPE_POLYGON:
+            // A polygon inside a polygon is a hole of it.
+            if (!isType(parent, TYPE_POLYGON))
+                once(e);
+            break;
+        case TYPE_OGGETTI:
+        case TYPE_ARC:
+        case TYPE_CIRCLE:
+        case TYPE_SECTOR:
+        case TYPE_IMMAGINI:
+        case TYPE_PICT:
+        case TYPE_TEXT:
+        case TYPE_DIMENSION:
+        case TYPE_RECT:
+        case TYPE_CLOUD:
+        case TYPE_STAIRS:
+        case TYPE_MESH:
+        case TYPE_WALL:
+        case TYPE_LIGHT:
+        case TYPE_DXFGRAPHICITEM:
+        case TYPE_LABEL:
+            once(e);
+            break;
+        case TYPE_OPENING:
+            if (ancheAperture)
+                once(e);
+            break;
+        case TYPE_PUNTO:
+            if (!m_mainWin || parent != m_mainWin->overlayLayer)
+                once(e);
+            break;
+        case TYPE_PIANI:
+            out.append(e);
+            break;
+        case TYPE_HANDLE: {
+            if (!ancheHandle)
+                break;
+            auto* owner = dynamic_cast<CTipiElementi*>(parent);
+            out.append(e);
+            if (!owner)
+                break;
+            ++owner->numHandleSeletionati;
+            if (owner->numHandleSeletionati != owner->totalHandles())
+                break;
+            // Every grip selected: the element itself is meant.
+            const QList<QGraphicsItem*> children = parent->childItems();
+            for (QGraphicsItem* child : children) {
+                if (isType(child, TYPE_HANDLE))
+                    out.removeOne(dynamic_cast<CTipiElementi*>(child));
+            }
+            once(owner);
+            owner->numHandleSeletionati = 0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+QList<QGraphicsItem*> Scene::listSelectedItemPrincipali()
+{
+    QList<QGraphicsItem*> out;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (isElementoPrincipale(item))
+            out.append(item);
+    }
+    return out;
+}
+
+bool Scene::isElementoPrincipale(QGraphicsItem* item) const
+{
+    switch (codeOf(item)) {
+    case TYPE_OGGETTI:
+    case TYPE_SEGMENTI:
+    case TYPE_POLYGON:
+    case TYPE_ARC:
+    case TYPE_CIRCLE:
+    case TYPE_IMMAGINI:
+    case TYPE_PICT:
+    case TYPE_TEXT:
+    case TYPE_DIMENSION:
+    case TYPE_RECT:
+    case TYPE_STAIRS:
+    case TYPE_MESH:
+    case TYPE_WALL:
+    case TYPE_OPENING:
+    case TYPE_LIGHT:
+    case TYPE_DXFGRAPHICITEM:
+    case TYPE_PUNTO:
+    case TYPE_CLOUD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Scene::myCollideItem(QGraphicsItem* contenitore, QGraphicsItem* item) const
+{
+    if (!contenitore || !item || contenitore == item)
+        return false;
+    const QPainterPath container = contenitore->sceneTransform().map(contenitore->shape());
+    const QPainterPath own = item->sceneTransform().map(item->shape());
+    if (own.isEmpty())
+        return container.contains(item->scenePos());
+    return container.contains(own);
+}
+
+QList<QGraphicsItem*> Scene::myCollideItems(QGraphicsItem* contenitore)
+{
+    QList<QGraphicsItem*> out;
+    if (!contenitore)
+        return out;
+    // What lies inside the container lies inside its bounds.
+    const QList<QGraphicsItem*> found
+        = items(contenitore->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    for (QGraphicsItem* item : found) {
+        if (myCollideItem(contenitore, item))
+            out.append(item);
+    }
+    return out;
+}
+
+void Scene::saveCurrentSelection()
+{
+    m_currentList = listSelectedItem(true, false);
+}
+
+void Scene::annullaElementiInSospeso()
+{
+    // The dimension, arc path and arc in progress join here with their
+    // element classes.
+    if (polyToDraw) {
+        if (polyToDraw->scene() == this)
+            removeItem(polyToDraw);
+        delete polyToDraw;
+        polyToDraw = nullptr;
+    }
+}
+
+void Scene::deleteSelectedElements()
+{
+    MainWindow* win = m_mainWin;
+    QList<QGraphicsItem*> list = selectedItems();
+    for (int i = list.size() - 1; i >= 0; --i) {
+        QGraphicsItem* item = list.at(i);
+        QGraphicsItem* parent = item->parentItem();
+        bool drop = false;
+        if (isType(item, TYPE_CAMERA) || isType(parent, TYPE_CAMERA) || isType(item, TYPE_NEARFAR))
+            drop = true;
+        else if (parent && parent->isSelected())
+            // The parent goes as a whole and hides its children with it.
+            drop = true;
+        else if (isType(item, TYPE_HANDLE) && gripsWithoutVertices(parent))
+            drop = true;
+        else if (isType(item, TYPE_LABEL))
+            drop = true;
+        if (drop)
+            list.removeAt(i);
+    }
+    if (!list.isEmpty() && win) {
+        QList<CTipoMurRec*> walls;
+        for (QGraphicsItem* item : qAsConst(list)) {
+            if (isType(item, TYPE_WALL))
+                walls.append(static_cast<CTipoMurRec*>(item));
+        }
+        QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
+        if (stack) {
+            stack->beginMacro(tr("Cancella"));
+            win->pushUndoCommand(new DeleteCommand(list));
+            for (CTipoMurRec* wall : qAsConst(walls)) {
+                wall->CancellaMuro(-1);
+                wall->removeFrom3D();
+            }
+            stack->endMacro();
+        } else {
+            // Without a history the delete command is done and gone at once,
+            // taking its walls off their floor: they leave their joints first.
+            for (CTipoMurRec* wall : qAsConst(walls)) {
+                wall->CancellaMuro(-1);
+                wall->removeFrom3D();
+            }
+            win->pushUndoCommand(new DeleteCommand(list));
+        }
+    }
+    if (win) {
+        win->aggiornaMenuPiani();
+        win->usaRenderOneFrame();
+    }
+}
