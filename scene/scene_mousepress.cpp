@@ -27,6 +27,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/addcommand.h"
 #include "scene/addvertexelementcommand.h"
@@ -172,7 +173,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     win->m_list_currentSelection = listSelectedItem(true, true);
 
     scartaCopie(m_list_originWallSelection);
-    if (!drawing && !win->m_list_currentSelection.isEmpty() && win->undoStack && !win->sospendiUndoRedo()) {
+    // A grip drag edits one vertex and records its own step under its own
+    // name; only a drag of the selection is a move.
+    const bool gripDrag = qgraphicsitem_cast<RectHandle*>(mouseGrabberItem()) != nullptr;
+    if (!drawing && !gripDrag && !win->m_list_currentSelection.isEmpty() && win->undoStack
+        && !win->sospendiUndoRedo()) {
         win->undoStack->beginMacro(QObject::tr("Muovi elementi"));
         win->undoStack->setObjectName(QString());
         m_undoEndMuoviElementi = true;

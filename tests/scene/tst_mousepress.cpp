@@ -163,6 +163,7 @@ private slots:
     void selectionMoveStep_data();
     void selectionMoveStep();
     void emptyPressOpensNoMoveStep();
+    void gripDragIsNoMove();
     void shiftClickAddsLikeControl();
     void wallCopiesOnlyForARealDrag();
     void altControlClickAddsVertex();
@@ -473,10 +474,11 @@ void TestMousePress::shiftAlignsOutlineVertices()
 
 void TestMousePress::freeHandSpacingComesBack_data()
 {
-    QTest::addColumn<int>("ending"); // 0 finished, 1 finished after one click, 2 dropped
+    QTest::addColumn<int>("ending"); // 0 finished, 1 finished after one click, 2 and 3 dropped
     QTest::newRow("finished") << 0;
     QTest::newRow("one click") << 1;
     QTest::newRow("dropped") << 2;
+    QTest::newRow("dropped by the selection tool") << 3;
 }
 
 // The spacing is saved once when the outline starts and comes back however
@@ -501,6 +503,8 @@ void TestMousePress::freeHandSpacingComesBack()
     }
     if (ending == 2)
         scene->scartaElementoInCorso(scene->getPolyToDraw());
+    else if (ending == 3)
+        scene->annullaElementiInSospeso();
     else
         scene->polyEnd(Qt::NoModifier);
     QCOMPARE(w.lunghezzaManoLibera, 75.0);
@@ -607,6 +611,28 @@ void TestMousePress::emptyPressOpensNoMoveStep()
     QVERIFY(!scene->undoEndMuoviElementi());
     release(scene, QPointF(500, 500));
     QCOMPARE(w.undoStack->count(), 0);
+}
+
+// A drag of a grip is the grip's own edit, not a move of the selection.
+void TestMousePress::gripDragIsNoMove()
+{
+    MainWindow w;
+    quiet(w);
+    w.modoDisegno = false;
+    w.ui->toolButton_Linea->setCheckable(true);
+    w.ui->toolButton_Linea->setChecked(true);
+    Scene* scene = w.scene();
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 200, 0), w.currentLayer(), &w);
+    seg->setSelectableMovable();
+    seg->setSelected(true);
+    seg->ensureHandles();
+    QVERIFY(seg->getIndexHandle(1));
+    press(scene, QPointF(200, 0));
+    QVERIFY(qgraphicsitem_cast<RectHandle*>(scene->mouseGrabberItem()));
+    QVERIFY(!scene->undoEndMuoviElementi());
+    move(scene, QPointF(200, 60), QPointF(200, 0));
+    release(scene, QPointF(200, 60));
+    QVERIFY(w.undoStack->undoText() != QStringLiteral("Muovi elementi"));
 }
 
 // Shift adds to the selection as Control does, it does not start afresh.
