@@ -13,7 +13,9 @@
 #include <QUndoStack>
 
 #include "core/utility.h"
+#include "elements/camerahandle.h"
 #include "elements/ctipielementi.h"
+#include "elements/elementkinds.h"
 #include "elements/recthandle.h"
 #include "fatalerrorreport.h"
 #include "io/cserialize.h"
@@ -165,8 +167,7 @@ bool locked(QGraphicsItem* item)
 
 bool isGrip(const QGraphicsItem* item)
 {
-    const int t = item->type();
-    return t == QGraphicsItem::UserType + TYPE_HANDLE || t == QGraphicsItem::UserType + TYPE_CAMERAHANDLE;
+    return qgraphicsitem_cast<const RectHandle*>(item) || qgraphicsitem_cast<const cameraHandle*>(item);
 }
 
 QObject* guardOf(QGraphicsItem* item)
@@ -221,8 +222,8 @@ void MainWindow::posizioniIniziali(QGraphicsItem* itemBase)
         q->setFlag(QGraphicsItem::ItemIsMovable, false);
         // A top-level item counts as one whose parent is not selected.
         QGraphicsItem* parent = q->parentItem();
-        const int parentType = parent ? parent->type() - QGraphicsItem::UserType : 0;
-        bool drop = parentSelected(q) || parentType == TYPE_OPENING || parentType == TYPE_INFISSO || locked(q);
+        bool drop = parentSelected(q) || ElementKinds::is(parent, TYPE_OPENING) || ElementKinds::is(parent, TYPE_INFISSO)
+            || locked(q);
         if (qgraphicsitem_cast<RectHandle*>(q) && parent && locked(parent))
             drop = true;
         if (drop) {

@@ -67,14 +67,11 @@ QString appData()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-MyFormatter* formatterOf(MyFormatter*& slot, QObject* owner)
+MyFormatter* formatterOf(std::unique_ptr<MyFormatter>& slot)
 {
-    if (!slot) {
-        slot = new MyFormatter;
-        MyFormatter* owned = slot;
-        QObject::connect(owner, &QObject::destroyed, [owned]() { delete owned; });
-    }
-    return slot;
+    if (!slot)
+        slot = std::make_unique<MyFormatter>();
+    return slot.get();
 }
 
 MyMarkerGraphicItem* overlayMarker(CTipoLucRec* overlay, MainWindow* window, const QColor& color)
@@ -402,17 +399,17 @@ void MainWindow::saveParametriUnitaMisura(QDataStream& stream)
 
 MyFormatter* MainWindow::FormatForze()
 {
-    return formatterOf(m_formatForze, this);
+    return formatterOf(m_formatForze);
 }
 
 MyFormatter* MainWindow::FormatMomenti()
 {
-    return formatterOf(m_formatMomenti, this);
+    return formatterOf(m_formatMomenti);
 }
 
 MyFormatter* MainWindow::FormatPressione()
 {
-    return formatterOf(m_formatPressione, this);
+    return formatterOf(m_formatPressione);
 }
 
 void MainWindow::setFormatLunghezza(const MyFormatter& f) { *FormatLunghezza() = f; }
@@ -427,15 +424,15 @@ void MainWindow::setFormatCoefficienti(const MyFormatter& f) { *FormatCoefficien
 
 MyFormatter* MainWindow::FormatArea()
 {
-    return formatterOf(m_formatArea, this);
+    return formatterOf(m_formatArea);
 }
 
 MyFormatter* MainWindow::FormatVolume()
 {
-    return formatterOf(m_formatVolume, this);
+    return formatterOf(m_formatVolume);
 }
 
 MyFormatter* MainWindow::FormatCoefficienti()
 {
-    return formatterOf(m_formatCoefficienti, this);
+    return formatterOf(m_formatCoefficienti);
 }

@@ -34,12 +34,9 @@ void MainWindow::setupSceneView()
 
 MyFormatter* MainWindow::FormatAngle()
 {
-    if (!m_formatAngle) {
-        m_formatAngle = new MyFormatter;
-        MyFormatter* owned = m_formatAngle;
-        connect(this, &QObject::destroyed, [owned]() { delete owned; });
-    }
-    return m_formatAngle;
+    if (!m_formatAngle)
+        m_formatAngle = std::make_unique<MyFormatter>();
+    return m_formatAngle.get();
 }
 
 void MainWindow::on_actionZoomPiu_triggered()

@@ -9,8 +9,9 @@
 
 bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
 {
-    // A pointer can only be checked against what the scene still holds.
-    if (item && item->scene() && item->scene() == scene())
+    // The pointer is compared with the scene's items, never followed: a
+    // freed item is simply not among them.
+    if (item && m_scene && m_scene->items().contains(item))
         return true;
     qDebug() << "GraphicItem non valido";
     return false;
@@ -28,20 +29,14 @@ CTipoSegRec* MainWindow::defaultSegment()
 
 MyFormatter* MainWindow::FormatLunghezza()
 {
-    if (!m_formatLunghezza) {
-        m_formatLunghezza = new MyFormatter();
-        MyFormatter* f = m_formatLunghezza;
-        connect(this, &QObject::destroyed, [f] { delete f; });
-    }
-    return m_formatLunghezza;
+    if (!m_formatLunghezza)
+        m_formatLunghezza = std::make_unique<MyFormatter>();
+    return m_formatLunghezza.get();
 }
 
 MyFormatter* MainWindow::FormatCoordinate()
 {
-    if (!m_formatCoordinate) {
-        m_formatCoordinate = new MyFormatter();
-        MyFormatter* f = m_formatCoordinate;
-        connect(this, &QObject::destroyed, [f] { delete f; });
-    }
-    return m_formatCoordinate;
+    if (!m_formatCoordinate)
+        m_formatCoordinate = std::make_unique<MyFormatter>();
+    return m_formatCoordinate.get();
 }

@@ -603,7 +603,7 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
         return;
     }
     frame->deserialize(in);
-    StreamIO::leaveNesting();
+    StreamIO::leaveNesting(in);
     if (in.status() != QDataStream::Ok) {
         delete frame;
         return;

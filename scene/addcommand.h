@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QUndoCommand>
 
@@ -32,7 +33,7 @@ private:
     QGraphicsItem* liveItem() const;
 
     GuardedItem myCustomItem;
-    QGraphicsScene* myGraphicsScene = nullptr;
+    QPointer<QGraphicsScene> myGraphicsScene;
     bool m_clearSelection = true;
     // Whether the add stands done: only an undone one may free its item.
     bool m_done = false;

@@ -15,6 +15,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "io/letturadocumento.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "modalanswer.h"
@@ -262,10 +263,11 @@ void TestCSerialize::roundTrip()
 
     MainWindow target;
     bool ok = false;
-    QGraphicsItem* last = CSerialize::loadGraphics(file, target.scene(), &ok);
+    LetturaDocumento lettura;
+    QGraphicsItem* last = CSerialize::loadGraphics(file, target.scene(), &ok, &lettura);
     QVERIFY(ok);
     QCOMPARE(target.fileVersion(), int(serieDocumento));
-    QCOMPARE(version, version25 ? 122 : 123);
+    QCOMPARE(lettura.serie, version25 ? 122 : 123);
     QVERIFY(target.m_apertoFile);
     QVERIFY(!target.isWindowModified());
 
@@ -875,9 +877,10 @@ void TestCSerialize::seriesGates()
     target.view()->setTransform(before);
     QPrinter* printer = target.printer;
     bool ok = false;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
+    LetturaDocumento lettura;
+    CSerialize::loadGraphics(file, target.scene(), &ok, &lettura);
     QVERIFY(ok);
-    QCOMPARE(version, series);
+    QCOMPARE(lettura.serie, series);
     QCOMPARE(target.fileVersion(), int(serieDocumento));
     QVERIFY(target.mainHdl.isEmpty());
     QCOMPARE(target.pnAtt, 0);
