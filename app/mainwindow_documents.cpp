@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTimer>
 
+#include "app/mainwindow_p.h"
 #include "core/utility.h"
 #include "Dialog/dialogaperturadocumento.h"
 #include "dwgdxf/sub1_unit.h"
@@ -155,18 +155,7 @@ void MainWindow::on_actionApri_triggered()
         dialog = preview;
     }
 
-    // The dialog outlives the action a little; the timer ends it.
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    const QPointer<QFileDialog> closing(dialog);
-    connect(timer, &QTimer::timeout, this, [timer, closing] {
-        if (closing) {
-            closing->close();
-            delete closing.data();
-        }
-        timer->deleteLater();
-    });
-    timer->start(3000);
+    mainwindow_p::chiudiDopo(this, dialog);
 
     if (path.isEmpty())
         return;

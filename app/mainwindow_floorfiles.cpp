@@ -10,9 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
-#include <QTimer>
 
+#include "app/mainwindow_p.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -30,31 +29,15 @@
 
 namespace {
 
-constexpr int kChiusuraDialogo = 3000;
-
 // A part of its owner stays with the owner.
 bool raggruppabile(QGraphicsItem* item)
 {
     return ElementKinds::hasTrait(item, ElementKinds::Groupable) && !ElementKinds::isPartOfParent(item);
 }
 
-// The dialog outlives the action a little; the timer ends it.
-void chiudiDopo(QObject* owner, QFileDialog* dialog)
-{
-    auto* timer = new QTimer(owner);
-    timer->setSingleShot(true);
-    const QPointer<QFileDialog> closing(dialog);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, closing] {
-        if (closing) {
-            closing->close();
-            delete closing.data();
-        }
-        timer->deleteLater();
-    });
-    timer->start(kChiusuraDialogo);
-}
-
 } // namespace
+
+using mainwindow_p::chiudiDopo;
 
 QString MainWindow::cartellaEsempi() const
 {

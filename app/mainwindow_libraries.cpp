@@ -10,8 +10,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "app/mainwindow_p.h"
 #include "core/utility.h"
 #include "io/cserialize.h"
 #include "platform/installpaths.h"
@@ -25,6 +25,8 @@
 #include "styles/ctipostrato.h"
 #include "styles/ctipotexture.h"
 
+using mainwindow_p::appData;
+
 namespace {
 
 // Fills files of 2021 and earlier carry no series: they are series 110.
@@ -34,11 +36,6 @@ constexpr qint32 kSerieRiempimentiMinima = 100;
 // Smallest records, to cap the counts of damaged files by the bytes left.
 constexpr qint64 kColoreBytes = 4 + 11;
 constexpr qint64 kMaterialeBytes = 4;
-
-QString appData()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 QString programFolder()
 {

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QGraphicsItem>
 
-#include "core/myformatter.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
@@ -25,18 +24,4 @@ CTipoSegRec* MainWindow::defaultSegment()
         m_defaultSegment->QObject::setParent(this);
     }
     return m_defaultSegment;
-}
-
-MyFormatter* MainWindow::FormatLunghezza()
-{
-    if (!m_formatLunghezza)
-        m_formatLunghezza = std::make_unique<MyFormatter>();
-    return m_formatLunghezza.get();
-}
-
-MyFormatter* MainWindow::FormatCoordinate()
-{
-    if (!m_formatCoordinate)
-        m_formatCoordinate = std::make_unique<MyFormatter>();
-    return m_formatCoordinate.get();
 }

@@ -1,5 +1,4 @@
-#ifndef UTILITY_H
-#define UTILITY_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -146,5 +145,3 @@ public:
     static QRectF projectToZ0(const Ogre::AxisAlignedBox& box);
     static void normalizeAxisAlignedBox(Ogre::AxisAlignedBox& box);
 };
-
-#endif // UTILITY_H
