@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QLineF>
+#include <QPainterPath>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
@@ -210,6 +211,14 @@ public:
     QPolygonF getDrawPolygon() const;
     // The axis stroked 2 x spessP(0) wide with flat caps.
     QPolygonF getDrawWall() const;
+    // The plan drawing with the openings cut in, item coordinates: returns
+    // the filled area (one closed piece per subpath) and appends the front
+    // and back face stretches (P1 side towards P2), six boundary records per
+    // opening (none for an invisible cut) and each opening's void, eight
+    // points. showPieces also puts every piece into the scene, to look at.
+    QPainterPath getListDrawPolygon(QVector<QLineF>& frontStretches, QVector<QLineF>& backStretches,
+                                    QVector<CColorLineF>& records, QVector<QPolygonF>& voids,
+                                    bool showPieces = false) const;
     bool containsPoint(QPointF p) const;
     bool containsFrontPoint(QPointF p) const;
     bool containsBackPoint(QPointF p) const;
