@@ -870,27 +870,6 @@ QList<QLineFEx> CTipoMurRec::convertToLines()
     return out;
 }
 
-// --- painting ---
-
-void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    MainWindow* win = myDocument();
-    QPen p = pen();
-    if (win && win->scalaStampa() > 1.0) {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        p = penSpessoreStampa(p, spessore());
-    }
-    painter->setPen(p);
-    painter->setBrush(isSelected() && win ? QBrush(win->m_selectionColor) : QBrush(Qt::NoBrush));
-    painter->drawPolygon(getDrawPolygon());
-    if (win && win->gPOG.visibilitaAsseMuro && win->scalaStampa() <= 1.0001) {
-        QPen axis(Qt::gray, 0, Qt::DashDotLine);
-        axis.setCosmetic(true);
-        painter->setPen(axis);
-        painter->drawLine(line());
-    }
-}
-
 // --- record ---
 
 QDataStream& operator<<(QDataStream& out, CTipoMurRec& wall)

@@ -46,6 +46,8 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The strata as bands across the wall, clipped to area (item coordinates).
+    void paintStratigrafia(QPainter* painter, QPainterPath area);
     enum { Type = QGraphicsItem::UserType + TYPE_WALL };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
