@@ -5,13 +5,14 @@
 
 #include <cmath>
 
+#include <QGraphicsView>
 #include <QPainter>
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
-#include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -65,8 +66,10 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     QPainterPath area = getListDrawPolygon(fronts, backs, records, voids, false);
 
     // The area: strata when the scale is large enough, else the fill.
-    const GraphicsView* view = win ? win->view() : nullptr;
-    const qreal denominator = (view && view->scala() > 0) ? win->pixelCm() / view->scala() : 0;
+    // The plan view's scale is its transform's.
+    QGraphicsScene* plan = scene() ? scene() : (win ? win->scene() : nullptr);
+    const qreal viewScale = (plan && !plan->views().isEmpty()) ? plan->views().first()->transform().m11() : 0;
+    const qreal denominator = (viewScale > 0 && win) ? win->pixelCm() / viewScale : 0;
     if (m_stratigrafia && win && win->m_vediStratigrafia && win->m_scalaVediStratigrafia > denominator) {
         if (!m_polSolai.isEmpty()) {
             area = QPainterPath();

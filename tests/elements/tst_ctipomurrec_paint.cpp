@@ -374,7 +374,10 @@ void TestWallPaint::selectionLook()
     QFETCH(bool, circles);
     CTipoMurRec* wall = makeWall(400);
     wall->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_w->selezionaTutto = true;
     wall->setSelected(true);
+    m_w->selezionaTutto = false;
+    QVERIFY(wall->isSelected());
     m_w->m_statoSelezione = TipoSelezioneMultipla(state);
     const QList<DrawnShape> shapes = record(wall);
     bool band = false;
