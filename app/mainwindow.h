@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QHash>
@@ -12,9 +15,11 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "core/myformatter.h"
 
 namespace Ui { class MainWindow; }
 
+struct DocumentoLetto;
 class GraphicsView;
 class QFileDialog;
 class QPageSetupDialog;
@@ -22,6 +27,7 @@ class QPrinter;
 class QScreen;
 class QUndoStack;
 class Scene;
+struct StatoVista;
 class VectorScene;
 
 // The document and its window: one per process.
@@ -131,7 +137,9 @@ public:
     bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
     void setSospendiUndoRedo(bool on) { m_SospendiUndoRedo = on; }
     bool m_SospendiUndoRedo = false;
-    // The item pointer is still one of the scene's.
+    // The item pointer is still one of the scene's. The pointer is never
+    // followed, so one to a freed item answers false; the check walks the
+    // scene's items, so callers holding many pointers guard them instead.
     bool myGraphicsItemValid(QGraphicsItem* item);
     // --- line and area properties ---
     // One value for one element, for the kinds that carry it; any other
@@ -164,8 +172,8 @@ public:
     // Length and coordinate formatters of the document.
     class MyFormatter* FormatLunghezza();
     MyFormatter* FormatCoordinate();
-    MyFormatter* m_formatLunghezza = nullptr;
-    MyFormatter* m_formatCoordinate = nullptr;
+    std::unique_ptr<MyFormatter> m_formatLunghezza;
+    std::unique_ptr<MyFormatter> m_formatCoordinate;
 
     // --- walls ---
     // Prototype of new walls and store of their copied properties; also what
@@ -220,7 +228,7 @@ public:
     // calls do nothing.
     void setupSceneView();
     class MyFormatter* FormatAngle();
-    MyFormatter* m_formatAngle = nullptr;
+    std::unique_ptr<MyFormatter> m_formatAngle;
     // Every visible element in view; the working area when there is none.
     void fitAll();
 
@@ -322,6 +330,9 @@ public:
     tipoModoOperativo modoOperativo = modoPassivo;                   // segments and walls
     tipoModoOperativo modoOperativoPoligoni = modoPoligono;
     tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
+    tipoModoOperativo modoOperativoTesti = modoTesto;      // free texts or texts in a frame
+    // The first point of a segment given by two clicks.
+    QPointF m_tmpointVal1;
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);
@@ -513,6 +524,16 @@ public:
     int numMateriali = 0;
     // The document being read, while and after loadGraphics.
     QString pathDocumentOpening;
+    // The views as a document stores them, for the writer.
+    StatoVista statoVista() const;
+    // Shows on the widgets, in one step, the document the reader has just
+    // put into the window's data: views, active floor, menus and panels.
+    // avanzamento, when set, hears each step.
+    void mostraDocumentoLetto(const DocumentoLetto& letto, const std::function<void(const QString&)>& avanzamento);
+    // Shows the style tables a floor file, library object or clipboard
+    // record has merged into, with the colours and the floors when the
+    // piece brought them.
+    void mostraStiliUniti(bool colori, bool piani);
     // The printer set-up record of a document.
     void printerSerialize(QDataStream& stream, QPrinter& p);
     void printerDeserialize(QDataStream& stream, QPrinter& p);
@@ -553,12 +574,12 @@ public:
     void setFormatArea(const MyFormatter& f);
     void setFormatVolume(const MyFormatter& f);
     void setFormatCoefficienti(const MyFormatter& f);
-    MyFormatter* m_formatForze = nullptr;
-    MyFormatter* m_formatMomenti = nullptr;
-    MyFormatter* m_formatPressione = nullptr;
-    MyFormatter* m_formatArea = nullptr;
-    MyFormatter* m_formatVolume = nullptr;
-    MyFormatter* m_formatCoefficienti = nullptr;
+    std::unique_ptr<MyFormatter> m_formatForze;
+    std::unique_ptr<MyFormatter> m_formatMomenti;
+    std::unique_ptr<MyFormatter> m_formatPressione;
+    std::unique_ptr<MyFormatter> m_formatArea;
+    std::unique_ptr<MyFormatter> m_formatVolume;
+    std::unique_ptr<MyFormatter> m_formatCoefficienti;
     // The user unit of length, in cm, and the names of the user units.
     double lughezzaUM = 1;
     QString nomeUMlineare = QStringLiteral("cm");

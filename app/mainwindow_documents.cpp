@@ -9,15 +9,19 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStandardPaths>
-#include <QTimer>
 
+#include "app/mainwindow_p.h"
 #include "core/utility.h"
 #include "Dialog/dialogaperturadocumento.h"
 #include "dwgdxf/sub1_unit.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "io/cserialize.h"
+#include "io/documentoletto.h"
+#include "io/letturadocumento.h"
+#include "io/statovista.h"
 #include "myapplication.h"
 #include "myclass.h"
 #include "previewfiledialog.h"
@@ -151,18 +155,7 @@ void MainWindow::on_actionApri_triggered()
         dialog = preview;
     }
 
-    // The dialog outlives the action a little; the timer ends it.
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    const QPointer<QFileDialog> closing(dialog);
-    connect(timer, &QTimer::timeout, this, [timer, closing] {
-        if (closing) {
-            closing->close();
-            delete closing.data();
-        }
-        timer->deleteLater();
-    });
-    timer->start(3000);
+    mainwindow_p::chiudiDopo(this, dialog);
 
     if (path.isEmpty())
         return;
@@ -190,6 +183,74 @@ void MainWindow::on_actionApri_triggered()
     initTopBar();
 }
 
+StatoVista MainWindow::statoVista() const
+{
+    StatoVista views;
+    views.vettoriale = trasformazioneVistaVettoriale();
+    if (m_view) {
+        views.pianta = m_view->transform();
+        views.scorrimento = QPoint(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
+    }
+    return views;
+}
+
+void MainWindow::mostraDocumentoLetto(const DocumentoLetto& letto,
+                                      const std::function<void(const QString&)>& avanzamento)
+{
+    const auto passo = [&avanzamento](const char* text) {
+        if (avanzamento)
+            avanzamento(QCoreApplication::translate("CSerialize", text));
+    };
+    passo(QT_TRANSLATE_NOOP("CSerialize", "Aggiorno menu"));
+    if (letto.conVista) {
+        if (m_view)
+            m_view->setTransform(letto.vista.pianta);
+        setTrasformazioneVistaVettoriale(letto.vista.vettoriale);
+    }
+    if (letto.conScorrimento && m_view) {
+        m_view->horizontalScrollBar()->setValue(letto.vista.scorrimento.x());
+        m_view->verticalScrollBar()->setValue(letto.vista.scorrimento.y());
+    }
+
+    pnAtt = mainHdl.isEmpty() ? 0 : qBound(0, pnAtt, mainHdl.size() - 1);
+    if (CTipoLucRec* active = currentLayer())
+        mostraPianoAttivo(active);
+
+    setWindowModified(false);
+    aggiornaMenuMateriali();
+    aggiornaMenuPiani();
+    aggiornaMenuColori();
+    aggiornaMenuColoriAree();
+    aggiornaMenuTipiLinea();
+    aggiornaMenuSpessori();
+    if (m_view)
+        m_view->updateScala();
+
+    mostraLuceAmbiente();
+
+    setFileVersion(serieDocumento);
+    passo(QT_TRANSLATE_NOOP("CSerialize", "Leggo Stratigrafia"));
+    leggiStratiDefault();
+    // Those documents carry no stratigraphies of their own.
+    if (!letto.conStratigrafie)
+        leggiStratigrafieDefault();
+
+    passo(QT_TRANSLATE_NOOP("CSerialize", "Aggiorno i piani"));
+    aggiornaPiani(true);
+    passo(QT_TRANSLATE_NOOP("CSerialize", "Lettura terminata"));
+}
+
+void MainWindow::mostraStiliUniti(bool colori, bool piani)
+{
+    if (piani)
+        aggiornaMenuPiani();
+    aggiornaMenuMateriali();
+    if (colori)
+        aggiornaMenuColori();
+    aggiornaMenuTipiLinea();
+    aggiornaMenuSpessori();
+}
+
 bool MainWindow::loadFile(const QString& path)
 {
     if (path.isEmpty() || m_caricamentoDocumento)
@@ -200,8 +261,24 @@ bool MainWindow::loadFile(const QString& path)
     setEnabled(false);
     setUpdatesEnabled(false);
 
+    // The reader tells where it stands; the box is painted at once instead
+    // of through the event loop, which would process every update the
+    // half-read drawing has posted and let timers reach it.
+    DialogAperturaDocumento box;
+    box.setWindowTitle(path);
+    LetturaDocumento lettura;
+    lettura.avanzamento = [&box](const QString& text) {
+        if (!box.isVisible()) {
+            box.open();
+            box.show();
+            box.raise();
+        }
+        box.setLabel(text);
+        box.repaint();
+    };
+    lettura.finita = [&box] { box.close(); };
     bool read = false;
-    CSerialize::loadGraphics(path, m_scene, &read);
+    CSerialize::loadGraphics(path, m_scene, &read, &lettura);
 
     auto* progress = new DialogAperturaDocumento();
     progress->open();

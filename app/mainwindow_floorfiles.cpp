@@ -10,9 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
-#include <QTimer>
 
+#include "app/mainwindow_p.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -23,48 +22,22 @@
 #include "previewfiledialog.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipomurrec.h"
 #include "elements/recthandle.h"
 #include "elements/elementkinds.h"
 
 namespace {
 
-constexpr int kUser = QGraphicsItem::UserType;
-constexpr int kChiusuraDialogo = 3000;
-
+// A part of its owner stays with the owner.
 bool raggruppabile(QGraphicsItem* item)
 {
-    switch (item->type() - kUser) {
-    case TYPE_SECTOR: case TYPE_CIRCLE: case TYPE_ARC: case TYPE_IMMAGINI: case TYPE_TEXT:
-    case TYPE_DIMENSION: case TYPE_RECT: case TYPE_STAIRS: case TYPE_DXFGRAPHICITEM: case TYPE_MESH:
-    case TYPE_PUNTO: case TYPE_SEGMENTI: case TYPE_PIANI: case TYPE_CLOUD: case TYPE_WALL:
-        return true;
-    case TYPE_OGGETTI:
-        return !item->parentItem() || !ElementKinds::is(item->parentItem(), TYPE_INFISSO);
-    case TYPE_POLYGON:
-        return !item->parentItem() || !qgraphicsitem_cast<CTipoMurRec*>(item->parentItem());
-    default:
-        return false;
-    }
-}
-
-// The dialog outlives the action a little; the timer ends it.
-void chiudiDopo(QObject* owner, QFileDialog* dialog)
-{
-    auto* timer = new QTimer(owner);
-    timer->setSingleShot(true);
-    const QPointer<QFileDialog> closing(dialog);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, closing] {
-        if (closing) {
-            closing->close();
-            delete closing.data();
-        }
-        timer->deleteLater();
-    });
-    timer->start(kChiusuraDialogo);
+    return ElementKinds::hasTrait(item, ElementKinds::Groupable) && !ElementKinds::isPartOfParent(item);
 }
 
 } // namespace
+
+using mainwindow_p::chiudiDopo;
 
 QString MainWindow::cartellaEsempi() const
 {
@@ -137,8 +110,7 @@ CTipoObjRec* MainWindow::createObjFromList(QList<QGraphicsItem*> items, CTipoLuc
     object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     const QTransform shift = QTransform::fromTranslate(-centre.x(), -centre.y());
     for (QGraphicsItem* item : qAsConst(items)) {
-        const int code = item->type() - kUser;
-        if (code == TYPE_LABEL || code == TYPE_HANDLE || item->parentItem() != object)
+        if (ElementKinds::hasTrait(item, ElementKinds::Adornment) || item->parentItem() != object)
             continue;
         const bool notify = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
@@ -286,11 +258,10 @@ void MainWindow::on_actionSalva_oggetto_triggered()
                 element->removeFrom3D();
         }
         // Cameras and their grips never go into a library object.
-        constexpr int camera = kUser + TYPE_CAMERA;
         items.erase(std::remove_if(items.begin(), items.end(),
                                    [](QGraphicsItem* item) {
-                                       return item->type() == camera
-                                           || (item->parentItem() && item->parentItem()->type() == camera);
+                                       return qgraphicsitem_cast<cameraItem*>(item)
+                                           || qgraphicsitem_cast<cameraItem*>(item->parentItem());
                                    }),
                     items.end());
         object = createObjFromList(items, currentLayer(), false);

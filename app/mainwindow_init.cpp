@@ -1,5 +1,5 @@
-// The main window's global initialisation: floors and overlay, formatters,
-// units, start-up libraries, prototypes, presets and the status bar.
+// The main window's global initialisation: floors and overlay, units,
+// start-up libraries, prototypes, presets and the status bar.
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -16,6 +16,7 @@
 #include <QStatusBar>
 
 #include "app/codicipannello.h"
+#include "app/mainwindow_p.h"
 #include "app/tipoolocalita.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -62,21 +63,6 @@ const Localita kLocalita[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Washington"), 38.54},
 };
 
-QString appData()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-MyFormatter* formatterOf(MyFormatter*& slot, QObject* owner)
-{
-    if (!slot) {
-        slot = new MyFormatter;
-        MyFormatter* owned = slot;
-        QObject::connect(owner, &QObject::destroyed, [owned]() { delete owned; });
-    }
-    return slot;
-}
-
 MyMarkerGraphicItem* overlayMarker(CTipoLucRec* overlay, MainWindow* window, const QColor& color)
 {
     auto* marker = new MyMarkerGraphicItem(0, posizione, QPointF(0, 0), overlay);
@@ -99,6 +85,8 @@ QLabel* separatorLabel(QWidget* parent, bool dark)
 }
 
 } // namespace
+
+using mainwindow_p::appData;
 
 void MainWindow::initGlobal()
 {
@@ -398,44 +386,4 @@ void MainWindow::saveParametriUnitaMisura(QDataStream& stream)
            << qint32(FormatLunghezza()->numeroDecimali()) << qint32(FormatArea()->unitaDiMisura())
            << qint32(FormatArea()->numeroDecimali()) << double(lughezzaUM) << nomeUMlineare << nomeUMaree
            << nomeUMvolume;
-}
-
-MyFormatter* MainWindow::FormatForze()
-{
-    return formatterOf(m_formatForze, this);
-}
-
-MyFormatter* MainWindow::FormatMomenti()
-{
-    return formatterOf(m_formatMomenti, this);
-}
-
-MyFormatter* MainWindow::FormatPressione()
-{
-    return formatterOf(m_formatPressione, this);
-}
-
-void MainWindow::setFormatLunghezza(const MyFormatter& f) { *FormatLunghezza() = f; }
-void MainWindow::setFormatAngle(const MyFormatter& f) { *FormatAngle() = f; }
-void MainWindow::setFormatForze(const MyFormatter& f) { *FormatForze() = f; }
-void MainWindow::setFormatMomenti(const MyFormatter& f) { *FormatMomenti() = f; }
-void MainWindow::setFormatCoordinate(const MyFormatter& f) { *FormatCoordinate() = f; }
-void MainWindow::setFormatPressione(const MyFormatter& f) { *FormatPressione() = f; }
-void MainWindow::setFormatArea(const MyFormatter& f) { *FormatArea() = f; }
-void MainWindow::setFormatVolume(const MyFormatter& f) { *FormatVolume() = f; }
-void MainWindow::setFormatCoefficienti(const MyFormatter& f) { *FormatCoefficienti() = f; }
-
-MyFormatter* MainWindow::FormatArea()
-{
-    return formatterOf(m_formatArea, this);
-}
-
-MyFormatter* MainWindow::FormatVolume()
-{
-    return formatterOf(m_formatVolume, this);
-}
-
-MyFormatter* MainWindow::FormatCoefficienti()
-{
-    return formatterOf(m_formatCoefficienti, this);
 }

@@ -10,8 +10,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "app/mainwindow_p.h"
 #include "core/utility.h"
 #include "io/cserialize.h"
 #include "platform/installpaths.h"
@@ -25,6 +25,8 @@
 #include "styles/ctipostrato.h"
 #include "styles/ctipotexture.h"
 
+using mainwindow_p::appData;
+
 namespace {
 
 // Fills files of 2021 and earlier carry no series: they are series 110.
@@ -33,14 +35,7 @@ constexpr qint32 kSerieRiempimentiSenzaSerie = 110;
 constexpr qint32 kSerieRiempimentiMinima = 100;
 // Smallest records, to cap the counts of damaged files by the bytes left.
 constexpr qint64 kColoreBytes = 4 + 11;
-constexpr qint64 kSpessoreBytes = 4 + 4 + 8;
 constexpr qint64 kMaterialeBytes = 4;
-constexpr qreal kSpessoreRealeMinimo = 0.05;
-
-QString appData()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 QString programFolder()
 {
@@ -268,18 +263,14 @@ void MainWindow::initSpessoriLinee()
         QDataStream in(&file);
         in.setVersion(_DataStream_);
         qint32 n = 0;
-        if (CSerialize::readCount(in, n, kSpessoreBytes)) {
+        if (CSerialize::readCount(in, n, CSpessoreLinee::kMinRecordBytes)) {
             for (qint32 i = 0; i < n; ++i) {
-                QString name;
-                qint32 pixels = 0;
-                double millimetres = 0;
-                in >> name >> pixels >> millimetres;
-                if (in.status() != QDataStream::Ok)
-                    break;
                 auto* entry = new CSpessoreLinee(this);
-                entry->setNome(name);
-                entry->setSpesorePixel(pixels);
-                entry->setHPGL2Spess(millimetres < kSpessoreRealeMinimo ? 0.0 : millimetres);
+                in >> *entry;
+                if (in.status() != QDataStream::Ok) {
+                    delete entry;
+                    break;
+                }
                 table.append(entry);
             }
         }

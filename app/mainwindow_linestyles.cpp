@@ -6,38 +6,18 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 
-namespace {
-
-int kindOf(const QGraphicsItem* item)
-{
-    return item ? item->type() - QGraphicsItem::UserType : 0;
-}
-
-} // namespace
-
 void MainWindow::changeStyleItem(QGraphicsItem* item, int index)
 {
-    switch (kindOf(item)) {
-    case TYPE_SEGMENTI:
-        static_cast<CTipoSegRec*>(item)->setTratteggio(index);
-        break;
-    default:
-        break;
-    }
+    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item))
+        segment->setTratteggio(index);
 }
 
 void MainWindow::changeWidthItem(QGraphicsItem* item, int index)
 {
-    switch (kindOf(item)) {
-    case TYPE_SEGMENTI:
-        static_cast<CTipoSegRec*>(item)->setPenSpessore(index);
-        break;
-    case TYPE_PUNTO:
-        static_cast<MyPuntoGraphicItem*>(item)->setPenSpessore(index);
-        break;
-    default:
-        break;
-    }
+    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item))
+        segment->setPenSpessore(index);
+    else if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
+        point->setPenSpessore(index);
 }
 
 void MainWindow::changeColorItem(QGraphicsItem* item, const QColor& colour)
@@ -48,15 +28,8 @@ void MainWindow::changeColorItem(QGraphicsItem* item, const QColor& colour)
 
 void MainWindow::changeColorAreaItem(QGraphicsItem* item, const QColor& colour)
 {
-    switch (kindOf(item)) {
-    case TYPE_TEXT: {
-        auto* text = static_cast<CTipoTxtRec*>(item);
-        // A text without its background has no area to colour.
-        if (text->background())
-            text->setAreaColor(colour);
-        break;
-    }
-    default:
-        break;
-    }
+    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
+    // A text without its background has no area to colour.
+    if (text && text->background())
+        text->setAreaColor(colour);
 }

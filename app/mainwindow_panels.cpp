@@ -1,6 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "scene/changemmstraaltezzacommand.h"
+#include "scene/changescalapuntocommand.h"
+
 // The ">" buttons leave currentPanel alone, so the general page keeps
 // working on the element kind the panel was showing.
 
@@ -28,4 +31,16 @@ void MainWindow::on_toolButton_indietro_clicked()
 void MainWindow::on_toolButton_indietro_2_clicked()
 {
     ui->stackedWidget->setCurrentIndex(kCloudPanel);
+}
+
+// --- 3D-point page ---
+
+void MainWindow::on_horizontalSliderScala_sliderReleased()
+{
+    pushUndoCommand(new ChangeScalaPuntoCommand(ui->horizontalSliderScala->value() / 10.0, this));
+}
+
+void MainWindow::on_checkBoxMostraALtezza_clicked(bool checked)
+{
+    pushUndoCommand(new ChangemMstraAltezzaCommand(checked, this));
 }

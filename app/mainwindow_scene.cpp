@@ -1,5 +1,5 @@
-// The main window's side of the plan view: status-bar labels, the angle
-// formatter and the zoom commands.
+// The main window's side of the plan view: status-bar labels and the zoom
+// commands.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -8,7 +8,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -30,16 +29,6 @@ void MainWindow::setupSceneView()
 
     connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
     m_view->updateScala();
-}
-
-MyFormatter* MainWindow::FormatAngle()
-{
-    if (!m_formatAngle) {
-        m_formatAngle = new MyFormatter;
-        MyFormatter* owned = m_formatAngle;
-        connect(this, &QObject::destroyed, [owned]() { delete owned; });
-    }
-    return m_formatAngle;
 }
 
 void MainWindow::on_actionZoomPiu_triggered()

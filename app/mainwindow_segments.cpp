@@ -3,14 +3,14 @@
 #include <QDebug>
 #include <QGraphicsItem>
 
-#include "core/myformatter.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
 bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
 {
-    // A pointer can only be checked against what the scene still holds.
-    if (item && item->scene() && item->scene() == scene())
+    // The pointer is compared with the scene's items, never followed: a
+    // freed item is simply not among them.
+    if (item && m_scene && m_scene->items().contains(item))
         return true;
     qDebug() << "GraphicItem non valido";
     return false;
@@ -24,24 +24,4 @@ CTipoSegRec* MainWindow::defaultSegment()
         m_defaultSegment->QObject::setParent(this);
     }
     return m_defaultSegment;
-}
-
-MyFormatter* MainWindow::FormatLunghezza()
-{
-    if (!m_formatLunghezza) {
-        m_formatLunghezza = new MyFormatter();
-        MyFormatter* f = m_formatLunghezza;
-        connect(this, &QObject::destroyed, [f] { delete f; });
-    }
-    return m_formatLunghezza;
-}
-
-MyFormatter* MainWindow::FormatCoordinate()
-{
-    if (!m_formatCoordinate) {
-        m_formatCoordinate = new MyFormatter();
-        MyFormatter* f = m_formatCoordinate;
-        connect(this, &QObject::destroyed, [f] { delete f; });
-    }
-    return m_formatCoordinate;
 }

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "core/utility.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -68,11 +67,6 @@ void MainWindow::on_actionArea_disegno_triggered()
         return;
     m_scene->previousMode = m_scene->sceneMode;
     m_scene->setMode(kAreaDisegno);
-}
-
-void MainWindow::on_actionSetMinimumRendedSize_1_triggered()
-{
-    m_scene->setMinimumRenderSize(1.0);
 }
 
 void MainWindow::invalidateScene()
@@ -210,17 +204,6 @@ void MainWindow::on_actionDWG_DXF_PDF_triggered()
 void MainWindow::on_splitter_2_splitterMoved(int, int)
 {
     usaRenderOneFrame();
-}
-
-void MainWindow::on_actionOgre3D_triggered()
-{
-    utility::checkTerminator(m_scene);
-}
-
-void MainWindow::on_actionProva_action_triggered()
-{
-    utility::printMemoryUsage();
-    utility::printAvailableMemory();
 }
 
 // --- tool state ---

@@ -1,5 +1,4 @@
-#ifndef EXPRESSIONEVALUATOR_H
-#define EXPRESSIONEVALUATOR_H
+#pragma once
 
 #include <QStringView>
 
@@ -18,5 +17,3 @@ public:
     // as the decimal point, as if every ',' had been replaced by '.'.
     static bool evaluate(QStringView text, double& value, bool commaIsPoint = false);
 };
-
-#endif // EXPRESSIONEVALUATOR_H

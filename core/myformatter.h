@@ -1,5 +1,4 @@
-#ifndef MYFORMATTER_H
-#define MYFORMATTER_H
+#pragma once
 
 #include <QChar>
 #include <QString>
@@ -110,5 +109,3 @@ public:
     // Written in place of '.' in formatted text; the system's by default.
     QChar separatoreDecimale;
 };
-
-#endif // MYFORMATTER_H

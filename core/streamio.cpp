@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "core/statolettura.h"
+
 namespace {
 
 // Far deeper than any drawing nests; a damaged file must not exhaust the stack.
 constexpr int kMaxDepth = 64;
-
-QString g_readError;
-int g_depth = 0;
 
 } // namespace
 
@@ -279,37 +278,35 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     return true;
 }
 
-QString StreamIO::lastReadError()
+QString StreamIO::lastReadError(const QDataStream& in)
 {
-    return g_readError;
+    const StatoLettura* state = StatoLettura::trovato(in);
+    return state ? state->errore() : QString();
 }
 
 void StreamIO::stopRead(QDataStream& in, const QString& why)
 {
-    if (g_readError.isEmpty())
-        g_readError = why;
+    if (StatoLettura* state = StatoLettura::di(in))
+        state->annotaErrore(why);
     in.setStatus(QDataStream::ReadCorruptData);
 }
 
 bool StreamIO::enterNesting(QDataStream& in)
 {
-    if (g_depth >= kMaxDepth) {
+    StatoLettura* state = StatoLettura::di(in);
+    if (!state)
+        return in.status() == QDataStream::Ok;
+    if (state->profondita() >= kMaxDepth) {
         stopRead(in, QCoreApplication::translate("CSerialize", "Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
                          .arg(kMaxDepth));
         return false;
     }
-    ++g_depth;
+    state->entra();
     return true;
 }
 
-void StreamIO::leaveNesting()
+void StreamIO::leaveNesting(QDataStream& in)
 {
-    if (g_depth > 0)
-        --g_depth;
-}
-
-void StreamIO::resetReadError()
-{
-    g_readError.clear();
-    g_depth = 0;
+    if (StatoLettura* state = StatoLettura::di(in))
+        state->esci();
 }

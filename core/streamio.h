@@ -45,15 +45,15 @@ public:
     static bool readBrush(QDataStream& in, QBrush& brush);
     static bool readPen(QDataStream& in, QPen& pen);
     static bool readFont(QDataStream& in, QFont& font);
-    // Why the last read stopped, when the reader knows more than "damaged".
-    static QString lastReadError();
+    // Why the read of in stopped, when the reader knew more than "damaged".
+    // Each read keeps its own reason, with the device it reads.
+    static QString lastReadError(const QDataStream& in);
     // Stops a read; why (the first one given) is what the user is told.
     static void stopRead(QDataStream& in, const QString& why);
     // One depth for every way the item tree nests (children, objects,
     // blocks): false, with the stream marked corrupt, past the limit.
     static bool enterNesting(QDataStream& in);
-    static void leaveNesting();
-    static void resetReadError();
+    static void leaveNesting(QDataStream& in);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

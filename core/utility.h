@@ -1,5 +1,4 @@
-#ifndef UTILITY_H
-#define UTILITY_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -154,5 +153,3 @@ public:
     static void Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacing, double offset,
                               double dash, double angle);
 };
-
-#endif // UTILITY_H

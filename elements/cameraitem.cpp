@@ -78,7 +78,7 @@ void cameraItem::clone(cameraItem* other)
     if (!buffer.open(QIODevice::ReadWrite))
         return;
     QDataStream stream(&buffer);
-    stream.setVersion(19);
+    stream.setVersion(_DataStream_);
     other->serialize(stream);
     buffer.seek(0);
     deserialize(stream);

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kTypeHandle = QGraphicsItem::UserType + TYPE_HANDLE;
-
 // Switches geometry-change notification off for the lifetime of the guard.
 class NoGeometrySignals
 {
@@ -84,7 +82,7 @@ QList<QGraphicsItem*> CTipiElementi::childHandles() const
     if (QGraphicsItem* item = graphicsItem()) {
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() == kTypeHandle)
+            if (qgraphicsitem_cast<RectHandle*>(child))
                 out.append(child);
         }
     }
@@ -154,7 +152,7 @@ void CTipiElementi::ruota(QPointF centre, qreal angle, bool inPlace, bool relati
     } else {
         const QPointF v = item->scenePos() - centre;
         const QPointF rotated = QTransform().rotate(r).map(v);
-        if (type() != QGraphicsItem::UserType + TYPE_CLOUD) {
+        if (!ElementKinds::is(item, TYPE_CLOUD)) {
             if (relative)
                 item->setTransform(current * QTransform().rotate(angle));
             else
@@ -669,22 +667,10 @@ bool CTipiElementi::isGraphicsElement() const
     QGraphicsItem* item = graphicsItem();
     if (!item)
         return false;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_OGGETTI: case TYPE_IMMAGINI: case TYPE_SEGMENTI: case TYPE_POLYGON:
-    case TYPE_CIRCLE: case TYPE_ARC: case TYPE_SECTOR: case TYPE_TEXT: case TYPE_DIMENSION:
-    case TYPE_MARKER: case TYPE_RECT: case TYPE_STAIRS: case TYPE_MESH: case TYPE_WALL:
-    case TYPE_OPENING: case TYPE_PUNTO: case TYPE_DXFGRAPHICITEM: case TYPE_CLOUD:
+    if (ElementKinds::hasTrait(item, ElementKinds::Drawing))
         return true;
-    case TYPE_LABEL: {
-        const QGraphicsItem* parent = item->parentItem();
-        if (!parent)
-            return false;
-        const int code = parent->type() - QGraphicsItem::UserType;
-        return code == TYPE_DIMENSION || code == TYPE_OPENING;
-    }
-    default:
-        return false;
-    }
+    return ElementKinds::hasTrait(item, ElementKinds::LabelOfOwner)
+        && ElementKinds::hasTrait(item->parentItem(), ElementKinds::EditableLabels);
 }
 
 QPen CTipiElementi::penSpessoreStampa(QPen pen, int index) const
@@ -755,7 +741,7 @@ bool CTipiElementi::hasHandles() const
         return false;
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == kTypeHandle)
+        if (qgraphicsitem_cast<RectHandle*>(child))
             return true;
     }
     return false;

@@ -178,7 +178,7 @@ CTipoLuceRec* CTipoLuceRec::clone(CTipoLuceRec* other)
     if (!buffer.open(QIODevice::ReadWrite))
         return this;
     QDataStream stream(&buffer);
-    stream.setVersion(19);
+    stream.setVersion(_DataStream_);
     other->serialize(stream);
     buffer.seek(0);
     deserialize(stream);

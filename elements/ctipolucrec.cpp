@@ -212,7 +212,7 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
     qint32 n = 0;
     if (!StreamIO::readCount(in, n, 8) || !StreamIO::enterNesting(in))
         return false;
-    const auto leave = qScopeGuard([] { StreamIO::leaveNesting(); });
+    const auto leave = qScopeGuard([&in] { StreamIO::leaveNesting(in); });
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
         qint32 typeWord = 0;
         in >> typeWord;

@@ -218,7 +218,7 @@ void CTipoObjRec::deserialize(QDataStream& in)
     if (!StreamIO::enterNesting(in))
         return;
     readChildren(in, n);
-    StreamIO::leaveNesting();
+    StreamIO::leaveNesting(in);
     double z = 0;
     in >> z >> m_nomeObj;
     if (in.status() != QDataStream::Ok)

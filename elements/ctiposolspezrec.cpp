@@ -518,7 +518,7 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
             // Grips come when the hole is selected or pointed at.
             child->setSelectableMovable();
         }
-        StreamIO::leaveNesting();
+        StreamIO::leaveNesting(in);
     }
 }
 

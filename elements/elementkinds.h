@@ -56,6 +56,22 @@ public:
         Sheet = 0x1,              // a floor sheet: holds the elements of a floor
         OpacityAfterRecord = 0x2, // the item tree writes its opacity after the record
         GivesWayOnOpen = 0x4,     // the window's own give way to a document's
+        Drawing = 0x8,            // a drawing element of its own
+        EditableLabels = 0x10,    // its labels are texts of their own: picked, edited, drawing elements
+        LabelOfOwner = 0x20,      // a drawing element when its owner has EditableLabels
+        Adornment = 0x40,         // a label or grip an element shows for itself
+        GripsOnDemand = 0x80,     // its grips are made when it is picked, not when it is read
+        GripsReshape = 0x100,     // its grips reshape it at every step of their drag
+        Groupable = 0x200,        // gathered into a library object made from a selection
+        GripsWithoutVertices = 0x400, // its grips stand for no vertex a deletion could take away
+    };
+
+    // How a geometry repair settles an element of the kind.
+    enum Repair {
+        RepairLinear,   // the translation of its transform moves into its position
+        RepairRebuild,  // picked again; position, grips and labels rebuilt
+        RepairEnds,     // its ends stay where they are in the scene; transform and position dropped
+        RepairPosition, // its position recomputed
     };
 
     // The prototype records of the defaults block, in block order.
@@ -79,6 +95,8 @@ public:
         int panelPage;             // page of the property panel, -1 for none
         Pick pick;
         unsigned traits;           // Trait
+        Repair repair;
+        int partOf;                // under an element of this kind it is a part of it, never grouped apart
     };
 
     // The row of a type code (UserType + n), or null for any other code.
@@ -98,6 +116,10 @@ public:
     static bool holds(int code, Holder where);
     static bool holds(const QGraphicsItem* item, Holder where);
     static bool hasTrait(const QGraphicsItem* item, Trait trait);
+    // How recalculateGeometry settles the item: RepairLinear for any item of no kind.
+    static Repair repairOf(const QGraphicsItem* item);
+    // Whether the item is part of its parent element and stays with it.
+    static bool isPartOfParent(const QGraphicsItem* item);
 
     // Reading through the rows' readers. Whether the kind can be read; one
     // item read (null, the stream marked corrupt when it was still good,

@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "elements/elementkinds.h"
 
@@ -69,12 +70,11 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parent);
     if (!owner)
         return;
-    const int kind = parent->type() - QGraphicsItem::UserType;
-    if (kind == TYPE_DIMENSION || kind == TYPE_PUNTO) {
+    if (ElementKinds::is(parent, TYPE_DIMENSION) || qgraphicsitem_cast<MyPuntoGraphicItem*>(parent)) {
         CTipoTxtRec::paint(painter, option, widget);
         return;
     }
-    if (kind == TYPE_OPENING) {
+    if (ElementKinds::is(parent, TYPE_OPENING)) {
         if (owner->sfondoOpaco() && !toPlainText().isEmpty())
             painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
         QGraphicsTextItem::paint(painter, option, widget);
@@ -146,8 +146,7 @@ CTipiElementi* LabelGraphics::newclone()
 
 QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSelectedChange
-        && (ElementKinds::is(parentItem(), TYPE_DIMENSION) || ElementKinds::is(parentItem(), TYPE_OPENING))) {
+    if (change == ItemSelectedChange && ElementKinds::hasTrait(parentItem(), ElementKinds::EditableLabels)) {
         MainWindow* w = myDocument();
         if (!w) {
             if (CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parentItem()))

@@ -1,8 +1,5 @@
 #include "elements/recthandle.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <cmath>
 
 #include <QApplication>
@@ -28,16 +25,6 @@
 namespace {
 
 const QRectF kGripRect(-4, -4, 8, 8);
-
-// The parent kinds whose grips edit the parent on every drag step.
-bool editsParent(const QGraphicsItem* parent)
-{
-    static const int kinds[] = { TYPE_CIRCLE, TYPE_WALL, TYPE_SECTOR, TYPE_ARC, TYPE_POLYGON,
-                                 TYPE_DIMENSION, TYPE_CAMERA, TYPE_SEGMENTI, TYPE_PICT, TYPE_RECT,
-                                 TYPE_STAIRS, TYPE_MESH, TYPE_TEXT, TYPE_OPENING, TYPE_OGGETTI };
-    const ElementKinds::Kind* kind = ElementKinds::of(parent);
-    return kind && std::find(std::begin(kinds), std::end(kinds), kind->code) != std::end(kinds);
-}
 
 } // namespace
 
@@ -78,6 +65,17 @@ RectHandle::RectHandle(QGraphicsItem* parent)
     : QGraphicsRectItem(parent)
     , CTipiElementi(nullptr)
 {
+}
+
+bool RectHandle::selezionatoVivo(QGraphicsItem* item) const
+{
+    // Only the guard is looked at; an item with no object part is looked
+    // for among the scene's items, never followed.
+    const auto guard = m_guardieSelezione.constFind(item);
+    if (guard != m_guardieSelezione.constEnd())
+        return !guard.value().isNull();
+    MainWindow* win = myDocument();
+    return win && win->myGraphicsItemValid(item);
 }
 
 RectHandle::~RectHandle()
@@ -335,7 +333,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     } else if (change == ItemPositionHasChanged && isSelected() && parent) {
         const QPointF newScene = parent->mapToScene(value.toPointF());
         CTipiElementi* element = parentElement();
-        if (editsParent(parent) && element && !element->bloccato()) {
+        if (ElementKinds::hasTrait(parent, ElementKinds::GripsReshape) && element && !element->bloccato()) {
             if (m_canMove)
                 keepWallCopy();
             element->handlePositionChange(snapStart, newScene, this);
@@ -348,7 +346,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             if (s && s->selectedItems().size() >= 2) {
                 const QList<QGraphicsItem*> selected = s->selectedItems();
                 for (QGraphicsItem* item : selected) {
-                    if (item == this || !win->myGraphicsItemValid(item))
+                    // The scene's own selection holds only live items.
+                    if (item == this)
                         continue;
                     if (item->parentItem() && item->parentItem()->isSelected())
                         continue;
@@ -417,6 +416,13 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     puntoInizio = event->scenePos();
     pointAdjLast = scenePos();
     listaSelezionata = scene() ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    m_guardieSelezione.clear();
+    for (QGraphicsItem* item : qAsConst(listaSelezionata)) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        QObject* guard = element ? static_cast<QObject*>(element) : item->toGraphicsObject();
+        if (guard)
+            m_guardieSelezione.insert(item, guard);
+    }
     if (listaSelezionata.size() > 1) {
         const QList<QGraphicsItem*> items = listaSelezionata;
         for (QGraphicsItem* item : items) {
@@ -522,7 +528,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     } else if (win) {
         const QList<QGraphicsItem*> items = listaSelezionata;
         for (QGraphicsItem* item : items) {
-            if (!win->myGraphicsItemValid(item))
+            if (!selezionatoVivo(item))
                 continue;
             item->setFlag(QGraphicsItem::ItemIsMovable, true);
             auto* grip = dynamic_cast<RectHandle*>(item);

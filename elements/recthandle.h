@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QLineF>
+#include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 
 #include "elements/ctipielementi.h"
 
@@ -77,6 +79,10 @@ protected:
     QPointF pointAdjLast;
     QPointF pointAdjCurrent;
     QList<QGraphicsItem*> listaSelezionata;
+    // Guards of the press's selection: the move may free some of those
+    // items (grips come and go), and a freed one is never touched.
+    QHash<QGraphicsItem*, QPointer<QObject>> m_guardieSelezione;
+    bool selezionatoVivo(QGraphicsItem* item) const;
     bool oldvfront = false;
     bool oldvback = false;
     bool oldvleft = false;

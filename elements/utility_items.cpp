@@ -6,6 +6,7 @@
 #include <QGraphicsLineItem>
 
 #include "elements/ctipielementi.h"
+#include "elements/elementkinds.h"
 
 void utility::recalculateGeometry(QGraphicsItem* item)
 {
@@ -18,14 +19,14 @@ void utility::recalculateGeometry(QGraphicsItem* item)
         item->setTransform(sanitizeTransform(item->transform()));
     }
 
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_POLYGON:
+    switch (ElementKinds::repairOf(item)) {
+    case ElementKinds::RepairRebuild:
         element->setSelectableMovable();
         element->aggiornaPos();
         element->updateHandles();
         element->updateLabels();
         break;
-    case TYPE_SEGMENTI:
+    case ElementKinds::RepairEnds:
         // The segment keeps its ends where they are in the scene and drops
         // its transform and position.
         if (QGraphicsLineItem* segment = dynamic_cast<QGraphicsLineItem*>(item)) {
@@ -40,10 +41,10 @@ void utility::recalculateGeometry(QGraphicsItem* item)
             element->updateLabels();
         }
         break;
-    case TYPE_MESH:
+    case ElementKinds::RepairPosition:
         element->aggiornaPos();
         break;
-    default: {
+    case ElementKinds::RepairLinear: {
         const QTransform t = item->transform();
         const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
         item->setTransform(linear);

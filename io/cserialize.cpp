@@ -5,25 +5,17 @@
 #include <memory>
 
 #include <QBuffer>
-#include <QCheckBox>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QLabel>
 #include <QPixmap>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QToolButton>
 #include <QUndoStack>
 
-#include "Dialog/dialogaperturadocumento.h"
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
@@ -34,10 +26,10 @@
 #include "elements/mypuntographicitem.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
+#include "io/documentoletto.h"
+#include "io/letturadocumento.h"
 #include "scene/drawingpreview.h"
-#include "scene/graphicsview.h"
 #include "scene/scene.h"
-#include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 #include "print/tipolayout.h"
@@ -49,8 +41,6 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipotassellofill.h"
-
-int version = serieDocumento;
 
 namespace {
 
@@ -64,26 +54,13 @@ constexpr qint32 kSerieStampante = 111;
 constexpr int kLatoAnteprima = 1000;
 // PNG quality 80 is the toolkit's fastest real compression (zlib level 1).
 constexpr int kQualitaAnteprima = 80;
-constexpr qreal kSpessoreMinimo = 0.05;
 constexpr qreal kScalaNulla = 1e-12;
 // Least bytes of one entry of each table, to cap the counts of a damaged file.
 constexpr qint64 kMinTipoLinea = 8;
 constexpr qint64 kMinColore = 15;
 constexpr qint64 kMinMateriale = 50;
-constexpr qint64 kMinSpessore = 16;
 constexpr qint64 kMinNodo = 8;
 
-// Progress between the blocks and floors of a document. The box is painted
-// at once instead of running the event loop: that would process every
-// update the half-read drawing has posted, and let timers reach it.
-void passo(DialogAperturaDocumento* box, const QString& text)
-{
-    if (!box)
-        return;
-    box->setLabel(text);
-    if (box->isVisible())
-        box->repaint();
-}
 
 bool deleted(QGraphicsItem* item)
 {
@@ -139,39 +116,6 @@ void rimuoviPiani(QList<CTipoLucRec*>& floors)
         delete floor;
     }
     floors.clear();
-}
-
-// The window shows the document just read: menus, active floor, panels.
-void chiudiLettura(MainWindow* window, qint32 series, DialogAperturaDocumento* progress)
-{
-    window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, window->pnAtt, window->mainHdl.size() - 1);
-    if (CTipoLucRec* active = window->currentLayer())
-        window->mostraPianoAttivo(active);
-
-    window->setWindowModified(false);
-    passo(progress, CSerialize::tr("Aggiorno menu"));
-    window->aggiornaMenuPiani();
-    window->aggiornaMenuColori();
-    window->aggiornaMenuColoriAree();
-    window->aggiornaMenuTipiLinea();
-    window->aggiornaMenuSpessori();
-    if (window->view())
-        window->view()->updateScala();
-
-    window->mostraLuceAmbiente();
-
-    window->setFileVersion(serieDocumento);
-    passo(progress, CSerialize::tr("Leggo Stratigrafia"));
-    window->leggiStratiDefault();
-    // Those documents carry no stratigraphies of their own.
-    if (series < kSerieStratigrafie)
-        window->leggiStratigrafieDefault();
-
-    passo(progress, CSerialize::tr("Aggiorno i piani"));
-    window->aggiornaPiani(true);
-    passo(progress, CSerialize::tr("Lettura terminata"));
-    progress->close();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QByteArray registra(const std::function<void(QDataStream&)>& write)
@@ -335,7 +279,7 @@ struct TabelleStile {
     }
 };
 
-bool leggiTipiLinea(QDataStream& in, MainWindow* w)
+bool sostituisciTipiLinea(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinTipoLinea))
@@ -351,7 +295,7 @@ bool leggiTipiLinea(QDataStream& in, MainWindow* w)
     return in.status() == QDataStream::Ok;
 }
 
-bool leggiColori(QDataStream& in, MainWindow* w)
+bool sostituisciColori(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinColore))
@@ -366,7 +310,7 @@ bool leggiColori(QDataStream& in, MainWindow* w)
     return in.status() == QDataStream::Ok;
 }
 
-bool leggiMateriali(QDataStream& in, MainWindow* w)
+bool sostituisciMateriali(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinMateriale))
@@ -384,22 +328,16 @@ bool leggiMateriali(QDataStream& in, MainWindow* w)
     return in.status() == QDataStream::Ok;
 }
 
-bool leggiSpessori(QDataStream& in, MainWindow* w)
+bool sostituisciSpessori(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kMinSpessore))
+    if (!CSerialize::readCount(in, n, CSpessoreLinee::kMinRecordBytes))
         return false;
     QVector<CSpessoreLinee*> list;
     list.reserve(n);
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-        QString name;
-        qint32 pixels = 0;
-        double real = 0;
-        in >> name >> pixels >> real;
         auto* thickness = new CSpessoreLinee(w);
-        thickness->setNome(name);
-        thickness->setSpesorePixel(pixels);
-        thickness->setHPGL2Spess(real < kSpessoreMinimo ? 0 : real);
+        in >> *thickness;
         list.append(thickness);
     }
     w->m_listSpessorePenne = list;
@@ -446,7 +384,6 @@ bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QIm
         return false;
     }
     in >> series;
-    version = series;
     if (in.status() != QDataStream::Ok) {
         error = tr("Non è un file di Velto.Cad!");
         return false;
@@ -492,10 +429,9 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
         out << (window->materiale.at(i) ? *window->materiale.at(i) : plain);
     }
     out << qint32(window->m_listSpessorePenne.size());
-    for (CSpessoreLinee* thickness : qAsConst(window->m_listSpessorePenne)) {
-        out << (thickness ? thickness->nome() : QString()) << qint32(thickness ? thickness->spessorePixel() : 0)
-            << double(thickness ? thickness->HPGL2Spess() : 0);
-    }
+    const CSpessoreLinee noThickness;
+    for (CSpessoreLinee* thickness : qAsConst(window->m_listSpessorePenne))
+        out << (thickness ? *thickness : noThickness);
 
     window->serializeDefault(out);
     window->fillsSerialize(out);
@@ -520,11 +456,9 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     serializeLayouts(out, window);
     saveVR(window, out);
 
-    GraphicsView* view = window->view();
-    out << (view ? view->transform() : QTransform()) << window->trasformazioneVistaVettoriale()
-        << qint32(pianoAttivoTraScritti(window));
-    out << qint32(view ? view->horizontalScrollBar()->value() : 0)
-        << qint32(view ? view->verticalScrollBar()->value() : 0);
+    const StatoVista views = window->statoVista();
+    out << views.pianta << views.vettoriale << qint32(pianoAttivoTraScritti(window));
+    out << qint32(views.scorrimento.x()) << qint32(views.scorrimento.y());
     if (window->printer) {
         window->printerSerialize(out, *window->printer);
     } else {
@@ -563,7 +497,7 @@ QString CSerialize::messaggioApertura(const QFile& file)
     return tr("Impossibile aprire il file \"%1\": %2").arg(file.fileName(), why);
 }
 
-QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool* ok)
+QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool* ok, LetturaDocumento* lettura)
 {
     if (ok)
         *ok = false;
@@ -595,6 +529,12 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         utility::alertMessage(refusal);
         return nullptr;
     }
+    if (lettura)
+        lettura->serie = series;
+    const auto passo = [lettura](const QString& text) {
+        if (lettura && lettura->avanzamento)
+            lettura->avanzamento(text);
+    };
 
     const QString pathBefore = window->pathDocumentOpening;
     window->pathDocumentOpening = path;
@@ -607,11 +547,6 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         window->m_caricamentoDocumento = wasLoading;
         window->setUpdatesEnabled(wasUpdating);
     });
-    auto progress = std::make_unique<DialogAperturaDocumento>();
-    progress->setWindowTitle(path);
-    progress->open();
-    progress->show();
-    progress->raise();
     window->setUpdatesEnabled(false);
     // No index while the items are made: it is built once, at the end.
     const QGraphicsScene::ItemIndexMethod indexMethod = scene->itemIndexMethod();
@@ -622,32 +557,33 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     window->m_apertoFile = true;
     window->setFileVersion(series);
     in.setVersion(_DataStream_);
-    resetReadError();
 
+    DocumentoLetto letto;
+    letto.serie = series;
+    letto.conStratigrafie = series >= kSerieStratigrafie;
     QList<CTipoLucRec*> floors;
     // The window's floors stay aside until the whole document is read.
     QList<CTipoLucRec*> oldFloors;
     bool floorsSwapped = false;
     QGraphicsItem* last = nullptr;
     const bool read = [&]() -> bool {
-        if (!leggiTipiLinea(in, window) || !leggiColori(in, window))
+        if (!sostituisciTipiLinea(in, window) || !sostituisciColori(in, window))
             return false;
-        passo(progress.get(), tr("Leggo materiali"));
-        if (!leggiMateriali(in, window))
+        passo(tr("Leggo materiali"));
+        if (!sostituisciMateriali(in, window))
             return false;
-        window->aggiornaMenuMateriali();
-        passo(progress.get(), tr("Leggo gli spessori"));
-        if (!leggiSpessori(in, window))
+        passo(tr("Leggo gli spessori"));
+        if (!sostituisciSpessori(in, window))
             return false;
 
-        passo(progress.get(), tr("Leggo Default"));
+        passo(tr("Leggo Default"));
         window->deserializeDefault(in);
         if (in.status() != QDataStream::Ok)
             return false;
         // The defaults block reads by its own series; the rest of the
         // document by the file's.
         window->setFileVersion(series);
-        passo(progress.get(), tr("Leggo Riempimenti"));
+        passo(tr("Leggo Riempimenti"));
         window->fillsDeserialize(in);
         if (in.status() != QDataStream::Ok)
             return false;
@@ -675,7 +611,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (!readCount(in, n, kMinNodo))
             return false;
         for (qint32 i = 0; i < n; ++i) {
-            passo(progress.get(), tr("Leggo Piano:%1 di %2").arg(i + 1).arg(n));
+            passo(tr("Leggo Piano:%1 di %2").arg(i + 1).arg(n));
             QGraphicsItem* item = nullptr;
             QGraphicsItem* noParent = nullptr;
             deSerializeGraphics(item, in, window, noParent);
@@ -698,7 +634,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         floors.clear();
         floorsSwapped = true;
 
-        passo(progress.get(), tr("Leggo Impaginazione"));
+        passo(tr("Leggo Impaginazione"));
         qDebug() << "Leggo Impaginazione";
         deserializeLayouts(in, window);
         if (in.status() != QDataStream::Ok)
@@ -708,26 +644,25 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (in.status() != QDataStream::Ok)
             return false;
 
-        // The views take what the file holds only once all of it is read.
-        QTransform plan = window->view() ? window->view()->transform() : QTransform();
-        QTransform vector = window->trasformazioneVistaVettoriale();
+        // The views take what the file holds once the window shows it.
         qint32 active = window->pnAtt;
-        bool scroll = false;
-        qint32 h = 0;
-        qint32 v = 0;
         if (series >= kSerieVista) {
-            in >> plan >> vector >> active;
+            in >> letto.vista.pianta >> letto.vista.vettoriale >> active;
             if (in.status() != QDataStream::Ok)
                 return false;
+            letto.conVista = true;
         }
         if (series >= kSerieScorrimento) {
+            qint32 h = 0;
+            qint32 v = 0;
             in >> h >> v;
             if (in.status() != QDataStream::Ok)
                 return false;
-            scroll = true;
+            letto.vista.scorrimento = QPoint(h, v);
+            letto.conScorrimento = true;
         }
         if (series >= kSerieStampante) {
-            passo(progress.get(), tr("Leggo parametri stampa"));
+            passo(tr("Leggo parametri stampa"));
             if (!window->printer)
                 window->usaStampantePredefinita();
             window->printerDeserialize(in, *window->printer);
@@ -737,16 +672,9 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
                 window->usaStampantePredefinita();
         }
         if (series >= kSerieVista) {
-            if (window->view())
-                window->view()->setTransform(trasformazioneValida(plan));
-            window->setTrasformazioneVistaVettoriale(trasformazioneValida(vector));
+            letto.vista.pianta = trasformazioneValida(letto.vista.pianta);
+            letto.vista.vettoriale = trasformazioneValida(letto.vista.vettoriale);
             window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
-        }
-        if (scroll) {
-            if (GraphicsView* view = window->view()) {
-                view->horizontalScrollBar()->setValue(h);
-                view->verticalScrollBar()->setValue(v);
-            }
         }
         return true;
     }();
@@ -778,8 +706,9 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         before.ripristina(window);
         window->pathDocumentOpening = pathBefore;
         window->setFileVersion(serieDocumento);
-        progress->close();
-        const QString why = lastReadError();
+        if (lettura && lettura->finita)
+            lettura->finita();
+        const QString why = lastReadError(in);
         utility::alertMessage(why.isEmpty()
                                   ? tr("Il documento \"%1\" è danneggiato o incompleto: la lettura è stata "
                                        "interrotta.")
@@ -788,7 +717,9 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         return nullptr;
     }
 
-    chiudiLettura(window, series, progress.get());
+    window->mostraDocumentoLetto(letto, lettura ? lettura->avanzamento : std::function<void(const QString&)>());
+    if (lettura && lettura->finita)
+        lettura->finita();
     if (ok)
         *ok = true;
     return last;

@@ -9,11 +9,9 @@
 
 class MainWindow;
 class QGraphicsItem;
+struct LetturaDocumento;
 class QImage;
 class Scene;
-
-// The series of the file being read, for the document reader's own blocks.
-extern int version;
 
 // Reader and writer of documents, floor files and library objects.
 class CSerialize : public QObject, public StreamIO
@@ -31,7 +29,10 @@ public:
     // the last floor read; *ok is true only when the whole document was read.
     // A refused file leaves the window untouched; a damaged one leaves it
     // without the half-read drawing. The user has been told either way.
-    static QGraphicsItem* loadGraphics(const QString& path, Scene* scene, bool* ok = nullptr);
+    // The window's widgets show the document only once all of it is read;
+    // lettura, when given, hears the progress and learns the file's series.
+    static QGraphicsItem* loadGraphics(const QString& path, Scene* scene, bool* ok = nullptr,
+                                       LetturaDocumento* lettura = nullptr);
     // The readers' message for a file that open() refused, saying why.
     static QString messaggioApertura(const class QFile& file);
 

@@ -268,7 +268,7 @@ void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Main
                 delete child;
             }
         }
-        leaveNesting();
+        leaveNesting(in);
     }
     if (scene)
         scene->addItem(node);

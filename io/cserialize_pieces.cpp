@@ -23,6 +23,7 @@
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/graphicsview.h"
+#include "io/statovista.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
@@ -37,15 +38,12 @@
 
 namespace {
 
-constexpr int kUser = QGraphicsItem::UserType;
 constexpr int kLatoAnteprima = 1000;
 constexpr int kLarghezzaMinimaAnteprima = 400;
-constexpr qreal kSpessoreMinimo = 0.05;
 // Least bytes of one entry of each table, to cap the counts of a damaged file.
 constexpr qint64 kMinTipoLinea = 8;
 constexpr qint64 kMinColore = 15;
 constexpr qint64 kMinMateriale = 50;
-constexpr qint64 kMinSpessore = 16;
 constexpr qint64 kMinElemento = 8;
 // Fill kinds, as CTipoFill::tipo answers them.
 enum { kFillBitmap = 1, kFillImage, kFillDiagonale, kFillTassello, kFillAutocad, kFillGradiente };
@@ -119,10 +117,10 @@ void scriviMaterialiSpessoriFill(QDataStream& out, MainWindow* w)
         out << (material ? *material : plain);
     }
     out << qint32(w->indiceSpessori.size());
+    const CSpessoreLinee noThickness;
     for (int index : qAsConst(w->indiceSpessori)) {
-        CSpessoreLinee* thickness = w->m_listSpessorePenne.value(index, nullptr);
-        out << (thickness ? thickness->nome() : QString()) << qint32(thickness ? thickness->spessorePixel() : 0)
-            << double(thickness ? thickness->HPGL2Spess() : 0);
+        const CSpessoreLinee* thickness = w->m_listSpessorePenne.value(index, nullptr);
+        out << (thickness ? *thickness : noThickness);
     }
     w->fillsSerialize(out);
 }
@@ -174,7 +172,7 @@ struct StatoTabelle {
     }
 };
 
-bool leggiTipiLinea(QDataStream& in, MainWindow* w)
+bool unisciTipiLinea(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinTipoLinea))
@@ -202,7 +200,9 @@ bool leggiTipiLinea(QDataStream& in, MainWindow* w)
     return true;
 }
 
-bool leggiColori(QDataStream& in, MainWindow* w, bool replace)
+// A piece's colours are no table to merge: a floor file's replace the
+// window's, a library object's are read and dropped.
+bool leggiColoriPezzo(QDataStream& in, MainWindow* w, bool replace)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinColore))
@@ -246,7 +246,7 @@ QString nomeUnico(MainWindow* w, const QString& name)
     return candidate;
 }
 
-bool leggiMateriali(QDataStream& in, MainWindow* w)
+bool unisciMateriali(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinMateriale))
@@ -279,34 +279,29 @@ bool leggiMateriali(QDataStream& in, MainWindow* w)
     return true;
 }
 
-bool leggiSpessori(QDataStream& in, MainWindow* w)
+bool unisciSpessori(QDataStream& in, MainWindow* w)
 {
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kMinSpessore))
+    if (!CSerialize::readCount(in, n, CSpessoreLinee::kMinRecordBytes))
         return false;
     for (qint32 i = 0; i < n; ++i) {
-        QString name;
-        qint32 pixels = 0;
-        double real = 0;
-        in >> name >> pixels >> real;
-        if (in.status() != QDataStream::Ok)
+        auto* thickness = new CSpessoreLinee(w);
+        in >> *thickness;
+        if (in.status() != QDataStream::Ok) {
+            delete thickness;
             return false;
-        if (real < kSpessoreMinimo)
-            real = 0;
+        }
         int match = -1;
         for (int k = 0; k < w->m_listSpessorePenne.size(); ++k) {
             const CSpessoreLinee* t = w->m_listSpessorePenne.at(k);
-            if (t && t->nome() == name && t->spessorePixel() == pixels && t->HPGL2Spess() == real)
+            if (t && t->stessoRecord(*thickness))
                 match = k;
         }
         if (match >= 0) {
+            delete thickness;
             w->indiceSpessori.append(match);
             continue;
         }
-        auto* thickness = new CSpessoreLinee(w);
-        thickness->setNome(name);
-        thickness->setSpesorePixel(pixels);
-        thickness->setHPGL2Spess(real);
         w->indiceSpessori.append(w->m_listSpessorePenne.size());
         w->m_listSpessorePenne.append(thickness);
     }
@@ -316,13 +311,13 @@ bool leggiSpessori(QDataStream& in, MainWindow* w)
 // Every style table of a piece; colours only where the piece has them.
 enum class Colori { Nessuno, Sostituisci, Scarta };
 
-bool leggiStili(QDataStream& in, MainWindow* w, Colori colours)
+bool unisciStili(QDataStream& in, MainWindow* w, Colori colours)
 {
-    if (!leggiTipiLinea(in, w))
+    if (!unisciTipiLinea(in, w))
         return false;
-    if (colours != Colori::Nessuno && !leggiColori(in, w, colours == Colori::Sostituisci))
+    if (colours != Colori::Nessuno && !leggiColoriPezzo(in, w, colours == Colori::Sostituisci))
         return false;
-    if (!leggiMateriali(in, w) || !leggiSpessori(in, w))
+    if (!unisciMateriali(in, w) || !unisciSpessori(in, w))
         return false;
     w->fillsDeserialize(in);
     return in.status() == QDataStream::Ok;
@@ -352,7 +347,7 @@ QImage disegnaOggetto(CTipoObjRec* object, MainWindow* window, const QColor& bac
     const QRectF area = object->sceneBoundingRect();
     if (!scene || area.isEmpty())
         return QImage();
-    const qreal scale = window && window->view() ? window->view()->transform().m11() : 1;
+    const qreal scale = window ? window->statoVista().pianta.m11() : 1;
     // Drawn no larger than the stored preview can keep.
     const qreal width = qBound(qreal(kLarghezzaMinimaAnteprima), area.width() * qAbs(scale), qreal(kLatoAnteprima));
     const qreal height = qBound(1.0, width * area.height() / area.width(), qreal(kLatoAnteprima));
@@ -414,7 +409,6 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
     const auto finish = qScopeGuard([window] {
         window->salvaApriOggetto = false;
         window->setFileVersion(serieDocumento);
-        version = serieDocumento;
     });
 
     QFile file(path);
@@ -433,12 +427,11 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
     }
     window->setFileVersion(series);
     in.setVersion(_DataStream_);
-    CSerialize::resetReadError();
 
     const StatoTabelle before(window);
     QGraphicsItem* node = nullptr;
     const bool read = [&]() -> bool {
-        if (!leggiStili(in, window, object ? Colori::Scarta : Colori::Sostituisci))
+        if (!unisciStili(in, window, object ? Colori::Scarta : Colori::Sostituisci))
             return false;
         qint32 count = 0;
         in >> count;
@@ -454,7 +447,7 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
     if (!read) {
         togliElemento(node);
         before.ripristina(window);
-        const QString why = CSerialize::lastReadError();
+        const QString why = CSerialize::lastReadError(in);
         utility::alertMessage(why.isEmpty()
                                   ? CSerialize::tr("Il file \"%1\" è danneggiato o incompleto: non è stato letto.")
                                         .arg(path)
@@ -462,16 +455,11 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
         return nullptr;
     }
 
-    if (!object) {
+    if (!object)
         window->mainHdl.append(static_cast<CTipoLucRec*>(node));
-        window->aggiornaMenuPiani();
-    }
-    window->aggiornaMenuMateriali();
-    window->aggiornaMenuColori();
     window->setWindowModified(true);
     window->salvaApriOggetto = false;
-    window->aggiornaMenuTipiLinea();
-    window->aggiornaMenuSpessori();
+    window->mostraStiliUniti(true, !object);
     return node;
 }
 
@@ -496,48 +484,29 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
 {
     if (!item || !window || cancellato(item))
         return;
-    switch (item->type() - kUser) {
-    case TYPE_PIANI: {
-        const QList<QGraphicsItem*> children = item->childItems();
-        for (QGraphicsItem* child : children)
-            creaListaMaterialiRiempimenti(child, window);
-        break;
-    }
-    case TYPE_OGGETTI: {
+    if (ElementKinds::hasTrait(item, ElementKinds::Sheet) || qgraphicsitem_cast<CTipoObjRec*>(item)) {
+        // Labels and grips use no style of their own.
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
-            const int code = child->type() - kUser;
-            if (code != TYPE_LABEL && code != TYPE_HANDLE)
+            if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
                 creaListaMaterialiRiempimenti(child, window);
         }
-        break;
-    }
-    case TYPE_SEGMENTI:
-        if (const CTipoSegRec* segment = dynamic_cast<CTipoSegRec*>(item)) {
-            aggiungi(window->indiceSpessori, segment->spessore());
-            aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+    } else if (const CTipoSegRec* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        aggiungi(window->indiceSpessori, segment->spessore());
+        aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+    } else if (CTipoSolSpezRec* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        aggiungi(window->indiceSpessori, polygon->spessore());
+        aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
+        appendFill(polygon->fill(), polygon->indexFill(), window);
+        for (int i = 0; i < 3; ++i) {
+            const int material = window->materiale.indexOf(polygon->solaioMat(i), 1);
+            if (material > 0)
+                aggiungi(window->indiceMateriali, material);
         }
-        break;
-    case TYPE_POLYGON:
-        if (CTipoSolSpezRec* polygon = dynamic_cast<CTipoSolSpezRec*>(item)) {
-            aggiungi(window->indiceSpessori, polygon->spessore());
-            aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
-            appendFill(polygon->fill(), polygon->indexFill(), window);
-            for (int i = 0; i < 3; ++i) {
-                const int material = window->materiale.indexOf(polygon->solaioMat(i), 1);
-                if (material > 0)
-                    aggiungi(window->indiceMateriali, material);
-            }
-            for (CTipoSolSpezRec* hole : polygon->holes())
-                creaListaMaterialiRiempimenti(hole, window);
-        }
-        break;
-    case TYPE_PUNTO:
-        if (const MyPuntoGraphicItem* point = dynamic_cast<MyPuntoGraphicItem*>(item))
-            aggiungi(window->indiceSpessori, point->spessore());
-        break;
-    default:
-        break;
+        for (CTipoSolSpezRec* hole : polygon->holes())
+            creaListaMaterialiRiempimenti(hole, window);
+    } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
+        aggiungi(window->indiceSpessori, point->spessore());
     }
 }
 
@@ -612,12 +581,11 @@ bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QL
     const auto finish = qScopeGuard([window] { window->salvaApriOggetto = false; });
     QDataStream in(record);
     in.setVersion(_DataStream_);
-    resetReadError();
 
     const StatoTabelle before(window);
     QList<QGraphicsItem*> created;
     const bool read = [&]() -> bool {
-        if (!leggiStili(in, window, Colori::Nessuno))
+        if (!unisciStili(in, window, Colori::Nessuno))
             return false;
         qint32 n = 0;
         if (!readCount(in, n, kMinElemento))
@@ -645,8 +613,6 @@ bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QL
         return false;
     }
     pasted = created;
-    window->aggiornaMenuMateriali();
-    window->aggiornaMenuTipiLinea();
-    window->aggiornaMenuSpessori();
+    window->mostraStiliUniti(false, false);
     return true;
 }

@@ -1,5 +1,4 @@
-#ifndef CPUTRANSLATION_H
-#define CPUTRANSLATION_H
+#pragma once
 
 // Whether the program runs under a binary translator (Rosetta on macOS).
 class CpuTranslation
@@ -9,5 +8,3 @@ public:
 
     static bool isTranslated();
 };
-
-#endif // CPUTRANSLATION_H

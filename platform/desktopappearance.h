@@ -1,5 +1,4 @@
-#ifndef DESKTOPAPPEARANCE_H
-#define DESKTOPAPPEARANCE_H
+#pragma once
 
 // Whether the desktop shows a dark appearance.
 class DesktopAppearance
@@ -11,5 +10,3 @@ public:
     // platform theme takes from the desktop) or a GTK_THEME ending in ":dark".
     static bool isDark();
 };
-
-#endif // DESKTOPAPPEARANCE_H

@@ -1,5 +1,4 @@
-#ifndef DOCKBADGE_H
-#define DOCKBADGE_H
+#pragma once
 
 #include <QString>
 
@@ -14,5 +13,3 @@ public:
     static void setLabel(const QString& label);
     static QString label();
 };
-
-#endif // DOCKBADGE_H

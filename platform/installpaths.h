@@ -1,5 +1,4 @@
-#ifndef INSTALLPATHS_H
-#define INSTALLPATHS_H
+#pragma once
 
 #include <QString>
 
@@ -19,5 +18,3 @@ public:
     static QString updaterExecutable(); // <programDir>/Updater
     static QString fandrelExecutable(); // <programDir>/Fandrel
 };
-
-#endif // INSTALLPATHS_H

@@ -1,5 +1,4 @@
-#ifndef PROCESSLIST_H
-#define PROCESSLIST_H
+#pragma once
 
 #include <QString>
 #include <QVector>
@@ -17,5 +16,3 @@ public:
     // read (the process is gone or not ours).
     static QString executablePath(qint64 pid);
 };
-
-#endif // PROCESSLIST_H

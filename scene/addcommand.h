@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QUndoCommand>
 
@@ -24,12 +25,15 @@ public:
     void undo() override;
     void redo() override;
 
+    // The item added, while it lives.
+    QGraphicsItem* item() const { return myCustomItem; }
+
 private:
     // The item, when it still lives in the command's scene.
     QGraphicsItem* liveItem() const;
 
     GuardedItem myCustomItem;
-    QGraphicsScene* myGraphicsScene = nullptr;
+    QPointer<QGraphicsScene> myGraphicsScene;
     bool m_clearSelection = true;
     // Whether the add stands done: only an undone one may free its item.
     bool m_done = false;

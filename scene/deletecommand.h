@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QUndoCommand>
 #include <QVector>
 
@@ -34,7 +35,7 @@ private:
     void prepareVertexDeletions();
 
     QList<GuardedItem> list;
-    QGraphicsScene* myGraphicsScene = nullptr;
+    QPointer<QGraphicsScene> myGraphicsScene;
     QVector<VertexDeletion> m_vertexDeletions;
     // Whether the delete stands done: only then are its items the garbage's.
     bool m_done = false;

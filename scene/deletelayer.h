@@ -21,7 +21,7 @@ public:
 
 private:
     QPointer<CTipoLucRec> myLayer;
-    QGraphicsScene* myGraphicsScene = nullptr;
+    QPointer<QGraphicsScene> myGraphicsScene;
     int indice = 0;
     // The active floor before the redo, given back by the undo.
     int activeBefore = -1;

@@ -53,10 +53,7 @@ MoveCommand::MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem, 
     record(items);
 }
 
-MoveCommand::~MoveCommand()
-{
-    qDeleteAll(movedList);
-}
+MoveCommand::~MoveCommand() = default;
 
 void MoveCommand::record(const QList<QGraphicsItem*>& items)
 {
@@ -66,7 +63,7 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
             continue;
         if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setPressed(false);
-        auto* rec = new ElaboratedItems;
+        auto rec = std::make_unique<ElaboratedItems>();
         rec->myItem = item;
         if (qgraphicsitem_cast<RectHandle*>(item)) {
             rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
@@ -84,7 +81,7 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
             rec->pos = item->scenePos();
             break;
         }
-        movedList.append(rec);
+        movedList.push_back(std::move(rec));
     }
     setText(QObject::tr("Muovi elementi"));
 }
@@ -173,7 +170,8 @@ void MoveCommand::step(bool isUndo)
     if (win)
         win->selezionaTutto = true;
     QList<CTipiElementi*> refresh;
-    for (ElaboratedItems* rec : qAsConst(movedList)) {
+    for (const auto& owned : movedList) {
+        ElaboratedItems* rec = owned.get();
         if (rec->gripIndex >= 0)
             rec->myItem = grip(*rec);
         QGraphicsItem* item = rec->myItem;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QList>
+#include <QPointer>
 #include <QUndoCommand>
 
 #include "scene/elaborateditems.h"
@@ -33,6 +37,6 @@ private:
     // The grip a record stands for, made again when it was dropped.
     static QGraphicsItem* grip(const ElaboratedItems& rec);
 
-    QList<ElaboratedItems*> movedList;
-    QGraphicsScene* myGraphicsScene = nullptr;
+    std::vector<std::unique_ptr<ElaboratedItems>> movedList;
+    QPointer<QGraphicsScene> myGraphicsScene;
 };

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
 
 template <typename V, typename R>
@@ -44,21 +45,20 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
 {
     if (!item)
         return;
-    const int code = item->type() - QGraphicsItem::UserType;
-    if (m_kind.intoObjects && code == TYPE_OGGETTI) {
+    if (m_kind.intoObjects && qgraphicsitem_cast<CTipoObjRec*>(item)) {
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children)
             recordItem(child);
         return;
     }
-    if (!m_kind.types.contains(code))
+    if (!m_kind.types.contains(item->type() - QGraphicsItem::UserType))
         return;
-    auto* record = new ElaboratedItems;
+    auto record = std::make_unique<ElaboratedItems>();
     record->myItem = item;
-    record->*(m_kind.field) = m_kind.read(item);
+    (*record).*(m_kind.field) = m_kind.read(item);
     if (m_kind.recordMore)
         m_kind.recordMore(item, *record);
-    changedList.append(record);
+    changedList.push_back(std::move(record));
 }
 
 template <typename V, typename R>
@@ -76,8 +76,8 @@ void PropertyCommand<V, R>::redo()
 {
     if (!win)
         return;
-    if (!changedList.isEmpty()) {
-        for (ElaboratedItems* record : qAsConst(changedList)) {
+    if (!changedList.empty()) {
+        for (const auto& record : changedList) {
             if (QGraphicsItem* item = record->myItem)
                 m_kind.apply(win, item, myValue);
         }
@@ -93,8 +93,8 @@ void PropertyCommand<V, R>::undo()
 {
     if (!win)
         return;
-    if (!changedList.isEmpty()) {
-        for (ElaboratedItems* record : qAsConst(changedList)) {
+    if (!changedList.empty()) {
+        for (const auto& record : changedList) {
             if (QGraphicsItem* item = record->myItem)
                 applyOld(item, *record);
         }

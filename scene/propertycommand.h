@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUndoCommand>
 #include <QVector>
@@ -49,8 +53,6 @@ public:
         bool repaintScene = false;
     };
 
-    ~PropertyCommand() override { qDeleteAll(changedList); }
-
     void undo() override;
     void redo() override;
     bool mergeWith(const QUndoCommand*) override { return false; }
@@ -66,11 +68,11 @@ protected:
     // The window scene's selection (commands that take it themselves).
     static QList<QGraphicsItem*> selectedItemsOf(MainWindow* window);
 
-    QGraphicsScene* myGraphicsScene = nullptr;
-    QList<ElaboratedItems*> changedList;
+    QPointer<QGraphicsScene> myGraphicsScene;
+    std::vector<std::unique_ptr<ElaboratedItems>> changedList;
     V myValue;
     R defaultValue{};
-    MainWindow* win = nullptr;
+    QPointer<MainWindow> win;
 
 private:
     void recordItem(QGraphicsItem* item);

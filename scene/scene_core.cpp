@@ -69,7 +69,7 @@ MainWindow* Scene::mainWin(const QGraphicsScene* scene)
 
 Scene::Scene(MainWindow* parent)
     : QGraphicsScene(parent)
-    , m_timer(new QTimer)
+    , m_timer(new QTimer(this))
     , m_mainWin(parent)
 {
     sceneMode = kDrawLine;
@@ -82,7 +82,9 @@ Scene::Scene(MainWindow* parent)
 
 Scene::~Scene()
 {
-    delete m_timer;
+    // The timer goes with the scene; the items the base class clears after
+    // this must find none to start.
+    m_timer->stop();
     m_timer = nullptr;
 }
 

@@ -25,8 +25,7 @@ constexpr int kVicinoManiglia = 6;
 // The kinds whose grips are made when needed rather than when read.
 bool maniglieSuRichiesta(const QGraphicsItem* item)
 {
-    const int code = item->type() - QGraphicsItem::UserType;
-    return code == TYPE_SEGMENTI || code == TYPE_TEXT;
+    return ElementKinds::hasTrait(item, ElementKinds::GripsOnDemand);
 }
 
 } // namespace

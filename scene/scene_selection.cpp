@@ -9,6 +9,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/elementkinds.h"
 #include "scene/deletecommand.h"
 
 namespace {
@@ -27,25 +28,7 @@ bool isType(const QGraphicsItem* item, int code)
 // deleting such a grip alone deletes nothing.
 bool gripsWithoutVertices(const QGraphicsItem* parent)
 {
-    switch (codeOf(parent)) {
-    case TYPE_TEXT:
-    case TYPE_SEGMENTI:
-    case TYPE_STAIRS:
-    case TYPE_RECT:
-    case TYPE_CIRCLE:
-    case TYPE_ARC:
-    case TYPE_WALL:
-    case TYPE_OPENING:
-    case TYPE_INFISSO:
-    case TYPE_CLOUD:
-    case TYPE_OGGETTI:
-    case TYPE_IMMAGINI:
-    case TYPE_PICT:
-    case TYPE_DXFGRAPHICITEM:
-        return true;
-    default:
-        return false;
-    }
+    return ElementKinds::hasTrait(parent, ElementKinds::GripsWithoutVertices);
 }
 
 } // namespace
@@ -207,12 +190,10 @@ void Scene::annullaElementiInSospeso()
 {
     // The dimension, arc path and arc in progress join here with their
     // element classes.
-    if (polyToDraw) {
-        if (polyToDraw->scene() == this)
-            removeItem(polyToDraw);
-        delete polyToDraw;
-        polyToDraw = nullptr;
-    }
+    // Each takes its add step back first when it has one, so that no
+    // command is left holding it.
+    if (polyToDraw)
+        scartaElementoInCorso(polyToDraw);
 }
 
 void Scene::deleteSelectedElements()

@@ -8,6 +8,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
 #include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
 
 int utility::checkTerminator(Scene* scene)
 {
@@ -22,8 +23,7 @@ int utility::checkTerminator(Scene* scene)
         for (QGraphicsItem* child : children) {
             // Everything under a segment but its grips and its label is a
             // terminator marker.
-            const int code = child->type() - QGraphicsItem::UserType;
-            if (code == TYPE_HANDLE || code == TYPE_LABEL)
+            if (ElementKinds::hasTrait(child, ElementKinds::Adornment))
                 continue;
             const auto* marker = dynamic_cast<const MyMarkerGraphicItem*>(child);
             if (marker && !checkTerminatorSeg(marker->markerType()))

@@ -25,10 +25,9 @@
 #include "styles/terminatore1combobox.h"
 #include "styles/terminatore2combobox.h"
 #include "formclass.h"
+#include "formtable.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
-
-Q_DECLARE_METATYPE(QMargins)
 
 // The property panel pages from the text page to the rectangle page: their
 // widget trees, texts, ranges, initial states and the ">" links.
@@ -53,20 +52,6 @@ void collect(const QLayout* layout, QStringList& names)
         else if (item->layout())
             collect(item->layout(), names);
     }
-}
-
-// Caption of a widget as the user reads it.
-QString caption(const QWidget* w)
-{
-    if (auto box = qobject_cast<const QGroupBox*>(w))
-        return box->title();
-    if (auto label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    if (auto edit = qobject_cast<const QLineEdit*>(w))
-        return edit->text();
-    return QString();
 }
 
 // Whether a caption shows whole in the room its widget got.
@@ -158,303 +143,16 @@ private slots:
         QCOMPARE(p->font().pointSize(), 11);
     }
 
-    // Every widget: the page it lives on, its class, the box it sits in,
-    // its caption and its tooltip.
-    void widgets_data()
-    {
-        QTest::addColumn<int>("pageIndex");
-        QTest::addColumn<QString>("holder");
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("tip");
-        auto row = [](int p, const char* name, const char* holder, const char* cls, const char* text,
-                      const char* tip = "") {
-            QTest::newRow(name) << p << QString::fromUtf8(holder) << QString::fromUtf8(cls)
-                                << QString::fromUtf8(text) << QString::fromUtf8(tip);
-        };
-        // Page 0
-        row(0, "titolotesti", "", "QLabel", "Testi");
-        row(0, "tiposelezione", "", "QLabel", "Selezione");
-        row(0, "groupBox_5", "", "QGroupBox", "Carattere");
-        row(0, "line", "groupBox_5", "QFrame", "");
-        row(0, "font", "groupBox_5", "QPushButton", "Font");
-        row(0, "lineEdit_textsize", "groupBox_5", "QLineEdit", "");
-        row(0, "fontComboBox", "groupBox_5", "QFontComboBox", "");
-        row(0, "line_5", "groupBox_5", "QFrame", "");
-        row(0, "groupBox_6", "", "QGroupBox", "Angolo");
-        row(0, "angoloTesto", "groupBox_6", "QLineEdit", "");
-        row(0, "groupBox_4", "", "QGroupBox", "Stili");
-        row(0, "checkBoxgrassetto", "groupBox_4", "QCheckBox", "Grassetto");
-        row(0, "checkBoxitalico", "groupBox_4", "QCheckBox", "Italico");
-        row(0, "checkBoxsottolineato", "groupBox_4", "QCheckBox", "Sottolineato");
-        row(0, "checkBoxbarrato", "groupBox_4", "QCheckBox", "Barrato");
-        row(0, "checkBoxsfondo", "groupBox_4", "QCheckBox", "Sfondo");
-        row(0, "Allineamento", "", "QGroupBox", "Allineamento");
-        row(0, "radioButtonSinistra", "Allineamento", "QRadioButton", "Sinistra");
-        row(0, "radioButtonCentrato", "Allineamento", "QRadioButton", "Centrato");
-        row(0, "radioButtonDestra", "Allineamento", "QRadioButton", "Destra");
-        row(0, "inclinazionecomboBox", "", "QComboBox", "");
-        row(0, "comboBoxWeight", "", "QComboBox", "");
-        row(0, "stretchcomboBox", "", "QComboBox", "");
-        row(0, "groupBox_45", "", "QGroupBox", "Modifica dimensioni");
-        row(0, "pushButton_aumentatesto", "groupBox_45", "QPushButton", "+");
-        row(0, "pushButton_diminuiscitesto", "groupBox_45", "QPushButton", "-");
-        // Page 1
-        row(1, "titolocloud", "", "QLabel", "Cloud");
-        row(1, "tiposelezione_cloud", "", "QLabel", "Selezione");
-        row(1, "toolButton_altrosegmento_2", "", "QToolButton", ">", "Altri parametri");
-        row(1, "label_88", "", "QLabel", "Numero di punti: ");
-        row(1, "label_numerodipunti", "", "QLabel", "Numero di punti:");
-        row(1, "groupBox_visibile3d", "", "QGroupBox", "Visibile in 3D");
-        row(1, "checkBox_3dView", "groupBox_visibile3d", "QCheckBox", "Vedi sopra",
-            "Mostra i punti sopra il piano di sezione");
-        row(1, "checkBox_3dView_sotto", "groupBox_visibile3d", "QCheckBox", "Vedi sotto",
-            "Mostra i punti sotto il piano di sezione");
-        row(1, "line_10", "", "QFrame", "");
-        row(1, "groupBox_rotXYZ", "", "QGroupBox", "Rotazioni");
-        row(1, "tabWidget_2", "groupBox_rotXYZ", "QTabWidget", "");
-        row(1, "layoutWidget1", "tab", "QWidget", "");
-        row(1, "dial_cloud_rotX", "layoutWidget1", "QDial", "", "Ruota attorno all'asse X");
-        row(1, "lineEdit_cloud_rotX", "layoutWidget1", "QLineEdit", "", "Ruota attorno all'asse X");
-        row(1, "layoutWidget2", "tab_3", "QWidget", "");
-        row(1, "dial_cloud_rotY", "layoutWidget2", "QDial", "", "Ruota attorno all'asse Y");
-        row(1, "lineEdit_cloud_rotY", "layoutWidget2", "QLineEdit", "", "Ruota attorno all'asse Y");
-        row(1, "layoutWidget3", "tab_2", "QWidget", "");
-        row(1, "dial_cloud_rotZ", "layoutWidget3", "QDial", "", "Ruota attorno all'asse Z");
-        row(1, "lineEdit_cloud_rotZ", "layoutWidget3", "QLineEdit", "", "Ruota attorno all'asse Z");
-        row(1, "line_7", "", "QFrame", "");
-        row(1, "frame_quotariferimento", "", "QFrame", "");
-        row(1, "label_72", "frame_quotariferimento", "QLabel", "Quota");
-        row(1, "lineEdit_quotariferimento", "frame_quotariferimento", "QLineEdit", "",
-            "Quota della nuvola di punti");
-        row(1, "groupBox_53", "", "QGroupBox", "Quota sezione");
-        row(1, "horizontalSlider_quotasezione", "groupBox_53", "QSlider", "", "Quota di sezionamento");
-        row(1, "label_84", "groupBox_53", "QLabel", "Sul piano");
-        row(1, "lineEdit_quotasezione", "groupBox_53", "QLineEdit", "", "Quota di sezionamento");
-        row(1, "label_83", "groupBox_53", "QLabel", "Assoluta");
-        row(1, "label_quotasezione", "groupBox_53", "QLabel", "0");
-        row(1, "groupBox_54", "", "QGroupBox", "Spessore sezione");
-        row(1, "horizontalSlider_spessoresezione", "groupBox_54", "QSlider", "",
-            "Spessore dei punti per la sezione");
-        row(1, "lineEdit_spessoresezione", "groupBox_54", "QLineEdit", "",
-            "Spessore dei punti per la sezione");
-        row(1, "groupBox_55", "", "QGroupBox", "Vedi sezione");
-        row(1, "label_86", "groupBox_55", "QLabel", "Colore in 3D");
-        row(1, "pushButton_coloresezione", "groupBox_55", "ColorButton", "",
-            "Colore del piano di sezionamento in 3D");
-        row(1, "checkBox_coloreinpianta", "groupBox_55", "QCheckBox", "");
-        row(1, "label_85", "groupBox_55", "QLabel", "Colore in pianta");
-        row(1, "pushButton_coloresezione_pianta", "groupBox_55", "ColorButton", "",
-            "Colore della sezione in pianta");
-        row(1, "label_87", "groupBox_55", "QLabel", "Dimensione punti");
-        row(1, "doubleSpinBox_dimensionepunti", "groupBox_55", "QDoubleSpinBox", "");
-        row(1, "groupBox_52", "groupBox_55", "QGroupBox", "Visibilità");
-        row(1, "checkBox_abilitasezione", "groupBox_52", "QCheckBox", "Piano attuale");
-        row(1, "checkBox_abilitasezione3D", "groupBox_52", "QCheckBox", "3D");
-        row(1, "line_8", "groupBox_55", "QFrame", "");
-        row(1, "groupBox_creaoggetto", "groupBox_55", "QGroupBox", "Genera");
-        row(1, "toolButton_puntioggetto", "groupBox_creaoggetto", "QToolButton", "...",
-            "Crea un oggetto con i punti della sezione");
-        row(1, "toolButton_poligonicloud", "groupBox_creaoggetto", "QToolButton", "...",
-            "Genera poligoni dalla nuvola selezionata");
-        row(1, "toolButton_immaginecloud", "groupBox_creaoggetto", "QToolButton", "...",
-            "Genera un'immagine dalla nuvola selezionata");
-        // Page 2
-        row(2, "titolosegmenti", "", "QLabel", "Segmenti");
-        row(2, "tiposelezione_seg", "", "QLabel", "Selezione");
-        row(2, "toolButton_altrosegmento", "", "QToolButton", ">", "Altri parametri");
-        row(2, "comboBox_5", "", "QComboBox", "");
-        row(2, "groupBox_36", "", "QGroupBox", "Lunghezza e angolo");
-        row(2, "comboBox_modificaestremo", "groupBox_36", "QComboBox", "");
-        row(2, "lineEdit_lunghezzasegmento", "groupBox_36", "QLineEdit", "");
-        row(2, "lineEdit_angolosegmento", "groupBox_36", "QLineEdit", "");
-        row(2, "groupBox_25", "", "QGroupBox", "Terminatore");
-        row(2, "label_5", "groupBox_25", "QLabel", "Estremo 1");
-        row(2, "comboBox_terminatore1", "groupBox_25", "Terminatore1ComboBox", "");
-        row(2, "label_6", "groupBox_25", "QLabel", "Estremo 2");
-        row(2, "comboBox_terminatore2", "groupBox_25", "Terminatore2ComboBox", "");
-        row(2, "label_4", "groupBox_25", "QLabel", "Dimensione");
-        row(2, "lineEditDimensioneTerminatore", "groupBox_25", "QLineEdit", "");
-        // Page 3
-        row(3, "label", "", "QLabel", "Quote");
-        row(3, "tiposelezionequote", "", "QLabel", "Selezione");
-        row(3, "carattere", "", "QGroupBox", "Carattere");
-        row(3, "line_2", "carattere", "QFrame", "");
-        row(3, "fontquote", "carattere", "QPushButton", "Font");
-        row(3, "nomecarattere_quote", "carattere", "QLabel", "nomecarattere");
-        row(3, "sizecarattere_2", "carattere", "QLabel", "size");
-        row(3, "arrotondamento", "", "QGroupBox", "Arrotondamento");
-        row(3, "radioButtonNessuno", "arrotondamento", "QRadioButton", "Nessuno");
-        row(3, "radioButton5", "arrotondamento", "QRadioButton", "5");
-        row(3, "radioButton10", "arrotondamento", "QRadioButton", "10");
-        row(3, "label_2", "", "QLabel", "Dimensione marker");
-        row(3, "lineEditDimensioneMarket", "", "QLineEdit", "");
-        row(3, "label_distanzatesto", "", "QLabel", "Distanza testo");
-        row(3, "lineEditDistanzaTesto", "", "QLineEdit", "");
-        row(3, "markercomboBox", "", "MarkerComboBox", "");
-        row(3, "checkBoxFondo", "", "QCheckBox", "Fondo opaco");
-        // Page 4
-        row(4, "comboBox_Poligono", "", "QComboBox", "");
-        row(4, "tiposelezione_poligoni", "", "QLabel", "Selezione");
-        row(4, "toolButton_altrospoligono", "", "QToolButton", ">", "Altri parametri");
-        row(4, "tipochiusura", "", "QGroupBox", "");
-        row(4, "toolButtonPoligonoChiuso", "tipochiusura", "QToolButton", "Chiuso", "Poligono chiuso");
-        row(4, "toolButtonPoligonoAperto", "tipochiusura", "QToolButton", "Aperto", "Poligono aperto");
-        row(4, "arrotondamenti", "", "QGroupBox", "Arrotondamento");
-        row(4, "arrotondaCheckBox", "arrotondamenti", "QCheckBox", "Arrotonda");
-        row(4, "arrotondaSlider", "arrotondamenti", "QSlider", "");
-        row(4, "checkBoxbordivisibili", "", "QCheckBox", "Bordi visibili");
-        row(4, "checkBox_sfondoopacopol", "", "QCheckBox", "Sfondo opaco");
-        row(4, "groupBox_docfa", "", "QGroupBox", "DOCFA");
-        row(4, "checkBox_visualizzapoligoni", "groupBox_docfa", "QCheckBox", "Visualizza poligoni");
-        row(4, "label_75", "groupBox_docfa", "QLabel", "Tipologia");
-        row(4, "comboBox_tipologia", "groupBox_docfa", "QComboBox", "");
-        row(4, "toolBox_Poligono3D", "", "QToolBox", "");
-        row(4, "page_Solaio", "toolBox_Poligono3D", "QWidget", "");
-        row(4, "groupBox_Solaio", "page_Solaio", "QGroupBox", "");
-        row(4, "label_32", "groupBox_Solaio", "QLabel", "Scorri");
-        row(4, "toolButtonscorrimeno", "groupBox_Solaio", "QToolButton", "-");
-        row(4, "toolButtonscorripiu", "groupBox_Solaio", "QToolButton", "+");
-        row(4, "label_spessoresolaio", "groupBox_Solaio", "QLabel", "Spessore");
-        row(4, "lineEdit_spessoresolaio", "groupBox_Solaio", "QLineEdit", "");
-        row(4, "label_quotasolaio", "groupBox_Solaio", "QLabel", "Quota");
-        row(4, "lineEdit_quotasolaio", "groupBox_Solaio", "QLineEdit", "");
-        row(4, "label_materialisolaio", "groupBox_Solaio", "QLabel", "Materiali");
-        row(4, "checkBox_solaiosopra", "groupBox_Solaio", "QCheckBox", "Sopra");
-        row(4, "comboBox_materialesolaiosopra", "groupBox_Solaio", "MaterialiComboBox", "");
-        row(4, "checkBox_solaiofianchi", "groupBox_Solaio", "QCheckBox", "Fianchi");
-        row(4, "comboBox_materialesolaiofianchi", "groupBox_Solaio", "MaterialiComboBox", "");
-        row(4, "checkBox_solaiosotto", "groupBox_Solaio", "QCheckBox", "Sotto");
-        row(4, "comboBox_solaiosotto", "groupBox_Solaio", "MaterialiComboBox", "");
-        row(4, "checkBox_solaiosmussa", "groupBox_Solaio", "QCheckBox", "Smussa");
-        row(4, "groupBox_stratigrafiasolai", "page_Solaio", "QGroupBox", "Sratigrafia");
-        row(4, "comboBox_stratigrafiasolai", "groupBox_stratigrafiasolai", "QComboBox", "");
-        row(4, "page_Tetto", "toolBox_Poligono3D", "QWidget", "");
-        row(4, "groupBox_18", "page_Tetto", "QGroupBox", "");
-        row(4, "label_55", "groupBox_18", "QLabel", "Pendenza");
-        row(4, "lineEdit_solaiopendenza", "groupBox_18", "QLineEdit", "");
-        row(4, "radioButtongradi", "groupBox_18", "QRadioButton", "°");
-        row(4, "radioButton_percentuale", "groupBox_18", "QRadioButton", "%");
-        row(4, "checkBox_complaneritavertici", "groupBox_18", "QCheckBox", "Complanarità");
-        row(4, "frame_4", "", "QFrame", "");
-        row(4, "line_4", "frame_4", "QFrame", "");
-        row(4, "label_78", "frame_4", "QLabel", "Numero vertici:");
-        row(4, "numeroVertici", "frame_4", "QLabel", "0");
-        row(4, "pushButton_rigeneraMisure", "frame_4", "QPushButton", "Rigenera misure");
-        // Page 5
-        row(5, "label_Mesh", "", "QLabel", "Mesh");
-        row(5, "tiposelezionemesh", "", "QLabel", "Selezione");
-        row(5, "toolButton_altromesh", "", "QToolButton", ">", "Altri parametri");
-        row(5, "toolBox_dati", "", "QToolBox", "");
-        row(5, "page_datimesh", "toolBox_dati", "QWidget", "");
-        row(5, "label_quotamesh", "page_datimesh", "QLabel", "Quota");
-        row(5, "lineEdit_quotamesh", "page_datimesh", "QLineEdit", "");
-        row(5, "checkBox_meshbordivisibili", "page_datimesh", "QCheckBox", "Bordi visibili");
-        row(5, "checkBox_reticolovisibile", "page_datimesh", "QCheckBox", "Reticolo visibile");
-        row(5, "groupBox_20", "page_datimesh", "QGroupBox", "Materiale");
-        row(5, "comboBox_materialemesh", "groupBox_20", "MaterialiComboBox", "");
-        row(5, "checkBox_meshsmussa", "groupBox_20", "QCheckBox", "Smussa bordi");
-        row(5, "label_34", "groupBox_20", "QLabel", "Tipo di mappatura");
-        row(5, "comboBox_mappaturamesh", "groupBox_20", "QComboBox", "");
-        row(5, "frame_2", "page_datimesh", "QFrame", "");
-        row(5, "page_tracciamentomesh", "toolBox_dati", "QWidget", "");
-        row(5, "label_spessoresolaio_2", "page_tracciamentomesh", "QLabel", "Numero colonne");
-        row(5, "lineEdit_numerocolonnemesh", "page_tracciamentomesh", "QLineEdit", "");
-        row(5, "label_quotasolaio_3", "page_tracciamentomesh", "QLabel", "Numero righe");
-        row(5, "lineEdit_numerorighemesh", "page_tracciamentomesh", "QLineEdit", "");
-        row(5, "label_pendenza", "page_tracciamentomesh", "QLabel", "Pendenza");
-        row(5, "lineEdit_meshpendenza", "page_tracciamentomesh", "QLineEdit", "");
-        row(5, "radioButtongradimesh", "page_tracciamentomesh", "QRadioButton", "°");
-        row(5, "radioButton_percentualemesh", "page_tracciamentomesh", "QRadioButton", "%");
-        row(5, "frame_3", "", "QFrame", "");
-        // Page 6
-        row(6, "comboBox", "", "QComboBox", "");
-        row(6, "tiposelezione_poligoni_2", "", "QLabel", "Selezione");
-        row(6, "toolButton_altrocerchio", "", "QToolButton", ">", "Altri parametri");
-        row(6, "groupBox_7", "", "QGroupBox", "Raggi");
-        row(6, "label_10", "groupBox_7", "QLabel", "x");
-        row(6, "lineEditRaggioX", "groupBox_7", "QLineEdit", "");
-        row(6, "label_11", "groupBox_7", "QLabel", "y");
-        row(6, "lineEditRaggioY", "groupBox_7", "QLineEdit", "");
-        row(6, "checkBoxCollegati", "groupBox_7", "QCheckBox", "Collegati");
-        row(6, "checkBox_sfondoopacocerchio", "groupBox_7", "QCheckBox", "Sfondo opaco");
-        row(6, "checkBox_bordovisibileCerchio", "groupBox_7", "QCheckBox", "Bordo visibile");
-        row(6, "stackedWidgetCerchio", "", "QStackedWidget", "");
-        row(6, "Cerchio", "stackedWidgetCerchio", "QWidget", "");
-        row(6, "page3D", "stackedWidgetCerchio", "QWidget", "");
-        row(6, "groupBox_16", "page3D", "QGroupBox", "3D");
-        row(6, "label_23", "groupBox_16", "QLabel", "Quota");
-        row(6, "lineEditQuotaC", "groupBox_16", "QLineEdit", "");
-        row(6, "label_24", "groupBox_16", "QLabel", "Altezza");
-        row(6, "lineEditAltezzaC", "groupBox_16", "QLineEdit", "");
-        row(6, "label_25", "groupBox_16", "QLabel", "Materiale");
-        row(6, "comboBoxMaterialeC", "groupBox_16", "MaterialiComboBox", "");
-        row(6, "checkBox_smussa_cilindro", "groupBox_16", "QCheckBox", "Smussa");
-        row(6, "page_10", "stackedWidgetCerchio", "QWidget", "");
-        // Page 7
-        row(7, "titoloarchi", "", "QLabel", "Archi");
-        row(7, "tiposelezione_poligoni_3", "", "QLabel", "Selezione");
-        row(7, "toolButton_altroarco", "", "QToolButton", ">", "Altri parametri");
-        row(7, "groupBox_8", "", "QGroupBox", "Tipo");
-        row(7, "toolButton_arcoaperto", "groupBox_8", "QToolButton", "", "Arco aperto");
-        row(7, "toolButton_arcoconsettore", "groupBox_8", "QToolButton", "", "Settore di cerchio");
-        row(7, "groupBox_9", "", "QGroupBox", "Dati");
-        row(7, "label_12", "groupBox_9", "QLabel", "Raggio");
-        row(7, "raggioArco", "groupBox_9", "QLineEdit", "");
-        row(7, "label_13", "groupBox_9", "QLabel", "Angolo iniziale");
-        row(7, "angoloIniziale", "groupBox_9", "QLineEdit", "");
-        row(7, "label_14", "groupBox_9", "QLabel", "Angolo finale");
-        row(7, "angoloFinale", "groupBox_9", "QLineEdit", "");
-        row(7, "checkBox_bordovisibileArco", "", "QCheckBox", "Bordo visibile");
-        row(7, "checkBox_sfondoopacoarco", "", "QCheckBox", "Sfondo opaco");
-        // Page 8
-        row(8, "comboBoxRettangolo", "", "QComboBox", "");
-        row(8, "tiposelezione_poligoni_5", "", "QLabel", "Selezione");
-        row(8, "toolButton_altrorettangolo", "", "QToolButton", ">", "Altri parametri");
-        row(8, "groupBox_13", "", "QGroupBox", "Dimensioni");
-        row(8, "label_18", "groupBox_13", "QLabel", "x");
-        row(8, "lineEditBase", "groupBox_13", "QLineEdit", "");
-        row(8, "label_19", "groupBox_13", "QLabel", "y");
-        row(8, "lineEditAltezza", "groupBox_13", "QLineEdit", "");
-        row(8, "checkBoxCollegati_2", "groupBox_13", "QCheckBox", "Collegati");
-        row(8, "checkBox_bordovisibileRettangolo", "groupBox_13", "QCheckBox", "Bordo visibile");
-        row(8, "checkBox_sfondoopacorett", "groupBox_13", "QCheckBox", "Sfondo opaco");
-        row(8, "stackedWidget_Rettangolo", "", "QStackedWidget", "");
-        row(8, "prismapiramide", "stackedWidget_Rettangolo", "QWidget", "");
-        row(8, "groupBox_17", "prismapiramide", "QGroupBox", "3D");
-        row(8, "label_26", "groupBox_17", "QLabel", "Quota");
-        row(8, "lineEditQuotaR", "groupBox_17", "QLineEdit", "0123");
-        row(8, "label_27", "groupBox_17", "QLabel", "Altezza");
-        row(8, "lineEditAltezzaR", "groupBox_17", "QLineEdit", "");
-        row(8, "label_28", "groupBox_17", "QLabel", "Materiale");
-        row(8, "comboBoxMaterialeR", "groupBox_17", "MaterialiComboBox", "");
-        row(8, "page_docfa", "stackedWidget_Rettangolo", "QWidget", "");
-        row(8, "groupBox_docfa_rettangoli_2", "page_docfa", "QGroupBox", "DOCFA");
-        row(8, "checkBox_visualizzapoligoni_2", "groupBox_docfa_rettangoli_2", "QCheckBox",
-            "Visualizza poligoni");
-        row(8, "label_80", "groupBox_docfa_rettangoli_2", "QLabel", "Tipologia");
-        row(8, "comboBox_tipologia_rettangoli", "groupBox_docfa_rettangoli_2", "QComboBox", "");
-    }
+    // Every widget of pages 0 to 8, from the form tests' one table: the
+    // page it lives on, its class, the box it sits in, its caption and its
+    // tooltip.
+    void widgets_data() { addFormWidgetData(0, 8); }
 
     void widgets()
     {
-        QFETCH(int, pageIndex);
-        QFETCH(QString, holder);
-        QFETCH(QString, cls);
-        QFETCH(QString, text);
-        QFETCH(QString, tip);
-        const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QWidget* w = find(name);
-        QVERIFY(w);
-        QVERIFY2(page(pageIndex)->isAncestorOf(w), "on another page");
-        if (!holder.isEmpty()) {
-            QWidget* box = find(holder);
-            QVERIFY(box);
-            QVERIFY2(box->isAncestorOf(w), qPrintable(QStringLiteral("not inside ") + holder));
-        }
-        QCOMPARE(formClassOf(w), cls);
-        QCOMPARE(caption(w), text);
-        QCOMPARE(w->toolTip(), tip);
+        QFETCH(int, row);
+        const FormWidgetRow& expected = formWidgetRows().at(row);
+        compareFormWidget(m_w, page(expected.page), expected);
     }
 
     // The rows of each holder in on-screen order (rows flattened).
@@ -550,66 +248,15 @@ private slots:
         QCOMPARE(names, expected);
     }
 
-    // Layout metrics of the pages and boxes: spacing and final margins.
-    void layoutMetrics_data()
-    {
-        QTest::addColumn<int>("spacing");
-        QTest::addColumn<QMargins>("margins");
-        const QMargins two(2, 2, 2, 2);
-        const QMargins eleven(11, 11, 11, 11);
-        const QMargins none(0, 0, 0, 0);
-        auto row = [](const char* holder, int spacing, QMargins m) { QTest::newRow(holder) << spacing << m; };
-        row("page_testo", 2, two);
-        row("groupBox_5", 6, two);
-        row("groupBox_6", 0, two);
-        row("groupBox_4", 6, two);
-        row("groupBox_45", 6, two);
-        row("page_Cloud", 6, eleven);
-        row("groupBox_visibile3d", 6, none);
-        row("groupBox_rotXYZ", 0, none);
-        row("layoutWidget1", 0, none);
-        row("groupBox_53", 1, QMargins(2, 2, 2, 6));
-        row("groupBox_54", 6, two);
-        row("groupBox_55", 6, two);
-        row("page_segmenti", 1, two);
-        row("groupBox_36", 1, two);
-        row("groupBox_25", 1, two);
-        row("page_quote", 2, two);
-        row("carattere", 2, two);
-        row("arrotondamento", 4, QMargins(4, 4, 4, 4));
-        row("page_poligono", 1, two);
-        row("arrotondamenti", 0, two);
-        row("groupBox_docfa", 1, two);
-        row("page_Solaio", 6, two);
-        row("groupBox_Solaio", 0, two);
-        row("groupBox_stratigrafiasolai", 6, QMargins(2, 2, 2, 10));
-        row("page_Tetto", 6, eleven);
-        row("frame_4", 1, two);
-        row("page_mesh", 1, two);
-        row("page_datimesh", 6, two);
-        row("groupBox_20", 6, two);
-        row("page_tracciamentomesh", 6, eleven);
-        row("page_cerchi", 2, two);
-        row("groupBox_7", 6, QMargins(2, 2, 2, 4));
-        row("page3D", 6, two);
-        row("page_archi", 2, two);
-        row("groupBox_8", 6, eleven);
-        row("groupBox_9", 6, two);
-        row("page_rettangolo", 2, two);
-        row("groupBox_13", 0, two);
-        row("groupBox_17", 1, two);
-        row("page_docfa", 6, eleven);
-        row("groupBox_docfa_rettangoli_2", 6, eleven);
-    }
+    // Spacing and final margins of every layout of the form, from the one
+    // table the form tests share.
+    void layoutMetrics_data() { addFormLayoutData(); }
 
     void layoutMetrics()
     {
         QFETCH(int, spacing);
         QFETCH(QMargins, margins);
-        QWidget* holder = find(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(holder && holder->layout());
-        QCOMPARE(holder->layout()->spacing(), spacing);
-        QCOMPARE(holder->layout()->contentsMargins(), margins);
+        compareFormLayout(find(QString::fromLatin1(QTest::currentDataTag())), spacing, margins);
     }
 
     // A margin of -1 is the style's own: never 2, never 11 by accident.

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDial>
@@ -52,6 +54,27 @@ enum Cursor { Hand, NoCursor };
 class TestFormPalette : public QObject
 {
     Q_OBJECT
+
+    // The checks that only read the form share one window and one bare
+    // form; the ones that click make their own window.
+    std::unique_ptr<MainWindow> m_shared;
+    std::unique_ptr<QMainWindow> m_bare;
+    Ui::MainWindow m_form;
+
+    const MainWindow& sharedWindow()
+    {
+        if (!m_shared)
+            m_shared = std::make_unique<MainWindow>();
+        return *m_shared;
+    }
+    const Ui::MainWindow& bareForm()
+    {
+        if (!m_bare) {
+            m_bare = std::make_unique<QMainWindow>();
+            m_form.setupUi(m_bare.get());
+        }
+        return m_form;
+    }
 
 private slots:
     // --- the kind buttons and their page contract ---
@@ -450,10 +473,7 @@ private slots:
 
         // The form as setupUi leaves it; start-up later gives some buttons
         // menus and default actions.
-        QMainWindow bare;
-        Ui::MainWindow form;
-        form.setupUi(&bare);
-        auto* b = child<QAbstractButton>(form.dockWidgetContents, name);
+        auto* b = child<QAbstractButton>(bareForm().dockWidgetContents, name);
         QVERIFY2(b, qPrintable(name));
         QCOMPARE(QString::fromLatin1(b->metaObject()->className()), cls);
         QCOMPARE(parentName(b), parent);
@@ -542,7 +562,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        MainWindow w;
+        const MainWindow& w = sharedWindow();
         QWidget* widget = child(w.ui->dockWidgetContents, name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), place);
@@ -570,7 +590,7 @@ private slots:
         QFETCH(QString, stack);
         QFETCH(QStringList, pages);
         QFETCH(QStringList, boxes);
-        MainWindow w;
+        const MainWindow& w = sharedWindow();
         auto* s = child<QStackedWidget>(w.ui->dockWidgetContents, stack);
         QVERIFY(s);
         QCOMPARE(s->count(), pages.size());
@@ -720,7 +740,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        MainWindow w;
+        const MainWindow& w = sharedWindow();
         QWidget* widget = child(w.ui->dockWidgetVector3d, name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), cls);
@@ -787,7 +807,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, items);
-        MainWindow w;
+        const MainWindow& w = sharedWindow();
         auto* combo = child<QComboBox>(w.ui->dockWidgetVector3d, name);
         QVERIFY(combo);
         QStringList texts;

@@ -23,7 +23,7 @@ QByteArray record(cameraItem& cam)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    out.setVersion(19);
+    out.setVersion(_DataStream_);
     cam.serialize(out);
     return bytes;
 }
@@ -116,7 +116,7 @@ void TestCameraItem::recordRoundTrip()
     cameraItem back(QLineF(), nullptr);
     back.setMyDocument(m_w);
     QDataStream in(record(source));
-    in.setVersion(19);
+    in.setVersion(_DataStream_);
     back.deserialize(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -150,7 +150,7 @@ void TestCameraItem::series105KeepsNewerFields()
         QBuffer b(&tail);
         b.open(QIODevice::WriteOnly);
         QDataStream out(&b);
-        out.setVersion(19);
+        out.setVersion(_DataStream_);
         out << source.coloreFondoVettoriale() << QVector<bool>{true} << QVector<int>() << QVector<double>()
             << QVector<QString>{QString()};
     }
@@ -163,7 +163,7 @@ void TestCameraItem::series105KeepsNewerFields()
     back.setVediLineeCamera(false);
     m_w->setFileVersion(105);
     QDataStream in(bytes);
-    in.setVersion(19);
+    in.setVersion(_DataStream_);
     back.deserialize(in);
     m_w->setFileVersion(serieDocumento);
     QCOMPARE(in.status(), QDataStream::Ok);

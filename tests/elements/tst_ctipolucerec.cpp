@@ -22,7 +22,7 @@ QByteArray record(CTipoLuceRec& light)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    out.setVersion(19);
+    out.setVersion(_DataStream_);
     out << light;
     return bytes;
 }
@@ -30,7 +30,7 @@ QByteArray record(CTipoLuceRec& light)
 void readInto(const QByteArray& bytes, CTipoLuceRec& light)
 {
     QDataStream in(bytes);
-    in.setVersion(19);
+    in.setVersion(_DataStream_);
     in >> light;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -209,7 +209,7 @@ void TestCTipoLuceRec::recordWithoutOuterAngle()
         QBuffer b(&head);
         b.open(QIODevice::WriteOnly);
         QDataStream out(&b);
-        out.setVersion(19);
+        out.setVersion(_DataStream_);
         out << probe.rect() << probe.pos() << probe.codice() << probe.transform() << probe.zValue()
             << probe.lightColor() << probe.intensity() << probe.accesa() << probe.pos3D()
             << probe.constantAttenuation() << probe.linearAttenuation() << probe.quadraticAttenuation()
@@ -230,7 +230,7 @@ void TestCTipoLuceRec::recordWithoutOuterAngle()
     QBuffer b2;
     b2.open(QIODevice::ReadWrite);
     QDataStream out(&b2);
-    out.setVersion(19);
+    out.setVersion(_DataStream_);
     out << narrow.rect() << narrow.pos() << narrow.codice() << narrow.transform() << narrow.zValue()
         << narrow.lightColor() << narrow.intensity() << narrow.accesa() << narrow.pos3D()
         << narrow.constantAttenuation() << narrow.linearAttenuation() << narrow.quadraticAttenuation()

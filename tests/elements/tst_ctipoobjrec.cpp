@@ -10,6 +10,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -29,7 +30,12 @@ class TestCTipoObjRec : public QObject
 {
     Q_OBJECT
 
+    // Each test works on a fresh floor of one shared window.
+    FloorFixture m_fixture;
+
 private slots:
+    void init() { m_fixture.begin(); }
+    void cleanup() { m_fixture.end(); }
     void recordRoundTrip();
     void emptyObject();
     void damagedRecordStops_data();
@@ -40,7 +46,7 @@ private slots:
 
 void TestCTipoObjRec::recordRoundTrip()
 {
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     CTipoLucRec* floor = w.currentLayer();
     auto* source = new CTipoObjRec(floor, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), source, &w);
@@ -90,7 +96,7 @@ void TestCTipoObjRec::recordRoundTrip()
 
 void TestCTipoObjRec::emptyObject()
 {
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     CTipoObjRec source(nullptr, &w);
     const QByteArray bytes = recordOf(&source);
     CTipoObjRec copy(nullptr, &w);
@@ -116,7 +122,7 @@ void TestCTipoObjRec::damagedRecordStops_data()
 void TestCTipoObjRec::damagedRecordStops()
 {
     QFETCH(int, damage);
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     CTipoObjRec source(nullptr, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), &source, &w);
     QByteArray bytes = recordOf(&source);
@@ -151,7 +157,7 @@ void TestCTipoObjRec::damagedRecordStops()
 
 void TestCTipoObjRec::copyDuplicatesChildren()
 {
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     CTipoLucRec* floor = w.currentLayer();
     auto* source = new CTipoObjRec(floor, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), source, &w);
@@ -168,7 +174,7 @@ void TestCTipoObjRec::copyDuplicatesChildren()
 
 void TestCTipoObjRec::groupingKeepsPlaceAndNames()
 {
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     CTipoLucRec* floor = w.currentLayer();
     for (int round = 1; round <= 3; ++round) {
         auto* a = new CTipoSegRec(QLineF(100, 100, 300, 100), floor, &w);

@@ -45,7 +45,7 @@ QByteArray writeRecord(CTipoSegRec& seg)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    out.setVersion(19);
+    out.setVersion(_DataStream_);
     out << seg;
     return bytes;
 }
@@ -53,7 +53,7 @@ QByteArray writeRecord(CTipoSegRec& seg)
 void readRecord(const QByteArray& bytes, CTipoSegRec& seg, bool whole = true)
 {
     QDataStream in(bytes);
-    in.setVersion(19);
+    in.setVersion(_DataStream_);
     in >> seg;
     QCOMPARE(in.status(), QDataStream::Ok);
     if (whole)
@@ -593,7 +593,7 @@ void TestCTipoSegRec::recordSeries111HasNoOpacity()
         QBuffer b(&head);
         b.open(QIODevice::WriteOnly);
         QDataStream out(&b);
-        out.setVersion(19);
+        out.setVersion(_DataStream_);
         out << probe.line() << probe.pen() << probe.pos() << probe.transform() << 0.0 << 0.0
             << QPointF() << qint32(0) << qint32(0) << qint32(1) << 0.0 << 0.0 << qint32(nessuno)
             << qint32(nessuno) << 15.0 << 0.0;
@@ -964,9 +964,15 @@ void TestCTipoSegRec::pressBesideSegmentPicksIt()
     view->setTransform(QTransform::fromScale(zoom, zoom));
     CTipoSegRec* seg = makeSegment(QLineF(0, 0, 200 / zoom, 0));
     seg->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    // Every kind may be picked, whatever the tool.
+    // Every kind may be picked, whatever the tool. Picking is the selection
+    // state's: a press while drawing starts an element of the tool.
     m_w->selezionaTutto = true;
-    const auto restore = qScopeGuard([this] { m_w->selezionaTutto = false; });
+    const bool drawing = m_w->modoDisegno;
+    m_w->modoDisegno = false;
+    const auto restore = qScopeGuard([this, drawing] {
+        m_w->selezionaTutto = false;
+        m_w->modoDisegno = drawing;
+    });
     view->centerOn(seg->getCenter());
     QCoreApplication::processEvents();
     const QPoint onLine = view->mapFromScene(seg->getCenter());

@@ -60,7 +60,7 @@ QByteArray record(CTipoTxtRec& text)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
+    out.setVersion(_DataStream_);
     text.serialize(out);
     return bytes;
 }
@@ -73,7 +73,7 @@ QByteArray oldRecord(int series, qreal opacity9, qreal opacity17, bool dimFix, Q
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
+    out.setVersion(_DataStream_);
     out << QStringLiteral("<p>uno</p><p>due</p>") << 30.0 << 2.0 << QPointF(7, 8) << QFont("Courier", 9)
         << QTransform().scale(2, 2) << true << QColor(Qt::yellow) << opacity9 << QColor(Qt::darkGreen) << 4.0
         << dimFix << true << frame << (dimFix ? frame.width() : -1.0) << qint32(alignment);
@@ -224,7 +224,7 @@ void TestCTipoTxtRec::recordRoundTrip()
     m_window->scene()->setzValueMassimo(5);
     CTipoTxtRec back(m_floor, m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     back.deserialize(in);
     QVERIFY(in.atEnd());
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -269,7 +269,7 @@ void TestCTipoTxtRec::oldSeries()
     m_window->setFileVersion(series);
     CTipoTxtRec text(m_floor, m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     text.deserialize(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -285,7 +285,7 @@ void TestCTipoTxtRec::frameTooSmall()
     const QByteArray bytes = oldRecord(serieDocumento, 1, 1, true, QRectF(0, 0, 0.5, 30), 1, {});
     CTipoTxtRec text(m_floor, m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     text.deserialize(in);
     QCOMPARE(text.rectDraw(), QRectF(0, 0, 10, 30));
 }
@@ -303,7 +303,7 @@ void TestCTipoTxtRec::alignment()
     const QByteArray bytes = oldRecord(serieDocumento, 1, 1, dimFix, QRectF(0, 0, 100, 50), Qt::AlignRight, {});
     CTipoTxtRec text(m_floor, m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     text.deserialize(in);
     int blocks = 0;
     for (QTextBlock b = text.document()->begin(); b.isValid(); b = b.next(), ++blocks)
@@ -314,7 +314,7 @@ void TestCTipoTxtRec::alignment()
     CTipoTxtRec plain(m_floor, m_window);
     QByteArray again = record(plain);
     QDataStream scan(again);
-    scan.setVersion(QDataStream::Qt_5_15);
+    scan.setVersion(_DataStream_);
     QString html;
     qreal r, s, o, z, w;
     QPointF p;
@@ -333,14 +333,14 @@ void TestCTipoTxtRec::documentMargin()
     {
         CTipoTxtRec text(m_floor, m_window);
         QDataStream in(oldRecord(serieDocumento, 1, 1, false, QRectF(), 0, {}));
-        in.setVersion(QDataStream::Qt_5_15);
+        in.setVersion(_DataStream_);
         text.deserialize(in);
         QCOMPARE(text.document()->documentMargin(), 0.0);
     }
     {
         CTipoTxtRec text(m_floor, m_window);
         QDataStream in(oldRecord(serieDocumento, 1, 1, false, QRectF(), 0, { 3.5 }));
-        in.setVersion(QDataStream::Qt_5_15);
+        in.setVersion(_DataStream_);
         text.deserialize(in);
         QCOMPARE(text.document()->documentMargin(), 3.5);
     }
@@ -705,13 +705,13 @@ void TestCTipoTxtRec::blockReader()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         block.serializeDaDXF(out);
     }
     CTipoLucRec back;
     back.setMyDocument(m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     QVERIFY(back.deserializeDaDXF(in));
     CTipoTxtRec* read = nullptr;
     int grips = 0;
@@ -845,7 +845,7 @@ void TestCTipoTxtRec::readTextBuiltOnFirstUse()
 
     auto* text = new CTipoTxtRec(m_floor, m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     text->deserialize(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(!text->documentoCostruito());
@@ -888,7 +888,7 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
     const QByteArray bytes = record(source);
     auto* text = new CTipoTxtRec(m_floor, m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     text->deserialize(in);
     QVERIFY(!text->documentoCostruito());
 
@@ -906,7 +906,7 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
     // always has the text drawn.
     auto* other = new CTipoTxtRec(m_floor, m_window);
     QDataStream again(bytes);
-    again.setVersion(QDataStream::Qt_5_15);
+    again.setVersion(_DataStream_);
     other->deserialize(again);
     QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);

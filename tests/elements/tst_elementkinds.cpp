@@ -1,5 +1,6 @@
 #include "elements/elementkinds.h"
 
+#include <QGraphicsRectItem>
 #include <QSet>
 #include <QtTest>
 
@@ -68,6 +69,21 @@ const QVector<Built>& builtClasses()
     return list;
 }
 
+// An element answering any type code, for the questions asked of the code alone.
+class AnyKind : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    explicit AnyKind(int code, QGraphicsItem* parent = nullptr)
+        : QGraphicsRectItem(parent)
+        , m_code(code)
+    {
+    }
+    int type() const override { return QGraphicsItem::UserType + m_code; }
+
+private:
+    int m_code;
+};
+
 const K::Kind* rowOfClass(const char* className)
 {
     for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
@@ -96,6 +112,10 @@ private slots:
     void panelPagesMatchThePalette();
     void names_data();
     void names();
+    void traits_data();
+    void traits();
+    void partOfParent_data();
+    void partOfParent();
 };
 
 void TestElementKinds::codesAreUniqueAndFound()
@@ -256,6 +276,113 @@ void TestElementKinds::names()
     QFETCH(int, code);
     QFETCH(QString, name);
     QCOMPARE(K::nomeTipo(code), name);
+}
+
+void TestElementKinds::traits_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("drawing");        // a drawing element of its own
+    QTest::addColumn<bool>("editableLabels"); // its labels count as drawing elements
+    QTest::addColumn<bool>("adornment");      // a label or a grip
+    QTest::addColumn<bool>("gripsOnDemand");
+    QTest::addColumn<bool>("gripsReshape");
+    QTest::addColumn<bool>("groupable");
+    QTest::addColumn<bool>("gripsWithoutVertices");
+    QTest::addColumn<int>("repair");
+    QTest::addColumn<int>("partOf");
+    const bool o = false;
+    const bool X = true;
+    // clang-format off
+    //                                                 draw  edLab adorn onDem resh  group noVtx repair                partOf
+    QTest::newRow("floor")       << TYPE_PIANI          << o  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("object")      << TYPE_OGGETTI        << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << TYPE_INFISSO;
+    QTest::newRow("image")       << TYPE_IMMAGINI       << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("segment")     << TYPE_SEGMENTI       << X  << o  << o  << X  << X  << X  << X  << int(K::RepairEnds)     << 0;
+    QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("polygon")     << TYPE_POLYGON        << X  << o  << o  << o  << X  << X  << o  << int(K::RepairRebuild)  << TYPE_WALL;
+    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("arc")         << TYPE_ARC            << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("text")        << TYPE_TEXT           << X  << o  << o  << X  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << X  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("rectangle")   << TYPE_RECT           << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("stairs")      << TYPE_STAIRS         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("mesh")        << TYPE_MESH           << X  << o  << o  << o  << X  << X  << o  << int(K::RepairPosition) << 0;
+    QTest::newRow("print floor") << TYPE_PICT           << o  << o  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("light")       << TYPE_LIGHT          << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("opening")     << TYPE_OPENING        << X  << X  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("point")       << TYPE_PUNTO          << X  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dxf grip")    << TYPE_HANDLEDXF      << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("frame")       << TYPE_INFISSO        << o  << o  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("cloud")       << TYPE_CLOUD          << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
+    // clang-format on
+}
+
+void TestElementKinds::traits()
+{
+    QFETCH(int, code);
+    QFETCH(bool, drawing);
+    QFETCH(bool, editableLabels);
+    QFETCH(bool, adornment);
+    QFETCH(bool, gripsOnDemand);
+    QFETCH(bool, gripsReshape);
+    QFETCH(bool, groupable);
+    QFETCH(bool, gripsWithoutVertices);
+    QFETCH(int, repair);
+    QFETCH(int, partOf);
+
+    AnyKind item(code);
+    QCOMPARE(K::hasTrait(&item, K::Drawing), drawing);
+    QCOMPARE(K::hasTrait(&item, K::EditableLabels), editableLabels);
+    QCOMPARE(K::hasTrait(&item, K::Adornment), adornment);
+    QCOMPARE(K::hasTrait(&item, K::GripsOnDemand), gripsOnDemand);
+    QCOMPARE(K::hasTrait(&item, K::GripsReshape), gripsReshape);
+    QCOMPARE(K::hasTrait(&item, K::Groupable), groupable);
+    QCOMPARE(K::hasTrait(&item, K::GripsWithoutVertices), gripsWithoutVertices);
+    QCOMPARE(int(K::repairOf(&item)), repair);
+    QCOMPARE(K::of(&item)->partOf, partOf);
+
+    // The element base answers from the same rows: the element itself, and
+    // a label of it, which counts only where the owner's labels are texts of
+    // their own.
+    QCOMPARE(item.isGraphicsElement(), drawing);
+    auto* label = new AnyKind(TYPE_LABEL, &item);
+    QCOMPARE(label->isGraphicsElement(), editableLabels);
+    QVERIFY(!K::isPartOfParent(label));
+}
+
+void TestElementKinds::partOfParent_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("parentCode");
+    QTest::addColumn<bool>("part");
+    QTest::newRow("object in a frame") << TYPE_OGGETTI << TYPE_INFISSO << true;
+    QTest::newRow("object in an object") << TYPE_OGGETTI << TYPE_OGGETTI << false;
+    QTest::newRow("object on its own") << TYPE_OGGETTI << 0 << false;
+    QTest::newRow("polygon in a wall") << TYPE_POLYGON << TYPE_WALL << true;
+    QTest::newRow("polygon in a frame") << TYPE_POLYGON << TYPE_INFISSO << false;
+    QTest::newRow("polygon in a floor") << TYPE_POLYGON << TYPE_PIANI << false;
+    QTest::newRow("segment in a wall") << TYPE_SEGMENTI << TYPE_WALL << false;
+}
+
+void TestElementKinds::partOfParent()
+{
+    QFETCH(int, code);
+    QFETCH(int, parentCode);
+    QFETCH(bool, part);
+    AnyKind parent(parentCode);
+    auto* item = new AnyKind(code, parentCode ? &parent : nullptr);
+    std::unique_ptr<AnyKind> alone(parentCode ? nullptr : item);
+    QCOMPARE(K::isPartOfParent(item), part);
 }
 
 VELTOCAD_TEST_MAIN(TestElementKinds)

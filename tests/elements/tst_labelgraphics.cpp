@@ -179,11 +179,11 @@ void TestLabelGraphics::recordDropsFormats()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         label->copia(out);
     }
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     qint32 typeWord = 0;
     in >> typeWord;
     QCOMPARE(typeWord, qint32(65541));

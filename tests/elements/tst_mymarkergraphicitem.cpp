@@ -288,7 +288,7 @@ void TestMyMarkerGraphicItem::record()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         out << QPointF(5, 6) << QPen(Qt::red, 3) << 120.0 << QStringLiteral("P7") << qint32(cerchio)
             << QTransform().rotate(30) << 9.0 << qint32(3) << 9.0;
         if (series >= 105)
@@ -301,7 +301,7 @@ void TestMyMarkerGraphicItem::record()
     auto* marker = new MyMarkerGraphicItem(m_floor);
     marker->setMyDocument(m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     marker->deserialize(in);
     QVERIFY(in.atEnd());
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -331,11 +331,11 @@ void TestMyMarkerGraphicItem::roundTrip()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         marker.copia(out);
     }
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     qint32 typeWord = 0;
     in >> typeWord;
     QCOMPARE(typeWord, qint32(65550));

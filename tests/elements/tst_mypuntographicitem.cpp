@@ -52,7 +52,7 @@ QByteArray record(MyPuntoGraphicItem& point)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
+    out.setVersion(_DataStream_);
     point.serialize(out);
     return bytes;
 }
@@ -253,12 +253,12 @@ void TestMyPuntoGraphicItem::recordRoundTrip()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         point.copia(out);
     }
     // Thickness chosen after the pen was made, as the panel may do.
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     qint32 typeWord = 0;
     in >> typeWord;
     QCOMPARE(typeWord, qint32(65562));
@@ -288,7 +288,7 @@ void TestMyPuntoGraphicItem::recordRoundTrip()
     MyPuntoGraphicItem again(m_floor);
     again.setMyDocument(m_window);
     QDataStream in2(record(point));
-    in2.setVersion(QDataStream::Qt_5_15);
+    in2.setVersion(_DataStream_);
     again.deserialize(in2);
     QCOMPARE(again.spessore(), chosen);
 }
@@ -311,7 +311,7 @@ void TestMyPuntoGraphicItem::oldRecords()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         out << QPointF(1, 2) << QPen(Qt::blue) << 80.0 << QString() << qint32(croce) << QTransform() << 1.0
             << qint32(0) << 1.0;
         if (series >= 105)
@@ -327,7 +327,7 @@ void TestMyPuntoGraphicItem::oldRecords()
     MyPuntoGraphicItem point(m_floor);
     point.setMyDocument(m_window);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     point.deserialize(in);
     QVERIFY(in.atEnd());
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -349,7 +349,7 @@ void TestMyPuntoGraphicItem::oneExtraBoolean()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
+        out.setVersion(_DataStream_);
         MyMarkerGraphicItem marker;
         marker.serialize(out);
         out << QRectF(-5, -5, 10, 10);
@@ -359,7 +359,7 @@ void TestMyPuntoGraphicItem::oneExtraBoolean()
     }
     point.setMostraAltezza(true);
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
+    in.setVersion(_DataStream_);
     point.deserialize(in);
     QVERIFY(in.atEnd());
     QVERIFY(point.invisibileInStamoa());

@@ -15,6 +15,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "io/letturadocumento.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "modalanswer.h"
@@ -28,6 +29,7 @@
 #include "styles/ctipotexture.h"
 #include "foreignelement.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -107,7 +109,11 @@ class TestCSerialize : public QObject
 {
     Q_OBJECT
 
+    // The tests of single nodes share one window and take fresh floors of it.
+    FloorFixture m_fixture;
+
 private slots:
+    void cleanup() { m_fixture.end(); }
     void roundTrip_data();
     void roundTrip();
     void refusedOrDamaged_data();
@@ -262,10 +268,11 @@ void TestCSerialize::roundTrip()
 
     MainWindow target;
     bool ok = false;
-    QGraphicsItem* last = CSerialize::loadGraphics(file, target.scene(), &ok);
+    LetturaDocumento lettura;
+    QGraphicsItem* last = CSerialize::loadGraphics(file, target.scene(), &ok, &lettura);
     QVERIFY(ok);
     QCOMPARE(target.fileVersion(), int(serieDocumento));
-    QCOMPARE(version, version25 ? 122 : 123);
+    QCOMPARE(lettura.serie, version25 ? 122 : 123);
     QVERIFY(target.m_apertoFile);
     QVERIFY(!target.isWindowModified());
 
@@ -519,8 +526,8 @@ void TestCSerialize::activeFloorAmongWrittenOnes()
 
 void TestCSerialize::deletedAndHelperItemsNotWritten()
 {
-    MainWindow w;
-    CTipoLucRec* floor = w.mainHdl.at(0);
+    MainWindow& w = *m_fixture.window();
+    CTipoLucRec* floor = m_fixture.begin();
     auto* kept = new CTipoSegRec(floor, &w);
     kept->setP1P2NoUNDO(QPointF(0, 0), QPointF(5, 0));
     kept->addHandles();
@@ -543,15 +550,15 @@ void TestCSerialize::deletedAndHelperItemsNotWritten()
 
 void TestCSerialize::segmentEndMarksNotDoubled()
 {
-    MainWindow w;
-    auto* seg = new CTipoSegRec(w.mainHdl.at(0), &w);
+    MainWindow& w = *m_fixture.window();
+    auto* seg = new CTipoSegRec(m_fixture.begin(), &w);
     seg->setP1P2NoUNDO(QPointF(0, 0), QPointF(10, 0));
     seg->setTerminatore1(freccie);
     seg->setTerminatore2(freccie);
     seg->addMarkers();
     QCOMPARE(CSerialize::childVisibleItems(seg).size(), 2);
 
-    QGraphicsItem* parent = w.mainHdl.at(1);
+    QGraphicsItem* parent = m_fixture.addFloor();
     QGraphicsItem* item = readNode(nodeOf(seg), &w, parent);
     QVERIFY(item);
     QCOMPARE(item->parentItem(), parent);
@@ -716,7 +723,7 @@ void TestCSerialize::previewShowsTheView()
 
 void TestCSerialize::plainItemsKeepStreamAligned()
 {
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -757,7 +764,7 @@ void TestCSerialize::plainItemsKeepStreamAligned()
 
 void TestCSerialize::pointWithoutParentJoinsScene()
 {
-    MainWindow w;
+    MainWindow& w = *m_fixture.window();
     MyPuntoGraphicItem point(0, cerchio, QPointF(3, 4), nullptr);
     point.setMyDocument(&w);
     QGraphicsItem* item = readNode(nodeOf(&point), &w, nullptr);
@@ -875,9 +882,10 @@ void TestCSerialize::seriesGates()
     target.view()->setTransform(before);
     QPrinter* printer = target.printer;
     bool ok = false;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
+    LetturaDocumento lettura;
+    CSerialize::loadGraphics(file, target.scene(), &ok, &lettura);
     QVERIFY(ok);
-    QCOMPARE(version, series);
+    QCOMPARE(lettura.serie, series);
     QCOMPARE(target.fileVersion(), int(serieDocumento));
     QVERIFY(target.mainHdl.isEmpty());
     QCOMPARE(target.pnAtt, 0);

@@ -18,6 +18,7 @@
 #include "styles/ctipomateriale.h"
 #include "documentfixture.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 
 namespace {
 
@@ -138,9 +139,12 @@ class TestCSerializePieces : public QObject
 
 private:
     QTemporaryDir m_dir;
+    // The windows that only write a piece share one and take fresh floors.
+    FloorFixture m_fixture;
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
+    void cleanup() { m_fixture.end(); }
     void floorRoundTripMergesStyles_data();
     void floorRoundTripMergesStyles();
     void floorSeriesAlways123();
@@ -288,8 +292,10 @@ void TestCSerializePieces::refusedFiles()
 {
     QFETCH(int, damage);
     QFETCH(bool, object);
-    MainWindow src;
-    CTipoLucRec* floor = addFloorWithSegment(&src, false);
+    // The piece is written from a floor of the shared window; it is read
+    // into a document of its own.
+    MainWindow& src = *m_fixture.window();
+    CTipoLucRec* floor = m_fixture.begin();
     segmentOn(floor, &src, 0, 0);
     auto* obj = new CTipoObjRec(floor, &src);
     segmentOn(obj, &src, 0, 0);

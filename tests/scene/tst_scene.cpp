@@ -194,7 +194,7 @@ void TestScene::newSceneState()
     QCOMPARE(scene.zValueMassimo(), 0.0);
     QCOMPARE(scene.isScrolling(), Scene::noScroll);
     QCOMPARE(scene.timer()->interval(), 50);
-    QVERIFY(!scene.timer()->parent());
+    QCOMPARE(scene.timer()->parent(), &scene);
     QCOMPARE(scene.type(), kDrawing);
     QCOMPARE(scene.mainWin(), &w);
 

@@ -125,10 +125,25 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(makeTree(dir));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("scripts/checklayers.pending")),
+                          "# waiting\nio/cserialize.cpp Dialog/dialogaperturadocumento.h # the progress box\n"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")), "#include \"app/mainwindow.h\"\n"));
         const Run run = checkLayers(dir.path());
         QCOMPARE(run.code, 1);
         QVERIFY2(run.output.contains(QStringLiteral("Dialog/dialogaperturadocumento.h")), qPrintable(run.output));
+    }
+
+    // A waiting include is excused while it is there.
+    void pendingIncludeIsExcused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeTree(dir));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("scripts/checklayers.pending")),
+                          "io/cserialize.cpp Dialog/dialogaperturadocumento.h # the progress box\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")),
+                          "#include \"Dialog/dialogaperturadocumento.h\"\n"));
+        const Run run = checkLayers(dir.path());
+        QVERIFY2(run.code == 0, qPrintable(run.output));
     }
 
     void treeWithoutTheRuleIsRefused()

@@ -1,5 +1,7 @@
 #include "testfloor.h"
 
+#include <QUndoStack>
+
 #include "elements/ctipolucrec.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
@@ -29,4 +31,53 @@ void clearStartupFloors(MainWindow* window)
     }
     window->mainHdl.clear();
     window->pnAtt = 0;
+}
+
+FloorFixture::FloorFixture() = default;
+
+FloorFixture::~FloorFixture()
+{
+    end();
+}
+
+MainWindow* FloorFixture::window()
+{
+    if (!m_window)
+        m_window = std::make_unique<MainWindow>();
+    return m_window.get();
+}
+
+CTipoLucRec* FloorFixture::begin()
+{
+    MainWindow* w = window();
+    if (m_floors.isEmpty())
+        m_active = w->pnAtt;
+    CTipoLucRec* floor = addFloor();
+    w->pnAtt = w->mainHdl.indexOf(floor);
+    return floor;
+}
+
+CTipoLucRec* FloorFixture::addFloor()
+{
+    MainWindow* w = window();
+    CTipoLucRec* floor = addTestFloor(w);
+    w->mainHdl.append(floor);
+    m_floors.append(floor);
+    return floor;
+}
+
+void FloorFixture::end()
+{
+    if (!m_window || m_floors.isEmpty())
+        return;
+    MainWindow* w = m_window.get();
+    w->undoStack->clear();
+    w->m_list_currentSelection.clear();
+    w->m_garbageCollector.clear();
+    for (CTipoLucRec* floor : qAsConst(m_floors)) {
+        w->mainHdl.removeAll(floor);
+        removeTestFloor(w, floor);
+    }
+    m_floors.clear();
+    w->pnAtt = m_active;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include <QList>
+
 class CTipoLucRec;
 class MainWindow;
 
@@ -10,3 +14,29 @@ void removeTestFloor(MainWindow* window, CTipoLucRec*& floor);
 // Takes the floors a new window starts with out of it, for cases that build
 // their own.
 void clearStartupFloors(MainWindow* window);
+
+// For tests that need a floor and its elements, not a document of their own:
+// one window for the whole program and, per test, fresh floors of it.
+// begin() in init(), end() in cleanup().
+class FloorFixture
+{
+public:
+    FloorFixture();
+    ~FloorFixture();
+
+    // Made on first use, kept until the fixture goes.
+    MainWindow* window();
+    // A new floor of the window's list, made the active one.
+    CTipoLucRec* begin();
+    // One more floor after the test's others; the active floor stays.
+    CTipoLucRec* addFloor();
+    // Takes the test's floors out, with the selection, the undo history and
+    // the bin that may still point into them; the earlier active floor
+    // comes back.
+    void end();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    QList<CTipoLucRec*> m_floors;
+    int m_active = 0;
+};
