@@ -330,6 +330,9 @@ public:
     tipoModoOperativo modoOperativo = modoPassivo;                   // segments and walls
     tipoModoOperativo modoOperativoPoligoni = modoPoligono;
     tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
+    tipoModoOperativo modoOperativoTesti = modoTesto;      // free texts or texts in a frame
+    // The first point of a segment given by two clicks.
+    QPointF m_tmpointVal1;
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kUser = QGraphicsItem::UserType;
 // Series from which an opening record ends with its frame.
 constexpr int kSerieInfisso = 114;
 // A label record is at least its text and a few fields.
@@ -161,7 +160,7 @@ CTipoAperturaRec::~CTipoAperturaRec()
 CTipoMurRec* CTipoAperturaRec::parentWall() const
 {
     QGraphicsItem* parent = parentItem();
-    return parent && parent->type() == kUser + TYPE_WALL ? static_cast<CTipoMurRec*>(parent) : nullptr;
+    return qgraphicsitem_cast<CTipoMurRec*>(parent);
 }
 
 bool CTipoAperturaRec::isDefault() const
@@ -420,7 +419,7 @@ void CTipoAperturaRec::removeFrom3D()
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() != kUser + TYPE_INFISSO)
+        if (!qgraphicsitem_cast<CTipoInfissoRec*>(child))
             continue;
         CTipoObjRec* object = static_cast<CTipoInfissoRec*>(child)->idOggetto();
         if (object && object->get3DOgreModel())
@@ -497,7 +496,7 @@ void CTipoAperturaRec::serialize(QDataStream& out)
     QList<LabelGraphics*> labels;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == kUser + TYPE_LABEL)
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
             labels.append(static_cast<LabelGraphics*>(child));
     }
     out << qint32(labels.size());
@@ -569,7 +568,7 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
         // The record's labels stand in for any the opening had.
         const QList<QGraphicsItem*> children = childItems();
         for (QGraphicsItem* child : children) {
-            if (child->type() != kUser + TYPE_LABEL)
+            if (!qgraphicsitem_cast<LabelGraphics*>(child))
                 continue;
             if (child->scene())
                 child->scene()->removeItem(child);

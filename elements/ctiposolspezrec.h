@@ -75,6 +75,9 @@ public:
     // Area of the contours less the holes, total boundary length, centroid.
     void areaPerimetro();
     QPolygonF getScenePolygon() const;
+    // Vertex i while drawing (item coordinates): with Shift the side from
+    // vertex i - 1 is made horizontal or vertical.
+    void setAdjustedPoly(int i, QPointF p, Qt::KeyboardModifiers m);
     // The child polygons that are live holes.
     QList<CTipoSolSpezRec*> holes() const;
 
@@ -116,6 +119,8 @@ public:
     void setmouseDoubleClickEvent(bool b) { m_doubleClick = b; }
 
     QVector<qreal> mz;
+    // The side the last snap found on the outline; -1 for none.
+    int foundIndex = -1;
     QVector<int> m_listCountour;
     qreal spessoreSolaio = 20;
     qreal quota = 0;

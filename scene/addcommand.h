@@ -25,6 +25,9 @@ public:
     void undo() override;
     void redo() override;
 
+    // The item added, while it lives.
+    QGraphicsItem* item() const { return myCustomItem; }
+
 private:
     // The item, when it still lives in the command's scene.
     QGraphicsItem* liveItem() const;

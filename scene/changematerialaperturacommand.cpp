@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoobjrec.h"
 #include "geometry3d/ogre3dwin.h"
 
 namespace {
@@ -13,7 +14,7 @@ bool applica(QGraphicsItem* item, int slot, CTipoMateriale* material)
     auto* opening = static_cast<CTipoAperturaRec*>(item);
     opening->setMateriale(slot, material);
     QGraphicsItem* parent = opening->parentItem();
-    if (parent && parent->type() != QGraphicsItem::UserType + TYPE_OGGETTI && m_ogreApp
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp
         && opening->objectName() != QStringLiteral("Default"))
         opening->update3D();
     return true;

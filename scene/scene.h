@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QVector>
 
 #include "core/globaliunit.h"
 
@@ -284,6 +285,52 @@ public:
     // A new family and size for a text or label, keeping its style.
     bool changeFontItem(QGraphicsItem* item, QFont font);
 
+    // --- vertex insertion ---
+    // One "Aggiungi punto" step per selected grip of a polygon, in one macro.
+    void addVertexSelectedElements();
+    // A vertex in the middle of the grip's side; tCompl takes the contour
+    // ends as they were, for undo.
+    void addVertexItem(QGraphicsItem* grip, QVector<int>& tCompl);
+    // One undo step putting the scene point on the side after vertex index.
+    void addVertexElement(QGraphicsItem* element, int index, QPointF point);
+    void addVertexItemPoint(QGraphicsItem* element, int index, QPointF point);
+    // Takes back the vertex an insertion put at index at, with its grip.
+    void rimuoviVerticeInserito(QGraphicsItem* element, int at);
+    // The first vertex of the side a new vertex goes on, for the vertex
+    // index given: the last vertex looks back, never over the closing side.
+    static int verticeInizioLato(int index, int count);
+    void dxfGraphicsPathAddHndles(class QGraphicsPathItem* path);
+
+    // --- segment terminators ---
+    // Terminator index (0 the first end, any other the second) of a
+    // segment, with its marker items made again; false for other items.
+    bool changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index);
+    // One undo step over the selected segments (the default segment when
+    // none is selected).
+    bool UpdateTerminatore(int index, MarkerType marker);
+
+    // --- mouse press ---
+    // Closes the "Muovi elementi" step the press opened: gone again when no
+    // drag followed or the selection came back where it was.
+    void chiudiMuoviElementi(QPointF releasePos);
+    // At the first real drag step of the selection: the hidden copies of
+    // its walls, which the joins of the moved walls start from.
+    void copiaMuriSelezionati();
+    // Takes the item's add step back when it is the last step done.
+    bool ritiraAggiunta(QGraphicsItem* item);
+    // Drops an element in progress, with its add step when it has one.
+    void scartaElementoInCorso(QGraphicsItem* item);
+
+    // --- polyline and polygon input ---
+    // Starts an outline at mcurrentPos under the floor; nothing when one is
+    // in progress.
+    void polyFirstPoint(QGraphicsItem* parentFloor);
+    // Fixes the moving vertex at the scene point and adds a new moving one.
+    void polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers);
+    // Makes the element of the outline in progress, or drops an outline of
+    // one click.
+    void polyEnd(Qt::KeyboardModifiers modifiers);
+
     // --- points on elements ---
     // A new point, copied from the window's default point, at the current
     // origin point under the given floor; recorded as one undo step.
@@ -291,6 +338,18 @@ public:
 
 private:
     void initialize();
+    // The toolkit's press, with the pick tolerance for thin elements.
+    void pressioneBase(QGraphicsSceneMouseEvent* event);
+    // The press of a drawing tool; true when it ends the press.
+    bool premiDisegno(QGraphicsSceneMouseEvent* event);
+    void premiContorno(QGraphicsSceneMouseEvent* event, class CTipoLucRec* floor);
+    void premiTesto(CTipoLucRec* floor);
+    void premiLuce(CTipoLucRec* floor);
+    void prossimoZ(QGraphicsItem* item);
+    // Free-hand spacing: saved once as an outline starts, back as it ends.
+    void salvaSpaziaturaManoLibera(qreal spacing);
+    void ripristinaSpaziaturaManoLibera();
+    bool m_copieMuriFatte = false;
     // Bounds of selected segments that paint a halo follow the zoom.
     void aggiornaAloniSelezione();
     // A press near, not on, a thin element goes to it as a press on its

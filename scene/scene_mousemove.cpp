@@ -21,8 +21,13 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         }
         updateStatusBar(morigPoint, mcurrentPos);
     }
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         maniglieVicinoA(mcurrentPos);
+    } else if (m_mainWin && !m_mainWin->modoDisegno) {
+        // A real drag: the walls it moves are copied once, for their joins.
+        m_movimentoMinimo = false;
+        copiaMuriSelezionati();
+    }
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
     QGraphicsScene::mouseMoveEvent(event);

@@ -98,7 +98,7 @@ void Scene::applicaSpostamento(QGraphicsSceneMouseEvent* event) const
     event->setLastScreenPos(event->lastScreenPos() + m_spostamentoSchermo);
 }
 
-void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
 {
     if (!mouseGrabberItem())
         maniglieVicinoA(event->scenePos());
@@ -129,6 +129,8 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsScene::mouseReleaseEvent(event);
     if (event->buttons() == Qt::NoButton)
         m_spostamentoAttivo = false;
+    // What the press opened for a drag of the selection.
+    chiudiMuoviElementi(event->scenePos());
 }
 
 void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

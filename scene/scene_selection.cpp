@@ -190,12 +190,10 @@ void Scene::annullaElementiInSospeso()
 {
     // The dimension, arc path and arc in progress join here with their
     // element classes.
-    if (polyToDraw) {
-        if (polyToDraw->scene() == this)
-            removeItem(polyToDraw);
-        delete polyToDraw;
-        polyToDraw = nullptr;
-    }
+    // Each takes its add step back first when it has one, so that no
+    // command is left holding it.
+    if (polyToDraw)
+        scartaElementoInCorso(polyToDraw);
 }
 
 void Scene::deleteSelectedElements()

@@ -4354,6 +4354,22 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Move elements</translation>
     </message>
     <message>
+        <source>Occorre prima rendere visibile il piano attivo per poter disegnare!</source>
+        <translation>Make the active floor visible before drawing on it!</translation>
+    </message>
+    <message>
+        <source>Tipo terminatore</source>
+        <translation>Terminator type</translation>
+    </message>
+    <message>
+        <source>Aggiungi punto</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Aggiungi vertici</source>
+        <translation>Add vertices</translation>
+    </message>
+    <message>
         <source>Il documento </source>
         <translation>The document </translation>
     </message>

@@ -63,10 +63,11 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     int count = 0;
     const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (item->type() != QGraphicsItem::UserType + TYPE_WALL)
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+        if (!wall)
             continue;
         if (++count == 1)
-            found = static_cast<CTipoMurRec*>(item);
+            found = wall;
         else
             break;
     }

@@ -964,9 +964,15 @@ void TestCTipoSegRec::pressBesideSegmentPicksIt()
     view->setTransform(QTransform::fromScale(zoom, zoom));
     CTipoSegRec* seg = makeSegment(QLineF(0, 0, 200 / zoom, 0));
     seg->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    // Every kind may be picked, whatever the tool.
+    // Every kind may be picked, whatever the tool. Picking is the selection
+    // state's: a press while drawing starts an element of the tool.
     m_w->selezionaTutto = true;
-    const auto restore = qScopeGuard([this] { m_w->selezionaTutto = false; });
+    const bool drawing = m_w->modoDisegno;
+    m_w->modoDisegno = false;
+    const auto restore = qScopeGuard([this, drawing] {
+        m_w->selezionaTutto = false;
+        m_w->modoDisegno = drawing;
+    });
     view->centerOn(seg->getCenter());
     QCoreApplication::processEvents();
     const QPoint onLine = view->mapFromScene(seg->getCenter());

@@ -567,7 +567,7 @@ void TestCSerialize::segmentEndMarksNotDoubled()
     QCOMPARE(CSerialize::childVisibleItems(item).size(), 2);
 }
 
-// The read builds the scene's index once, at the end, and makes no grips:
+// The read leaves the scene's index as it found it and makes no grips:
 // they come with the selection.
 void TestCSerialize::readDrawingHasIndexAndNoGrips()
 {
@@ -579,11 +579,13 @@ void TestCSerialize::readDrawingHasIndexAndNoGrips()
     const QString file = path(QStringLiteral("indice.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     MainWindow target;
-    QCOMPARE(target.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    // The read leaves the scene's index as it found it (a drawing scene has
+    // none: its floors paint their elements themselves).
+    const QGraphicsScene::ItemIndexMethod method = target.scene()->itemIndexMethod();
     bool ok = false;
     CSerialize::loadGraphics(file, target.scene(), &ok);
     QVERIFY(ok);
-    QCOMPARE(target.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    QCOMPARE(target.scene()->itemIndexMethod(), method);
     int segments = 0;
     int grips = 0;
     for (QGraphicsItem* item : target.scene()->items()) {

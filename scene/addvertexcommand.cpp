@@ -1,0 +1,63 @@
+#include "scene/addvertexcommand.h"
+
+#include "elements/ctiposolspezrec.h"
+#include "elements/recthandle.h"
+#include "scene/scene.h"
+
+AddVertexCommand::AddVertexCommand(QGraphicsItem* grip, Scene* scene, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_scene(scene)
+{
+    setText(QObject::tr("Aggiungi punto"));
+    auto* handle = qgraphicsitem_cast<RectHandle*>(grip);
+    if (!handle)
+        return;
+    m_gripIndex = handle->index();
+    m_element = dynamic_cast<CTipiElementi*>(grip->parentItem());
+    if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data()))
+        tCompl = polygon->m_listCountour;
+}
+
+QGraphicsItem* AddVertexCommand::element() const
+{
+    return dynamic_cast<QGraphicsItem*>(m_element.data());
+}
+
+void AddVertexCommand::redo()
+{
+    QGraphicsItem* item = element();
+    if (!item || !m_scene)
+        return;
+    auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data());
+    const int count = polygon ? polygon->polygon().size() : 0;
+    RectHandle* grip = nullptr;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* handle = qgraphicsitem_cast<RectHandle*>(child);
+        if (handle && handle->isVisible() && handle->index() == m_gripIndex) {
+            grip = handle;
+            break;
+        }
+    }
+    // The grip went with the selection: one stands in for it.
+    const bool standIn = !grip;
+    if (standIn)
+        grip = new RectHandle(m_gripIndex, QPointF(), item);
+    m_scene->addVertexItem(grip, tCompl);
+    if (standIn) {
+        m_scene->removeItem(grip);
+        delete grip;
+    }
+    m_inserted = polygon && polygon->polygon().size() > count ? Scene::verticeInizioLato(m_gripIndex, count) + 1 : -1;
+}
+
+void AddVertexCommand::undo()
+{
+    QGraphicsItem* item = element();
+    if (!item || !m_scene || m_inserted < 0)
+        return;
+    m_scene->rimuoviVerticeInserito(item, m_inserted);
+    if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data()))
+        polygon->m_listCountour = tCompl;
+    m_inserted = -1;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QUndoCommand>
+#include <QVector>
+
+class CTipiElementi;
+class QGraphicsItem;
+class Scene;
+
+// A vertex in the middle of the side that starts at a polygon's grip. The
+// grip is kept as its element and index: grips come and go with the
+// selection.
+class AddVertexCommand : public QUndoCommand
+{
+public:
+    AddVertexCommand(QGraphicsItem* grip, Scene* scene, QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    QGraphicsItem* element() const;
+
+    QPointer<CTipiElementi> m_element;
+    Scene* m_scene = nullptr;
+    int m_gripIndex = -1;
+    // The index the new vertex takes.
+    int m_inserted = -1;
+    // The contour ends before the insertion.
+    QVector<int> tCompl;
+};

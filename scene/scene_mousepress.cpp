@@ -1,0 +1,505 @@
+// The press that starts every gesture on the sheet: it snaps the point and,
+// by the tool and by the drawing or selection state, starts the element the
+// moves stretch and the release commits, or prepares a drag of the selection.
+#include "scene/scene.h"
+
+#include <cmath>
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/cameraitem.h"
+#include "elements/camerahandle.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
+#include "elements/recthandle.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/addcommand.h"
+#include "scene/addvertexelementcommand.h"
+#include "scene/movecommand.h"
+#include "scene/nullcommand.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+namespace {
+
+QPointF inParent(const QGraphicsItem* parent, QPointF scenePoint)
+{
+    return parent ? parent->mapFromScene(scenePoint) : scenePoint;
+}
+
+bool sameRect(const QRectF& a, const QRectF& b)
+{
+    return qFuzzyCompare(a.x() + 1, b.x() + 1) && qFuzzyCompare(a.y() + 1, b.y() + 1)
+           && qFuzzyCompare(a.width() + 1, b.width() + 1) && qFuzzyCompare(a.height() + 1, b.height() + 1);
+}
+
+// Hidden copies of walls: nothing in the history holds them.
+void scartaCopie(QList<CTipoMurRec*>& copies)
+{
+    for (CTipoMurRec* copy : qAsConst(copies)) {
+        if (copy->scene())
+            copy->scene()->removeItem(copy);
+        copy->setParentItem(nullptr);
+        copy->deleteLater();
+    }
+    copies.clear();
+}
+
+} // namespace
+
+void Scene::prossimoZ(QGraphicsItem* item)
+{
+    mzValueMassimo += 0.1;
+    item->setZValue(mzValueMassimo);
+}
+
+void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (!win) {
+        pressioneBase(event);
+        return;
+    }
+    // A move step whose release never reached the scene is closed first:
+    // another would nest inside it.
+    chiudiMuoviElementi(event->scenePos());
+    m_movimentoMinimo = true;
+    win->selezioneSenzaClick = true;
+    m_firstClickTime = QDateTime::currentMSecsSinceEpoch();
+    m_copieMuriFatte = false;
+    const bool drawing = win->modoDisegno;
+
+    if (drawing) {
+        clearSelection();
+        const CTipoLucRec* active = win->currentLayer();
+        if (active && !active->visibile()) {
+            utility::alertMessage(QObject::tr("Occorre prima rendere visibile il piano attivo per poter disegnare!"));
+            event->ignore();
+            return;
+        }
+    }
+
+    win->numeroHandleSelezionati = 0;
+    if (cameraItem* camera = win->mycamera) {
+        camera->setSelected(false);
+        if (QGraphicsItem* grip = camera->getHandleCamera())
+            grip->setSelected(false);
+        if (QGraphicsItem* grip = camera->getHandlePointOfView())
+            grip->setSelected(false);
+    }
+
+    if (m_MiddleButtonPressed) {
+        pressioneBase(event);
+        return;
+    }
+
+    // The press point's items and whether the toolkit has had the press.
+    QList<QGraphicsItem*> underPress;
+    bool handedOn = false;
+    const bool immediateTool = sceneMode == kZoomWindow
+                               || (sceneMode >= kSetClickMouseRotation && sceneMode <= kMakeHole);
+    if (!drawing && !immediateTool) {
+        // Shift adds to the selection like Control.
+        if (event->modifiers() & Qt::ShiftModifier)
+            event->setModifiers(Qt::ControlModifier);
+        win->m_list_currentSelection = listSelectedItem(true, false);
+        QGraphicsView* view = views().value(0);
+        underPress = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder,
+                           view ? view->transform() : QTransform());
+        if (underPress.isEmpty()) {
+            win->selezioneSenzaClick = true;
+            pressioneBase(event);
+            handedOn = true;
+        }
+    }
+
+    m_undoEndMuoviElementi = false;
+    if (sceneMode != kSetClickMouseRotation && sceneMode != kSetClickMouseReversal
+        && sceneMode != kSetClickMouseDeformation && sceneMode != kMakeHole)
+        m_faseTracRect = false;
+    m_rectSel = selectionArea().boundingRect();
+    itemClick = nullptr;
+
+    const QPointF raw = event->scenePos();
+    morigPoint = aggiustaPunto(raw, raw, m_tipoSel, nullptr, 1);
+    m_previousPoint = morigPoint;
+    win->setPuntoOriginePos(morigPoint);
+    updateStatusBar(morigPoint, mcurrentPos);
+    mcurrentPos = raw;
+    mclickedPoint = raw;
+
+    if (drawing) {
+        itemFromSnap = nullptr;
+        mcurrentPos = morigPoint;
+        win->daAggiornare3D = true;
+        findItemFromSnap(morigPoint, nullptr);
+        if (premiDisegno(event))
+            return;
+    } else if ((event->modifiers() & Qt::AltModifier) && (event->modifiers() & Qt::ControlModifier)) {
+        findItemFromSnap(morigPoint, nullptr);
+        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(itemFromSnap)) {
+            if (polygon->foundIndex >= 0)
+                win->pushUndoCommand(new AddVertexElementCommand(polygon, polygon->foundIndex, morigPoint, this));
+        }
+    }
+
+    if (!drawing) {
+        const bool isSingleClick = sameRect(selectionArea().boundingRect(), m_rectSel);
+        if (isSingleClick || (event->modifiers() & Qt::AltModifier))
+            win->selezioneSenzaClick = false;
+        if (win->m_statoSelezione == kMista)
+            win->selezioneSenzaClick = true;
+        else if (!underPress.isEmpty() && event->modifiers() == Qt::ControlModifier)
+            win->selezioneSenzaClick = false;
+    }
+    if (!handedOn)
+        pressioneBase(event);
+    win->m_list_currentSelection = listSelectedItem(true, true);
+
+    scartaCopie(m_list_originWallSelection);
+    // A grip drag edits one vertex and records its own step under its own
+    // name; only a drag of the selection is a move.
+    const bool gripDrag = qgraphicsitem_cast<RectHandle*>(mouseGrabberItem()) != nullptr;
+    if (!drawing && !gripDrag && !win->m_list_currentSelection.isEmpty() && win->undoStack
+        && !win->sospendiUndoRedo()) {
+        win->undoStack->beginMacro(QObject::tr("Muovi elementi"));
+        win->undoStack->setObjectName(QString());
+        m_undoEndMuoviElementi = true;
+        // Recording clears the pressed mark of segments; the one under the
+        // press is being dragged and keeps it.
+        QList<CTipoSegRec*> pressed;
+        for (CTipiElementi* e : qAsConst(win->m_list_currentSelection)) {
+            if (auto* seg = dynamic_cast<CTipoSegRec*>(e); seg && seg->isPressed())
+                pressed.append(seg);
+        }
+        win->pushUndoCommand(new MoveCommand(this, win->m_list_currentSelection, nullptr, true));
+        for (CTipoSegRec* seg : qAsConst(pressed))
+            seg->setPressed(true);
+        event->setScenePos(mcurrentPos);
+    }
+}
+
+bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    CTipoLucRec* floor = win->currentLayer();
+    if (!floor)
+        return false;
+    switch (sceneMode) {
+    case kDrawLine:
+    case kTaglia:
+    case kTagliaAttivi:
+    case kIntersezioneDiagonali:
+        setMorigPoint(mcurrentPos);
+        if (!segToDraw) {
+            segToDraw = new CTipoSegRec(win->defaultSegment(), floor);
+            m_faseInserimento = true;
+            segToDraw->addLabels();
+            prossimoZ(segToDraw);
+            segToDraw->setPosNoSignal(inParent(floor, morigPoint));
+            segToDraw->setIsTracing(true);
+            if (win->gPOG.selUltimoElem)
+                win->selezionaTutto = true;
+            win->pushUndoCommand(new AddCommand(segToDraw, this, floor, true));
+            win->selezionaTutto = false;
+        }
+        return false;
+    case kDrawWall:
+    case kSetClickMouseMur_1: {
+        clearSelection();
+        win->m_list_currentSelection.clear();
+        setMorigPoint(mcurrentPos);
+        const bool twoClicks = sceneMode == kSetClickMouseMur_1;
+        if (!murToDraw) {
+            if (twoClicks) {
+                setMode(kSetClickMouseMur_2);
+                setSegclick_2();
+            }
+            auto* wall = new CTipoMurRec(win->defaultWall(), floor);
+            wall->setIfMuroAlto();
+            m_faseInserimento = true;
+            wall->m_currentIndex = 1;
+            wall->addLabels();
+            prossimoZ(wall);
+            wall->setPosNoSignal(inParent(floor, morigPoint));
+            wall->setIsTracing(true);
+            murToDraw = wall;
+        }
+        if (!twoClicks)
+            return false;
+        event->accept();
+        return true;
+    }
+    case kSetClickMouseMur_2:
+        setMode(kSetClickMouseMur_1);
+        setSegclick_2();
+        event->accept();
+        return true;
+    case kSetClickMouseSeg_1:
+        win->m_tmpointVal1 = morigPoint;
+        if (!segToDraw) {
+            setMode(kSetClickMouseSeg_2);
+            setSegclick_2();
+            segToDraw = new CTipoSegRec(win->defaultSegment(), floor);
+            segToDraw->setMyDocument(win);
+            prossimoZ(segToDraw);
+            segToDraw->setPosNoSignal(inParent(floor, morigPoint));
+            segToDraw->setIsTracing(true);
+            segToDraw->setSelectableMovable();
+        }
+        event->accept();
+        return true;
+    case kSetClickMouseSeg_2:
+        setMode(kSetClickMouseSeg_1);
+        setSegclick_2();
+        event->accept();
+        return true;
+    case kDrawPolygon:
+    case kDrawSlab:
+        premiContorno(event, floor);
+        return false;
+    case kDrawText:
+        premiTesto(floor);
+        return true;
+    case kDrawPunto: {
+        MyPuntoGraphicItem* point = nullptr;
+        if (win->defaultPunto()->markerType() == attacco) {
+            point = markerAdd(win->overlayLayer);
+            if (point && point->scene() != this)
+                addItem(point);
+        } else {
+            point = markerAdd(floor);
+        }
+        MyPuntoGraphicItem::fillUserFields(win);
+        return false;
+    }
+    case kDrawLight:
+        premiLuce(floor);
+        return false;
+    default:
+        // Openings, dimensions, meshes, circles, arcs, rectangles and stairs
+        // start here once their elements exist; the other tools act on the
+        // press elsewhere or not at all.
+        return false;
+    }
+}
+
+void Scene::premiContorno(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
+{
+    if (!polyToDraw) {
+        firstClick = morigPoint;
+        polyFirstPoint(floor);
+        return;
+    }
+    auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
+    if (!outline)
+        return;
+    MainWindow* win = m_mainWin;
+    QPolygonF poly = outline->polygon();
+    const int n = poly.size();
+    // The moving vertex is where the press is, even without a move before.
+    poly.last() = outline->mapFromScene(mcurrentPos);
+    outline->setPolygon(poly);
+
+    QGraphicsView* view = views().value(0);
+    const qreal m11 = view ? view->transform().m11() : 1;
+    const qreal eps = m11 != 0 ? win->gPOG.epsAggPix / m11 : win->gPOG.epsAggPix;
+    const QPolygonF scenePoly = outline->mapToScene(poly);
+    if (n >= 3 && win->gPOG.tracciamentoOrtogonale) {
+        QLineF lastSide(scenePoly.at(n - 2), scenePoly.at(n - 3));
+        const QLineF reference = utility::orthogonalSegment(lastSide, scenePoly.at(n - 2));
+        if (utility::distancePointToLine(mcurrentPos, reference) < eps) {
+            if (!Destra(mcurrentPos, lastSide))
+                lastSide = QLineF(lastSide.p2(), lastSide.p1());
+            mcurrentPos = utility::findOrthogonalPoint(lastSide, mcurrentPos, scenePoly.at(n - 2));
+            poly.last() = outline->mapFromScene(mcurrentPos);
+            outline->setPolygon(poly);
+            showCursor(m_AggPerTracCur);
+        }
+    }
+    if (win->gPOG.aggancioOrtogonale && n >= 2) {
+        if (auto* element = dynamic_cast<CTipiElementi*>(itemFromSnap)) {
+            TipoSelezione kind = kNulla;
+            element->findSnap(kind, itemFromSnap->mapFromScene(scenePoly.at(n - 2)), mcurrentPos, eps);
+        }
+    }
+    polyAddPoint(outline->mapToScene(outline->polygon().last()), event->modifiers());
+    aggiornaCampi(morigPoint);
+    m_previousPoint = morigPoint;
+}
+
+void Scene::premiTesto(CTipoLucRec* floor)
+{
+    MainWindow* win = m_mainWin;
+    CTipoTxtRec* def = win->defaultText();
+    def->setPos(morigPoint);
+    auto* text = new CTipoTxtRec(def, floor);
+    textToDraw = text;
+    const QFont font = def->font();
+    text->setFont(font);
+    text->setScale(100 / win->pixelCmLogical());
+    text->setDefaultTextColor(win->coloreAttuale);
+    text->setTextInteractionFlags(Qt::TextEditorInteraction);
+    const qreal natural = win->gPOF.scalaNaturale / 100;
+    text->setTransform(QTransform::fromScale(natural, natural));
+    text->setFocus();
+    text->setRotation(def->rotation());
+    text->setSelectableMovable();
+    // The text keeps its own z; the next element still goes above it.
+    mzValueMassimo += 0.1;
+    text->setMyDocument(win);
+    text->setBackground(def->background());
+    changeFontItem(text, font);
+    text->setIsTracing(true);
+
+    win->pushUndoCommand(new AddCommand(text, this, floor, true));
+
+    if (win->modoOperativoTesti == modoTestoRect) {
+        text->setPosNoSignal(inParent(floor, morigPoint));
+        const QTextBlock first = def->document()->firstBlock();
+        const Qt::Alignment alignment = first.isValid() ? first.blockFormat().alignment() : Qt::AlignLeft;
+        QTextCursor all(text->document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(alignment ? alignment : Qt::AlignLeft);
+        all.mergeBlockFormat(format);
+        if (!m_zoomRectItem)
+            m_zoomRectItem = new QGraphicsRectItem;
+        QPen pen(Qt::gray);
+        pen.setCosmetic(true);
+        pen.setStyle(Qt::DashLine);
+        m_zoomRectItem->setPen(pen);
+        m_zoomRectItem->setRect(QRectF(mclickedPoint, QSizeF(0, 0)));
+        text->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        if (m_zoomRectItem->scene() != this)
+            addItem(m_zoomRectItem);
+        showCursor(QCursor(Qt::ArrowCursor));
+        return;
+    }
+    // The first line stands on the press point.
+    text->setPos(inParent(floor, morigPoint));
+    const qreal h = text->boundingRect().height() + QFontMetricsF(text->font()).ascent();
+    const qreal r = def->rotation() * M_PI / 180;
+    text->setPos(text->pos() + QPointF(h * std::sin(r), -h * std::cos(r)));
+}
+
+void Scene::premiLuce(CTipoLucRec* floor)
+{
+    MainWindow* win = m_mainWin;
+    auto* light = new CTipoLuceRec(win->defaultLight(), nullptr);
+    light->setRotation(light->angoloOrizzontale());
+    light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    QGraphicsItem* parent = light->lightType() == kDirectionLight ? win->overlayLayer : floor;
+    light->setParentItem(parent);
+    if (!parent)
+        addItem(light);
+    light->setPos(inParent(parent, morigPoint));
+    light->setMyDocument(win);
+    CTipoLuceRec::fillUserFields(win);
+    light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    // One step of the history like every other element.
+    win->pushUndoCommand(new AddCommand(light, this, parent, true));
+    if (m_ogreApp && !light->getLightOgre3d())
+        m_ogreApp->addLight(light);
+}
+
+void Scene::copiaMuriSelezionati()
+{
+    if (!m_mainWin || m_copieMuriFatte || !m_undoEndMuoviElementi)
+        return;
+    m_copieMuriFatte = true;
+    scartaCopie(m_list_originWallSelection);
+    const QList<CTipiElementi*> selected = m_mainWin->m_list_currentSelection;
+    for (CTipiElementi* element : selected) {
+        auto* wall = dynamic_cast<CTipoMurRec*>(element);
+        if (!wall || !wall->myDocument() || wall->deleted())
+            continue;
+        auto* copy = new CTipoMurRec(wall, wall->parentItem());
+        copy->setDeleted(true);
+        copy->hide();
+        copy->removeFrom3D();
+        m_list_originWallSelection.append(copy);
+    }
+}
+
+void Scene::chiudiMuoviElementi(QPointF releasePos)
+{
+    if (!m_undoEndMuoviElementi || !m_mainWin || !m_mainWin->undoStack)
+        return;
+    m_undoEndMuoviElementi = false;
+    QUndoStack* stack = m_mainWin->undoStack;
+    stack->endMacro();
+    if (m_movimentoMinimo) {
+        // A click without a drag: the macro goes without running its undo.
+        if (QUndoCommand* macro = const_cast<QUndoCommand*>(stack->command(stack->index() - 1))) {
+            macro->setObsolete(true);
+            stack->undo();
+        }
+        scartaCopie(m_list_originWallSelection);
+        return;
+    }
+    if (QLineF(releasePos, mclickedPoint).length() < 0.1) {
+        // Back where it started: an empty move.
+        stack->undo();
+        m_mainWin->pushUndoCommand(new NullCommand);
+        stack->undo();
+    }
+}
+
+bool Scene::ritiraAggiunta(QGraphicsItem* item)
+{
+    if (!item || !m_mainWin || !m_mainWin->undoStack)
+        return false;
+    QUndoStack* stack = m_mainWin->undoStack;
+    const auto* add = dynamic_cast<const AddCommand*>(stack->command(stack->index() - 1));
+    if (!add || add->item() != item)
+        return false;
+    stack->undo();
+    m_mainWin->pushUndoCommand(new NullCommand);
+    stack->undo();
+    return true;
+}
+
+void Scene::scartaElementoInCorso(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    // No command may keep pointing at it once it is gone.
+    ritiraAggiunta(item);
+    if (item == polyToDraw) {
+        polyToDraw = nullptr;
+        m_faseInserimento = false;
+        ripristinaSpaziaturaManoLibera();
+    }
+    if (item == segToDraw)
+        segToDraw = nullptr;
+    if (item == murToDraw)
+        murToDraw = nullptr;
+    if (item == textToDraw)
+        textToDraw = nullptr;
+    if (item == itemFromSnap)
+        itemFromSnap = nullptr;
+    if (item->scene())
+        item->scene()->removeItem(item);
+    item->setParentItem(nullptr);
+    if (auto* element = dynamic_cast<CTipiElementi*>(item))
+        element->deleteLater();
+    else
+        delete item;
+}

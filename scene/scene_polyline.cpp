@@ -1,0 +1,164 @@
+// Outlines given click by click: polylines, polygons and slabs. The outline
+// holds the fixed vertices and one more that follows the cursor.
+#include "scene/scene.h"
+
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/addcommand.h"
+#include "scene/graphicsview.h"
+
+namespace {
+
+bool isOutlineMode(Mode mode)
+{
+    // Dimensions, meshes and three-point circles and arcs share this input
+    // once their elements exist.
+    return mode == kDrawPolygon || mode == kDrawSlab;
+}
+
+} // namespace
+
+void Scene::salvaSpaziaturaManoLibera(qreal spacing)
+{
+    if (!m_mainWin)
+        return;
+    // Saved once per outline: a second save would keep the replaced value.
+    if (salvaLunghezzaMinima == 0)
+        salvaLunghezzaMinima = m_mainWin->lunghezzaManoLibera;
+    m_mainWin->lunghezzaManoLibera = spacing;
+}
+
+void Scene::ripristinaSpaziaturaManoLibera()
+{
+    if (!m_mainWin || salvaLunghezzaMinima == 0)
+        return;
+    m_mainWin->lunghezzaManoLibera = salvaLunghezzaMinima;
+    salvaLunghezzaMinima = 0;
+}
+
+void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
+{
+    if (polyToDraw || !m_mainWin || !isOutlineMode(sceneMode))
+        return;
+    CTipoSolSpezRec* def = m_mainWin->defaultPolygon();
+    // A flat polygon or a slab starts without slope.
+    const qreal slope = def->pendenzaSol;
+    const bool noSlope = def->tipo3D() == dueDim || def->tipo3D() == solaio;
+    if (noSlope)
+        def->pendenzaSol = 0;
+    auto* outline = new CTipoSolSpezRec(def, parentFloor);
+    if (noSlope)
+        def->pendenzaSol = slope;
+    // A curve needs three points.
+    outline->setArrotonda(false);
+    outline->setPath(nullptr);
+
+    outline->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    outline->setPos(parentFloor ? parentFloor->mapFromScene(mcurrentPos) : mcurrentPos);
+    outline->setMyDocument(m_mainWin);
+    outline->mz = {0};
+    outline->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    if (!parentFloor)
+        addItem(outline);
+
+    m_faseInserimento = true;
+    const QPointF p = outline->mapFromScene(mcurrentPos);
+    outline->setPolygon(QPolygonF(QVector<QPointF>{p, p}));
+    polygonLastPoint = p;
+    outline->createSelectionPolygon();
+
+    const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera;
+    if (!freeHand)
+        outline->setIsTracing(true);
+    mzValueMassimo += 0.1;
+    outline->setZValue(mzValueMassimo);
+    outline->addLabels();
+
+    if (freeHand) {
+        // About half a screen centimetre between free-hand vertices.
+        auto* view = qobject_cast<GraphicsView*>(views().value(0));
+        const qreal scala = view && view->scala() > 0 ? view->scala() : 1;
+        salvaSpaziaturaManoLibera(0.5 * (1 / scala) * m_mainWin->pixelCm());
+    }
+    polyToDraw = outline;
+    outline->createSelectionPolygon();
+    outline->setSelected(true);
+}
+
+void Scene::polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers)
+{
+    auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
+    if (!outline || !m_mainWin)
+        return;
+    QPolygonF poly = outline->polygon();
+    if (poly.isEmpty())
+        return;
+    const QPointF p = outline->mapFromScene(currentPos);
+    poly.last() = p;
+    poly.append(p);
+    // A second click on the vertex just fixed adds nothing.
+    if (poly.size() >= 3 && poly.at(poly.size() - 3) == p)
+        return;
+    polygonLastPoint = p;
+    outline->setPolygon(poly);
+    outline->setAdjustedPoly(poly.size() - 2, p, modifiers);
+    outline->setSelected(true);
+    outline->addLabels();
+
+    const int n = poly.size();
+    outline->mz.append(0);
+    const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera;
+    if (sceneMode == kDrawPolygon && n >= 3 && (m_mainWin->defaultPolygon()->arrotonda() || freeHand)) {
+        outline->setArrotonda(true);
+        outline->createSmothedPath();
+    }
+}
+
+void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
+{
+    auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
+    if (!outline || !m_mainWin)
+        return;
+    QPolygonF poly = outline->polygon();
+    if (poly.size() < 3) {
+        // One click at most: nothing to keep.
+        removeItem(outline);
+        outline->setParentItem(nullptr);
+        outline->deleteLater();
+        polyToDraw = nullptr;
+        itemFromSnap = nullptr;
+        m_faseInserimento = false;
+        ripristinaSpaziaturaManoLibera();
+        return;
+    }
+    poly.removeLast();
+    outline->setPolygon(poly);
+    if (outline->arrotonda())
+        outline->createSmothedPath();
+    outline->updateSelectionPolygon();
+    outline->addHandles();
+    outline->addLabels();
+    outline->setIsTracing(false);
+
+    if (outline->tipo3D() != dueDim) {
+        if (outline->polygon().size() < 3) {
+            // An upright face: open, without its top and bottom.
+            outline->setChiuso(false);
+            outline->setParteVisibile(0, false);
+            outline->setParteVisibile(2, false);
+        } else {
+            outline->mz.append(0);
+        }
+    }
+
+    QGraphicsItem* parent = outline->parentItem();
+    m_mainWin->pushUndoCommand(new AddCommand(outline, this, parent));
+    outline->setSelectedAll();
+    m_mainWin->usaRenderOneFrame();
+    m_faseInserimento = false;
+    polyToDraw = nullptr;
+    ripristinaSpaziaturaManoLibera();
+}

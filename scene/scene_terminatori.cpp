@@ -1,0 +1,28 @@
+// The end markers of segments.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctiposegrec.h"
+#include "scene/changeterminatorecommand.h"
+
+bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
+{
+    auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
+    if (!seg)
+        return false;
+    if (index == 0)
+        seg->setTerminatore1(marker);
+    else
+        seg->setTerminatore2(marker);
+    // Drops the old marker items and makes one per end that has a kind.
+    seg->addMarkers();
+    return true;
+}
+
+bool Scene::UpdateTerminatore(int index, MarkerType marker)
+{
+    if (!m_mainWin)
+        return true;
+    m_mainWin->pushUndoCommand(new ChangeTerminatoreCommand(selectedItems(), marker, index, m_mainWin));
+    return true;
+}
