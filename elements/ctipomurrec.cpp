@@ -1066,6 +1066,8 @@ bool CTipoMurRec::clone(CTipiElementi* source)
     if (!src)
         return false;
     copiaDaRecord(*src);
+    // The record holds the wall alone: its doors and windows follow here.
+    copiaAperture(*src);
     return true;
 }
 

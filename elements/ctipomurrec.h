@@ -275,6 +275,12 @@ public:
     void updateInfissi();
     // Takes every opening out of the wall and frees it.
     void removeAllOpenings();
+    // A new opening made from templ (its parameters and frame), start cm
+    // from the first end and width wide; every opening is laid out again.
+    // The caller has checked that it fits.
+    CTipoAperturaRec* addOpeningNew(double start, double width, CTipoAperturaRec* templ);
+    // This wall's openings become full copies of src's live ones.
+    void copiaAperture(const CTipoMurRec& src);
 
     // --- property page ---
     // Fills the wall page from the first selected wall, or from the

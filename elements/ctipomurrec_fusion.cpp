@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -181,6 +182,30 @@ struct Fusione
     }
 };
 
+// An opening of another wall made again in w, start cm from w's first end.
+void riportaApertura(CTipoMurRec* w, CTipoAperturaRec* o, double start)
+{
+    CTipoAperturaRec* copy = w->addOpeningNew(start, o->larghezza(), o);
+    // What the template leaves out is still this opening's own.
+    copy->setInvisibileInStampa(o->invisibileInStamoa());
+    copy->setAltezzaPorta(o->getAltezzaPorta());
+    copy->setAltezzaFinestra(o->getAltezzaFinestra());
+}
+
+// The openings of a wall joined into j, beyond offset cm of j's axis; a
+// wall that runs against j has them measured from its other end.
+void riportaAperture(CTipoMurRec* j, CTipoMurRec* from, const QVector<CTipoAperturaRec*>& openings, double offset)
+{
+    const QLineF axis = from->getAxeScene();
+    const QLineF joined = j->getAxeScene();
+    const bool against = QPointF::dotProduct(axis.p2() - axis.p1(), joined.p2() - joined.p1()) < 0;
+    const double length = axis.length();
+    for (CTipoAperturaRec* o : openings) {
+        const double d = against ? length - o->dist_abs_extr_1() - o->larghezza() : o->dist_abs_extr_1();
+        riportaApertura(j, o, offset + d);
+    }
+}
+
 void sostituisciInLista(QList<QGraphicsItem*>& lista, QGraphicsItem* old, QGraphicsItem* replacement)
 {
     const int at = lista.indexOf(old);
@@ -290,7 +315,17 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
     rendiSelezionabile(a, f.win);
     rendiSelezionabile(b, f.win);
     // The doors and windows of w go to the piece that covers their start,
-    // at the same place in the plan, once walls carry them.
+    // at the same place in the plan; w keeps its own for undo.
+    a->removeAllOpenings();
+    b->removeAllOpenings();
+    const double lengthB = b->getAxeScene().length();
+    const QVector<CTipoAperturaRec*> openings = w->getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        if (o->dist_abs_extr_1() > lengthB)
+            riportaApertura(a, o, o->dist_abs_extr_1() - lengthB);
+        else
+            riportaApertura(b, o, o->dist_abs_extr_1());
+    }
     b->addHandles();
     a->addHandles();
     f.tocca(a);
@@ -495,6 +530,9 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 if (entry.muro == muro)
                     salvato.applica(muro);
             }
+            // Taken before the join changes the walls.
+            const QVector<CTipoAperturaRec*> openings0 = entries[0].muro->getListOpening();
+            const QVector<CTipoAperturaRec*> openings1 = entries[1].muro->getListOpening();
             bool overlap = false;
             CTipoMurRec* joined = unisciCoassiali(entries[0].muro, entries[1].muro, entries[0].angolo,
                                                   entries[1].angolo, &overlap, 0.0001);
@@ -521,7 +559,18 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 joined->addLabels();
                 joined->addHandles();
                 // The doors and windows of both walls join the new wall at
-                // their places in the plan, once walls carry them.
+                // their places in the plan: the wall nearer its first end
+                // first, the other one beyond it.
+                const QPointF j1 = joined->getP1Scene();
+                const int first = distance(entries[1].muro->getAxeScene().center(), j1)
+                                          < distance(entries[0].muro->getAxeScene().center(), j1)
+                                      ? 1
+                                      : 0;
+                CTipoMurRec* firstWall = entries[first].muro;
+                CTipoMurRec* secondWall = entries[1 - first].muro;
+                riportaAperture(joined, firstWall, first == 0 ? openings0 : openings1, 0);
+                riportaAperture(joined, secondWall, first == 0 ? openings1 : openings0,
+                                firstWall->getAxeScene().length());
                 if (selected)
                     joined->selectItem();
                 qDebug() << "Fusione effettuata!!!";
@@ -771,6 +820,8 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
         qDebug() << "Muri fusione invertiti!";
 
     auto* j = new CTipoMurRec(a, a->parentItem());
+    // The caller lays out the openings of both walls in the new one.
+    j->removeAllOpenings();
     j->setP1P2Scene(from, to);
     j->setRightScene(0, right.p1());
     j->setRightScene(1, right.p2());
