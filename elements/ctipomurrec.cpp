@@ -14,6 +14,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
+#include "elements/floorwalls.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
@@ -105,6 +106,7 @@ QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
     }
     if (parent)
         CTipoLucRec::reparentChild(wall, parent);
+    FloorWalls::aggiorna(wall);
     wall->addHandles();
     return wall;
 }
@@ -124,6 +126,7 @@ CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* doc)
     setPen(p);
     setClasseIFC(QStringLiteral("IfcWallStandardCase"));
     setToolTip(tr("Muro"));
+    FloorWalls::aggiorna(this);
 }
 
 CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
@@ -141,10 +144,12 @@ CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
     m_currentIndex = src->m_currentIndex;
     setToolTip(tr("Muro"));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    FloorWalls::aggiorna(this);
 }
 
 CTipoMurRec::~CTipoMurRec()
 {
+    FloorWalls::togli(this);
     if (scene()) {
         qWarning() << "Dtor Muro con scene!";
         return;

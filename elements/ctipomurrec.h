@@ -57,7 +57,7 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void changeParentItem(QGraphicsItem* parent) override;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandles() override;
@@ -259,6 +259,9 @@ public:
     // order: the candidates of a junction, found without looking at the
     // geometry of the others.
     static QList<CTipoMurRec*> muriVicini(const QList<QGraphicsItem*>& lista, QPointF p, double reach);
+    // What fusion of the wall needs of its floor: the walls near its ends
+    // (itself among them), found without taking the floor's children.
+    static QList<QGraphicsItem*> listaFusione(CTipoMurRec* wall);
 
     // --- openings (children of the wall, placed from their distance) ---
     // The live openings by ascending distance from the first end.

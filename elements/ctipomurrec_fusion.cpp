@@ -18,6 +18,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/floorwalls.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -385,6 +386,29 @@ QList<CTipoMurRec*> CTipoMurRec::muriVicini(const QList<QGraphicsItem*>& lista, 
         out.append(w);
     }
     return out;
+}
+
+QList<QGraphicsItem*> CTipoMurRec::listaFusione(CTipoMurRec* wall)
+{
+    QList<QGraphicsItem*> out;
+    if (!wall)
+        return out;
+    const QGraphicsItem* parent = wall->parentItem();
+    auto local = [parent](QPointF p) { return parent ? parent->mapFromScene(p) : p; };
+    const QList<CTipoMurRec*> near
+        = FloorWalls::vicini(parent, { qMakePair(local(wall->getP1Scene()), wall->getEpsAgg(0)),
+                                       qMakePair(local(wall->getP2Scene()), wall->getEpsAgg(1)) });
+    for (CTipoMurRec* w : near)
+        out.append(w);
+    if (!near.contains(wall))
+        out.append(wall);
+    return out;
+}
+
+void CTipoMurRec::changeParentItem(QGraphicsItem* parent)
+{
+    setParentItem(parent);
+    FloorWalls::aggiorna(this);
 }
 
 int CTipoMurRec::countWall(const QList<QGraphicsItem*>& lista) const
@@ -852,10 +876,9 @@ void CTipoMurRec::CancellaMuro(short estremo)
     const QPointF ends[2] = { getP1Scene(), getP2Scene() };
     MainWindow* win = myDocument();
     // The neighbours are the walls of this wall's own floor.
-    QGraphicsItem* floor = parentItem();
-    QList<QGraphicsItem*> lista = floor ? floor->childItems()
-                                        : (win && win->currentLayer() ? win->currentLayer()->childItems()
-                                                                      : QList<QGraphicsItem*>());
+    const QGraphicsItem* floor = parentItem();
+    if (!floor && win)
+        floor = win->currentLayer();
     setDeleted(true);
     setVisible(false);
     removeFrom3D();
@@ -864,7 +887,8 @@ void CTipoMurRec::CancellaMuro(short estremo)
             continue;
         const double r = getEpsAgg(end);
         const QPointF e = ends[end];
-        const QList<CTipoMurRec*> near = muriVicini(lista, e, r);
+        // Copies made at the first end are filed by now and seen here.
+        const QList<CTipoMurRec*> near = FloorWalls::vicini(floor, floor ? floor->mapFromScene(e) : e, r);
         for (CTipoMurRec* n : near) {
             if (n == this || n->deleted() || n->isSelected())
                 continue;
@@ -887,10 +911,10 @@ void CTipoMurRec::CancellaMuro(short estremo)
             c->addHandles();
             c->setSelectableMovable();
             selezionaSenzaGancio(c, selected);
-            lista.append(c);
             if (!undoSospeso(win))
                 pushAdd(c, win);
             c->setItemChangeSelection(false);
+            QList<QGraphicsItem*> lista = listaFusione(c);
             fondiMuro(c, lista, true, short(touching));
             c->setItemChangeSelection(true);
             break;

@@ -104,8 +104,7 @@ DeleteCommand::~DeleteCommand()
         CTipiElementi* e = elementOf(item);
         if (!m_done || !win || !e || !e->deleted())
             return;
-        if (!win->m_garbageCollector.contains(item))
-            win->m_garbageCollector.append(item);
+        win->m_garbageCollector.insert(item);
         item->setParentItem(nullptr);
     };
     for (const GuardedItem& item : qAsConst(list))

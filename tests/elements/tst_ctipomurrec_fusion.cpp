@@ -128,6 +128,8 @@ private slots:
     void collinearJoinKeepsTheOpenings_data();
     void collinearJoinKeepsTheOpenings();
     void deletionTakesTheOpeningsAndUndoBringsThem();
+    void neighboursFoundWhereverTheyCameFrom_data();
+    void neighboursFoundWhereverTheyCameFrom();
 
 private:
     CTipoMurRec* drawWall(QPointF a, QPointF b, double half = 15);
@@ -787,6 +789,76 @@ void TestWallFusion::deletionTakesTheOpeningsAndUndoBringsThem()
     m_w->undoStack->undo();
     QCOMPARE(floorWithOpenings(m_floor), before);
     QVERIFY(deletedAreHidden(m_floor));
+}
+
+void TestWallFusion::neighboursFoundWhereverTheyCameFrom_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("drawn there") << QStringLiteral("drawn");
+    QTest::newRow("moved there") << QStringLiteral("moved");
+    QTest::newRow("moved without notice") << QStringLiteral("quiet");
+    QTest::newRow("translated") << QStringLiteral("trasla");
+    QTest::newRow("axis set there") << QStringLiteral("axis");
+    QTest::newRow("read from a record") << QStringLiteral("record");
+    QTest::newRow("brought from another floor") << QStringLiteral("floor");
+}
+
+void TestWallFusion::neighboursFoundWhereverTheyCameFrom()
+{
+    QFETCH(QString, how);
+    CTipoMurRec* wall = drawWall(QPointF(0, 0), QPointF(100, 0));
+    wall = wallOn(QPointF(0, 0), QPointF(100, 0));
+    CTipoLucRec* other = nullptr;
+    CTipoMurRec* n = nullptr;
+    // The neighbour's first end ends up at (100, 0), one way or another.
+    if (how == QLatin1String("drawn")) {
+        n = newWall(QPointF(100, 0), QPointF(100, 100));
+    } else if (how == QLatin1String("record")) {
+        CTipoMurRec* model = newWall(QPointF(100, 0), QPointF(100, 100));
+        const QByteArray bytes = elementRecord(model);
+        QDataStream in(bytes);
+        qint32 code = 0;
+        in >> code;
+        n = static_cast<CTipoMurRec*>(CTipoMurRec::readRecord(in, m_floor, m_w));
+        model->setOnlyDeleted(true);
+        model->setVisible(false);
+    } else if (how == QLatin1String("floor")) {
+        other = addTestFloor(m_w);
+        n = new CTipoMurRec(m_w->defaultWall(), other);
+        n->setPos(QPointF(100, 0));
+        n->setAxe(QPointF(), QPointF(0, 100));
+        n->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        n->changeParentItem(m_floor);
+    } else {
+        n = newWall(QPointF(500, 500), QPointF(500, 600));
+        if (how == QLatin1String("moved"))
+            n->setPos(QPointF(100, 0));
+        else if (how == QLatin1String("quiet"))
+            n->setPosNoSignal(QPointF(100, 0));
+        else if (how == QLatin1String("trasla"))
+            n->trasla(-400, -500);
+        else
+            n->setP1P2Scene(QPointF(100, 0), QPointF(100, 100));
+    }
+    QVERIFY(n);
+    QVERIFY(near(n->getP1Scene(), QPointF(100, 0)));
+    QList<QGraphicsItem*> found = CTipoMurRec::listaFusione(wall);
+    QVERIFY(found.contains(wall));
+    QVERIFY(found.contains(n));
+    // A wall far away, a hidden one and one of another floor are not.
+    CTipoMurRec* far = newWall(QPointF(1000, 0), QPointF(1100, 0));
+    CTipoMurRec* hidden = newWall(QPointF(100, 0), QPointF(200, 50));
+    hidden->setOnlyDeleted(true);
+    hidden->setVisible(false);
+    found = CTipoMurRec::listaFusione(wall);
+    QVERIFY(!found.contains(far) && !found.contains(hidden));
+    // The corner is made with it.
+    commit(n);
+    CTipoMurRec* a = wallOn(QPointF(0, 0), QPointF(100, 0));
+    QVERIFY(a);
+    QVERIFY(!a->getVis_Left());
+    if (other)
+        removeTestFloor(m_w, other);
 }
 
 QTEST_MAIN(TestWallFusion)
