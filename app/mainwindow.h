@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -156,8 +157,9 @@ public:
     // The stack's undo limit (0: none). A new limit empties the history,
     // which the stack needs to take it; unsaved work stays marked.
     void setLimiteAnnulla(int limit);
-    // Items of discarded delete commands, freed after a save; each once.
-    QList<QGraphicsItem*> m_garbageCollector;
+    // Items of discarded delete commands, freed after a save; each once. A
+    // set: a long session hands over thousands of them.
+    QSet<QGraphicsItem*> m_garbageCollector;
     // Prototype of new segments and store of their copied properties.
     class CTipoSegRec* defaultSegment();
     CTipoSegRec* m_defaultSegment = nullptr;

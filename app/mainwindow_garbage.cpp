@@ -26,14 +26,13 @@ void MainWindow::emptyGarbage()
         m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
 
     setUpdatesEnabled(false);
-    const QList<QGraphicsItem*> garbage = m_garbageCollector;
+    const QSet<QGraphicsItem*> collected = m_garbageCollector;
     m_garbageCollector.clear();
-    for (QGraphicsItem* item : garbage) {
+    for (QGraphicsItem* item : collected) {
         if (QGraphicsScene* owner = item->scene())
             owner->removeItem(item);
     }
     // An item inside another collected item goes with it, never twice.
-    const QSet<QGraphicsItem*> collected(garbage.cbegin(), garbage.cend());
     for (QGraphicsItem* item : collected) {
         bool inner = false;
         for (QGraphicsItem* up = item->parentItem(); up && !inner; up = up->parentItem())

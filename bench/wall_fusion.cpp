@@ -7,7 +7,10 @@
 // second, which stays near 1 when the time per wall does not grow with the
 // floor.
 //
-//   bench_wall_fusion [walls] [--cell cm]
+// With --children the caller hands fusion the floor's children, as the
+// whole-floor scan does, instead of the walls near the new wall's ends.
+//
+//   bench_wall_fusion [walls] [--cell cm] [--children]
 
 #include <QApplication>
 #include <QDebug>
@@ -59,9 +62,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int walls = 2000;
     double cell = 300;
+    bool children = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--cell") && i + 1 < argc)
+        if (arg == QLatin1String("--children"))
+            children = true;
+        else if (arg == QLatin1String("--cell") && i + 1 < argc)
             cell = std::max(50.0, QString::fromLocal8Bit(argv[++i]).toDouble());
         else
             walls = std::max(200, arg.toInt());
@@ -109,7 +115,7 @@ int main(int argc, char** argv)
         w.undoStack->beginMacro(QStringLiteral("Inserimento Muro"));
         w.pushUndoCommand(new AddCommand(wall, scene, floor, true));
         const qint64 t1 = clock.nsecsElapsed();
-        QList<QGraphicsItem*> items = floor->childItems();
+        QList<QGraphicsItem*> items = children ? floor->childItems() : CTipoMurRec::listaFusione(wall);
         const qint64 t2 = clock.nsecsElapsed();
         CTipoMurRec::fondiMuro(wall, items);
         const qint64 t3 = clock.nsecsElapsed();
@@ -133,8 +139,9 @@ int main(int argc, char** argv)
     out << "drew " << axes.size() << " walls on a grid of " << cell << " cm cells in " << elapsed << " ms; "
         << live << " walls stand after the joins, " << floor->childItems().size() << " items on the floor, "
         << answers.count << " messages answered\n";
-    out << "median per wall, by block of 100 walls: the fusion (fondiMuro) | the caller taking the floor's "
-           "items | the whole drawing step\n";
+    out << "median per wall, by block of 100 walls: the fusion (fondiMuro) | the caller "
+        << (children ? "taking the floor's children" : "finding the walls near the new one")
+        << " | the whole drawing step\n";
     std::vector<double> blocks, whole;
     auto blockMedian = [](const std::vector<double>& v, size_t first) {
         return median(std::vector<double>(v.begin() + first, v.begin() + first + 100));

@@ -15,6 +15,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/floorwalls.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
@@ -106,6 +107,7 @@ QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
     }
     if (parent)
         CTipoLucRec::reparentChild(wall, parent);
+    FloorWalls::aggiorna(wall);
     wall->addHandles();
     return wall;
 }
@@ -125,6 +127,7 @@ CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* doc)
     setPen(p);
     setClasseIFC(QStringLiteral("IfcWallStandardCase"));
     setToolTip(tr("Muro"));
+    FloorWalls::aggiorna(this);
 }
 
 CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
@@ -142,10 +145,12 @@ CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
     m_currentIndex = src->m_currentIndex;
     setToolTip(tr("Muro"));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    FloorWalls::aggiorna(this);
 }
 
 CTipoMurRec::~CTipoMurRec()
 {
+    FloorWalls::togli(this);
     if (scene()) {
         qWarning() << "Dtor Muro con scene!";
         return;
@@ -1073,6 +1078,8 @@ bool CTipoMurRec::clone(CTipiElementi* source)
     if (!src)
         return false;
     copiaDaRecord(*src);
+    // The record holds the wall alone: its doors and windows follow here.
+    copiaAperture(*src);
     return true;
 }
 

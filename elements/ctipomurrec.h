@@ -60,7 +60,7 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void changeParentItem(QGraphicsItem* parent) override;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandles() override;
@@ -278,6 +278,9 @@ public:
     // order: the candidates of a junction, found without looking at the
     // geometry of the others.
     static QList<CTipoMurRec*> muriVicini(const QList<QGraphicsItem*>& lista, QPointF p, double reach);
+    // What fusion of the wall needs of its floor: the walls near its ends
+    // (itself among them), found without taking the floor's children.
+    static QList<QGraphicsItem*> listaFusione(CTipoMurRec* wall);
 
     // --- openings (children of the wall, placed from their distance) ---
     // The live openings by ascending distance from the first end.
@@ -294,6 +297,12 @@ public:
     void updateInfissi();
     // Takes every opening out of the wall and frees it.
     void removeAllOpenings();
+    // A new opening made from templ (its parameters and frame), start cm
+    // from the first end and width wide; every opening is laid out again.
+    // The caller has checked that it fits.
+    CTipoAperturaRec* addOpeningNew(double start, double width, CTipoAperturaRec* templ);
+    // This wall's openings become full copies of src's live ones.
+    void copiaAperture(const CTipoMurRec& src);
 
     // --- property page ---
     // Fills the wall page from the first selected wall, or from the

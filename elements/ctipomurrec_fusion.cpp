@@ -16,7 +16,9 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/floorwalls.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -181,6 +183,30 @@ struct Fusione
     }
 };
 
+// An opening of another wall made again in w, start cm from w's first end.
+void riportaApertura(CTipoMurRec* w, CTipoAperturaRec* o, double start)
+{
+    CTipoAperturaRec* copy = w->addOpeningNew(start, o->larghezza(), o);
+    // What the template leaves out is still this opening's own.
+    copy->setInvisibileInStampa(o->invisibileInStamoa());
+    copy->setAltezzaPorta(o->getAltezzaPorta());
+    copy->setAltezzaFinestra(o->getAltezzaFinestra());
+}
+
+// The openings of a wall joined into j, beyond offset cm of j's axis; a
+// wall that runs against j has them measured from its other end.
+void riportaAperture(CTipoMurRec* j, CTipoMurRec* from, const QVector<CTipoAperturaRec*>& openings, double offset)
+{
+    const QLineF axis = from->getAxeScene();
+    const QLineF joined = j->getAxeScene();
+    const bool against = QPointF::dotProduct(axis.p2() - axis.p1(), joined.p2() - joined.p1()) < 0;
+    const double length = axis.length();
+    for (CTipoAperturaRec* o : openings) {
+        const double d = against ? length - o->dist_abs_extr_1() - o->larghezza() : o->dist_abs_extr_1();
+        riportaApertura(j, o, offset + d);
+    }
+}
+
 void sostituisciInLista(QList<QGraphicsItem*>& lista, QGraphicsItem* old, QGraphicsItem* replacement)
 {
     const int at = lista.indexOf(old);
@@ -290,7 +316,17 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
     rendiSelezionabile(a, f.win);
     rendiSelezionabile(b, f.win);
     // The doors and windows of w go to the piece that covers their start,
-    // at the same place in the plan, once walls carry them.
+    // at the same place in the plan; w keeps its own for undo.
+    a->removeAllOpenings();
+    b->removeAllOpenings();
+    const double lengthB = b->getAxeScene().length();
+    const QVector<CTipoAperturaRec*> openings = w->getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        if (o->dist_abs_extr_1() > lengthB)
+            riportaApertura(a, o, o->dist_abs_extr_1() - lengthB);
+        else
+            riportaApertura(b, o, o->dist_abs_extr_1());
+    }
     b->addHandles();
     a->addHandles();
     f.tocca(a);
@@ -350,6 +386,29 @@ QList<CTipoMurRec*> CTipoMurRec::muriVicini(const QList<QGraphicsItem*>& lista, 
         out.append(w);
     }
     return out;
+}
+
+QList<QGraphicsItem*> CTipoMurRec::listaFusione(CTipoMurRec* wall)
+{
+    QList<QGraphicsItem*> out;
+    if (!wall)
+        return out;
+    const QGraphicsItem* parent = wall->parentItem();
+    auto local = [parent](QPointF p) { return parent ? parent->mapFromScene(p) : p; };
+    const QList<CTipoMurRec*> near
+        = FloorWalls::vicini(parent, { qMakePair(local(wall->getP1Scene()), wall->getEpsAgg(0)),
+                                       qMakePair(local(wall->getP2Scene()), wall->getEpsAgg(1)) });
+    for (CTipoMurRec* w : near)
+        out.append(w);
+    if (!near.contains(wall))
+        out.append(wall);
+    return out;
+}
+
+void CTipoMurRec::changeParentItem(QGraphicsItem* parent)
+{
+    setParentItem(parent);
+    FloorWalls::aggiorna(this);
 }
 
 int CTipoMurRec::countWall(const QList<QGraphicsItem*>& lista) const
@@ -495,6 +554,9 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 if (entry.muro == muro)
                     salvato.applica(muro);
             }
+            // Taken before the join changes the walls.
+            const QVector<CTipoAperturaRec*> openings0 = entries[0].muro->getListOpening();
+            const QVector<CTipoAperturaRec*> openings1 = entries[1].muro->getListOpening();
             bool overlap = false;
             CTipoMurRec* joined = unisciCoassiali(entries[0].muro, entries[1].muro, entries[0].angolo,
                                                   entries[1].angolo, &overlap, 0.0001);
@@ -521,7 +583,18 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 joined->addLabels();
                 joined->addHandles();
                 // The doors and windows of both walls join the new wall at
-                // their places in the plan, once walls carry them.
+                // their places in the plan: the wall nearer its first end
+                // first, the other one beyond it.
+                const QPointF j1 = joined->getP1Scene();
+                const int first = distance(entries[1].muro->getAxeScene().center(), j1)
+                                          < distance(entries[0].muro->getAxeScene().center(), j1)
+                                      ? 1
+                                      : 0;
+                CTipoMurRec* firstWall = entries[first].muro;
+                CTipoMurRec* secondWall = entries[1 - first].muro;
+                riportaAperture(joined, firstWall, first == 0 ? openings0 : openings1, 0);
+                riportaAperture(joined, secondWall, first == 0 ? openings1 : openings0,
+                                firstWall->getAxeScene().length());
                 if (selected)
                     joined->selectItem();
                 qDebug() << "Fusione effettuata!!!";
@@ -771,6 +844,8 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
         qDebug() << "Muri fusione invertiti!";
 
     auto* j = new CTipoMurRec(a, a->parentItem());
+    // The caller lays out the openings of both walls in the new one.
+    j->removeAllOpenings();
     j->setP1P2Scene(from, to);
     j->setRightScene(0, right.p1());
     j->setRightScene(1, right.p2());
@@ -801,10 +876,9 @@ void CTipoMurRec::CancellaMuro(short estremo)
     const QPointF ends[2] = { getP1Scene(), getP2Scene() };
     MainWindow* win = myDocument();
     // The neighbours are the walls of this wall's own floor.
-    QGraphicsItem* floor = parentItem();
-    QList<QGraphicsItem*> lista = floor ? floor->childItems()
-                                        : (win && win->currentLayer() ? win->currentLayer()->childItems()
-                                                                      : QList<QGraphicsItem*>());
+    const QGraphicsItem* floor = parentItem();
+    if (!floor && win)
+        floor = win->currentLayer();
     setDeleted(true);
     setVisible(false);
     removeFrom3D();
@@ -813,7 +887,8 @@ void CTipoMurRec::CancellaMuro(short estremo)
             continue;
         const double r = getEpsAgg(end);
         const QPointF e = ends[end];
-        const QList<CTipoMurRec*> near = muriVicini(lista, e, r);
+        // Copies made at the first end are filed by now and seen here.
+        const QList<CTipoMurRec*> near = FloorWalls::vicini(floor, floor ? floor->mapFromScene(e) : e, r);
         for (CTipoMurRec* n : near) {
             if (n == this || n->deleted() || n->isSelected())
                 continue;
@@ -836,10 +911,10 @@ void CTipoMurRec::CancellaMuro(short estremo)
             c->addHandles();
             c->setSelectableMovable();
             selezionaSenzaGancio(c, selected);
-            lista.append(c);
             if (!undoSospeso(win))
                 pushAdd(c, win);
             c->setItemChangeSelection(false);
+            QList<QGraphicsItem*> lista = listaFusione(c);
             fondiMuro(c, lista, true, short(touching));
             c->setItemChangeSelection(true);
             break;

@@ -9,6 +9,7 @@
 
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
+#include "elements/ctipoobjrec.h"
 
 namespace {
 
@@ -109,6 +110,57 @@ void CTipoMurRec::removeAllOpenings()
         child->setParentItem(nullptr);
         // Freed by the event loop: the caller may still be in one of its events.
         static_cast<CTipoAperturaRec*>(child)->deleteLater();
+    }
+    update();
+}
+
+CTipoAperturaRec* CTipoMurRec::addOpeningNew(double start, double width, CTipoAperturaRec* templ)
+{
+    QVector<CTipoAperturaRec*> openings = getListOpening();
+    auto* opening = new CTipoAperturaRec(start, width, templ, myDocument(), this);
+    // The layout below measures from the item origin: P1 goes there.
+    aggiornaPos();
+    opening->setZValue(zValue() + start);
+    opening->setDist_abs_extr_1(start);
+    openings.append(opening);
+    std::stable_sort(openings.begin(), openings.end(), &CTipoMurRec::compareOpenings);
+    const qreal angle = line().angle();
+    double end = 0;
+    for (CTipoAperturaRec* o : qAsConst(openings)) {
+        o->setPos(QLineF::fromPolar(o->dist_abs_extr_1(), angle).p2());
+        o->setLine(QLineF(QPointF(0, 0), QLineF::fromPolar(o->larghezza(), angle).p2()));
+        o->setDist_extr_1(o->dist_abs_extr_1() - end);
+        end += o->dist_extr_1() + o->larghezza();
+    }
+    opening->setSelectableMovable();
+    opening->addLabels();
+
+    CTipoInfissoRec* frame = templ ? templ->infisso() : nullptr;
+    if (frame) {
+        auto* newFrame = new CTipoInfissoRec(frame, myDocument(), opening);
+        opening->setInfisso(newFrame);
+        if (CTipoObjRec* object = frame->idOggetto()) {
+            auto* newObject = new CTipoObjRec(object, newFrame, myDocument());
+            newFrame->setIdOggetto(newObject);
+            newObject->setTransform(object->transform());
+            newFrame->setTransform(frame->transform());
+            // The deep copy carries the template's box with its contents.
+            newObject->setSelectableMovable();
+        }
+    }
+    update();
+    return opening;
+}
+
+void CTipoMurRec::copiaAperture(const CTipoMurRec& src)
+{
+    removeAllOpenings();
+    const QVector<CTipoAperturaRec*> openings = src.getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        // The opening's record carries its labels and its frame.
+        auto* copy = new CTipoAperturaRec(this, myDocument());
+        copy->clone(o);
+        copy->setFlags(o->flags());
     }
     update();
 }

@@ -144,7 +144,7 @@ void RectHandle::commitWall()
         wall->setAxeP1Scene(wall->m_ptAggancia[1]);
 
     QGraphicsItem* floor = wall->parentItem();
-    QList<QGraphicsItem*> list = floor ? floor->childItems() : QList<QGraphicsItem*>();
+    QList<QGraphicsItem*> list = CTipoMurRec::listaFusione(wall);
     wall->setSelectableMovable();
     wall->m_noChange = false;
     wall->setSelected(true);

@@ -104,8 +104,12 @@ DeleteCommand::~DeleteCommand()
         CTipiElementi* e = elementOf(item);
         if (!m_done || !win || !e || !e->deleted())
             return;
-        if (!win->m_garbageCollector.contains(item))
-            win->m_garbageCollector.append(item);
+        win->m_garbageCollector.insert(item);
+        // Out of the scene as well as out of its floor: left in, the
+        // garbage of a long session would pile up among the scene's
+        // top-level items, which the toolkit sorts again with each one.
+        if (QGraphicsScene* owner = item->scene())
+            owner->removeItem(item);
         item->setParentItem(nullptr);
     };
     for (const GuardedItem& item : qAsConst(list))

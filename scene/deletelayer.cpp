@@ -29,8 +29,8 @@ DeleteLayer::~DeleteLayer()
     if (myLayer->scene())
         myLayer->scene()->removeItem(myLayer);
     MainWindow* win = Scene::mainWin(myGraphicsScene);
-    if (win && !win->m_garbageCollector.contains(myLayer))
-        win->m_garbageCollector.append(myLayer);
+    if (win)
+        win->m_garbageCollector.insert(myLayer);
 }
 
 void DeleteLayer::redo()

@@ -309,7 +309,7 @@ private slots:
         CTipoLucRec* floor = addTestFloor(&w);
         auto* gone = addPoint(w, floor, QPointF(1, 1));
         QPointer<QObject> watch(gone);
-        w.m_garbageCollector.append(gone);
+        w.m_garbageCollector.insert(gone);
         w.getUndoStack()->beginMacro(QStringLiteral("open"));
         w.on_actionAction_provvisoria_triggered();
         QVERIFY(w.m_garbageCollector.isEmpty());

@@ -448,7 +448,7 @@ private slots:
         auto* gone = dynamic_cast<CTipiElementi*>(floor->childItems().constFirst());
         QPointer<QObject> watch(gone);
         gone->setOnlyDeleted(true);
-        w.m_garbageCollector.append(floor->childItems().constFirst());
+        w.m_garbageCollector.insert(floor->childItems().constFirst());
 
         FileDialogAnswer answer{QString()};
         QVERIFY(!w.salvaDocumento());

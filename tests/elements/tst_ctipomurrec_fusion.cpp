@@ -9,7 +9,10 @@
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/recthandle.h"
 #include "modalanswer.h"
 #include "scene/addcommand.h"
@@ -28,6 +31,69 @@ bool near(QPointF a, QPointF b, qreal tol = 1e-6)
 QString show(QPointF p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// Rounded past the noise of mapping between walls, and never "-0".
+QString round(qreal v)
+{
+    return QString::number(std::round(v * 1e4) / 1e4 + 0.0, 'f', 4);
+}
+
+// An opening as the plan shows it: the stretch it covers, whichever way its
+// wall runs, and what it is, frame included.
+QString openingPrint(CTipoAperturaRec* o)
+{
+    QLineF a = o->getAxeScene();
+    if (std::make_pair(a.p2().x(), a.p2().y()) < std::make_pair(a.p1().x(), a.p1().y()))
+        a = QLineF(a.p2(), a.p1());
+    QStringList f;
+    f << round(a.x1()) << round(a.y1()) << round(a.x2()) << round(a.y2()) << round(o->larghezza())
+      << QString::number(o->getPortaSI()) << round(o->getDavanzale()) << round(o->getSoglia())
+      << round(o->getAltezza()) << round(o->getAltezzaPorta()) << round(o->getAltezzaFinestra())
+      << QString::number(o->getTipoPF()) << QString::number(o->getFormaPF()) << QString::number(o->getBiPF())
+      << QString::number(o->invisibileInStamoa()) << o->codice();
+    if (CTipoInfissoRec* frame = o->infisso()) {
+        f << QStringLiteral("frame") << QString::number(frame->tipo()) << QString::number(frame->numeroAnte())
+          << QString::number(frame->numeroVerticali());
+        if (CTipoObjRec* object = frame->idOggetto())
+            f << object->getNomeObj() << round(object->transform().dx()) << round(object->transform().dy());
+    }
+    return f.join(QLatin1Char(' '));
+}
+
+QList<CTipoMurRec*> liveWallsOf(QGraphicsItem* floor)
+{
+    QList<CTipoMurRec*> out;
+    for (QGraphicsItem* item : floor->childItems()) {
+        auto* w = qgraphicsitem_cast<CTipoMurRec*>(item);
+        if (w && !w->deleted())
+            out.append(w);
+    }
+    return out;
+}
+
+// The openings of the floor's live walls, as the plan shows them.
+QStringList planOpenings(QGraphicsItem* floor)
+{
+    QStringList out;
+    for (CTipoMurRec* w : liveWallsOf(floor)) {
+        for (CTipoAperturaRec* o : w->getListOpening())
+            out << openingPrint(o);
+    }
+    out.sort();
+    return out;
+}
+
+// The floor's record with the record of every live wall's openings: equal
+// after undo means the very walls and openings are back, unchanged.
+QByteArray floorWithOpenings(QGraphicsItem* floor)
+{
+    QByteArray bytes = floorRecord(floor);
+    for (CTipoMurRec* w : liveWallsOf(floor)) {
+        for (CTipoAperturaRec* o : w->getListOpening())
+            bytes += elementRecord(o);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -58,9 +124,18 @@ private slots:
     void deletingTheStemJoinsTheWallAgain();
     void deletionKeepsSelectedNeighbours();
     void gripDragCommitsOneStep();
+    void teeSplitKeepsTheOpenings();
+    void collinearJoinKeepsTheOpenings_data();
+    void collinearJoinKeepsTheOpenings();
+    void deletionTakesTheOpeningsAndUndoBringsThem();
+    void neighboursFoundWhereverTheyCameFrom_data();
+    void neighboursFoundWhereverTheyCameFrom();
 
 private:
     CTipoMurRec* drawWall(QPointF a, QPointF b, double half = 15);
+    CTipoMurRec* newWall(QPointF a, QPointF b, double half = 15);
+    void commit(CTipoMurRec* wall);
+    CTipoAperturaRec* doorWithFrame();
     QList<CTipoMurRec*> liveWalls() const;
     CTipoMurRec* wallOn(QPointF a, QPointF b) const;
     void press(QPointF p);
@@ -69,6 +144,7 @@ private:
 
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
+    QList<CTipoAperturaRec*> m_templates;
 };
 
 void TestWallFusion::initTestCase()
@@ -102,6 +178,8 @@ void TestWallFusion::init()
 
 void TestWallFusion::cleanup()
 {
+    qDeleteAll(m_templates);
+    m_templates.clear();
     m_w->undoStack->clear();
     m_w->scene()->clearSelection();
     m_w->mainHdl.removeAll(m_floor);
@@ -114,6 +192,13 @@ void TestWallFusion::cleanup()
 // floor's walls.
 CTipoMurRec* TestWallFusion::drawWall(QPointF a, QPointF b, double half)
 {
+    CTipoMurRec* wall = newWall(a, b, half);
+    commit(wall);
+    return wall;
+}
+
+CTipoMurRec* TestWallFusion::newWall(QPointF a, QPointF b, double half)
+{
     auto* wall = new CTipoMurRec(m_w->defaultWall(), m_floor);
     wall->setPos(a);
     wall->setAxe(QPointF(), b - a);
@@ -121,12 +206,37 @@ CTipoMurRec* TestWallFusion::drawWall(QPointF a, QPointF b, double half)
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
     wall->setSelectableMovable();
     wall->addHandles();
+    return wall;
+}
+
+void TestWallFusion::commit(CTipoMurRec* wall)
+{
     m_w->undoStack->beginMacro(QStringLiteral("Inserimento Muro"));
     m_w->undoStack->push(new AddCommand(wall, m_w->scene(), m_floor, true));
     QList<QGraphicsItem*> items = m_floor->childItems();
     CTipoMurRec::fondiMuro(wall, items);
     m_w->undoStack->endMacro();
-    return wall;
+}
+
+// A door unlike the default opening, with a frame that owns an object.
+CTipoAperturaRec* TestWallFusion::doorWithFrame()
+{
+    auto* door = new CTipoAperturaRec(nullptr, m_w);
+    door->setPortaSI(true);
+    door->setSoglia(6);
+    door->setAltezza(215);
+    door->setTipoPF(CTipoAperturaRec::kPFNicchiaRetta);
+    door->setCodice(QStringLiteral("P7"));
+    auto* frame = new CTipoInfissoRec(door, m_w);
+    frame->SetTipo(CTipoInfissoRec::kParametrico);
+    frame->setNumeroAnte(3);
+    auto* object = new CTipoObjRec(frame, m_w);
+    object->setNomeObj(QStringLiteral("Telaio"));
+    object->setTransform(QTransform::fromTranslate(2, 3));
+    frame->setIdOggetto(object);
+    door->setInfisso(frame);
+    m_templates.append(door);
+    return door;
 }
 
 QList<CTipoMurRec*> TestWallFusion::liveWalls() const
@@ -566,6 +676,189 @@ void TestWallFusion::gripDragCommitsOneStep()
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
     QVERIFY(deletedAreHidden(m_floor));
+}
+
+void TestWallFusion::teeSplitKeepsTheOpenings()
+{
+    CTipoMurRec* wall = newWall(QPointF(0, 0), QPointF(400, 0));
+    CTipoAperturaRec* window = wall->addOpeningNew(50, 80, m_w->defaultOpening());
+    window->setDavanzale(95);
+    window->setInvisibileInStampa(true);
+    wall->addOpeningNew(250, 90, doorWithFrame());
+    commit(wall);
+    const QStringList plan = planOpenings(m_floor);
+    QCOMPARE(plan.size(), 2);
+    const QByteArray before = floorWithOpenings(m_floor);
+    drawWall(QPointF(200, 100), QPointF(200, 0));
+
+    CTipoMurRec* left = wallOn(QPointF(0, 0), QPointF(200, 0));
+    CTipoMurRec* right = wallOn(QPointF(200, 0), QPointF(400, 0));
+    QVERIFY(left && right);
+    // Each piece holds the opening that starts on it, at the same place.
+    QCOMPARE(left->getListOpening().size(), 1);
+    QCOMPARE(left->getListOpening().first()->dist_abs_extr_1(), 50.0);
+    QCOMPARE(right->getListOpening().size(), 1);
+    QCOMPARE(right->getListOpening().first()->dist_abs_extr_1(), 50.0);
+    QVERIFY(right->getListOpening().first()->infisso());
+    QCOMPARE(planOpenings(m_floor), plan);
+
+    m_w->undoStack->undo();
+    QCOMPARE(floorWithOpenings(m_floor), before);
+    m_w->undoStack->redo();
+    QCOMPARE(planOpenings(m_floor), plan);
+    m_w->undoStack->undo();
+    QCOMPARE(floorWithOpenings(m_floor), before);
+}
+
+void TestWallFusion::collinearJoinKeepsTheOpenings_data()
+{
+    QTest::addColumn<QPointF>("a1");
+    QTest::addColumn<QPointF>("a2");
+    QTest::addColumn<QPointF>("b1");
+    QTest::addColumn<QPointF>("b2");
+
+    QTest::newRow("one after the other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 0) << QPointF(250, 0);
+    QTest::newRow("before the first") << QPointF(100, 0) << QPointF(250, 0) << QPointF(0, 0) << QPointF(100, 0);
+    QTest::newRow("towards each other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0) << QPointF(100, 0);
+    QTest::newRow("away from each other") << QPointF(100, 0) << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0);
+    QTest::newRow("upwards") << QPointF(0, 100) << QPointF(0, 0) << QPointF(0, 0) << QPointF(0, -300);
+}
+
+void TestWallFusion::collinearJoinKeepsTheOpenings()
+{
+    QFETCH(QPointF, a1);
+    QFETCH(QPointF, a2);
+    QFETCH(QPointF, b1);
+    QFETCH(QPointF, b2);
+    CTipoMurRec* a = newWall(a1, a2);
+    a->addOpeningNew(10, 60, m_w->defaultOpening())->setDavanzale(100);
+    commit(a);
+    const QByteArray before = floorWithOpenings(m_floor);
+    CTipoMurRec* b = newWall(b1, b2);
+    b->addOpeningNew(20, 80, doorWithFrame());
+    const QStringList plan = planOpenings(m_floor);
+    QCOMPARE(plan.size(), 2);
+    commit(b);
+
+    QCOMPARE(liveWalls().size(), 1);
+    CTipoMurRec* joined = liveWalls().first();
+    QCOMPARE(joined->getListOpening().size(), 2);
+    // Both keep their places in the plan, whichever way the walls ran.
+    QCOMPARE(planOpenings(m_floor), plan);
+
+    m_w->undoStack->undo();
+    QCOMPARE(floorWithOpenings(m_floor), before);
+    m_w->undoStack->redo();
+    QCOMPARE(planOpenings(m_floor), plan);
+}
+
+void TestWallFusion::deletionTakesTheOpeningsAndUndoBringsThem()
+{
+    CTipoMurRec* a = newWall(QPointF(0, 0), QPointF(200, 0));
+    a->addOpeningNew(20, 60, m_w->defaultOpening())->setSoglia(3);
+    a->addOpeningNew(110, 70, doorWithFrame());
+    commit(a);
+    CTipoMurRec* b = newWall(QPointF(200, 0), QPointF(200, 200));
+    b->addOpeningNew(50, 90, m_w->defaultOpening())->setCodice(QStringLiteral("F2"));
+    const QStringList plan = planOpenings(m_floor);
+    QCOMPARE(plan.size(), 3);
+    // The corner replaces both walls by copies: the openings go with them.
+    commit(b);
+    QCOMPARE(planOpenings(m_floor), plan);
+    CTipoMurRec* first = wallOn(QPointF(0, 0), QPointF(200, 0));
+    QVERIFY(first && first != a);
+
+    const QByteArray before = floorWithOpenings(m_floor);
+    const int steps = m_w->undoStack->count();
+    m_w->scene()->clearSelection();
+    first->setSelected(true);
+    m_w->scene()->deleteSelectedElements();
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(liveWalls().size(), 1);
+    // The wall left, fused again as a copy, keeps its own opening.
+    const QStringList left = planOpenings(m_floor);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(plan.contains(left.first()));
+    QVERIFY(left.first().endsWith(QStringLiteral("F2")));
+
+    m_w->undoStack->undo();
+    QCOMPARE(floorWithOpenings(m_floor), before);
+    QCOMPARE(planOpenings(m_floor), plan);
+    m_w->undoStack->redo();
+    QCOMPARE(planOpenings(m_floor), left);
+    m_w->undoStack->undo();
+    QCOMPARE(floorWithOpenings(m_floor), before);
+    QVERIFY(deletedAreHidden(m_floor));
+}
+
+void TestWallFusion::neighboursFoundWhereverTheyCameFrom_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("drawn there") << QStringLiteral("drawn");
+    QTest::newRow("moved there") << QStringLiteral("moved");
+    QTest::newRow("moved without notice") << QStringLiteral("quiet");
+    QTest::newRow("translated") << QStringLiteral("trasla");
+    QTest::newRow("axis set there") << QStringLiteral("axis");
+    QTest::newRow("read from a record") << QStringLiteral("record");
+    QTest::newRow("brought from another floor") << QStringLiteral("floor");
+}
+
+void TestWallFusion::neighboursFoundWhereverTheyCameFrom()
+{
+    QFETCH(QString, how);
+    CTipoMurRec* wall = drawWall(QPointF(0, 0), QPointF(100, 0));
+    wall = wallOn(QPointF(0, 0), QPointF(100, 0));
+    CTipoLucRec* other = nullptr;
+    CTipoMurRec* n = nullptr;
+    // The neighbour's first end ends up at (100, 0), one way or another.
+    if (how == QLatin1String("drawn")) {
+        n = newWall(QPointF(100, 0), QPointF(100, 100));
+    } else if (how == QLatin1String("record")) {
+        CTipoMurRec* model = newWall(QPointF(100, 0), QPointF(100, 100));
+        const QByteArray bytes = elementRecord(model);
+        QDataStream in(bytes);
+        qint32 code = 0;
+        in >> code;
+        n = static_cast<CTipoMurRec*>(CTipoMurRec::readRecord(in, m_floor, m_w));
+        model->setOnlyDeleted(true);
+        model->setVisible(false);
+    } else if (how == QLatin1String("floor")) {
+        other = addTestFloor(m_w);
+        n = new CTipoMurRec(m_w->defaultWall(), other);
+        n->setPos(QPointF(100, 0));
+        n->setAxe(QPointF(), QPointF(0, 100));
+        n->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        n->changeParentItem(m_floor);
+    } else {
+        n = newWall(QPointF(500, 500), QPointF(500, 600));
+        if (how == QLatin1String("moved"))
+            n->setPos(QPointF(100, 0));
+        else if (how == QLatin1String("quiet"))
+            n->setPosNoSignal(QPointF(100, 0));
+        else if (how == QLatin1String("trasla"))
+            n->trasla(-400, -500);
+        else
+            n->setP1P2Scene(QPointF(100, 0), QPointF(100, 100));
+    }
+    QVERIFY(n);
+    QVERIFY(near(n->getP1Scene(), QPointF(100, 0)));
+    QList<QGraphicsItem*> found = CTipoMurRec::listaFusione(wall);
+    QVERIFY(found.contains(wall));
+    QVERIFY(found.contains(n));
+    // A wall far away, a hidden one and one of another floor are not.
+    CTipoMurRec* far = newWall(QPointF(1000, 0), QPointF(1100, 0));
+    CTipoMurRec* hidden = newWall(QPointF(100, 0), QPointF(200, 50));
+    hidden->setOnlyDeleted(true);
+    hidden->setVisible(false);
+    found = CTipoMurRec::listaFusione(wall);
+    QVERIFY(!found.contains(far) && !found.contains(hidden));
+    // The corner is made with it.
+    commit(n);
+    CTipoMurRec* a = wallOn(QPointF(0, 0), QPointF(100, 0));
+    QVERIFY(a);
+    QVERIFY(!a->getVis_Left());
+    if (other)
+        removeTestFloor(m_w, other);
 }
 
 QTEST_MAIN(TestWallFusion)

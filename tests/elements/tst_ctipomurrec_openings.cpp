@@ -10,6 +10,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -46,6 +47,10 @@ private slots:
     void frameFollowsItsOpening();
     void removeAllOpeningsFreesThem();
     void addAndDeleteUndoRelayTheWall();
+    void addOpeningNewLaysOutEveryOpening_data();
+    void addOpeningNewLaysOutEveryOpening();
+    void addOpeningNewCopiesTheTemplate();
+    void copiedWallCarriesItsOpenings();
 
 private:
     CTipoMurRec* makeWall(QLineF sceneAxis);
@@ -259,6 +264,138 @@ void TestWallOpenings::addAndDeleteUndoRelayTheWall()
     stack->redo();
     QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ a, c, b }));
     QCOMPARE(b->dist_extr_1(), 40.0);
+}
+
+void TestWallOpenings::addOpeningNewLaysOutEveryOpening_data()
+{
+    QTest::addColumn<QLineF>("axis");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QList<double>>("starts");
+    QTest::addColumn<QList<double>>("widths");
+
+    // In order, out of order, touching; walls whose item origin is not P1.
+    QTest::newRow("in order") << QLineF(0, 0, 400, 0) << QPointF(0, 0) << QList<double>({ 50, 250 })
+                              << QList<double>({ 80, 90 });
+    QTest::newRow("out of order") << QLineF(40, 30, 540, 30) << QPointF(-20, 10) << QList<double>({ 300, 20, 150 })
+                                  << QList<double>({ 90, 60, 100 });
+    QTest::newRow("touching") << QLineF(0, 0, 300, 0) << QPointF(5, 5) << QList<double>({ 140, 50 })
+                              << QList<double>({ 60, 90 });
+    QTest::newRow("sloped") << QLineF(100, 100, 400, 500) << QPointF(100, 100) << QList<double>({ 200, 10 })
+                            << QList<double>({ 120, 80 });
+}
+
+void TestWallOpenings::addOpeningNewLaysOutEveryOpening()
+{
+    QFETCH(QLineF, axis);
+    QFETCH(QPointF, origin);
+    QFETCH(QList<double>, starts);
+    QFETCH(QList<double>, widths);
+    auto* wall = new CTipoMurRec(m_floor, m_w);
+    wall->setPos(origin);
+    wall->setAxe(axis.p1() - origin, axis.p2() - origin);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setZValue(3);
+    QMap<double, CTipoAperturaRec*> byStart;
+    for (int i = 0; i < starts.size(); ++i) {
+        CTipoAperturaRec* o = wall->addOpeningNew(starts.at(i), widths.at(i), m_w->defaultOpening());
+        QCOMPARE(o->parentItem(), static_cast<QGraphicsItem*>(wall));
+        QCOMPARE(o->zValue(), 3 + starts.at(i));
+        QVERIFY(o->flags() & QGraphicsItem::ItemIsSelectable);
+        byStart.insert(starts.at(i), o);
+    }
+    // The wall's first end became its item origin, in the same scene place.
+    QVERIFY(near(wall->pos(), axis.p1()));
+    QVERIFY(near(wall->getP2Scene(), axis.p2()));
+    QCOMPARE(wall->getListOpening(), byStart.values().toVector());
+    const QPointF u = (axis.p2() - axis.p1()) / axis.length();
+    double end = 0;
+    for (CTipoAperturaRec* o : wall->getListOpening()) {
+        const double start = o->dist_abs_extr_1();
+        const double width = widths.at(starts.indexOf(start));
+        QCOMPARE(o->larghezza(), width);
+        QVERIFY(std::fabs(o->dist_extr_1() - (start - end)) < 1e-9);
+        QVERIFY(near(o->getAxeScene().p1(), axis.p1() + start * u));
+        QVERIFY(near(o->getAxeScene().p2(), axis.p1() + (start + width) * u));
+        end = start + width;
+    }
+}
+
+void TestWallOpenings::addOpeningNewCopiesTheTemplate()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec templ(nullptr, m_w);
+    templ.setPortaSI(true);
+    templ.setSoglia(7);
+    templ.setAltezza(210);
+    templ.setTipoPF(CTipoAperturaRec::kPFMazzRette);
+    templ.setCodice(QStringLiteral("P1"));
+    auto* frame = new CTipoInfissoRec(&templ, m_w);
+    frame->SetTipo(CTipoInfissoRec::kParametrico);
+    frame->setNumeroAnte(3);
+    frame->setTransform(QTransform().rotate(30));
+    auto* object = new CTipoObjRec(frame, m_w);
+    object->setNomeObj(QStringLiteral("Telaio"));
+    object->setTransform(QTransform::fromTranslate(4, 5));
+    frame->setIdOggetto(object);
+    templ.setInfisso(frame);
+
+    CTipoAperturaRec* o = wall->addOpeningNew(120, 95, &templ);
+    QCOMPARE(o->larghezza(), 95.0);
+    QCOMPARE(o->dist_abs_extr_1(), 120.0);
+    QVERIFY(o->getPortaSI());
+    QCOMPARE(o->getSoglia(), 7.0);
+    QCOMPARE(o->getAltezza(), 210.0);
+    QCOMPARE(o->getTipoPF(), int(CTipoAperturaRec::kPFMazzRette));
+    QCOMPARE(o->codice(), QStringLiteral("P1"));
+    // A frame and an object of its own, as the template's.
+    CTipoInfissoRec* got = o->infisso();
+    QVERIFY(got && got != frame);
+    QCOMPARE(got->parentItem(), static_cast<QGraphicsItem*>(o));
+    QCOMPARE(got->tipo(), int(CTipoInfissoRec::kParametrico));
+    QCOMPARE(got->numeroAnte(), 3);
+    QCOMPARE(got->transform(), frame->transform());
+    QVERIFY(got->idOggetto() && got->idOggetto() != object);
+    QCOMPARE(got->idOggetto()->parentItem(), static_cast<QGraphicsItem*>(got));
+    QCOMPARE(got->idOggetto()->getNomeObj(), QStringLiteral("Telaio"));
+    QCOMPARE(got->idOggetto()->transform(), object->transform());
+    QCOMPARE(templ.infisso(), frame);
+    QCOMPARE(frame->idOggetto(), object);
+
+    // A template without a frame gives none.
+    CTipoAperturaRec* plain = wall->addOpeningNew(10, 60, m_w->defaultOpening());
+    QVERIFY(!plain->infisso());
+    QCOMPARE(o->dist_extr_1(), 120.0 - 70.0);
+}
+
+void TestWallOpenings::copiedWallCarriesItsOpenings()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* a = wall->addOpeningNew(50, 80, m_w->defaultOpening());
+    a->setDavanzale(95);
+    auto* frame = new CTipoInfissoRec(a, m_w);
+    frame->setNumeroAnte(4);
+    a->setInfisso(frame);
+    wall->addOpeningNew(250, 90, m_w->defaultOpening())->setOnlyDeleted(true);
+
+    auto* copy = new CTipoMurRec(wall, m_floor);
+    const QVector<CTipoAperturaRec*> got = copy->getListOpening();
+    // The live opening only, as a copy of its own with its frame.
+    QCOMPARE(got.size(), 1);
+    QVERIFY(got.first() != a);
+    QCOMPARE(got.first()->parentItem(), static_cast<QGraphicsItem*>(copy));
+    QCOMPARE(got.first()->dist_abs_extr_1(), 50.0);
+    QCOMPARE(got.first()->getDavanzale(), 95.0);
+    QVERIFY(near(got.first()->getAxeScene().p1(), QPointF(50, 0)));
+    QVERIFY(got.first()->infisso() && got.first()->infisso() != frame);
+    QCOMPARE(got.first()->infisso()->numeroAnte(), 4);
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ a }));
+
+    // Cloned over a wall with openings, the wall holds the source's alone.
+    CTipoMurRec* other = makeWall(QLineF(0, 100, 300, 100));
+    other->addOpeningNew(10, 60, m_w->defaultOpening());
+    QVERIFY(other->clone(wall));
+    QCOMPARE(other->getListOpening().size(), 1);
+    QCOMPARE(other->getListOpening().first()->dist_abs_extr_1(), 50.0);
 }
 
 VELTOCAD_TEST_MAIN(TestWallOpenings)

@@ -1,0 +1,104 @@
+#include "elements/floorwalls.h"
+
+#include <algorithm>
+
+#include "elements/ctipomurrec.h"
+
+FloorWalls& FloorWalls::instance()
+{
+    static FloorWalls walls;
+    return walls;
+}
+
+void FloorWalls::ritira(CTipoMurRec* wall, const Voce& voce)
+{
+    auto it = m_piani.find(voce.parent);
+    if (it == m_piani.end())
+        return;
+    QVector<CTipoMurRec*>& list = it.value();
+    // The last wall takes the leaving one's place.
+    CTipoMurRec* last = list.takeLast();
+    if (last != wall) {
+        list[voce.posto] = last;
+        m_voci[last].posto = voce.posto;
+    }
+    if (list.isEmpty())
+        m_piani.erase(it);
+}
+
+void FloorWalls::aggiorna(CTipoMurRec* wall)
+{
+    if (!wall)
+        return;
+    FloorWalls& g = instance();
+    const QGraphicsItem* parent = wall->parentItem();
+    auto it = g.m_voci.find(wall);
+    if (it != g.m_voci.end()) {
+        if (it->parent == parent)
+            return;
+        g.ritira(wall, it.value());
+    } else {
+        it = g.m_voci.insert(wall, Voce());
+    }
+    QVector<CTipoMurRec*>& list = g.m_piani[parent];
+    it->parent = parent;
+    it->posto = list.size();
+    it->ordine = ++g.m_prossimo;
+    list.append(wall);
+}
+
+void FloorWalls::togli(CTipoMurRec* wall)
+{
+    FloorWalls& g = instance();
+    auto it = g.m_voci.find(wall);
+    if (it == g.m_voci.end())
+        return;
+    g.ritira(wall, it.value());
+    g.m_voci.erase(it);
+}
+
+QList<CTipoMurRec*> FloorWalls::vicini(const QGraphicsItem* parent, const QVector<QPair<QPointF, double>>& points)
+{
+    FloorWalls& g = instance();
+    QList<CTipoMurRec*> out;
+    auto it = g.m_piani.constFind(parent);
+    if (it == g.m_piani.constEnd())
+        return out;
+    QVector<CTipoMurRec*> moved;
+    for (CTipoMurRec* w : it.value()) {
+        // Filed under a parent it has left since (a discarded deletion takes
+        // its walls off the floor): filed again below.
+        if (w->parentItem() != parent) {
+            moved.append(w);
+            continue;
+        }
+        if (w->deleted() || !w->isVisible())
+            continue;
+        QLineF a = w->line();
+        if (w->transform().isIdentity()) {
+            a.translate(w->pos());
+        } else {
+            a = QLineF(w->mapToParent(a.p1()), w->mapToParent(a.p2()));
+        }
+        // The axis box grown by the reach holds every point within reach.
+        const double x0 = std::min(a.x1(), a.x2()), x1 = std::max(a.x1(), a.x2());
+        const double y0 = std::min(a.y1(), a.y2()), y1 = std::max(a.y1(), a.y2());
+        for (const auto& point : points) {
+            const QPointF p = point.first;
+            const double r = std::max(point.second, 0.0);
+            if (p.x() >= x0 - r && p.x() <= x1 + r && p.y() >= y0 - r && p.y() <= y1 + r) {
+                out.append(w);
+                break;
+            }
+        }
+    }
+    for (CTipoMurRec* w : qAsConst(moved))
+        aggiorna(w);
+    // The parent's own order: by z, then in the order the walls joined it.
+    std::stable_sort(out.begin(), out.end(), [&g](CTipoMurRec* a, CTipoMurRec* b) {
+        if (a->zValue() != b->zValue())
+            return a->zValue() < b->zValue();
+        return g.m_voci.value(a).ordine < g.m_voci.value(b).ordine;
+    });
+    return out;
+}
