@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kUser = QGraphicsItem::UserType;
 // Below this half-thickness a wall has no real band: it is picked by its axis.
 constexpr double kThinWall = 0.2;
 constexpr double kThinBand = 0.2;
