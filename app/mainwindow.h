@@ -538,6 +538,9 @@ public:
     // record has merged into, with the colours and the floors when the
     // piece brought them.
     void mostraStiliUniti(bool colori, bool piani);
+    // Shows again what a failed read of a document put back into the
+    // window's data: the category, set and material menus and the options.
+    void mostraDocumentoRipristinato();
     // The printer set-up record of a document.
     void printerSerialize(QDataStream& stream, QPrinter& p);
     void printerDeserialize(QDataStream& stream, QPrinter& p);
@@ -747,12 +750,14 @@ public:
     // The vector view's transform, which documents store.
     QTransform trasformazioneVistaVettoriale() const;
     void setTrasformazioneVistaVettoriale(const QTransform& t);
-    // The widgets the defaults block sets: the 3D background colour, the
-    // saved-view menus (count fixed entries kept), the openings' insertion mode.
-    void mostraColoreSfondoVR(const QColor& colour);
-    void troncaMenuViste(int count);
-    void aggiungiMenuVista(const QString& name);
-    void mostraModoInserimentoAperture(int item);
+    // Applies what a read of the options block put into the option records
+    // and the saved views: the undo limit, then mostraWidgetOpzioni. The
+    // read itself leaves the window alone; whoever reads the block calls
+    // this once it is over.
+    void mostraOpzioni();
+    // The plan view's smoothing, the 3D background, the saved-view menus
+    // and the openings' insertion mode, as the records hold them.
+    void mostraWidgetOpzioni();
     // The ambient light's widgets, once a document has been read.
     void mostraLuceAmbiente();
 

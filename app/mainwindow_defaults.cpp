@@ -337,6 +337,7 @@ void MainWindow::on_actionTest_1_triggered()
         QDataStream in(&file);
         in.setVersion(_DataStream_);
         deserializeDefault(in);
+        mostraOpzioni();
         utility::alertMessage(tr("Preferenze Default Ricaricate"));
         file.close();
     }

@@ -216,6 +216,7 @@ void MainWindow::mostraDocumentoLetto(const DocumentoLetto& letto,
     if (CTipoLucRec* active = currentLayer())
         mostraPianoAttivo(active);
 
+    mostraOpzioni();
     setWindowModified(false);
     aggiornaMenuMateriali();
     aggiornaMenuPiani();
@@ -249,6 +250,15 @@ void MainWindow::mostraStiliUniti(bool colori, bool piani)
         aggiornaMenuColori();
     aggiornaMenuTipiLinea();
     aggiornaMenuSpessori();
+}
+
+void MainWindow::mostraDocumentoRipristinato()
+{
+    aggiornaMenuCategoria();
+    aggiornaMenuInsieme();
+    aggiornaMenuMateriali();
+    // The failed read never changed the undo limit: the history stays.
+    mostraWidgetOpzioni();
 }
 
 bool MainWindow::loadFile(const QString& path)

@@ -3,10 +3,14 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
+#include <QGraphicsScene>
 #include <QMenu>
 #include <QSignalBlocker>
 
+#include "app/codicipannello.h"
 #include "core/myformatter.h"
+#include "elements/cameraitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -119,36 +123,35 @@ void MainWindow::setTrasformazioneVistaVettoriale(const QTransform& t)
     ui->graphicsView->setTransform(t);
 }
 
-void MainWindow::mostraColoreSfondoVR(const QColor& colour)
+void MainWindow::mostraOpzioni()
 {
-    if (ui)
-        ui->pushButton_ColoreSfondo_2->setColor(colour);
+    setLimiteAnnulla(gPOE.numeroLivelliAnnullaRipeti);
+    mostraWidgetOpzioni();
 }
 
-void MainWindow::troncaMenuViste(int count)
+void MainWindow::mostraWidgetOpzioni()
 {
-    if (!ui)
-        return;
-    while (ui->comboBox_vista->count() > count)
-        ui->comboBox_vista->removeItem(ui->comboBox_vista->count() - 1);
-    while (ui->comboBox_gestioneviste->count() > count)
-        ui->comboBox_gestioneviste->removeItem(ui->comboBox_gestioneviste->count() - 1);
-}
+    // The views the combos always keep ahead of the saved ones.
+    constexpr int kVisteFisse = 8;
 
-void MainWindow::aggiungiMenuVista(const QString& name)
-{
+    if (m_view)
+        m_view->setRenderHint(QPainter::Antialiasing, gPOE.antialiasing);
+    const QColor backgroundVR = QColor::fromRgba(gPOG.coloreSfondoVR);
+    if (QGraphicsScene* vector = getVectorScene())
+        vector->setBackgroundBrush(backgroundVR);
     if (!ui)
         return;
-    ui->comboBox_vista->addItem(name);
-    ui->comboBox_gestioneviste->addItem(name);
-}
+    ui->pushButton_ColoreSfondo_2->setColor(backgroundVR);
 
-void MainWindow::mostraModoInserimentoAperture(int item)
-{
-    if (!ui)
-        return;
+    for (QComboBox* combo : {ui->comboBox_vista, ui->comboBox_gestioneviste}) {
+        while (combo->count() > kVisteFisse)
+            combo->removeItem(combo->count() - 1);
+        for (const cameraItem* view : qAsConst(savedView))
+            combo->addItem(view->nomeVista());
+    }
+
     const QSignalBlocker blocker(ui->comboBox_2);
-    ui->comboBox_2->setCurrentIndex(item);
+    ui->comboBox_2->setCurrentIndex(CodiciPannello::indiceModoInserimento(gPOX.tipoTracciamentoPorFin));
 }
 
 void MainWindow::mostraLuceAmbiente()

@@ -172,7 +172,7 @@ void MainWindow::initGlobal()
 
     {
         const QSignalBlocker block(ui->comboBox_2);
-        ui->comboBox_2->setCurrentIndex(gPOX.tipoTracciamentoPorFin);
+        ui->comboBox_2->setCurrentIndex(CodiciPannello::indiceModoInserimento(gPOX.tipoTracciamentoPorFin));
     }
 
     stratiDefault();
@@ -347,6 +347,7 @@ void MainWindow::leggiDefault()
     deserializeDefault(in);
     if (in.status() != QDataStream::Ok)
         qDebug() << "defaults file damaged:" << path;
+    mostraOpzioni();
 }
 
 void MainWindow::openParametriUnitaMisura(QDataStream& stream)

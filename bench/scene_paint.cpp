@@ -7,10 +7,13 @@
 // The reference is plain QPainter drawing the same lines into an image of
 // the same size, with a bounding-box cull.
 //
-//   bench_scene_paint [runs] [--lines] [--count N]
+//   bench_scene_paint [runs] [--lines] [--count N] [--walls]
 //
 // --lines fills the floors with plain line items instead of segments;
 // --count changes the number of items (0 times the sheet alone).
+// --walls draws one floor of 20,000 walls holding 10,000 doors and windows
+// instead, with their strata shown and then hidden (the fill instead), and
+// reports the cost per wall beside the full and zoomed medians.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,7 +28,12 @@
 
 #include <QPainter>
 
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
 #include "io/cserialize.h"
 #include "elements/ctiposegrec.h"
 #include "app/mainwindow.h"
@@ -80,6 +88,92 @@ QTransform viewTransform(GraphicsView* view, const QPointF& centre, qreal scale)
     return view->viewportTransform();
 }
 
+constexpr int kWalls = 20000;
+constexpr int kOpenings = 10000;
+
+// One floor of walls of random length and direction over the working area,
+// every other one with a door or a window of one of the cut kinds.
+void fillWalls(MainWindow& w, CTipoLucRec* floor, CTipoStratigrafia* strata, int fillIndex)
+{
+    QRandomGenerator rng(7);
+    const QRectF area = w.gPOG.areaLavoro;
+    int openings = 0;
+    for (int i = 0; i < kWalls; ++i) {
+        const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+        const double length = 150 + rng.bounded(350.0);
+        const QLineF axis = QLineF::fromPolar(length, rng.bounded(360.0)).translated(a);
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(a);
+        wall->setAxe(QPointF(0, 0), axis.p2() - a);
+        wall->setSpessP(15, 15);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setPenSpessore(2);
+        wall->setStratigrafia(strata);
+        wall->setColoreArea(Qt::lightGray);
+        wall->setIndexFill(fillIndex, bitmap);
+        if (i % 2 == 0 && openings < kOpenings) {
+            auto* o = new CTipoAperturaRec(length * 0.3, 80, w.defaultOpening(), &w, wall);
+            o->setDist_abs_extr_1(length * 0.3);
+            o->setTipoPF(1 + (i / 2) % 5);
+            o->setPortaSI((i / 2) % 2 == 0);
+            wall->updateOpening();
+            ++openings;
+        }
+    }
+}
+
+int benchWalls(int runs, QTextStream& out)
+{
+    MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    QCoreApplication::processEvents();
+    Scene* scene = w.scene();
+    GraphicsView* view = w.view();
+    auto* floor = new CTipoLucRec;
+    scene->addItem(floor);
+    w.mainHdl = { floor };
+
+    auto* fill = new CTipoFillBitmap(&w);
+    w.bitmapFill.append(fill);
+    auto* strata = new CTipoStratigrafia(&w, &w);
+    const double thickness[3] = { 2, 20, 8 };
+    const QColor colours[3] = { QColor(200, 80, 80), QColor(220, 220, 150), QColor(80, 80, 200) };
+    for (int i = 0; i < 3; ++i) {
+        auto* s = new CtipoStrato(&w, strata);
+        s->spessoreStrato = thickness[i];
+        s->coloreStrato = colours[i];
+        strata->listaStrati.append(s);
+    }
+    QElapsedTimer fillClock;
+    fillClock.start();
+    fillWalls(w, floor, strata, w.bitmapFill.size() - 1);
+    out << "filled " << kWalls << " walls with " << kOpenings << " doors and windows on one floor in "
+        << fillClock.elapsed() << " ms\n";
+
+    const QRectF area = w.gPOG.areaLavoro;
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal fullScale = std::min(view->viewport()->width() / area.width(),
+                                     view->viewport()->height() / area.height());
+    const qreal zoomScale = view->viewport()->width() / 400.0;
+    renderOnce(view, image, area.center(), fullScale);
+    for (const bool shown : { true, false }) {
+        w.m_vediStratigrafia = shown;
+        // Shown at every scale, so the full view paints them too.
+        w.m_scalaVediStratigrafia = shown ? 1e12 : 200;
+        std::vector<double> full, zoomed;
+        for (int i = 0; i < runs; ++i) {
+            full.push_back(renderOnce(view, image, area.center(), fullScale));
+            zoomed.push_back(renderOnce(view, image, QPointF(-3000, 2000), zoomScale));
+        }
+        out << (shown ? "strata shown: " : "strata hidden (fill): ") << "full median " << median(full)
+            << " ms (" << median(full) * 1000 / kWalls << " us per wall), zoomed median " << median(zoomed)
+            << " ms over " << runs << " runs\n";
+    }
+    w.mainHdl.clear();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,17 +183,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int runs = 7;
     bool plainLines = false;
+    bool walls = false;
     int segments = kDefaultCount;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--lines"))
             plainLines = true;
+        else if (arg == QLatin1String("--walls"))
+            walls = true;
         else if (arg == QLatin1String("--count") && i + 1 < argc)
             segments = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             runs = std::max(1, arg.toInt());
     }
     QTextStream out(stdout);
+    if (walls)
+        return benchWalls(runs, out);
 
     MainWindow w;
     w.resize(1600, 1000);
@@ -155,7 +254,7 @@ int main(int argc, char** argv)
         zoomed.push_back(renderOnce(view, image, QPointF(-3000, 2000), zoomScale));
     }
     out << "full view   " << image.width() << "x" << image.height() << ": median " << median(full)
-        << " ms over " << runs << " runs\n";
+        << " ms (" << (segments ? median(full) * 1000 / segments : 0) << " us per item) over " << runs << " runs\n";
     out << "zoomed view " << image.width() << "x" << image.height() << ": median " << median(zoomed)
         << " ms over " << runs << " runs\n";
 

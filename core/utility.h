@@ -22,6 +22,7 @@ class MainWindow;
 class QComboBox;
 class QGraphicsItem;
 class QGraphicsView;
+class QPainter;
 class Scene;
 namespace Ogre { class AxisAlignedBox; }
 
@@ -144,4 +145,11 @@ public:
     // 3D boxes (y is the height)
     static QRectF projectToZ0(const Ogre::AxisAlignedBox& box);
     static void normalizeAxisAlignedBox(Ogre::AxisAlignedBox& box);
+
+    // Painting
+    // Parallel lines spacing apart at angle (radians), shifted by offset,
+    // clipped to the outline, in the painter's pen. A dash length other than
+    // 0 keeps the dashes of all lines in step.
+    static void Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacing, double offset,
+                              double dash, double angle);
 };

@@ -16,6 +16,7 @@
 #include "elements/elementkinds.h"
 #include "geometry3d/ogre3dwin.h"
 #include "core/streamio.h"
+#include "elements/floorpainteffect.h"
 #include "scene/scene.h"
 
 namespace {
@@ -60,6 +61,28 @@ QRectF CTipoLucRec::boundingRect() const
 }
 
 void CTipoLucRec::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}
+
+QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
+        updatePaintEffect();
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void CTipoLucRec::updatePaintEffect()
+{
+    const MainWindow* window = myDocument();
+    const bool wanted = scene() && !parentItem() && !(window && window->overlayLayer == this);
+    if (wanted == (graphicsEffect() != nullptr))
+        return;
+    if (wanted) {
+        auto* effect = new FloorPaintEffect;
+        effect->setItem(this);
+        setGraphicsEffect(effect);
+    } else {
+        setGraphicsEffect(nullptr);
+    }
+}
 
 void CTipoLucRec::setVisibile(bool b)
 {

@@ -86,7 +86,15 @@ public:
     bool vediSezioneCLoud3D() const { return m_vediSezioneCloud3D; }
     void setVediSezioneCLoud3D(bool b) { m_vediSezioneCloud3D = b; }
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
+    // A floor of a scene paints its subtree in one pass (FloorPaintEffect);
+    // a block inside a floor, a floor out of any scene and the overlay
+    // (whose markers follow the pointer at a fixed screen size) do not.
+    void updatePaintEffect();
+
     // Fields 1-9 and 11-18, shared by the floor and the block record;
     // field 10 is the caller's.
     void writeHeadStart(QDataStream& out);

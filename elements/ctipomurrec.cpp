@@ -13,6 +13,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
@@ -653,6 +654,8 @@ void CTipoMurRec::updateHandles()
             grip->setPos(places[grip->index()]);
         child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
     }
+    for (CTipoAperturaRec* opening : getListOpening())
+        opening->updateHandles();
     CalcolaOffsetEstremi();
 }
 
@@ -685,13 +688,12 @@ void CTipoMurRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, R
         if (s)
             s->setMurToDraw(this);
         updateCustomItem(grip->index(), p);
-    } else {
-        // Corner drags reshape the wall with its own edit; until then the
-        // corner grip stays on its corner.
-        grip->setPosNoSignal(QPointF(grip->index() == 2 ? m_lines[kFront].p1()
-                                     : grip->index() == 3 ? m_lines[kRight].p1()
-                                     : grip->index() == 4 ? m_lines[kBack].p1()
-                                                          : m_lines[kLeft].p1()));
+    } else if (s && s->selectedItems().size() == 1) {
+        // A corner reshapes the wall only when it is dragged alone.
+        aggiustaLineaPerp(grip->index() - 2, p);
+        updateLabels();
+        updateMarkers();
+        grip->setPosNoSignal(p);
     }
     update3D();
 }
@@ -700,6 +702,7 @@ void CTipoMurRec::updateCustomItem(int index, QPointF p)
 {
     const GraphicsItemFlags saved = flags();
     if (index == 0) {
+        const double oldLength = line().length();
         setLine(QLineF(p, line().p2()));
         RectHandle* second = getIndexHandle(1);
         if (second && second->index() == 1 && second->isSelected()) {
@@ -707,11 +710,16 @@ void CTipoMurRec::updateCustomItem(int index, QPointF p)
             setFlags(saved);
             return;
         }
+        // The openings keep their place from the second end.
+        offsetOpening(line().length() - oldLength);
     } else if (index == 1 || index < 0) {
         setLine(QLineF(line().p1(), p));
     }
     setFlags(saved);
     updateSelectionPolygon(kCentrato);
+    updateMarkers();
+    updateLabels();
+    updateInfissi();
 }
 
 // --- snapping ---
@@ -737,6 +745,25 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
             return true;
         }
         bool found = false;
+        // The corners of the doors' and windows' voids come first.
+        if (!getListOpening().isEmpty()) {
+            QVector<QLineF> fronts, backs;
+            QVector<CColorLineF> records;
+            QVector<QPolygonF> voids;
+            getListDrawPolygon(fronts, backs, records, voids);
+            for (const QPolygonF& v : qAsConst(voids)) {
+                for (const QPointF& corner : v) {
+                    const QPointF c = mapToScene(corner);
+                    if (nearBox(c, point, tol)) {
+                        point = c;
+                        kind = kEstremo1;
+                        found = true;
+                    }
+                }
+            }
+        }
+        if (found)
+            return true;
         const QPointF corners[4] = { getFrontSceneExt(1), getFrontSceneExt(0), getBackSceneExt(0),
                                      getBackSceneExt(1) };
         const TipoSelezione kinds[4] = { kEstremo1, kEstremo2, kEstremo1, kEstremo2 };
@@ -870,27 +897,6 @@ QList<QLineFEx> CTipoMurRec::convertToLines()
     return out;
 }
 
-// --- painting ---
-
-void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    MainWindow* win = myDocument();
-    QPen p = pen();
-    if (win && win->scalaStampa() > 1.0) {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        p = penSpessoreStampa(p, spessore());
-    }
-    painter->setPen(p);
-    painter->setBrush(isSelected() && win ? QBrush(win->m_selectionColor) : QBrush(Qt::NoBrush));
-    painter->drawPolygon(getDrawPolygon());
-    if (win && win->gPOG.visibilitaAsseMuro && win->scalaStampa() <= 1.0001) {
-        QPen axis(Qt::gray, 0, Qt::DashDotLine);
-        axis.setCosmetic(true);
-        painter->setPen(axis);
-        painter->drawLine(line());
-    }
-}
-
 // --- record ---
 
 QDataStream& operator<<(QDataStream& out, CTipoMurRec& wall)
@@ -936,7 +942,8 @@ void CTipoMurRec::serialize(QDataStream& out)
     out << fillIndex << fillKind;
     // The openings join the record with their own element.
     out << qint32(0);
-    out << double(zValue());
+    // A selected wall is raised above the others only while it is selected.
+    out << double(zStabile());
 
     listaReal.clear();
     listaInt.clear();

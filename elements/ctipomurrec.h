@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QLineF>
+#include <QPainterPath>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
@@ -45,6 +46,8 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The strata as bands across the wall, clipped to area (item coordinates).
+    void paintStratigrafia(QPainter* painter, QPainterPath area);
     enum { Type = QGraphicsItem::UserType + TYPE_WALL };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
@@ -66,6 +69,14 @@ public:
     QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
     void updateCustomItem(int index, QPointF p) override;
+    // Corner grip k + 2 moved to the item point p: one end along the axis,
+    // one face across it. A drag past the opposite face puts p back.
+    void aggiustaLineaPerp(int k, QPointF& p);
+    void addLabels() override;
+    void updateLabels() override { addLabels(); }
+    void removeAllLabel() override;
+    // End markers at their ends: the second-end marker at P2, others at P1.
+    void updateMarkers();
     bool findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol) override;
     bool findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol) override;
     QList<QLineFEx> convertToLines() override;
@@ -210,6 +221,14 @@ public:
     QPolygonF getDrawPolygon() const;
     // The axis stroked 2 x spessP(0) wide with flat caps.
     QPolygonF getDrawWall() const;
+    // The plan drawing with the openings cut in, item coordinates: returns
+    // the filled area (one closed piece per subpath) and appends the front
+    // and back face stretches (P1 side towards P2), six boundary records per
+    // opening (none for an invisible cut) and each opening's void, eight
+    // points. showPieces also puts every piece into the scene, to look at.
+    QPainterPath getListDrawPolygon(QVector<QLineF>& frontStretches, QVector<QLineF>& backStretches,
+                                    QVector<CColorLineF>& records, QVector<QPolygonF>& voids,
+                                    bool showPieces = false) const;
     bool containsPoint(QPointF p) const;
     bool containsFrontPoint(QPointF p) const;
     bool containsBackPoint(QPointF p) const;
@@ -289,11 +308,22 @@ public:
     // when the drawing or the grip drag ends.
     bool m_agganciaAsse[2] = { false, false };
     QPointF m_ptAggancia[2];
+    // From a press on the wall to its release: its moves drag the press
+    // group along.
+    bool mousePressedNow() const { return m_mousePressed; }
+    // The z without the raise a selected wall takes above the others.
+    qreal zStabile() const;
     // Made or changed by the fusion in progress.
     bool toccatoDaFusione = false;
     short m_currentIndex = 0;
     // A grip of the wall is being dragged.
     bool m_noChange = false;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     enum OutlineLine { kFront = 0, kRight, kBack, kLeft };
@@ -345,4 +375,10 @@ private:
     QList<CTipoSolSpezRec*> m_polSolai;
     bool m_itemChangeSelection = true;
     LabelGraphics* m_label = nullptr;
+    void alzaPerSelezione(bool up);
+    qreal m_zPrimaDellaSelezione = 0;
+    bool m_mousePressed = false;
+    QPointF m_pressScenePos;
+    QPointF m_pressItemPos;
+    QPointF m_currentScenePos;
 };

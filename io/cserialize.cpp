@@ -18,6 +18,8 @@
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
+#include "io/bufferedwriter.h"
+#include "io/pngencoder.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -52,8 +54,6 @@ constexpr qint32 kSerieVista = 107;
 constexpr qint32 kSerieScorrimento = 109;
 constexpr qint32 kSerieStampante = 111;
 constexpr int kLatoAnteprima = 1000;
-// PNG quality 80 is the toolkit's fastest real compression (zlib level 1).
-constexpr int kQualitaAnteprima = 80;
 constexpr qreal kScalaNulla = 1e-12;
 // Least bytes of one entry of each table, to cap the counts of a damaged file.
 constexpr qint64 kMinTipoLinea = 8;
@@ -220,6 +220,7 @@ struct TabelleStile {
         current = kept;
     }
 
+    // Puts the data back; the window shows it again in its own step.
     void ripristina(MainWindow* w) const
     {
         // Stratigraphies first: their strata point into the materials.
@@ -263,8 +264,6 @@ struct TabelleStile {
         w->defaultPunto()->setPen(pennaPunto);
         w->listaCategorie = categorie;
         w->listaInsieme = insiemi;
-        w->aggiornaMenuCategoria();
-        w->aggiornaMenuInsieme();
         if (w->mycamera && !camera.isEmpty()) {
             rileggi(camera, [w](QDataStream& in) { w->mycamera->deserialize(in); });
             w->mycamera->updateHandle();
@@ -275,7 +274,6 @@ struct TabelleStile {
             rileggi(stampante, [w](QDataStream& in) { w->printerDeserialize(in, *w->printer); });
         w->pnAtt = pianoAttivo;
         w->setWindowModified(modificato);
-        w->aggiornaMenuMateriali();
     }
 };
 
@@ -359,9 +357,8 @@ void CSerialize::writeHeader(QDataStream& out, const QImage& preview, qint32 ser
             // The stream's own image record, a marker and a PNG, with the
             // PNG packed for speed: it goes into every save.
             out << qint32(1);
-            QImageWriter writer(out.device(), "png");
-            writer.setQuality(kQualitaAnteprima);
-            if (!writer.write(preview))
+            const QByteArray png = PngEncoder::encode(preview);
+            if (png.isEmpty() || out.device()->write(png) != png.size())
                 out.setStatus(QDataStream::WriteFailed);
         } else {
             out << preview;
@@ -410,7 +407,8 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
         utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
-    QDataStream out(&file);
+    BufferedWriter buffered(&file);
+    QDataStream out(&buffered);
     writeHeader(out, anteprima(window), window->salvaVersione25 ? kSerieVersione25 : serieDocumento);
     out.setVersion(_DataStream_);
 
@@ -466,7 +464,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
         window->printerSerialize(out, none);
     }
 
-    if (out.status() != QDataStream::Ok) {
+    if (out.status() != QDataStream::Ok || !buffered.flushToTarget()) {
         file.cancelWriting();
         utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2")
                                   .arg(path, tr("errore di scrittura")));
@@ -704,6 +702,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             window->mainHdl = oldFloors;
         }
         before.ripristina(window);
+        window->mostraDocumentoRipristinato();
         window->pathDocumentOpening = pathBefore;
         window->setFileVersion(serieDocumento);
         if (lettura && lettura->finita)

@@ -78,7 +78,9 @@ public:
     static bool incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted);
 
     // --- options and layouts ---
-    // The option records inside the defaults block.
+    // The option records inside the defaults block. The reader fills the
+    // records and the saved views only: MainWindow::mostraOpzioni applies
+    // them once the whole read is over.
     static void serializeParametri(QDataStream& out, MainWindow* window);
     static void deserializeParametri(QDataStream& in, MainWindow* window);
     // The print-layout sheets and the floors placed on them.

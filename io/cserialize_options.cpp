@@ -1,32 +1,15 @@
 #include "io/cserialize.h"
 
 #include <QDataStream>
-#include <QGraphicsView>
 #include <QIODevice>
-#include <QUndoStack>
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
-#include "scene/graphicsview.h"
 #include "scene/scene.h"
-#include "styles/colorbutton.h"
 
 namespace {
-
-// Views that the combos of saved views always keep ahead of the saved ones.
-constexpr int kFixedViews = 8;
-
-// Insertion mode of openings <-> item of comboBox_2: modes 2 and 3 swap.
-int insertionModeItem(int mode)
-{
-    if (mode == kPFlarghezzaFissa)
-        return 3;
-    if (mode == kPFlargEdistFisse)
-        return 2;
-    return mode;
-}
 
 bool anyVisibleLight(MainWindow* window)
 {
@@ -164,7 +147,6 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
         window->m_maxNumOperazioni = e.listaInt[0];
     if (e.listaInt.size() >= 2)
         e.numeroLivelliAnnullaRipeti = e.listaInt[1];
-    window->setLimiteAnnulla(e.numeroLivelliAnnullaRipeti);
 
     const QVector<bool>& flags = e.listaBool;
     const int nFlags = flags.size();
@@ -176,15 +158,7 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
     if (nFlags > 6) e.informazioniContastuali = flags[6];
     if (fromSettings && nFlags > 7) window->m_fastPrint = flags[7];
     if (fromSettings && nFlags > 8) window->m_vectorialPrinting = flags[8];
-    if (window->view())
-        window->view()->setRenderHint(QPainter::Antialiasing, e.antialiasing);
 
-    const QColor backgroundVR = QColor::fromRgba(g.coloreSfondoVR);
-    if (window->getVectorScene())
-        window->getVectorScene()->setBackgroundBrush(backgroundVR);
-    window->mostraColoreSfondoVR(backgroundVR);
-
-    window->troncaMenuViste(kFixedViews);
     qDeleteAll(window->savedView);
     window->savedView.clear();
 
@@ -209,11 +183,8 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
                 continue;
             }
             window->savedView.append(view);
-            window->aggiungiMenuVista(view->nomeVista());
         }
     }
-
-    window->mostraModoInserimentoAperture(insertionModeItem(x.tipoTracciamentoPorFin));
 
     if (nFlags > 9 && flags[9]) {
         in >> e.colorePianoSezione >> e.coloreSezionePianta;

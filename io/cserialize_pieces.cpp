@@ -9,7 +9,6 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QSaveFile>
 #include <QScopeGuard>
 
@@ -22,8 +21,8 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/graphicsview.h"
 #include "io/statovista.h"
+#include "scene/drawingpreview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
@@ -519,8 +518,7 @@ bool CSerialize::saveLayer(const QString& path, int index, MainWindow* window)
         window->scene()->clearSelection();
     preparaListe(window, { floor });
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
-    const QPixmap grab = window->view() ? window->view()->grab() : QPixmap();
-    return scriviPezzo(path, grab.toImage(), floor, window);
+    return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window);
 }
 
 bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, MainWindow* window, QImage* preview,

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "elements/ctipolucrec.h"
+#include "elements/floorpainteffect.h"
 #include "app/mainwindow.h"
 #include "scene/textwithbackground.h"
 
@@ -76,6 +77,17 @@ Scene::Scene(MainWindow* parent)
     m_isScrolling = noScroll;
     // Auto-scroll steps while a drag stays near the view's edge.
     m_timer->setInterval(50);
+    // Floors paint their own elements (FloorPaintEffect), so the toolkit
+    // never records where it painted them. Two consequences: updates go the
+    // toolkit's way that needs no such record (the old place of a moved item
+    // and a removed item are repainted from scene rectangles, which it does
+    // once something listens to changed()); and no spatial index, which
+    // would hold the elements under a floor with an effect at rectangles
+    // rounded to the zoom of the moment. An index bought nothing here
+    // anyway: every element lies under a floor, and the toolkit's queries
+    // walk a floor's children whatever the index finds.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(this, &QGraphicsScene::changed, this, [] { FloorPaintEffect::repaintUnscaled(); });
     createAxes();
     initialize();
 }

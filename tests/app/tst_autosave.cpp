@@ -290,6 +290,7 @@ private slots:
         QPointer<QObject> watchOuter(outer);
         QPointer<QObject> watchInner(inner);
         w.m_garbageCollector = {inner, outer, plain, outer};
+        const QGraphicsScene::ItemIndexMethod method = w.scene()->itemIndexMethod();
 
         w.emptyGarbage();
         QVERIFY(w.m_garbageCollector.isEmpty());
@@ -298,7 +299,7 @@ private slots:
         QTRY_VERIFY(!watchOuter);
         QVERIFY(!watchInner);
         // The scene keeps its index after the batch removal.
-        QCOMPARE(w.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+        QCOMPARE(w.scene()->itemIndexMethod(), method);
         removeTestFloor(&w, floor);
     }
 

@@ -231,7 +231,11 @@ void TestCTipoAperturaRec::selectedWallMovesItsOpeningsItself()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     CTipoAperturaRec* o = addOpening(wall, 50, 80);
     wall->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    // Picked whatever tool is down.
+    m_w->selezionaTutto = true;
     wall->setSelected(true);
+    m_w->selezionaTutto = false;
+    QVERIFY(wall->isSelected());
     o->elaboraParallelo(30, true);
     o->traslaZ(30, false);
     QCOMPARE(o->dist_abs_extr_1(), 50.0);

@@ -126,6 +126,7 @@ private slots:
     void segmentEndMarksNotDoubled();
     void readDrawingHasIndexAndNoGrips();
     void readFloorsTakeInputAsUpdated_data();
+    void previewShowsTheView_data();
     void previewShowsTheView();
     void readFloorsTakeInputAsUpdated();
     void plainItemsKeepStreamAligned();
@@ -566,7 +567,7 @@ void TestCSerialize::segmentEndMarksNotDoubled()
     QCOMPARE(CSerialize::childVisibleItems(item).size(), 2);
 }
 
-// The read builds the scene's index once, at the end, and makes no grips:
+// The read leaves the scene's index as it found it and makes no grips:
 // they come with the selection.
 void TestCSerialize::readDrawingHasIndexAndNoGrips()
 {
@@ -578,11 +579,13 @@ void TestCSerialize::readDrawingHasIndexAndNoGrips()
     const QString file = path(QStringLiteral("indice.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     MainWindow target;
-    QCOMPARE(target.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    // The read leaves the scene's index as it found it (a drawing scene has
+    // none: its floors paint their elements themselves).
+    const QGraphicsScene::ItemIndexMethod method = target.scene()->itemIndexMethod();
     bool ok = false;
     CSerialize::loadGraphics(file, target.scene(), &ok);
     QVERIFY(ok);
-    QCOMPARE(target.scene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    QCOMPARE(target.scene()->itemIndexMethod(), method);
     int segments = 0;
     int grips = 0;
     for (QGraphicsItem* item : target.scene()->items()) {
@@ -670,11 +673,19 @@ void TestCSerialize::readFloorsTakeInputAsUpdated()
     QCOMPARE(after, before);
 }
 
+void TestCSerialize::previewShowsTheView_data()
+{
+    QTest::addColumn<bool>("floorFile");
+    QTest::newRow("document") << false;
+    QTest::newRow("floor file") << true;
+}
+
 // The preview a save stores is the view's visible area at its own size: the
 // sheet, the lines where the view shows them, a dimmed floor dimmed, and no
 // text document built for it.
 void TestCSerialize::previewShowsTheView()
 {
+    QFETCH(bool, floorFile);
     MainWindow source;
     source.resize(900, 700);
     source.show();
@@ -693,8 +704,11 @@ void TestCSerialize::previewShowsTheView()
     dimmed->setPen(pen);
     other->setOpacity(0.3);
     other->setVisible(true);
-    const QString file = path(QStringLiteral("anteprima.vltc"));
-    QVERIFY(CSerialize::saveGraphics(file, &source));
+    const QString file = path(floorFile ? QStringLiteral("anteprima.vltl") : QStringLiteral("anteprima.vltc"));
+    if (floorFile)
+        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+    else
+        QVERIFY(CSerialize::saveGraphics(file, &source));
 
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));

@@ -2,9 +2,11 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
@@ -26,16 +28,26 @@ struct Widgets
     int colours = 0;
     int thicknesses = 0;
     QTransform plan;
+    int views = 0;
+    int insertionItem = -1;
+    bool smooth = false;
 
     bool operator==(const Widgets& o) const
     {
-        return materials == o.materials && colours == o.colours && thicknesses == o.thicknesses && plan == o.plan;
+        return materials == o.materials && colours == o.colours && thicknesses == o.thicknesses && plan == o.plan
+            && views == o.views && insertionItem == o.insertionItem && smooth == o.smooth;
     }
 };
 
 Widgets widgetsOf(const MainWindow& w)
 {
-    return { w.ui->materiali->count(), w.ui->colori->count(), w.ui->spessori->count(), w.view()->transform() };
+    return { w.ui->materiali->count(),
+             w.ui->colori->count(),
+             w.ui->spessori->count(),
+             w.view()->transform(),
+             w.ui->comboBox_vista->count(),
+             w.ui->comboBox_2->currentIndex(),
+             w.view()->renderHints().testFlag(QPainter::Antialiasing) };
 }
 
 // A document that differs from a fresh window in every table the widgets
@@ -55,6 +67,15 @@ void fillSource(MainWindow& source)
     for (CTipoLucRec* floor : qAsConst(source.mainHdl))
         new CTipoSegRec(QLineF(0, 0, 10, 10), floor, &source);
     source.view()->setTransform(QTransform::fromScale(3, 3));
+    // And in the options: a saved view, the insertion mode, no smoothing.
+    auto* view = static_cast<cameraItem*>(source.mycamera->newclone());
+    if (view->scene())
+        view->scene()->removeItem(view);
+    view->setNomeVista(QStringLiteral("sud"));
+    source.savedView.append(view);
+    source.gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
+    source.gPOE.antialiasing = false;
+    source.gPOE.numeroLivelliAnnullaRipeti = 7;
 }
 
 CTipoObjRec* nestedObjects(MainWindow& w, CTipoLucRec* floor, int depth)
@@ -138,6 +159,11 @@ private slots:
         QCOMPARE(after.colours, before.colours + 1);
         QCOMPARE(after.thicknesses, before.thicknesses + 1);
         QCOMPARE(after.plan, QTransform::fromScale(3, 3));
+        QCOMPARE(after.views, before.views + 1);
+        QCOMPARE(target.ui->comboBox_vista->itemText(after.views - 1), QStringLiteral("sud"));
+        QCOMPARE(after.insertionItem, 3);
+        QVERIFY(!after.smooth);
+        QCOMPARE(target.undoStack->undoLimit(), 7);
         QCOMPARE(target.mainHdl.size(), floors);
     }
 
@@ -168,6 +194,35 @@ private slots:
         QVERIFY(!toldFirst);
         QVERIFY(answer.seen());
         QVERIFY(widgetsOf(target) == before);
+    }
+
+    // A document that fails to read leaves the drawing's history alone,
+    // whatever undo limit the file holds.
+    void failedReadKeepsTheUndoHistory()
+    {
+        MainWindow source;
+        fillSource(source);
+        const QString whole = path(QStringLiteral("history.vltc"));
+        QVERIFY(CSerialize::saveGraphics(whole, &source));
+        const QByteArray bytes = contentOf(whole);
+        const QString cut = path(QStringLiteral("historycut.vltc"));
+        // Cut in the last records, well past the options.
+        QVERIFY(writeFile(cut, bytes.left(bytes.size() - 20)));
+
+        MainWindow target;
+        QVERIFY(target.undoStack->undoLimit() != 7);
+        const int limit = target.undoStack->undoLimit();
+        const int recordLimit = target.gPOE.numeroLivelliAnnullaRipeti;
+        target.undoStack->push(new QUndoCommand(QStringLiteral("uno")));
+        target.undoStack->push(new QUndoCommand(QStringLiteral("due")));
+        ModalAnswer answer(QMessageBox::Ok);
+        bool ok = true;
+        CSerialize::loadGraphics(cut, target.scene(), &ok);
+        QVERIFY(!ok);
+        QVERIFY(answer.seen());
+        QCOMPARE(target.undoStack->count(), 2);
+        QCOMPARE(target.undoStack->undoLimit(), limit);
+        QCOMPARE(target.gPOE.numeroLivelliAnnullaRipeti, recordLimit);
     }
 
     void failedReadLeavesNothingForTheNext()

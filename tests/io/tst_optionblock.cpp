@@ -3,10 +3,12 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QGraphicsRectItem>
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
@@ -189,6 +191,48 @@ QByteArray shortBlock(const QVector<bool>& flags)
     return bytes;
 }
 
+// What the options block is shown on.
+struct OptionWidgets
+{
+    bool smooth = false;
+    QColor vectorBackground;
+    QColor backgroundButton;
+    QStringList views;
+    QStringList managedViews;
+    int insertionItem = -1;
+    int undoLimit = 0;
+    int undoCount = 0;
+
+    bool operator==(const OptionWidgets& o) const
+    {
+        return smooth == o.smooth && vectorBackground == o.vectorBackground
+            && backgroundButton == o.backgroundButton && views == o.views && managedViews == o.managedViews
+            && insertionItem == o.insertionItem && undoLimit == o.undoLimit && undoCount == o.undoCount;
+    }
+};
+
+QStringList itemsOf(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+OptionWidgets optionWidgetsOf(MainWindow& w)
+{
+    OptionWidgets o;
+    o.smooth = w.view()->renderHints() & QPainter::Antialiasing;
+    o.vectorBackground = w.getVectorScene()->backgroundBrush().color();
+    o.backgroundButton = w.ui->pushButton_ColoreSfondo_2->color();
+    o.views = itemsOf(w.ui->comboBox_vista);
+    o.managedViews = itemsOf(w.ui->comboBox_gestioneviste);
+    o.insertionItem = w.ui->comboBox_2->currentIndex();
+    o.undoLimit = w.undoStack->undoLimit();
+    o.undoCount = w.undoStack->count();
+    return o;
+}
+
 } // namespace
 
 class TestOptionBlock : public QObject
@@ -205,6 +249,7 @@ private slots:
     void insertionModeSelectsItsComboItem();
     void shortFlagListEndsAfterTheSpareStrings();
     void savedViewsAreDroppedFromTheCombos();
+    void readTouchesNoWidgetBeforeTheApplyStep();
     void damagedCountsStopTheRead_data();
     void damagedCountsStopTheRead();
 };
@@ -303,6 +348,7 @@ void TestOptionBlock::readingAppliesWindowState()
 
     MainWindow target;
     readOptionBlock(target, bytes);
+    target.mostraOpzioni();
     QCOMPARE(target.lunghezzaManoLibera, 100.0);
     QCOMPARE(target.undoStack->undoLimit(), 12);
     QVERIFY(!(target.view()->renderHints() & QPainter::Antialiasing));
@@ -328,6 +374,7 @@ void TestOptionBlock::insertionModeSelectsItsComboItem()
     source.gPOX.tipoTracciamentoPorFin = short(mode);
     MainWindow target;
     readOptionBlock(target, optionBlock(source));
+    target.mostraOpzioni();
     QCOMPARE(target.gPOX.tipoTracciamentoPorFin, short(mode));
     QCOMPARE(target.ui->comboBox_2->currentIndex(), item);
 }
@@ -366,9 +413,54 @@ void TestOptionBlock::savedViewsAreDroppedFromTheCombos()
     }
     MainWindow source;
     readOptionBlock(w, optionBlock(source));
+    w.mostraOpzioni();
     QCOMPARE(w.ui->comboBox_vista->count(), 8);
     QCOMPARE(w.ui->comboBox_gestioneviste->count(), 8);
     QVERIFY(w.savedView.isEmpty());
+}
+
+// The read fills the records and the saved views; the widgets, the
+// vector view and the undo history change only in the window's own step.
+void TestOptionBlock::readTouchesNoWidgetBeforeTheApplyStep()
+{
+    MainWindow source;
+    source.gPOE.antialiasing = false;
+    source.gPOG.coloreSfondoVR = 0xFF204060;
+    source.gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
+    source.gPOE.numeroLivelliAnnullaRipeti = 12;
+    auto* north = static_cast<cameraItem*>(source.mycamera->newclone());
+    if (north->scene())
+        north->scene()->removeItem(north);
+    north->setNomeVista(QStringLiteral("nord"));
+    source.savedView.append(north);
+    const QByteArray bytes = optionBlock(source);
+
+    MainWindow target;
+    target.gPOE.antialiasing = true;
+    target.mostraOpzioni();
+    target.undoStack->push(new QUndoCommand(QStringLiteral("prima")));
+    const OptionWidgets before = optionWidgetsOf(target);
+    QVERIFY(before.smooth);
+    QCOMPARE(before.undoCount, 1);
+
+    QDataStream::Status status;
+    readOptionBlock(target, bytes, &status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(target.savedView.size(), 1);
+    QCOMPARE(target.savedView.at(0)->nomeVista(), QStringLiteral("nord"));
+    QVERIFY(!target.gPOE.antialiasing);
+    QVERIFY(optionWidgetsOf(target) == before);
+
+    target.mostraOpzioni();
+    const OptionWidgets after = optionWidgetsOf(target);
+    QVERIFY(!after.smooth);
+    QCOMPARE(after.vectorBackground, QColor(0x20, 0x40, 0x60));
+    QCOMPARE(after.backgroundButton, QColor(0x20, 0x40, 0x60));
+    QCOMPARE(after.views, before.views.mid(0, 8) << QStringLiteral("nord"));
+    QCOMPARE(after.managedViews, before.managedViews.mid(0, 8) << QStringLiteral("nord"));
+    QCOMPARE(after.insertionItem, 3);
+    QCOMPARE(after.undoLimit, 12);
+    QCOMPARE(after.undoCount, 0);
 }
 
 void TestOptionBlock::damagedCountsStopTheRead_data()

@@ -1,10 +1,15 @@
+#include <memory>
+
 #include <QBuffer>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QSplitter>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -115,6 +120,8 @@ private slots:
     void renderRecordLayout();
     void reloadWithoutFileShowsNothing();
     void saveEnvironmentThenReload();
+    void settingsFileShowsItsOptions_data();
+    void settingsFileShowsItsOptions();
     void failedSaveIsReportedAndKeepsNothingHalfWritten();
 };
 
@@ -441,6 +448,58 @@ void TestOptionBlockDefaults::saveEnvironmentThenReload()
     QCOMPARE(target.gPOG.grigliaPassoX, 12.5);
     QCOMPARE(target.m_minuteSave, 9);
     QFile::remove(path);
+}
+
+void TestOptionBlockDefaults::settingsFileShowsItsOptions_data()
+{
+    QTest::addColumn<bool>("atStartUp");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("item");
+    // Items 2 and 3 of the insertion combo stand for modes 3 and 2.
+    QTest::newRow("start-up, width fixed") << true << int(kPFlarghezzaFissa) << 3;
+    QTest::newRow("start-up, width and distance fixed") << true << int(kPFlargEdistFisse) << 2;
+    QTest::newRow("reload, width fixed") << false << int(kPFlarghezzaFissa) << 3;
+    QTest::newRow("reload, centred") << false << int(kPFcentrataSuMuro) << 4;
+}
+
+// The window shows the options of the settings file it reads, at start-up
+// and on reload alike.
+void TestOptionBlockDefaults::settingsFileShowsItsOptions()
+{
+    QFETCH(bool, atStartUp);
+    QFETCH(int, mode);
+    QFETCH(int, item);
+    const QString path = TestEnvironment::appDataDir() + QStringLiteral("/default2.vltcfg");
+    QFile::remove(path);
+    std::unique_ptr<MainWindow> target;
+    if (!atStartUp)
+        target.reset(new MainWindow);
+    {
+        MainWindow source;
+        source.gPOX.tipoTracciamentoPorFin = short(mode);
+        source.gPOE.antialiasing = false;
+        source.gPOE.numeroLivelliAnnullaRipeti = 9;
+        auto* view = static_cast<cameraItem*>(source.mycamera->newclone());
+        if (view->scene())
+            view->scene()->removeItem(view);
+        view->setNomeVista(QStringLiteral("ovest"));
+        source.savedView.append(view);
+        source.on_actionSalva_ambiente_operativo_triggered();
+        QVERIFY(QFile::exists(path));
+    }
+    if (atStartUp) {
+        target.reset(new MainWindow);
+    } else {
+        ModalAnswer answer(QMessageBox::Ok);
+        target->on_actionTest_1_triggered();
+        QTRY_VERIFY(answer.seen());
+    }
+    QFile::remove(path);
+    QCOMPARE(target->ui->comboBox_2->currentIndex(), item);
+    QVERIFY(!target->view()->renderHints().testFlag(QPainter::Antialiasing));
+    QCOMPARE(target->undoStack->undoLimit(), 9);
+    QComboBox* views = target->ui->comboBox_vista;
+    QCOMPARE(views->itemText(views->count() - 1), QStringLiteral("ovest"));
 }
 
 void TestOptionBlockDefaults::failedSaveIsReportedAndKeepsNothingHalfWritten()

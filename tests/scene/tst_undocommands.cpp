@@ -501,6 +501,7 @@ void TestUndoCommands::undoLimitFromOptionRecords()
     }
     QDataStream in(bytes);
     CSerialize::deserializeParametri(in, m_w);
+    m_w->mostraOpzioni();
     QCOMPARE(m_w->undoStack->undoLimit(), 3);
     QVERIFY(m_w->isWindowModified());
     for (int i = 0; i < 5; ++i)

@@ -1,0 +1,318 @@
+#include "elements/floorpainteffect.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRegion>
+#include <QStyleOptionGraphicsItem>
+#include <QVector>
+#include <QWidget>
+
+#include <utility>
+
+#include "core/globaliunit.h"
+
+namespace {
+
+constexpr auto kIgnoresParentOpacity = QGraphicsItem::ItemIgnoresParentOpacity;
+constexpr auto kNoPropagation = QGraphicsItem::ItemDoesntPropagateOpacityToChildren;
+
+// The toolkit's threshold under which an item counts as fully transparent.
+bool opacityNull(qreal opacity)
+{
+    return opacity < qreal(0.001);
+}
+
+// What an item inherits of its parent's opacity, as the toolkit combines it.
+qreal combinedOpacity(const QGraphicsItem* item, qreal parentOpacity)
+{
+    const QGraphicsItem* parent = item->parentItem();
+    if (parent && !(item->flags() & kIgnoresParentOpacity) && !(parent->flags() & kNoPropagation))
+        return parentOpacity * item->opacity();
+    return item->opacity();
+}
+
+// Whether every child takes its opacity from the item: then a transparent
+// item hides its whole subtree.
+bool childrenCombineOpacity(const QGraphicsItem* item, const QList<QGraphicsItem*>& children)
+{
+    if (children.isEmpty())
+        return true;
+    if (item->flags() & kNoPropagation)
+        return false;
+    for (const QGraphicsItem* child : children) {
+        if (child->flags() & kIgnoresParentOpacity)
+            return false;
+    }
+    return true;
+}
+
+// Closed-interval overlap, so that boxes of zero width or height (a
+// horizontal line without pen) still meet what they lie on.
+bool meets(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Per screen, where items of a fixed screen size were painted since the
+// last change of a scene.
+QVector<std::pair<QPointer<QWidget>, QRegion>>& unscaledPainted()
+{
+    static QVector<std::pair<QPointer<QWidget>, QRegion>> table;
+    return table;
+}
+
+void noteUnscaled(QWidget* widget, const QRect& rect)
+{
+    auto& table = unscaledPainted();
+    for (auto& entry : table) {
+        if (entry.first == widget) {
+            entry.second += rect;
+            return;
+        }
+    }
+    table.append({QPointer<QWidget>(widget), QRegion(rect)});
+}
+
+// The option the toolkit gives an item it paints.
+void fillOption(QStyleOptionGraphicsItem& option, QGraphicsItem* item, const QRectF& box)
+{
+    option.state = QStyle::State_None;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    QObject* styleObject = item->toGraphicsObject();
+    option.styleObject = styleObject ? styleObject : item->scene();
+    if (item->isSelected())
+        option.state |= QStyle::State_Selected;
+    if (item->isEnabled())
+        option.state |= QStyle::State_Enabled;
+    if (item->hasFocus())
+        option.state |= QStyle::State_HasFocus;
+    if (item->scene() && item->scene()->mouseGrabberItem() == item)
+        option.state |= QStyle::State_Sunken;
+}
+
+void restoreHints(QPainter* painter, QPainter::RenderHints hints)
+{
+    painter->setRenderHints(painter->renderHints() & ~hints, false);
+    painter->setRenderHints(hints, true);
+}
+
+} // namespace
+
+struct FloorPaintEffect::Pass
+{
+    QPainter* painter = nullptr;
+    QTransform view;
+    // The area to paint, in device and in scene coordinates; unbounded when
+    // cull is false.
+    QRectF visible;
+    QRectF visibleScene;
+    bool cull = true;
+    QWidget* widget = nullptr;
+    // The painter's state as the pass found it, and whether a segment
+    // painted without the full save and restore has left its own pen, brush
+    // or hints on it.
+    QPen pen;
+    QBrush brush;
+    QPainter::RenderHints hints;
+    bool loose = false;
+    // Reused for every item, as the toolkit does.
+    QStyleOptionGraphicsItem option;
+};
+
+FloorPaintEffect::FloorPaintEffect(QObject* parent)
+    : QGraphicsEffect(parent)
+{
+}
+
+void FloorPaintEffect::setItem(QGraphicsItem* item)
+{
+    m_item = item;
+}
+
+void FloorPaintEffect::repaintUnscaled()
+{
+    auto table = std::move(unscaledPainted());
+    unscaledPainted().clear();
+    for (const auto& entry : table) {
+        if (entry.first)
+            entry.first->update(entry.second);
+    }
+}
+
+void FloorPaintEffect::draw(QPainter* painter)
+{
+    if (!m_item)
+        return;
+    // The toolkit has set the painter to the item's own transform and
+    // opacity; the scene-to-device transform follows from it.
+    bool invertible = false;
+    const QTransform sceneToItem = m_item->sceneTransform().inverted(&invertible);
+    if (!invertible)
+        return;
+    const QTransform view = sceneToItem * painter->worldTransform();
+
+    // The area being painted: the paint event's region on a screen, the
+    // page or image otherwise, within any clip the painter carries.
+    QRectF visible;
+    if (QPaintEngine* engine = painter->paintEngine()) {
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty())
+            visible = system.boundingRect();
+    }
+    const QPaintDevice* device = painter->device();
+    if (visible.isEmpty() && device && device->width() > 0 && device->height() > 0)
+        visible = QRectF(0, 0, device->width(), device->height());
+    if (painter->hasClipping() && !visible.isEmpty())
+        visible &= painter->worldTransform().mapRect(painter->clipBoundingRect());
+
+    QWidget* widget = nullptr;
+    if (device && device->devType() == QInternal::Widget)
+        widget = static_cast<QWidget*>(const_cast<QPaintDevice*>(device));
+    const QGraphicsItem* parent = m_item->parentItem();
+    paintTree(painter, m_item, view, visible, widget, parent ? parent->effectiveOpacity() : 1.0);
+}
+
+void FloorPaintEffect::paintTree(QPainter* painter, QGraphicsItem* item, const QTransform& view,
+                                 const QRectF& visible, QWidget* widget, qreal parentOpacity)
+{
+    if (!painter || !item)
+        return;
+    Pass pass;
+    pass.painter = painter;
+    pass.view = view;
+    pass.widget = widget;
+    bool invertible = false;
+    const QTransform back = view.inverted(&invertible);
+    pass.cull = invertible && !visible.isEmpty();
+    if (pass.cull) {
+        // The toolkit draws whatever comes within two pixels of the area
+        // (its antialiasing margin): the margin here is wider, never narrower.
+        pass.visible = visible.adjusted(-4, -4, 4, 4);
+        pass.visibleScene = back.mapRect(pass.visible);
+    }
+    bool ignoresTransform = false;
+    for (const QGraphicsItem* up = item->parentItem(); up && !ignoresTransform; up = up->parentItem())
+        ignoresTransform = up->flags() & QGraphicsItem::ItemIgnoresTransformations;
+    pass.pen = painter->pen();
+    pass.brush = painter->brush();
+    pass.hints = painter->renderHints();
+    painter->save();
+    paintItem(pass, item, parentOpacity, ignoresTransform);
+    painter->restore();
+}
+
+void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity, bool parentIgnoresTransform)
+{
+    if (!item->isVisible())
+        return;
+    const QGraphicsItem::GraphicsItemFlags flags = item->flags();
+    const bool ignoresTransform = parentIgnoresTransform || (flags & QGraphicsItem::ItemIgnoresTransformations);
+
+    // Whether the item meets the area comes first: most of a large floor
+    // does not, and has no children, and costs nothing more.
+    QRectF box;
+    QTransform toScene;
+    bool haveScene = false;
+    bool inView = !(flags & QGraphicsItem::ItemHasNoContents);
+    if (inView) {
+        box = item->boundingRect();
+        if (pass.cull) {
+            if (ignoresTransform) {
+                inView = meets(item->deviceTransform(pass.view).mapRect(box), pass.visible);
+            } else {
+                toScene = item->sceneTransform();
+                haveScene = true;
+                inView = meets(toScene.mapRect(box), pass.visibleScene);
+            }
+        }
+    }
+    const QList<QGraphicsItem*> children = item->childItems();
+    if (!inView && children.isEmpty())
+        return;
+    const qreal opacity = combinedOpacity(item, parentOpacity);
+    const bool transparent = opacityNull(opacity);
+    if (transparent && childrenCombineOpacity(item, children))
+        return;
+    bool drawn = inView && !transparent;
+
+    QPainter* painter = pass.painter;
+    const bool clipsChildren = flags & QGraphicsItem::ItemClipsChildrenToShape;
+    QTransform device;
+    bool haveDevice = false;
+    auto deviceTransform = [&]() -> const QTransform& {
+        if (!haveDevice) {
+            if (ignoresTransform)
+                device = item->deviceTransform(pass.view);
+            else
+                device = (haveScene ? toScene : item->sceneTransform()) * pass.view;
+            haveDevice = true;
+        }
+        return device;
+    };
+    if (clipsChildren) {
+        painter->save();
+        painter->setWorldTransform(deviceTransform());
+        painter->setClipPath(item->shape(), Qt::IntersectClip);
+    }
+
+    int i = 0;
+    for (; i < children.size() && (children.at(i)->flags() & QGraphicsItem::ItemStacksBehindParent); ++i) {
+        QGraphicsItem* child = children.at(i);
+        if (transparent && !(child->flags() & kIgnoresParentOpacity))
+            continue;
+        paintItem(pass, child, opacity, ignoresTransform);
+    }
+
+    // A segment sets its pen and brush before it draws and may turn on
+    // antialiasing for print: the rest of the state needs no saving, and
+    // segments in a row with one pen keep the painter's prepared pen. Most
+    // of a drawing is segments; the full save and restore costs as much as
+    // drawing them.
+    if (drawn && item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI && !(flags & QGraphicsItem::ItemClipsToShape)) {
+        const QTransform& t = deviceTransform();
+        if (painter->worldTransform() != t)
+            painter->setWorldTransform(t);
+        if (!qFuzzyCompare(painter->opacity(), opacity))
+            painter->setOpacity(opacity);
+        QStyleOptionGraphicsItem& option = pass.option;
+        fillOption(option, item, box);
+        item->paint(painter, &option, pass.widget);
+        if (painter->renderHints() != pass.hints)
+            restoreHints(painter, pass.hints);
+        pass.loose = true;
+        drawn = false;
+    }
+    if (drawn) {
+        if (pass.loose) {
+            painter->setPen(pass.pen);
+            painter->setBrush(pass.brush);
+            pass.loose = false;
+        }
+        painter->save();
+        painter->setWorldTransform(deviceTransform());
+        if (flags & QGraphicsItem::ItemClipsToShape)
+            painter->setClipPath(item->shape(), Qt::IntersectClip);
+        painter->setOpacity(opacity);
+        QStyleOptionGraphicsItem& option = pass.option;
+        fillOption(option, item, box);
+        item->paint(painter, &option, pass.widget);
+        painter->restore();
+        if (ignoresTransform && pass.widget)
+            noteUnscaled(pass.widget, deviceTransform().mapRect(box).toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+
+    for (; i < children.size(); ++i) {
+        QGraphicsItem* child = children.at(i);
+        if (transparent && !(child->flags() & kIgnoresParentOpacity))
+            continue;
+        paintItem(pass, child, opacity, ignoresTransform);
+    }
+    if (clipsChildren)
+        painter->restore();
+}

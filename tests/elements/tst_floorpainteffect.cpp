@@ -1,0 +1,402 @@
+#include "elements/floorpainteffect.h"
+
+#include <QGraphicsRectItem>
+#include <QPainter>
+#include <QPointer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/deletecommand.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+namespace {
+
+// A plain toolkit item whose look depends on what the painter and the style
+// option carry: opacity, the item's own state, a child stacked behind it.
+class StateItem : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
+    {
+        painter->fillRect(rect(), option->state & QStyle::State_Selected ? Qt::darkGreen : Qt::darkBlue);
+        if (!(option->state & QStyle::State_Enabled))
+            painter->fillRect(rect().adjusted(2, 2, -2, -2), Qt::gray);
+    }
+};
+
+CTipoSegRec* segment(MainWindow& w, CTipoLucRec* floor, const QLineF& line, const QColor& colour, qreal width)
+{
+    auto* seg = new CTipoSegRec(line, floor, &w);
+    QPen pen(colour, width);
+    pen.setCosmetic(width <= 1);
+    seg->setPen(pen);
+    return seg;
+}
+
+// Runs what a change leaves queued (the scene's processing of changed items,
+// its update signal, the window's repaint) until nothing is left.
+void settle()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The regions a widget repaints, as its paint events give them.
+class RepaintRecorder : public QObject
+{
+public:
+    explicit RepaintRecorder(QWidget* widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    QRegion region() const { return m_region; }
+    void clear() { m_region = QRegion(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    QRegion m_region;
+};
+
+// The viewport painted whole, now.
+QImage painted(QWidget* viewport)
+{
+    return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels that differ between a and b and lie outside covered.
+int differingPixels(const QImage& a, const QImage& b, const QRegion& covered = QRegion())
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            n += la[x] != lb[x] && !covered.contains(QPoint(x, y));
+    }
+    return n;
+}
+
+} // namespace
+
+class TestFloorPaintEffect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void floorsOfTheSceneCarryIt();
+    void paintsAsTheToolkit_data();
+    void paintsAsTheToolkit();
+    void printsAsTheToolkit_data();
+    void printsAsTheToolkit();
+    void repaintsWhatChanged_data();
+    void repaintsWhatChanged();
+    void queriesFindWhatIsShown();
+
+private:
+    // Two floors: overlapping segments of several pens and heights, a text,
+    // a light (of a fixed screen size), a wall with an opening, a polygon,
+    // plain items with state and a child stacked behind; the second floor
+    // dimmed.
+    void build();
+
+    MainWindow* m_w = nullptr;
+    QList<CTipoSegRec*> m_segments;
+    CTipoTxtRec* m_text = nullptr;
+    CTipoLuceRec* m_light = nullptr;
+    StateItem* m_state = nullptr;
+};
+
+void TestFloorPaintEffect::init()
+{
+    m_w = new MainWindow;
+    m_w->resize(2400, 1400);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    build();
+    m_w->view()->setScala(2);
+    m_w->view()->centerOn(QPointF(60, 40));
+    settle();
+}
+
+void TestFloorPaintEffect::cleanup()
+{
+    m_segments.clear();
+    m_w->scene()->clearSelection();
+    delete m_w;
+    m_w = nullptr;
+}
+
+void TestFloorPaintEffect::build()
+{
+    CTipoLucRec* first = m_w->mainHdl.at(0);
+    CTipoLucRec* second = m_w->mainHdl.at(1);
+    const QColor colours[] = {Qt::red, Qt::blue, Qt::darkMagenta, Qt::black};
+    for (int i = 0; i < 12; ++i) {
+        const qreal x = 10 + i * 9;
+        m_segments << segment(*m_w, i % 3 ? first : second, QLineF(x, 0, 130 - x, 90), colours[i % 4], i % 2 ? 1 : 6);
+    }
+    // Heights out of the order of making, and a half-transparent one.
+    m_segments.at(2)->setZValue(5);
+    m_segments.at(7)->setZValue(-3);
+    m_segments.at(4)->setOpacity(0.5);
+    m_segments.at(9)->setVisible(false);
+    m_text = new CTipoTxtRec(QStringLiteral("Pianta"), first);
+    m_text->setPos(40, 30);
+    m_light = new CTipoLuceRec(second);
+    m_light->setPos(90, 20);
+    m_state = new StateItem(QRectF(0, 0, 20, 14), first);
+    m_state->setPos(20, 60);
+    m_state->setFlag(QGraphicsItem::ItemIsSelectable);
+    m_state->setSelected(true);
+    auto* behind = new StateItem(QRectF(-4, -4, 12, 12), m_state);
+    behind->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    behind->setEnabled(false);
+    // A wall with an opening and a polygon, drawn over and under segments.
+    auto* wall = new CTipoMurRec(first, m_w);
+    wall->setPos(15, 70);
+    wall->setAxe(QPointF(0, 0), QPointF(100, -50));
+    wall->setSpessP(6, 6);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    auto* opening = new CTipoAperturaRec(40, 20, m_w->defaultOpening(), m_w, wall);
+    opening->setDist_abs_extr_1(40);
+    wall->updateOpening();
+    auto* polygon = new CTipoSolSpezRec(QPolygonF({QPointF(70, 5), QPointF(125, 10), QPointF(110, 60)}), second);
+    polygon->setZValue(2);
+    second->setOpacity(0.4);
+}
+
+// Every top-level floor of a drawing paints through the effect; the overlay
+// and a floor out of the scene do not.
+void TestFloorPaintEffect::floorsOfTheSceneCarryIt()
+{
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        QVERIFY(qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()));
+    QVERIFY(!m_w->overlayLayer->graphicsEffect());
+    CTipoLucRec* floor = m_w->mainHdl.at(3);
+    m_w->scene()->removeItem(floor);
+    QVERIFY(!floor->graphicsEffect());
+    m_w->scene()->addItem(floor);
+    QVERIFY(floor->graphicsEffect());
+}
+
+void TestFloorPaintEffect::paintsAsTheToolkit_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPointF>("centre");
+    QTest::newRow("whole drawing") << qreal(2) << QPointF(60, 40);
+    QTest::newRow("zoomed in, part out of view") << qreal(9) << QPointF(30, 50);
+    QTest::newRow("zoomed out") << qreal(0.4) << QPointF(0, 0);
+}
+
+// The floors' own pass paints the same pixels as the toolkit's walk of
+// their children: stacking, opacity, the dimmed floor, hidden items, the
+// item's state, children behind their parent, texts and fixed-size symbols.
+void TestFloorPaintEffect::paintsAsTheToolkit()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QPointF, centre);
+    GraphicsView* view = m_w->view();
+    view->setScala(scale);
+    view->centerOn(centre);
+    settle();
+    const QImage ours = painted(view->viewport());
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setGraphicsEffect(nullptr);
+    const QImage toolkit = painted(view->viewport());
+    QCOMPARE(differingPixels(ours, toolkit), 0);
+    // Something was drawn: the comparison is not between two empty views.
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setVisible(false);
+    QVERIFY(differingPixels(painted(view->viewport()), toolkit) > 0);
+}
+
+void TestFloorPaintEffect::printsAsTheToolkit_data()
+{
+    QTest::addColumn<QRectF>("source");
+    QTest::addColumn<QSize>("page");
+    QTest::newRow("the drawing on a page") << QRectF(-10, -10, 160, 120) << QSize(800, 600);
+    QTest::newRow("a detail, enlarged") << QRectF(30, 20, 40, 30) << QSize(900, 700);
+}
+
+// Printing and image export render the scene, not the view: the floors'
+// pass gives the same pixels there too.
+void TestFloorPaintEffect::printsAsTheToolkit()
+{
+    QFETCH(QRectF, source);
+    QFETCH(QSize, page);
+    auto render = [this, &source, &page] {
+        QImage image(page, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        m_w->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(page)), source);
+        return image;
+    };
+    const QImage ours = render();
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setGraphicsEffect(nullptr);
+    const QImage toolkit = render();
+    QCOMPARE(differingPixels(ours, toolkit), 0);
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setVisible(false);
+    QVERIFY(differingPixels(render(), toolkit) > 0);
+}
+
+void TestFloorPaintEffect::repaintsWhatChanged_data()
+{
+    // partial: the change is small enough for the repaint to leave most of
+    // the view alone (a removal repaints the whole view).
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("segment moved") << 0 << true << qreal(1.5);
+    QTest::newRow("segment's line changed") << 1 << true << qreal(1.5);
+    QTest::newRow("segment hidden") << 2 << false << qreal(1.5);
+    QTest::newRow("segment removed from the scene") << 3 << false << qreal(1.5);
+    QTest::newRow("segment deleted") << 4 << false << qreal(1.5);
+    QTest::newRow("segment added") << 5 << false << qreal(1.5);
+    QTest::newRow("floor raised over another") << 6 << true << qreal(1.5);
+    QTest::newRow("light moved") << 7 << true << qreal(1.5);
+    // Zoomed out, a symbol of fixed screen size covers more than its box in
+    // the scene.
+    QTest::newRow("light moved, zoomed out") << 7 << true << qreal(0.4);
+    QTest::newRow("segment moved, zoomed out") << 0 << true << qreal(0.4);
+    QTest::newRow("item deselected") << 8 << true << qreal(1.5);
+    QTest::newRow("floor hidden") << 9 << false << qreal(1.5);
+    QTest::newRow("floor dimmed") << 10 << true << qreal(1.5);
+    QTest::newRow("item shown again") << 11 << true << qreal(1.5);
+}
+
+// After each change, the view repaints every pixel whose look changed:
+// nothing is left where an item was, nothing is missing where it now is.
+// A bare view, whose updates cover only what changed (the window's own
+// view repaints more for its overlay).
+void TestFloorPaintEffect::repaintsWhatChanged()
+{
+    QFETCH(int, change);
+    QFETCH(bool, partial);
+    QFETCH(qreal, zoom);
+    Scene scene(nullptr);
+    scene.setSceneRect(0, 0, 400, 300);
+    QGraphicsView view(&scene);
+    view.resize(600, 460);
+    view.scale(zoom, zoom);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    QVERIFY(floor->graphicsEffect());
+    auto* other = new CTipoLucRec;
+    scene.addItem(other);
+    auto* a = new CTipoSegRec(QLineF(40, 40, 140, 60), floor, nullptr);
+    a->setPen(QPen(Qt::red, 4));
+    auto* b = new CTipoSegRec(QLineF(200, 200, 260, 150), other, nullptr);
+    b->setPen(QPen(Qt::blue, 3));
+    auto* light = new CTipoLuceRec(floor);
+    light->setPos(300, 80);
+    auto* state = new StateItem(QRectF(0, 0, 30, 20), floor);
+    state->setPos(60, 200);
+    state->setFlag(QGraphicsItem::ItemIsSelectable);
+    state->setSelected(true);
+    auto* hidden = new StateItem(QRectF(0, 0, 25, 25), other);
+    hidden->setPos(320, 220);
+    hidden->setVisible(false);
+    settle();
+
+    QWidget* viewport = view.viewport();
+    RepaintRecorder repaints(viewport);
+    QImage before = painted(viewport);
+    settle();
+    repaints.clear();
+    switch (change) {
+    case 0: a->setPos(a->pos() + QPointF(60, 90)); break;
+    case 1: a->setP1P2NoUNDO(QPointF(300, 250), QPointF(320, 270)); break;
+    case 2: a->setVisible(false); break;
+    case 3: scene.removeItem(a); break;
+    case 4: delete a; break;
+    case 5: (new CTipoSegRec(QLineF(10, 280, 120, 250), floor, nullptr))->setPen(QPen(Qt::darkGreen, 5)); break;
+    case 6:
+        a->setP1P2NoUNDO(QPointF(190, 180), QPointF(270, 170));
+        settle();
+        before = painted(viewport);
+        repaints.clear();
+        floor->setZValue(other->zValue() + 1);
+        break;
+    case 7: light->setPos(light->pos() + QPointF(-200, 150)); break;
+    case 8: state->setSelected(false); break;
+    case 9: floor->setVisible(false); break;
+    case 10: floor->setOpacity(0.3); break;
+    case 11: hidden->setVisible(true); break;
+    }
+    settle();
+    // Taken before the whole paint below, which the recorder would see too.
+    const QRegion repainted = repaints.region();
+    const QImage after = painted(viewport);
+    QVERIFY2(differingPixels(after, before) > 0, "the change shows nowhere");
+    if (partial)
+        QVERIFY2(!(QRegion(viewport->rect()) - repainted).isEmpty(), "the whole view was repainted: nothing is proven");
+    QCOMPARE(differingPixels(after, before, repainted), 0);
+    if (change == 3)
+        delete a;
+}
+
+// The toolkit's queries, which the program's picking, snapping and rubber
+// band go through, still find every element under floors that paint their
+// own, after moves, deletions, undo and zooming.
+void TestFloorPaintEffect::queriesFindWhatIsShown()
+{
+    Scene* scene = m_w->scene();
+    auto segmentsIn = [scene](const QRectF& area, Qt::ItemSelectionMode mode) {
+        QSet<QGraphicsItem*> found;
+        for (QGraphicsItem* item : scene->items(area, mode))
+            if (item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI)
+                found.insert(item);
+        return found;
+    };
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    auto* a = segment(*m_w, floor, QLineF(300, 300, 320, 300), Qt::black, 1);
+    auto* b = segment(*m_w, floor, QLineF(300, 310, 320, 310), Qt::black, 1);
+    const QRectF area(295, 295, 30, 20);
+    QCOMPARE(segmentsIn(area, Qt::ContainsItemShape), (QSet<QGraphicsItem*>{a, b}));
+    for (qreal scale : {0.3, 4.0, 20.0}) {
+        m_w->view()->setScala(scale);
+        m_w->view()->centerOn(area.center());
+        settle();
+        QCOMPARE(segmentsIn(area, Qt::IntersectsItemShape), (QSet<QGraphicsItem*>{a, b}));
+    }
+    b->setPos(100, 0);
+    QCOMPARE(segmentsIn(area, Qt::IntersectsItemBoundingRect), (QSet<QGraphicsItem*>{a}));
+    QCOMPARE(segmentsIn(area.translated(100, 0), Qt::ContainsItemShape), (QSet<QGraphicsItem*>{b}));
+    m_w->getUndoStack()->push(new DeleteCommand(a));
+    QCOMPARE(segmentsIn(area, Qt::IntersectsItemBoundingRect), QSet<QGraphicsItem*>());
+    m_w->getUndoStack()->undo();
+    QCOMPARE(segmentsIn(area, Qt::IntersectsItemBoundingRect), (QSet<QGraphicsItem*>{a}));
+    QCOMPARE(scene->items(QPointF(310, 300)).contains(a), true);
+}
+
+VELTOCAD_TEST_MAIN(TestFloorPaintEffect)
+#include "tst_floorpainteffect.moc"
