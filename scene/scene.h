@@ -187,6 +187,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 public:
     // --- segments and grips ---
@@ -367,6 +368,8 @@ private:
     void muoviMuro();
     void muoviContorno(QGraphicsSceneMouseEvent* event);
     void vincolaSottoModo(QGraphicsSceneMouseEvent* event);
+    // One step back of the element in progress, or out of the tool.
+    void esc();
     // Free-hand spacing: saved once as an outline starts, back as it ends.
     void salvaSpaziaturaManoLibera(qreal spacing);
     void ripristinaSpaziaturaManoLibera();

@@ -251,13 +251,19 @@ void Scene::rilasciaMuro()
         if (!wall->hasHandles())
             wall->addHandles();
     }
-    // The copies the fusion put in place of the walls it met need grips too.
+    // The copies the fusion put in place of the walls it changed, the new
+    // one's included, need their labels and grips too.
     if (parent) {
         const QList<QGraphicsItem*> now = parent->childItems();
         for (QGraphicsItem* child : now) {
             auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
-            if (w && !w->deleted() && !w->hasHandles())
+            if (!w || w->deleted())
+                continue;
+            if (!w->getLabel())
+                w->addLabels();
+            if (!w->hasHandles())
                 w->addHandles();
+            w->setIsTracing(false);
         }
     }
     itemFromSnap = nullptr;

@@ -244,6 +244,8 @@ void TestMouseRelease::newWallJoinsTheFloor()
     CTipoLucRec* floor = w.currentLayer();
     gesture(scene, kDrawWall, {O + QPointF(0, 0), O + QPointF(400, 0)});
     QCOMPARE(w.undoStack->count(), 1);
+    // As the next press leaves it: drawing starts with nothing selected.
+    scene->clearSelection();
     const QByteArray one = floorRecord(floor);
     CTipoMurRec* first = nullptr;
     for (QGraphicsItem* child : floor->childItems()) {
