@@ -318,6 +318,10 @@ public:
     class MyMarkerGraphicItem* puntoOrigine() const { return mpuntoOrigine; }
     void setPuntoOriginePos(QPointF p);
     MyMarkerGraphicItem* puntoEnd() const { return m_puntoEnd; }
+    // How a wall being drawn lies on its axis (0 right, 1 centred, 2 left).
+    int tipoTracciamentoMuro() const;
+    // The developers' test menu is shown.
+    bool menuTestVisibile() const;
     // Tab from one coordinate field of the inspector to the next.
     bool cycleCoordinateFields();
 

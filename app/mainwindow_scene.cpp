@@ -101,3 +101,13 @@ void MainWindow::on_actionZoom_area_disegno_triggered()
 {
     m_view->fitInView(gPOG.areaLavoro, Qt::KeepAspectRatio);
 }
+
+int MainWindow::tipoTracciamentoMuro() const
+{
+    return ui->comboBox_tipoTracciamentoMuro->currentIndex();
+}
+
+bool MainWindow::menuTestVisibile() const
+{
+    return ui->menuTest->menuAction()->isVisible();
+}

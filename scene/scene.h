@@ -187,6 +187,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 public:
     // --- segments and grips ---
@@ -321,6 +322,11 @@ public:
     // Drops an element in progress, with its add step when it has one.
     void scartaElementoInCorso(QGraphicsItem* item);
 
+    // --- mouse release ---
+    // One screen pixel in scene units at the current zoom: elements shorter
+    // than that are dropped on release.
+    qreal unPixelSchermo() const;
+
     // --- polyline and polygon input ---
     // Starts an outline at mcurrentPos under the floor; nothing when one is
     // in progress.
@@ -346,6 +352,24 @@ private:
     void premiTesto(CTipoLucRec* floor);
     void premiLuce(CTipoLucRec* floor);
     void prossimoZ(QGraphicsItem* item);
+    // The release's pieces, by what the gesture made.
+    void rilascioBase(QGraphicsSceneMouseEvent* event);
+    void rilasciaSegmento();
+    void rilasciaSegmentoDueClick();
+    void rilasciaMuro();
+    void rilasciaTesto();
+    // False when the release ends there (a click on the selection).
+    bool rilascioSelezione(QGraphicsSceneMouseEvent* event);
+    void codaRilascio(QGraphicsSceneMouseEvent* event);
+    // The coordinate fields show the current point, which becomes the origin.
+    void avanzaPunti();
+    // The moves' reshaping of the element in progress.
+    void muoviSegmento();
+    void muoviMuro();
+    void muoviContorno(QGraphicsSceneMouseEvent* event);
+    void vincolaSottoModo(QGraphicsSceneMouseEvent* event);
+    // One step back of the element in progress, or out of the tool.
+    void esc();
     // Free-hand spacing: saved once as an outline starts, back as it ends.
     void salvaSpaziaturaManoLibera(qreal spacing);
     void ripristinaSpaziaturaManoLibera();

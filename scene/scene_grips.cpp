@@ -93,7 +93,9 @@ void Scene::maniglieVicinoA(QPointF p)
 {
     QGraphicsView* view = views().value(0);
     QList<QPointer<CTipiElementi>> near;
-    if (view) {
+    // While drawing a press starts the tool's element, never a grip drag.
+    const bool drawing = m_mainWin && m_mainWin->modoDisegno;
+    if (view && !drawing) {
         const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
         const QList<QGraphicsItem*> found
             = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect);

@@ -1,17 +1,43 @@
-// Mouse moves over the sheet: the cursor point, the axes that follow it and
-// the status-bar report.
+// Mouse moves over the sheet: the cursor point, the axes that follow it, the
+// element in progress that follows the snapped point and the status-bar
+// report.
 #include "scene/scene.h"
 
+#include <cmath>
+
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 
 #include "app/mainwindow.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    MainWindow* win = m_mainWin;
+    const bool drawing = win && win->modoDisegno;
+    if (drawing) {
+        if (auto* wall = dynamic_cast<CTipoMurRec*>(murToDraw))
+            wall->m_agganciaAsse[0] = wall->m_agganciaAsse[1] = false;
+        if (event->modifiers() == Qt::ShiftModifier) {
+            // Horizontal or vertical through the origin, along the larger offset.
+            QPointF p = event->scenePos();
+            if (std::abs(p.x() - morigPoint.x()) > std::abs(p.y() - morigPoint.y()))
+                p.setY(morigPoint.y());
+            else
+                p.setX(morigPoint.x());
+            event->setScenePos(p);
+        }
+    }
     mcurrentPos = event->scenePos();
-    if (m_mainWin) {
-        const bool axes = m_mainWin->gPOG.assiMsVisibili;
+    if (win) {
+        const bool axes = win->gPOG.assiMsVisibili;
         for (QGraphicsLineItem* axis : {m_axisX, m_axisY}) {
             if (!axis)
                 continue;
@@ -19,11 +45,46 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             if (axes)
                 axis->setPos(mcurrentPos);
         }
-        updateStatusBar(morigPoint, mcurrentPos);
     }
+    if (drawing && sceneMode == kDrawText && win->modoOperativoTesti == modoTestoRect) {
+        // The text's frame follows the pointer; nothing snaps.
+        if (m_zoomRectItem && textToDraw) {
+            const QPointF local =
+                textToDraw->mapFromScene(mcurrentPos) - textToDraw->mapFromScene(morigPoint);
+            if (local.x() > 1 && local.y() > 1) {
+                m_zoomRectItem->setRotation(win->defaultText()->rotation());
+                m_zoomRectItem->setRect(QRectF(m_zoomRectItem->mapFromScene(morigPoint),
+                                               m_zoomRectItem->mapFromScene(mcurrentPos)));
+            }
+        }
+        return;
+    }
+    if (drawing) {
+        mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), m_tipoSel, nullptr, 1);
+        switch (sceneMode) {
+        case kDrawLine:
+        case kTaglia:
+        case kTagliaAttivi:
+        case kIntersezioneDiagonali:
+        case kSetClickMouseSeg_2:
+            vincolaSottoModo(event);
+            muoviSegmento();
+            break;
+        case kDrawWall:
+        case kSetClickMouseMur_2:
+            vincolaSottoModo(event);
+            muoviMuro();
+            break;
+        case kDrawPolygon:
+        case kDrawSlab: muoviContorno(event); break;
+        default: break;
+        }
+    }
+    if (win)
+        updateStatusBar(morigPoint, mcurrentPos);
     if (event->buttons() == Qt::NoButton) {
         maniglieVicinoA(mcurrentPos);
-    } else if (m_mainWin && !m_mainWin->modoDisegno) {
+    } else if (win && !win->modoDisegno) {
         // A real drag: the walls it moves are copied once, for their joins.
         m_movimentoMinimo = false;
         copiaMuriSelezionati();
@@ -31,4 +92,85 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
     QGraphicsScene::mouseMoveEvent(event);
+}
+
+void Scene::vincolaSottoModo(QGraphicsSceneMouseEvent* event)
+{
+    const tipoModoOperativo mode = m_mainWin->modoOperativo;
+    const double angle = -m_mainWin->gPOF.angoloTecnigrafoUtente * M_PI / 180;
+    if (event->modifiers() == Qt::ShiftModifier) {
+        // Shift gives the free tools the drafting angle; the others already
+        // have their horizontal or vertical.
+        if (mode == modoSegmentoLibero)
+            mcurrentPos = utility::VincolaPunto(morigPoint, angle, mcurrentPos);
+    } else if (mode == modoSegObliquo) {
+        mcurrentPos = utility::VincolaPunto(morigPoint, angle, mcurrentPos);
+    } else if (mode == modoSegOrtog) {
+        mcurrentPos = utility::VincolaPunto(morigPoint, 0, mcurrentPos);
+    }
+}
+
+void Scene::muoviSegmento()
+{
+    CTipoSegRec* seg = segToDraw;
+    if (!seg || seg->type() != CTipoSegRec::Type)
+        return;
+    seg->setLine(QLineF(QPointF(0, 0), mcurrentPos - morigPoint));
+    checkScroll(mcurrentPos);
+    seg->updateLabels();
+    seg->updateMarkers();
+}
+
+void Scene::muoviMuro()
+{
+    auto* wall = dynamic_cast<CTipoMurRec*>(murToDraw);
+    if (!wall)
+        return;
+    wall->setAxe(QPointF(0, 0), mcurrentPos - morigPoint);
+    for (QGraphicsLineItem* axis : {m_axisX, m_axisY}) {
+        if (axis && axis->isVisible())
+            axis->setPos(mcurrentPos);
+    }
+    checkScroll(mcurrentPos);
+    wall->updateLabels();
+    wall->updateSelectionPolygon(short(m_mainWin->tipoTracciamentoMuro()));
+}
+
+void Scene::muoviContorno(QGraphicsSceneMouseEvent* event)
+{
+    auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
+    if (!outline)
+        return;
+    MainWindow* win = m_mainWin;
+    const int last = outline->polygon().size() - 1;
+    outline->setAdjustedPoly(last, outline->mapFromScene(mcurrentPos), event->modifiers());
+    const QPointF lastFixed = outline->mapToScene(polygonLastPoint);
+    if (win->modoOperativoPoligoni == modoManoLibera) {
+        if (QLineF(mcurrentPos, lastFixed).length() > win->lunghezzaManoLibera)
+            polyAddPoint(mcurrentPos, event->modifiers());
+        else if (outline->arrotonda())
+            outline->createSmothedPath();
+        return;
+    }
+    const QPolygonF scenePoly = outline->mapToScene(outline->polygon());
+    const int n = scenePoly.size();
+    if (n >= 3 && win->gPOG.tracciamentoOrtogonale) {
+        QGraphicsView* view = views().value(0);
+        const qreal m11 = view ? view->transform().m11() : 1;
+        const qreal eps = m11 != 0 ? win->gPOG.epsAggPix / m11 : win->gPOG.epsAggPix;
+        QLineF previous(scenePoly.at(n - 2), scenePoly.at(n - 3));
+        const QLineF reference = utility::orthogonalSegment(previous, scenePoly.at(n - 2));
+        if (utility::distancePointToLine(mcurrentPos, reference) < eps) {
+            if (!Destra(mcurrentPos, previous))
+                previous = QLineF(previous.p2(), previous.p1());
+            mcurrentPos = utility::findOrthogonalPoint(previous, mcurrentPos, scenePoly.at(n - 2));
+            QPolygonF poly = outline->polygon();
+            poly.last() = outline->mapFromScene(mcurrentPos);
+            outline->setPolygon(poly);
+            showCursor(m_AggPerTracCur);
+        }
+    }
+    if (outline->arrotonda())
+        outline->createSmothedPath();
+    outline->updateLabels();
 }

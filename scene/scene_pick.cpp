@@ -122,17 +122,6 @@ void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
     QGraphicsScene::mousePressEvent(event);
 }
 
-void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (m_spostamentoAttivo)
-        applicaSpostamento(event);
-    QGraphicsScene::mouseReleaseEvent(event);
-    if (event->buttons() == Qt::NoButton)
-        m_spostamentoAttivo = false;
-    // What the press opened for a drag of the selection.
-    chiudiMuoviElementi(event->scenePos());
-}
-
 void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!mouseGrabberItem())

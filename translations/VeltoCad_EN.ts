@@ -4354,6 +4354,18 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Move elements</translation>
     </message>
     <message>
+        <source>Inserimento Muro</source>
+        <translation>Insert wall</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Errore Undo-Redo </source>
+        <translation>Undo-Redo error </translation>
+    </message>
+    <message>
         <source>Occorre prima rendere visibile il piano attivo per poter disegnare!</source>
         <translation>Make the active floor visible before drawing on it!</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "elements/recthandle.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include <QGraphicsView>
@@ -362,6 +363,9 @@ void TestRectHandle::gripsFollowSelection()
 // Pressing the end of a segment that is not selected still drags that end.
 void TestRectHandle::unselectedEndDragsByItsGrip()
 {
+    // Selecting: while drawing, a press at an end starts the tool's element.
+    m_w->modoDisegno = false;
+    auto restore = qScopeGuard([this] { m_w->modoDisegno = true; });
     auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
     seg->setFlag(QGraphicsItem::ItemIsSelectable);
     seg->setFlag(QGraphicsItem::ItemIsMovable);

@@ -108,6 +108,8 @@ void TestStatusBar::followsMouseMoves()
     v->centerOn(0, 0);
     w.scene()->setMorigPoint(QPointF(10, 10));
     w.gPOG.assiMsVisibili = true;
+    // Drawing snaps every move; nothing here to snap to.
+    w.gPOG.grigliaAttiva = false;
 
     for (const QPoint& p : {QPoint(100, 120), QPoint(400, 300)}) {
         QMouseEvent move(QEvent::MouseMove, p, v->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,

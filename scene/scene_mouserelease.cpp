@@ -1,0 +1,359 @@
+// The release that ends every gesture on the sheet: it commits the element
+// the press started and the moves stretched, drops one that came out too
+// small, or closes the drag of the selection.
+#include "scene/scene.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
+#include "scene/addcommand.h"
+#include "scene/graphicsview.h"
+
+qreal Scene::unPixelSchermo() const
+{
+    auto* view = qobject_cast<GraphicsView*>(views().value(0));
+    const qreal scala = view && view->scala() > 0 ? view->scala() : 1;
+    return 1 / scala;
+}
+
+void Scene::avanzaPunti()
+{
+    aggiornaCampi(mcurrentPos);
+    m_previousPoint = morigPoint;
+    morigPoint = mcurrentPos;
+}
+
+void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (!win) {
+        rilascioBase(event);
+        return;
+    }
+    if (mouseDoubleCLicked) {
+        // The double click had the gesture; its release only hands on.
+        mouseDoubleCLicked = false;
+        rilascioBase(event);
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier)
+        event->setModifiers(Qt::ControlModifier);
+    m_MiddleButtonPressed = false;
+    if (m_timer)
+        m_timer->stop();
+    m_isScrolling = noScroll;
+
+    if (sceneMode != kSetClickMouseSeg_2 && sceneMode != kSetClickMouseMur_2)
+        itemFromSnap = nullptr;
+    const bool drawing = win->modoDisegno;
+    if (drawing)
+        mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), m_tipoSel, nullptr, 1);
+    m_faseTracRect = false;
+
+    if (!drawing) {
+        if (!rilascioSelezione(event))
+            return;
+        codaRilascio(event);
+        return;
+    }
+
+    switch (sceneMode) {
+    case kDrawLine:
+        if (segToDraw)
+            rilasciaSegmento();
+        break;
+    case kTaglia:
+    case kTagliaAttivi:
+    case kIntersezioneDiagonali:
+        // The cut and the diagonals are not in the program yet: their line
+        // is only an aid and goes with its step.
+        if (segToDraw) {
+            scartaElementoInCorso(segToDraw);
+            m_faseInserimento = false;
+        }
+        win->setPuntoOriginePos(morigPoint);
+        avanzaPunti();
+        m_mainWin->setPuntoOriginePos(morigPoint);
+        rilascioBase(event);
+        return;
+    case kDrawWall:
+    case kSetClickMouseMur_1:
+        // Two clicks on one spot make no wall either.
+        if (murToDraw)
+            rilasciaMuro();
+        break;
+    case kDrawPolygon:
+    case kDrawSlab:
+        if (polyToDraw && win->modoOperativoPoligoni == modoManoLibera) {
+            polyEnd(event->modifiers());
+            m_faseInserimento = false;
+        } else if (polyToDraw) {
+            avanzaPunti();
+        }
+        break;
+    case kDrawText:
+        if (textToDraw)
+            rilasciaTesto();
+        break;
+    case kSetClickMouseSeg_1:
+        if (segToDraw)
+            rilasciaSegmentoDueClick();
+        break;
+    case kSetClickMouseSeg_2:
+    case kSetClickMouseMur_2:
+    case kSetClickMouseRect_2:
+    case kSetClickMouseStair_2:
+    case kSetClickMouseOpening_2:
+        // The element waits for its second click.
+        event->accept();
+        return;
+    case kDrawPunto:
+        if (MyPuntoGraphicItem* def = win->defaultPunto())
+            def->setPosNoSignal(mcurrentPos);
+        break;
+    default: break;
+    }
+    codaRilascio(event);
+}
+
+void Scene::rilascioBase(QGraphicsSceneMouseEvent* event)
+{
+    if (m_spostamentoAttivo)
+        applicaSpostamento(event);
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (event->buttons() == Qt::NoButton)
+        m_spostamentoAttivo = false;
+}
+
+void Scene::rilasciaSegmento()
+{
+    MainWindow* win = m_mainWin;
+    CTipoSegRec* seg = segToDraw;
+    if (seg->line().length() < unPixelSchermo()) {
+        // Its add step from the press goes with it.
+        scartaElementoInCorso(seg);
+        m_faseInserimento = false;
+    } else {
+        // The next stroke starts where this one ends, constrained as it was.
+        mcurrentPos = seg->getLineaScene().p2();
+        if (CTipoLucRec* floor = win->currentLayer(); floor && seg->parentItem() != floor)
+            seg->setParentItem(floor);
+        seg->addHandles();
+        seg->setSelectableMovable();
+        seg->setSelectedAll();
+        CTipoSegRec::fillUserFields(win);
+        seg->setLabelVisibility(seg->isSelected());
+        seg->setIsTracing(false);
+        // The element snapped to at the start keeps its own colour.
+        itemFromSnap = nullptr;
+        segToDraw = nullptr;
+        m_faseInserimento = false;
+        win->setPuntoOriginePos(morigPoint);
+    }
+    avanzaPunti();
+    win->setPuntoOriginePos(morigPoint);
+}
+
+void Scene::rilasciaSegmentoDueClick()
+{
+    MainWindow* win = m_mainWin;
+    CTipoSegRec* seg = segToDraw;
+    CTipoLucRec* floor = win->currentLayer();
+    seg->addLabels();
+    seg->addHandles();
+    const bool selectLast = win->gPOG.selUltimoElem;
+    if (selectLast)
+        win->selezionaTutto = true;
+    win->pushUndoCommand(new AddCommand(seg, this, floor, true));
+    if (selectLast)
+        seg->setSelectedAll();
+    win->selezionaTutto = false;
+    CTipoSegRec::fillUserFields(win);
+    seg->setLabelVisibility(seg->isSelected());
+    seg->setIsTracing(false);
+    segToDraw = nullptr;
+}
+
+void Scene::rilasciaMuro()
+{
+    MainWindow* win = m_mainWin;
+    auto* wall = static_cast<CTipoMurRec*>(murToDraw);
+    if (wall->line().length() < unPixelSchermo()) {
+        // Nothing of it is in the history yet.
+        avanzaPunti();
+        scartaElementoInCorso(wall);
+        m_faseInserimento = false;
+        return;
+    }
+    murToDraw = nullptr;
+    // The next wall starts where the pointer left this one.
+    mcurrentPos = wall->mapToScene(wall->line().p2());
+    CTipoLucRec* floor = win->currentLayer();
+    wall->setSelectableMovable();
+    CTipoMurRec* def = win->defaultWall();
+    if (def)
+        wall->setIndexFill(def->indexFill(), def->tipoFill());
+    if (floor && wall->parentItem() != floor)
+        wall->setParentItem(floor);
+
+    // Whichever side it was traced on, the axis ends up on the centre line.
+    const QPointF second = wall->mapToScene(wall->getLeft().center());
+    const QPointF first = wall->mapToScene(wall->getRight().center());
+    QGraphicsItem* parent = wall->parentItem();
+    wall->setPosNoSignal(parent ? parent->mapFromScene(first) : first);
+    wall->setAxe(QPointF(0, 0), wall->mapFromScene(second));
+    wall->updateSelectionPolygon(1);
+
+    QUndoStack* stack = win->undoStack;
+    stack->beginMacro(QObject::tr("Inserimento Muro"));
+    win->pushUndoCommand(new AddCommand(wall, this, parent, true));
+    QList<QGraphicsItem*> children = parent ? parent->childItems() : QList<QGraphicsItem*>();
+
+    const bool savedAll = win->selezionaTutto;
+    const bool selectLast = win->gPOG.selUltimoElem;
+    if (selectLast) {
+        win->selezionaTutto = true;
+        wall->setSelected(true);
+        win->m_statoSelezione = kMuro;
+    }
+    if (wall->m_agganciaAsse[0])
+        wall->setAxeP2Scene(wall->m_ptAggancia[0]);
+    if (wall->m_agganciaAsse[1])
+        wall->setAxeP1Scene(wall->m_ptAggancia[1]);
+    CTipoMurRec::fondiMuro(wall, children, false, -1);
+    if (selectLast && floor) {
+        win->m_list_currentSelection.clear();
+        const QList<CTipiElementi*> elements = floor->listItem();
+        for (CTipiElementi* e : elements) {
+            auto* item = dynamic_cast<QGraphicsItem*>(e);
+            if (item && item->isSelected()) {
+                win->m_list_currentSelection.append(e);
+                break;
+            }
+        }
+    }
+    win->selezionaTutto = savedAll;
+    stack->endMacro();
+
+    if (!wall->deleted()) {
+        wall->addLabels();
+        if (!wall->hasHandles())
+            wall->addHandles();
+    }
+    // The copies the fusion put in place of the walls it changed, the new
+    // one's included, need their labels and grips too.
+    if (parent) {
+        const QList<QGraphicsItem*> now = parent->childItems();
+        for (QGraphicsItem* child : now) {
+            auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
+            if (!w || w->deleted())
+                continue;
+            if (!w->getLabel())
+                w->addLabels();
+            if (!w->hasHandles())
+                w->addHandles();
+            w->setIsTracing(false);
+        }
+    }
+    itemFromSnap = nullptr;
+    wall->setIsTracing(false);
+    m_faseInserimento = false;
+    avanzaPunti();
+    CTipoMurRec::fillUserFields(win);
+}
+
+void Scene::rilasciaTesto()
+{
+    MainWindow* win = m_mainWin;
+    CTipoTxtRec* text = textToDraw;
+    if (win->modoOperativoTesti == modoTestoRect && m_zoomRectItem) {
+        const QRectF r = m_zoomRectItem->rect();
+        const qreal w = qMax<qreal>(r.width(), 50);
+        const qreal h = qMax<qreal>(r.height(), 50);
+        const QPointF topLeft = m_zoomRectItem->mapToScene(r.topLeft());
+        m_zoomRectItem->setRect(QRectF(m_zoomRectItem->mapFromScene(topLeft), QSizeF(w, h)));
+        QGraphicsItem* parent = text->parentItem();
+        text->setPosNoSignal(parent ? parent->mapFromScene(topLeft) : topLeft);
+        text->aggiornaPos();
+        if (win->gPOF.scalaNaturale != 0)
+            text->document()->setTextWidth(w * win->pixelCm() / win->gPOF.scalaNaturale);
+        text->m_dimFix = true;
+        const qreal scale = text->scale() != 0 ? text->scale() : 1;
+        text->setRectDraw(QRectF(0, 0, w / scale, h / scale));
+        text->setTextWidth(w / scale);
+        text->setSelectableMovable();
+        text->addHandles();
+        if (m_zoomRectItem->scene())
+            m_zoomRectItem->scene()->removeItem(m_zoomRectItem);
+        aggiornaCampi(mcurrentPos);
+    }
+    QTextCursor cursor(text->document());
+    if (text->toPlainText().isEmpty()) {
+        // A placeholder the first key press replaces.
+        const QString placeholder = QObject::tr("Testo");
+        text->setPlainText(placeholder);
+        cursor = QTextCursor(text->document());
+        cursor.setPosition(0);
+        cursor.setPosition(placeholder.size(), QTextCursor::KeepAnchor);
+    } else {
+        cursor.setPosition(0);
+    }
+    text->setTextCursor(cursor);
+    text->setIsTracing(false);
+    textToDraw = nullptr;
+    m_previousPoint = morigPoint;
+    morigPoint = mcurrentPos;
+}
+
+bool Scene::rilascioSelezione(QGraphicsSceneMouseEvent* event)
+{
+    if (m_movimentoMinimo && m_undoEndMuoviElementi) {
+        // A click on the selection without a drag: no move step, no count.
+        chiudiMuoviElementi(event->scenePos());
+        rilascioBase(event);
+        m_mainWin->m_list_currentSelection = listSelectedItem(true, false);
+        aggiornaCampi(mcurrentPos);
+        return false;
+    }
+    morigPoint = mcurrentPos;
+    return true;
+}
+
+void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    rilascioBase(event);
+    if (!win->modoDisegno) {
+        aggiornaCampi(mcurrentPos);
+        // The press's list held the grips too; those go when the pointer
+        // leaves, the list must not keep them.
+        win->m_list_currentSelection = listSelectedItem(true, false);
+        chiudiMuoviElementi(event->scenePos());
+        segToDraw = nullptr;
+        m_previousPoint = morigPoint;
+        morigPoint = mcurrentPos;
+    }
+    win->setPuntoOriginePos(morigPoint);
+    win->usaRenderOneFrame();
+    win->incrementaOperazioni(false);
+    // Neither undo nor redo with steps in the history: a macro is still
+    // open and would swallow every later step.
+    QUndoStack* stack = win->undoStack;
+    if (stack && stack->count() > 0 && !stack->canUndo() && !stack->canRedo()) {
+        stack->endMacro();
+        if (win->menuTestVisibile())
+            utility::alertMessage(QObject::tr("Errore Undo-Redo ") + stack->undoText());
+    }
+    m_undoEndMuoviElementi = false;
+}

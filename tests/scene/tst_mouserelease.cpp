@@ -1,0 +1,405 @@
+// The release by tool: each drawing gesture leaves one undo step, walls
+// join the floor, elements that came out too small leave nothing, and the
+// element in progress follows the pointer on the way.
+#include <QComboBox>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextCursor>
+#include <QUndoStack>
+
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+#include "undorecord.h"
+
+Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(tipoModoOperativo)
+
+namespace {
+
+void sendMouse(Scene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QGraphicsSceneMouseEvent ev(type);
+    ev.setScenePos(p);
+    ev.setLastScenePos(p);
+    ev.setButtonDownScenePos(Qt::LeftButton, p);
+    ev.setButton(Qt::LeftButton);
+    ev.setButtons(buttons);
+    ev.setModifiers(mods);
+    if (QGraphicsView* view = scene->views().value(0)) {
+        ev.setWidget(view->viewport());
+        ev.setScreenPos(view->viewport()->mapToGlobal(view->mapFromScene(p)));
+    }
+    QApplication::sendEvent(scene, &ev);
+}
+
+void press(Scene* s, QPointF p)
+{
+    sendMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
+}
+void drag(Scene* s, QPointF p)
+{
+    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
+}
+void hover(Scene* s, QPointF p)
+{
+    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+}
+void release(Scene* s, QPointF p)
+{
+    sendMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+// A window whose snapping leaves the test's points alone.
+void quiet(MainWindow& w)
+{
+    tipoPOG& o = w.gPOG;
+    o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
+    o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
+    o.grigliaAttiva = false;
+    o.selUltimoElem = true;
+    w.modoDisegno = true;
+    w.modoOperativo = modoSegmentoLibero;
+    w.modoOperativoPoligoni = modoPoligono;
+    w.modoOperativoTesti = modoTesto;
+    w.undoStack->clear();
+    w.setWindowModified(false);
+}
+
+// The plan camera's grips stand near the origin; the gestures keep away.
+const QPointF O(600, 400);
+
+// The gesture of a tool: a drag, or two clicks for the two-click tools.
+void gesture(Scene* s, Mode mode, const QList<QPointF>& points)
+{
+    s->setMode(mode);
+    const bool twoClicks = mode == kSetClickMouseSeg_1 || mode == kSetClickMouseMur_1;
+    press(s, points.first());
+    if (twoClicks)
+        release(s, points.first());
+    for (int i = 1; i < points.size(); ++i)
+        (twoClicks ? hover : drag)(s, points.at(i));
+    if (twoClicks)
+        press(s, points.last());
+    release(s, points.last());
+}
+
+qreal pixel(MainWindow& w)
+{
+    return 1 / w.view()->scala();
+}
+
+} // namespace
+
+class TestMouseRelease : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneStepPerElement_data();
+    void oneStepPerElement();
+    void tooSmallLeavesNothing_data();
+    void tooSmallLeavesNothing();
+    void newWallJoinsTheFloor();
+    void wallAxisIsTheCentreLine_data();
+    void wallAxisIsTheCentreLine();
+    void snappedElementKeepsItsColour();
+    void segmentFollowsTheSubMode_data();
+    void segmentFollowsTheSubMode();
+    void emptyTextGetsAPlaceholder();
+    void clickOnSelectionIsNotCounted();
+};
+
+void TestMouseRelease::oneStepPerElement_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("freeHand");
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+
+    const QList<QPointF> stroke{O + QPointF(0, 0), O + QPointF(150, 40), O + QPointF(300, 80)};
+    QTest::newRow("segment") << kDrawLine << false << stroke << int(TYPE_SEGMENTI) << "Aggiungi linea";
+    QTest::newRow("segment, two clicks")
+        << kSetClickMouseSeg_1 << false << stroke << int(TYPE_SEGMENTI) << "Aggiungi linea";
+    QTest::newRow("wall") << kDrawWall << false << stroke << int(TYPE_WALL) << "Inserimento Muro";
+    QTest::newRow("wall, two clicks")
+        << kSetClickMouseMur_1 << false << stroke << int(TYPE_WALL) << "Inserimento Muro";
+    QTest::newRow("polygon, free hand")
+        << kDrawPolygon << true
+        << QList<QPointF>{O + QPointF(0, 0), O + QPointF(400, 0), O + QPointF(400, 400), O + QPointF(0, 400)}
+        << int(TYPE_POLYGON) << "Aggiungi elemento";
+    QTest::newRow("text") << kDrawText << false << QList<QPointF>{O + QPointF(50, 50)} << int(TYPE_TEXT)
+                          << "Aggiungi elemento";
+}
+
+void TestMouseRelease::oneStepPerElement()
+{
+    QFETCH(Mode, mode);
+    QFETCH(bool, freeHand);
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+
+    MainWindow w;
+    quiet(w);
+    if (freeHand)
+        w.modoOperativoPoligoni = modoManoLibera;
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    const QByteArray before = floorRecord(floor);
+    const int operations = w.m_numOperazioni;
+
+    gesture(scene, mode, points);
+
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.undoStack->index(), 1);
+    QCOMPARE(w.undoStack->undoText(), text);
+    QVERIFY(w.isWindowModified());
+    // One operation toward the autosave: a two-click tool's first release
+    // is not one.
+    QCOMPARE(w.m_numOperazioni - operations, 1);
+    QVERIFY(!scene->getSegToDraw());
+    QVERIFY(!scene->getMurToDraw());
+    QVERIFY(!scene->getPolyToDraw());
+    QVERIFY(!scene->textToDraw);
+    QVERIFY(!scene->faseInserimento());
+
+    QList<CTipiElementi*> made;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* e = dynamic_cast<CTipiElementi*>(child);
+        if (e && !e->deleted() && child->type() == QGraphicsItem::UserType + kind)
+            made.append(e);
+    }
+    QCOMPARE(made.size(), 1);
+    QVERIFY(!made.first()->isTracing());
+    auto* item = dynamic_cast<QGraphicsItem*>(made.first());
+    QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
+    if (kind == TYPE_SEGMENTI) {
+        const QLineF l = static_cast<CTipoSegRec*>(item)->getLineaScene();
+        QCOMPARE(l.p1(), points.first());
+        QCOMPARE(l.p2(), points.last());
+    }
+    if (kind == TYPE_WALL) {
+        const QLineF axis = static_cast<CTipoMurRec*>(item)->getAxeScene();
+        QVERIFY(qAbs(axis.length() - QLineF(points.first(), points.last()).length()) < 1e-6);
+    }
+    if (kind == TYPE_POLYGON)
+        QVERIFY(static_cast<CTipoSolSpezRec*>(item)->polygon().size() >= 3);
+
+    w.undoStack->undo();
+    QCOMPARE(floorRecord(floor), before);
+    QVERIFY(deletedAreHidden(floor));
+    w.undoStack->redo();
+    QVERIFY(!made.first()->deleted());
+}
+
+void TestMouseRelease::tooSmallLeavesNothing_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("redo"); // the empty entry left when the press's step is taken back
+    QTest::newRow("segment") << kDrawLine << 1;
+    QTest::newRow("segment, cut") << kTaglia << 1;
+    QTest::newRow("wall") << kDrawWall << 0;
+    QTest::newRow("wall, two clicks") << kSetClickMouseMur_1 << 0;
+}
+
+void TestMouseRelease::tooSmallLeavesNothing()
+{
+    QFETCH(Mode, mode);
+    QFETCH(int, redo);
+    MainWindow w;
+    quiet(w);
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    const QByteArray before = floorRecord(floor);
+    const int items = floor->childItems().size();
+    const QPointF a = O + QPointF(10, 10);
+    gesture(scene, mode, {a, a + QPointF(0.5 * pixel(w), 0)});
+
+    QCOMPARE(w.undoStack->index(), 0);
+    QCOMPARE(w.undoStack->count(), redo);
+    if (redo)
+        QCOMPARE(w.undoStack->redoText(), QString());
+    QVERIFY(!scene->getSegToDraw());
+    QVERIFY(!scene->getMurToDraw());
+    QVERIFY(!scene->faseInserimento());
+    QCOMPARE(floor->childItems().size(), items);
+    QCOMPARE(floorRecord(floor), before);
+}
+
+void TestMouseRelease::newWallJoinsTheFloor()
+{
+    MainWindow w;
+    quiet(w);
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    gesture(scene, kDrawWall, {O + QPointF(0, 0), O + QPointF(400, 0)});
+    QCOMPARE(w.undoStack->count(), 1);
+    // As the next press leaves it: drawing starts with nothing selected.
+    scene->clearSelection();
+    const QByteArray one = floorRecord(floor);
+    CTipoMurRec* first = nullptr;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child); wall && !wall->deleted())
+            first = wall;
+    }
+    QVERIFY(first);
+
+    // A corner at the first wall's end: the fusion replaces what it changes.
+    gesture(scene, kDrawWall, {O + QPointF(400, 0), O + QPointF(400, 300)});
+    QCOMPARE(w.undoStack->count(), 2);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Inserimento Muro"));
+    const QUndoCommand* macro = w.undoStack->command(1);
+    QVERIFY(macro->childCount() > 1);
+    QVERIFY(first->deleted());
+    int live = 0;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child); wall && !wall->deleted())
+            ++live;
+    }
+    QCOMPARE(live, 2);
+
+    w.undoStack->undo();
+    QCOMPARE(floorRecord(floor), one);
+    QVERIFY(!first->deleted());
+    QVERIFY(deletedAreHidden(floor));
+}
+
+void TestMouseRelease::wallAxisIsTheCentreLine_data()
+{
+    QTest::addColumn<int>("tracing");
+    QTest::newRow("right") << 0;
+    QTest::newRow("centred") << 1;
+    QTest::newRow("left") << 2;
+}
+
+void TestMouseRelease::wallAxisIsTheCentreLine()
+{
+    QFETCH(int, tracing);
+    MainWindow w;
+    quiet(w);
+    w.ui->comboBox_tipoTracciamentoMuro->setCurrentIndex(tracing);
+    Scene* scene = w.scene();
+    gesture(scene, kDrawWall, {O + QPointF(0, 0), O + QPointF(200, 100), O + QPointF(300, 0)});
+    auto* wall = [&]() -> CTipoMurRec* {
+        for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+            if (auto* m = qgraphicsitem_cast<CTipoMurRec*>(child); m && !m->deleted())
+                return m;
+        }
+        return nullptr;
+    }();
+    QVERIFY(wall);
+    const QLineF axis = wall->getAxeScene();
+    QVERIFY(qAbs(axis.length() - 300) < 1e-6);
+    // Both faces as far from the axis.
+    const qreal t = wall->spessP(0);
+    const QPointF mid = axis.center();
+    for (const QLineF& face : {wall->getFrontScene(), wall->getBackScene()}) {
+        const QPointF d = face.p2() - face.p1();
+        const qreal dist =
+            qAbs(d.x() * (mid.y() - face.p1().y()) - d.y() * (mid.x() - face.p1().x())) / face.length();
+        QVERIFY2(qAbs(dist - t) < 1e-6, qPrintable(QString::number(dist)));
+    }
+    // The drawn line is a face or the axis, by the tracing chosen.
+    const qreal shift = qAbs(axis.p1().y() - O.y());
+    QVERIFY(qAbs(shift - (tracing == 1 ? 0 : t)) < 1e-6);
+}
+
+void TestMouseRelease::snappedElementKeepsItsColour()
+{
+    MainWindow w;
+    quiet(w);
+    w.gPOG.aggancioVertici = true;
+    Scene* scene = w.scene();
+    auto* red = new CTipoSegRec(QLineF(O, O + QPointF(100, 0)), w.currentLayer(), &w);
+    red->setSelectableMovable();
+    red->setColorItem(Qt::red);
+    scene->setMode(kDrawLine);
+    press(scene, O + QPointF(100, 0.5 * pixel(w)));
+    QCOMPARE(scene->getItemFromSnap(), static_cast<QGraphicsItem*>(red));
+    drag(scene, O + QPointF(100, 200));
+    release(scene, O + QPointF(100, 200));
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(red->getColorItem(), QColor(Qt::red));
+    QVERIFY(!scene->getItemFromSnap());
+}
+
+void TestMouseRelease::segmentFollowsTheSubMode_data()
+{
+    QTest::addColumn<tipoModoOperativo>("subMode");
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("end");
+    QTest::newRow("orthogonal, wide") << modoSegOrtog << O + QPointF(100, 30) << O + QPointF(100, 0);
+    QTest::newRow("orthogonal, tall") << modoSegOrtog << O + QPointF(30, 100) << O + QPointF(0, 100);
+    QTest::newRow("free") << modoSegmentoLibero << O + QPointF(100, 30) << O + QPointF(100, 30);
+}
+
+void TestMouseRelease::segmentFollowsTheSubMode()
+{
+    QFETCH(tipoModoOperativo, subMode);
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, end);
+    MainWindow w;
+    quiet(w);
+    w.modoOperativo = subMode;
+    Scene* scene = w.scene();
+    scene->setMode(kDrawLine);
+    press(scene, O + QPointF(0, 0));
+    drag(scene, cursor);
+    CTipoSegRec* seg = scene->getSegToDraw();
+    QVERIFY(seg);
+    QCOMPARE(seg->getLineaScene().p2(), end);
+    release(scene, cursor);
+    QCOMPARE(seg->getLineaScene().p2(), end);
+    QCOMPARE(scene->origPoint(), end);
+}
+
+void TestMouseRelease::emptyTextGetsAPlaceholder()
+{
+    MainWindow w;
+    quiet(w);
+    Scene* scene = w.scene();
+    scene->setMode(kDrawText);
+    press(scene, O + QPointF(10, 10));
+    CTipoTxtRec* text = scene->textToDraw;
+    QVERIFY(text);
+    release(scene, O + QPointF(10, 10));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Testo"));
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Testo"));
+}
+
+// A click on the selection without a drag is not an operation.
+void TestMouseRelease::clickOnSelectionIsNotCounted()
+{
+    MainWindow w;
+    quiet(w);
+    w.modoDisegno = false;
+    Scene* scene = w.scene();
+    auto* seg = new CTipoSegRec(QLineF(O, O + QPointF(200, 0)), w.currentLayer(), &w);
+    seg->setSelectableMovable();
+    w.selezionaTutto = true;
+    seg->setSelected(true);
+    w.selezionaTutto = false;
+    const int operations = w.m_numOperazioni;
+    press(scene, O + QPointF(100, 0));
+    release(scene, O + QPointF(100, 0));
+    QCOMPARE(w.m_numOperazioni, operations);
+    QCOMPARE(w.undoStack->count(), 0);
+    press(scene, O + QPointF(100, 0));
+    drag(scene, O + QPointF(130, 40));
+    release(scene, O + QPointF(130, 40));
+    QCOMPARE(w.m_numOperazioni, operations + 1);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
+}
+
+VELTOCAD_TEST_MAIN(TestMouseRelease)
+#include "tst_mouserelease.moc"
