@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QSet>
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
@@ -218,7 +219,10 @@ void Scene::rilasciaMuro()
     QUndoStack* stack = win->undoStack;
     stack->beginMacro(QObject::tr("Inserimento Muro"));
     win->pushUndoCommand(new AddCommand(wall, this, parent, true));
-    QList<QGraphicsItem*> children = parent ? parent->childItems() : QList<QGraphicsItem*>();
+    // What stood on the floor before: only the walls the fusion puts in
+    // place of others get labels and grips below.
+    const QList<QGraphicsItem*> before = parent ? parent->childItems() : QList<QGraphicsItem*>();
+    QList<QGraphicsItem*> children = CTipoMurRec::listaFusione(wall);
 
     const bool savedAll = win->selezionaTutto;
     const bool selectLast = win->gPOG.selUltimoElem;
@@ -254,10 +258,11 @@ void Scene::rilasciaMuro()
     // The copies the fusion put in place of the walls it changed, the new
     // one's included, need their labels and grips too.
     if (parent) {
+        const QSet<QGraphicsItem*> old(before.cbegin(), before.cend());
         const QList<QGraphicsItem*> now = parent->childItems();
         for (QGraphicsItem* child : now) {
             auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
-            if (!w || w->deleted())
+            if (!w || w->deleted() || (w != wall && old.contains(child)))
                 continue;
             if (!w->getLabel())
                 w->addLabels();

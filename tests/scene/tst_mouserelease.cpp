@@ -108,6 +108,7 @@ private slots:
     void tooSmallLeavesNothing_data();
     void tooSmallLeavesNothing();
     void newWallJoinsTheFloor();
+    void untouchedWallsGetNoGrips();
     void wallAxisIsTheCentreLine_data();
     void wallAxisIsTheCentreLine();
     void snappedElementKeepsItsColour();
@@ -272,6 +273,34 @@ void TestMouseRelease::newWallJoinsTheFloor()
     QCOMPARE(floorRecord(floor), one);
     QVERIFY(!first->deleted());
     QVERIFY(deletedAreHidden(floor));
+}
+
+void TestMouseRelease::untouchedWallsGetNoGrips()
+{
+    // Grips cost nothing until they are shown: drawing a wall gives grips
+    // to the walls the fusion put in place, not to every wall of the floor.
+    MainWindow w;
+    quiet(w);
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    auto* far = new CTipoMurRec(w.defaultWall(), floor);
+    far->setPos(O + QPointF(0, 2000));
+    far->setAxe(QPointF(), QPointF(400, 0));
+    far->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    far->setSelectableMovable();
+    QVERIFY(!far->hasHandles());
+
+    gesture(scene, kDrawWall, {O + QPointF(0, 0), O + QPointF(400, 0)});
+    QCOMPARE(w.undoStack->count(), 1);
+    QVERIFY(!far->hasHandles());
+    int live = 0;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child); wall && !wall->deleted() && wall != far) {
+            ++live;
+            QVERIFY(wall->hasHandles());
+        }
+    }
+    QCOMPARE(live, 1);
 }
 
 void TestMouseRelease::wallAxisIsTheCentreLine_data()
