@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 
-namespace Ui { class DialogAperturaDocumento; }
+namespace Ui {
+class DialogAperturaDocumento;
+}
 
 // The progress box of long document operations: one centred label that the
 // working code changes at every step.

@@ -4,7 +4,9 @@
 
 class QProgressBar;
 
-namespace Ui { class DialogReadWriteDxfDwg; }
+namespace Ui {
+class DialogReadWriteDxfDwg;
+}
 
 // The progress box of DWG/DXF reads, writes and imports: its users open it
 // window-modal and the drawing kit's progress meter moves its bar.

@@ -6,13 +6,8 @@ namespace {
 
 // comboBox_2, in item order.
 constexpr short kModiInserimento[] = {
-    kPFconMouse,
-    kPFdistanzaFissa,
-    kPFlargEdistFisse,
-    kPFlarghezzaFissa,
-    kPFcentrataSuMuro,
-    kPFcentrataLargFissa,
-    kPFcentrataDistFissa,
+    kPFconMouse,       kPFdistanzaFissa,     kPFlargEdistFisse,    kPFlarghezzaFissa,
+    kPFcentrataSuMuro, kPFcentrataLargFissa, kPFcentrataDistFissa,
 };
 constexpr int kNumModi = int(sizeof(kModiInserimento) / sizeof(kModiInserimento[0]));
 

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
-namespace Ui { class DialogPrompt; }
+namespace Ui {
+class DialogPrompt;
+}
 class QMovie;
 
 // The start-up animation shown over the main window.

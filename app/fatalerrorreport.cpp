@@ -26,10 +26,12 @@ QString FatalErrorReport::text()
 
 QString FatalErrorReport::informativeText()
 {
-    return QCoreApplication::translate("MyApplication",
+    return QCoreApplication::translate(
+               "MyApplication",
                "Quando si prova a recuperare un file dopo un blocco del programma, potrebbero verificarsi errori o dati danneggiati.")
-        + QLatin1Char('\n')
-        + QCoreApplication::translate("MyApplication",
+           + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "MyApplication",
                "Il programma non può proseguire e uscirà. Ti verrà chiesto se vuoi salvare con un salvataggio di emergenza. i fIle salvati in questo modo possono ancora contenere degli errori. Per sicurezza, è consigliato ripartire da un file di backup salvato in precedenza.");
 }
 
@@ -57,7 +59,7 @@ QString FatalErrorReport::recoveryCopyPath(qint64 pid)
 QString FatalErrorReport::crashedCopyPath(qint64 pid)
 {
     return recoveryFolder() + QLatin1Char('/') + QLatin1String(kCrashedPrefix) + QString::number(pid)
-        + QStringLiteral(".vltc");
+           + QStringLiteral(".vltc");
 }
 
 QString FatalErrorReport::offerEmergencySave(qint64 crashedPid, QWidget* parent)
@@ -67,9 +69,9 @@ QString FatalErrorReport::offerEmergencySave(qint64 crashedPid, QWidget* parent)
         return QString();
 
     const QString proposed = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
-        + QStringLiteral("/recoverVelto");
-    const QString path = QFileDialog::getSaveFileName(parent,
-        QCoreApplication::translate("MainWindow", "Salva il documento"), proposed,
+                             + QStringLiteral("/recoverVelto");
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("MainWindow", "Salva il documento"), proposed,
         QCoreApplication::translate("MainWindow", "File VeltoCad (*.vltc)"));
     QString saved;
     if (!path.isEmpty() && QFileInfo(path).absoluteFilePath() != QFileInfo(copy).absoluteFilePath()) {

@@ -19,7 +19,8 @@ int runFatalErrorReport(int argc, char** argv)
     QTranslator own;
     MyApplication::installTranslation(toolkit, own);
     FatalErrorReport::show();
-    FatalErrorReport::offerEmergencySave(qEnvironmentVariable(FatalErrorReport::crashedSessionVariable()).toLongLong());
+    FatalErrorReport::offerEmergencySave(
+        qEnvironmentVariable(FatalErrorReport::crashedSessionVariable()).toLongLong());
     return 0;
 }
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
     MyApplication app(argc, argv);
 
     if (utility::isRunningWithRosetta())
-        utility::alertMessage(QObject::tr("Scarica la versione Universal Binary o specifica per i processori ARM"));
+        utility::alertMessage(
+            QObject::tr("Scarica la versione Universal Binary o specifica per i processori ARM"));
 
     QTranslator toolkit;
     QTranslator own;

@@ -190,14 +190,13 @@ void MainWindow::screenChanged(QScreen* screen)
 {
     // The drawing scale keeps the first screen's value: only reported.
     if (screen)
-        qDebug() << "Cambio monitor" << screen->physicalDotsPerInch()
-                 << screen->logicalDotsPerInchX() << screen->name();
+        qDebug() << "Cambio monitor" << screen->physicalDotsPerInch() << screen->logicalDotsPerInchX()
+                 << screen->name();
 }
 
 QString MainWindow::lastPathFile() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QLatin1Char('/') + LAST_PATH;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + LAST_PATH;
 }
 
 QString MainWindow::defaultPath(defaultPathListIndex slot) const

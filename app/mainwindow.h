@@ -18,7 +18,9 @@
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
 
-namespace Ui { class MainWindow; }
+namespace Ui {
+class MainWindow;
+}
 
 struct DocumentoLetto;
 class GraphicsView;
@@ -243,7 +245,6 @@ public slots:
     void on_actionZoom_area_disegno_triggered();
 
 public:
-
     // --- floors and elements ---
     // Series of the file being read; outside reading the program's own.
     int fileVersion() const { return m_serieDocumentoLetto; }
@@ -331,12 +332,12 @@ private:
 
 public:
     // --- tool palette ---
-    bool modoDisegno = true;        // drawing (pencil) rather than selecting (arrow)
-    bool m_insert2Click = false;    // tools insert by two clicks instead of a drag
-    tipoModoOperativo modoOperativo = modoPassivo;                   // segments and walls
+    bool modoDisegno = true;                       // drawing (pencil) rather than selecting (arrow)
+    bool m_insert2Click = false;                   // tools insert by two clicks instead of a drag
+    tipoModoOperativo modoOperativo = modoPassivo; // segments and walls
     tipoModoOperativo modoOperativoPoligoni = modoPoligono;
     tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
-    tipoModoOperativo modoOperativoTesti = modoTesto;      // free texts or texts in a frame
+    tipoModoOperativo modoOperativoTesti = modoTesto; // free texts or texts in a frame
     // The first point of a segment given by two clicks.
     QPointF m_tmpointVal1;
     // Chooses the element kind of the palette's kind button with that name:
@@ -473,7 +474,10 @@ public:
     QString recentFilesPath() const;
     // Remembered folders of the file dialogs; a slot past the end is empty.
     QString listdefaultPath(defaultPathListIndex index) const { return defaultPath(index); }
-    void setListdefaultPath(defaultPathListIndex index, const QString& folder) { setDefaultPath(index, folder); }
+    void setListdefaultPath(defaultPathListIndex index, const QString& folder)
+    {
+        setDefaultPath(index, folder);
+    }
     // Frees the items of discarded delete commands (after every save).
     void emptyGarbage();
     // Writes the document to path; answers whether the file now holds it.
@@ -535,7 +539,8 @@ public:
     // Shows on the widgets, in one step, the document the reader has just
     // put into the window's data: views, active floor, menus and panels.
     // avanzamento, when set, hears each step.
-    void mostraDocumentoLetto(const DocumentoLetto& letto, const std::function<void(const QString&)>& avanzamento);
+    void mostraDocumentoLetto(const DocumentoLetto& letto,
+                              const std::function<void(const QString&)>& avanzamento);
     // Shows the style tables a floor file, library object or clipboard
     // record has merged into, with the colours and the floors when the
     // piece brought them.

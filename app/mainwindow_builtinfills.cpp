@@ -40,7 +40,8 @@ const uchar kRetini[39][8] = {
     {0x00, 0x2A, 0x55, 0x2A, 0x00, 0xA2, 0x55, 0xA2},
 };
 
-struct StileToolkit {
+struct StileToolkit
+{
     const char* nome;
     Qt::BrushStyle stile;
 };
@@ -54,7 +55,8 @@ const StileToolkit kStili[] = {
     {"FDiagPattern", Qt::FDiagPattern},   {"DiagCrossPattern", Qt::DiagCrossPattern},
 };
 
-struct Diagonale {
+struct Diagonale
+{
     const char* nome;
     double angolo;
 };
@@ -122,8 +124,9 @@ void MainWindow::riempimentiHatch()
 {
     using Definizione = void (*)(CTipoHatchRecFill*);
     const Definizione patterns[] = {
-        CampituraAnsi31, CampituraAnsi32, CampituraAnsi33, CampituraAnsi34, CampituraAnsi35, CampituraAnsi36,
-        CampituraAnsi37, CampituraAnsi38, CampituraAnsiANGLE, CampituraAnsiAR_B816, CampituraAnsiAR_B816C,
+        CampituraAnsi31,    CampituraAnsi32,      CampituraAnsi33,       CampituraAnsi34,
+        CampituraAnsi35,    CampituraAnsi36,      CampituraAnsi37,       CampituraAnsi38,
+        CampituraAnsiANGLE, CampituraAnsiAR_B816, CampituraAnsiAR_B816C,
     };
     for (Definizione define : patterns) {
         auto* fill = new CTipoHatchRecFill(this);

@@ -25,8 +25,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
     if (isWindowModified()) {
         const QString name = m_documentFileName.isEmpty()
-            ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
-            : m_documentFileName;
+                                 ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
+                                 : m_documentFileName;
         QMessageBox box;
         box.setText(tr("Il documento ") + name + tr(" e' stato modificato."));
         box.setInformativeText(tr("Vuoi salvarlo?"));
@@ -40,11 +40,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
                 return;
             }
             break;
-        case QMessageBox::Discard:
-            break;
-        default:
-            event->ignore();
-            return;
+        case QMessageBox::Discard: break;
+        default: event->ignore(); return;
         }
     }
 
@@ -85,9 +82,10 @@ void MainWindow::launchUpdater()
     process->setArguments({appName});
     if (!process->startDetached()) {
         needLaunchUpdater = false;
-        QMessageBox::critical(this, QObject::tr("Updater"),
-                              QObject::tr("Unable to launch: %1 Error:%2").arg(program, process->errorString()),
-                              QMessageBox::Ok);
+        QMessageBox::critical(
+            this, QObject::tr("Updater"),
+            QObject::tr("Unable to launch: %1 Error:%2").arg(program, process->errorString()),
+            QMessageBox::Ok);
         delete process;
     }
 }

@@ -55,7 +55,7 @@ CTipiElementi* prototype(MainWindow* window, int slot)
 QString defaultsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
-        + DEFAULT_SAVE;
+           + DEFAULT_SAVE;
 }
 
 void ensureAbsentEntry(QVector<QString>& list)
@@ -76,9 +76,9 @@ void MainWindow::serializeDefault(QDataStream& stream)
             stream << kProtoAssente;
     }
 
-    stream << qint32(gPOG.coloreSfondoRGB) << double(gPOF.passoFreccia)
-           << double(gPOG.grigliaPassoX) << double(gPOG.grigliaPassoY) << gPOG.grigliaVisibile
-           << gPOG.areaLavoro << gPOG.grigliaVisibile << qint32(posizionePannelloElementi);
+    stream << qint32(gPOG.coloreSfondoRGB) << double(gPOF.passoFreccia) << double(gPOG.grigliaPassoX)
+           << double(gPOG.grigliaPassoY) << gPOG.grigliaVisibile << gPOG.areaLavoro << gPOG.grigliaVisibile
+           << qint32(posizionePannelloElementi);
     CSerialize::serializeParametri(stream, this);
     saveParametriUnitaMisura(stream);
     stream << listaCategorie << listaInsieme << qint32(gPOF.applicaComputoA) << gPOF.soloSubTotali;
@@ -90,10 +90,9 @@ void MainWindow::serializeDefault(QDataStream& stream)
     const QList<int> sizes = ui ? ui->splitter->sizes() : QList<int>();
     const QList<int> sizes3D = ui ? ui->splitter_3D->sizes() : QList<int>();
     const QColor ambient = QColor::fromRgb(luceAmbiente.colore);
-    const QVector<qint32> ints = {sizes.value(0), sizes.value(1), m_minuteSave,
-                                  sizes3D.value(0), sizes3D.value(1),
-                                  ambient.red(), ambient.green(), ambient.blue(),
-                                  kArrotondamentoNessuno};
+    const QVector<qint32> ints = {sizes.value(0),   sizes.value(1),   m_minuteSave,
+                                  sizes3D.value(0), sizes3D.value(1), ambient.red(),
+                                  ambient.green(),  ambient.blue(),   kArrotondamentoNessuno};
     const QVector<bool> flags = {visibiliPolDocfa, gPOG.assiMsVisibili, m_insert2Click};
     const QVector<double> reals = {double(luceAmbiente.intensita)};
     stream << ints << flags << reals;
@@ -126,7 +125,7 @@ void MainWindow::deserializeDefault(QDataStream& stream)
     qint32 rgb = 0, panel = 0;
     double passo = 0, passoX = 0, passoY = 0;
     stream >> rgb >> passo >> passoX >> passoY >> gPOG.grigliaVisibile >> gPOG.areaLavoro
-           >> gPOG.grigliaVisibile >> panel;
+        >> gPOG.grigliaVisibile >> panel;
     if (stream.status() != QDataStream::Ok)
         return;
     gPOG.coloreSfondoRGB = QRgb(rgb);
@@ -270,8 +269,8 @@ void MainWindow::leggiParametriSole(QDataStream& stream)
 
 void MainWindow::salvaParametriSoleDefault()
 {
-    QSaveFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                   + QStringLiteral("/") + SUNLIGHT_SAVE);
+    QSaveFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
+                   + SUNLIGHT_SAVE);
     if (!file.open(QIODevice::WriteOnly))
         return;
     QDataStream out(&file);
@@ -317,8 +316,8 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
         return;
     }
 
-    QSaveFile camera(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                     + QStringLiteral("/") + CAMERA_SAVE);
+    QSaveFile camera(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
+                     + CAMERA_SAVE);
     if (mycamera && camera.open(QIODevice::WriteOnly)) {
         QDataStream out(&camera);
         out.setVersion(_DataStream_);

@@ -62,9 +62,8 @@ bool MainWindow::isOccupied() const
 
 int MainWindow::chiediSalvataggio()
 {
-    const QString name = m_documentFileName.isEmpty()
-        ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
-        : m_documentFileName;
+    const QString name = m_documentFileName.isEmpty() ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
+                                                      : m_documentFileName;
     QMessageBox box;
     box.setText(QObject::tr("Il documento ") + name + tr(" e' stato modificato."));
     box.setInformativeText(QObject::tr("Vuoi salvarlo?"));
@@ -189,7 +188,8 @@ StatoVista MainWindow::statoVista() const
     views.vettoriale = trasformazioneVistaVettoriale();
     if (m_view) {
         views.pianta = m_view->transform();
-        views.scorrimento = QPoint(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
+        views.scorrimento =
+            QPoint(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
     }
     return views;
 }
@@ -357,10 +357,8 @@ bool MainWindow::openDocument(const QString path)
             if (isWindowModified())
                 return false;
             break;
-        case QMessageBox::Discard:
-            break;
-        default:
-            return false;
+        case QMessageBox::Discard: break;
+        default: return false;
         }
     }
     if (path.isEmpty())
@@ -382,8 +380,8 @@ bool MainWindow::scriviDocumento(const QString& path)
 
 bool MainWindow::salvaDocumento()
 {
-    const bool written = m_documentFileName.isEmpty() ? salvaDocumentoConNome()
-                                                      : scriviDocumento(m_documentFileName);
+    const bool written =
+        m_documentFileName.isEmpty() ? salvaDocumentoConNome() : scriviDocumento(m_documentFileName);
     emptyGarbage();
     return written;
 }
@@ -398,8 +396,8 @@ bool MainWindow::salvaDocumentoConNome()
     // A named document proposes its own name, in the folder last saved to.
     const QString folder = cartellaEsistente(listdefaultPath(pathDocumentSave));
     const QString proposed = m_documentFileName.isEmpty()
-        ? folder
-        : QDir(folder).filePath(QFileInfo(m_documentFileName).fileName());
+                                 ? folder
+                                 : QDir(folder).filePath(QFileInfo(m_documentFileName).fileName());
     const QString path = chiediFileDaSalvare(tr("Salva il documento"), proposed, tr("File VeltoCad (*.vltc)"),
                                              kEstensioneDocumento);
     if (path.isEmpty())

@@ -24,8 +24,7 @@ constexpr int kSerieHatch = 108;
 constexpr qint64 kFillBytes = 4 + 4 + 1 + 11 + 4;
 
 template <typename T>
-void writeLibrary(QDataStream& out, const QVector<T*>& library, const QVector<int>& used,
-                  bool subset)
+void writeLibrary(QDataStream& out, const QVector<T*>& library, const QVector<int>& used, bool subset)
 {
     if (!subset) {
         out << qint32(library.size());
@@ -55,8 +54,7 @@ void discard(T* fill)
 }
 
 template <typename T>
-bool readLibrary(QDataStream& in, MainWindow* window, QVector<T*>& library, QVector<int>& used,
-                 bool merge)
+bool readLibrary(QDataStream& in, MainWindow* window, QVector<T*>& library, QVector<int>& used, bool merge)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kFillBytes))

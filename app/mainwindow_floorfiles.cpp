@@ -132,10 +132,10 @@ void MainWindow::on_actionSalva_piano_attivo_triggered()
     const QString kept = m_documentFileName;
     const QFileInfo info(m_documentFileName);
     const QString name = info.fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral(".vltl");
-    const QString proposed = QDir(cartellaEsistente(m_documentFileName.isEmpty() ? QString() : info.path()))
-                                 .filePath(name);
-    m_documentFileName = chiediFileDaSalvare(tr("Salva il piano"), proposed, tr("File piano VeltoCad (*.vltl)"),
-                                             QStringLiteral("vltl"));
+    const QString proposed =
+        QDir(cartellaEsistente(m_documentFileName.isEmpty() ? QString() : info.path())).filePath(name);
+    m_documentFileName = chiediFileDaSalvare(tr("Salva il piano"), proposed,
+                                             tr("File piano VeltoCad (*.vltl)"), QStringLiteral("vltl"));
     if (!m_documentFileName.isEmpty())
         CSerialize::saveLayer(m_documentFileName, pnAtt, this);
     m_documentFileName = kept;
@@ -152,8 +152,10 @@ void MainWindow::on_actionApri_piano_triggered()
             path = dialog->selectedFiles().value(0);
     } else {
         // The document's folder; its own file is no floor to propose.
-        const QString folder = m_documentFileName.isEmpty() ? QString() : QFileInfo(m_documentFileName).path();
-        auto* preview = new PreviewFileDialog(this, tr("Apri piano"), cartellaEsistente(folder), filter, m_dimPanelOpen);
+        const QString folder =
+            m_documentFileName.isEmpty() ? QString() : QFileInfo(m_documentFileName).path();
+        auto* preview =
+            new PreviewFileDialog(this, tr("Apri piano"), cartellaEsistente(folder), filter, m_dimPanelOpen);
         preview->setSidebarUrls(urls);
         m_dimPanelOpen = preview->getSizePanel();
         dialog = preview;
@@ -213,7 +215,8 @@ void MainWindow::on_actionApri_oggetto_triggered()
     setListdefaultPath(pathObjOpen, QFileInfo(path).absolutePath());
     setUpdatesEnabled(false);
     QGraphicsItem* read = CSerialize::loadLibraryObject(path, m_scene);
-    CTipoObjRec* object = read && qgraphicsitem_cast<CTipoObjRec*>(read) ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
+    CTipoObjRec* object =
+        read && qgraphicsitem_cast<CTipoObjRec*>(read) ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
     if (!object) {
         // The reader has told the user why; there is no object to place.
         setUpdatesEnabled(true);
@@ -261,7 +264,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         items.erase(std::remove_if(items.begin(), items.end(),
                                    [](QGraphicsItem* item) {
                                        return qgraphicsitem_cast<cameraItem*>(item)
-                                           || qgraphicsitem_cast<cameraItem*>(item->parentItem());
+                                              || qgraphicsitem_cast<cameraItem*>(item->parentItem());
                                    }),
                     items.end());
         object = createObjFromList(items, currentLayer(), false);
@@ -274,8 +277,9 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         return;
     }
 
-    const QString path = chiediFileDaSalvare(tr("Salva oggetto"), cartellaEsistente(listdefaultPath(pathObjSave)),
-                                             tr("File oggetto libreria(*.vlto)"), QStringLiteral("vlto"));
+    const QString path =
+        chiediFileDaSalvare(tr("Salva oggetto"), cartellaEsistente(listdefaultPath(pathObjSave)),
+                            tr("File oggetto libreria(*.vlto)"), QStringLiteral("vlto"));
     if (!path.isEmpty()) {
         setListdefaultPath(pathObjSave, QFileInfo(path).absolutePath());
         // Without a 3D or vector view the preview is the plan's.
@@ -297,8 +301,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
 void MainWindow::on_actionEsempi_triggered()
 {
     auto* dialog = new PreviewFileDialog(this, tr("Apri File"), cartellaEsistente(cartellaEsempi()),
-                                         tr("File Velto.Cad vltc (*.vltc)"),
-                                         m_dimPanelOpen);
+                                         tr("File Velto.Cad vltc (*.vltc)"), m_dimPanelOpen);
     m_dimPanelOpen = dialog->getSizePanel();
     dialog->setSidebarUrls(urls);
     QString path;

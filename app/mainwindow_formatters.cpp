@@ -53,12 +53,39 @@ MyFormatter* MainWindow::FormatCoefficienti()
     return formatterOf(m_formatCoefficienti);
 }
 
-void MainWindow::setFormatLunghezza(const MyFormatter& f) { *FormatLunghezza() = f; }
-void MainWindow::setFormatCoordinate(const MyFormatter& f) { *FormatCoordinate() = f; }
-void MainWindow::setFormatAngle(const MyFormatter& f) { *FormatAngle() = f; }
-void MainWindow::setFormatArea(const MyFormatter& f) { *FormatArea() = f; }
-void MainWindow::setFormatVolume(const MyFormatter& f) { *FormatVolume() = f; }
-void MainWindow::setFormatForze(const MyFormatter& f) { *FormatForze() = f; }
-void MainWindow::setFormatMomenti(const MyFormatter& f) { *FormatMomenti() = f; }
-void MainWindow::setFormatPressione(const MyFormatter& f) { *FormatPressione() = f; }
-void MainWindow::setFormatCoefficienti(const MyFormatter& f) { *FormatCoefficienti() = f; }
+void MainWindow::setFormatLunghezza(const MyFormatter& f)
+{
+    *FormatLunghezza() = f;
+}
+void MainWindow::setFormatCoordinate(const MyFormatter& f)
+{
+    *FormatCoordinate() = f;
+}
+void MainWindow::setFormatAngle(const MyFormatter& f)
+{
+    *FormatAngle() = f;
+}
+void MainWindow::setFormatArea(const MyFormatter& f)
+{
+    *FormatArea() = f;
+}
+void MainWindow::setFormatVolume(const MyFormatter& f)
+{
+    *FormatVolume() = f;
+}
+void MainWindow::setFormatForze(const MyFormatter& f)
+{
+    *FormatForze() = f;
+}
+void MainWindow::setFormatMomenti(const MyFormatter& f)
+{
+    *FormatMomenti() = f;
+}
+void MainWindow::setFormatPressione(const MyFormatter& f)
+{
+    *FormatPressione() = f;
+}
+void MainWindow::setFormatCoefficienti(const MyFormatter& f)
+{
+    *FormatCoefficienti() = f;
+}

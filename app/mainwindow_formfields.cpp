@@ -107,8 +107,7 @@ bool MainWindow::riempiMenuContestuale(QMenu& menu, Scene* scene)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return true;
 }

@@ -20,8 +20,8 @@ void MainWindow::emptyGarbage()
     // No index while the batch goes: each removal would update it. The
     // scene gets its index back afterwards, or every snap and selection
     // query would become a scan of all items.
-    const QGraphicsScene::ItemIndexMethod index = m_scene ? m_scene->itemIndexMethod()
-                                                          : QGraphicsScene::BspTreeIndex;
+    const QGraphicsScene::ItemIndexMethod index =
+        m_scene ? m_scene->itemIndexMethod() : QGraphicsScene::BspTreeIndex;
     if (m_scene)
         m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
 

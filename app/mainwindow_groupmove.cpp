@@ -83,8 +83,8 @@ void MainWindow::posizioniIniziali(QGraphicsItem* itemBase)
         q->setFlag(QGraphicsItem::ItemIsMovable, false);
         // A top-level item counts as one whose parent is not selected.
         QGraphicsItem* parent = q->parentItem();
-        bool drop = parentSelected(q) || ElementKinds::is(parent, TYPE_OPENING) || ElementKinds::is(parent, TYPE_INFISSO)
-            || locked(q);
+        bool drop = parentSelected(q) || ElementKinds::is(parent, TYPE_OPENING)
+                    || ElementKinds::is(parent, TYPE_INFISSO) || locked(q);
         if (qgraphicsitem_cast<RectHandle*>(q) && parent && locked(parent))
             drop = true;
         if (drop) {

@@ -40,7 +40,8 @@ constexpr qint32 kVersioneUnita = 100;
 constexpr int kMaxCodiceUnita = MyFormatter::kpiediFraz;
 constexpr int kMaxPrecisione = 4;
 
-struct Localita {
+struct Localita
+{
     const char* nome;
     qreal latitudine;
 };
@@ -336,9 +337,8 @@ void MainWindow::leggiDefault()
 {
     const QString user = appData() + QLatin1Char('/') + DEFAULT_SAVE;
     m_esisteDefault = utility::fileExists(user);
-    const QString path = m_esisteDefault
-        ? user
-        : QCoreApplication::applicationDirPath() + QLatin1Char('/') + DEFAULT_SAVE;
+    const QString path =
+        m_esisteDefault ? user : QCoreApplication::applicationDirPath() + QLatin1Char('/') + DEFAULT_SAVE;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -355,8 +355,8 @@ void MainWindow::openParametriUnitaMisura(QDataStream& stream)
     qint32 version = 0, lengthUnit = 0, lengthPrecision = 0, areaUnit = 0, areaPrecision = 0;
     double userLength = 0;
     QString linear, areaName, volumeName;
-    stream >> version >> lengthUnit >> lengthPrecision >> areaUnit >> areaPrecision >> userLength
-        >> linear >> areaName >> volumeName;
+    stream >> version >> lengthUnit >> lengthPrecision >> areaUnit >> areaPrecision >> userLength >> linear
+        >> areaName >> volumeName;
     if (stream.status() != QDataStream::Ok)
         return;
     // A code outside the lists is damage: keep the units as they are.

@@ -73,17 +73,20 @@ QString lookupC(const QString& language, const QString& name)
                           programFolder() + QLatin1Char('/') + language + name});
 }
 
-struct ColorePreferito {
+struct ColorePreferito
+{
     const char* nome;
     QColor colore;
 };
 
-struct TipoLineaBase {
+struct TipoLineaBase
+{
     const char* nome;
     QVector<qreal> tratti;
 };
 
-struct SpessoreBase {
+struct SpessoreBase
+{
     const char* nome;
     int pixel;
     qreal mm;
@@ -91,8 +94,15 @@ struct SpessoreBase {
 
 const SpessoreBase kSpessori[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Sottile"), 0, 0.05},
-    {"1", 1, 0.15}, {"2", 2, 0.3}, {"3", 3, 0.42}, {"4", 4, 0.6},
-    {"5", 5, 0.8}, {"6", 6, 1.0}, {"7", 7, 1.3}, {"8", 8, 1.6}, {"9", 9, 1.9},
+    {"1", 1, 0.15},
+    {"2", 2, 0.3},
+    {"3", 3, 0.42},
+    {"4", 4, 0.6},
+    {"5", 5, 0.8},
+    {"6", 6, 1.0},
+    {"7", 7, 1.3},
+    {"8", 8, 1.6},
+    {"9", 9, 1.9},
 };
 
 // Marker kinds of the dimension and terminator boxes, row by row.
@@ -120,8 +130,8 @@ QBrush swatchOf(const CTipoMateriale* material, const QSize& size)
 {
     const CtipoTexture* texture = material->textureDiffuse;
     if (texture && material->textureAttiva && texture->hBitDiffuse && !texture->hBitDiffuse->isNull())
-        return QBrush(QPixmap::fromImage(texture->hBitDiffuse->scaled(size, Qt::KeepAspectRatio,
-                                                                     Qt::FastTransformation)));
+        return QBrush(QPixmap::fromImage(
+            texture->hBitDiffuse->scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation)));
     return QBrush(material->coloreMatRGB);
 }
 
@@ -182,9 +192,9 @@ void MainWindow::materialiDefault()
     const QString language = appData() + QLatin1Char('/') + LINGUAGGIO_SAVE;
     const QString older1 = language + OLD_MATERIALS_SAVE;
     const QString older2 = appData() + QLatin1Char('/') + OLD_MATERIALS_SAVE;
-    const QString chosen = firstExisting({language + MATERIALS_SAVE, older1, older2,
-                                          utility::getResoucesFolderMac() + QLatin1Char('/') + LINGUAGGIO_SAVE
-                                              + MATERIALS_SAVE});
+    const QString chosen = firstExisting(
+        {language + MATERIALS_SAVE, older1, older2,
+         utility::getResoucesFolderMac() + QLatin1Char('/') + LINGUAGGIO_SAVE + MATERIALS_SAVE});
     const bool older = chosen == older1 || chosen == older2;
 
     // Reads count materials after slot 0 onto the list; stops at damage.
@@ -307,7 +317,8 @@ void MainWindow::aggiornaMenuSpessori()
 void MainWindow::menuSpessoriLinee()
 {
     mSpessoreIndex = 1;
-    for (QComboBox* box : {static_cast<QComboBox*>(ui->spessori), static_cast<QComboBox*>(ui->comboBox_spessoreMuro)}) {
+    for (QComboBox* box :
+         {static_cast<QComboBox*>(ui->spessori), static_cast<QComboBox*>(ui->comboBox_spessoreMuro)}) {
         const QSignalBlocker block(box);
         // Rows the box does not have stay as they are.
         for (int i = 0; i < m_listSpessorePenne.size() && i < box->count(); ++i) {
@@ -385,12 +396,24 @@ void MainWindow::aggiornaMenuMateriali()
     ui->mostraMateriale->update();
 
     const QList<QComboBox*> boxes = {
-        ui->materiali, ui->comboBoxMaterialeC, ui->comboBoxMaterialeR, ui->comboBox_materialepedate,
-        ui->comboBox_materialealzate, ui->comboBox_materialefianchi, ui->comboBox_materialeinferiore,
-        ui->comboBox_materialemesh, ui->comboBox_materialesolaiosopra, ui->comboBox_materialesolaiofianchi,
-        ui->comboBox_solaiosotto, ui->comboBox_materialeMuroEsterno, ui->comboBox_materialeMuroSopra,
-        ui->comboBox_materialeMuroInterno, ui->comboBox_materialeMuroSotto, ui->comboBox_materialeMuroEstremi,
-        ui->comboBox_Apertura_mat_esterno, ui->comboBox_Apertura_mat_interno,
+        ui->materiali,
+        ui->comboBoxMaterialeC,
+        ui->comboBoxMaterialeR,
+        ui->comboBox_materialepedate,
+        ui->comboBox_materialealzate,
+        ui->comboBox_materialefianchi,
+        ui->comboBox_materialeinferiore,
+        ui->comboBox_materialemesh,
+        ui->comboBox_materialesolaiosopra,
+        ui->comboBox_materialesolaiofianchi,
+        ui->comboBox_solaiosotto,
+        ui->comboBox_materialeMuroEsterno,
+        ui->comboBox_materialeMuroSopra,
+        ui->comboBox_materialeMuroInterno,
+        ui->comboBox_materialeMuroSotto,
+        ui->comboBox_materialeMuroEstremi,
+        ui->comboBox_Apertura_mat_esterno,
+        ui->comboBox_Apertura_mat_interno,
     };
     QVector<bool> wereBlocked;
     for (QComboBox* box : boxes) {

@@ -30,28 +30,79 @@ void MainWindow::applyPaletteKind(QStringView kindButton)
     currentPanel = row->propertyPage;
 }
 
-void MainWindow::on_toolButton_Linea_clicked() { applyPaletteKind(u"toolButton_Linea"); }
-void MainWindow::on_toolButton_Testo_clicked() { applyPaletteKind(u"toolButton_Testo"); }
-void MainWindow::on_toolButton_Poligoni_clicked() { applyPaletteKind(u"toolButton_Poligoni"); }
-void MainWindow::on_toolButton_Cerchi_clicked() { applyPaletteKind(u"toolButton_Cerchi"); }
-void MainWindow::on_toolButton_Dimension_clicked() { applyPaletteKind(u"toolButton_Dimension"); }
-void MainWindow::on_toolButton_Archi_clicked() { applyPaletteKind(u"toolButton_Archi"); }
-void MainWindow::on_toolButton_Marker_clicked() { applyPaletteKind(u"toolButton_Marker"); }
-void MainWindow::on_toolButton_Rettangolo_clicked() { applyPaletteKind(u"toolButton_Rettangolo"); }
-void MainWindow::on_toolButton_Mesh_clicked() { applyPaletteKind(u"toolButton_Mesh"); }
-void MainWindow::on_toolButton_Oggetti_clicked() { applyPaletteKind(u"toolButton_Oggetti"); }
+void MainWindow::on_toolButton_Linea_clicked()
+{
+    applyPaletteKind(u"toolButton_Linea");
+}
+void MainWindow::on_toolButton_Testo_clicked()
+{
+    applyPaletteKind(u"toolButton_Testo");
+}
+void MainWindow::on_toolButton_Poligoni_clicked()
+{
+    applyPaletteKind(u"toolButton_Poligoni");
+}
+void MainWindow::on_toolButton_Cerchi_clicked()
+{
+    applyPaletteKind(u"toolButton_Cerchi");
+}
+void MainWindow::on_toolButton_Dimension_clicked()
+{
+    applyPaletteKind(u"toolButton_Dimension");
+}
+void MainWindow::on_toolButton_Archi_clicked()
+{
+    applyPaletteKind(u"toolButton_Archi");
+}
+void MainWindow::on_toolButton_Marker_clicked()
+{
+    applyPaletteKind(u"toolButton_Marker");
+}
+void MainWindow::on_toolButton_Rettangolo_clicked()
+{
+    applyPaletteKind(u"toolButton_Rettangolo");
+}
+void MainWindow::on_toolButton_Mesh_clicked()
+{
+    applyPaletteKind(u"toolButton_Mesh");
+}
+void MainWindow::on_toolButton_Oggetti_clicked()
+{
+    applyPaletteKind(u"toolButton_Oggetti");
+}
 void MainWindow::on_toolButton_Muri_clicked()
 {
     applyPaletteKind(u"toolButton_Muri");
     CTipoMurRec::fillUserFields(this);
 }
-void MainWindow::on_toolButton_Scale_clicked() { applyPaletteKind(u"toolButton_Scale"); }
-void MainWindow::on_toolButton_Aperture_clicked() { applyPaletteKind(u"toolButton_Aperture"); }
-void MainWindow::on_toolButton_3D_clicked() { applyPaletteKind(u"toolButton_3D"); }
-void MainWindow::on_toolButton_Luci_clicked() { applyPaletteKind(u"toolButton_Luci"); }
-void MainWindow::on_toolButton_Immagini_clicked() { applyPaletteKind(u"toolButton_Immagini"); }
-void MainWindow::on_toolButton_dxf_clicked() { applyPaletteKind(u"toolButton_dxf"); }
-void MainWindow::on_toolButton_cloud_clicked() { applyPaletteKind(u"toolButton_cloud"); }
+void MainWindow::on_toolButton_Scale_clicked()
+{
+    applyPaletteKind(u"toolButton_Scale");
+}
+void MainWindow::on_toolButton_Aperture_clicked()
+{
+    applyPaletteKind(u"toolButton_Aperture");
+}
+void MainWindow::on_toolButton_3D_clicked()
+{
+    applyPaletteKind(u"toolButton_3D");
+}
+void MainWindow::on_toolButton_Luci_clicked()
+{
+    applyPaletteKind(u"toolButton_Luci");
+}
+void MainWindow::on_toolButton_Immagini_clicked()
+{
+    applyPaletteKind(u"toolButton_Immagini");
+}
+void MainWindow::on_toolButton_dxf_clicked()
+{
+    applyPaletteKind(u"toolButton_dxf");
+}
+void MainWindow::on_toolButton_cloud_clicked()
+{
+    applyPaletteKind(u"toolButton_cloud");
+}
 
 // Selecting: the functions act on the selection, the drawing modes matter
 // only for texts (the text page stays up to switch free and boxed texts).
@@ -86,15 +137,45 @@ void MainWindow::on_toolButton_Testo_toggled(bool checked)
         ui->stackedWidget_Palette_1->hide();
 }
 
-void MainWindow::on_toolButton_Segmento_libero_clicked() { modoOperativo = modoSegmentoLibero; }
-void MainWindow::on_toolButton_segmento_0_90_clicked() { modoOperativo = modoSegOrtog; }
-void MainWindow::on_toolButton_segmento_angolo_fisso_clicked() { modoOperativo = modoSegObliquo; }
+void MainWindow::on_toolButton_Segmento_libero_clicked()
+{
+    modoOperativo = modoSegmentoLibero;
+}
+void MainWindow::on_toolButton_segmento_0_90_clicked()
+{
+    modoOperativo = modoSegOrtog;
+}
+void MainWindow::on_toolButton_segmento_angolo_fisso_clicked()
+{
+    modoOperativo = modoSegObliquo;
+}
 
-void MainWindow::on_toolButton_poligono_clicked() { modoOperativoPoligoni = modoPoligono; }
-void MainWindow::on_toolButton_manolibera_clicked() { modoOperativoPoligoni = modoManoLibera; }
+void MainWindow::on_toolButton_poligono_clicked()
+{
+    modoOperativoPoligoni = modoPoligono;
+}
+void MainWindow::on_toolButton_manolibera_clicked()
+{
+    modoOperativoPoligoni = modoManoLibera;
+}
 
-void MainWindow::on_toolButton_quoteorizvert_clicked() { modoOperativoQuote = kOrizzontaleVerticale; }
-void MainWindow::on_toolButton_quoteorizz_clicked() { modoOperativoQuote = kOrizzontale; }
-void MainWindow::on_toolButton_quotevert_clicked() { modoOperativoQuote = kVerticale; }
-void MainWindow::on_toolButton_quoteangolo_clicked() { modoOperativoQuote = kAngoloTecnigrafo; }
-void MainWindow::on_toolButton_quoteestremi_clicked() { modoOperativoQuote = kPuntiEstremi; }
+void MainWindow::on_toolButton_quoteorizvert_clicked()
+{
+    modoOperativoQuote = kOrizzontaleVerticale;
+}
+void MainWindow::on_toolButton_quoteorizz_clicked()
+{
+    modoOperativoQuote = kOrizzontale;
+}
+void MainWindow::on_toolButton_quotevert_clicked()
+{
+    modoOperativoQuote = kVerticale;
+}
+void MainWindow::on_toolButton_quoteangolo_clicked()
+{
+    modoOperativoQuote = kAngoloTecnigrafo;
+}
+void MainWindow::on_toolButton_quoteestremi_clicked()
+{
+    modoOperativoQuote = kPuntiEstremi;
+}

@@ -7,20 +7,62 @@
 // The ">" buttons leave currentPanel alone, so the general page keeps
 // working on the element kind the panel was showing.
 
-void MainWindow::on_toolButton_altrosegmento_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altrosegmento_2_clicked() { ui->stackedWidget->setCurrentIndex(kkAltroCloud); }
-void MainWindow::on_toolButton_altrospoligono_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altromesh_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altrocerchio_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altroarco_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altrorettangolo_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altroscala_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altroimmagini_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altrooggetto_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altromuro_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altroaperture_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altroluce_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
-void MainWindow::on_toolButton_altropunti_clicked() { ui->stackedWidget->setCurrentIndex(kAltroPanel); }
+void MainWindow::on_toolButton_altrosegmento_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altrosegmento_2_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kkAltroCloud);
+}
+void MainWindow::on_toolButton_altrospoligono_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altromesh_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altrocerchio_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altroarco_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altrorettangolo_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altroscala_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altroimmagini_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altrooggetto_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altromuro_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altroaperture_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altroluce_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
+void MainWindow::on_toolButton_altropunti_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(kAltroPanel);
+}
 
 void MainWindow::on_toolButton_indietro_clicked()
 {

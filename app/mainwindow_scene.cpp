@@ -60,7 +60,8 @@ void MainWindow::fitAll()
             if (!item->isVisible())
                 continue;
             empty = false;
-            const QRectF r = item->mapToScene(item->boundingRect()).boundingRect()
+            const QRectF r = item->mapToScene(item->boundingRect())
+                                 .boundingRect()
                                  .united(item->mapToScene(item->childrenBoundingRect()).boundingRect());
             bound = bound.united(r);
             box = box.isNull() ? r : box.united(r);
@@ -69,8 +70,8 @@ void MainWindow::fitAll()
     const QRectF area = empty ? work : bound;
     if (empty)
         box = work;
-    m_view->setSceneRect(area.adjusted(-area.width() / 10, -area.height() / 10,
-                                       area.width() / 10, area.height() / 10));
+    m_view->setSceneRect(
+        area.adjusted(-area.width() / 10, -area.height() / 10, area.width() / 10, area.height() / 10));
     m_scene->setSceneRect(area);
     if (area.width() > 0 && area.height() > 0) {
         m_view->fitInView(box, Qt::KeepAspectRatio);

@@ -302,8 +302,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
         m_ShiftPremuto = false;
         qDebug() << "Shift è rilasciato";
         break;
-    default:
-        break;
+    default: break;
     }
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods & Qt::ControlModifier) {

@@ -27,7 +27,7 @@ namespace {
 const char* const kEnglishCatalogue = "VeltoCad_EN";
 const char* const kHelpCollection = "/veltocadita.qhc";
 const char* const kCrashReports = "/CrashReporter";
-}
+} // namespace
 
 MyApplication::MyApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -104,8 +104,8 @@ void MyApplication::removeStaleFiles()
             reports.remove(name);
     }
 
-    const QString help = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                         + QLatin1String(kHelpCollection);
+    const QString help =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String(kHelpCollection);
     qDebug() << "Doc:" << help;
     QFile::remove(help);
 }

@@ -15,7 +15,7 @@ namespace {
 // Smallest move of the bar worth a repaint: 0.7 percentage points, in
 // thousandths of the limit.
 constexpr int kPassoMinimoMillesimi = 7;
-}
+} // namespace
 
 void MyServices::init(MainWindow* window)
 {

@@ -14,10 +14,10 @@ class PaletteContract
 public:
     // Pages of stackedWidget_Palette_1 (the drawing modes of a kind).
     enum PalettePage {
-        kPaletteInvariata = -1,  // the page showing is kept
+        kPaletteInvariata = -1, // the page showing is kept
         kPaletteTesti = 0,
-        kPaletteVuota = 1,       // kinds without drawing modes
-        kPaletteSegmenti = 2,    // segments and walls
+        kPaletteVuota = 1,    // kinds without drawing modes
+        kPaletteSegmenti = 2, // segments and walls
         kPaletteCerchi = 3,
         kPaletteRettangoli = 4,
         kPaletteArchi = 5,
@@ -29,28 +29,24 @@ public:
     };
 
     // Pages of stackedWidget_Funzioni (the editing functions).
-    enum FunzioniPage {
-        kFunzioniModifica = 0,
-        kFunzioniCloud = 1,
-        kFunzioniVuota = 2,
-        kFunzioniOggetti = 3
-    };
+    enum FunzioniPage { kFunzioniModifica = 0, kFunzioniCloud = 1, kFunzioniVuota = 2, kFunzioniOggetti = 3 };
 
     // How a kind reaches its scene mode.
     enum class ModeRule {
-        Set,          // Scene::setMode, and remembered as the previous mode
-        SetDirectly,  // written to the scene's mode fields without Scene::setMode
-        Previous      // the scene goes back to its previous mode
+        Set,         // Scene::setMode, and remembered as the previous mode
+        SetDirectly, // written to the scene's mode fields without Scene::setMode
+        Previous     // the scene goes back to its previous mode
     };
 
-    struct Row {
-        const char* button;   // object name of the kind button
+    struct Row
+    {
+        const char* button; // object name of the kind button
         ModeRule rule;
-        Mode mode;            // unused with ModeRule::Previous
-        Mode twoClickMode;    // the mode when insertion by two clicks is on
-        int palettePage;      // PalettePage
-        int functionPage;     // FunzioniPage
-        int propertyPage;     // page of the property panel stackedWidget
+        Mode mode;         // unused with ModeRule::Previous
+        Mode twoClickMode; // the mode when insertion by two clicks is on
+        int palettePage;   // PalettePage
+        int functionPage;  // FunzioniPage
+        int propertyPage;  // page of the property panel stackedWidget
     };
 
     // The rows in the creation order of the kind buttons.

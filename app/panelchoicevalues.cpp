@@ -13,13 +13,13 @@ constexpr int kCircleSolids[] = {dueDim, cilindro, cono};
 constexpr int kRectSolids[] = {dueDim, prisma, piramide};
 constexpr int kPolygonSolids[] = {dueDim, solaio, tetto};
 
-template<int N>
+template <int N>
 int valueAt(const int (&table)[N], int row, int otherwise)
 {
     return row >= 0 && row < N ? table[row] : otherwise;
 }
 
-template<int N>
+template <int N>
 int rowOf(const int (&table)[N], int value)
 {
     for (int i = 0; i < N; ++i)

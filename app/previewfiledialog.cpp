@@ -87,7 +87,11 @@ PreviewFileDialog::PreviewFileDialog(QWidget* parent, const QString& caption, co
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         // The rows under the file view are put back in place so the preview
         // column can sit to the right of the view.
-        struct Cell { QLayoutItem* item; int row, column, rowSpan, columnSpan; };
+        struct Cell
+        {
+            QLayoutItem* item;
+            int row, column, rowSpan, columnSpan;
+        };
         QVector<Cell> moved;
         for (int i = grid->count() - 1; i >= 0; --i) {
             int row = 0, col = 0, rowSpan = 0, colSpan = 0;

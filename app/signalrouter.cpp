@@ -65,15 +65,9 @@ void prepareFatalReport()
 void signalHandler(int signal)
 {
     switch (signal) {
-    case SIGINT:
-        writeTag("SIGINT => ");
-        break;
-    case SIGQUIT:
-        writeTag("SIGQUIT => ");
-        break;
-    case SIGTERM:
-        writeTag("SIGTERM => ");
-        break;
+    case SIGINT: writeTag("SIGINT => "); break;
+    case SIGQUIT: writeTag("SIGQUIT => "); break;
+    case SIGTERM: writeTag("SIGTERM => "); break;
     case SIGSEGV: {
         writeTag("SIGSEGV => ");
         // The faulting process can run no toolkit code: a fresh process of the
@@ -88,8 +82,7 @@ void signalHandler(int signal)
         }
         ::_exit(1);
     }
-    default:
-        return;
+    default: return;
     }
     if (s_pipe[1] >= 0) {
         const char byte = static_cast<char>(signal);
@@ -122,12 +115,14 @@ SignalRouter* SignalRouter::install(QObject* parent)
 
     // A stack of its own, so that a stack overflow still reaches the handler.
     static std::vector<char> altStack(64 * 1024);
-    stack_t ss {};
+    stack_t ss{};
     ss.ss_sp = altStack.data();
     ss.ss_size = altStack.size();
     ::sigaltstack(&ss, nullptr);
 
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = signalHandler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;

@@ -96,7 +96,8 @@ int openOnly(const QString& path)
     std::_Exit(0);
 }
 
-struct Reference {
+struct Reference
+{
     double write = 0;
     double read = 0;
 };
@@ -163,7 +164,8 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
             lines.emplace_back(a, b);
         }
     }
-    out << "\n" << count << " elements: " << lines.size() << " segments and " << texts.size() << " texts on "
+    out << "\n"
+        << count << " elements: " << lines.size() << " segments and " << texts.size() << " texts on "
         << floors << " floors, filled in " << fill.elapsed() << " ms\n";
 
     const QString path = dir + QStringLiteral("/bench_%1.vltc").arg(count);

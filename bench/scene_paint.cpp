@@ -132,13 +132,13 @@ int benchWalls(int runs, QTextStream& out)
     GraphicsView* view = w.view();
     auto* floor = new CTipoLucRec;
     scene->addItem(floor);
-    w.mainHdl = { floor };
+    w.mainHdl = {floor};
 
     auto* fill = new CTipoFillBitmap(&w);
     w.bitmapFill.append(fill);
     auto* strata = new CTipoStratigrafia(&w, &w);
-    const double thickness[3] = { 2, 20, 8 };
-    const QColor colours[3] = { QColor(200, 80, 80), QColor(220, 220, 150), QColor(80, 80, 200) };
+    const double thickness[3] = {2, 20, 8};
+    const QColor colours[3] = {QColor(200, 80, 80), QColor(220, 220, 150), QColor(80, 80, 200)};
     for (int i = 0; i < 3; ++i) {
         auto* s = new CtipoStrato(&w, strata);
         s->spessoreStrato = thickness[i];
@@ -153,11 +153,11 @@ int benchWalls(int runs, QTextStream& out)
 
     const QRectF area = w.gPOG.areaLavoro;
     QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    const qreal fullScale = std::min(view->viewport()->width() / area.width(),
-                                     view->viewport()->height() / area.height());
+    const qreal fullScale =
+        std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height());
     const qreal zoomScale = view->viewport()->width() / 400.0;
     renderOnce(view, image, area.center(), fullScale);
-    for (const bool shown : { true, false }) {
+    for (const bool shown : {true, false}) {
         w.m_vediStratigrafia = shown;
         // Shown at every scale, so the full view paints them too.
         w.m_scalaVediStratigrafia = shown ? 1e12 : 200;
@@ -242,19 +242,19 @@ int main(int argc, char** argv)
 
     QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     // Full view: the whole working area in the viewport.
-    const qreal fullScale = std::min(view->viewport()->width() / area.width(),
-                                     view->viewport()->height() / area.height());
+    const qreal fullScale =
+        std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height());
     // Zoomed: about 4 m across, where the grid's both levels show.
     const qreal zoomScale = view->viewport()->width() / 400.0;
 
-    renderOnce(view, image, area.center(), fullScale);   // warm-up: builds the index
+    renderOnce(view, image, area.center(), fullScale); // warm-up: builds the index
     std::vector<double> full, zoomed;
     for (int i = 0; i < runs; ++i) {
         full.push_back(renderOnce(view, image, area.center(), fullScale));
         zoomed.push_back(renderOnce(view, image, QPointF(-3000, 2000), zoomScale));
     }
-    out << "full view   " << image.width() << "x" << image.height() << ": median " << median(full)
-        << " ms (" << (segments ? median(full) * 1000 / segments : 0) << " us per item) over " << runs << " runs\n";
+    out << "full view   " << image.width() << "x" << image.height() << ": median " << median(full) << " ms ("
+        << (segments ? median(full) * 1000 / segments : 0) << " us per item) over " << runs << " runs\n";
     out << "zoomed view " << image.width() << "x" << image.height() << ": median " << median(zoomed)
         << " ms over " << runs << " runs\n";
 
@@ -267,8 +267,8 @@ int main(int argc, char** argv)
         plainZoomed.push_back(plainOnce(lines, image, zoomT));
     }
     out << "reference, plain QPainter: full " << median(plainFull) << " ms, zoomed " << median(plainZoomed)
-        << " ms; ratios " << median(full) / median(plainFull) << "x full, " << median(zoomed) / median(plainZoomed)
-        << "x zoomed\n";
+        << " ms; ratios " << median(full) / median(plainFull) << "x full, "
+        << median(zoomed) / median(plainZoomed) << "x zoomed\n";
     if (plainLines) {
         w.mainHdl.clear();
         return 0;
@@ -308,7 +308,8 @@ int main(int argc, char** argv)
         laterFull.push_back(renderOnce(readView, readImage, area.center(), readFull));
         laterZoomed.push_back(renderOnce(readView, readImage, QPointF(-3000, 2000), readZoom));
     }
-    out << "read back: " << items << " child items on " << r.mainHdl.size() << " floors in " << readMs << " ms\n";
+    out << "read back: " << items << " child items on " << r.mainHdl.size() << " floors in " << readMs
+        << " ms\n";
     out << "read back, first paint (full view): " << first << " ms\n";
     out << "read back, later paints: full median " << median(laterFull) << " ms, zoomed median "
         << median(laterZoomed) << " ms over " << runs << " runs\n";

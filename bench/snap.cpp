@@ -31,7 +31,8 @@
 
 namespace {
 
-struct Zoom {
+struct Zoom
+{
     const char* name;
     qreal scale;
 };
@@ -42,8 +43,8 @@ QPointF plainSnap(QGraphicsScene& scene, QGraphicsView& view, QPointF cursor)
 {
     const qreal eps = utility::pixelToSceneTolerance(&view, 5);
     const QRectF reach(cursor.x() - eps, cursor.y() - eps, 2 * eps, 2 * eps);
-    const QList<QGraphicsItem*> found = scene.items(reach, Qt::IntersectsItemShape, Qt::DescendingOrder,
-                                                    view.transform());
+    const QList<QGraphicsItem*> found =
+        scene.items(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, view.transform());
     QPointF best = cursor;
     qreal bestDist = eps;
     for (QGraphicsItem* item : found) {
@@ -137,13 +138,14 @@ int main(int argc, char** argv)
     out << "filled " << walls << " walls and " << segments << " segments on one floor in " << fill.elapsed()
         << " ms\n";
 
-    const qreal fullScale = std::min(view->viewport()->width() / area.width(),
-                                     view->viewport()->height() / area.height());
+    const qreal fullScale =
+        std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height());
     const Zoom zooms[] = {{"whole area", fullScale}, {"1 m across 100 px", 1.0}, {"room, 4 px per cm", 4.0}};
 
     std::vector<QPointF> cursors;
     for (int i = 0; i < moves; ++i)
-        cursors.emplace_back(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+        cursors.emplace_back(area.left() + rng.bounded(area.width()),
+                             area.top() + rng.bounded(area.height()));
 
     out << "median time of one call over " << moves << " cursor places\n";
     for (const Zoom& zoom : zooms) {
@@ -173,10 +175,10 @@ int main(int argc, char** argv)
             nestedReference.push_back(clock.nsecsElapsed() / 1e3);
             origin = cursor;
         }
-        out << zoom.name << " (scale " << zoom.scale << ", reach "
-            << utility::pixelToSceneTolerance(view, 5) << " cm): snapping " << median(snapped)
-            << " us (" << hits << " snapped); plain line items: top-level " << median(reference)
-            << " us, under one parent " << median(nestedReference) << " us\n";
+        out << zoom.name << " (scale " << zoom.scale << ", reach " << utility::pixelToSceneTolerance(view, 5)
+            << " cm): snapping " << median(snapped) << " us (" << hits
+            << " snapped); plain line items: top-level " << median(reference) << " us, under one parent "
+            << median(nestedReference) << " us\n";
     }
     w.mainHdl.clear();
     // Out of the scene first: elements are not deleted while still in one.

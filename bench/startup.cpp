@@ -121,8 +121,8 @@ int main(int argc, char** argv)
     const std::vector<double> times = timeRuns(program, {QString(), QStringLiteral("new")}, env, runs, out);
     if (times.empty())
         return 1;
-    const std::vector<double> bare
-        = timeRuns(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, env, runs, out);
+    const std::vector<double> bare =
+        timeRuns(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, env, runs, out);
     if (bare.empty())
         return 1;
     out << "startup to first paint: " << report(times) << " over " << runs << " runs\n";

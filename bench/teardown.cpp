@@ -52,8 +52,9 @@ int main(int argc, char** argv)
     clock.restart();
     delete w;
     const qint64 gone = clock.elapsed();
-    out << count << " segments on " << floors.size() << " floors: made in " << made << " ms, window destroyed in "
-        << gone << " ms (ratio " << (made > 0 ? double(gone) / made : 0.0) << "x the making)\n";
+    out << count << " segments on " << floors.size() << " floors: made in " << made
+        << " ms, window destroyed in " << gone << " ms (ratio " << (made > 0 ? double(gone) / made : 0.0)
+        << "x the making)\n";
     if (!saved)
         return 1;
 
@@ -74,8 +75,8 @@ int main(int argc, char** argv)
     const qint64 reread = clock.elapsed();
     if (!ok)
         return 1;
-    out << "opened again over itself in " << reread << " ms (ratio " << (read > 0 ? double(reread) / read : 0.0)
-        << "x the first open)\n";
+    out << "opened again over itself in " << reread << " ms (ratio "
+        << (read > 0 ? double(reread) / read : 0.0) << "x the first open)\n";
     app.processEvents();
     clock.restart();
     delete r;

@@ -12,8 +12,8 @@ double calcStatic::Distanza(const double& X1, const double& Y1, const double& X2
     return std::sqrt((X2 - X1) * (X2 - X1) + (Y2 - Y1) * (Y2 - Y1));
 }
 
-void calcStatic::PolarCart(const double& XOr, const double& YOr, const double& Azimut,
-                           const double& Dist, double& XP, double& YP)
+void calcStatic::PolarCart(const double& XOr, const double& YOr, const double& Azimut, const double& Dist,
+                           double& XP, double& YP)
 {
     XP = XOr + Dist * std::cos(Azimut);
     YP = YOr + Dist * std::sin(Azimut);
@@ -28,8 +28,8 @@ int calcStatic::sgn(double v)
     return 0;
 }
 
-bool calcStatic::CalcolaArco3Pt(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R,
-                                double& AngInizio, double& AngAmpiezza)
+bool calcStatic::CalcolaArco3Pt(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R, double& AngInizio,
+                                double& AngAmpiezza)
 {
     const QLineF seg1(p1, p2);
     const QLineF seg2(p2, p3);
@@ -74,9 +74,8 @@ double angleAround(const QPointF& P, const QPointF& PC)
 
 } // namespace
 
-void calcStatic::CalcAngolo(const QPointF& P1, const QPointF& P2, const QPointF& P3,
-                            const QPointF& PC, double& /*R*/, double& AngInizio,
-                            double& AngAmpiezza)
+void calcStatic::CalcAngolo(const QPointF& P1, const QPointF& P2, const QPointF& P3, const QPointF& PC,
+                            double& /*R*/, double& AngInizio, double& AngAmpiezza)
 {
     const double a1 = angleAround(P1, PC);
     double a2 = angleAround(P2, PC);

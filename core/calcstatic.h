@@ -11,16 +11,16 @@ public:
 
     static double Distanza(const double& X1, const double& Y1, const double& X2, const double& Y2);
     // Azimut in radians.
-    static void PolarCart(const double& XOr, const double& YOr, const double& Azimut,
-                          const double& Dist, double& XP, double& YP);
+    static void PolarCart(const double& XOr, const double& YOr, const double& Azimut, const double& Dist,
+                          double& XP, double& YP);
     // 0 also for NaN.
     static int sgn(double v);
     // The arc from p1 to p2 through the control point p3: centre, radius,
     // start angle and signed sweep. False, nothing written, when the points
     // are collinear.
-    static bool CalcolaArco3Pt(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R,
-                               double& AngInizio, double& AngAmpiezza);
+    static bool CalcolaArco3Pt(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R, double& AngInizio,
+                               double& AngAmpiezza);
     // Start angle and signed sweep around PC; R is not written.
-    static void CalcAngolo(const QPointF& P1, const QPointF& P2, const QPointF& P3,
-                           const QPointF& PC, double& R, double& AngInizio, double& AngAmpiezza);
+    static void CalcAngolo(const QPointF& P1, const QPointF& P2, const QPointF& P3, const QPointF& PC,
+                           double& R, double& AngInizio, double& AngAmpiezza);
 };

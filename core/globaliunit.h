@@ -32,11 +32,11 @@ inline constexpr int TYPE_POLYGON = 7;
 inline constexpr int TYPE_CIRCLE = 8;
 inline constexpr int TYPE_ARC = 9;
 inline constexpr int TYPE_SECTOR = 10;
-inline constexpr int TYPE_POLYGON_EXT = 11;     // reserved
+inline constexpr int TYPE_POLYGON_EXT = 11; // reserved
 inline constexpr int TYPE_TEXT = 12;
 inline constexpr int TYPE_DIMENSION = 13;
 inline constexpr int TYPE_MARKER = 14;
-inline constexpr int TYPE_SNAP_POINT = 15;      // reserved
+inline constexpr int TYPE_SNAP_POINT = 15; // reserved
 inline constexpr int TYPE_CAMERA = 16;
 inline constexpr int TYPE_RECT = 17;
 inline constexpr int TYPE_STAIRS = 18;
@@ -49,7 +49,7 @@ inline constexpr int TYPE_WALL = 24;
 inline constexpr int TYPE_OPENING = 25;
 inline constexpr int TYPE_PUNTO = 26;
 inline constexpr int TYPE_DXFGRAPHICITEM = 27;
-inline constexpr int TYPE_HANDLEDXF = 28;       // block grips answer the bare code
+inline constexpr int TYPE_HANDLEDXF = 28; // block grips answer the bare code
 inline constexpr int TYPE_INFISSO = 29;
 inline constexpr int TYPE_CLOUD = 30;
 
@@ -79,7 +79,7 @@ enum Mode {
     kDrawCircle,
     kDrawArc,
     kDrawArc2,
-    kDrawText,                      // 10
+    kDrawText, // 10
     kDrawDimension,
     kPosDimension,
     kDrawRect,
@@ -89,7 +89,7 @@ enum Mode {
     kDrawLight,
     kZoomWindow,
     kSetOrigin,
-    kSetClickMouseRotation,         // 20
+    kSetClickMouseRotation, // 20
     kSetClickMouseReversal,
     kSetClickMouseDeformation,
     kSetClickMouseRototrasla_1,
@@ -99,7 +99,7 @@ enum Mode {
     kSetStretch,
     kSetTrim,
     kMakeHole,
-    kDrawPunto,                     // 30
+    kDrawPunto, // 30
     kSecchielloClick,
     kSecchielloRettangolo,
     kSecchielloEntrambi,
@@ -109,7 +109,7 @@ enum Mode {
     kTagliaAttivi,
     kIntersezioneDiagonali,
     kSelectCloud,
-    kMisure_1,                      // 40
+    kMisure_1, // 40
     kMisure_2,
     kSetClickMouseSeg_1,
     kSetClickMouseSeg_2,
@@ -119,12 +119,12 @@ enum Mode {
     kSetClickMouseCircle_2,
     kSetClickMouseArc_1,
     kSetClickMouseArc_2,
-    kSetClickMouseRect_1,           // 50
+    kSetClickMouseRect_1, // 50
     kSetClickMouseRect_2,
     kSetClickMouseStair_1,
     kSetClickMouseStair_2,
     kSetClickMouseOpening_1,
-    kSetClickMouseOpening_2         // 55
+    kSetClickMouseOpening_2 // 55
 };
 
 // Kind of a snap point.
@@ -141,7 +141,7 @@ enum TipoSelezione {
     kAsseTrac,
     kFrontEdge,
     kBackEdge,
-    kAggHandle                      // 12
+    kAggHandle // 12
 };
 
 // Kind of the current selection.
@@ -156,7 +156,7 @@ enum TipoSelezioneMultipla {
     kSolspez,
     kOvale,
     kArcoPath,
-    kSector,                        // 10
+    kSector, // 10
     kImmagine,
     kSlab,
     kDimension,
@@ -166,12 +166,12 @@ enum TipoSelezioneMultipla {
     kRect,
     kMesh,
     kMuro,
-    kApertura,                      // 20
+    kApertura, // 20
     kPunto,
     kLuce,
     kDXFDWG,
     kLabel,
-    kCloud                          // 25
+    kCloud // 25
 };
 
 // Drawing sub-mode kept by the main window. The last five are the ways of
@@ -187,7 +187,7 @@ enum tipoModoOperativo {
     modoMuroLibero,
     modoMuroOrtog,
     modoMuroObliquo,
-    modoMuroLiberoPC,               // 10
+    modoMuroLiberoPC, // 10
     modoMuroOrtogPC,
     modoMuroObliquoPC,
     modoPorta,
@@ -197,7 +197,7 @@ enum tipoModoOperativo {
     modoOggetti,
     modoSolaio,
     modoSolaioZero,
-    modoFalda,                      // 20
+    modoFalda, // 20
     modoFaldaZero,
     modoPadiglione,
     modoQuote,
@@ -207,7 +207,7 @@ enum tipoModoOperativo {
     modoOvaleCE,
     modoOvalePC,
     modoOvaleEE,
-    modoRettangolo,                 // 30
+    modoRettangolo, // 30
     modoRettangoloPC,
     modoArco,
     modoCerchio3Pt,
@@ -217,7 +217,7 @@ enum tipoModoOperativo {
     modoPICT,
     modoLuce,
     modoCamera,
-    modoManoLibera,                 // 40
+    modoManoLibera, // 40
     modoDistanzaQuote,
     modoMinMax3D,
     modoArco3Pt,
@@ -225,7 +225,7 @@ enum tipoModoOperativo {
     kOrizzontale,
     kVerticale,
     kAngoloTecnigrafo,
-    kPuntiEstremi                   // 48
+    kPuntiEstremi // 48
 };
 
 // Computation kind of an element in the bill of quantities.
@@ -243,19 +243,11 @@ enum TipoComputazione {
     kSuperficieTotale,
     kVolume,
     kContenuto,
-    kNumTipiComputazione            // 13: number of kinds
+    kNumTipiComputazione // 13: number of kinds
 };
 
 // Fill kind: the number each fill class answers.
-enum typefill {
-    undefined = 0,
-    bitmap,
-    image,
-    diagonali,
-    tassello,
-    autocad,
-    gradiente
-};
+enum typefill { undefined = 0, bitmap, image, diagonali, tassello, autocad, gradiente };
 
 // Marker and line-end shapes.
 enum MarkerType {
@@ -275,74 +267,28 @@ enum MarkerType {
 };
 
 // Solid kind of a 2D shape.
-enum tipoSolido {
-    dueDim = 0,
-    treDim,
-    prisma,
-    cilindro,
-    cono,
-    sfera,
-    piramide,
-    solaio,
-    tetto
-};
+enum tipoSolido { dueDim = 0, treDim, prisma, cilindro, cono, sfera, piramide, solaio, tetto };
 
 // Slope unit.
-enum tipoPendenza {
-    kPenGradi = 0,
-    kPenPercent
-};
+enum tipoPendenza { kPenGradi = 0, kPenPercent };
 
-enum TipoLuce {
-    kPointLight = 0,
-    kDirectionLight,
-    kSpotLight
-};
+enum TipoLuce { kPointLight = 0, kDirectionLight, kSpotLight };
 
-enum ArcType {
-    settore = 0,
-    arco
-};
+enum ArcType { settore = 0, arco };
 
-enum TipoScena {
-    kDrawing = 0,
-    kImage
-};
+enum TipoScena { kDrawing = 0, kImage };
 
 // Snap scope.
-enum TipoAggancio {
-    kAggSoloPnAtt = 0,
-    kAggTuttiPiani
-};
+enum TipoAggancio { kAggSoloPnAtt = 0, kAggTuttiPiani };
 
 // Area selection.
-enum ModoSelezioneAVanzata {
-    kindefinito = 0,
-    kInclusi,
-    kIntersecati
-};
+enum ModoSelezioneAVanzata { kindefinito = 0, kInclusi, kIntersecati };
 
 // Photoreal material kind.
-enum TipoMatOsp {
-    OBJ = 0,
-    METAL,
-    GLASS,
-    LUMINOUS,
-    THINGLASS,
-    ALLOY,
-    CARPAINT,
-    METALLICPAINT,
-    PRINCIPLED
-};
+enum TipoMatOsp { OBJ = 0, METAL, GLASS, LUMINOUS, THINGLASS, ALLOY, CARPAINT, METALLICPAINT, PRINCIPLED };
 
 // Photoreal metal.
-enum TipoMetalOsp {
-    ARGENTO = 0,
-    ALLUMINIO,
-    ORO,
-    CROMO,
-    RAME
-};
+enum TipoMetalOsp { ARGENTO = 0, ALLUMINIO, ORO, CROMO, RAME };
 
 // Slots of the remembered folders (one line each in the last-path file).
 enum defaultPathListIndex {
@@ -355,7 +301,7 @@ enum defaultPathListIndex {
     path3dModelOpen,
     pathObjOpen,
     pathObjSave,
-    totDefaultPath                  // 9: number of slots
+    totDefaultPath // 9: number of slots
 };
 
 // ---------------------------------------------------------------------------
@@ -386,9 +332,9 @@ inline constexpr int kDWGDXFPanel = 19;
 // Small code sets.
 
 // Paint-bucket fill modes.
-inline constexpr short kSecchielloClickNum = 0;        // around the click
-inline constexpr short kSecchielloRettangoloNum = 1;   // inside a rectangle
-inline constexpr short kSecchielloEntrambiNum = 2;     // both
+inline constexpr short kSecchielloClickNum = 0;      // around the click
+inline constexpr short kSecchielloRettangoloNum = 1; // inside a rectangle
+inline constexpr short kSecchielloEntrambiNum = 2;   // both
 
 // Scope of the bill of quantities.
 inline constexpr int kInteroDisegno = 0;
@@ -441,12 +387,12 @@ inline constexpr short kPFNicchiaObliq = 5;
 inline constexpr short kPFInvisibile = 6;
 
 // Opening sizes, in cm.
-inline constexpr qreal kDimArcDef = 8.0;               // lintel
-inline constexpr qreal kDimMazzDef = 8.0;              // jambs
-inline constexpr qreal kMinDistPF = 1.0;               // least distance from a wall end
-inline constexpr qreal kMinDimPF = 1.0;                // least width
-inline constexpr short kNumConciArchiPF = 10;          // voussoirs of an arched opening
-inline constexpr short kLungAssePortaCm = 120;         // axis added to the wall thickness
+inline constexpr qreal kDimArcDef = 8.0;       // lintel
+inline constexpr qreal kDimMazzDef = 8.0;      // jambs
+inline constexpr qreal kMinDistPF = 1.0;       // least distance from a wall end
+inline constexpr qreal kMinDimPF = 1.0;        // least width
+inline constexpr short kNumConciArchiPF = 10;  // voussoirs of an arched opening
+inline constexpr short kLungAssePortaCm = 120; // axis added to the wall thickness
 inline constexpr short kLungAsseFinestraCm = 20;
 inline constexpr short kDimMazz = 8;
 
@@ -466,8 +412,8 @@ inline constexpr int kScaleLarghezzavariabile = 1;
 inline constexpr int kScaleLarghezzafissa = 2;
 
 // AREF codes with a meaning of their own.
-inline const QString kAREF1 = QStringLiteral("#1#");          // generated polylines
-inline const QString kAREFRAPP = QStringLiteral("##RAPP");    // application rectangle
+inline const QString kAREF1 = QStringLiteral("#1#");       // generated polylines
+inline const QString kAREFRAPP = QStringLiteral("##RAPP"); // application rectangle
 
 // ---------------------------------------------------------------------------
 // Numeric constants.
@@ -516,37 +462,41 @@ inline constexpr Qt::PenStyle stileNonInStampa = Qt::DashLine;
 // Grips.
 inline const QColor handleOriginColor = QColor(Qt::darkRed);
 inline constexpr QGraphicsItem::GraphicsItemFlags defauktHandleFlags =
-    QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-    | QGraphicsItem::ItemSendsGeometryChanges;
+    QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges;
 
 // ---------------------------------------------------------------------------
 // Plain records.
 
-struct tPunto {
+struct tPunto
+{
     qreal x = 0;
     qreal y = 0;
     qreal z = 0;
 };
 
-struct tipoDueDouble {
+struct tipoDueDouble
+{
     qreal d1 = 0;
     qreal d2 = 0;
 };
 
 // A floor placed on a print-layout sheet.
-struct layoutLayer {
-    int indexLayer = 0;     // floor index
-    QPointF position;       // placement on the sheet
+struct layoutLayer
+{
+    int indexLayer = 0; // floor index
+    QPointF position;   // placement on the sheet
     qreal scale = 1.0;
 };
 using layoutDXF = layoutLayer;
 
-struct tipoLuceAmbiente {
+struct tipoLuceAmbiente
+{
     qreal intensita = 0.4;
     QRgb colore = 0xFFFFFFFF;
 };
 
-struct CColorLineF {
+struct CColorLineF
+{
     QPointF m_p1;
     QPointF m_p2;
     QColor m_color = QColor(Qt::black);
@@ -554,42 +504,47 @@ struct CColorLineF {
 };
 
 // Subtotals of one category, one per computation kind.
-struct tipoCompTotRec {
-    bool usato = false;     // at least one subtotal used
+struct tipoCompTotRec
+{
+    bool usato = false; // at least one subtotal used
     qreal tot[kNumTipiComputazione] = {};
 };
 // One entry per category.
 using tipoListaCompTot = QVector<tipoCompTotRec>;
 
-struct pcloud {
+struct pcloud
+{
     float xc = 0;
     float yc = 0;
     float zc = 0;
 };
 
-struct poly3D {
+struct poly3D
+{
     QPolygonF pol;
     qreal zMin = 0;
     qreal zMax = 0;
 };
 
-struct ClosestEdgeResult {
+struct ClosestEdgeResult
+{
     QLineF edge;
     QPointF nearestPoint;
     bool usable = false;
 };
 
 // Photoreal render preferences (ranges are those the dialog offers).
-struct PreferencesOSPray {
+struct PreferencesOSPray
+{
     int aoSamples = 0;
     float varianceThreshold = 0.0f;
     bool enableShadow = true;
-    int maxPathLength = 20;             // 1 to 50
-    float minContribution = 0.001f;     // 0.001 to 0.1
-    int pixelSamples = 1;               // 1 to 64
-    int lightSamples = -1;              // -1 to 32
+    int maxPathLength = 20;         // 1 to 50
+    float minContribution = 0.001f; // 0.001 to 0.1
+    int pixelSamples = 1;           // 1 to 64
+    int lightSamples = -1;          // -1 to 32
     QString renderName = QStringLiteral("pathtracer");
-    int roulettePathLength = 1;         // 1 to 64
+    int roulettePathLength = 1; // 1 to 64
     float volumeSamplingRate = 1.0f;
     int nMaxIter = 5;
     QSize dimImg = QSize(1024, 768);
@@ -602,7 +557,8 @@ struct PreferencesOSPray {
 };
 
 // Tone mapping of the photoreal image.
-struct ImageOptionOSPray {
+struct ImageOptionOSPray
+{
     float exposure = 1.0f;
     float contrast = 1.6773f;
     float shoulder = 0.9714f;
@@ -624,22 +580,23 @@ Q_DECLARE_TYPEINFO(poly3D, Q_MOVABLE_TYPE);
 // the main window's initPOx then applies the built-in defaults.
 
 // Global operating parameters.
-struct tipoPOG {
-    short epsAggPix = 5;                    // snap distance, screen pixels
-    bool assiMsVisibili = true;             // axes following the mouse
+struct tipoPOG
+{
+    short epsAggPix = 5;        // snap distance, screen pixels
+    bool assiMsVisibili = true; // axes following the mouse
     bool origVisibile = true;
     qreal grigliaPassoX = 10;
     qreal grigliaPassoY = 10;
     bool grigliaVisibile = true;
-    bool pnAttenuati = true;                // inactive floors dimmed
-    bool pnAttVisAut = true;                // active floor made visible
+    bool pnAttenuati = true; // inactive floors dimmed
+    bool pnAttVisAut = true; // active floor made visible
     bool visSoloPnAtt = false;
     bool selezionasuTuttiPiani = false;
     QRectF areaLavoro = QRectF(-5000, -5000, 10000, 10000);
     qreal dupOffXCm = 100;
     qreal dupOffYCm = 0;
     qreal dupOffZCm = 0;
-    qreal dupOffAng = 0;                    // sexagesimal degrees
+    qreal dupOffAng = 0; // sexagesimal degrees
     bool offsetAttivo = false;
     bool aggancioVertici = true;
     bool aggancioAsse = true;
@@ -650,38 +607,39 @@ struct tipoPOG {
     bool aggancioOrtogonale = true;
     bool tracciamentoOrtogonale = true;
     bool tracciamentoParallelo = true;
-    QRgb coloreSfondoRGB = 0xFFF0F0F0;      // drawing window
-    QRgb coloreSfondo3D = 0xFF0066B2;       // 3D window
-    QRgb coloreSfondoVR = 0xFFF0F0F0;       // vector view
+    QRgb coloreSfondoRGB = 0xFFF0F0F0; // drawing window
+    QRgb coloreSfondo3D = 0xFF0066B2;  // 3D window
+    QRgb coloreSfondoVR = 0xFFF0F0F0;  // vector view
     bool elaborazioneInterattiva3D = true;
     bool proiettaOmbre3D = true;
     bool PFTrasparenti = true;
     bool selUltimoElem = false;
     bool modificaNumerica = false;
     bool visibilitaAsseMuro = false;
-    QString pathFolderBackup;               // filled from the documents location
+    QString pathFolderBackup; // filled from the documents location
     short nMaxBackup = 10;
     bool nearFar = true;
 };
 
 // Extension of the global parameters.
-struct tipoPOF {
-    qreal scalaNaturale = 100;              // 1:100
+struct tipoPOF
+{
+    qreal scalaNaturale = 100; // 1:100
     qreal origLocX = 0;
     qreal origLocY = 0;
     qreal raggioRaccordoCircCm = 100;
     qreal dupOffParalleloCm = 50;
     qreal valEspRidGen = 10;
     qreal angoloTecnigrafoUtente = 0;
-    qreal passoFreccia = 1;                 // arrow-key step
-    qreal raggioRiempConSpez = 1000;        // paint-bucket radius
+    qreal passoFreccia = 1;          // arrow-key step
+    qreal raggioRiempConSpez = 1000; // paint-bucket radius
     qreal limite_apertura_vuotoxpieno = 100 * 150;
     qreal latitudineRad = 40.0;
     qreal oraDecimale = 12.0;
     int numPorzioni = 2;
     int modoSecchiello = kSecchielloClickNum;
     int applicaComputoA = kSoloPianoAttivo;
-    short elaboraSu = 0;                    // about the origin or the click
+    short elaboraSu = 0; // about the origin or the click
     bool stretchMurPorFin = false;
     bool stretchPuntiAggancio = false;
     bool stretchLuci = false;
@@ -700,8 +658,9 @@ struct tipoPOF {
 };
 
 // Second extension.
-struct tipoPOX {
-    qreal orientamentoNord = 270;           // degrees
+struct tipoPOX
+{
+    qreal orientamentoNord = 270; // degrees
     qreal traslazioneX = 0;
     qreal traslazioneY = 0;
     qreal traslazioneZ = 0;
@@ -715,10 +674,10 @@ struct tipoPOX {
     qreal rotoTraslazioneY = 0;
     qreal rotoTraslazioneAng = 0;
     qreal rotoTraslazioneScalVal = 1;
-    int numGiorno = 1;                      // day of the year
+    int numGiorno = 1; // day of the year
     int numOra = 12;
     int numMinuto = 0;
-    int ixLatitudine = 0;                   // index into the city table
+    int ixLatitudine = 0; // index into the city table
     short nRipetiOffset = 1;
     short tipoTracciamentoPorFin = kPFconMouse;
     short refInv = 0;
@@ -742,13 +701,14 @@ struct tipoPOX {
 };
 
 // Element parameters.
-struct tipoPOE {
-    int maxSegSpezzata = 40;                // segments approximating an arc
-    double hMaxMurBassi = 230;              // mean height of a low wall
+struct tipoPOE
+{
+    int maxSegSpezzata = 40;   // segments approximating an arc
+    double hMaxMurBassi = 230; // mean height of a low wall
     bool dsPorFinVis = false;
     bool antialiasing = true;
     bool luceDirezionaleDefault = true;
-    bool aperturaFileSistema = false;       // plain file dialog
+    bool aperturaFileSistema = false; // plain file dialog
     bool informazioniContastuali = true;
     bool oKColoreSezionePianta = true;
     int numeroLivelliAnnullaRipeti = 20;

@@ -195,7 +195,8 @@ QString MyFormatter::formatReal(double d, int campo, int numeroDecimali) const
     if (munitOfMeasure == kpiediFraz)
         return CmToPolliciFraz(d, campo);
     // The "%1" form formats in the C locale; only the separator is the user's.
-    QString text = QStringLiteral("%1").arg(d * mfattoreConversione, campo, 'f', numeroDecimali, QLatin1Char(' '));
+    QString text =
+        QStringLiteral("%1").arg(d * mfattoreConversione, campo, 'f', numeroDecimali, QLatin1Char(' '));
     if (separatoreDecimale != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), separatoreDecimale);
     return text;
@@ -383,8 +384,8 @@ bool MyFormatter::PolliciFrazToCm(const QString& text, double& valCm, bool okMsg
         } else if (readable) {
             // A number without the inch mark is inches too: "12" is 12", "1' 6" is 1' 6".
             const int inchEnd = inchMark >= 0 ? inchMark : n;
-            readable = inchEnd >= inchStart
-                       && readFeetInchPart(text.midRef(inchStart, inchEnd - inchStart), inches);
+            readable =
+                inchEnd >= inchStart && readFeetInchPart(text.midRef(inchStart, inchEnd - inchStart), inches);
         }
     }
 
@@ -405,11 +406,14 @@ bool MyFormatter::PolliciFrazToCm(const QString& text, double& valCm, bool okMsg
 bool MyFormatter::checkReal(const QString& text, double min, double max, double& result) const
 {
     if (!stringToReal(text, result))
-        showFieldError(QObject::tr("errore espressione algebrica"), QObject::tr("Non è un numero o è infinito"));
+        showFieldError(QObject::tr("errore espressione algebrica"),
+                       QObject::tr("Non è un numero o è infinito"));
     else if (result > max)
-        showFieldError(QObject::tr("Valore troppo grande"), QObject::tr("Deve essere minore di ") + formatReal(max));
+        showFieldError(QObject::tr("Valore troppo grande"),
+                       QObject::tr("Deve essere minore di ") + formatReal(max));
     else if (result < min)
-        showFieldError(QObject::tr("Valore troppo piccolo"), QObject::tr("Deve essere maggiore di ") + formatReal(min));
+        showFieldError(QObject::tr("Valore troppo piccolo"),
+                       QObject::tr("Deve essere maggiore di ") + formatReal(min));
     else
         return true;
     return false;
@@ -420,9 +424,11 @@ bool MyFormatter::checkInt(const QString& text, int min, int max, int& result) c
     if (!stringToInt(text, result))
         showFieldError(QObject::tr("errore"), QObject::tr("Non è un numero intero"));
     else if (result > max)
-        showFieldError(QObject::tr("Valore troppo grande"), QObject::tr("Deve essere minore di ") + formatInt(max));
+        showFieldError(QObject::tr("Valore troppo grande"),
+                       QObject::tr("Deve essere minore di ") + formatInt(max));
     else if (result < min)
-        showFieldError(QObject::tr("Valore troppo piccolo"), QObject::tr("Deve essere maggiore di ") + formatInt(min));
+        showFieldError(QObject::tr("Valore troppo piccolo"),
+                       QObject::tr("Deve essere maggiore di ") + formatInt(min));
     else
         return true;
     return false;

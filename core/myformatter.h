@@ -40,10 +40,7 @@ public:
         kpiediFraz = 7
     };
 
-    enum UnitOfAngles {
-        ksessadecimali = 0,
-        kcentesimali = 1
-    };
+    enum UnitOfAngles { ksessadecimali = 0, kcentesimali = 1 };
 
     MyFormatter();
     MyFormatter(double fc, int nd, int c);

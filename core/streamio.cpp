@@ -22,9 +22,8 @@ bool StreamIO::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
         return false;
     // A count that the bytes still in the file cannot hold is damage, not data.
     QIODevice* device = in.device();
-    const qint64 left = device ? (device->isSequential() ? device->bytesAvailable()
-                                                         : device->size() - device->pos())
-                               : 0;
+    const qint64 left =
+        device ? (device->isSequential() ? device->bytesAvailable() : device->size() - device->pos()) : 0;
     if (n < 0 || (minItemBytes > 0 && qint64(n) > left / minItemBytes)) {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;
@@ -35,7 +34,6 @@ bool StreamIO::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
 
 // Toolkit values read field by field: the toolkit's own readers trust the
 // counts and enumerations they meet, and a damaged file must not reach them.
-
 
 #include <QBrush>
 #include <QFont>
@@ -56,7 +54,6 @@ constexpr qint64 kStringBytes = 4;
 // The fixed fields of a font between its style name and its families.
 constexpr qint64 kFontFixedBytes = 8 + 4 + 1 + 2 + 1 + 1 + 1 + 2 + 1 + 4 + 4 + 1 + 1;
 constexpr quint32 kNullString = 0xffffffff;
-
 
 bool fail(QDataStream& in)
 {
@@ -80,7 +77,7 @@ bool validBrushStyle(int style)
 bool gradientStyle(int style)
 {
     return style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
-        || style == Qt::ConicalGradientPattern;
+           || style == Qt::ConicalGradientPattern;
 }
 
 bool readGradient(QDataStream& in, QBrush& brush)
@@ -89,9 +86,8 @@ bool readGradient(QDataStream& in, QBrush& brush)
     in >> type >> spread >> mode >> interpolation;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (type < QGradient::LinearGradient || type > QGradient::ConicalGradient
-        || spread < QGradient::PadSpread || spread > QGradient::RepeatSpread
-        || mode < QGradient::LogicalMode || mode > QGradient::ObjectMode
+    if (type < QGradient::LinearGradient || type > QGradient::ConicalGradient || spread < QGradient::PadSpread
+        || spread > QGradient::RepeatSpread || mode < QGradient::LogicalMode || mode > QGradient::ObjectMode
         || interpolation < QGradient::ColorInterpolation || interpolation > QGradient::ComponentInterpolation)
         return fail(in);
     qint32 n = 0;
@@ -142,8 +138,8 @@ bool skipString(QIODevice* device, qint64& at, qint64 end)
     const QByteArray raw = device->read(4);
     if (raw.size() != 4)
         return false;
-    length = (quint32(quint8(raw[0])) << 24) | (quint32(quint8(raw[1])) << 16) | (quint32(quint8(raw[2])) << 8)
-        | quint32(quint8(raw[3]));
+    length = (quint32(quint8(raw[0])) << 24) | (quint32(quint8(raw[1])) << 16)
+             | (quint32(quint8(raw[2])) << 8) | quint32(quint8(raw[3]));
     at += 4;
     if (length == kNullString)
         return true;
@@ -221,7 +217,8 @@ bool StreamIO::readPen(QDataStream& in, QPen& pen)
     const int cap = style & Qt::MPenCapStyle;
     const int join = style & Qt::MPenJoinStyle;
     if (line > Qt::CustomDashLine || (cap != Qt::FlatCap && cap != Qt::SquareCap && cap != Qt::RoundCap)
-        || (join != Qt::MiterJoin && join != Qt::BevelJoin && join != Qt::RoundJoin && join != Qt::SvgMiterJoin))
+        || (join != Qt::MiterJoin && join != Qt::BevelJoin && join != Qt::RoundJoin
+            && join != Qt::SvgMiterJoin))
         return fail(in);
     // A pen made without a width keeps that mark, as the toolkit's reader does.
     if (defaultWidth) {
@@ -259,7 +256,7 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
         const QByteArray raw = device->read(4);
         if (raw.size() == 4) {
             families = (qint64(quint8(raw[0])) << 24) | (qint64(quint8(raw[1])) << 16)
-                | (qint64(quint8(raw[2])) << 8) | qint64(quint8(raw[3]));
+                       | (qint64(quint8(raw[2])) << 8) | qint64(quint8(raw[3]));
             at += 4;
         }
     }
@@ -297,7 +294,9 @@ bool StreamIO::enterNesting(QDataStream& in)
     if (!state)
         return in.status() == QDataStream::Ok;
     if (state->profondita() >= kMaxDepth) {
-        stopRead(in, QCoreApplication::translate("CSerialize", "Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
+        stopRead(in, QCoreApplication::translate(
+                         "CSerialize",
+                         "Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
                          .arg(kMaxDepth));
         return false;
     }

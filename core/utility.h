@@ -24,7 +24,9 @@ class QGraphicsItem;
 class QGraphicsView;
 class QPainter;
 class Scene;
-namespace Ogre { class AxisAlignedBox; }
+namespace Ogre {
+class AxisAlignedBox;
+}
 
 // The program's toolbox: static helpers only. It is a QObject solely so that
 // its user texts are translated in the context "utility"; never instantiate it.
@@ -89,8 +91,7 @@ public:
     // Scene centimetres, y pointing down; angles in radians.
 
     // Points and directions
-    static void PtPolareRadDbl(QPointF origin, const double& distance, const double& angle,
-                               QPointF& out);
+    static void PtPolareRadDbl(QPointF origin, const double& distance, const double& angle, QPointF& out);
     // Difference in double precision, its length in single precision.
     static double DistanzaPtPtDbl(QPointF p1, QPointF p2);
     // The point constrained to the nearer of the two perpendicular axes

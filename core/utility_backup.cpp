@@ -44,9 +44,10 @@ QString utility::backupFolderOf(const QString& backupFolder, const QString& path
     const QString base = extractBeforeLastDot(info.fileName());
     // Documents of one name in different folders keep separate sets.
     const QByteArray where = QCryptographicHash::hash(info.absolutePath().toUtf8(), QCryptographicHash::Sha1);
-    const QString main = backupFolder + QLatin1Char('/') + QCoreApplication::applicationName()
-        + QStringLiteral("_Backup");
-    return main + QStringLiteral("/bak_") + base + QLatin1Char('_') + QString::fromLatin1(where.toHex().left(8));
+    const QString main =
+        backupFolder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("_Backup");
+    return main + QStringLiteral("/bak_") + base + QLatin1Char('_')
+           + QString::fromLatin1(where.toHex().left(8));
 }
 
 bool utility::createBackupFile(QString backupFolder, QString path, short maxBackup)
@@ -60,8 +61,8 @@ bool utility::createBackupFile(QString backupFolder, QString path, short maxBack
     const QString suffix = source.suffix();
     const QString base = extractBeforeLastDot(source.fileName());
 
-    const QString main = backupFolder + QLatin1Char('/') + QCoreApplication::applicationName()
-        + QStringLiteral("_Backup");
+    const QString main =
+        backupFolder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("_Backup");
     if (!makeFolder(main)) {
         alertMessage(tr("Non posso creare la cartella di Back-Up in:%1").arg(main));
         return false;

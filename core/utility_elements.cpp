@@ -14,10 +14,8 @@ bool utility::checkTerminatorSeg(MarkerType kind)
     case croce:
     case freccie:
     case frecciepiene:
-    case trattino:
-        return true;
-    default:
-        return false;
+    case trattino: return true;
+    default: return false;
     }
 }
 

@@ -23,8 +23,7 @@ inline int signOf(double v)
 
 // --- Points and directions -------------------------------------------------
 
-void utility::PtPolareRadDbl(QPointF origin, const double& distance, const double& angle,
-                             QPointF& out)
+void utility::PtPolareRadDbl(QPointF origin, const double& distance, const double& angle, QPointF& out)
 {
     out = QPointF(origin.x() + distance * std::cos(angle), origin.y() + distance * std::sin(angle));
 }
@@ -233,8 +232,8 @@ bool utility::isPointOnCircumference(const QPointF& centre, double radius, const
     return lo * lo <= d2 && d2 <= hi * hi;
 }
 
-QPointF utility::closestCircleSegmentIntersection(const QPointF& centre, double radius,
-                                                  const QPointF& start, const QPointF& end)
+QPointF utility::closestCircleSegmentIntersection(const QPointF& centre, double radius, const QPointF& start,
+                                                  const QPointF& end)
 {
     const QPointF d = end - start;
     const QPointF f = start - centre;
@@ -273,17 +272,17 @@ void utility::scaleTrasformazione(QTransform transform, double& scaleX, double& 
 
 bool utility::transformHasNaN(const QTransform& t)
 {
-    return std::isnan(t.m11()) || std::isnan(t.m12()) || std::isnan(t.m13())
-        || std::isnan(t.m21()) || std::isnan(t.m22()) || std::isnan(t.m23())
-        || std::isnan(t.m31()) || std::isnan(t.m32()) || std::isnan(t.m33());
+    return std::isnan(t.m11()) || std::isnan(t.m12()) || std::isnan(t.m13()) || std::isnan(t.m21())
+           || std::isnan(t.m22()) || std::isnan(t.m23()) || std::isnan(t.m31()) || std::isnan(t.m32())
+           || std::isnan(t.m33());
 }
 
 QTransform utility::sanitizeTransform(const QTransform& t)
 {
     auto clean = [](double v, double fallback) { return std::isnan(v) ? fallback : v; };
-    return QTransform(clean(t.m11(), 1), clean(t.m12(), 0), clean(t.m13(), 0),
-                      clean(t.m21(), 0), clean(t.m22(), 1), clean(t.m23(), 0),
-                      clean(t.m31(), 0), clean(t.m32(), 0), clean(t.m33(), 1));
+    return QTransform(clean(t.m11(), 1), clean(t.m12(), 0), clean(t.m13(), 0), clean(t.m21(), 0),
+                      clean(t.m22(), 1), clean(t.m23(), 0), clean(t.m31(), 0), clean(t.m32(), 0),
+                      clean(t.m33(), 1));
 }
 
 // --- 3D boxes ---------------------------------------------------------------

@@ -65,7 +65,8 @@ void utility::Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacin
                 pen.setDashOffset(dash - (f - std::floor(f)) * dash);
                 painter.setPen(pen);
             }
-            painter.drawLine(QPointF(x1 * c - y * s, x1 * s + y * c), QPointF(x2 * c - y * s, x2 * s + y * c));
+            painter.drawLine(QPointF(x1 * c - y * s, x1 * s + y * c),
+                             QPointF(x2 * c - y * s, x2 * s + y * c));
             ++lines;
         }
     }

@@ -176,7 +176,7 @@ void BaricentroSegDbl(const QLineF& L, QPointF& M)
 bool PtInternoSegDbl(const QPointF& P, const QLineF& L)
 {
     return std::min(L.x1(), L.x2()) - kEps6 < P.x() && P.x() < std::max(L.x1(), L.x2()) + kEps6
-        && std::min(L.y1(), L.y2()) - kEps6 < P.y() && P.y() < std::max(L.y1(), L.y2()) + kEps6;
+           && std::min(L.y1(), L.y2()) - kEps6 < P.y() && P.y() < std::max(L.y1(), L.y2()) + kEps6;
 }
 
 bool PtEsternoSegDbl(const QPointF& P, const QLineF& L)
@@ -365,8 +365,8 @@ namespace {
 
 // Solves |P1 + t d - C|^2 = r^2. Answers the number of parameters found
 // (0, 1 for a tangent, 2), in the order the callers rely on.
-int circleParameters(double cx, double cy, double r, const QPointF& P1, const QPointF& P2,
-                     double& t1, double& t2)
+int circleParameters(double cx, double cy, double r, const QPointF& P1, const QPointF& P2, double& t1,
+                     double& t2)
 {
     const double dx = P2.x() - P1.x();
     const double dy = P2.y() - P1.y();
@@ -396,8 +396,8 @@ inline QPointF along(const QPointF& P1, const QPointF& P2, double t)
 
 } // namespace
 
-bool FindLineCircleIntersections(double cx, double cy, double r, const QPointF& P1,
-                                 const QPointF& P2, QPointF& o1, QPointF& o2)
+bool FindLineCircleIntersections(double cx, double cy, double r, const QPointF& P1, const QPointF& P2,
+                                 QPointF& o1, QPointF& o2)
 {
     double t1 = 0, t2 = 0;
     if (circleParameters(cx, cy, r, P1, P2, t1, t2) == 0)
@@ -407,8 +407,8 @@ bool FindLineCircleIntersections(double cx, double cy, double r, const QPointF& 
     return true;
 }
 
-QList<QPointF> FindSegmentCircleIntersections(double cx, double cy, double r,
-                                              const QPointF& P1, const QPointF& P2)
+QList<QPointF> FindSegmentCircleIntersections(double cx, double cy, double r, const QPointF& P1,
+                                              const QPointF& P2)
 {
     QList<QPointF> out;
     double t1 = 0, t2 = 0;
@@ -428,8 +428,7 @@ void RettaPerpendicolareDbl(const QPointF& P, const QLineF& L, QLineF& out)
     out = QLineF(P, QPointF(P.x() + 1e5 * std::cos(a), P.y() + 1e5 * std::sin(a)));
 }
 
-void RettaParallelaDbl(const QPointF& A, const QPointF& B, const double& dist,
-                       QPointF& o1, QPointF& o2)
+void RettaParallelaDbl(const QPointF& A, const QPointF& B, const double& dist, QPointF& o1, QPointF& o2)
 {
     if (std::fabs(B.x() - A.x()) > kEps7) {
         const QPointF offset = dist * normalThroughSlope(A, B);

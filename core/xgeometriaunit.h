@@ -88,18 +88,17 @@ bool IntersezioneRettaDbl(const QLineF& L1, const QLineF& L2, QPointF& P);
 // False, P untouched, when the lines are within tolDeg of parallel.
 bool IntersezioneDblTol(const QLineF& L1, const QLineF& L2, QPointF& P, double tolDeg);
 bool IntersezioneRettaDblTol(const QLineF& L1, const QLineF& L2, QPointF& P, double tolDeg);
-bool FindLineCircleIntersections(double cx, double cy, double r, const QPointF& P1,
-                                 const QPointF& P2, QPointF& o1, QPointF& o2);
-QList<QPointF> FindSegmentCircleIntersections(double cx, double cy, double r,
-                                              const QPointF& P1, const QPointF& P2);
+bool FindLineCircleIntersections(double cx, double cy, double r, const QPointF& P1, const QPointF& P2,
+                                 QPointF& o1, QPointF& o2);
+QList<QPointF> FindSegmentCircleIntersections(double cx, double cy, double r, const QPointF& P1,
+                                              const QPointF& P2);
 
 // --- Constructions ----------------------------------------------------------
 
 // A 1 km segment from P, square to L (direction + pi/2).
 void RettaPerpendicolareDbl(const QPointF& P, const QLineF& L, QLineF& out);
 // A positive dist puts the parallel on the side where Destra holds.
-void RettaParallelaDbl(const QPointF& A, const QPointF& B, const double& dist,
-                       QPointF& o1, QPointF& o2);
+void RettaParallelaDbl(const QPointF& A, const QPointF& B, const double& dist, QPointF& o1, QPointF& o2);
 // The two faces of an axis: E2 along it on the Destra side, E1 back on the other.
 void BordiParalleliDbl(const QLineF& L, const double& width, QLineF& E1, QLineF& E2);
 // Mode 0 shifts to the Destra side, mode 2 to the other and reverses the

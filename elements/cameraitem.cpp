@@ -151,8 +151,7 @@ cameraHandle* cameraItem::getHandleCamera() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<cameraHandle*>(child)
-            && static_cast<cameraHandle*>(child)->index() == 0)
+        if (qgraphicsitem_cast<cameraHandle*>(child) && static_cast<cameraHandle*>(child)->index() == 0)
             return static_cast<cameraHandle*>(child);
     }
     return nullptr;
@@ -162,8 +161,7 @@ cameraHandle* cameraItem::getHandlePointOfView() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<cameraHandle*>(child)
-            && static_cast<cameraHandle*>(child)->index() == 1)
+        if (qgraphicsitem_cast<cameraHandle*>(child) && static_cast<cameraHandle*>(child)->index() == 1)
             return static_cast<cameraHandle*>(child);
     }
     return nullptr;
@@ -348,4 +346,3 @@ QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value
         win->aggiornaSubito3D = true;
     return CTipoSegRec::itemChange(change, value);
 }
-

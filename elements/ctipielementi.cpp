@@ -1,6 +1,5 @@
 #include "elements/ctipielementi.h"
 
-
 #include <cmath>
 
 #include <QDebug>
@@ -211,8 +210,8 @@ CTipiElementi* CTipiElementi::newclone()
 
 void CTipiElementi::serialize(QDataStream& out)
 {
-    out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione)
-        << m_classeIFC << m_codice << m_visibileSoloInStampa;
+    out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione) << m_classeIFC << m_codice
+        << m_visibileSoloInStampa;
 
     // The second lists carry the locked flag and nothing else.
     m_listaRealBase.clear();
@@ -235,13 +234,14 @@ void CTipiElementi::deserialize(QDataStream& in)
     m_insieme = insieme;
     // A kind this program does not know counts as none.
     m_tipoDiComputazione = computazione >= kNiente && computazione < kNumTipiComputazione
-        ? TipoComputazione(computazione)
-        : kNiente;
+                               ? TipoComputazione(computazione)
+                               : kNiente;
 
     // The lists' counts come from the file: checked against the bytes left.
     if (seriesBeingRead() > 120) {
         if (!StreamIO::readVector(in, m_listaRealBase, 8) || !StreamIO::readVector(in, m_listaIntBase, 4)
-            || !StreamIO::readVector(in, m_listaBoolBase, 1) || !StreamIO::readVector(in, m_listaStringBase, 4))
+            || !StreamIO::readVector(in, m_listaBoolBase, 1)
+            || !StreamIO::readVector(in, m_listaStringBase, 4))
             return;
         if (!m_listaBoolBase.isEmpty())
             m_bloccato = m_listaBoolBase.at(0);
@@ -470,8 +470,7 @@ void CTipiElementi::updateScaleChanged()
     if (!item || !node)
         return;
     const QTransform t = item->transform();
-    node->setScale(Ogre::Real(std::hypot(t.m11(), t.m12())), 1,
-                   Ogre::Real(std::hypot(t.m21(), t.m22())));
+    node->setScale(Ogre::Real(std::hypot(t.m11(), t.m12())), 1, Ogre::Real(std::hypot(t.m21(), t.m22())));
 }
 
 QList<CTipiElementi*> CTipiElementi::listItem()
@@ -485,16 +484,14 @@ void CTipiElementi::applicaMeteriali() {}
 void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
 {
     QGraphicsItem* item = graphicsItem();
-    const bool inObject = item && item->parentItem()
-        && qgraphicsitem_cast<CTipoObjRec*>(item->parentItem());
+    const bool inObject = item && item->parentItem() && qgraphicsitem_cast<CTipoObjRec*>(item->parentItem());
     Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
     if (inObject || !m_ogre3DModel || !entity) {
         update3D();
         return;
     }
     const QString name = material ? material->nomeMateriale : QStringLiteral("neutral");
-    entity->setMaterialName(name.toStdString(),
-                            Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    entity->setMaterialName(name.toStdString(), Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
 }
 
 QPointF CTipiElementi::baricentro()
@@ -670,7 +667,7 @@ bool CTipiElementi::isGraphicsElement() const
     if (ElementKinds::hasTrait(item, ElementKinds::Drawing))
         return true;
     return ElementKinds::hasTrait(item, ElementKinds::LabelOfOwner)
-        && ElementKinds::hasTrait(item->parentItem(), ElementKinds::EditableLabels);
+           && ElementKinds::hasTrait(item->parentItem(), ElementKinds::EditableLabels);
 }
 
 QPen CTipiElementi::penSpessoreStampa(QPen pen, int index) const

@@ -23,7 +23,10 @@ class QGraphicsItem;
 class RectHandle;
 class Scene;
 
-namespace Ogre { class MovableObject; class SceneNode; }
+namespace Ogre {
+class MovableObject;
+class SceneNode;
+} // namespace Ogre
 
 // The common part of every drawing element. Each element class derives from
 // one graphics item class and from this one; the two parts have different

@@ -101,8 +101,8 @@ CTipoAperturaRec::CTipoAperturaRec(QGraphicsItem* parent, MainWindow* owner)
     setToolTip(tr("Apertura"));
 }
 
-CTipoAperturaRec::CTipoAperturaRec(double dist, double larghezza, const CTipoAperturaRec* tpl, MainWindow* owner,
-                                   QGraphicsItem* parent)
+CTipoAperturaRec::CTipoAperturaRec(double dist, double larghezza, const CTipoAperturaRec* tpl,
+                                   MainWindow* owner, QGraphicsItem* parent)
     : CTipoAperturaRec(parent, owner)
 {
     if (tpl) {
@@ -278,15 +278,12 @@ QPainterPath CTipoAperturaRec::shape() const
     const double spess = wall->spessP(0);
     double extra = 0;
     switch (m_tipoPF) {
-    case kPFMazzRette:
-        extra = m_dimAutoPF ? 16 : m_dimMazzPF[0] + m_dimMazzPF[1];
-        break;
+    case kPFMazzRette: extra = m_dimAutoPF ? 16 : m_dimMazzPF[0] + m_dimMazzPF[1]; break;
     case kPFMazzObliq:
     case kPFNicchiaObliq:
         extra = m_dimAutoPF ? spess + 16 : m_dimMazzPF[0] + m_dimMazzPF[1] + m_ampMazzPF[0] + m_ampMazzPF[1];
         break;
-    default:
-        break;
+    default: break;
     }
     QLineF l = line();
     if (extra != 0 && l.length() > 0) {
@@ -457,7 +454,7 @@ void CTipoAperturaRec::modificaMateriali(int index)
     if (!win || index < 0 || index >= win->materiale.size())
         return;
     // The material goes to the frame; the glass keeps its own.
-    win->pushUndoCommand(new ChangeMaterialAperturaCommand({ this }, 0, win->materiale.at(index), win));
+    win->pushUndoCommand(new ChangeMaterialAperturaCommand({this}, 0, win->materiale.at(index), win));
 }
 
 // --- record ---
@@ -480,8 +477,8 @@ void CTipoAperturaRec::serialize(QDataStream& out)
     out << line() << pen() << pos() << transform();
     out << m_portaSI << m_distExtr1 << m_distAbsExtr1 << m_larghezza << m_soglia << m_altezza << m_spessDavPF
         << m_ampMazzPF[0] << m_ampMazzPF[1] << m_dimMazzPF[0] << m_dimMazzPF[1] << m_valPF << m_dimAutoPF
-        << qint32(m_tipoPF) << qint32(m_formaPF) << m_biPF << m_hlVisibPF << m_dsVisibPF << qint32(m_tipoVisibilita)
-        << double(zValue());
+        << qint32(m_tipoPF) << qint32(m_formaPF) << m_biPF << m_hlVisibPF << m_dsVisibPF
+        << qint32(m_tipoVisibilita) << double(zValue());
     out << indiceMateriale(m_matInterno, win) << indiceMateriale(m_matEsterno, win);
 
     listaReal.clear();

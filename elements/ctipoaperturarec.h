@@ -25,11 +25,21 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_OPENING };
     // Plan types (the panel shows code - 1).
     enum TipoPianta {
-        kPFnoMazzette = 1, kPFMazzRette, kPFMazzObliq, kPFNicchiaRetta, kPFNicchiaObliq, kPFInvisibile
+        kPFnoMazzette = 1,
+        kPFMazzRette,
+        kPFMazzObliq,
+        kPFNicchiaRetta,
+        kPFNicchiaObliq,
+        kPFInvisibile
     };
     // Head shapes of the 3D model.
     enum FormaTesta {
-        kPFnormale = 0, kPFarcoSemicircolare, kPFcentroRibassato, kPFarcoRibassato, kPFcircolare, kPFovale,
+        kPFnormale = 0,
+        kPFarcoSemicircolare,
+        kPFcentroRibassato,
+        kPFarcoRibassato,
+        kPFcircolare,
+        kPFovale,
         kPFNumTipiForma
     };
 
@@ -134,7 +144,10 @@ public:
     int getTipoVisibilita() const { return m_tipoVisibilita; }
     void setTipoVisibilita(int v) { m_tipoVisibilita = v; }
     // Slot 0 the frame, 1 the glass or panel.
-    CTipoMateriale* getMateriale(int slot) const { return slot == 0 ? m_matInterno : slot == 1 ? m_matEsterno : nullptr; }
+    CTipoMateriale* getMateriale(int slot) const
+    {
+        return slot == 0 ? m_matInterno : slot == 1 ? m_matEsterno : nullptr;
+    }
     CTipoMateriale* getMatInterno() const { return m_matInterno; }
     CTipoMateriale* getMatEsterno() const { return m_matEsterno; }
     // The frame's material also reaches the frame's object.
@@ -165,8 +178,8 @@ private:
     double m_altezzaFinestra = 145;
     double m_altezzaPorta = 200;
     double m_spessDavPF = 16;
-    double m_ampMazzPF[2] = { 8, 8 };
-    double m_dimMazzPF[2] = { 8, 8 };
+    double m_ampMazzPF[2] = {8, 8};
+    double m_dimMazzPF[2] = {8, 8};
     double m_valPF = 50;
     bool m_dimAutoPF = true;
     int m_tipoPF = kPFnoMazzette;
@@ -179,5 +192,5 @@ private:
     int m_tipoVisibilita = 0;
     CTipoInfissoRec* m_infisso = nullptr;
     int m_spessore = 1;
-    LabelGraphics* m_etichette[4] = { nullptr, nullptr, nullptr, nullptr };
+    LabelGraphics* m_etichette[4] = {nullptr, nullptr, nullptr, nullptr};
 };

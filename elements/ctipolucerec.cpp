@@ -236,8 +236,8 @@ void CTipoLuceRec::deserialize(QDataStream& in)
         return;
     m_lightColor = colour;
     in >> m_intensity >> m_accesa >> m_pos3D >> m_constantAttenuation >> m_linearAttenuation
-        >> m_quadraticAttenuation >> m_direction >> m_angolo >> m_z >> m_angoloVerticale >> m_angoloOrizzontale
-        >> kind;
+        >> m_quadraticAttenuation >> m_direction >> m_angolo >> m_z >> m_angoloVerticale
+        >> m_angoloOrizzontale >> kind;
     m_lightType = (kind >= kPointLight && kind <= kSpotLight) ? TipoLuce(kind) : kDirectionLight;
     in >> rot;
     setRotation(rot);
@@ -350,4 +350,3 @@ void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     RectHandle::mousePressEvent(event);
 }
-

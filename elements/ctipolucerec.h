@@ -5,7 +5,9 @@
 
 #include "elements/recthandle.h"
 
-namespace Ogre { class Light; }
+namespace Ogre {
+class Light;
+}
 
 // A light source on the plan: point, directional (the sun) or spot. In plan
 // it is a symbol of constant screen size; the 3D view makes a light of it.

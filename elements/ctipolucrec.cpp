@@ -114,7 +114,6 @@ QGraphicsItem* CTipoLucRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
     return sheet;
 }
 
-
 void CTipoLucRec::writeHeadStart(QDataStream& out)
 {
     out << rect() << pos() << pen() << brush().texture() << brush().color() << transform()
@@ -376,8 +375,8 @@ void CTipoLucRec::setItemAcceptMouse(QList<QGraphicsItem*> items, bool on)
 {
     const Qt::MouseButtons buttons = on ? Qt::AllButtons : Qt::NoButton;
     for (QGraphicsItem* item : items) {
-        CTipiElementi* element = item->type() >= QGraphicsItem::UserType ? dynamic_cast<CTipiElementi*>(item)
-                                                                         : nullptr;
+        CTipiElementi* element =
+            item->type() >= QGraphicsItem::UserType ? dynamic_cast<CTipiElementi*>(item) : nullptr;
         // A locked element, and what hangs from it, stays where it is.
         bool locked = element && element->bloccato();
         for (QGraphicsItem* up = item->parentItem(); !locked && up && up != this; up = up->parentItem()) {

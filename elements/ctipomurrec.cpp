@@ -476,7 +476,9 @@ QRectF CTipoMurRec::boundingRect() const
         return m_bounds = QRectF();
     QRectF r;
     if (m_spessP[0] < kThinWall && !image)
-        r = QRectF(line().p1(), line().p2()).normalized().adjusted(-kThinBand, -kThinBand, kThinBand, kThinBand);
+        r = QRectF(line().p1(), line().p2())
+                .normalized()
+                .adjusted(-kThinBand, -kThinBand, kThinBand, kThinBand);
     else
         r = outline.boundingRect();
     if (r.width() < 1 || r.height() < 1) {
@@ -496,7 +498,7 @@ QRectF CTipoMurRec::boundingRect3D() const
     const QRectF r = outline.boundingRect();
     if (isTracing())
         return r | squareAround(m_lines[kRight].center(), m_epsAgg[0])
-            | squareAround(m_lines[kLeft].center(), m_epsAgg[1]);
+               | squareAround(m_lines[kLeft].center(), m_epsAgg[1]);
     return r.adjusted(-3, -3, 3, 3);
 }
 
@@ -561,7 +563,8 @@ void CTipoMurRec::CalcolaOffsetEstremi()
     const qreal len = line().length();
     // Projections measured from the first end, wherever the item origin is.
     m_offsetEstremi[0] = std::max(dot(m_lines[kBack].p1() - p1, u), dot(m_lines[kFront].p2() - p1, u));
-    m_offsetEstremi[1] = std::max(len - dot(m_lines[kBack].p2() - p1, u), len - dot(m_lines[kFront].p1() - p1, u));
+    m_offsetEstremi[1] =
+        std::max(len - dot(m_lines[kBack].p2() - p1, u), len - dot(m_lines[kFront].p1() - p1, u));
 }
 
 // --- placing ---
@@ -644,8 +647,8 @@ void CTipoMurRec::addHandles()
 
 void CTipoMurRec::updateHandles()
 {
-    const QPointF places[6] = { line().p1(), line().p2(), m_lines[kFront].p1(),
-                                m_lines[kRight].p1(), m_lines[kBack].p1(), m_lines[kLeft].p1() };
+    const QPointF places[6] = {line().p1(),          line().p2(),         m_lines[kFront].p1(),
+                               m_lines[kRight].p1(), m_lines[kBack].p1(), m_lines[kLeft].p1()};
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (!qgraphicsitem_cast<RectHandle*>(child))
@@ -768,9 +771,9 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
         }
         if (found)
             return true;
-        const QPointF corners[4] = { getFrontSceneExt(1), getFrontSceneExt(0), getBackSceneExt(0),
-                                     getBackSceneExt(1) };
-        const TipoSelezione kinds[4] = { kEstremo1, kEstremo2, kEstremo1, kEstremo2 };
+        const QPointF corners[4] = {getFrontSceneExt(1), getFrontSceneExt(0), getBackSceneExt(0),
+                                    getBackSceneExt(1)};
+        const TipoSelezione kinds[4] = {kEstremo1, kEstremo2, kEstremo1, kEstremo2};
         for (int i = 0; i < 4; ++i) {
             if (nearBox(corners[i], point, tol)) {
                 point = corners[i];
@@ -886,8 +889,8 @@ bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& poi
 QList<QLineFEx> CTipoMurRec::convertToLines()
 {
     QList<QLineFEx> out;
-    const bool shown[4] = { m_visFront, m_visRight, m_visBack, m_visLeft };
-    const int order[4] = { kFront, kBack, kRight, kLeft };
+    const bool shown[4] = {m_visFront, m_visRight, m_visBack, m_visLeft};
+    const int order[4] = {kFront, kBack, kRight, kLeft};
     QColor c = pen().color();
     c.setAlpha(255);
     for (int which : order) {
@@ -919,8 +922,8 @@ void CTipoMurRec::serialize(QDataStream& out)
 {
     MainWindow* win = myDocument();
     const bool piece = win && win->salvaApriOggetto;
-    out << line() << pen() << pos() << transform() << m_spessP[0] << m_spessP[1] << m_altezP[0]
-        << m_altezP[1] << m_quotaP[0] << m_quotaP[1];
+    out << line() << pen() << pos() << transform() << m_spessP[0] << m_spessP[1] << m_altezP[0] << m_altezP[1]
+        << m_quotaP[0] << m_quotaP[1];
     for (CTipoMateriale* material : m_muroMat) {
         int index = 0;
         if (win && material)
@@ -967,7 +970,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     // A damaged record returns early; the flag comes back all the same.
-    const auto restoreFlag = qScopeGuard([this, sends] { setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends); });
+    const auto restoreFlag =
+        qScopeGuard([this, sends] { setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends); });
 
     QLineF axis;
     QPen p;
@@ -976,8 +980,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     in >> axis;
     if (!StreamIO::readPen(in, p))
         return;
-    in >> position >> t >> m_spessP[0] >> m_spessP[1] >> m_altezP[0] >> m_altezP[1]
-        >> m_quotaP[0] >> m_quotaP[1];
+    in >> position >> t >> m_spessP[0] >> m_spessP[1] >> m_altezP[0] >> m_altezP[1] >> m_quotaP[0]
+        >> m_quotaP[1];
     prepareGeometryChange();
     m_boundsDirty = true;
     p.setCosmetic(true);
@@ -997,7 +1001,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
             if (index >= 0 && index < win->indiceMateriali.size())
                 m_muroMat[slot] = win->materiale.value(win->indiceMateriali.at(index), nullptr);
         } else {
-            m_muroMat[slot] = (index >= 0 && index < win->materiale.size()) ? win->materiale.at(index) : nullptr;
+            m_muroMat[slot] =
+                (index >= 0 && index < win->materiale.size()) ? win->materiale.at(index) : nullptr;
         }
     }
     in >> m_auxLine >> m_epsAgg[0] >> m_epsAgg[1] >> m_distMaxInters[0] >> m_distMaxInters[1];

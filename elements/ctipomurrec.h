@@ -247,8 +247,8 @@ public:
     // One wall with an end at the junction being worked.
     struct FusionWall
     {
-        CTipoMurRec* muro = nullptr;  // as found: hidden and deleted by the fusion
-        CTipoMurRec* copia = nullptr; // the working copy that replaces it
+        CTipoMurRec* muro = nullptr;   // as found: hidden and deleted by the fusion
+        CTipoMurRec* copia = nullptr;  // the working copy that replaces it
         bool suSecondoEstremo = false; // touches the junction with P2
         double angolo = 0;             // direction seen from the junction, degrees
         bool aggiunta = false;         // the copy's add command is pushed
@@ -315,7 +315,7 @@ public:
 
     // Per end: attach that end to another wall's axis at the scene point
     // when the drawing or the grip drag ends.
-    bool m_agganciaAsse[2] = { false, false };
+    bool m_agganciaAsse[2] = {false, false};
     QPointF m_ptAggancia[2];
     // From a press on the wall to its release: its moves drag the press
     // group along.
@@ -357,11 +357,11 @@ private:
     mutable qreal m_boundsPen = -1;
     mutable bool m_boundsImage = false;
     mutable bool m_boundsDirty = true;
-    double m_spessP[2] = { 15, 15 };
-    double m_altezP[2] = { 290, 290 };
-    double m_quotaP[2] = { 0, 0 };
-    double m_epsAgg[2] = { 35, 35 };
-    double m_distMaxInters[2] = { 60, 60 };
+    double m_spessP[2] = {15, 15};
+    double m_altezP[2] = {290, 290};
+    double m_quotaP[2] = {0, 0};
+    double m_epsAgg[2] = {35, 35};
+    double m_distMaxInters[2] = {60, 60};
     bool m_visFront = true;
     bool m_visBack = true;
     bool m_visRight = true;
@@ -369,7 +369,7 @@ private:
     bool m_visUp = true;
     bool m_visDown = true;
     bool m_alto = true;
-    CTipoMateriale* m_muroMat[5] = { nullptr, nullptr, nullptr, nullptr, nullptr };
+    CTipoMateriale* m_muroMat[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     CTipoStratigrafia* m_stratigrafia = nullptr;
     int m_inizioStratigrafia = 0;
     CTipoFill* m_fill = nullptr;
@@ -380,7 +380,7 @@ private:
     double m_angle0 = 0;
     QLineF m_auxLine;
     double m_angolo3D = 0;
-    double m_offsetEstremi[2] = { 0, 0 };
+    double m_offsetEstremi[2] = {0, 0};
     QList<CTipoSolSpezRec*> m_polSolai;
     bool m_itemChangeSelection = true;
     LabelGraphics* m_label = nullptr;

@@ -25,8 +25,10 @@ void CTipoMurRec::aggiustaLineaPerp(int k, QPointF& p)
     const bool frontCorner = k == 0 || k == 1;
     // A corner dragged past the opposite face would turn the wall inside out.
     if (frontCorner ? Destra(scenePoint, getBackScene()) : Destra(scenePoint, getFrontScene())) {
-        p = k == 0 ? m_lines[kFront].p1() : k == 1 ? m_lines[kFront].p2()
-            : k == 2 ? m_lines[kBack].p1() : m_lines[kBack].p2();
+        p = k == 0   ? m_lines[kFront].p1()
+            : k == 1 ? m_lines[kFront].p2()
+            : k == 2 ? m_lines[kBack].p1()
+                     : m_lines[kBack].p2();
         return;
     }
     const double oldLength = line().length();
@@ -153,7 +155,8 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (!selecting)
             alzaPerSelezione(false);
         if (selecting
-            && ((s && s->sceneMode == kZoomWindow) || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))
+            && ((s && s->sceneMode == kZoomWindow)
+                || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))
                 || !win->currentStateId(this)))
             return QVariant(false);
         if (s)

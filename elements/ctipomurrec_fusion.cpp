@@ -195,7 +195,8 @@ void riportaApertura(CTipoMurRec* w, CTipoAperturaRec* o, double start)
 
 // The openings of a wall joined into j, beyond offset cm of j's axis; a
 // wall that runs against j has them measured from its other end.
-void riportaAperture(CTipoMurRec* j, CTipoMurRec* from, const QVector<CTipoAperturaRec*>& openings, double offset)
+void riportaAperture(CTipoMurRec* j, CTipoMurRec* from, const QVector<CTipoAperturaRec*>& openings,
+                     double offset)
 {
     const QLineF axis = from->getAxeScene();
     const QLineF joined = j->getAxeScene();
@@ -238,11 +239,12 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
     // Each face of cur against each face of w; a meeting point counts when
     // it lies on w's face, and is good when the way to it from the face's
     // far corner does not cross w's other face.
-    const QLineF faces[2] = { cur->getFrontScene(), cur->getBackScene() };
-    const QPointF far[2] = { end == 0 ? faces[0].p1() : faces[0].p2(), end == 0 ? faces[1].p2() : faces[1].p1() };
-    const QLineF wFaces[2] = { w->getFrontScene(), w->getBackScene() };
+    const QLineF faces[2] = {cur->getFrontScene(), cur->getBackScene()};
+    const QPointF far[2] = {end == 0 ? faces[0].p1() : faces[0].p2(),
+                            end == 0 ? faces[1].p2() : faces[1].p1()};
+    const QLineF wFaces[2] = {w->getFrontScene(), w->getBackScene()};
     QPointF meet[2][2];
-    bool good[2][2] = { { false, false }, { false, false } };
+    bool good[2][2] = {{false, false}, {false, false}};
     for (int fi = 0; fi < 2; ++fi) {
         for (int gi = 0; gi < 2; ++gi) {
             QPointF p;
@@ -395,9 +397,9 @@ QList<QGraphicsItem*> CTipoMurRec::listaFusione(CTipoMurRec* wall)
         return out;
     const QGraphicsItem* parent = wall->parentItem();
     auto local = [parent](QPointF p) { return parent ? parent->mapFromScene(p) : p; };
-    const QList<CTipoMurRec*> near
-        = FloorWalls::vicini(parent, { qMakePair(local(wall->getP1Scene()), wall->getEpsAgg(0)),
-                                       qMakePair(local(wall->getP2Scene()), wall->getEpsAgg(1)) });
+    const QList<CTipoMurRec*> near =
+        FloorWalls::vicini(parent, {qMakePair(local(wall->getP1Scene()), wall->getEpsAgg(0)),
+                                    qMakePair(local(wall->getP2Scene()), wall->getEpsAgg(1))});
     for (CTipoMurRec* w : near)
         out.append(w);
     if (!near.contains(wall))
@@ -484,13 +486,13 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
 
     QList<int> ends;
     if (estremo == -1)
-        ends = { 0, 1 };
+        ends = {0, 1};
     else if (estremo == 0 || estremo == 1)
-        ends = { estremo };
+        ends = {estremo};
 
     bool result = false;
     bool corners = true;
-    const QPointF muroEnds[2] = { muro->getP1Scene(), muro->getP2Scene() };
+    const QPointF muroEnds[2] = {muro->getP1Scene(), muro->getP2Scene()};
     // The wall that stands for muro: after each end its working copy, or
     // the wall a collinear join made of it.
     CTipoMurRec* cur = muro;
@@ -526,7 +528,8 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 const double d = distance(e, vEnd);
                 // This end's own tolerance says whether it joins at all.
                 if (!(d < eps) || !(cur->getEpsAgg(ce) > 0) || !(v->getEpsAgg(j) > 0)
-                    || !(distance(v->getSceneExt(1 - j), e) > d) || !(distance(cur->getSceneExt(1 - ce), vEnd) > d))
+                    || !(distance(v->getSceneExt(1 - j), e) > d)
+                    || !(distance(cur->getSceneExt(1 - ce), vEnd) > d))
                     continue;
                 if (entries.size() > kMaxMuriCoincidenti) {
                     utility::alertMessage(tr("E' stato raggiunto il numero max di muri coincidenti"));
@@ -696,9 +699,10 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
             const QRectF box = QPolygonF(junction.toVector()).boundingRect();
             QPointF centre = box.center();
             if (junction.size() == 3 && n == 3) {
-                const int pairs[3][2] = { { 0, 1 }, { 1, 2 }, { 2, 0 } };
+                const int pairs[3][2] = {{0, 1}, {1, 2}, {2, 0}};
                 for (const auto& pair : pairs) {
-                    if (!Coassiale(entries[pair[0]].copia->getAxeScene(), entries[pair[1]].copia->getAxeScene(), 5))
+                    if (!Coassiale(entries[pair[0]].copia->getAxeScene(),
+                                   entries[pair[1]].copia->getAxeScene(), 5))
                         continue;
                     CTipoMurRec* stem = entries[3 - pair[0] - pair[1]].copia;
                     const QPointF atP2 = (stem->getFrontSceneExt(0) + stem->getBackSceneExt(1)) / 2;
@@ -873,7 +877,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
 
 void CTipoMurRec::CancellaMuro(short estremo)
 {
-    const QPointF ends[2] = { getP1Scene(), getP2Scene() };
+    const QPointF ends[2] = {getP1Scene(), getP2Scene()};
     MainWindow* win = myDocument();
     // The neighbours are the walls of this wall's own floor.
     const QGraphicsItem* floor = parentItem();

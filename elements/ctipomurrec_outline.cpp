@@ -85,15 +85,16 @@ Cut makeCut(const CTipoMurRec* wall, const CTipoAperturaRec* o, bool start, doub
         // The void's faces for a straight cut are the face points at t.
         c.W = bi ? c.back : c.front;
         c.P = bi ? c.front : c.back;
-        c.profile = { c.front, c.back };
+        c.profile = {c.front, c.back};
         return c;
     }
     c.front = bi ? c.P : c.W;
     c.back = bi ? c.W : c.P;
     if (hasJambs(kind))
-        c.profile = bi ? QVector<QPointF>{ c.P, c.R, c.S, c.W } : QVector<QPointF>{ c.W, c.S, c.R, c.P };
+        c.profile = bi ? QVector<QPointF>{c.P, c.R, c.S, c.W} : QVector<QPointF>{c.W, c.S, c.R, c.P};
     else
-        c.profile = bi ? QVector<QPointF>{ c.Pmid, c.Rmid, c.R, c.W } : QVector<QPointF>{ c.W, c.R, c.Rmid, c.Pmid };
+        c.profile =
+            bi ? QVector<QPointF>{c.Pmid, c.Rmid, c.R, c.W} : QVector<QPointF>{c.W, c.R, c.Rmid, c.Pmid};
     return c;
 }
 
@@ -207,8 +208,8 @@ QPainterPath CTipoMurRec::getListDrawPolygon(QVector<QLineF>& frontStretches, QV
                 piece << first.P;
             addPiece(piece);
         } else {
-            const QPointF mf = (getEdgeOrtFront(previousEnd + previous.widening)
-                                + getEdgeOrtFront(s - first.widening)) / 2;
+            const QPointF mf =
+                (getEdgeOrtFront(previousEnd + previous.widening) + getEdgeOrtFront(s - first.widening)) / 2;
             const QPointF mb = (getEdgeOrtBack(previousEnd) + getEdgeOrtBack(s)) / 2;
             QPolygonF before(previous.profile);
             before << mb << mf;
@@ -234,7 +235,7 @@ QPainterPath CTipoMurRec::getListDrawPolygon(QVector<QLineF>& frontStretches, QV
         addRecords(records, o, last, false, visible);
 
         QPointF x[2], y[2];
-        const Cut* cuts[2] = { &first, &last };
+        const Cut* cuts[2] = {&first, &last};
         for (int k = 0; k < 2; ++k) {
             const Cut& c = *cuts[k];
             if (hasJambs(o->getTipoPF())) {
@@ -248,7 +249,7 @@ QPainterPath CTipoMurRec::getListDrawPolygon(QVector<QLineF>& frontStretches, QV
                 y[k] = c.M;
             }
         }
-        voids.append(QPolygonF({ first.W, x[0], y[0], first.P, last.P, y[1], x[1], last.W }));
+        voids.append(QPolygonF({first.W, x[0], y[0], first.P, last.P, y[1], x[1], last.W}));
 
         previous = last;
         previousEnd = e;

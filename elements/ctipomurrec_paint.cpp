@@ -87,7 +87,8 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             painter->setPen(p);
             TracciaCampDiagPolyScalabile(painter, area.toFillPolygons(QTransform()).toVector(), m_fill, win);
         } else {
-            painter->setBrush(createFillBrush(this, m_fill, m_coloreArea, win, painter->worldTransform().inverted()));
+            painter->setBrush(
+                createFillBrush(this, m_fill, m_coloreArea, win, painter->worldTransform().inverted()));
             painter->setPen(Qt::NoPen);
             painter->drawPath(area);
         }
@@ -146,11 +147,11 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         const QPointF secondCap = m_lines[kLeft].center();
         if (isTracing()) {
             painter->setBrush(Qt::NoBrush);
-            const QPointF centres[2] = { firstCap, secondCap };
+            const QPointF centres[2] = {firstCap, secondCap};
             for (int e = 0; e < 2; ++e) {
                 if (m_agganciaAsse[e])
-                    painter->setPen(QPen(QBrush(Qt::green, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap,
-                                         Qt::BevelJoin));
+                    painter->setPen(QPen(QBrush(Qt::green, Qt::SolidPattern), 2.0, Qt::SolidLine,
+                                         Qt::SquareCap, Qt::BevelJoin));
                 else
                     painter->setPen(QPen(QBrush(Qt::gray, Qt::SolidPattern), 0, Qt::SolidLine, Qt::SquareCap,
                                          Qt::BevelJoin));
@@ -164,7 +165,8 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         }
 
         if (isSelected()) {
-            painter->setBrush(QBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50), Qt::SolidPattern));
+            painter->setBrush(
+                QBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50), Qt::SolidPattern));
             QPen outline = wallPen;
             outline.setColor(Qt::red);
             outline.setStyle(Qt::DashLine);
@@ -231,8 +233,8 @@ void CTipoMurRec::paintStratigrafia(QPainter* painter, QPainterPath area)
             continue;
         const double t = stratum->spessoreStrato;
         const QRectF band(-100, y, W, t);
-        QPolygonF bandPolygon({ QPointF(-100, y), QPointF(-100 + W, y), QPointF(-100 + W, y + t),
-                                QPointF(-100, y + t) });
+        QPolygonF bandPolygon(
+            {QPointF(-100, y), QPointF(-100 + W, y), QPointF(-100 + W, y + t), QPointF(-100, y + t)});
         painter->setPen(Qt::NoPen);
         painter->fillRect(band, QBrush(stratum->coloreStrato, Qt::SolidPattern));
         if (CTipoFill* fill = stratum->fillStrato) {
@@ -248,7 +250,8 @@ void CTipoMurRec::paintStratigrafia(QPainter* painter, QPainterPath area)
                     p.setColor(family->colore);
                     double dash = 0;
                     const CTipoLinea* type = win->m_listTipoLinea.value(family->m_listTipoLinea, nullptr);
-                    QVector<qreal> pattern = type ? *const_cast<CTipoLinea*>(type)->dashPattern() : QVector<qreal>();
+                    QVector<qreal> pattern =
+                        type ? *const_cast<CTipoLinea*>(type)->dashPattern() : QVector<qreal>();
                     if (!pattern.isEmpty()) {
                         for (qreal& d : pattern) {
                             d *= dpc;
@@ -260,11 +263,12 @@ void CTipoMurRec::paintStratigrafia(QPainter* painter, QPainterPath area)
                         p.setStyle(Qt::SolidLine);
                     }
                     painter->setPen(p);
-                    utility::Hatch_Poligon(*painter, bandPolygon, family->passo * dpc, family->offSet * dpc, dash,
-                                           family->angolo * M_PI / 180);
+                    utility::Hatch_Poligon(*painter, bandPolygon, family->passo * dpc, family->offSet * dpc,
+                                           dash, family->angolo * M_PI / 180);
                 }
             } else {
-                painter->setBrush(createFillBrush(this, fill, Qt::black, win, painter->worldTransform().inverted()));
+                painter->setBrush(
+                    createFillBrush(this, fill, Qt::black, win, painter->worldTransform().inverted()));
                 painter->setPen(Qt::NoPen);
                 painter->drawRects(&band, 1);
             }

@@ -25,7 +25,8 @@ constexpr qint64 kMinChildBytes = 8;
 // records held.
 bool isChildKind(int code)
 {
-    return ElementKinds::holds(code, ElementKinds::InObject) || ElementKinds::holds(code, ElementKinds::InOlderObject);
+    return ElementKinds::holds(code, ElementKinds::InObject)
+           || ElementKinds::holds(code, ElementKinds::InOlderObject);
 }
 
 } // namespace

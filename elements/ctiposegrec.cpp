@@ -329,7 +329,7 @@ void CTipoSegRec::aggiornaPos()
 bool CTipoSegRec::isSimilar(CTipoSegRec* other) const
 {
     return other && pen() == other->pen() && qFuzzyCompare(quotaSegP1 + 1, other->quotaSegP1 + 1)
-        && qFuzzyCompare(quotaSegP2 + 1, other->quotaSegP2 + 1);
+           && qFuzzyCompare(quotaSegP2 + 1, other->quotaSegP2 + 1);
 }
 
 // --- children ---
@@ -371,7 +371,7 @@ void CTipoSegRec::addMarkers()
         child->setParentItem(nullptr);
         marker->deleteLater();
     }
-    int* ends[2] = { &m_terminatore1, &m_terminatore2 };
+    int* ends[2] = {&m_terminatore1, &m_terminatore2};
     for (int i = 0; i < 2; ++i) {
         int& kind = *ends[i];
         if (kind == nessuno)
@@ -460,8 +460,8 @@ void CTipoSegRec::updateLabels()
     const qreal ownScale = std::sqrt(own.m11() * own.m11() + own.m12() * own.m12());
     const qreal s = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
     const QString text = (win && win->FormatLunghezza())
-        ? win->FormatLunghezza()->formatReal(getLineaScene().length())
-        : QString::number(getLineaScene().length());
+                             ? win->FormatLunghezza()->formatReal(getLineaScene().length())
+                             : QString::number(getLineaScene().length());
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (!qgraphicsitem_cast<LabelGraphics*>(child))
@@ -517,8 +517,8 @@ void CTipoSegRec::deserialize(QDataStream& in)
     in >> l;
     if (!StreamIO::readPen(in, p))
         return;
-    in >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType
-        >> thickness >> m_z1 >> m_z2 >> t1 >> t2 >> m_terminatoreSize >> z;
+    in >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType >> thickness >> m_z1
+        >> m_z2 >> t1 >> t2 >> m_terminatoreSize >> z;
     qreal opacityValue = 1;
     const bool withOpacity = seriesBeingRead() >= 112;
     if (withOpacity)
@@ -868,7 +868,7 @@ QRectF CTipoSegRec::getBox()
 
 QList<QLineFEx> CTipoSegRec::convertToLines()
 {
-    return { QLineFEx(getLineaScene(), this) };
+    return {QLineFEx(getLineaScene(), this)};
 }
 
 void CTipoSegRec::convertToSegments(CTipoLucRec* floor)
@@ -947,7 +947,7 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     b->setLine(QLineF(x, line().p2()));
     b->aggiornaPos();
     const bool inObject = parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem());
-    for (CTipoSegRec* piece : { a, b }) {
+    for (CTipoSegRec* piece : {a, b}) {
         if (!inObject) {
             piece->addHandles();
             piece->addLabels();
@@ -963,7 +963,7 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     }
     if (win) {
         win->selezionaTutto = true;
-        for (CTipoSegRec* piece : { a, b }) {
+        for (CTipoSegRec* piece : {a, b}) {
             piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
             piece->setFlag(QGraphicsItem::ItemIsMovable, true);
             piece->setSelected(true);
@@ -1075,8 +1075,8 @@ void CTipoSegRec::aggiornaAlone()
 {
     MainWindow* win = myDocument();
     Scene* s = getScene();
-    const bool halo = isSelected() && s && s->getType() != kImage && win
-        && win->m_list_currentSelection.size() <= 9;
+    const bool halo =
+        isSelected() && s && s->getType() != kImage && win && win->m_list_currentSelection.size() <= 9;
     const qreal scale = halo ? viewScale() : 0;
     if (halo == m_alone && scale == m_scalaAlone)
         return;
@@ -1251,4 +1251,3 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         }
     }
 }
-

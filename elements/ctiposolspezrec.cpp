@@ -357,7 +357,8 @@ void CTipoSolSpezRec::serialize(QDataStream& out)
     const QList<CTipoSolSpezRec*> live = holes();
     listaReal.clear();
     listaInt = {tipologia, live.size(), 0};
-    listaBool = {m_complanare, bordiVisibili(), sfondoOpaco(), invisibileInStamoa(), m_stratigrafia != nullptr};
+    listaBool = {m_complanare, bordiVisibili(), sfondoOpaco(), invisibileInStamoa(),
+                 m_stratigrafia != nullptr};
     listaString.clear();
     CTipiElementi::serialize(out);
     if (m_stratigrafia)
@@ -444,10 +445,10 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
     const int lineTypes = win ? win->m_listTipoLinea.size() : 0;
     const int thicknesses = win ? win->m_listSpessorePenne.size() : 0;
     if (translated) {
-        m_stile.setTipoLineaIndex(lineType >= 0 && lineType < win->indiceTipiLinea.size()
-                                      ? win->indiceTipiLinea.at(lineType) : 0);
-        m_stile.setSpessore(thickness >= 0 && thickness < win->indiceSpessori.size()
-                                ? win->indiceSpessori.at(thickness) : 0);
+        m_stile.setTipoLineaIndex(
+            lineType >= 0 && lineType < win->indiceTipiLinea.size() ? win->indiceTipiLinea.at(lineType) : 0);
+        m_stile.setSpessore(
+            thickness >= 0 && thickness < win->indiceSpessori.size() ? win->indiceSpessori.at(thickness) : 0);
         const QVector<int>* table = tabellaRiempimenti(win, fillKind);
         if (!table)
             m_stile.setIndexFill(win, fillIndex, fillKind);

@@ -112,9 +112,17 @@ public:
     CTipoStratigrafia* stratigrafia() const { return m_stratigrafia; }
     void setStratigrafia(CTipoStratigrafia* s) { m_stratigrafia = s; }
     CTipoMateriale* solaioMat(int i) const { return i >= 0 && i < 3 ? m_solaioMat[i] : nullptr; }
-    void setSolaioMat(int i, CTipoMateriale* m) { if (i >= 0 && i < 3) m_solaioMat[i] = m; }
+    void setSolaioMat(int i, CTipoMateriale* m)
+    {
+        if (i >= 0 && i < 3)
+            m_solaioMat[i] = m;
+    }
     bool parteVisibile(int i) const { return i >= 0 && i < 3 && m_parteVisibile[i]; }
-    void setParteVisibile(int i, bool b) { if (i >= 0 && i < 3) m_parteVisibile[i] = b; }
+    void setParteVisibile(int i, bool b)
+    {
+        if (i >= 0 && i < 3)
+            m_parteVisibile[i] = b;
+    }
     bool mouseDoubleClickEventEnabled() const { return m_doubleClick; }
     void setmouseDoubleClickEvent(bool b) { m_doubleClick = b; }
 

@@ -121,7 +121,8 @@ QGraphicsItem* CTipoTxtRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
 
 // The record of a text whose document is not built yet, or the few settings
 // of a new text: applied to the document when it is built.
-struct CTipoTxtRec::Attesa {
+struct CTipoTxtRec::Attesa
+{
     QString html;
     bool daRecord = false;
     QFont font;
@@ -426,7 +427,8 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const bool schermo = kind == QInternal::Widget || kind == QInternal::Image || kind == QInternal::Pixmap;
     MainWindow* w = myDocument();
     const bool stampa = w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine());
-    const bool minuscolo = m_attesa && schermo && !stampa
+    const bool minuscolo =
+        m_attesa && schermo && !stampa
         && r.height() * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) < 1;
     if (!minuscolo) {
         costruisciDocumento();
@@ -747,8 +749,8 @@ void CTipoTxtRec::addHandles()
     if (!m_dimFix)
         return;
     const QRectF r = boundingRect();
-    const QPointF corners[4] = { QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
-                                 QPointF(0, r.height()) };
+    const QPointF corners[4] = {QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
+                                QPointF(0, r.height())};
     for (int i = 0; i < 4; ++i) {
         RectHandle* handle = new RectHandle(i, corners[i], this);
         handle->setFlag(ItemIsMovable, i == 2);
@@ -763,8 +765,8 @@ void CTipoTxtRec::updateHandles()
         return;
     setFlag(ItemSendsGeometryChanges, false);
     const QRectF r = m_rectDraw;
-    const QPointF corners[4] = { QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
-                                 QPointF(0, r.height()) };
+    const QPointF corners[4] = {QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
+                                QPointF(0, r.height())};
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (!qgraphicsitem_cast<RectHandle*>(child))
@@ -879,8 +881,7 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedChange) {
         Scene* s = getScene();
         const QGraphicsItem* parent = parentItem();
-        if ((s && s->sceneMode == kZoomWindow)
-            || (parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
+        if ((s && s->sceneMode == kZoomWindow) || (parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
             || (w && !w->currentStateId(this)))
             return QVariant(false);
         const bool selected = value.toBool();

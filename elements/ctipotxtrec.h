@@ -64,8 +64,16 @@ public:
     QColor areaColor() const { return m_areaColor; }
     void setAreaColor(const QColor& c) { m_areaColor = c; }
     QRectF rectDraw() const { return m_rectDraw; }
-    void setRectDraw(const QRectF& r) { prepareGeometryChange(); m_rectDraw = r; }
-    void setDrawingRect(bool b) { m_drawingRect = b; update(); }
+    void setRectDraw(const QRectF& r)
+    {
+        prepareGeometryChange();
+        m_rectDraw = r;
+    }
+    void setDrawingRect(bool b)
+    {
+        m_drawingRect = b;
+        update();
+    }
     bool drawingRect() const { return m_drawingRect; }
     void annullaHtml();
 

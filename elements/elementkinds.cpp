@@ -41,142 +41,111 @@ constexpr unsigned kDrawing = K::InFile | K::InBlock | K::InObject;
 
 // One row per type code, in code order.
 K::Kind g_kinds[] = {
-    {TYPE_PIANI, "CTipoLucRec", NOME("piano"), &CTipoLucRec::readRecord,
-     K::InFile | K::InBlock, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, K::Sheet | K::Groupable,
-     K::RepairLinear, 0},
-    {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0, nullptr,
-     "toolButton_Oggetti", kOggettoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, TYPE_INFISSO},
-    {TYPE_IMMAGINI, nullptr, NOME("immagine"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
-     "toolButton_Immagini", kImmaginePanel, K::PickByButton, K::Drawing | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
-    {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), &CTipoSegRec::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenListed, TYPE_MARKER, slot(K::ProtoSegment),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultSegment(); },
-     "toolButton_Linea", kSegmentiPanel, K::PickByButton, K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
-     K::RepairEnds, 0},
+    {TYPE_PIANI, "CTipoLucRec", NOME("piano"), &CTipoLucRec::readRecord, K::InFile | K::InBlock,
+     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickByButton, K::Sheet | K::Groupable, K::RepairLinear,
+     0},
+    {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenInRecord, 0, 0, nullptr, "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, TYPE_INFISSO},
+    {TYPE_IMMAGINI, nullptr, NOME("immagine"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
+     nullptr, "toolButton_Immagini", kImmaginePanel, K::PickByButton,
+     K::Drawing | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), &CTipoSegRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, TYPE_MARKER, slot(K::ProtoSegment),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultSegment(); }, "toolButton_Linea", kSegmentiPanel,
+     K::PickByButton,
+     K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairEnds,
+     0},
     // Never written any more, but older files list labels as children.
-    {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), &LabelGraphics::readRecord,
-     K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickAsOwner, K::LabelOfOwner | K::Adornment,
+    {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), &LabelGraphics::readRecord, K::OnClipboard,
+     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAsOwner, K::LabelOfOwner | K::Adornment,
      K::RepairLinear, 0},
-    {TYPE_HANDLE, "RectHandle", NOME("maniglia"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickAsOwner, K::Adornment,
-     K::RepairLinear, 0},
+    {TYPE_HANDLE, "RectHandle", NOME("maniglia"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr, -1,
+     K::PickAsOwner, K::Adornment, K::RepairLinear, 0},
     // Holes travel inside the polygon record.
     {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), &CTipoSolSpezRec::readRecord,
      kDrawing | K::OnClipboard, K::ChildrenNone, 0, slot(K::ProtoPolygon),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); },
-     "toolButton_Poligoni", kPoligonoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable,
-     K::RepairRebuild, TYPE_WALL},
-    {TYPE_CIRCLE, nullptr, NOME("cerchio"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoCircle), nullptr,
-     "toolButton_Cerchi", kCerchioPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
+     kPoligonoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairRebuild,
+     TYPE_WALL},
+    {TYPE_CIRCLE, nullptr, NOME("cerchio"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+     slot(K::ProtoCircle), nullptr, "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_ARC, nullptr, NOME("arco"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+     slot(K::ProtoArc) | slot(K::ProtoArcAgain), nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_SECTOR, nullptr, NOME("settore"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
+     nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable,
      K::RepairLinear, 0},
-    {TYPE_ARC, nullptr, NOME("arco"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain), nullptr,
-     "toolButton_Archi", kArcoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
+    {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
+    {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), &CTipoTxtRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoText),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultText(); }, "toolButton_Testo", kTestoPanel,
+     K::PickByButton,
+     K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
      K::RepairLinear, 0},
-    {TYPE_SECTOR, nullptr, NOME("settore"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
-     "toolButton_Archi", kArcoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable,
-     K::RepairLinear, 0},
-    {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, 0,
-     K::RepairLinear, 0},
-    {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), &CTipoTxtRec::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoText),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultText(); },
-     "toolButton_Testo", kTestoPanel, K::PickByButton, K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
-    {TYPE_DIMENSION, nullptr, NOME("quota"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoDimension), nullptr,
-     "toolButton_Dimension", kQuotePanel, K::PickByButton, K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable,
-     K::RepairLinear, 0},
+    {TYPE_DIMENSION, nullptr, NOME("quota"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+     slot(K::ProtoDimension), nullptr, "toolButton_Dimension", kQuotePanel, K::PickByButton,
+     K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable, K::RepairLinear, 0},
     // End marks belong to their segment or dimension: no block lists them.
     {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
-     K::InFile | K::InObject | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
-     "toolButton_Marker", kMarkerPanel, K::PickAsOwner, K::Drawing,
-     K::RepairLinear, 0},
-    {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, 0,
-     K::RepairLinear, 0},
+     K::InFile | K::InObject | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Marker",
+     kMarkerPanel, K::PickAsOwner, K::Drawing, K::RepairLinear, 0},
+    {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
     // A document's camera record goes into the window's own camera.
-    {TYPE_CAMERA, "cameraItem", NOME("camera"), &cameraItem::readRecord,
-     K::OnOverlayAlways | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape,
+    {TYPE_CAMERA, "cameraItem", NOME("camera"), &cameraItem::readRecord, K::OnOverlayAlways | K::OnClipboard,
+     K::ChildrenListed, 0, 0, nullptr, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape,
      K::RepairLinear, 0},
-    {TYPE_RECT, nullptr, NOME("rettangolo"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoRect), nullptr,
-     "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
-    {TYPE_STAIRS, nullptr, NOME("scala"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoStair), nullptr,
-     "toolButton_Scale", kScalaPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
-    {TYPE_MESH, nullptr, NOME("mesh"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, slot(K::ProtoMesh), nullptr,
-     "toolButton_Mesh", kMeshPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable,
-     K::RepairPosition, 0},
+    {TYPE_RECT, nullptr, NOME("rettangolo"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+     slot(K::ProtoRect), nullptr, "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_STAIRS, nullptr, NOME("scala"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+     slot(K::ProtoStair), nullptr, "toolButton_Scale", kScalaPanel, K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_MESH, nullptr, NOME("mesh"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+     slot(K::ProtoMesh), nullptr, "toolButton_Mesh", kMeshPanel, K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable, K::RepairPosition, 0},
     // A floor shown on a print sheet: no drawing holds it.
-    {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     "toolButton_Immagini", -1, K::PickByButton, K::GripsReshape | K::GripsWithoutVertices,
+    {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr, 0, K::ChildrenListed, 0, 0,
+     nullptr, "toolButton_Immagini", -1, K::PickByButton, K::GripsReshape | K::GripsWithoutVertices,
      K::RepairLinear, 0},
-    {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickAlways, 0,
-     K::RepairLinear, 0},
-    {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickAlways, 0,
-     K::RepairLinear, 0},
+    {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), nullptr, 0, K::ChildrenListed, 0, 0,
+     nullptr, nullptr, -1, K::PickAlways, 0, K::RepairLinear, 0},
+    {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), nullptr, 0,
+     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAlways, 0, K::RepairLinear, 0},
     // Older library objects held lights; they are read and no longer written there.
     {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"), &CTipoLuceRec::readRecord,
      K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,
      slot(K::ProtoLight), [](MainWindow* w) -> CTipiElementi* { return w->defaultLight(); },
-     "toolButton_Luci", kLucePanel, K::PickByButton, K::GivesWayOnOpen,
-     K::RepairLinear, 0},
-    {TYPE_WALL, "CTipoMurRec", NOME("muro"), &CTipoMurRec::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, slot(K::ProtoWall),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); },
-     "toolButton_Muri", kMuroPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
+     "toolButton_Luci", kLucePanel, K::PickByButton, K::GivesWayOnOpen, K::RepairLinear, 0},
+    {TYPE_WALL, "CTipoMurRec", NOME("muro"), &CTipoMurRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenInRecord, 0, slot(K::ProtoWall),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear,
+     0},
     // Openings travel inside their wall's record.
-    {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr,
-     0, K::ChildrenListed, 0, slot(K::ProtoOpening),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
-     "toolButton_Aperture", kAperturaPanel, K::PickByButton, K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
+    {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,
+     slot(K::ProtoOpening), [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
+     "toolButton_Aperture", kAperturaPanel, K::PickByButton,
+     K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices, K::RepairLinear, 0},
     {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
      kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultPunto(); },
-     "toolButton_Marker", kMarkerPanel, K::PickByButton, K::Drawing | K::Groupable,
-     K::RepairLinear, 0},
-    {TYPE_DXFGRAPHICITEM, nullptr, NOME("blocco DWG/DXF"), nullptr,
-     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0, nullptr,
-     "toolButton_dxf", kDWGDXFPanel, K::PickByButton, K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultPunto(); }, "toolButton_Marker", kMarkerPanel,
+     K::PickByButton, K::Drawing | K::Groupable, K::RepairLinear, 0},
+    {TYPE_DXFGRAPHICITEM, nullptr, NOME("blocco DWG/DXF"), nullptr, kDrawing | K::OnClipboard,
+     K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
+     K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
     // Block grips answer the bare code.
-    {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, 0,
-     K::RepairLinear, 0},
+    {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
+     nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
     // A frame travels inside its opening's record.
-    {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr,
-     0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickNever, K::GripsWithoutVertices,
-     K::RepairLinear, 0},
-    {TYPE_CLOUD, nullptr, NOME("nuvola di punti"), nullptr,
-     K::InFile | K::InBlock | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr,
-     "toolButton_cloud", kCloudPanel, K::PickByButton, K::Drawing | K::Groupable | K::GripsWithoutVertices,
-     K::RepairLinear, 0},
+    {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr,
+     -1, K::PickNever, K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_CLOUD, nullptr, NOME("nuvola di punti"), nullptr, K::InFile | K::InBlock | K::OnClipboard,
+     K::ChildrenListed, 0, 0, nullptr, "toolButton_cloud", kCloudPanel, K::PickByButton,
+     K::Drawing | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
 };
 
 #undef NOME
@@ -220,7 +189,8 @@ const ElementKinds::Kind* ElementKinds::ofPrototypeSlot(int slot)
 {
     if (slot < 0 || slot >= NumPrototypeSlots)
         return nullptr;
-    const auto found = std::find_if(begin(), end(), [slot](const Kind& k) { return k.prototypeSlots & (1u << slot); });
+    const auto found =
+        std::find_if(begin(), end(), [slot](const Kind& k) { return k.prototypeSlots & (1u << slot); });
     return found != end() ? found : nullptr;
 }
 
@@ -296,20 +266,29 @@ void ElementKinds::stopUnknownKind(QDataStream& in, int code)
     const int bare = code > kUser ? code - kUser : code;
     // Without the kind's record length nothing after it can be found.
     if (name.isEmpty()) {
-        StreamIO::stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(bare));
+        StreamIO::stopRead(
+            in, QCoreApplication::translate(
+                    "CSerialize",
+                    "Il documento contiene un elemento di tipo %1 che questa versione non sa leggere: "
+                    "la lettura è stata interrotta.")
+                    .arg(bare));
     } else {
-        StreamIO::stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
-                        "la lettura è stata interrotta.")
-                         .arg(name)
-                         .arg(bare));
+        StreamIO::stopRead(
+            in, QCoreApplication::translate(
+                    "CSerialize",
+                    "Il documento contiene un elemento «%1» (tipo %2) che questa versione non sa leggere: "
+                    "la lettura è stata interrotta.")
+                    .arg(name)
+                    .arg(bare));
     }
 }
 
 void ElementKinds::stopUnknownPrototype(QDataStream& in, int kind)
 {
-    StreamIO::stopRead(in, QCoreApplication::translate("CSerialize", "Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
-                    "non sa ancora leggere: la lettura è stata interrotta.")
-                     .arg(nomeTipo(kind)));
+    StreamIO::stopRead(
+        in, QCoreApplication::translate(
+                "CSerialize",
+                "Il documento contiene le impostazioni predefinite dell'elemento «%1», che questa versione "
+                "non sa ancora leggere: la lettura è stata interrotta.")
+                .arg(nomeTipo(kind)));
 }

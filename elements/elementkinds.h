@@ -28,12 +28,12 @@ public:
 
     // Where an element of the kind may be held.
     enum Holder : unsigned {
-        InFile = 0x1,         // the item tree of documents and floor files
-        InBlock = 0x2,        // listed and written by a floor sheet or block
-        InObject = 0x4,       // listed and written by a library object
-        InOlderObject = 0x8,  // read from older library objects, never written there
-        OnClipboard = 0x10,   // pasted from a clipboard record
-        OnOverlay = 0x20,     // carried by a document on the overlay layer while not deleted
+        InFile = 0x1,           // the item tree of documents and floor files
+        InBlock = 0x2,          // listed and written by a floor sheet or block
+        InObject = 0x4,         // listed and written by a library object
+        InOlderObject = 0x8,    // read from older library objects, never written there
+        OnClipboard = 0x10,     // pasted from a clipboard record
+        OnOverlay = 0x20,       // carried by a document on the overlay layer while not deleted
         OnOverlayAlways = 0x40, // carried by a document on the overlay layer
     };
 
@@ -53,16 +53,16 @@ public:
     };
 
     enum Trait : unsigned {
-        Sheet = 0x1,              // a floor sheet: holds the elements of a floor
-        OpacityAfterRecord = 0x2, // the item tree writes its opacity after the record
-        GivesWayOnOpen = 0x4,     // the window's own give way to a document's
-        Drawing = 0x8,            // a drawing element of its own
-        EditableLabels = 0x10,    // its labels are texts of their own: picked, edited, drawing elements
-        LabelOfOwner = 0x20,      // a drawing element when its owner has EditableLabels
-        Adornment = 0x40,         // a label or grip an element shows for itself
-        GripsOnDemand = 0x80,     // its grips are made when it is picked, not when it is read
-        GripsReshape = 0x100,     // its grips reshape it at every step of their drag
-        Groupable = 0x200,        // gathered into a library object made from a selection
+        Sheet = 0x1,                  // a floor sheet: holds the elements of a floor
+        OpacityAfterRecord = 0x2,     // the item tree writes its opacity after the record
+        GivesWayOnOpen = 0x4,         // the window's own give way to a document's
+        Drawing = 0x8,                // a drawing element of its own
+        EditableLabels = 0x10,        // its labels are texts of their own: picked, edited, drawing elements
+        LabelOfOwner = 0x20,          // a drawing element when its owner has EditableLabels
+        Adornment = 0x40,             // a label or grip an element shows for itself
+        GripsOnDemand = 0x80,         // its grips are made when it is picked, not when it is read
+        GripsReshape = 0x100,         // its grips reshape it at every step of their drag
+        Groupable = 0x200,            // gathered into a library object made from a selection
         GripsWithoutVertices = 0x400, // its grips stand for no vertex a deletion could take away
     };
 
@@ -76,17 +76,30 @@ public:
 
     // The prototype records of the defaults block, in block order.
     enum PrototypeSlot {
-        ProtoPolygon, ProtoText, ProtoDimension, ProtoSegment, ProtoCircle,
-        ProtoArc, ProtoArcAgain, ProtoRect, ProtoStair, ProtoLight,
-        ProtoPoint, ProtoOpening, ProtoMesh, ProtoWall, NumPrototypeSlots
+        ProtoPolygon,
+        ProtoText,
+        ProtoDimension,
+        ProtoSegment,
+        ProtoCircle,
+        ProtoArc,
+        ProtoArcAgain,
+        ProtoRect,
+        ProtoStair,
+        ProtoLight,
+        ProtoPoint,
+        ProtoOpening,
+        ProtoMesh,
+        ProtoWall,
+        NumPrototypeSlots
     };
 
-    struct Kind {
-        int code;                  // TYPE_…: the item answers UserType + code
-        const char* className;     // null for a kind this program does not build yet
-        const char* name;          // what the user is told, translated in "CSerialize"
-        Reader reader;             // null: this build cannot read the kind
-        unsigned holders;          // Holder
+    struct Kind
+    {
+        int code;              // TYPE_…: the item answers UserType + code
+        const char* className; // null for a kind this program does not build yet
+        const char* name;      // what the user is told, translated in "CSerialize"
+        Reader reader;         // null: this build cannot read the kind
+        unsigned holders;      // Holder
         Children children;
         int rebuiltChild;          // children of this kind are dropped on reading: the record rebuilds them
         unsigned prototypeSlots;   // bit per PrototypeSlot
@@ -94,9 +107,9 @@ public:
         const char* paletteButton; // object name, null for none
         int panelPage;             // page of the property panel, -1 for none
         Pick pick;
-        unsigned traits;           // Trait
+        unsigned traits; // Trait
         Repair repair;
-        int partOf;                // under an element of this kind it is a part of it, never grouped apart
+        int partOf; // under an element of this kind it is a part of it, never grouped apart
     };
 
     // The row of a type code (UserType + n), or null for any other code.

@@ -207,12 +207,14 @@ void FloorPaintEffect::paintTree(QPainter* painter, QGraphicsItem* item, const Q
     painter->restore();
 }
 
-void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity, bool parentIgnoresTransform)
+void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity,
+                                 bool parentIgnoresTransform)
 {
     if (!item->isVisible())
         return;
     const QGraphicsItem::GraphicsItemFlags flags = item->flags();
-    const bool ignoresTransform = parentIgnoresTransform || (flags & QGraphicsItem::ItemIgnoresTransformations);
+    const bool ignoresTransform =
+        parentIgnoresTransform || (flags & QGraphicsItem::ItemIgnoresTransformations);
 
     // Whether the item meets the area comes first: most of a large floor
     // does not, and has no children, and costs nothing more.
@@ -274,7 +276,8 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
     // segments in a row with one pen keep the painter's prepared pen. Most
     // of a drawing is segments; the full save and restore costs as much as
     // drawing them.
-    if (drawn && item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI && !(flags & QGraphicsItem::ItemClipsToShape)) {
+    if (drawn && item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI
+        && !(flags & QGraphicsItem::ItemClipsToShape)) {
         const QTransform& t = deviceTransform();
         if (painter->worldTransform() != t)
             painter->setWorldTransform(t);

@@ -57,7 +57,8 @@ void FloorWalls::togli(CTipoMurRec* wall)
     g.m_voci.erase(it);
 }
 
-QList<CTipoMurRec*> FloorWalls::vicini(const QGraphicsItem* parent, const QVector<QPair<QPointF, double>>& points)
+QList<CTipoMurRec*> FloorWalls::vicini(const QGraphicsItem* parent,
+                                       const QVector<QPair<QPointF, double>>& points)
 {
     FloorWalls& g = instance();
     QList<CTipoMurRec*> out;

@@ -25,10 +25,11 @@ public:
     // p (parent coordinates), in the order the parent stacks them.
     static QList<CTipoMurRec*> vicini(const QGraphicsItem* parent, QPointF p, double reach)
     {
-        return vicini(parent, { qMakePair(p, reach) });
+        return vicini(parent, {qMakePair(p, reach)});
     }
     // The same for any of the points, each with its own reach.
-    static QList<CTipoMurRec*> vicini(const QGraphicsItem* parent, const QVector<QPair<QPointF, double>>& points);
+    static QList<CTipoMurRec*> vicini(const QGraphicsItem* parent,
+                                      const QVector<QPair<QPointF, double>>& points);
 
 private:
     struct Voce

@@ -19,7 +19,8 @@ namespace {
 
 // Where the arrowheads of a marker point: 0 backwards (first end), 1 forwards
 // (last end), 2 both ways (an intermediate point or no owner).
-struct ContestoMarker {
+struct ContestoMarker
+{
     QPen pen;
     int lato = 2;
     qreal f = 1;
@@ -159,12 +160,8 @@ void MyMarkerGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
             painter->drawEllipse(box);
         break;
     }
-    case croce:
-        disegnaCroce();
-        break;
-    case puntino:
-        painter->drawPoint(QPointF(0, 0));
-        break;
+    case croce: disegnaCroce(); break;
+    case puntino: painter->drawPoint(QPointF(0, 0)); break;
     case attacco: {
         QPen red(Qt::red);
         red.setCosmetic(true);
@@ -195,10 +192,12 @@ void MyMarkerGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
         QPolygonF poly;
         if (c.lato == 0)
             poly << QPointF(k * 0.707 * w / 2, -k * 0.25 * h / 2) << QPointF(0, 0)
-                 << QPointF(k * 0.707 * w / 2, k * 0.25 * h / 2) << QPointF(k * 0.707 * w / 2, -k * 0.25 * h / 2);
+                 << QPointF(k * 0.707 * w / 2, k * 0.25 * h / 2)
+                 << QPointF(k * 0.707 * w / 2, -k * 0.25 * h / 2);
         else if (c.lato == 1)
             poly << QPointF(-k * 0.707 * w / 2, -k * 0.25 * h / 2) << QPointF(0, 0)
-                 << QPointF(-k * 0.707 * w / 2, k * 0.25 * h / 2) << QPointF(-k * 0.707 * w / 2, -k * 0.25 * h / 2);
+                 << QPointF(-k * 0.707 * w / 2, k * 0.25 * h / 2)
+                 << QPointF(-k * 0.707 * w / 2, -k * 0.25 * h / 2);
         else
             poly << QPointF(-0.707 * w / 2, -0.25 * h / 2) << QPointF(0.707 * w / 2, 0.25 * h / 2)
                  << QPointF(0.707 * w / 2, -0.25 * h / 2) << QPointF(-0.707 * w / 2, 0.25 * h / 2)

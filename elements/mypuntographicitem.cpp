@@ -131,9 +131,7 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->drawPath(path);
         break;
     }
-    case quadrato:
-        painter->drawRect(box);
-        break;
+    case quadrato: painter->drawRect(box); break;
     case cerchio:
         painter->setBrush(QBrush(pn.color(), Qt::SolidPattern));
         painter->drawEllipse(box);
@@ -202,12 +200,14 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         const qreal scalaStampa = win ? win->mscalaStampa : 1;
         QFont f = win ? win->defaultText()->font() : painter->font();
         if (win && sy > 0) {
-            const int size = int(f.pointSizeF() / sy / win->pixelCmLogical() * win->gPOF.scalaNaturale * scalaStampa);
+            const int size =
+                int(f.pointSizeF() / sy / win->pixelCmLogical() * win->gPOF.scalaNaturale * scalaStampa);
             f.setPointSize(std::max(1, size));
         }
         painter->setFont(f);
         painter->setPen(pn);
-        const QString text = win ? win->FormatLunghezza()->formatReal(m_quota) : MyFormatter().formatReal(m_quota);
+        const QString text =
+            win ? win->FormatLunghezza()->formatReal(m_quota) : MyFormatter().formatReal(m_quota);
         painter->drawText(QPointF((rect().width() * m_scala * 0.5 + 5) * scalaStampa, 0), text);
         painter->restore();
     }
@@ -383,8 +383,8 @@ QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVarian
         const QGraphicsItem* parent = parentItem();
         Scene* s = getScene();
         MainWindow* w = myDocument();
-        if ((parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
-            || (s && s->sceneMode == kZoomWindow) || (w && !w->currentStateId(this)))
+        if ((parent && qgraphicsitem_cast<const CTipoObjRec*>(parent)) || (s && s->sceneMode == kZoomWindow)
+            || (w && !w->currentStateId(this)))
             return QVariant(false);
         return QGraphicsRectItem::itemChange(change, value);
     }

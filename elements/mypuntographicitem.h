@@ -24,9 +24,17 @@ public:
     int spessore() const { return m_spessore; }
     void setPenSpessore(int index);
     qreal scala() const { return m_scala; }
-    void setScala(qreal s) { prepareGeometryChange(); m_scala = s; }
+    void setScala(qreal s)
+    {
+        prepareGeometryChange();
+        m_scala = s;
+    }
     bool mostraAltezza() const { return m_mostraAltezza; }
-    void setMostraAltezza(bool b) { prepareGeometryChange(); m_mostraAltezza = b; }
+    void setMostraAltezza(bool b)
+    {
+        prepareGeometryChange();
+        m_mostraAltezza = b;
+    }
 
     static void fillUserFields(MainWindow* window);
 

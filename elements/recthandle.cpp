@@ -143,7 +143,8 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     QGraphicsItem* parent = parentItem();
     if (parent->parentItem())
         painter->setOpacity(parent->parentItem()->opacity());
-    const bool tracingOpening = ElementKinds::is(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
+    const bool tracingOpening =
+        ElementKinds::is(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
     if (indexParent == 0 && !tracingOpening) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(Qt::red);
@@ -156,8 +157,9 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     auto* s = qobject_cast<Scene*>(scene());
     if (win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
         && !(s && s->undoEndMuoviElementi())) {
-        const bool numbered = qgraphicsitem_cast<CTipoSolSpezRec*>(parent) || ElementKinds::is(parent, TYPE_MESH)
-            || qgraphicsitem_cast<CTipoSegRec*>(parent);
+        const bool numbered = qgraphicsitem_cast<CTipoSolSpezRec*>(parent)
+                              || ElementKinds::is(parent, TYPE_MESH)
+                              || qgraphicsitem_cast<CTipoSegRec*>(parent);
         if ((numbered && (indexParent < 20 || isSelected()))
             || (qgraphicsitem_cast<CTipoMurRec*>(parent) && indexParent < 2)) {
             painter->setPen(Qt::black);
@@ -194,7 +196,7 @@ QPointF RectHandle::getParentPoint() const
         return QPointF();
     }
     if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
-        static const int opposite[] = { 1, 0, 3, 2, 5, 4 };
+        static const int opposite[] = {1, 0, 3, 2, 5, 4};
         if (indexParent >= 0 && indexParent < 6)
             return handlePos(opposite[indexParent]);
         return QPointF();
@@ -294,8 +296,9 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     QGraphicsItem* parent = parentItem();
 
     if (change == ItemSelectedChange && win && value.toBool()) {
-        if (parent && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(parent)
-                       || win->numeroHandleSelezionati >= win->maxHandleSelezionati))
+        if (parent
+            && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(parent)
+                || win->numeroHandleSelezionati >= win->maxHandleSelezionati))
             return false;
         // The attempt that reaches the limit counts and is refused here: a
         // refusal after the change would leave the grip selected.
@@ -352,8 +355,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
                     if (item->parentItem() && item->parentItem()->isSelected())
                         continue;
                     const QPointF target = item->parentItem()
-                        ? item->parentItem()->mapFromScene(item->scenePos() + d)
-                        : item->scenePos() + d;
+                                               ? item->parentItem()->mapFromScene(item->scenePos() + d)
+                                               : item->scenePos() + d;
                     auto* grip = dynamic_cast<RectHandle*>(item);
                     if (grip) {
                         if (auto* owner = grip->parentElement())
@@ -434,7 +437,8 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 continue;
             }
             QGraphicsItem* ip = item->parentItem();
-            if (ElementKinds::is(ip, TYPE_OPENING) || ElementKinds::is(item, TYPE_OPENING) || ElementKinds::is(ip, TYPE_INFISSO)) {
+            if (ElementKinds::is(ip, TYPE_OPENING) || ElementKinds::is(item, TYPE_OPENING)
+                || ElementKinds::is(ip, TYPE_INFISSO)) {
                 item->setSelected(false);
                 listaSelezionata.removeAll(item);
             } else {
@@ -613,7 +617,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     if (!moved && !m_invertiAperture)
         return;
-    if (ElementKinds::is(parent, TYPE_RECT) || ElementKinds::is(parent, TYPE_CIRCLE) || ElementKinds::is(parent, TYPE_STAIRS)) {
+    if (ElementKinds::is(parent, TYPE_RECT) || ElementKinds::is(parent, TYPE_CIRCLE)
+        || ElementKinds::is(parent, TYPE_STAIRS)) {
         if (element) {
             element->aggiornaPos();
             element->updateHandles();

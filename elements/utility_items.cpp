@@ -41,9 +41,7 @@ void utility::recalculateGeometry(QGraphicsItem* item)
             element->updateLabels();
         }
         break;
-    case ElementKinds::RepairPosition:
-        element->aggiornaPos();
-        break;
+    case ElementKinds::RepairPosition: element->aggiornaPos(); break;
     case ElementKinds::RepairLinear: {
         const QTransform t = item->transform();
         const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());

@@ -8,7 +8,7 @@ namespace {
 // A contour is at least its count and hole flag; a vertex 3 doubles and a flag.
 constexpr qint64 kContourBytes = 8;
 constexpr qint64 kVertexBytes = 3 * 8 + 2;
-}
+} // namespace
 
 void gpc_free_polygon(gpc_polygon* polygon)
 {
@@ -24,18 +24,17 @@ void gpc_free_polygon(gpc_polygon* polygon)
 bool gpc_is_archived(const gpc_polygon* polygon)
 {
     return polygon->degenerate == 0 && polygon->contour_count > 0 && polygon->contours
-        && polygon->contours[0].vertex_count > 0;
+           && polygon->contours[0].vertex_count > 0;
 }
 
 void gpc_archive_polygon(QDataStream& out, gpc_polygon* p)
 {
     if (!gpc_is_archived(p))
         return;
-    out << p->attribute << p->red << p->green << p->blue << p->alpha << p->degenerate << p->spare
-        << p->tag << p->cut << p->sequence << p->floor << p->cells
-        << p->plane.a << p->plane.b << p->plane.c << p->plane.d
-        << p->view_plane.a << p->view_plane.b << p->view_plane.c << p->view_plane.d
-        << p->min_x << p->min_y << p->min_z << p->max_x << p->max_y << p->max_z << p->contour_count;
+    out << p->attribute << p->red << p->green << p->blue << p->alpha << p->degenerate << p->spare << p->tag
+        << p->cut << p->sequence << p->floor << p->cells << p->plane.a << p->plane.b << p->plane.c
+        << p->plane.d << p->view_plane.a << p->view_plane.b << p->view_plane.c << p->view_plane.d << p->min_x
+        << p->min_y << p->min_z << p->max_x << p->max_y << p->max_z << p->contour_count;
     for (qint32 c = 0; c < p->contour_count; ++c) {
         const gpc_contour& contour = p->contours[c];
         out << contour.vertex_count << qint32(p->holes ? p->holes[c] : 0);
@@ -48,11 +47,10 @@ void gpc_archive_polygon(QDataStream& out, gpc_polygon* p)
 
 bool gpc_unarchive_polygon(QDataStream& in, gpc_polygon* p)
 {
-    in >> p->attribute >> p->red >> p->green >> p->blue >> p->alpha >> p->degenerate >> p->spare
-       >> p->tag >> p->cut >> p->sequence >> p->floor >> p->cells
-       >> p->plane.a >> p->plane.b >> p->plane.c >> p->plane.d
-       >> p->view_plane.a >> p->view_plane.b >> p->view_plane.c >> p->view_plane.d
-       >> p->min_x >> p->min_y >> p->min_z >> p->max_x >> p->max_y >> p->max_z;
+    in >> p->attribute >> p->red >> p->green >> p->blue >> p->alpha >> p->degenerate >> p->spare >> p->tag
+        >> p->cut >> p->sequence >> p->floor >> p->cells >> p->plane.a >> p->plane.b >> p->plane.c
+        >> p->plane.d >> p->view_plane.a >> p->view_plane.b >> p->view_plane.c >> p->view_plane.d >> p->min_x
+        >> p->min_y >> p->min_z >> p->max_x >> p->max_y >> p->max_z;
     qint32 nContours = 0;
     p->contour_count = 0;
     p->holes = nullptr;

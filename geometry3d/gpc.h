@@ -7,26 +7,30 @@ class QDataStream;
 // The polygon record of the program's polygon clipper, with the face header
 // of the hidden-line removal in front of the contours.
 
-struct gpc_point {
+struct gpc_point
+{
     double x = 0;
     double y = 0;
     double z = 0;
-    qint16 edge_flag = 1;       // 1 outline edge to the next vertex, 0 seam
+    qint16 edge_flag = 1; // 1 outline edge to the next vertex, 0 seam
 };
 
-struct gpc_contour {
+struct gpc_contour
+{
     qint32 vertex_count = 0;
     gpc_point* vertices = nullptr;
 };
 
-struct plane {
+struct plane
+{
     double a = 0;
     double b = 0;
     double c = 0;
     double d = 0;
 };
 
-struct gpc_polygon {
+struct gpc_polygon
+{
     qint32 tag = -1;
     qint32 floor = 0;
     qint16 spare = 0;

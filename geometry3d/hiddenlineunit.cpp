@@ -132,8 +132,8 @@ void saveVR(MainWindow* window, QDataStream& out)
         // In perspective only the segments the view shows are kept.
         const auto shownSegment = [&](const tipoSeg& s) {
             return !perspectiveOn
-                || (shown.contains(QPointF(-scalaView * s.x1, -scalaView * s.y1))
-                    && shown.contains(QPointF(-scalaView * s.x2, -scalaView * s.y2)));
+                   || (shown.contains(QPointF(-scalaView * s.x1, -scalaView * s.y1))
+                       && shown.contains(QPointF(-scalaView * s.x2, -scalaView * s.y2)));
         };
         qint32 written = 0;
         for (qint32 i = 0; listSegm && i < nTotSegSez; ++i)
@@ -143,13 +143,12 @@ void saveVR(MainWindow* window, QDataStream& out)
             const tipoSeg& s = listSegm[i];
             if (!shownSegment(s))
                 continue;
-            out << s.x1 << s.y1 << s.x2 << s.y2 << s.colour[0] << s.colour[1] << s.colour[2]
-                << s.colour[3] << qint16(s.reserved) << s.tag << s.floor;
+            out << s.x1 << s.y1 << s.x2 << s.y2 << s.colour[0] << s.colour[1] << s.colour[2] << s.colour[3]
+                << qint16(s.reserved) << s.tag << s.floor;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -190,13 +189,12 @@ void loadVR(QDataStream& in, MainWindow* window)
         for (qint32 i = 0; i < n; ++i) {
             tipoSeg& s = listSegm[i];
             qint16 attribute = 0;
-            in >> s.x1 >> s.y1 >> s.x2 >> s.y2 >> s.colour[0] >> s.colour[1] >> s.colour[2]
-               >> s.colour[3] >> attribute >> s.tag >> s.floor;
+            in >> s.x1 >> s.y1 >> s.x2 >> s.y2 >> s.colour[0] >> s.colour[1] >> s.colour[2] >> s.colour[3]
+                >> attribute >> s.tag >> s.floor;
             s.reserved = attribute;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -11,12 +11,13 @@ class QDataStream;
 // shows its vector view without recomputing it.
 
 // One section segment, cut from a face.
-struct tipoSeg {
+struct tipoSeg
+{
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     qint32 tag = -1;
     qint32 floor = 0;
     float colour[4] = {0, 0, 0, 1};
-    qint32 reserved = 0;        // the face's attribute
+    qint32 reserved = 0; // the face's attribute
 };
 
 // 0 model only, 1 hidden faces removed, 2 faces joined.

@@ -35,8 +35,9 @@ void Ogre3DWin::setCameraPos(cameraItem* cam)
     const QPointF target = cam->getP2Scene();
     Ogre::SceneNode* node = m_camera->getParentSceneNode();
     node->setPosition(Ogre::Real(eye.x()), Ogre::Real(cam->altezzaCamera()), Ogre::Real(eye.y()));
-    node->lookAt(Ogre::Vector3(Ogre::Real(target.x()), Ogre::Real(cam->altezzaOsservato()), Ogre::Real(target.y())),
-                 Ogre::Node::TS_WORLD);
+    node->lookAt(
+        Ogre::Vector3(Ogre::Real(target.x()), Ogre::Real(cam->altezzaOsservato()), Ogre::Real(target.y())),
+        Ogre::Node::TS_WORLD);
     if (m_window)
         m_window->usaRenderOneFrame();
 }
@@ -85,8 +86,8 @@ void Ogre3DWin::updateLight(Ogre::Light* light3D, CTipoLuceRec* light)
         return;
     const QColor c = light->lightColor();
     const Ogre::Real k = Ogre::Real(light->intensity());
-    light3D->setDiffuseColour(Ogre::ColourValue(Ogre::Real(c.redF()) * k, Ogre::Real(c.greenF()) * k,
-                                                Ogre::Real(c.blueF()) * k));
+    light3D->setDiffuseColour(
+        Ogre::ColourValue(Ogre::Real(c.redF()) * k, Ogre::Real(c.greenF()) * k, Ogre::Real(c.blueF()) * k));
     light3D->setVisible(light->accesa());
     switch (light->lightType()) {
     case kPointLight: light3D->setType(Ogre::Light::LT_POINT); break;
@@ -94,7 +95,8 @@ void Ogre3DWin::updateLight(Ogre::Light* light3D, CTipoLuceRec* light)
     default: light3D->setType(Ogre::Light::LT_DIRECTIONAL); break;
     }
     light3D->setAttenuation(100000, Ogre::Real(light->constantAttenuation()),
-                            Ogre::Real(light->linearAttenuation()), Ogre::Real(light->quadraticAttenuation()));
+                            Ogre::Real(light->linearAttenuation()),
+                            Ogre::Real(light->quadraticAttenuation()));
     if (light->lightType() == kSpotLight)
         light3D->setSpotlightRange(Ogre::Degree(Ogre::Real(light->angolo())),
                                    Ogre::Degree(Ogre::Real(light->angoloEsterno())));

@@ -9,7 +9,7 @@ class Camera;
 class Entity;
 class Light;
 class SceneManager;
-}
+} // namespace Ogre
 
 // The 3D view of the drawing (held in m_ogreApp, null until it starts).
 // Its scene manager and camera are set when the view has been set up; until
@@ -17,7 +17,10 @@ class SceneManager;
 class Ogre3DWin
 {
 public:
-    explicit Ogre3DWin(MainWindow* window = nullptr) : m_window(window) {}
+    explicit Ogre3DWin(MainWindow* window = nullptr)
+        : m_window(window)
+    {
+    }
 
     // Detaches and destroys one element's entity; its node stays, empty.
     void removeEntity(Ogre::Entity* entity);

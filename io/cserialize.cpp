@@ -61,7 +61,6 @@ constexpr qint64 kMinColore = 15;
 constexpr qint64 kMinMateriale = 50;
 constexpr qint64 kMinNodo = 8;
 
-
 bool deleted(QGraphicsItem* item)
 {
     const CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
@@ -137,7 +136,8 @@ void rileggi(const QByteArray& bytes, const std::function<void(QDataStream&)>& r
 // What the reader replaces, kept so that a refused read can put all of it
 // back: the tables, the defaults block, the camera, the overlay's items,
 // the layouts, the vector view and the printer.
-struct TabelleStile {
+struct TabelleStile
+{
     QVector<CTipoLinea*> tipiLinea;
     QVector<QColor> colori;
     QVector<QString> nomiColori;
@@ -386,7 +386,8 @@ bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QIm
         return false;
     }
     if (series >= kPrimaSerieRifiutata) {
-        error = tr("Il file è stato salvato da una versione successiva di Velto.Cad, è impossibile caricarlo.");
+        error =
+            tr("Il file è stato salvato da una versione successiva di Velto.Cad, è impossibile caricarlo.");
         return false;
     }
     if (preview)
@@ -404,7 +405,8 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     // Nothing half written may take the place of a good file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
+        utility::alertMessage(
+            tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     BufferedWriter buffered(&file);
@@ -466,12 +468,13 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
 
     if (out.status() != QDataStream::Ok || !buffered.flushToTarget()) {
         file.cancelWriting();
-        utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2")
-                                  .arg(path, tr("errore di scrittura")));
+        utility::alertMessage(
+            tr("Impossibile salvare il documento \"%1\": %2").arg(path, tr("errore di scrittura")));
         return false;
     }
     if (!file.commit()) {
-        utility::alertMessage(tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
+        utility::alertMessage(
+            tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     if (window->mycamera)
@@ -495,7 +498,8 @@ QString CSerialize::messaggioApertura(const QFile& file)
     return tr("Impossibile aprire il file \"%1\": %2").arg(file.fileName(), why);
 }
 
-QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool* ok, LetturaDocumento* lettura)
+QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool* ok,
+                                        LetturaDocumento* lettura)
 {
     if (ok)
         *ok = false;
@@ -515,10 +519,11 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     // bytes left at every count, which a file answers with a system call.
     const qint64 fileSize = file.size();
     uchar* mapped = fileSize > 0 ? file.map(0, fileSize) : nullptr;
-    QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(fileSize))
-                              : QByteArray();
+    QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(fileSize)) : QByteArray();
     QBuffer buffer(&bytes);
-    const bool inMemory = mapped && fileSize <= std::numeric_limits<int>::max() && buffer.open(QIODevice::ReadOnly);
+    const bool inMemory =
+        mapped && fileSize <= std::numeric_limits<int>::max() && buffer.open(QIODevice::ReadOnly);
     QDataStream in(inMemory ? static_cast<QIODevice*>(&buffer) : &file);
     // A refused file leaves the window as it was.
     qint32 series = 0;
@@ -672,7 +677,8 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (series >= kSerieVista) {
             letto.vista.pianta = trasformazioneValida(letto.vista.pianta);
             letto.vista.vettoriale = trasformazioneValida(letto.vista.vettoriale);
-            window->pnAtt = window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
+            window->pnAtt =
+                window->mainHdl.isEmpty() ? 0 : qBound(0, int(active), window->mainHdl.size() - 1);
         }
         return true;
     }();
@@ -716,7 +722,8 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         return nullptr;
     }
 
-    window->mostraDocumentoLetto(letto, lettura ? lettura->avanzamento : std::function<void(const QString&)>());
+    window->mostraDocumentoLetto(letto,
+                                 lettura ? lettura->avanzamento : std::function<void(const QString&)>());
     if (lettura && lettura->finita)
         lettura->finita();
     if (ok)

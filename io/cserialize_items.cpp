@@ -40,8 +40,8 @@ bool dropsReadChild(const QGraphicsItem* node, const QGraphicsItem* child)
         return true;
     const Kinds::Kind* kind = Kinds::of(node);
     return kind
-        && (kind->children == Kinds::ChildrenNone
-            || (kind->rebuiltChild && child->type() == kUser + kind->rebuiltChild));
+           && (kind->children == Kinds::ChildrenNone
+               || (kind->rebuiltChild && child->type() == kUser + kind->rebuiltChild));
 }
 
 // Plain graphics items of older documents: read so that the stream stays
@@ -158,19 +158,17 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
         item->setTransform(transform);
         return item;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
 bool isPlainCode(int code)
 {
     return code >= QGraphicsPathItem::Type && code <= QGraphicsSimpleTextItem::Type
-        && code != QGraphicsPolygonItem::Type;
+           && code != QGraphicsPolygonItem::Type;
 }
 
 } // namespace
-
 
 QList<QGraphicsItem*> CSerialize::childVisibleItems(QGraphicsItem* item)
 {
@@ -205,13 +203,9 @@ void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
     out << qint32(code);
     SerializeTypeOut(item, out);
     switch (childrenOf(item)) {
-    case Kinds::ChildrenInRecord:
-        return;
-    case Kinds::ChildrenNone:
-        out << qint32(0);
-        return;
-    case Kinds::ChildrenListed:
-        break;
+    case Kinds::ChildrenInRecord: return;
+    case Kinds::ChildrenNone: out << qint32(0); return;
+    case Kinds::ChildrenListed: break;
     }
     const QList<QGraphicsItem*> children = childVisibleItems(item);
     out << qint32(children.size());
@@ -219,7 +213,8 @@ void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
         serializeGraphics(child, out);
 }
 
-void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWindow* window, QGraphicsItem*& parent)
+void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+                                 QGraphicsItem*& parent)
 {
     qint32 code = 0;
     in >> code;

@@ -36,10 +36,9 @@ void CSerialize::serializeLayouts(QDataStream& out, MainWindow* window)
             const PictureGraphicsItem fallback;
             const PictureGraphicsItem* p = picture ? picture : &fallback;
             const QPointF position = unitsPerCm > 0 ? p->pos() / unitsPerCm : p->pos();
-            out << qint32(placed->indexPiano) << placed->offset << double(placed->scala)
-                << placed->path << placed->pathrelativo
-                << p->assiVisibili << double(p->scalaRiferimento) << qint32(p->indexPiano)
-                << p->allineato << double(p->scale()) << position;
+            out << qint32(placed->indexPiano) << placed->offset << double(placed->scala) << placed->path
+                << placed->pathrelativo << p->assiVisibili << double(p->scalaRiferimento)
+                << qint32(p->indexPiano) << p->allineato << double(p->scale()) << position;
         }
         out << sheet->nome << false;
     }
@@ -67,8 +66,8 @@ void CSerialize::deserializeLayouts(QDataStream& in, MainWindow* window)
             bool assiVisibili = true, allineato = false;
             QPointF position;
             auto* placed = new TipoLayoutPiano(window);
-            in >> index >> placed->offset >> scala >> placed->path >> placed->pathrelativo
-               >> assiVisibili >> scalaRiferimento >> pictureIndex >> allineato >> itemScale >> position;
+            in >> index >> placed->offset >> scala >> placed->path >> placed->pathrelativo >> assiVisibili
+                >> scalaRiferimento >> pictureIndex >> allineato >> itemScale >> position;
             if (in.status() != QDataStream::Ok) {
                 delete placed;
                 return;

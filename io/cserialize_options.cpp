@@ -37,36 +37,34 @@ void CSerialize::serializeParametri(QDataStream& out, MainWindow* window)
     e.listaBool = {window->m_salvataggioAutomatico,
                    e.dsPorFinVis,
                    e.antialiasing,
-                   true,            // saved views follow
+                   true, // saved views follow
                    e.luceDirezionaleDefault,
                    e.aperturaFileSistema,
                    e.informazioniContastuali,
                    window->m_fastPrint,
                    window->m_vectorialPrinting,
-                   true,            // section colours and spare reals follow
+                   true, // section colours and spare reals follow
                    e.oKColoreSezionePianta,
                    e.deformazAssialeSegMur};
     e.listaString.clear();
 
-    out << g.grigliaVisibile << g.grigliaAttiva << g.pnAttenuati << g.pnAttVisAut
-        << g.visSoloPnAtt << g.selezionasuTuttiPiani << qint16(g.epsAggPix)
-        << double(g.dupOffXCm) << double(g.dupOffYCm) << double(g.dupOffZCm) << double(g.dupOffAng)
-        << g.offsetAttivo << g.aggancioVertici << g.aggancioAsse << g.aggancioBaricentro
-        << g.aggancioIntersezioni << g.grigliaAttiva << g.aggancioTangente << g.aggancioOrtogonale
-        << g.tracciamentoOrtogonale << g.tracciamentoParallelo
-        << qint32(g.coloreSfondo3D) << qint32(g.coloreSfondoVR)
-        << g.elaborazioneInterattiva3D << g.proiettaOmbre3D << g.PFTrasparenti
-        << g.visibilitaAsseMuro << g.pathFolderBackup << g.visibilitaAsseMuro;
+    out << g.grigliaVisibile << g.grigliaAttiva << g.pnAttenuati << g.pnAttVisAut << g.visSoloPnAtt
+        << g.selezionasuTuttiPiani << qint16(g.epsAggPix) << double(g.dupOffXCm) << double(g.dupOffYCm)
+        << double(g.dupOffZCm) << double(g.dupOffAng) << g.offsetAttivo << g.aggancioVertici << g.aggancioAsse
+        << g.aggancioBaricentro << g.aggancioIntersezioni << g.grigliaAttiva << g.aggancioTangente
+        << g.aggancioOrtogonale << g.tracciamentoOrtogonale << g.tracciamentoParallelo
+        << qint32(g.coloreSfondo3D) << qint32(g.coloreSfondoVR) << g.elaborazioneInterattiva3D
+        << g.proiettaOmbre3D << g.PFTrasparenti << g.visibilitaAsseMuro << g.pathFolderBackup
+        << g.visibilitaAsseMuro;
 
     out << qint32(f.aggancioA) << double(f.scalaNaturale) << double(f.origLocX) << double(f.origLocY)
         << f.stretchMurPorFin << f.stretchPuntiAggancio << f.stretchLuci << f.stretchOggetti
         << double(f.raggioRaccordoCircCm) << double(f.dupOffParalleloCm) << f.elaboraParallelo
-        << double(f.valEspRidGen) << double(f.angoloTecnigrafoUtente) << qint32(f.numPorzioni)
-        << f.bdPorteVis << f.bdFinVis << f.hlFinVis << f.hlPorVis << f.visSoloPnAtt3D;
+        << double(f.valEspRidGen) << double(f.angoloTecnigrafoUtente) << qint32(f.numPorzioni) << f.bdPorteVis
+        << f.bdFinVis << f.hlFinVis << f.hlPorVis << f.visSoloPnAtt3D;
 
-    out << x.origineLocale << qint16(x.nRipetiOffset) << qint16(x.tipoTracciamentoPorFin)
-        << x.SFancheSeg << x.SFancheSol << x.SFancheObj << x.SFancheInfSupMuri
-        << x.SFancheFacceSpez << x.SFancheBordiSpez;
+    out << x.origineLocale << qint16(x.nRipetiOffset) << qint16(x.tipoTracciamentoPorFin) << x.SFancheSeg
+        << x.SFancheSol << x.SFancheObj << x.SFancheInfSupMuri << x.SFancheFacceSpez << x.SFancheBordiSpez;
 
     out << qint32(e.maxSegSpezzata) << double(e.hMaxMurBassi);
     // The first copy of the spare reals is the list as it stands.
@@ -99,46 +97,63 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
     double d = 0;
     QString backupFolder;
 
-    in >> g.grigliaVisibile >> g.grigliaAttiva >> g.pnAttenuati >> g.pnAttVisAut
-        >> g.visSoloPnAtt >> g.selezionasuTuttiPiani >> s16;
+    in >> g.grigliaVisibile >> g.grigliaAttiva >> g.pnAttenuati >> g.pnAttVisAut >> g.visSoloPnAtt
+        >> g.selezionasuTuttiPiani >> s16;
     g.epsAggPix = s16;
-    in >> d; g.dupOffXCm = d;
-    in >> d; g.dupOffYCm = d;
-    in >> d; g.dupOffZCm = d;
-    in >> d; g.dupOffAng = d;
+    in >> d;
+    g.dupOffXCm = d;
+    in >> d;
+    g.dupOffYCm = d;
+    in >> d;
+    g.dupOffZCm = d;
+    in >> d;
+    g.dupOffAng = d;
     in >> g.offsetAttivo >> g.aggancioVertici >> g.aggancioAsse >> g.aggancioBaricentro
         >> g.aggancioIntersezioni >> g.grigliaAttiva >> g.aggancioTangente >> g.aggancioOrtogonale
         >> g.tracciamentoOrtogonale >> g.tracciamentoParallelo;
-    in >> i32; g.coloreSfondo3D = QRgb(i32);
-    in >> i32; g.coloreSfondoVR = QRgb(i32);
-    in >> g.elaborazioneInterattiva3D >> g.proiettaOmbre3D >> g.PFTrasparenti
-        >> g.visibilitaAsseMuro >> backupFolder >> g.visibilitaAsseMuro;
+    in >> i32;
+    g.coloreSfondo3D = QRgb(i32);
+    in >> i32;
+    g.coloreSfondoVR = QRgb(i32);
+    in >> g.elaborazioneInterattiva3D >> g.proiettaOmbre3D >> g.PFTrasparenti >> g.visibilitaAsseMuro
+        >> backupFolder >> g.visibilitaAsseMuro;
     if (fromSettings && in.status() == QDataStream::Ok)
         g.pathFolderBackup = backupFolder;
 
-    in >> i32; f.aggancioA = i32 == kAggSoloPnAtt ? kAggSoloPnAtt : kAggTuttiPiani;
-    in >> d; f.scalaNaturale = d;
+    in >> i32;
+    f.aggancioA = i32 == kAggSoloPnAtt ? kAggSoloPnAtt : kAggTuttiPiani;
+    in >> d;
+    f.scalaNaturale = d;
     window->lunghezzaManoLibera = f.scalaNaturale * 0.5;
-    in >> d; f.origLocX = d;
-    in >> d; f.origLocY = d;
+    in >> d;
+    f.origLocX = d;
+    in >> d;
+    f.origLocY = d;
     in >> f.stretchMurPorFin >> f.stretchPuntiAggancio >> f.stretchLuci >> f.stretchOggetti;
-    in >> d; f.raggioRaccordoCircCm = d;
-    in >> d; f.dupOffParalleloCm = d;
+    in >> d;
+    f.raggioRaccordoCircCm = d;
+    in >> d;
+    f.dupOffParalleloCm = d;
     in >> f.elaboraParallelo;
-    in >> d; f.valEspRidGen = d;
-    in >> d; f.angoloTecnigrafoUtente = d;
-    in >> i32; f.numPorzioni = i32;
+    in >> d;
+    f.valEspRidGen = d;
+    in >> d;
+    f.angoloTecnigrafoUtente = d;
+    in >> i32;
+    f.numPorzioni = i32;
     in >> f.bdPorteVis >> f.bdFinVis >> f.hlFinVis >> f.hlPorVis >> f.visSoloPnAtt3D;
 
     in >> x.origineLocale >> s16;
     x.nRipetiOffset = s16;
     in >> s16;
     x.tipoTracciamentoPorFin = s16;
-    in >> x.SFancheSeg >> x.SFancheSol >> x.SFancheObj >> x.SFancheInfSupMuri
-        >> x.SFancheFacceSpez >> x.SFancheBordiSpez;
+    in >> x.SFancheSeg >> x.SFancheSol >> x.SFancheObj >> x.SFancheInfSupMuri >> x.SFancheFacceSpez
+        >> x.SFancheBordiSpez;
 
-    in >> i32; e.maxSegSpezzata = i32;
-    in >> d; e.hMaxMurBassi = d;
+    in >> i32;
+    e.maxSegSpezzata = i32;
+    in >> d;
+    e.hMaxMurBassi = d;
     if (!CSerialize::readVector(in, e.listaReal, 8) || !CSerialize::readVector(in, e.listaInt, 4)
         || !CSerialize::readVector(in, e.listaBool, 1) || !CSerialize::readVector(in, e.listaString, 4))
         return;
@@ -150,14 +165,22 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
 
     const QVector<bool>& flags = e.listaBool;
     const int nFlags = flags.size();
-    if (nFlags > 0) window->m_salvataggioAutomatico = flags[0];
-    if (nFlags > 1) e.dsPorFinVis = flags[1];
-    if (nFlags > 2) e.antialiasing = flags[2];
-    if (nFlags > 4) e.luceDirezionaleDefault = flags[4];
-    if (nFlags > 5) e.aperturaFileSistema = flags[5];
-    if (nFlags > 6) e.informazioniContastuali = flags[6];
-    if (fromSettings && nFlags > 7) window->m_fastPrint = flags[7];
-    if (fromSettings && nFlags > 8) window->m_vectorialPrinting = flags[8];
+    if (nFlags > 0)
+        window->m_salvataggioAutomatico = flags[0];
+    if (nFlags > 1)
+        e.dsPorFinVis = flags[1];
+    if (nFlags > 2)
+        e.antialiasing = flags[2];
+    if (nFlags > 4)
+        e.luceDirezionaleDefault = flags[4];
+    if (nFlags > 5)
+        e.aperturaFileSistema = flags[5];
+    if (nFlags > 6)
+        e.informazioniContastuali = flags[6];
+    if (fromSettings && nFlags > 7)
+        window->m_fastPrint = flags[7];
+    if (fromSettings && nFlags > 8)
+        window->m_vectorialPrinting = flags[8];
 
     qDeleteAll(window->savedView);
     window->savedView.clear();
@@ -188,13 +211,17 @@ void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
 
     if (nFlags > 9 && flags[9]) {
         in >> e.colorePianoSezione >> e.coloreSezionePianta;
-        in >> d; e.spessoreSezione = d;
-        in >> d; e.distanzaMinimaCLoud = d;
+        in >> d;
+        e.spessoreSezione = d;
+        in >> d;
+        e.distanzaMinimaCLoud = d;
         if (!CSerialize::readVector(in, e.listaReal, 8))
             return;
         if (!e.listaReal.isEmpty())
             e.dimensionePunti = e.listaReal[0];
     }
-    if (nFlags > 10) e.oKColoreSezionePianta = flags[10];
-    if (nFlags > 11) e.deformazAssialeSegMur = flags[11];
+    if (nFlags > 10)
+        e.oKColoreSezionePianta = flags[10];
+    if (nFlags > 11)
+        e.deformazAssialeSegMur = flags[11];
 }

@@ -126,7 +126,8 @@ void scriviMaterialiSpessoriFill(QDataStream& out, MainWindow* w)
 
 // What a piece's read adds to the window's tables, taken back when the
 // piece turns out damaged.
-struct StatoTabelle {
+struct StatoTabelle
+{
     int tipiLinea;
     int materiali;
     int numMateriali;
@@ -140,8 +141,8 @@ struct StatoTabelle {
         , materiali(w->materiale.size())
         , numMateriali(w->numMateriali)
         , spessori(w->m_listSpessorePenne.size())
-        , fill { w->bitmapFill.size(), w->bitmapImage.size(), w->diagonaleFill.size(),
-                 w->tasselloFill.size(), w->gradienteFill.size(), w->hatchFill.size() }
+        , fill{w->bitmapFill.size(),   w->bitmapImage.size(),   w->diagonaleFill.size(),
+               w->tasselloFill.size(), w->gradienteFill.size(), w->hatchFill.size()}
         , colori(w->coloriPreferiti)
         , nomiColori(w->nomiColoriPreferiti)
     {
@@ -348,7 +349,8 @@ QImage disegnaOggetto(CTipoObjRec* object, MainWindow* window, const QColor& bac
         return QImage();
     const qreal scale = window ? window->statoVista().pianta.m11() : 1;
     // Drawn no larger than the stored preview can keep.
-    const qreal width = qBound(qreal(kLarghezzaMinimaAnteprima), area.width() * qAbs(scale), qreal(kLatoAnteprima));
+    const qreal width =
+        qBound(qreal(kLarghezzaMinimaAnteprima), area.width() * qAbs(scale), qreal(kLatoAnteprima));
     const qreal height = qBound(1.0, width * area.height() / area.width(), qreal(kLatoAnteprima));
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     image.fill(background);
@@ -368,7 +370,8 @@ bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        utility::alertMessage(CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
+        utility::alertMessage(
+            CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     // The piece is always of the current series, whatever the documents are written as.
@@ -390,7 +393,8 @@ bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node
         return false;
     }
     if (!file.commit()) {
-        utility::alertMessage(CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
+        utility::alertMessage(
+            CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -447,10 +451,10 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
         togliElemento(node);
         before.ripristina(window);
         const QString why = CSerialize::lastReadError(in);
-        utility::alertMessage(why.isEmpty()
-                                  ? CSerialize::tr("Il file \"%1\" è danneggiato o incompleto: non è stato letto.")
-                                        .arg(path)
-                                  : why);
+        utility::alertMessage(
+            why.isEmpty()
+                ? CSerialize::tr("Il file \"%1\" è danneggiato o incompleto: non è stato letto.").arg(path)
+                : why);
         return nullptr;
     }
 
@@ -516,17 +520,17 @@ bool CSerialize::saveLayer(const QString& path, int index, MainWindow* window)
         return false;
     if (window->scene())
         window->scene()->clearSelection();
-    preparaListe(window, { floor });
+    preparaListe(window, {floor});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
     return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window);
 }
 
-bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, MainWindow* window, QImage* preview,
-                                   const QColor& background)
+bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, MainWindow* window,
+                                   QImage* preview, const QColor& background)
 {
     if (!object || !window)
         return false;
-    preparaListe(window, { object });
+    preparaListe(window, {object});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
     const QImage image = preview ? *preview : disegnaOggetto(object, window, background);
     return scriviPezzo(path, image, object, window);

@@ -10,7 +10,7 @@ namespace {
 const std::array<quint32, 256>& crcTable()
 {
     static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t {};
+        std::array<quint32, 256> t{};
         for (quint32 n = 0; n < 256; ++n) {
             quint32 c = n;
             for (int k = 0; k < 8; ++k)
@@ -52,7 +52,8 @@ QByteArray PngEncoder::encode(const QImage& image, int level)
 {
     if (image.isNull())
         return QByteArray();
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     const int w = rgb.width();
     const int h = rgb.height();
 

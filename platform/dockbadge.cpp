@@ -10,7 +10,7 @@ QString& currentLabel()
     static QString label;
     return label;
 }
-}
+} // namespace
 
 void DockBadge::setLabel(const QString& label)
 {

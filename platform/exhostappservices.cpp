@@ -5,15 +5,11 @@ void ExHostAppServices::start(const OdString& displayString)
     Q_UNUSED(displayString)
 }
 
-void ExHostAppServices::stop()
-{
-}
+void ExHostAppServices::stop() {}
 
 void ExHostAppServices::setLimit(int max)
 {
     Q_UNUSED(max)
 }
 
-void ExHostAppServices::meterProgress()
-{
-}
+void ExHostAppServices::meterProgress() {}

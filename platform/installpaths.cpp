@@ -11,7 +11,7 @@ const char kTranslations[] = "/translations";
 const char kLinkUpdate[] = "/linkUpdate.json";
 const char kUpdater[] = "/Updater";
 const char kFandrel[] = "/Fandrel";
-}
+} // namespace
 
 QString InstallPaths::programDir()
 {

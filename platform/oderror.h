@@ -4,12 +4,7 @@
 #include <exception>
 
 // Result codes of the drawing kit.
-enum OdResult {
-    eOk = 0,
-    eNullPtr = 1,
-    eAlreadyActive = 2,
-    eFileAccessErr = 3
-};
+enum OdResult { eOk = 0, eNullPtr = 1, eAlreadyActive = 2, eFileAccessErr = 3 };
 
 // What the drawing kit throws when it cannot do what it was asked; the
 // host catches it at the kit's entry points.

@@ -30,12 +30,14 @@ void odInitialize(ExSystemServices* services)
     if (s_services == services)
         return;
     if (s_services)
-        throw OdError(eAlreadyActive,
-                      QCoreApplication::translate("OdError", "Il kit di disegno è già avviato da un altro programma"));
+        throw OdError(
+            eAlreadyActive,
+            QCoreApplication::translate("OdError", "Il kit di disegno è già avviato da un altro programma"));
     const QString folder = services->temporaryPath();
     if (!canWriteIn(folder))
-        throw OdError(eFileAccessErr,
-                      QCoreApplication::translate("OdError", "Cartella temporanea non scrivibile: %1").arg(folder));
+        throw OdError(
+            eFileAccessErr,
+            QCoreApplication::translate("OdError", "Cartella temporanea non scrivibile: %1").arg(folder));
     s_services = services;
 }
 

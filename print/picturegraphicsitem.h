@@ -21,7 +21,11 @@ public:
 
     // Not owned.
     QPicture* getPicture() const { return picture; }
-    void setPicture(QPicture* p) { prepareGeometryChange(); picture = p; }
+    void setPicture(QPicture* p)
+    {
+        prepareGeometryChange();
+        picture = p;
+    }
     double getScalaRiferimento() const { return scalaRiferimento; }
     void setScalaRiferimento(double s) { scalaRiferimento = s; }
     int getIndexPiano() const { return indexPiano; }

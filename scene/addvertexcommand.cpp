@@ -48,7 +48,8 @@ void AddVertexCommand::redo()
         m_scene->removeItem(grip);
         delete grip;
     }
-    m_inserted = polygon && polygon->polygon().size() > count ? Scene::verticeInizioLato(m_gripIndex, count) + 1 : -1;
+    m_inserted =
+        polygon && polygon->polygon().size() > count ? Scene::verticeInizioLato(m_gripIndex, count) + 1 : -1;
 }
 
 void AddVertexCommand::undo()

@@ -3,8 +3,8 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
-AddVertexElementCommand::AddVertexElementCommand(QGraphicsItem* element, int index, QPointF point, Scene* scene,
-                                                 QUndoCommand* parent)
+AddVertexElementCommand::AddVertexElementCommand(QGraphicsItem* element, int index, QPointF point,
+                                                 Scene* scene, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_element(dynamic_cast<CTipiElementi*>(element))
     , m_scene(scene)

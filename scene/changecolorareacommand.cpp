@@ -21,7 +21,8 @@ const PropertyCommand<QColor>::Kind kind = [] {
 
 } // namespace
 
-ChangeColorAreaCommand::ChangeColorAreaCommand(QList<QGraphicsItem*> list, QColor colour, QUndoCommand* parent)
+ChangeColorAreaCommand::ChangeColorAreaCommand(QList<QGraphicsItem*> list, QColor colour,
+                                               QUndoCommand* parent)
     : PropertyCommand<QColor>(kind, list, colour, windowOfFirst(list), QObject::tr("Colore"), parent)
 {
 }

@@ -9,6 +9,6 @@ class CTipoMateriale;
 class ChangeMaterialAperturaCommand : public PropertyCommand<CTipoMateriale*>
 {
 public:
-    ChangeMaterialAperturaCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value, MainWindow* mwin,
-                                  QUndoCommand* parent = nullptr);
+    ChangeMaterialAperturaCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value,
+                                  MainWindow* mwin, QUndoCommand* parent = nullptr);
 };

@@ -25,6 +25,7 @@ const PropertyCommand<bool>::Kind kind = [] {
 } // namespace
 
 ChangemMstraAltezzaCommand::ChangemMstraAltezzaCommand(bool show, MainWindow* window, QUndoCommand* parent)
-    : PropertyCommand<bool>(kind, selectedItemsOf(window), show, window, QObject::tr("Mostra altezza"), parent)
+    : PropertyCommand<bool>(kind, selectedItemsOf(window), show, window, QObject::tr("Mostra altezza"),
+                            parent)
 {
 }

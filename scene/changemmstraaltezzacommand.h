@@ -2,7 +2,8 @@
 
 #include "scene/propertycommand.h"
 
-// Switches the height label of the selected 3D points, or of the window's default point when none is selected.
+// Switches the height label of the selected 3D points, or of the window's default point when none is
+// selected.
 class ChangemMstraAltezzaCommand : public PropertyCommand<bool>
 {
 public:

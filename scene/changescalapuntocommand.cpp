@@ -25,6 +25,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 } // namespace
 
 ChangeScalaPuntoCommand::ChangeScalaPuntoCommand(qreal scale, MainWindow* window, QUndoCommand* parent)
-    : PropertyCommand<qreal>(kind, selectedItemsOf(window), scale, window, QObject::tr("Scala marker"), parent)
+    : PropertyCommand<qreal>(kind, selectedItemsOf(window), scale, window, QObject::tr("Scala marker"),
+                             parent)
 {
 }

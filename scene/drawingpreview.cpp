@@ -44,8 +44,8 @@ public:
         if (!(item->flags() & QGraphicsItem::ItemHasNoContents)
             && t.mapRect(item->boundingRect()).adjusted(-2, -2, 2, 2).intersects(m_visible)) {
             QPen pen;
-            if (qgraphicsitem_cast<CTipoSegRec*>(item)
-                && static_cast<CTipoSegRec*>(item)->soloLinea(pen) && pen.style() == Qt::SolidLine) {
+            if (qgraphicsitem_cast<CTipoSegRec*>(item) && static_cast<CTipoSegRec*>(item)->soloLinea(pen)
+                && pen.style() == Qt::SolidLine) {
                 const QLineF l = static_cast<CTipoSegRec*>(item)->line();
                 addLine(QLineF(t.map(l.p1()), t.map(l.p2())), pen, opacity);
             } else if (!qgraphicsitem_cast<CTipoLucRec*>(item)) {
@@ -126,7 +126,8 @@ QImage DrawingPreview::render(MainWindow* window, int side)
     const QTransform toImage = QTransform::fromScale(qreal(size.width()) / viewport.width(),
                                                      qreal(size.height()) / viewport.height());
     const QTransform t = view->viewportTransform() * toImage;
-    const QRectF visibleScene = view->viewportTransform().inverted().mapRect(QRectF(view->viewport()->rect()));
+    const QRectF visibleScene =
+        view->viewportTransform().inverted().mapRect(QRectF(view->viewport()->rect()));
 
     QPainter painter(&image);
     painter.setRenderHints(view->renderHints());
@@ -141,8 +142,9 @@ QImage DrawingPreview::render(MainWindow* window, int side)
     }
     if (window->overlayLayer && window->overlayLayer->scene() == scene)
         tops.append(window->overlayLayer);
-    std::stable_sort(tops.begin(), tops.end(),
-                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    std::stable_sort(tops.begin(), tops.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->zValue() < b->zValue();
+    });
     Pass pass(painter, view->viewportTransform() * toImage, QRectF(image.rect()));
     for (QGraphicsItem* top : qAsConst(tops))
         pass.drawItem(top, 1);

@@ -28,10 +28,10 @@ struct ElaboratedItems
     QTransform transf;
     qreal dist = 0;
     int intValue = 0, intValue2 = 0, intValue3 = 0, intValue4 = 0;
-    qreal realValue = 0, realValue2 = 0, realValue3 = 0, realValue4 = 0, realValue5 = 0,
-          realValue6 = 0, realValue7 = 0;
-    bool boolValue = false, boolValue2 = false, boolValue3 = false, boolValue4 = false,
-         boolValue5 = false, boolValue6 = false, boolValue7 = false;
+    qreal realValue = 0, realValue2 = 0, realValue3 = 0, realValue4 = 0, realValue5 = 0, realValue6 = 0,
+          realValue7 = 0;
+    bool boolValue = false, boolValue2 = false, boolValue3 = false, boolValue4 = false, boolValue5 = false,
+         boolValue6 = false, boolValue7 = false;
     QPen pen = QPen(Qt::black);
     QColor m_color;
     QColor m_color2;

@@ -96,20 +96,11 @@ void GraphicsView::upDateScroll()
     if (!s)
         return;
     switch (s->isScrolling()) {
-    case Scene::leftScroll:
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 10);
-        break;
-    case Scene::upScroll:
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - 10);
-        break;
-    case Scene::rightScroll:
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + 10);
-        break;
-    case Scene::bottomScroll:
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + 10);
-        break;
-    case Scene::noScroll:
-        break;
+    case Scene::leftScroll: horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 10); break;
+    case Scene::upScroll: verticalScrollBar()->setValue(verticalScrollBar()->value() - 10); break;
+    case Scene::rightScroll: horizontalScrollBar()->setValue(horizontalScrollBar()->value() + 10); break;
+    case Scene::bottomScroll: verticalScrollBar()->setValue(verticalScrollBar()->value() + 10); break;
+    case Scene::noScroll: break;
     }
 }
 
@@ -293,9 +284,7 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: delta = QPointF(0, step); break;
     case Qt::Key_Left: delta = QPointF(-step, 0); break;
     case Qt::Key_Right: delta = QPointF(step, 0); break;
-    default:
-        QGraphicsView::keyPressEvent(event);
-        return;
+    default: QGraphicsView::keyPressEvent(event); return;
     }
     grip->setPos(grip->pos() + delta);
 }
@@ -317,4 +306,3 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
     horizontalScrollBar()->setCursor(Qt::ArrowCursor);
     verticalScrollBar()->setCursor(Qt::ArrowCursor);
 }
-

@@ -27,7 +27,8 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
     auto* owner = dynamic_cast<QGraphicsItem*>(rec.gripOwner.data());
     const QList<QGraphicsItem*> children = owner ? owner->childItems() : QList<QGraphicsItem*>();
     for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<RectHandle*>(child) && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
+        if (qgraphicsitem_cast<RectHandle*>(child)
+            && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
             return child;
     }
     return nullptr;
@@ -40,8 +41,7 @@ MoveCommand::MoveCommand(QGraphicsScene* scene, QUndoCommand* parent, bool)
     record(scene ? scene->selectedItems() : QList<QGraphicsItem*>());
 }
 
-MoveCommand::MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem, QUndoCommand* parent,
-                         bool)
+MoveCommand::MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem, QUndoCommand* parent, bool)
     : QUndoCommand(parent)
     , myGraphicsScene(scene)
 {
@@ -59,7 +59,8 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
 {
     for (QGraphicsItem* item : items) {
         const bool parentSelected = item->parentItem() && item->parentItem()->isSelected();
-        if (parentSelected && (qgraphicsitem_cast<LabelGraphics*>(item) || qgraphicsitem_cast<RectHandle*>(item)))
+        if (parentSelected
+            && (qgraphicsitem_cast<LabelGraphics*>(item) || qgraphicsitem_cast<RectHandle*>(item)))
             continue;
         if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setPressed(false);
@@ -73,13 +74,9 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
         rec->line = QLineF(item->scenePos(), QPointF());
         switch (UndoKindSteps::of(item).placement) {
         case UndoKindSteps::Local:
-        case UndoKindSteps::Object:
-            rec->pos = item->pos();
-            break;
+        case UndoKindSteps::Object: rec->pos = item->pos(); break;
         case UndoKindSteps::SceneParent:
-        case UndoKindSteps::Picture:
-            rec->pos = item->scenePos();
-            break;
+        case UndoKindSteps::Picture: rec->pos = item->scenePos(); break;
         }
         movedList.push_back(std::move(rec));
     }
@@ -122,9 +119,7 @@ CTipiElementi* MoveCommand::placeGrip(ElaboratedItems* rec, QGraphicsItem* item,
         item->setPos(target);
         break;
     }
-    case UndoKindSteps::GripToOrigin:
-        item->setPos(0, 0);
-        return owner;
+    case UndoKindSteps::GripToOrigin: item->setPos(0, 0); return owner;
     }
     grip->setCanMove(false);
     owner->handlePositionChange(QPointF(0, 0), grip->scenePos(), grip);

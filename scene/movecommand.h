@@ -19,8 +19,8 @@ class MoveCommand : public QUndoCommand
 {
 public:
     MoveCommand(QGraphicsScene* scene, QUndoCommand* parent = nullptr, bool seleziona = true);
-    MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem,
-                QUndoCommand* parent = nullptr, bool seleziona = true);
+    MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem, QUndoCommand* parent = nullptr,
+                bool seleziona = true);
     ~MoveCommand() override;
 
     void undo() override;

@@ -193,12 +193,11 @@ public:
     // --- segments and grips ---
     // The point snapped to the drawing (5 screen pixels of tolerance);
     // current is the item being edited, which never snaps to itself.
-    QPointF aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel,
-                          QGraphicsItem* currentItem, int indexVert = 1);
+    QPointF aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel, QGraphicsItem* currentItem,
+                          int indexVert = 1);
     // pend kept on the edited element's direction through pstart or on its
     // perpendicular.
-    QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem,
-                                int index = 1);
+    QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index = 1);
     // The element under pend that offers a snap point becomes itemFromSnap
     // (null when none) and pend moves onto that point.
     void findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem);

@@ -15,7 +15,8 @@
 
 namespace {
 
-struct CursorSpec {
+struct CursorSpec
+{
     QCursor Scene::*member;
     const char* image;
     const char* mask;
@@ -201,6 +202,4 @@ void Scene::setOrigPoint(const QPointF& p)
         m_mainWin->setPuntoOriginePos(p);
 }
 
-void Scene::drawForeground(QPainter* /*painter*/, const QRectF& /*rect*/)
-{
-}
+void Scene::drawForeground(QPainter* /*painter*/, const QRectF& /*rect*/) {}

@@ -29,7 +29,7 @@ constexpr qreal kMaxGridLines = 100000;
 bool countable(qreal low, qreal high, qreal step)
 {
     return std::abs(low / step) < kMaxGridIndex && std::abs(high / step) < kMaxGridIndex
-        && (high - low) / step < kMaxGridLines;
+           && (high - low) / step < kMaxGridLines;
 }
 
 // Draws the lines x = k*stepX and y = k*stepY (k whole, non-zero unless

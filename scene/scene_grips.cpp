@@ -97,8 +97,8 @@ void Scene::maniglieVicinoA(QPointF p)
     const bool drawing = m_mainWin && m_mainWin->modoDisegno;
     if (view && !drawing) {
         const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
-        const QList<QGraphicsItem*> found
-            = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect);
+        const QList<QGraphicsItem*> found =
+            items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect);
         for (QGraphicsItem* item : found) {
             if (!maniglieSuRichiesta(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable))
                 continue;

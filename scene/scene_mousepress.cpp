@@ -89,7 +89,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         clearSelection();
         const CTipoLucRec* active = win->currentLayer();
         if (active && !active->visibile()) {
-            utility::alertMessage(QObject::tr("Occorre prima rendere visibile il piano attivo per poter disegnare!"));
+            utility::alertMessage(
+                QObject::tr("Occorre prima rendere visibile il piano attivo per poter disegnare!"));
             event->ignore();
             return;
         }
@@ -112,8 +113,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // The press point's items and whether the toolkit has had the press.
     QList<QGraphicsItem*> underPress;
     bool handedOn = false;
-    const bool immediateTool = sceneMode == kZoomWindow
-                               || (sceneMode >= kSetClickMouseRotation && sceneMode <= kMakeHole);
+    const bool immediateTool =
+        sceneMode == kZoomWindow || (sceneMode >= kSetClickMouseRotation && sceneMode <= kMakeHole);
     if (!drawing && !immediateTool) {
         // Shift adds to the selection like Control.
         if (event->modifiers() & Qt::ShiftModifier)
@@ -155,7 +156,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         findItemFromSnap(morigPoint, nullptr);
         if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(itemFromSnap)) {
             if (polygon->foundIndex >= 0)
-                win->pushUndoCommand(new AddVertexElementCommand(polygon, polygon->foundIndex, morigPoint, this));
+                win->pushUndoCommand(
+                    new AddVertexElementCommand(polygon, polygon->foundIndex, morigPoint, this));
         }
     }
 
@@ -271,12 +273,8 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         event->accept();
         return true;
     case kDrawPolygon:
-    case kDrawSlab:
-        premiContorno(event, floor);
-        return false;
-    case kDrawText:
-        premiTesto(floor);
-        return true;
+    case kDrawSlab: premiContorno(event, floor); return false;
+    case kDrawText: premiTesto(floor); return true;
     case kDrawPunto: {
         MyPuntoGraphicItem* point = nullptr;
         if (win->defaultPunto()->markerType() == attacco) {
@@ -289,9 +287,7 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         MyPuntoGraphicItem::fillUserFields(win);
         return false;
     }
-    case kDrawLight:
-        premiLuce(floor);
-        return false;
+    case kDrawLight: premiLuce(floor); return false;
     default:
         // Openings, dimensions, meshes, circles, arcs, rectangles and stairs
         // start here once their elements exist; the other tools act on the

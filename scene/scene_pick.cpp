@@ -33,8 +33,8 @@ QList<QGraphicsItem*> Scene::itemsAtPick(QPointF p)
     QGraphicsView* view = views().value(0);
     const qreal m = view ? utility::pixelToSceneTolerance(view, kPickMarginPixels) : kPickMarginPixels;
     const QTransform vt = view ? view->transform() : QTransform();
-    QList<QGraphicsItem*> found
-        = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
+    QList<QGraphicsItem*> found = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
+                                        Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
     found.erase(std::remove_if(found.begin(), found.end(),
                                [p](QGraphicsItem* item) { return !item->contains(item->mapFromScene(p)); }),
                 found.end());
@@ -64,8 +64,8 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
     // What the toolkit finds itself: the one-pixel square under the cursor.
     const QPointF at = view->viewport()->mapFromGlobal(event->screenPos());
     const QTransform vt = view->viewportTransform();
-    const QList<QGraphicsItem*> exact
-        = items(vt.inverted().mapRect(QRectF(at, QSizeF(1, 1))), Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+    const QList<QGraphicsItem*> exact = items(vt.inverted().mapRect(QRectF(at, QSizeF(1, 1))),
+                                              Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
     for (QGraphicsItem* item : exact) {
         if (accepts(item, event->button()))
             return false;

@@ -76,9 +76,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
         case TYPE_WALL:
         case TYPE_LIGHT:
         case TYPE_DXFGRAPHICITEM:
-        case TYPE_LABEL:
-            once(e);
-            break;
+        case TYPE_LABEL: once(e); break;
         case TYPE_OPENING:
             if (ancheAperture)
                 once(e);
@@ -87,9 +85,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             if (!m_mainWin || parent != m_mainWin->overlayLayer)
                 once(e);
             break;
-        case TYPE_PIANI:
-            out.append(e);
-            break;
+        case TYPE_PIANI: out.append(e); break;
         case TYPE_HANDLE: {
             if (!ancheHandle)
                 break;
@@ -110,8 +106,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             owner->numHandleSeletionati = 0;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return out;
@@ -148,10 +143,8 @@ bool Scene::isElementoPrincipale(QGraphicsItem* item) const
     case TYPE_LIGHT:
     case TYPE_DXFGRAPHICITEM:
     case TYPE_PUNTO:
-    case TYPE_CLOUD:
-        return true;
-    default:
-        return false;
+    case TYPE_CLOUD: return true;
+    default: return false;
     }
 }
 
@@ -172,8 +165,8 @@ QList<QGraphicsItem*> Scene::myCollideItems(QGraphicsItem* contenitore)
     if (!contenitore)
         return out;
     // What lies inside the container lies inside its bounds.
-    const QList<QGraphicsItem*> found
-        = items(contenitore->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    const QList<QGraphicsItem*> found =
+        items(contenitore->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
     for (QGraphicsItem* item : found) {
         if (myCollideItem(contenitore, item))
             out.append(item);

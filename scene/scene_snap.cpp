@@ -36,10 +36,8 @@ bool modeWithoutSnap(Mode mode)
     case kSetStretch:
     case kAreaDisegno:
     case kTraslaDisegno:
-    case kSelectCloud:
-        return true;
-    default:
-        return false;
+    case kSelectCloud: return true;
+    default: return false;
     }
 }
 
@@ -58,8 +56,7 @@ QCursor Scene::idleSnapCursor() const
     case kSetClickMouseRototrasla_3: return m_rototrasla_3;
     case kSetClickMouseRototrasla_4: return m_rototrasla_4;
     case kSetClickMouseSeg_2:
-    case kSetClickMouseMur_2:
-        return m_segclick_2;
+    case kSetClickMouseMur_2: return m_segclick_2;
     case kSetClickMouseSeg_1:
     case kSetClickMouseMur_1:
     case kSetClickMouseCircle_1:
@@ -71,21 +68,17 @@ QCursor Scene::idleSnapCursor() const
     case kSetClickMouseStair_1:
     case kSetClickMouseStair_2:
     case kSetClickMouseOpening_1:
-    case kSetClickMouseOpening_2:
-        return m_segclick_1;
+    case kSetClickMouseOpening_2: return m_segclick_1;
     case kSetTrim: return m_Trim;
     case kMakeHole: return m_Foratura;
     case kMisure_1: return m_distanza_1;
     case kMisure_2: return m_distanza_2;
     case kSecchielloClick:
     case kSecchielloRettangolo:
-    case kSecchielloEntrambi:
-        return m_secchiello;
+    case kSecchielloEntrambi: return m_secchiello;
     case kTaglia:
-    case kTagliaAttivi:
-        return m_taglia;
-    default:
-        break;
+    case kTagliaAttivi: return m_taglia;
+    default: break;
     }
     if ((sceneMode == kDrawArc || sceneMode == kDrawCircle) && m_mainWin && m_mainWin->m_insert2Click)
         return m_segclick_1;
@@ -108,8 +101,8 @@ void Scene::hookWallAxis(CTipoMurRec* target, int indexVert)
     }
 }
 
-QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel,
-                             QGraphicsItem* currentItem, int indexVert)
+QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel, QGraphicsItem* currentItem,
+                             int indexVert)
 {
     MainWindow* win = m_mainWin;
     if (!win || win->gPOG.modificaNumerica)
@@ -138,10 +131,10 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
         // whatever lies under the cursor.
         auto* from = dynamic_cast<CTipiElementi*>(itemFromSnap);
         const bool tracking = from && (segToDraw || murToDraw)
-            && (win->m_statoSelezione == kSegmento || win->m_statoSelezione == kApertura
-                || win->m_statoSelezione == kMuro || sceneMode == kDrawLine || sceneMode == kDrawWall
-                || sceneMode == kDrawOpening || sceneMode == kSetClickMouseSeg_2
-                || sceneMode == kSetClickMouseMur_2);
+                              && (win->m_statoSelezione == kSegmento || win->m_statoSelezione == kApertura
+                                  || win->m_statoSelezione == kMuro || sceneMode == kDrawLine
+                                  || sceneMode == kDrawWall || sceneMode == kDrawOpening
+                                  || sceneMode == kSetClickMouseSeg_2 || sceneMode == kSetClickMouseMur_2);
         if (tracking && from->findFromSnap(tipoSel, pstart, point, eps)) {
             snapped = true;
             switch (tipoSel) {
@@ -177,16 +170,19 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
             auto* drawnWall = dynamic_cast<CTipoMurRec*>(murToDraw);
             // Elements being drawn never snap; the rectangle, stairs, arc and
             // circle in progress join here with their element classes.
-            const QGraphicsItem* inProgress[] = { murToDraw, segToDraw, polyToDraw };
-            QGraphicsItem* currentObject = currentItem && qgraphicsitem_cast<CTipoObjRec*>(currentItem->parentItem())
-                ? currentItem->parentItem() : nullptr;
+            const QGraphicsItem* inProgress[] = {murToDraw, segToDraw, polyToDraw};
+            QGraphicsItem* currentObject =
+                currentItem && qgraphicsitem_cast<CTipoObjRec*>(currentItem->parentItem())
+                    ? currentItem->parentItem()
+                    : nullptr;
             const int hookEnd = (indexVert == 0 || indexVert == 1) ? indexVert : -1;
 
             // The index answers for a square of the reach around the cursor;
             // the shape test keeps the items that really lie within it.
             const QTransform vt = view ? view->transform() : QTransform();
             const QRectF reach(pend.x() - eps, pend.y() - eps, 2 * eps, 2 * eps);
-            const QList<QGraphicsItem*> candidates = items(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+            const QList<QGraphicsItem*> candidates =
+                items(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
             for (QGraphicsItem* item : candidates) {
                 if (excluded.contains(item) || !snapIsValid(item))
                     continue;
@@ -198,14 +194,16 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                 // Members of the object being edited never attract its own points.
                 if (currentObject && item->parentItem() == currentObject)
                     continue;
-                if (currentItem && qgraphicsitem_cast<RectHandle*>(item) && item->parentItem() == currentItem) {
+                if (currentItem && qgraphicsitem_cast<RectHandle*>(item)
+                    && item->parentItem() == currentItem) {
                     if (sceneMode == kDrawPunto && !snapped && element->findSnap(tipoSel, pstart, point, eps))
                         snapped = true;
                     continue;
                 }
                 if (crossings)
                     lines.append(element->convertToLines());
-                auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item) ? static_cast<CTipoMurRec*>(item) : nullptr;
+                auto* wall =
+                    qgraphicsitem_cast<CTipoMurRec*>(item) ? static_cast<CTipoMurRec*>(item) : nullptr;
                 if (wall && hookEnd >= 0) {
                     if (drawnWall)
                         drawnWall->m_agganciaAsse[hookEnd] = false;
@@ -218,9 +216,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                 snapped = true;
                 switch (tipoSel) {
                 case kEstremo1:
-                case kEstremo2:
-                    showCursor(m_AggEstremitaCur);
-                    break;
+                case kEstremo2: showCursor(m_AggEstremitaCur); break;
                 case kBaricentro: showCursor(m_AggBariCur); break;
                 case kAsse: showCursor(m_AggAsseCur); break;
                 case kFrontEdge:
@@ -291,13 +287,15 @@ void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
     const qreal eps = view ? utility::pixelToSceneTolerance(view, 5) : 5;
     const QTransform vt = view ? view->transform() : QTransform();
     const QRectF square(pend.x() - eps / 2, pend.y() - eps / 2, eps, eps);
-    const QList<QGraphicsItem*> found = items(square, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
+    const QList<QGraphicsItem*> found =
+        items(square, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
     if (found.isEmpty())
         return;
     const qreal pixels = m_mainWin ? m_mainWin->gPOG.epsAggPix : 5;
     const qreal e = vt.m11() != 0 ? pixels / vt.m11() : pixels;
     for (QGraphicsItem* item : found) {
-        if (qgraphicsitem_cast<MyMarkerGraphicItem*>(item) || qgraphicsitem_cast<NearFarGraphicEement*>(item) || qgraphicsitem_cast<RectHandle*>(item))
+        if (qgraphicsitem_cast<MyMarkerGraphicItem*>(item) || qgraphicsitem_cast<NearFarGraphicEement*>(item)
+            || qgraphicsitem_cast<RectHandle*>(item))
             continue;
         if (!snapIsValid(item) || item == currentItem)
             continue;

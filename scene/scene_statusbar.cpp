@@ -26,7 +26,8 @@ void Scene::updateStatusBar(QPointF p1, QPointF p2)
     // Counter-clockwise with y up, in [0, 360).
     qreal a = 0;
     if (dy != 0)
-        a = dx == 0 ? (p1.y() - p2.y() > 0 ? 90.0 : -90.0) : qRadiansToDegrees(std::atan((p1.y() - p2.y()) / dx));
+        a = dx == 0 ? (p1.y() - p2.y() > 0 ? 90.0 : -90.0)
+                    : qRadiansToDegrees(std::atan((p1.y() - p2.y()) / dx));
     if (dx < 0)
         a += 180;
     if (a < 0)
@@ -41,11 +42,11 @@ void Scene::updateStatusBar(QPointF p1, QPointF p2)
         w = -12;
     }
     const int nc = c->numeroDecimali();
-    const QString text = QStringLiteral("x: ") + c->formatReal(p2.x(), wc, nc)
-                         + QStringLiteral(" y: ") + c->formatReal(-p2.y(), wc, nc)
-                         + QStringLiteral(" z: ") + c->formatReal(mzcorrente, w, nc) + QStringLiteral(" |")
-                         + QStringLiteral(" l: ") + c->formatReal(length, w, nc)
-                         + QStringLiteral(" a: ") + an->formatReal(a, 8, an->numeroDecimali()) + QStringLiteral(" |")
+    const QString text = QStringLiteral("x: ") + c->formatReal(p2.x(), wc, nc) + QStringLiteral(" y: ")
+                         + c->formatReal(-p2.y(), wc, nc) + QStringLiteral(" z: ")
+                         + c->formatReal(mzcorrente, w, nc) + QStringLiteral(" |") + QStringLiteral(" l: ")
+                         + c->formatReal(length, w, nc) + QStringLiteral(" a: ")
+                         + an->formatReal(a, 8, an->numeroDecimali()) + QStringLiteral(" |")
                          + QStringLiteral(" \u2206x: ") + c->formatReal(dx, w, nc)
                          + QStringLiteral(" \u2206y: ") + c->formatReal(p1.y() - p2.y(), w, nc);
     m_mainWin->coordinateLabel->setText(text);

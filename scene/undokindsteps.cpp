@@ -44,8 +44,7 @@ void openingWithdrawn(QGraphicsItem* item, MainWindow*, bool)
     }
 }
 
-UndoKindSteps make(UndoKindSteps::Placement placement, UndoKindSteps::GripRule grips,
-                   bool refresh = false)
+UndoKindSteps make(UndoKindSteps::Placement placement, UndoKindSteps::GripRule grips, bool refresh = false)
 {
     UndoKindSteps steps;
     steps.placement = placement;
@@ -84,27 +83,18 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
 
     switch (item ? item->type() - QGraphicsItem::UserType : 0) {
     case TYPE_LABEL:
-    case TYPE_TEXT:
-        return local;
+    case TYPE_TEXT: return local;
     case TYPE_SEGMENTI:
     case TYPE_POLYGON:
-    case TYPE_MESH:
-        return byDisplacement;
+    case TYPE_MESH: return byDisplacement;
     case TYPE_RECT:
     case TYPE_CIRCLE:
-    case TYPE_ARC:
-        return toTarget;
-    case TYPE_STAIRS:
-        return stairs;
-    case TYPE_IMMAGINI:
-        return picture;
-    case TYPE_OGGETTI:
-        return object;
-    case TYPE_WALL:
-        return wall;
-    case TYPE_OPENING:
-        return opening;
-    default:
-        return plain;
+    case TYPE_ARC: return toTarget;
+    case TYPE_STAIRS: return stairs;
+    case TYPE_IMMAGINI: return picture;
+    case TYPE_OGGETTI: return object;
+    case TYPE_WALL: return wall;
+    case TYPE_OPENING: return opening;
+    default: return plain;
     }
 }

@@ -6,13 +6,14 @@
 
 namespace {
 
-struct Linea {
+struct Linea
+{
     double angle;
     double baseX;
     double baseY;
     double offsetX;
     double offsetY;
-    std::initializer_list<double> dash;  // dash/gap pairs
+    std::initializer_list<double> dash; // dash/gap pairs
 };
 
 void define(CTipoHatchRecFill* fill, const char* name, double scale, std::initializer_list<Linea> lines)
@@ -63,7 +64,9 @@ void CampituraAnsi33(CTipoHatchRecFill* fill)
 void CampituraAnsi34(CTipoHatchRecFill* fill)
 {
     define(fill, "Ansi34", 1,
-           {{45, 0, 0, 0, 19.05, {}}, {45, 4.49013, 0, 0, 19.05, {}}, {45, 8.98026, 0, 0, 19.05, {}},
+           {{45, 0, 0, 0, 19.05, {}},
+            {45, 4.49013, 0, 0, 19.05, {}},
+            {45, 8.98026, 0, 0, 19.05, {}},
             {45, 13.4704, 0, 0, 19.05, {}}});
 }
 
@@ -90,7 +93,8 @@ void CampituraAnsi38(CTipoHatchRecFill* fill)
 
 void CampituraAnsiANGLE(CTipoHatchRecFill* fill)
 {
-    define(fill, "Ansi31ANGLE", 10, {{0, 0, 0, 0, 6.985, {5.08, -1.905}}, {90, 0, 0, 0, 6.985, {5.08, -1.905}}});
+    define(fill, "Ansi31ANGLE", 10,
+           {{0, 0, 0, 0, 6.985, {5.08, -1.905}}, {90, 0, 0, 0, 6.985, {5.08, -1.905}}});
 }
 
 void CampituraAnsiAR_B816(CTipoHatchRecFill* fill)

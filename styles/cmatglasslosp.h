@@ -17,6 +17,6 @@ public:
     void assign(const CMatGlasslOsp& other);
 
     float eta = 1.0f;
-    QVector3D attenuationColor { 1, 1, 1 };
+    QVector3D attenuationColor{1, 1, 1};
     float attenuationDistance = 1.0f;
 };

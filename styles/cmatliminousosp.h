@@ -16,7 +16,7 @@ public:
     void deserialize(QDataStream& in) override;
     void assign(const CMatLiminousOsp& other);
 
-    QVector3D color { 1, 1, 1 };
+    QVector3D color{1, 1, 1};
     float intensity = 1.0f;
     float transparency = 0;
 };

@@ -20,7 +20,7 @@ public:
     TipoMetalOsp tipoMetal = ALLUMINIO;
     // (wavelength, eta, k) samples; never stored.
     QVector<QVector3D> ior;
-    QVector3D eta { 1.5f, 0.98f, 0.6f };
-    QVector3D k { 7.6f, 6.6f, 5.4f };
+    QVector3D eta{1.5f, 0.98f, 0.6f};
+    QVector3D k{7.6f, 6.6f, 5.4f};
     float roughness = 0.1f;
 };

@@ -17,7 +17,7 @@ public:
     void assign(const CMatThinGlasslOsp& other);
 
     float eta = 1.5f;
-    QVector3D attenuationColor { 1, 1, 1 };
+    QVector3D attenuationColor{1, 1, 1};
     float attenuationDistance = 1.0f;
     float thickness = 1.0f;
 };

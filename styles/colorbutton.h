@@ -9,7 +9,11 @@ class ColorButton : public QPushButton
 public:
     explicit ColorButton(QWidget* parent = nullptr);
 
-    void setColor(QColor value) { mcolor = value; update(); }
+    void setColor(QColor value)
+    {
+        mcolor = value;
+        update();
+    }
     QColor color() const { return mcolor; }
     bool isPressedDown() const { return pressed; }
 

@@ -9,7 +9,10 @@ class ColorComboBox : public QComboBox
     Q_OBJECT
 
 public:
-    explicit ColorComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit ColorComboBox(QWidget* parent = nullptr)
+        : QComboBox(parent)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -33,5 +33,5 @@ QDataStream& operator>>(QDataStream& in, CSpessoreLinee& thickness)
 bool CSpessoreLinee::stessoRecord(const CSpessoreLinee& other) const
 {
     return mnome == other.mnome && mspessorepixel == other.mspessorepixel
-        && mspessorereale == other.mspessorereale;
+           && mspessorereale == other.mspessorereale;
 }

@@ -8,7 +8,7 @@
 namespace {
 // A family record: version, 3 doubles, colour, 2 ints.
 constexpr qint64 kFamilyBytes = 4 + 8 + 11 + 4 + 8 + 4 + 8;
-}
+} // namespace
 
 CTipoDiagonaleFill::CTipoDiagonaleFill(QObject* parent)
     : CTipoFill(parent)
@@ -44,8 +44,8 @@ bool CTipoDiagonaleFill::equals(const CTipoDiagonaleFill& other) const
     for (int i = 0; i < diag.size(); ++i) {
         const CTipoTratteggioDiagonale* a = diag[i];
         const CTipoTratteggioDiagonale* b = other.diag[i];
-        if (a->passo != b->passo || a->spessore != b->spessore
-            || a->m_listTipoLinea != b->m_listTipoLinea || a->offSet != b->offSet)
+        if (a->passo != b->passo || a->spessore != b->spessore || a->m_listTipoLinea != b->m_listTipoLinea
+            || a->offSet != b->offSet)
             return false;
     }
     return true;

@@ -87,18 +87,13 @@ bool operator==(CTipoFill& a, CTipoFill& b)
     switch (a.tipo()) {
     case bitmap:
     case image:
-        return a.fillBrush().style() == b.fillBrush().style()
-            && sameTextureSize(a.fillBrush(), b.fillBrush()) && a.nomeFill() == b.nomeFill();
-    case diagonali:
-        return static_cast<CTipoDiagonaleFill&>(a).equals(static_cast<CTipoDiagonaleFill&>(b));
-    case tassello:
-        return static_cast<CTipoTasselloFill&>(a).equals(static_cast<CTipoTasselloFill&>(b));
-    case gradiente:
-        return static_cast<CTipoGradienteFill&>(a).equals(static_cast<CTipoGradienteFill&>(b));
-    case autocad:
-        return static_cast<CTipoHatchRecFill&>(a).equals(static_cast<CTipoHatchRecFill&>(b));
-    default:
-        return false;
+        return a.fillBrush().style() == b.fillBrush().style() && sameTextureSize(a.fillBrush(), b.fillBrush())
+               && a.nomeFill() == b.nomeFill();
+    case diagonali: return static_cast<CTipoDiagonaleFill&>(a).equals(static_cast<CTipoDiagonaleFill&>(b));
+    case tassello: return static_cast<CTipoTasselloFill&>(a).equals(static_cast<CTipoTasselloFill&>(b));
+    case gradiente: return static_cast<CTipoGradienteFill&>(a).equals(static_cast<CTipoGradienteFill&>(b));
+    case autocad: return static_cast<CTipoHatchRecFill&>(a).equals(static_cast<CTipoHatchRecFill&>(b));
+    default: return false;
     }
 }
 

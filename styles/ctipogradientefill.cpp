@@ -34,5 +34,5 @@ void CTipoGradienteFill::deserialize(QDataStream& in)
 bool CTipoGradienteFill::equals(const CTipoGradienteFill& other) const
 {
     return m_nomeFill == other.m_nomeFill && stop == other.stop && color == other.color
-        && tipoGradiente == other.tipoGradiente && modo == other.modo;
+           && tipoGradiente == other.tipoGradiente && modo == other.modo;
 }

@@ -20,7 +20,7 @@ public:
 
     QVector<double> stop = {0, 1};
     QVector<QColor> color = {QColor(Qt::lightGray), QColor(Qt::darkGray)};
-    int tipoGradiente = 0;      // 0 linear, 1 radial
+    int tipoGradiente = 0; // 0 linear, 1 radial
     // Not stored: a gradient read back is always in object bounding mode.
     int modo = 2;
 };

@@ -12,7 +12,8 @@ class CTipoHatchRecFill : public CTipoFill
 
 public:
     // One pattern line; pair k of dash lengths is dash[2k], dash[2k+1].
-    struct tipoDiagScalFill {
+    struct tipoDiagScalFill
+    {
         double angle = 0;
         double baseX = 0;
         double baseY = 0;
@@ -20,7 +21,7 @@ public:
         double offsetY = 0;
         QColor lineColor = QColor(Qt::black);
         double lineWeight = 0;
-        qint16 nDash = 0;           // 0: a continuous line
+        qint16 nDash = 0; // 0: a continuous line
         double dash[6] = {};
     };
 

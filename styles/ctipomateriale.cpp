@@ -117,10 +117,10 @@ QDataStream& operator>>(QDataStream& in, CTipoMateriale& material)
 bool CTipoMateriale::stessoAspetto(const CTipoMateriale& other) const
 {
     return coloreMatRGB == other.coloreMatRGB && coloreSpeculareRGB == other.coloreSpeculareRGB
-        && coloreTrasparenzaRGB == other.coloreTrasparenzaRGB
-        && quasiUguali(controlloSpeculare, other.controlloSpeculare)
-        && quasiUguali(coefficienteAmbientale, other.coefficienteAmbientale) && textureAttiva == other.textureAttiva
-        && textureUguali(textureDiffuse, other.textureDiffuse);
+           && coloreTrasparenzaRGB == other.coloreTrasparenzaRGB
+           && quasiUguali(controlloSpeculare, other.controlloSpeculare)
+           && quasiUguali(coefficienteAmbientale, other.coefficienteAmbientale)
+           && textureAttiva == other.textureAttiva && textureUguali(textureDiffuse, other.textureDiffuse);
 }
 
 bool operator==(CTipoMateriale& a, CTipoMateriale& b)

@@ -49,7 +49,7 @@ public:
     QString nomeMateriale = QStringLiteral("materiale");
     qreal coefficienteAmbientale = 1;
     qreal controlloSpeculare = 1;
-    CtipoTexture* textureDiffuse = nullptr;  // owned
+    CtipoTexture* textureDiffuse = nullptr; // owned
     bool textureAttiva = false;
     int m_serieDocMat = 102;
     TipoMatOsp matOsp = OBJ;

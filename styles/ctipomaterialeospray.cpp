@@ -47,8 +47,7 @@ CTipoMaterialeOspRay& CTipoMaterialeOspRay::operator=(const CTipoMaterialeOspRay
             to->assign(*from);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return *this;
 }
@@ -56,15 +55,10 @@ CTipoMaterialeOspRay& CTipoMaterialeOspRay::operator=(const CTipoMaterialeOspRay
 CTipoMaterialeOspRay* CTipoMaterialeOspRay::NewMaterialeOSP(TipoMatOsp kind, QObject* parent)
 {
     switch (kind) {
-    case METAL:
-        return new CMatMetalOsp(METAL, parent);
-    case GLASS:
-        return new CMatGlasslOsp(GLASS, parent);
-    case LUMINOUS:
-        return new CMatLiminousOsp(LUMINOUS, parent);
-    case THINGLASS:
-        return new CMatThinGlasslOsp(THINGLASS, parent);
-    default:
-        return nullptr;
+    case METAL: return new CMatMetalOsp(METAL, parent);
+    case GLASS: return new CMatGlasslOsp(GLASS, parent);
+    case LUMINOUS: return new CMatLiminousOsp(LUMINOUS, parent);
+    case THINGLASS: return new CMatThinGlasslOsp(THINGLASS, parent);
+    default: return nullptr;
     }
 }

@@ -8,7 +8,7 @@
 namespace {
 // Smallest stratum record: empty strings, a bare material, no lists.
 constexpr qint64 kStratumBytes = 4 + 4 + 11 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
-}
+} // namespace
 
 CTipoStratigrafia::CTipoStratigrafia(MainWindow* win, QObject* parent)
     : QObject(parent)

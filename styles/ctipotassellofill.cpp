@@ -38,8 +38,8 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     object->deserialize(in);
     if (object->scene())
         object->scene()->removeItem(object);
-    in >> offsetIniX >> offsetIniY >> offsetTasselloX >> offsetTasselloY >> coeffDefX >> coeffDefY >> coeffScala
-        >> angolo >> image;
+    in >> offsetIniX >> offsetIniY >> offsetTasselloX >> offsetTasselloY >> coeffDefX >> coeffDefY
+        >> coeffScala >> angolo >> image;
     if (in.status() != QDataStream::Ok || !StreamIO::readBrush(in, brush)) {
         delete object;
         return;
@@ -57,15 +57,16 @@ bool quasiUguali(qreal p, qreal q)
 
 bool CTipoTasselloFill::equals(const CTipoTasselloFill& other) const
 {
-    if (offsetIniX != other.offsetIniX || offsetIniY != other.offsetIniY || offsetTasselloX != other.offsetTasselloX
-        || offsetTasselloY != other.offsetTasselloY || coeffDefX != other.coeffDefX || coeffDefY != other.coeffDefY
-        || coeffScala != other.coeffScala || angolo != other.angolo || m_nomeFill != other.m_nomeFill)
+    if (offsetIniX != other.offsetIniX || offsetIniY != other.offsetIniY
+        || offsetTasselloX != other.offsetTasselloX || offsetTasselloY != other.offsetTasselloY
+        || coeffDefX != other.coeffDefX || coeffDefY != other.coeffDefY || coeffScala != other.coeffScala
+        || angolo != other.angolo || m_nomeFill != other.m_nomeFill)
         return false;
     if (!oggetto || !other.oggetto)
         return oggetto == other.oggetto;
     const QRectF a = oggetto->boundingRect();
     const QRectF b = other.oggetto->boundingRect();
     return quasiUguali(a.x(), b.x()) && quasiUguali(a.y(), b.y()) && quasiUguali(a.width(), b.width())
-        && quasiUguali(a.height(), b.height())
-        && oggetto->childItems().size() == other.oggetto->childItems().size();
+           && quasiUguali(a.height(), b.height())
+           && oggetto->childItems().size() == other.oggetto->childItems().size();
 }

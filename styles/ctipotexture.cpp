@@ -86,8 +86,9 @@ bool operator==(CtipoTexture& a, const CtipoTexture& b)
 {
     if (&a == &b)
         return true;
-    return CTipoMateriale::quasiUguali(a.altezza, b.altezza) && CTipoMateriale::quasiUguali(a.larghezza, b.larghezza)
-        && CTipoMateriale::quasiUguali(a.angolo, b.angolo) && a.ripetiX == b.ripetiX && a.ripetiY == b.ripetiY
-        && a.proporzioni == b.proporzioni && a.nomeTexture == b.nomeTexture
-        && (a.hBitDiffuse != nullptr) == (b.hBitDiffuse != nullptr);
+    return CTipoMateriale::quasiUguali(a.altezza, b.altezza)
+           && CTipoMateriale::quasiUguali(a.larghezza, b.larghezza)
+           && CTipoMateriale::quasiUguali(a.angolo, b.angolo) && a.ripetiX == b.ripetiX
+           && a.ripetiY == b.ripetiY && a.proporzioni == b.proporzioni && a.nomeTexture == b.nomeTexture
+           && (a.hBitDiffuse != nullptr) == (b.hBitDiffuse != nullptr);
 }

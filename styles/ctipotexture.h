@@ -25,15 +25,15 @@ public:
     // Sizes, angle, flags and name; images by presence only.
     friend bool operator==(CtipoTexture& a, const CtipoTexture& b);
 
-    qreal altezza = 100;       // cm, one repeat of the image
-    qreal larghezza = 100;     // cm
-    qreal angolo = 0;          // degrees
+    qreal altezza = 100;   // cm, one repeat of the image
+    qreal larghezza = 100; // cm
+    qreal angolo = 0;      // degrees
     bool ripetiX = true;
     bool ripetiY = true;
     bool proporzioni = true;
-    qreal offsetX = 0;         // cm
-    qreal offsetY = 0;         // cm
-    QImage* hBitDiffuse = nullptr;  // owned
+    qreal offsetX = 0;             // cm
+    qreal offsetY = 0;             // cm
+    QImage* hBitDiffuse = nullptr; // owned
     qint16 ixTexture = 0;
     QString nomeTexture = QStringLiteral("no texture");
     int m_serieDocMatText = 0;

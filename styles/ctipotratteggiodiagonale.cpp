@@ -11,8 +11,7 @@ CTipoTratteggioDiagonale::CTipoTratteggioDiagonale(QObject* parent)
 
 void CTipoTratteggioDiagonale::serialize(QDataStream& out)
 {
-    out << qint32(100) << passo << colore << qint32(spessore) << angolo << qint32(m_listTipoLinea)
-        << offSet;
+    out << qint32(100) << passo << colore << qint32(spessore) << angolo << qint32(m_listTipoLinea) << offSet;
 }
 
 void CTipoTratteggioDiagonale::deserialize(QDataStream& in)

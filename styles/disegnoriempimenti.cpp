@@ -93,8 +93,7 @@ QBrush createFillBrush(QGraphicsItem*, CTipoFill* fill, const QColor& areaColour
             brush.setTransform(inverseWorld);
         return brush;
     }
-    case image:
-        return fill->fillBrush();
+    case image: return fill->fillBrush();
     case tassello: {
         const auto* tile = static_cast<CTipoTasselloFill*>(fill);
         return tile->brush.style() != Qt::NoBrush ? tile->brush : fill->fillBrush();
@@ -108,8 +107,7 @@ QBrush createFillBrush(QGraphicsItem*, CTipoFill* fill, const QColor& areaColour
             gradient.setColorAt(qBound(0.0, g->stop.at(i), 1.0), g->color.at(i));
         return QBrush(gradient);
     }
-    default:
-        return QBrush();
+    default: return QBrush();
     }
 }
 
@@ -142,7 +140,8 @@ void drawListPolDiagFill(QPainter* painter, const QVector<QPolygonF>& outlines, 
         pen.setCosmetic(true);
         stile.setTratteggio(window, pen, family->m_listTipoLinea);
         painter->setPen(pen);
-        drawLines(painter, area.boundingRect(), family->angolo, family->passo * perCm, family->offSet * perCm);
+        drawLines(painter, area.boundingRect(), family->angolo, family->passo * perCm,
+                  family->offSet * perCm);
     }
     painter->restore();
 }
@@ -170,7 +169,8 @@ void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& o
         const qreal angle = hatch->angle + line.angle;
         const qreal a = qDegreesToRadians(angle);
         const QPointF n(std::sin(a), std::cos(a));
-        const QPointF base((hatch->originPointX + line.baseX) * scale, -(hatch->originPointY + line.baseY) * scale);
+        const QPointF base((hatch->originPointX + line.baseX) * scale,
+                           -(hatch->originPointY + line.baseY) * scale);
         drawLines(painter, area.boundingRect(), angle, line.offsetY * scale, QPointF::dotProduct(base, n));
     }
     painter->restore();

@@ -11,9 +11,14 @@ KeyPressTab::KeyPressTab(QObject* parent)
 QString KeyPressTab::successorOf(const QString& fieldName)
 {
     static const char* const ring[][2] = {
-        {"xassolute", "yassolute"}, {"yassolute", "zassolute"}, {"zassolute", "xassolute"},
-        {"dx", "dy"}, {"dy", "dz"}, {"dz", "dx"},
-        {"lunghezza", "angolo"}, {"angolo", "lunghezza"},
+        {"xassolute", "yassolute"},
+        {"yassolute", "zassolute"},
+        {"zassolute", "xassolute"},
+        {"dx", "dy"},
+        {"dy", "dz"},
+        {"dz", "dx"},
+        {"lunghezza", "angolo"},
+        {"angolo", "lunghezza"},
     };
     for (const auto& link : ring) {
         if (fieldName == QLatin1String(link[0]))
@@ -25,8 +30,7 @@ QString KeyPressTab::successorOf(const QString& fieldName)
 bool KeyPressTab::eventFilter(QObject* obj, QEvent* event)
 {
     // Shift+Tab arrives as Key_Backtab and is left to the toolkit.
-    if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
         const QString next = successorOf(obj->objectName());
         if (!next.isEmpty()) {
             // The fields sit in the owner's form, under the same window.

@@ -5,8 +5,8 @@
 
 QColor MaterialiComboBox::getContrastColor(const QColor& background)
 {
-    const qreal luminance = 0.299 * background.redF() + 0.587 * background.greenF()
-                            + 0.114 * background.blueF();
+    const qreal luminance =
+        0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
     return luminance < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
 }
 

@@ -10,7 +10,10 @@ class MaterialiComboBox : public QComboBox
     Q_OBJECT
 
 public:
-    explicit MaterialiComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit MaterialiComboBox(QWidget* parent = nullptr)
+        : QComboBox(parent)
+    {
+    }
 
     // White on dark swatches, black on light ones.
     static QColor getContrastColor(const QColor& background);

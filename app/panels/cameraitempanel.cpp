@@ -28,7 +28,8 @@ void cameraItem::aggiornaCampi()
     MyFormatter* coord = win->FormatCoordinate();
     const QPointF eye = getP1Scene();
     const QPointF target = getP2Scene();
-    const struct {
+    const struct
+    {
         QLineEdit* edit;
         double value;
     } fields[] = {
@@ -55,7 +56,8 @@ void cameraItem::fillUserFields(MainWindow* win)
     MyFormatter* angle = win->FormatAngle();
     const QPointF eye = cam->getP1Scene();
     const QPointF target = cam->getP2Scene();
-    const struct {
+    const struct
+    {
         QLineEdit* edit;
         QString text;
     } fields[] = {

@@ -66,7 +66,8 @@ void CTipoLuceRec::fillUserFields(MainWindow* win)
             ui->dial_direzioneLuceVerticale_3->setValue(int(L->m_angoloVerticale));
         }
         const QPointF scenePos = L->scenePos();
-        const struct {
+        const struct
+        {
             QLineEdit* edit;
             QString text;
         } fields[] = {
@@ -84,7 +85,8 @@ void CTipoLuceRec::fillUserFields(MainWindow* win)
         }
         ui->pushButton_Coloreluce_4->setColor(L->m_lightColor);
         ui->pushButton_Coloreluce_4->update();
-        const struct {
+        const struct
+        {
             QSlider* slider;
             int value;
         } sliders[] = {

@@ -37,18 +37,49 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
         return;
     Ui::MainWindow* ui = win->ui;
     // Filling the page must not trigger any edit.
-    const QList<QWidget*> widgets = { ui->comboBox_computazione, ui->comboBox_estremodamodificare,
-        ui->lineEdit_lunghezzamuro, ui->lineEdit_angolomuro, ui->comboBox_spessoreMuro, ui->lineEdit_spessoreMuro,
-        ui->lineEdit_quotaMuro_1, ui->lineEdit_quotaMuro_2, ui->lineEdit_altezzaMuro_1, ui->lineEdit_altezzaMuro_2,
-        ui->lineEdit_distMaxAggancio_1, ui->lineEdit_distMaxAggancio_2, ui->lineEdit_distMaxIntersezione_1,
-        ui->lineEdit_distMaxIntersezione_2, ui->dial_Rotazione, ui->lineEditAngoloRotazione, ui->checkBox_vis_ext1,
-        ui->checkBox_vis_ext2, ui->checkBox_vis_sopra, ui->checkBox_vis_sotto, ui->checkBox_vis_esterno,
-        ui->checkBox_vis_interno, ui->checkBox_muro_alto, ui->comboBox_materialeMuroEsterno,
-        ui->comboBox_materialeMuroSopra, ui->comboBox_materialeMuroInterno, ui->comboBox_materialeMuroSotto,
-        ui->comboBox_materialeMuroEstremi, ui->comboBox_stratigrafiamuro, ui->comboBox_internostratigrafia,
-        ui->lineEdit_codice, ui->lineEdit_classeifc, ui->checkBox_obj_invisibile_stampa, ui->comboBox_categoria,
-        ui->comboBox_insieme, ui->xassolute, ui->yassolute, ui->zassolute, ui->sceltaColore, ui->sceltaColoreAree,
-        ui->spessori, ui->horizontalSliderTrasparenza, ui->materiali };
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->comboBox_estremodamodificare,
+                                     ui->lineEdit_lunghezzamuro,
+                                     ui->lineEdit_angolomuro,
+                                     ui->comboBox_spessoreMuro,
+                                     ui->lineEdit_spessoreMuro,
+                                     ui->lineEdit_quotaMuro_1,
+                                     ui->lineEdit_quotaMuro_2,
+                                     ui->lineEdit_altezzaMuro_1,
+                                     ui->lineEdit_altezzaMuro_2,
+                                     ui->lineEdit_distMaxAggancio_1,
+                                     ui->lineEdit_distMaxAggancio_2,
+                                     ui->lineEdit_distMaxIntersezione_1,
+                                     ui->lineEdit_distMaxIntersezione_2,
+                                     ui->dial_Rotazione,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->checkBox_vis_ext1,
+                                     ui->checkBox_vis_ext2,
+                                     ui->checkBox_vis_sopra,
+                                     ui->checkBox_vis_sotto,
+                                     ui->checkBox_vis_esterno,
+                                     ui->checkBox_vis_interno,
+                                     ui->checkBox_muro_alto,
+                                     ui->comboBox_materialeMuroEsterno,
+                                     ui->comboBox_materialeMuroSopra,
+                                     ui->comboBox_materialeMuroInterno,
+                                     ui->comboBox_materialeMuroSotto,
+                                     ui->comboBox_materialeMuroEstremi,
+                                     ui->comboBox_stratigrafiamuro,
+                                     ui->comboBox_internostratigrafia,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute,
+                                     ui->sceltaColore,
+                                     ui->sceltaColoreAree,
+                                     ui->spessori,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->materiali};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* w : widgets)
         blockers.push_back(std::make_unique<QSignalBlocker>(w));
@@ -77,10 +108,17 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     ui->lineEdit_angolomuro->setEnabled(single);
     if (count >= 2) {
         ui->tiposelezione_muri->setText(win->stSelezione);
-        const QList<QLineEdit*> cleared = { ui->lineEdit_spessoreMuro, ui->lineEdit_quotaMuro_1,
-            ui->lineEdit_quotaMuro_2, ui->lineEdit_altezzaMuro_1, ui->lineEdit_altezzaMuro_2,
-            ui->lineEdit_distMaxAggancio_1, ui->lineEdit_distMaxAggancio_2, ui->lineEdit_distMaxIntersezione_1,
-            ui->lineEdit_distMaxIntersezione_2, ui->lineEdit_lunghezzamuro, ui->lineEdit_angolomuro };
+        const QList<QLineEdit*> cleared = {ui->lineEdit_spessoreMuro,
+                                           ui->lineEdit_quotaMuro_1,
+                                           ui->lineEdit_quotaMuro_2,
+                                           ui->lineEdit_altezzaMuro_1,
+                                           ui->lineEdit_altezzaMuro_2,
+                                           ui->lineEdit_distMaxAggancio_1,
+                                           ui->lineEdit_distMaxAggancio_2,
+                                           ui->lineEdit_distMaxIntersezione_1,
+                                           ui->lineEdit_distMaxIntersezione_2,
+                                           ui->lineEdit_lunghezzamuro,
+                                           ui->lineEdit_angolomuro};
         for (QLineEdit* edit : cleared)
             edit->clear();
         return;

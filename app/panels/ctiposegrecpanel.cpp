@@ -38,13 +38,28 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
         return;
     Ui::MainWindow* ui = win->ui;
     // Filling the panel must not trigger any edit.
-    const QList<QWidget*> widgets = { ui->comboBox_computazione, ui->tiposelezione_seg,
-        ui->comboBox_modificaestremo, ui->lineEdit_lunghezzasegmento, ui->lineEdit_angolosegmento,
-        ui->lineEditDimensioneTerminatore, ui->horizontalSliderTrasparenza, ui->lineEditAngoloRotazione,
-        ui->dial_Rotazione, ui->comboBox_terminatore1, ui->comboBox_terminatore2, ui->sceltaColore,
-        ui->tipilinea, ui->spessori, ui->lineEdit_codice, ui->lineEdit_classeifc,
-        ui->checkBox_obj_invisibile_stampa, ui->comboBox_categoria, ui->comboBox_insieme,
-        ui->xassolute, ui->yassolute, ui->zassolute };
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->tiposelezione_seg,
+                                     ui->comboBox_modificaestremo,
+                                     ui->lineEdit_lunghezzasegmento,
+                                     ui->lineEdit_angolosegmento,
+                                     ui->lineEditDimensioneTerminatore,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->dial_Rotazione,
+                                     ui->comboBox_terminatore1,
+                                     ui->comboBox_terminatore2,
+                                     ui->sceltaColore,
+                                     ui->tipilinea,
+                                     ui->spessori,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* w : widgets)
         blockers.push_back(std::make_unique<QSignalBlocker>(w));

@@ -36,11 +36,12 @@ void inquadra(MainWindow& window, const QRectF& drawing)
     GraphicsView* view = window.view();
     const QSize room = view->viewport()->size();
     const qreal margin = 1.25;
-    const int scales[] = { 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000 };
+    const int scales[] = {20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000};
     int chosen = scales[std::size(scales) - 1];
     for (int n : scales) {
         const qreal pixels = window.pixelCm() / n;
-        if (drawing.width() * margin * pixels <= room.width() && drawing.height() * margin * pixels <= room.height()) {
+        if (drawing.width() * margin * pixels <= room.width()
+            && drawing.height() * margin * pixels <= room.height()) {
             chosen = n;
             break;
         }
@@ -66,11 +67,11 @@ int main(int argc, char** argv)
         return 1;
 
     // A room of 6 x 4 m with a door opening, an inner partition and a table.
-    polyline({ { 0, 0 }, { 600, 0 }, { 600, 400 }, { 0, 400 }, { 0, 0 } }, floor, &window, 3);
-    polyline({ { 350, 0 }, { 350, 170 } }, floor, &window, 2);
-    polyline({ { 350, 250 }, { 350, 400 } }, floor, &window, 2);
+    polyline({{0, 0}, {600, 0}, {600, 400}, {0, 400}, {0, 0}}, floor, &window, 3);
+    polyline({{350, 0}, {350, 170}}, floor, &window, 2);
+    polyline({{350, 250}, {350, 400}}, floor, &window, 2);
     QList<QGraphicsItem*> table;
-    const QVector<QPointF> corners { { 100, 150 }, { 260, 150 }, { 260, 240 }, { 100, 240 }, { 100, 150 } };
+    const QVector<QPointF> corners{{100, 150}, {260, 150}, {260, 240}, {100, 240}, {100, 150}};
     for (int i = 0; i + 1 < corners.size(); ++i)
         table.append(new CTipoSegRec(QLineF(corners.at(i), corners.at(i + 1)), floor, &window));
     window.createObjFromList(table, floor, true);

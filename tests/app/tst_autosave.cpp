@@ -58,10 +58,7 @@ class TestAutosave : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QFile::remove(ownCopy());
-    }
+    void init() { QFile::remove(ownCopy()); }
 
     void promptFromCount_data()
     {
@@ -69,7 +66,7 @@ private slots:
         QTest::addColumn<bool>("autosave");
         QTest::addColumn<int>("maxOperations");
         QTest::addColumn<bool>("loading");
-        QTest::addColumn<int>("promptAt");   // 0: never
+        QTest::addColumn<int>("promptAt"); // 0: never
 
         QTest::newRow("modified, defaults") << true << true << 300 << false << 301;
         QTest::newRow("low limit") << true << true << 2 << false << 3;

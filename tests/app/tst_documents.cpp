@@ -314,7 +314,9 @@ private slots:
         QCOMPARE(qobject_cast<PreviewFileDialog*>(answer.dialog.data()) != nullptr, !systemDialog);
         QCOMPARE(answer.title, QStringLiteral("Apri File"));
         QCOMPARE(answer.filters, QStringList{QStringLiteral("File Velto.Cad vltc (*.vltc)")});
-        QCOMPARE(answer.directory, QDir(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)).absolutePath());
+        QCOMPARE(answer.directory,
+                 QDir(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0))
+                     .absolutePath());
 
         QCOMPARE(startedSessionArguments(m_marker), (QStringList{path, QStringLiteral("new")}));
         QCOMPARE(QStringList(w.listaFileRecenti), QStringList{path});
@@ -592,7 +594,8 @@ private slots:
     void dialogsStartInAFolderThatExists()
     {
         QFETCH(int, kind);
-        const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+        const QString documents =
+            QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
         QVERIFY(QDir(documents).removeRecursively());
         const auto restore = qScopeGuard([documents] { QDir().mkpath(documents); });
         MainWindow w;

@@ -14,7 +14,8 @@ private slots:
         QVERIFY(box.seen());
         QCOMPARE(box.text(), QStringLiteral("⚠ Attenzione - Errore fatale"));
         QVERIFY(box.informativeText().startsWith(QStringLiteral("Quando si prova a recuperare un file")));
-        QVERIFY(box.informativeText().contains(QStringLiteral("danneggiati.\nIl programma non può proseguire")));
+        QVERIFY(
+            box.informativeText().contains(QStringLiteral("danneggiati.\nIl programma non può proseguire")));
         QCOMPARE(box.buttons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.icon(), QMessageBox::Warning);
     }

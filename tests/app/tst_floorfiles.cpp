@@ -78,7 +78,7 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
     floor->setNomeLuc(QStringLiteral("Sottotetto"));
     auto* lineType = new CTipoLinea(&a);
     lineType->setNome(QStringLiteral("PuntiFF"));
-    *lineType->dashPattern() = { 0.5, 0.5 };
+    *lineType->dashPattern() = {0.5, 0.5};
     a.m_listTipoLinea.append(lineType);
     segment(floor, &a, 0, a.m_listTipoLinea.size() - 1);
     segment(floor, &a, 300);
@@ -124,7 +124,7 @@ void TestFloorFiles::activeFloorSavedAndOpenedElsewhere()
 void TestFloorFiles::unnamedDrawingProposesExtensionOnly()
 {
     MainWindow w;
-    FileDialogAnswer answer { QString() };
+    FileDialogAnswer answer{QString()};
     w.ui->actionSalva_piano_attivo->trigger();
     QVERIFY(answer.seen());
     QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral(".vltl"));
@@ -136,7 +136,7 @@ void TestFloorFiles::cancelledFloorDialogsChangeNothing()
     MainWindow w;
     const int floors = w.mainHdl.size();
     {
-        FileDialogAnswer answer { QString() };
+        FileDialogAnswer answer{QString()};
         w.ui->actionApri_piano->trigger();
         QVERIFY(answer.seen());
     }
@@ -151,7 +151,8 @@ void TestFloorFiles::libraryObjectOpensAtViewCentre()
     {
         MainWindow a;
         CTipoLucRec* floor = a.currentLayer();
-        CTipoObjRec* object = a.createObjFromList({ segment(floor, &a, 1000), segment(floor, &a, 1200) }, floor, false);
+        CTipoObjRec* object =
+            a.createObjFromList({segment(floor, &a, 1000), segment(floor, &a, 1200)}, floor, false);
         QVERIFY(object);
         QVERIFY(CSerialize::saveLibraryObject(file, object, &a, nullptr, Qt::white));
     }
@@ -209,7 +210,7 @@ void TestFloorFiles::saveObjectWithNothingSelected()
 {
     MainWindow w;
     ModalAnswer message(QMessageBox::Ok);
-    FileDialogAnswer answer { QString() };
+    FileDialogAnswer answer{QString()};
     w.ui->actionSalva_oggetto->trigger();
     QVERIFY(message.seen());
     QCOMPARE(message.text(), QStringLiteral("Non ci sono elementi selezionati"));
@@ -309,7 +310,7 @@ void TestFloorFiles::openDialogsAskForExistingFiles()
     w.gPOE.aperturaFileSistema = systemDialog;
     if (named)
         w.m_documentFileName = path("casa.vltc");
-    FileDialogAnswer answer { QString() };
+    FileDialogAnswer answer{QString()};
     w.findChild<QAction*>(action)->trigger();
     QVERIFY(answer.seen());
     QCOMPARE(answer.fileMode, QFileDialog::ExistingFile);
@@ -324,10 +325,14 @@ void TestFloorFiles::savedNamesGetTheExtension_data()
     QTest::addColumn<bool>("object");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("floor") << false << "solaio" << "solaio.vltl";
-    QTest::newRow("floor with its extension") << false << "soffitta.vltl" << "soffitta.vltl";
-    QTest::newRow("object") << true << "sedia" << "sedia.vlto";
-    QTest::newRow("object with its extension") << true << "panca.vlto" << "panca.vlto";
+    QTest::newRow("floor") << false << "solaio"
+                           << "solaio.vltl";
+    QTest::newRow("floor with its extension") << false << "soffitta.vltl"
+                                              << "soffitta.vltl";
+    QTest::newRow("object") << true << "sedia"
+                            << "sedia.vlto";
+    QTest::newRow("object with its extension") << true << "panca.vlto"
+                                               << "panca.vlto";
 }
 
 // A name typed without extension would write a file the open dialogs do not
@@ -352,7 +357,8 @@ void TestFloorFiles::savedNamesGetTheExtension()
     if (typed != written)
         QVERIFY(!QFile::exists(path(typed)));
     MainWindow b;
-    QVERIFY(object ? CSerialize::loadLibraryObject(path(written), b.scene()) : CSerialize::loadLayer(path(written), b.scene()));
+    QVERIFY(object ? CSerialize::loadLibraryObject(path(written), b.scene())
+                   : CSerialize::loadLayer(path(written), b.scene()));
 }
 
 // Opened in a window of the size it was framed for, the example shows its
@@ -367,7 +373,8 @@ void TestFloorFiles::shippedExampleShowsItselfWhole()
     QCoreApplication::processEvents();
     const QString scale = w.scalaLabel->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^Scala 1:(20|25|50|100|200|250|500|1000|2000|5000)$"))
-                 .match(scale).hasMatch(),
+                 .match(scale)
+                 .hasMatch(),
              qPrintable(scale));
     QRectF drawing;
     for (QGraphicsItem* child : w.mainHdl.at(0)->childItems())
@@ -375,8 +382,14 @@ void TestFloorFiles::shippedExampleShowsItselfWhole()
     QVERIFY(!drawing.isEmpty());
     const QRectF shown = w.view()->mapToScene(w.view()->viewport()->rect()).boundingRect();
     const QString where = QStringLiteral("shown %1,%2 %3x%4, drawing %5,%6 %7x%8")
-                              .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
-                              .arg(drawing.x()).arg(drawing.y()).arg(drawing.width()).arg(drawing.height());
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(drawing.x())
+                              .arg(drawing.y())
+                              .arg(drawing.width())
+                              .arg(drawing.height());
     QVERIFY2(shown.contains(drawing), qPrintable(where));
     const QPointF off = drawing.center() - shown.center();
     QVERIFY2(qAbs(off.x()) < shown.width() / 50 && qAbs(off.y()) < shown.height() / 50, qPrintable(where));

@@ -30,7 +30,8 @@ const ActionRow kActions[] = {
     {"actionRipristina", "Ripristina", "Ctrl+Shift+Z", nullptr, false, false, false},
     {"actionOpen", "Open", nullptr, nullptr, false, false, true},
     {"actionSalva_Disegno", "Salva Disegno", "Ctrl+S", nullptr, false, false, true},
-    {"actionCopia", "Copia", "Ctrl+C", "Copia la selezione anche per incolla su altri programmi", false, false, true},
+    {"actionCopia", "Copia", "Ctrl+C", "Copia la selezione anche per incolla su altri programmi", false,
+     false, true},
     {"actionAggancio_alla_griglia", "Aggancio alla griglia", nullptr, nullptr, true, true, true},
     {"actionSeleziona", "", nullptr, "Zoom Finestra", true, false, true},
     {"actionZoomPiu", "ZoomPiu", "+", nullptr, false, false, true},
@@ -95,7 +96,8 @@ const ActionRow kActions[] = {
     {"actionInformazioni", "Info", "Ctrl+I", nullptr, false, false, false},
     {"actionTest_Speed", "Test ingombro", nullptr, nullptr, false, false, false},
     {"actionSepara_in_segmenti", "Converti in segmenti", nullptr, nullptr, false, false, false},
-    {"actionPianoEsportaImmagine", "Immagine ...", nullptr, "Esporta il piano attivo come immagine", false, false, false},
+    {"actionPianoEsportaImmagine", "Immagine ...", nullptr, "Esporta il piano attivo come immagine", false,
+     false, false},
     {"actionAggiungi_vertice", "Aggiungi vertice", "Alt+V", nullptr, false, false, false},
     {"actionCancella", "Cancella", "Backspace", nullptr, false, false, true},
     {"actionIn_cima", "In cima", nullptr, nullptr, false, false, true},
@@ -138,10 +140,12 @@ const ActionRow kActions[] = {
     {"actionEstrusione", "Estrusione", nullptr, nullptr, false, false, true},
     {"actionTrasforma_in_poligono", "Trasforma in poligono ", nullptr, nullptr, false, false, false},
     {"actionConverti_mesh_in_trymesh", "Converti mesh in trymesh", nullptr, nullptr, false, false, false},
-    {"actionRaccorda_con_arco_automatico", "Raccorda con arco automatico", nullptr, nullptr, false, false, true},
+    {"actionRaccorda_con_arco_automatico", "Raccorda con arco automatico", nullptr, nullptr, false, false,
+     true},
     {"actionRaccorda_con_arco_e_raggio", "Raccorda con arco e raggio", nullptr, nullptr, false, false, true},
     {"actionRaccorda_con_parabola", "Raccorda con parabola", nullptr, nullptr, false, false, true},
-    {"actionAdegua_segmenti_su_allineamento", "Adegua segmenti su allineamento", nullptr, nullptr, false, false, false},
+    {"actionAdegua_segmenti_su_allineamento", "Adegua segmenti su allineamento", nullptr, nullptr, false,
+     false, false},
     {"actionGenera_muri_su_selezione", "Genera muri su selezione", nullptr, nullptr, false, false, false},
     {"actionAdegua_muri_sopra_falda", "Adegua muri sopra falda", nullptr, nullptr, false, false, false},
     {"actionAdegua_muri_sotto_falda", "Adegua muri sotto falda", nullptr, nullptr, false, false, false},
@@ -150,13 +154,19 @@ const ActionRow kActions[] = {
     {"actionMarker", "Marker", nullptr, "Marker e punti di attacco", false, false, true},
     {"actionZoom_su_selezione", "Zoom su selezione", "Alt+S", nullptr, false, false, true},
     {"actionRaccordo_segmento_arco", "Raccordo segmento-arco", nullptr, nullptr, false, false, true},
-    {"actionGenera_punto_aggancio_su_baricentro", "Genera punto aggancio su baricentro", nullptr, nullptr, false, false, true},
-    {"actionIntersezione_coppia_di_elementi", "Intersezione coppia di elementi", nullptr, nullptr, false, false, true},
+    {"actionGenera_punto_aggancio_su_baricentro", "Genera punto aggancio su baricentro", nullptr, nullptr,
+     false, false, true},
+    {"actionIntersezione_coppia_di_elementi", "Intersezione coppia di elementi", nullptr, nullptr, false,
+     false, true},
     {"actionCompatta_segmenti", "Compatta segmenti", nullptr, nullptr, false, false, true},
-    {"actionCompattai_coassiali_segment", "Compattai segmenti coassiali", nullptr, nullptr, false, false, false},
-    {"actionCongiungi_spezzate_contigue", "Congiungi spezzate contigue", nullptr, nullptr, false, false, false},
-    {"actionCongiungi_segmenti_contigui", "Congiungi segmenti contigui", nullptr, nullptr, false, false, false},
-    {"actionCongiungi_segmenti_e_spezzate", "Congiungi segmenti e spezzate", nullptr, nullptr, false, false, false},
+    {"actionCompattai_coassiali_segment", "Compattai segmenti coassiali", nullptr, nullptr, false, false,
+     false},
+    {"actionCongiungi_spezzate_contigue", "Congiungi spezzate contigue", nullptr, nullptr, false, false,
+     false},
+    {"actionCongiungi_segmenti_contigui", "Congiungi segmenti contigui", nullptr, nullptr, false, false,
+     false},
+    {"actionCongiungi_segmenti_e_spezzate", "Congiungi segmenti e spezzate", nullptr, nullptr, false, false,
+     false},
     {"actionSalva_col_nome", "Salva col nome...", nullptr, nullptr, false, false, false},
     {"actionImmagine", "Immagine ...", nullptr, nullptr, false, false, false},
     {"actionDeformazione_assiale", "Deformazione assiale", "Ctrl+J", nullptr, true, false, true},
@@ -166,7 +176,9 @@ const ActionRow kActions[] = {
     {"actionGuida_Velto_Cad", "Guida Velto.Cad", nullptr, nullptr, false, false, false},
     {"actionVelto_Cad", "Velto.Cad", nullptr, nullptr, false, false, false},
     {"actionQt", "Qt...", nullptr, nullptr, false, false, false},
-    {"actionRitaglia_immagine", "Ritaglia immagine", nullptr, "Ritaglia un'immagine selezionata al cui interno siano stati disegnati dei poligoni", false, false, false},
+    {"actionRitaglia_immagine", "Ritaglia immagine", nullptr,
+     "Ritaglia un'immagine selezionata al cui interno siano stati disegnati dei poligoni", false, false,
+     false},
     {"actionOrvenne", "Orvenne", nullptr, "Mappe da satellite in scala", false, false, false},
     {"actionFandrel", "Fandrel", nullptr, nullptr, false, false, false},
     {"actionMassimizza", "Massimizza", nullptr, nullptr, false, false, false},
@@ -194,7 +206,8 @@ const ActionRow kActions[] = {
     {"actionContenuto", "Contenuto", nullptr, nullptr, false, false, false},
     {"actionCategoria", "Categoria", nullptr, nullptr, false, false, false},
     {"actioninsieme", "Insieme", nullptr, nullptr, false, false, false},
-    {"actionEsegui_Secchiello", "Esegui Secchiello", nullptr, "Riempie un'area on un retino", false, false, true},
+    {"actionEsegui_Secchiello", "Esegui Secchiello", nullptr, "Riempie un'area on un retino", false, false,
+     true},
     {"actionPreferenze_secchiello", "Preferenze secchiello", nullptr, nullptr, false, false, true},
     {"actionIntersezione_diagonali", "Intersezione diagonali", "Ctrl+3", nullptr, false, false, false},
     {"actionGenera_luce_solare", "Genera luce solare...", nullptr, nullptr, false, false, false},
@@ -204,9 +217,13 @@ const ActionRow kActions[] = {
     {"actionCilindro", "Cilindro", nullptr, nullptr, false, false, true},
     {"actionCono", "Cono", nullptr, nullptr, false, false, true},
     {"actionModello_3D", "Modello 3D in Formato Dwg/Dxf ...", nullptr, nullptr, false, false, false},
-    {"actionMOdello_3D_in_Formato_obj_artlantis", "Modello 3D Formati vari (Artlantis) ...", nullptr, "Esporta il modello 3d in formato .obj compatibile con Artlantis", false, false, false},
-    {"actionCopia_propriet", "Copia proprietà", nullptr, "Copia tutte le proprietà di un elemento selezionato e le pone come default per i nuovi elementi", false, false, false},
-    {"actionIncolla_propriet", "Incolla proprietà", nullptr, "Incolla alcune proprietà negli elementi selezionati", false, false, false},
+    {"actionMOdello_3D_in_Formato_obj_artlantis", "Modello 3D Formati vari (Artlantis) ...", nullptr,
+     "Esporta il modello 3d in formato .obj compatibile con Artlantis", false, false, false},
+    {"actionCopia_propriet", "Copia proprietà", nullptr,
+     "Copia tutte le proprietà di un elemento selezionato e le pone come default per i nuovi elementi", false,
+     false, false},
+    {"actionIncolla_propriet", "Incolla proprietà", nullptr,
+     "Incolla alcune proprietà negli elementi selezionati", false, false, false},
     {"actionEsempi", "Esempi", nullptr, nullptr, false, false, false},
     {"actionCongiungi_e_taglia", "Congiungi e taglia", "Alt+\\", nullptr, false, false, true},
     {"actionCongiungi_e_elimina", "Congiungi e elimina", "Alt+Tab", nullptr, false, false, true},
@@ -226,60 +243,84 @@ const ActionRow kActions[] = {
     {"actionTest_1", "Ricarica preferenze da Disco", nullptr, nullptr, false, false, false},
     {"actionPiano_successivo", "Piano successivo", "Ctrl++", nullptr, false, false, false},
     {"actionPiano_precedente", "Piano precedente", "Ctrl+-", nullptr, false, false, false},
-    {"actionTraslazione_Disegno", "Traslazione Disegno", nullptr, "Traslazione Disegno con il mouse", true, false, true},
-    {"actionConverti_geometria_in_testo", "Converti geometria in testo", "Ctrl+7", nullptr, false, false, false},
+    {"actionTraslazione_Disegno", "Traslazione Disegno", nullptr, "Traslazione Disegno con il mouse", true,
+     false, true},
+    {"actionConverti_geometria_in_testo", "Converti geometria in testo", "Ctrl+7", nullptr, false, false,
+     false},
     {"actionAbilita_tutti_gli_elementi", "Abilita tutti gli elementi", nullptr, nullptr, false, false, false},
-    {"actionConverti_Attributi_aperture_in_testi", "Converti Attributi aperture in testi", nullptr, nullptr, false, false, false},
+    {"actionConverti_Attributi_aperture_in_testi", "Converti Attributi aperture in testi", nullptr, nullptr,
+     false, false, false},
     {"actionSetMinimumRendedSize_1", "SetMinimumRendedSize_1", nullptr, nullptr, false, false, false},
-    {"actionElementi_intersecati", "Elementi intersecati", "Alt+I", "Gli elementi intersecati sono aggiunti alla selezione", true, false, false},
-    {"actionSenza_maniglie", "Senza maniglie isolate", "Alt+H", "Le maniglie isolate sono escluse dalla selezione", true, false, false},
+    {"actionElementi_intersecati", "Elementi intersecati", "Alt+I",
+     "Gli elementi intersecati sono aggiunti alla selezione", true, false, false},
+    {"actionSenza_maniglie", "Senza maniglie isolate", "Alt+H",
+     "Le maniglie isolate sono escluse dalla selezione", true, false, false},
     {"actionInfissi_finestre", "Lista processi", nullptr, nullptr, false, false, false},
     {"actionAcquisisci_angolo", "Acquisisci angolo", nullptr, nullptr, false, false, false},
     {"actionApplica_infisso_oggetto", "Estrai poligoni", nullptr, nullptr, false, false, false},
     {"actionStrati", "Strati ...", nullptr, nullptr, false, false, false},
     {"actionStratigrafie", "Stratigrafie ...", nullptr, nullptr, false, false, false},
     {"actionAction_provvisoria", "Empty GC", nullptr, nullptr, false, false, false},
-    {"actionConverti_quote_in_testo", "Scomponi le quote", nullptr, "Scompone le quote in testi e segmenti", false, false, false},
+    {"actionConverti_quote_in_testo", "Scomponi le quote", nullptr, "Scompone le quote in testi e segmenti",
+     false, false, false},
     {"actionCentra_qui", "Centra qui", nullptr, "Centra il disegno nel click del mouse", false, false, false},
     {"actionZoom_area_disegno", "Zoom area disegno", "Alt+D", nullptr, false, false, false},
     {"action1", "1", nullptr, nullptr, false, false, false},
     {"actionPDF", "PDF ...", nullptr, "Importa PDF come immagine", false, false, false},
-    {"actionConverti_PDF", "Converti PDF ...", nullptr, "Converti file PDF in elementi di Velto.Cad", false, false, false},
+    {"actionConverti_PDF", "Converti PDF ...", nullptr, "Converti file PDF in elementi di Velto.Cad", false,
+     false, false},
     {"actionXYZ", "XYZ ...", nullptr, "File ASCII di coordinate X, Y, Z", false, false, false},
     {"actionNuvola_di_Punti", "Nuvola di Punti ...", nullptr, nullptr, false, false, false},
     {"actionIsoipse", "Stacca infisso", nullptr, nullptr, false, false, false},
     {"actionNuvole_di_punti", "Nuvole di punti", nullptr, nullptr, false, false, true},
     {"actionDWG_DXF_PDF", "DWG-DXF-PDF", nullptr, nullptr, false, false, false},
-    {"actionCloud_isoispe", "Cloud-isoispe", nullptr, "Genera isoipse da una nuvola di punti", false, false, false},
+    {"actionCloud_isoispe", "Cloud-isoispe", nullptr, "Genera isoipse da una nuvola di punti", false, false,
+     false},
     {"actionMovie", "Test Server", nullptr, nullptr, false, false, false},
-    {"actionSegui_percorso", "Animazione ...", nullptr, "Animazione e filmati lungo un percorso o attorno ad un punto", false, false, false},
+    {"actionSegui_percorso", "Animazione ...", nullptr,
+     "Animazione e filmati lungo un percorso o attorno ad un punto", false, false, false},
     {"actionRicampiona_immagine", "Ricampiona immagine", nullptr, nullptr, false, false, false},
-    {"actionImmagine_da_selezione", "Immagine da selezione", nullptr, "Immagine da una selezione di elementi", false, false, false},
-    {"actionImmagine_da_Cloud", "Immagine da Cloud", nullptr, "Immagine da nuvola di punti selezionata", false, false, false},
+    {"actionImmagine_da_selezione", "Immagine da selezione", nullptr, "Immagine da una selezione di elementi",
+     false, false, false},
+    {"actionImmagine_da_Cloud", "Immagine da Cloud", nullptr, "Immagine da nuvola di punti selezionata",
+     false, false, false},
     {"actionRaster_vettoriale", "Raster+vettoriale", nullptr, nullptr, false, false, false},
-    {"actionAnimazione_sole", "Animazione sole...", nullptr, "Animazione sole annuale e oraria", false, false, false},
+    {"actionAnimazione_sole", "Animazione sole...", nullptr, "Animazione sole annuale e oraria", false, false,
+     false},
     {"actionStrumento_misura", "Strumento misura", "L", nullptr, true, false, true},
-    {"actionCopia_disegno", "Copia disegno", "Ctrl+Alt+C", "Copia gli elementi selezionati per uso interno a Velto.Cad", false, false, false},
-    {"actionTrasforma_immagine_prospettica", "Trasforma immagine prospettica", nullptr, nullptr, false, false, false},
+    {"actionCopia_disegno", "Copia disegno", "Ctrl+Alt+C",
+     "Copia gli elementi selezionati per uso interno a Velto.Cad", false, false, false},
+    {"actionTrasforma_immagine_prospettica", "Trasforma immagine prospettica", nullptr, nullptr, false, false,
+     false},
     {"actionSeleziona_inclusi", "Seleziona inclusi", nullptr, nullptr, false, false, false},
-    {"actionSeleziona_intersecati", "Seleziona intersecati", nullptr, "Selezione avanzata elementi intersecati", false, false, true},
-    {"actionlasso", "Selezione estesa", nullptr, "Selezione di elementi inclusi o intersecati in un elemento selezionato o con una curva tracciata con il mouse", false, false, true},
-    {"actionInclusi", "Inclusi", nullptr, "Modo selezione avanzata degli elementi inclusi", true, false, true},
-    {"actionIntersecati", "Intersecati", nullptr, "Modi avanzato selezione elementi intersecati", false, false, true},
+    {"actionSeleziona_intersecati", "Seleziona intersecati", nullptr,
+     "Selezione avanzata elementi intersecati", false, false, true},
+    {"actionlasso", "Selezione estesa", nullptr,
+     "Selezione di elementi inclusi o intersecati in un elemento selezionato o con una curva tracciata con il mouse",
+     false, false, true},
+    {"actionInclusi", "Inclusi", nullptr, "Modo selezione avanzata degli elementi inclusi", true, false,
+     true},
+    {"actionIntersecati", "Intersecati", nullptr, "Modi avanzato selezione elementi intersecati", false,
+     false, true},
     {"actionSblocca_tutto", "Sblocca tutto", nullptr, nullptr, false, false, false},
     {"actionRendring_avanzato", "Rendering avanzato", nullptr, nullptr, false, false, true},
-    {"actionPosizione_standard", "Posizione standard iniziale", nullptr, "Posizione standard di base iniziale", false, false, false},
-    {"actionCentra_vista_3D_su_elemento", "Centra  3D su elemento", nullptr, "Centra vista 3D su elemento selezionato", false, false, false},
-    {"actionSuperficie_da_Cloud", "Superficie da Cloud", nullptr, "Crea una superficie partendo da una nuvola di punti", false, false, false},
+    {"actionPosizione_standard", "Posizione standard iniziale", nullptr,
+     "Posizione standard di base iniziale", false, false, false},
+    {"actionCentra_vista_3D_su_elemento", "Centra  3D su elemento", nullptr,
+     "Centra vista 3D su elemento selezionato", false, false, false},
+    {"actionSuperficie_da_Cloud", "Superficie da Cloud", nullptr,
+     "Crea una superficie partendo da una nuvola di punti", false, false, false},
     {"actionImmagine_selezionata", "Salva immagine selezionata ...", nullptr, nullptr, false, false, false},
-    {"action_cambiamateriale", "Cambia materiale", nullptr, "Cambia nel progetto un materiale con un altro", false, false, false},
+    {"action_cambiamateriale", "Cambia materiale", nullptr, "Cambia nel progetto un materiale con un altro",
+     false, false, false},
     {"actionProva_AI", "Prova AI", nullptr, nullptr, false, false, false},
     {"actionTest_AI_Image", "Test AI Image", nullptr, nullptr, false, false, false},
     {"actionChiave_AI", "Chiave AI", nullptr, nullptr, false, false, false},
     {"actionElabora_Immagine_AI", "Elabora Immagine AI", nullptr, nullptr, false, false, false},
     {"actionLuminosit_Contrasto", "Luminosità - Contrasto", nullptr, nullptr, false, false, false},
     {"actionAggiornamento_veloce", "Aggiornamento veloce", nullptr, nullptr, false, false, false},
-    {"actionSalva_versione_25", "Salva versione 25...", nullptr, "Save to previosus version 25", false, false, false},
+    {"actionSalva_versione_25", "Salva versione 25...", nullptr, "Save to previosus version 25", false, false,
+     false},
     {"actionVerifica_RAI", "Verifica RAI ...", nullptr, nullptr, false, false, false},
 };
 
@@ -294,122 +335,114 @@ struct MenuRow
 // Every menu, in creation order; a submenu entry names the submenu.
 const MenuRow kMenus[] = {
     {"menuFile", "menuBar", "Archivio",
-       "actionNuovo_Disegno actionApri menuApri_recenti actionSalva_Disegno "
-       "actionSalva_col_nome actionSalva_versione_25 actionImporta_vecchia_versione - "
-       "menuEsporta - actionInformazioni - actionStampa - actionEsci "},
+     "actionNuovo_Disegno actionApri menuApri_recenti actionSalva_Disegno "
+     "actionSalva_col_nome actionSalva_versione_25 actionImporta_vecchia_versione - "
+     "menuEsporta - actionInformazioni - actionStampa - actionEsci "},
     {"menuEsporta", "menuFile", "Esporta",
-       "actionModello_3D actionMOdello_3D_in_Formato_obj_artlantis "
-       "actionDisegno_in_formato_IFC "},
-    {"menuApri_recenti", "menuFile", "Apri recenti",
-       "action1 "},
+     "actionModello_3D actionMOdello_3D_in_Formato_obj_artlantis "
+     "actionDisegno_in_formato_IFC "},
+    {"menuApri_recenti", "menuFile", "Apri recenti", "action1 "},
     {"menuModifica", "menuBar", "Modifica",
-       "actionAnnulla actionRipristina - actionTaglia actionCopia actionCopia_disegno "
-       "actionIncolla actionCancella menuSposta actionSblocca_tutto - "
-       "actionSelezione_parametrica actionSeleziona_piano_attivo - "
-       "actionRaggruppa_in_oggetto actionSepara_oggetto actionSalva_oggetto - "
-       "actionImmagine_da_selezione actionImmagine_da_Cloud actionImmagine_selezionata - "
-       "actionIntersezione_diagonali - actionImpostazioni_Offset actionOffset_Coordinate "
-       "actionOffset_Parallelo menuElabora_con_offset - actionCopia_propriet "
-       "actionIncolla_propriet actionAcquisisci_angolo "},
-    {"menuSposta", "menuModifica", "Sposta",
-       "actionIn_cima actionSopra actionSotto actionIn_fondo "},
+     "actionAnnulla actionRipristina - actionTaglia actionCopia actionCopia_disegno "
+     "actionIncolla actionCancella menuSposta actionSblocca_tutto - "
+     "actionSelezione_parametrica actionSeleziona_piano_attivo - "
+     "actionRaggruppa_in_oggetto actionSepara_oggetto actionSalva_oggetto - "
+     "actionImmagine_da_selezione actionImmagine_da_Cloud actionImmagine_selezionata - "
+     "actionIntersezione_diagonali - actionImpostazioni_Offset actionOffset_Coordinate "
+     "actionOffset_Parallelo menuElabora_con_offset - actionCopia_propriet "
+     "actionIncolla_propriet actionAcquisisci_angolo "},
+    {"menuSposta", "menuModifica", "Sposta", "actionIn_cima actionSopra actionSotto actionIn_fondo "},
     {"menuElabora_con_offset", "menuModifica", "Elabora con offset",
-       "actionDuplica actionElabora actionDuplica_su_altro_piano "
-       "actionElabora_su_altro_piano "},
+     "actionDuplica actionElabora actionDuplica_su_altro_piano "
+     "actionElabora_su_altro_piano "},
     {"menuPiani", "menuBar", "Piani",
-       "actionPiani actionPiano_successivo actionPiano_precedente - "
-       "menuEsporta_piano_attivo menuImporta - actionSalva_piano_attivo actionApri_piano "
-       "actionSolo_piano_attivo "},
+     "actionPiani actionPiano_successivo actionPiano_precedente - "
+     "menuEsporta_piano_attivo menuImporta - actionSalva_piano_attivo actionApri_piano "
+     "actionSolo_piano_attivo "},
     {"menuEsporta_piano_attivo", "menuPiani", "Esporta piano attivo",
-       "actionPianoEsportaImmagine actionDxf_Dwg actionDOCFA "},
+     "actionPianoEsportaImmagine actionDxf_Dwg actionDOCFA "},
     {"menuImporta", "menuPiani", "Importa",
-       "actionImmagine actionPDF actionConverti_PDF actionDxf_Dwg_Import actionIFC "
-       "actionModell_3D actionXYZ actionNuvola_di_Punti "},
+     "actionImmagine actionPDF actionConverti_PDF actionDxf_Dwg_Import actionIFC "
+     "actionModell_3D actionXYZ actionNuvola_di_Punti "},
     {"menuOpzioni", "menuBar", "Opzioni",
-       "actionScelta_Colori actionMateriali action_cambiamateriale actionSpessori "
-       "actionTipi_di_linea actionRiempimenti actionUnit_di_misura actionStrati "
-       "actionStratigrafie menuTracciamento_curve menuTracciamento menuTipo_di_arco "
-       "menuTipo_di_computazione - menuRettangolo_di_selezione menuTipo_selezione_estesa "
-       "actionlasso - actionGenera_luce_solare actionAnimazione_sole - actionPreferenze "
-       "actionSalva_ambiente_operativo - actionDeformazione_assiale "},
-    {"menuTracciamento_curve", "menuOpzioni", "Tracciamento curve",
-       "actionCentro_e_raggio actionTre_punti "},
-    {"menuTipo_di_arco", "menuOpzioni", "Tipo di arco",
-       "actionAperto actionSettore "},
-    {"menuTracciamento", "menuOpzioni", "Tracciamento",
-       ""},
+     "actionScelta_Colori actionMateriali action_cambiamateriale actionSpessori "
+     "actionTipi_di_linea actionRiempimenti actionUnit_di_misura actionStrati "
+     "actionStratigrafie menuTracciamento_curve menuTracciamento menuTipo_di_arco "
+     "menuTipo_di_computazione - menuRettangolo_di_selezione menuTipo_selezione_estesa "
+     "actionlasso - actionGenera_luce_solare actionAnimazione_sole - actionPreferenze "
+     "actionSalva_ambiente_operativo - actionDeformazione_assiale "},
+    {"menuTracciamento_curve", "menuOpzioni", "Tracciamento curve", "actionCentro_e_raggio actionTre_punti "},
+    {"menuTipo_di_arco", "menuOpzioni", "Tipo di arco", "actionAperto actionSettore "},
+    {"menuTracciamento", "menuOpzioni", "Tracciamento", ""},
     {"menuTipo_di_computazione", "menuOpzioni", "Tipo di computazione",
-       "actionIngora actionNumero actionLughezza actionPerimetro actionUna_superficie "
-       "actionSuperficie_impronta actionsuperficie_superiore actionSuperficie_inferiore "
-       "actionSuperficie_superiore actionSuperficie_fianchi actionSuperficie_totale "
-       "actionVolume actionContenuto "},
+     "actionIngora actionNumero actionLughezza actionPerimetro actionUna_superficie "
+     "actionSuperficie_impronta actionsuperficie_superiore actionSuperficie_inferiore "
+     "actionSuperficie_superiore actionSuperficie_fianchi actionSuperficie_totale "
+     "actionVolume actionContenuto "},
     {"menuRettangolo_di_selezione", "menuOpzioni", "Rettangolo di selezione",
-       "actionElementi_intersecati actionSenza_maniglie "},
-    {"menuTipo_selezione_estesa", "menuOpzioni", "Tipo selezione estesa",
-       "actionInclusi actionIntersecati "},
+     "actionElementi_intersecati actionSenza_maniglie "},
+    {"menuTipo_selezione_estesa", "menuOpzioni", "Tipo selezione estesa", "actionInclusi actionIntersecati "},
     {"menuElabora", "menuBar", "Elabora",
-       "menuFissa_Origine menuTrasla_Origine - actionTrasla actionRuota actionInverti "
-       "actionDeforma actionRototrasla actionEsapndi_Riduci menuAllinea "
-       "actionStira_Piano_Attivo menuIntero_Disegno - menuGenerazioni_automatiche - "
-       "menuCompatta_Congiungi actionGenera_Stato_Sovrapposto actionGenera_computoi "
-       "actionVerifica_RAI actionTrasforma_in_poligono actionConverti_mesh_in_trymesh "
-       "actionSepara_in_segmenti actionSepara_in_facce actionConverti_geometria_in_testo "
-       "actionAggiungi_vertice - actionFori actionRitaglia_immagine "
-       "actionRicampiona_immagine actionLuminosit_Contrasto - "},
+     "menuFissa_Origine menuTrasla_Origine - actionTrasla actionRuota actionInverti "
+     "actionDeforma actionRototrasla actionEsapndi_Riduci menuAllinea "
+     "actionStira_Piano_Attivo menuIntero_Disegno - menuGenerazioni_automatiche - "
+     "menuCompatta_Congiungi actionGenera_Stato_Sovrapposto actionGenera_computoi "
+     "actionVerifica_RAI actionTrasforma_in_poligono actionConverti_mesh_in_trymesh "
+     "actionSepara_in_segmenti actionSepara_in_facce actionConverti_geometria_in_testo "
+     "actionAggiungi_vertice - actionFori actionRitaglia_immagine "
+     "actionRicampiona_immagine actionLuminosit_Contrasto - "},
     {"menuIntero_Disegno", "menuElabora", "Intero Disegno",
-       "actionTrasla_disegno actionRuota_disegno actionInverti_disegno "
-       "actionDeforma_disegno actionRototrasla_disegno actionStira "},
-    {"menuFissa_Origine", "menuElabora", "Fissa Origine",
-       "actionSetOrigineGlobale actionSetOrigineLocale "},
+     "actionTrasla_disegno actionRuota_disegno actionInverti_disegno "
+     "actionDeforma_disegno actionRototrasla_disegno actionStira "},
+    {"menuFissa_Origine", "menuElabora", "Fissa Origine", "actionSetOrigineGlobale actionSetOrigineLocale "},
     {"menuTrasla_Origine", "menuElabora", "Trasla Origine",
-       "actionTranslaOrigGlobale actionTranslaOrigLocale "},
+     "actionTranslaOrigGlobale actionTranslaOrigLocale "},
     {"menuAllinea", "menuElabora", "Allinea",
-       "actionSinistra actionCentra_Oriz actionDestra actionSopra_2 actionCentra_Vert "
-       "actionSotto_2 "},
+     "actionSinistra actionCentra_Oriz actionDestra actionSopra_2 actionCentra_Vert "
+     "actionSotto_2 "},
     {"menuGenerazioni_automatiche", "menuElabora", "Generazioni automatiche",
-       "menuRitaglia - actionGenera_muri_su_selezione actionAdegua_muri_sopra_falda "
-       "actionAdegua_muri_sotto_falda - actionCongiungi_e_taglia actionCongiungi_e_elimina "
-       "actionRaccorda_con_arco_automatico actionRaccorda_con_arco_e_raggio "
-       "actionRaccorda_con_parabola actionRaccordo_segmento_arco "
-       "actionAdegua_segmenti_su_allineamento - actionGenera_punto_aggancio_su_baricentro - "
-       "actionConverti_Attributi_aperture_in_testi actionConverti_quote_in_testo - "
-       "actionApplica_Oggetto actionIsoipse "},
-    {"menuRitaglia", "menuGenerazioni_automatiche", "Ritaglia",
-       "actionTaglia_tutto actionElementi_attivi "},
+     "menuRitaglia - actionGenera_muri_su_selezione actionAdegua_muri_sopra_falda "
+     "actionAdegua_muri_sotto_falda - actionCongiungi_e_taglia actionCongiungi_e_elimina "
+     "actionRaccorda_con_arco_automatico actionRaccorda_con_arco_e_raggio "
+     "actionRaccorda_con_parabola actionRaccordo_segmento_arco "
+     "actionAdegua_segmenti_su_allineamento - actionGenera_punto_aggancio_su_baricentro - "
+     "actionConverti_Attributi_aperture_in_testi actionConverti_quote_in_testo - "
+     "actionApplica_Oggetto actionIsoipse "},
+    {"menuRitaglia", "menuGenerazioni_automatiche", "Ritaglia", "actionTaglia_tutto actionElementi_attivi "},
     {"menuCompatta_Congiungi", "menuElabora", "Compatta-Congiungi",
-       "actionCompattai_coassiali_segment - actionCongiungi_segmenti_contigui "
-       "actionCongiungi_spezzate_contigue actionCongiungi_segmenti_e_spezzate "},
+     "actionCompattai_coassiali_segment - actionCongiungi_segmenti_contigui "
+     "actionCongiungi_spezzate_contigue actionCongiungi_segmenti_e_spezzate "},
     {"menuVista", "menuBar", "Vista",
-       "actionVista_tridimensionale actionRendring_avanzato actionParametri_3D "
-       "actionSegui_percorso - actionParametri_Piante - actionCentra_vista_3D_su_elemento - "
-       "actionImposta_Scala actionScala_Auromatica actionScala_Naturale "
-       "actionZoom_su_selezione actionZoom_area_disegno actionTraslazione_Disegno - "
-       "actionSolo_piano_attivo actionMouse_con_assi actionAsse_muri - actionMinimizza "
-       "actionPiccola actionPosizione_standard - actionArea_disegno "},
+     "actionVista_tridimensionale actionRendring_avanzato actionParametri_3D "
+     "actionSegui_percorso - actionParametri_Piante - actionCentra_vista_3D_su_elemento - "
+     "actionImposta_Scala actionScala_Auromatica actionScala_Naturale "
+     "actionZoom_su_selezione actionZoom_area_disegno actionTraslazione_Disegno - "
+     "actionSolo_piano_attivo actionMouse_con_assi actionAsse_muri - actionMinimizza "
+     "actionPiccola actionPosizione_standard - actionArea_disegno "},
     {"menuParametri", "menuBar", "Parametri",
-       "actionCategoria actioninsieme - actionArchi actionCerrchi actionCilindro actionCono "
-       "actionFinestre actionImmagini actionMarker actionMesh_e_TriMesh actionMuri "
-       "actionParallelepipedo actionPiramide actionPorte actionQuote_automatiche "
-       "actionRettangoli actionScale actionSegmenti actionSolai actionSpezzate actionTesti "
-       "actionTetti actionNuvole_di_punti actionDWG_DXF_PDF - actionStrumento_misura - "
-       "actionEsegui_Secchiello actionPreferenze_secchiello actionOggetti "
-       "actionApri_oggetto "},
+     "actionCategoria actioninsieme - actionArchi actionCerrchi actionCilindro actionCono "
+     "actionFinestre actionImmagini actionMarker actionMesh_e_TriMesh actionMuri "
+     "actionParallelepipedo actionPiramide actionPorte actionQuote_automatiche "
+     "actionRettangoli actionScale actionSegmenti actionSolai actionSpezzate actionTesti "
+     "actionTetti actionNuvole_di_punti actionDWG_DXF_PDF - actionStrumento_misura - "
+     "actionEsegui_Secchiello actionPreferenze_secchiello actionOggetti "
+     "actionApri_oggetto "},
     {"menuModelli", "menuBar", "Modella",
-       "actionSuperRot actionSuperPipe actionSuper2Dto3D actionFloorAndRoof "
-       "actionSpiralStair actionRoofTiles actionEstrusione actionOrvenne actionFandrel "
-       "actionSuperRailing actionObjRot actionCloud_isoispe actionSuperficie_da_Cloud "},
+     "actionSuperRot actionSuperPipe actionSuper2Dto3D actionFloorAndRoof "
+     "actionSpiralStair actionRoofTiles actionEstrusione actionOrvenne actionFandrel "
+     "actionSuperRailing actionObjRot actionCloud_isoispe actionSuperficie_da_Cloud "},
     {"menuTest", "menuBar", "Test",
-       "actionTest_1 actionTest_picture actionTest_Anteprima_Stampa actionTest_Speed "
-       "actionProva_action actionMostra_pos actionOgre3D actionShow_Pgre3D_boxes "
-       "actionAbilita_tutti_gli_elementi actionSetMinimumRendedSize_1 "
-       "actionInfissi_finestre actionApplica_infisso_oggetto actionMassimizza actionNormale "
-       "- actionAction_provvisoria actionMovie actionRaster_vettoriale "
-       "actionTrasforma_immagine_prospettica actionSuperficie_da_Cloud "
-       "action_cambiamateriale actionProva_AI actionTest_AI_Image actionChiave_AI "
-       "actionElabora_Immagine_AI "},
+     "actionTest_1 actionTest_picture actionTest_Anteprima_Stampa actionTest_Speed "
+     "actionProva_action actionMostra_pos actionOgre3D actionShow_Pgre3D_boxes "
+     "actionAbilita_tutti_gli_elementi actionSetMinimumRendedSize_1 "
+     "actionInfissi_finestre actionApplica_infisso_oggetto actionMassimizza actionNormale "
+     "- actionAction_provvisoria actionMovie actionRaster_vettoriale "
+     "actionTrasforma_immagine_prospettica actionSuperficie_da_Cloud "
+     "action_cambiamateriale actionProva_AI actionTest_AI_Image actionChiave_AI "
+     "actionElabora_Immagine_AI "},
     {"menuAiuto", "menuBar", "Aiuto",
-       "actionGuida_Velto_Cad actionVelto_Cad actionAggiornamento_veloce actionEsempi "
-       "actionQt "},
+     "actionGuida_Velto_Cad actionVelto_Cad actionAggiornamento_veloce actionEsempi "
+     "actionQt "},
 };
 
 const char* const kMenuBar =

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kMaxPanelWidth = 300;
 
-
 QStringList words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -92,7 +91,7 @@ class TestFormPagesA : public QObject
     QMainWindow* m_bare = nullptr;
     Ui::MainWindow m_form;
 
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T* find(const QString& name) const
     {
         T* found = m_w->findChild<T*>(name);
@@ -163,7 +162,8 @@ private slots:
         row("page_testo", "titolotesti tiposelezione groupBox_5 groupBox_6 groupBox_4 Allineamento "
                           "inclinazionecomboBox comboBoxWeight stretchcomboBox groupBox_45");
         row("groupBox_5", "line font lineEdit_textsize fontComboBox line_5");
-        row("groupBox_4", "checkBoxgrassetto checkBoxitalico checkBoxsottolineato checkBoxbarrato checkBoxsfondo");
+        row("groupBox_4",
+            "checkBoxgrassetto checkBoxitalico checkBoxsottolineato checkBoxbarrato checkBoxsfondo");
         row("Allineamento", "radioButtonSinistra radioButtonCentrato radioButtonDestra");
         row("groupBox_45", "pushButton_aumentatesto pushButton_diminuiscitesto");
         row("page_Cloud", "titolocloud tiposelezione_cloud toolButton_altrosegmento_2 label_88 "
@@ -175,13 +175,15 @@ private slots:
         row("layoutWidget2", "dial_cloud_rotY lineEdit_cloud_rotY");
         row("layoutWidget3", "dial_cloud_rotZ lineEdit_cloud_rotZ");
         row("frame_quotariferimento", "label_72 lineEdit_quotariferimento");
-        row("groupBox_53", "horizontalSlider_quotasezione label_84 lineEdit_quotasezione label_83 label_quotasezione");
+        row("groupBox_53",
+            "horizontalSlider_quotasezione label_84 lineEdit_quotasezione label_83 label_quotasezione");
         row("groupBox_54", "horizontalSlider_spessoresezione lineEdit_spessoresezione");
         row("groupBox_55", "label_86 pushButton_coloresezione checkBox_coloreinpianta label_85 "
                            "pushButton_coloresezione_pianta label_87 doubleSpinBox_dimensionepunti "
                            "groupBox_52 line_8 groupBox_creaoggetto");
         row("groupBox_52", "checkBox_abilitasezione checkBox_abilitasezione3D");
-        row("groupBox_creaoggetto", "toolButton_puntioggetto toolButton_poligonicloud toolButton_immaginecloud");
+        row("groupBox_creaoggetto",
+            "toolButton_puntioggetto toolButton_poligonicloud toolButton_immaginecloud");
         row("page_segmenti", "titolosegmenti tiposelezione_seg toolButton_altrosegmento comboBox_5 "
                              "groupBox_36 groupBox_25");
         row("groupBox_36", "comboBox_modificaestremo lineEdit_lunghezzasegmento lineEdit_angolosegmento");
@@ -234,7 +236,8 @@ private slots:
         row("prismapiramide", "groupBox_17");
         row("groupBox_17", "label_26 lineEditQuotaR label_27 lineEditAltezzaR label_28 comboBoxMaterialeR");
         row("page_docfa", "groupBox_docfa_rettangoli_2");
-        row("groupBox_docfa_rettangoli_2", "checkBox_visualizzapoligoni_2 label_80 comboBox_tipologia_rettangoli");
+        row("groupBox_docfa_rettangoli_2",
+            "checkBox_visualizzapoligoni_2 label_80 comboBox_tipologia_rettangoli");
     }
 
     void layoutOrder()
@@ -265,12 +268,14 @@ private slots:
         const QMargins allineamento = find("Allineamento")->layout()->contentsMargins();
         QCOMPARE(allineamento.left(), 2);
         QCOMPARE(allineamento.right(), 2);
-        const int styleBottom = m_w->style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, find("Allineamento"));
+        const int styleBottom =
+            m_w->style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, find("Allineamento"));
         QCOMPARE(allineamento.bottom(), styleBottom);
         const QMargins visibilita = find("groupBox_52")->layout()->contentsMargins();
         QCOMPARE(visibilita.top(), 2);
         QCOMPARE(visibilita.bottom(), 2);
-        QCOMPARE(visibilita.left(), m_w->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, find("groupBox_52")));
+        QCOMPARE(visibilita.left(),
+                 m_w->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, find("groupBox_52")));
         QCOMPARE(find("groupBox_52")->layout()->spacing(), 10);
     }
 
@@ -385,19 +390,37 @@ private slots:
     void fonts_data()
     {
         QTest::addColumn<int>("pointSize");
-        for (const char* name : {"titolotesti", "titolocloud", "titolosegmenti", "label", "label_Mesh", "titoloarchi"})
+        for (const char* name :
+             {"titolotesti", "titolocloud", "titolosegmenti", "label", "label_Mesh", "titoloarchi"})
             QTest::newRow(name) << 16;
-        for (const char* name : {"nomecarattere_quote", "sizecarattere_2", "arrotondaCheckBox", "checkBoxbordivisibili",
-                                 "label_spessoresolaio", "label_quotasolaio", "checkBox_solaiosopra",
-                                 "checkBox_solaiofianchi", "checkBox_solaiosotto", "checkBox_solaiosmussa", "label_55",
-                                 "radioButtongradi", "radioButton_percentuale", "checkBox_complaneritavertici",
-                                 "label_quotamesh", "checkBox_meshbordivisibili", "checkBox_reticolovisibile",
-                                 "checkBox_meshsmussa", "label_34", "label_spessoresolaio_2", "label_quotasolaio_3",
-                                 "label_pendenza", "radioButtongradimesh", "radioButton_percentualemesh"})
+        for (const char* name : {"nomecarattere_quote",
+                                 "sizecarattere_2",
+                                 "arrotondaCheckBox",
+                                 "checkBoxbordivisibili",
+                                 "label_spessoresolaio",
+                                 "label_quotasolaio",
+                                 "checkBox_solaiosopra",
+                                 "checkBox_solaiofianchi",
+                                 "checkBox_solaiosotto",
+                                 "checkBox_solaiosmussa",
+                                 "label_55",
+                                 "radioButtongradi",
+                                 "radioButton_percentuale",
+                                 "checkBox_complaneritavertici",
+                                 "label_quotamesh",
+                                 "checkBox_meshbordivisibili",
+                                 "checkBox_reticolovisibile",
+                                 "checkBox_meshsmussa",
+                                 "label_34",
+                                 "label_spessoresolaio_2",
+                                 "label_quotasolaio_3",
+                                 "label_pendenza",
+                                 "radioButtongradimesh",
+                                 "radioButton_percentualemesh"})
             QTest::newRow(name) << 10;
         for (const char* name : {"lineEdit_spessoresolaio", "lineEdit_quotasolaio", "lineEdit_solaiopendenza",
-                                 "lineEdit_quotamesh", "lineEdit_numerocolonnemesh", "lineEdit_numerorighemesh",
-                                 "lineEdit_meshpendenza"})
+                                 "lineEdit_quotamesh", "lineEdit_numerocolonnemesh",
+                                 "lineEdit_numerorighemesh", "lineEdit_meshpendenza"})
             QTest::newRow(name) << 12;
         QTest::newRow("comboBoxMaterialeC") << 20;
         for (const char* name : {"label_5", "label_6", "label_4", "label_32", "label_12", "lineEditBase",
@@ -417,14 +440,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("current");
-        auto row = [](const char* name, QStringList items, int current) { QTest::newRow(name) << items << current; };
+        auto row = [](const char* name, QStringList items, int current) {
+            QTest::newRow(name) << items << current;
+        };
         row("inclinazionecomboBox", {"Normale", "Italico", "Obliquo"}, 0);
         row("comboBoxWeight",
-            {"Sottile", "Extra Light", "Light", "Normale", "Medio", "Semi-grassetto", "Grassetto", "Grassetto-extra", "Nero"},
+            {"Sottile", "Extra Light", "Light", "Normale", "Medio", "Semi-grassetto", "Grassetto",
+             "Grassetto-extra", "Nero"},
             3);
         row("stretchcomboBox",
-            {"Ultra condensato", "Extra condensato", "Condensato", "Semi condensato", "Normale", "Semi espanso",
-             "Espanso", "Extra espanso", "Ultra espanso"},
+            {"Ultra condensato", "Extra condensato", "Condensato", "Semi condensato", "Normale",
+             "Semi espanso", "Espanso", "Extra espanso", "Ultra espanso"},
             4);
         row("comboBox_5", {"2D", "3D"}, 0);
         row("comboBox_modificaestremo", {"Estremo 1", "Estremo 2", "Entrambi"}, 1);
@@ -433,10 +459,10 @@ private slots:
         row("markercomboBox", {}, -1);
         row("comboBox_Poligono", {"Poligono", "Solaio", "Tetto"}, 0);
         row("comboBox_tipologia",
-            {"Assente", "A1-Vani principali", "A2-Vani accessori diretti", "B -Vani acessori Indiretti comunicanti",
-             "C-Vani Acessori Indiretti NON comunicanti", "D-Balconi, terrazzi o simili comunicanti",
-             "E-Balconi, terrazzi o simili NON comunicanti", "F-Aree scoperte o assimilabili",
-             "G-Superfici non rilevanti ai fini catastali "},
+            {"Assente", "A1-Vani principali", "A2-Vani accessori diretti",
+             "B -Vani acessori Indiretti comunicanti", "C-Vani Acessori Indiretti NON comunicanti",
+             "D-Balconi, terrazzi o simili comunicanti", "E-Balconi, terrazzi o simili NON comunicanti",
+             "F-Aree scoperte o assimilabili", "G-Superfici non rilevanti ai fini catastali "},
             0);
         row("comboBox_materialesolaiosopra", {}, -1);
         row("comboBox_materialesolaiofianchi", {}, -1);
@@ -449,10 +475,10 @@ private slots:
         row("comboBoxRettangolo", {"Rettangolo", "Parallelepipedo", "Piramide"}, 0);
         row("comboBoxMaterialeR", {}, -1);
         row("comboBox_tipologia_rettangoli",
-            {"Assente", "A1-Vani principali ", "A2-Vani accessori diretti", "B-Vani accessori indiretti comunicanti",
-             "C-Vani accessori indiretti NON comunicanti", "D-Balconi, terrazzi e simili comunicanti",
-             "E-Balconi, terrazzi e simili NON comunicanti", "F-Aree scoperte o assimilabili",
-             "G-Superfici non rilevanti ai fini catastali"},
+            {"Assente", "A1-Vani principali ", "A2-Vani accessori diretti",
+             "B-Vani accessori indiretti comunicanti", "C-Vani accessori indiretti NON comunicanti",
+             "D-Balconi, terrazzi e simili comunicanti", "E-Balconi, terrazzi e simili NON comunicanti",
+             "F-Aree scoperte o assimilabili", "G-Superfici non rilevanti ai fini catastali"},
             0);
     }
 
@@ -580,15 +606,33 @@ private slots:
         auto row = [](const char* name, bool checkable, bool checked, bool exclusive) {
             QTest::newRow(name) << checkable << checked << exclusive;
         };
-        for (const char* name : {"checkBoxgrassetto", "checkBoxitalico", "checkBoxsottolineato", "checkBoxbarrato",
-                                 "checkBoxsfondo", "checkBoxFondo", "arrotondaCheckBox", "checkBoxbordivisibili",
-                                 "checkBox_sfondoopacopol", "checkBox_visualizzapoligoni", "checkBox_solaiosopra",
-                                 "checkBox_solaiofianchi", "checkBox_solaiosotto", "checkBox_solaiosmussa",
-                                 "checkBox_complaneritavertici", "checkBox_meshbordivisibili",
-                                 "checkBox_reticolovisibile", "checkBox_meshsmussa", "checkBoxCollegati",
-                                 "checkBox_sfondoopacocerchio", "checkBox_bordovisibileCerchio",
-                                 "checkBox_smussa_cilindro", "checkBox_bordovisibileArco", "checkBox_sfondoopacoarco",
-                                 "checkBoxCollegati_2", "checkBox_bordovisibileRettangolo", "checkBox_sfondoopacorett",
+        for (const char* name : {"checkBoxgrassetto",
+                                 "checkBoxitalico",
+                                 "checkBoxsottolineato",
+                                 "checkBoxbarrato",
+                                 "checkBoxsfondo",
+                                 "checkBoxFondo",
+                                 "arrotondaCheckBox",
+                                 "checkBoxbordivisibili",
+                                 "checkBox_sfondoopacopol",
+                                 "checkBox_visualizzapoligoni",
+                                 "checkBox_solaiosopra",
+                                 "checkBox_solaiofianchi",
+                                 "checkBox_solaiosotto",
+                                 "checkBox_solaiosmussa",
+                                 "checkBox_complaneritavertici",
+                                 "checkBox_meshbordivisibili",
+                                 "checkBox_reticolovisibile",
+                                 "checkBox_meshsmussa",
+                                 "checkBoxCollegati",
+                                 "checkBox_sfondoopacocerchio",
+                                 "checkBox_bordovisibileCerchio",
+                                 "checkBox_smussa_cilindro",
+                                 "checkBox_bordovisibileArco",
+                                 "checkBox_sfondoopacoarco",
+                                 "checkBoxCollegati_2",
+                                 "checkBox_bordovisibileRettangolo",
+                                 "checkBox_sfondoopacorett",
                                  "checkBox_visualizzapoligoni_2"})
             row(name, true, false, false);
         for (const char* name : {"checkBox_3dView", "checkBox_3dView_sotto", "checkBox_coloreinpianta",
@@ -608,10 +652,11 @@ private slots:
         row("toolButtonPoligonoAperto", true, false, true);
         row("toolButton_arcoaperto", true, true, true);
         row("toolButton_arcoconsettore", true, false, true);
-        for (const char* name : {"toolButton_altrosegmento_2", "toolButton_altrosegmento", "toolButton_altrospoligono",
-                                 "toolButton_altromesh", "toolButton_altrocerchio", "toolButton_altroarco",
-                                 "toolButton_altrorettangolo", "toolButton_puntioggetto", "toolButton_poligonicloud",
-                                 "toolButton_immaginecloud", "toolButtonscorrimeno", "toolButtonscorripiu"})
+        for (const char* name :
+             {"toolButton_altrosegmento_2", "toolButton_altrosegmento", "toolButton_altrospoligono",
+              "toolButton_altromesh", "toolButton_altrocerchio", "toolButton_altroarco",
+              "toolButton_altrorettangolo", "toolButton_puntioggetto", "toolButton_poligonicloud",
+              "toolButton_immaginecloud", "toolButtonscorrimeno", "toolButtonscorripiu"})
             row(name, false, false, false);
     }
 
@@ -705,31 +750,37 @@ private slots:
     {
         for (int p : {kTestoPanel, kQuotePanel}) {
             const auto buttons = page(p)->findChildren<QToolButton*>();
-            QVERIFY2(buttons.isEmpty(), qPrintable(buttons.value(0) ? buttons.value(0)->objectName() : QString()));
+            QVERIFY2(buttons.isEmpty(),
+                     qPrintable(buttons.value(0) ? buttons.value(0)->objectName() : QString()));
         }
     }
 
     void iconsAndButtons()
     {
-        struct Expect {
+        struct Expect
+        {
             const char* name;
             QSize iconSize;
         };
-        for (const Expect& e : {Expect{"toolButton_puntioggetto", {32, 32}}, Expect{"toolButton_poligonicloud", {32, 32}},
-                                Expect{"toolButton_immaginecloud", {32, 32}}, Expect{"toolButtonPoligonoChiuso", {32, 32}},
-                                Expect{"toolButtonPoligonoAperto", {32, 27}}, Expect{"toolButton_arcoaperto", {32, 32}},
-                                Expect{"toolButton_arcoconsettore", {32, 32}}}) {
+        for (const Expect& e :
+             {Expect{"toolButton_puntioggetto", {32, 32}}, Expect{"toolButton_poligonicloud", {32, 32}},
+              Expect{"toolButton_immaginecloud", {32, 32}}, Expect{"toolButtonPoligonoChiuso", {32, 32}},
+              Expect{"toolButtonPoligonoAperto", {32, 27}}, Expect{"toolButton_arcoaperto", {32, 32}},
+              Expect{"toolButton_arcoconsettore", {32, 32}}}) {
             auto b = find<QToolButton>(e.name);
             QVERIFY(b);
             QVERIFY2(!b->icon().isNull(), e.name);
             QVERIFY2(!b->icon().pixmap(e.iconSize).isNull(), e.name);
             QCOMPARE(b->iconSize(), e.iconSize);
         }
-        QCOMPARE(find<QToolButton>("toolButtonPoligonoChiuso")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-        QCOMPARE(find<QToolButton>("toolButtonPoligonoAperto")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(find<QToolButton>("toolButtonPoligonoChiuso")->toolButtonStyle(),
+                 Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(find<QToolButton>("toolButtonPoligonoAperto")->toolButtonStyle(),
+                 Qt::ToolButtonTextUnderIcon);
         QCOMPARE(find("toolButton_arcoaperto")->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(find("toolButton_arcoconsettore")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(find<QToolButton>("toolButton_immaginecloud")->shortcut(), QKeySequence(QStringLiteral("\\")));
+        QCOMPARE(find<QToolButton>("toolButton_immaginecloud")->shortcut(),
+                 QKeySequence(QStringLiteral("\\")));
     }
 
     // The backslash makes an image of the cloud only while the cloud page shows.
@@ -759,8 +810,9 @@ private slots:
     void locales_data()
     {
         QTest::addColumn<bool>("italian");
-        for (const char* name : {"groupBox_4", "checkBoxgrassetto", "tiposelezione_cloud", "label_numerodipunti",
-                                 "horizontalSlider_quotasezione", "checkBox_meshsmussa"})
+        for (const char* name :
+             {"groupBox_4", "checkBoxgrassetto", "tiposelezione_cloud", "label_numerodipunti",
+              "horizontalSlider_quotasezione", "checkBox_meshsmussa"})
             QTest::newRow(name) << true;
     }
 
@@ -780,7 +832,8 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::newRow("tabWidget_2") << words("tab tab_3 tab_2") << words("X Y Z") << 0;
         QTest::newRow("toolBox_Poligono3D") << words("page_Solaio page_Tetto") << words("Solaio Tetto") << 0;
-        QTest::newRow("toolBox_dati") << words("page_datimesh page_tracciamentomesh") << words("Dati Tracciamento") << 0;
+        QTest::newRow("toolBox_dati")
+            << words("page_datimesh page_tracciamentomesh") << words("Dati Tracciamento") << 0;
         QTest::newRow("stackedWidgetCerchio") << words("Cerchio page3D page_10") << QStringList() << 1;
         QTest::newRow("stackedWidget_Rettangolo") << words("prismapiramide page_docfa") << QStringList() << 0;
     }
@@ -903,7 +956,8 @@ private slots:
         QFETCH(QString, inner);
         QFETCH(int, innerIndex);
         QWidget* p = page(pageIndex);
-        QVERIFY2(p->minimumSizeHint().width() <= kMaxPanelWidth, qPrintable(QString::number(p->minimumSizeHint().width())));
+        QVERIFY2(p->minimumSizeHint().width() <= kMaxPanelWidth,
+                 qPrintable(QString::number(p->minimumSizeHint().width())));
 
         // The page by itself, as wide as the panel can be and as tall as a
         // full-HD screen leaves it; then back into the stack.
@@ -918,7 +972,8 @@ private slots:
         stack->removeWidget(p);
         p->setParent(&holder);
         // Back into the stack at its place whatever the checks find.
-        struct PutBack {
+        struct PutBack
+        {
             QStackedWidget* stack;
             QWidget* page;
             int index;
@@ -936,7 +991,8 @@ private slots:
         const QString dir = qEnvironmentVariable("VELTOCAD_GRAB_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
+            QVERIFY(image.save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag())
+                               + QStringLiteral(".png")));
         }
 
         const auto children = p->findChildren<QWidget*>();
@@ -946,7 +1002,8 @@ private slots:
             // The rotation fields sit at fixed places in their tabs, a few
             // pixels wider than the tab; the dial and most of the field show.
             if (c->objectName().startsWith(QLatin1String("layoutWidget"))
-                || (c->parentWidget() && c->parentWidget()->objectName().startsWith(QLatin1String("layoutWidget"))))
+                || (c->parentWidget()
+                    && c->parentWidget()->objectName().startsWith(QLatin1String("layoutWidget"))))
                 continue;
             const int left = c->mapTo(p, QPoint(0, 0)).x();
             QVERIFY2(left >= 0 && left + c->width() <= p->width(),
@@ -971,8 +1028,10 @@ private slots:
             QCOMPARE(PanelChoiceValues::fontStretch(i), stretches[i]);
         }
         // The form's start rows are the normal weight and stretch.
-        QCOMPARE(PanelChoiceValues::fontWeight(find<QComboBox>("comboBoxWeight")->currentIndex()), int(QFont::Normal));
-        QCOMPARE(PanelChoiceValues::fontStretch(find<QComboBox>("stretchcomboBox")->currentIndex()), int(QFont::Unstretched));
+        QCOMPARE(PanelChoiceValues::fontWeight(find<QComboBox>("comboBoxWeight")->currentIndex()),
+                 int(QFont::Normal));
+        QCOMPARE(PanelChoiceValues::fontStretch(find<QComboBox>("stretchcomboBox")->currentIndex()),
+                 int(QFont::Unstretched));
         for (int outside : {-1, 9, 100}) {
             QCOMPARE(PanelChoiceValues::fontWeight(outside), 50);
             QCOMPARE(PanelChoiceValues::fontStretch(outside), 100);
@@ -1026,13 +1085,21 @@ private slots:
         QCOMPARE(PanelChoiceValues::rectRow(cilindro), -1);
         QCOMPARE(PanelChoiceValues::polygonRow(cono), -1);
         // The pages the tables name exist.
-        QCOMPARE(find<QStackedWidget>("stackedWidgetCerchio")->widget(PanelChoiceValues::circlePage(0))->objectName(),
+        QCOMPARE(find<QStackedWidget>("stackedWidgetCerchio")
+                     ->widget(PanelChoiceValues::circlePage(0))
+                     ->objectName(),
                  QStringLiteral("Cerchio"));
-        QCOMPARE(find<QStackedWidget>("stackedWidgetCerchio")->widget(PanelChoiceValues::circlePage(1))->objectName(),
+        QCOMPARE(find<QStackedWidget>("stackedWidgetCerchio")
+                     ->widget(PanelChoiceValues::circlePage(1))
+                     ->objectName(),
                  QStringLiteral("page3D"));
-        QCOMPARE(find<QStackedWidget>("stackedWidget_Rettangolo")->widget(PanelChoiceValues::rectPage(0))->objectName(),
+        QCOMPARE(find<QStackedWidget>("stackedWidget_Rettangolo")
+                     ->widget(PanelChoiceValues::rectPage(0))
+                     ->objectName(),
                  QStringLiteral("page_docfa"));
-        QCOMPARE(find<QStackedWidget>("stackedWidget_Rettangolo")->widget(PanelChoiceValues::rectPage(2))->objectName(),
+        QCOMPARE(find<QStackedWidget>("stackedWidget_Rettangolo")
+                     ->widget(PanelChoiceValues::rectPage(2))
+                     ->objectName(),
                  QStringLiteral("prismapiramide"));
     }
 
@@ -1053,13 +1120,16 @@ private slots:
         QFETCH(int, rotation);
         QCOMPARE(PanelChoiceValues::cloudRotation(dial), rotation);
         QCOMPARE(PanelChoiceValues::cloudRotation(PanelChoiceValues::cloudDialValue(rotation)), rotation);
-        QCOMPARE(PanelChoiceValues::cloudDialValue(rotation + 720), PanelChoiceValues::cloudDialValue(rotation));
-        QCOMPARE(PanelChoiceValues::cloudDialValue(rotation - 360), PanelChoiceValues::cloudDialValue(rotation));
+        QCOMPARE(PanelChoiceValues::cloudDialValue(rotation + 720),
+                 PanelChoiceValues::cloudDialValue(rotation));
+        QCOMPARE(PanelChoiceValues::cloudDialValue(rotation - 360),
+                 PanelChoiceValues::cloudDialValue(rotation));
     }
 
     void cloudDialOddAngles()
     {
-        QCOMPARE(PanelChoiceValues::cloudDialValue(1e300), PanelChoiceValues::cloudDialValue(std::fmod(1e300, 360.0)));
+        QCOMPARE(PanelChoiceValues::cloudDialValue(1e300),
+                 PanelChoiceValues::cloudDialValue(std::fmod(1e300, 360.0)));
         QCOMPARE(PanelChoiceValues::cloudDialValue(qQNaN()), 270);
         QCOMPARE(PanelChoiceValues::cloudDialValue(qInf()), 270);
         QCOMPARE(PanelChoiceValues::cloudDialValue(-90.4), 0);
@@ -1094,7 +1164,8 @@ private slots:
                  m_w->ui->comboBox_terminatore1->palette().color(QPalette::WindowText));
         QCOMPARE(m_w->ui->comboBox_terminatore2->baseColor(),
                  m_w->ui->comboBox_terminatore2->palette().color(QPalette::WindowText));
-        QCOMPARE(m_w->ui->markercomboBox->baseColor(), m_w->ui->markercomboBox->palette().color(QPalette::WindowText));
+        QCOMPARE(m_w->ui->markercomboBox->baseColor(),
+                 m_w->ui->markercomboBox->palette().color(QPalette::WindowText));
     }
 };
 

@@ -132,16 +132,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("cls");
-        for (const char* n : {"comboBox_materialepedate", "comboBox_materialealzate", "comboBox_materialefianchi",
-                              "comboBox_materialeinferiore", "comboBox_materialeMuroEsterno",
-                              "comboBox_materialeMuroSopra", "comboBox_materialeMuroInterno",
-                              "comboBox_materialeMuroSotto", "comboBox_materialeMuroEstremi",
-                              "comboBox_Apertura_mat_esterno", "comboBox_Apertura_mat_interno"})
+        for (const char* n :
+             {"comboBox_materialepedate", "comboBox_materialealzate", "comboBox_materialefianchi",
+              "comboBox_materialeinferiore", "comboBox_materialeMuroEsterno", "comboBox_materialeMuroSopra",
+              "comboBox_materialeMuroInterno", "comboBox_materialeMuroSotto", "comboBox_materialeMuroEstremi",
+              "comboBox_Apertura_mat_esterno", "comboBox_Apertura_mat_interno"})
             QTest::newRow(n) << QString::fromLatin1(n) << "MaterialiComboBox";
-        for (const char* n : {"pushButton_coloretrasparenza", "pushButton_ColoreSfondo", "pushButton_ColoreSfondo_2",
-                              "pushButton_ColoreLuceAmbiente", "pushButton_Coloreluce_4"})
+        for (const char* n :
+             {"pushButton_coloretrasparenza", "pushButton_ColoreSfondo", "pushButton_ColoreSfondo_2",
+              "pushButton_ColoreLuceAmbiente", "pushButton_Coloreluce_4"})
             QTest::newRow(n) << QString::fromLatin1(n) << "ColorButton";
-        QTest::newRow("comboBox_spessoreMuro") << "comboBox_spessoreMuro" << "SpessoreLineaCombo";
+        QTest::newRow("comboBox_spessoreMuro") << "comboBox_spessoreMuro"
+                                               << "SpessoreLineaCombo";
     }
 
     void ownClasses()
@@ -173,70 +175,80 @@ private slots:
         QTest::newRow("comboBox_tipoTracciamentoMuro")
             << "comboBox_tipoTracciamentoMuro" << QStringList{"Destra", "Centrato", "Sinistra"} << true << 0;
         QTest::newRow("comboBox_spessoreMuro")
-            << "comboBox_spessoreMuro" << QStringList{"Sottile", "1", "2", "3", "4", "5", "6", "7", "8", "9"} << false
-            << 0;
+            << "comboBox_spessoreMuro" << QStringList{"Sottile", "1", "2", "3", "4", "5", "6", "7", "8", "9"}
+            << false << 0;
         QTest::newRow("comboBox_estremodamodificare")
-            << "comboBox_estremodamodificare" << QStringList{"Estremo 1", "Estremo 2", "Entrambi"} << false << 1;
+            << "comboBox_estremodamodificare" << QStringList{"Estremo 1", "Estremo 2", "Entrambi"} << false
+            << 1;
         QTest::newRow("comboBox_internostratigrafia")
-            << "comboBox_internostratigrafia" << QStringList{"Interno a destra", "Interno a sinistra"} << false
-            << int(kStratigrafiaDestra);
-        QTest::newRow("comboBox_porta_fin") << "comboBox_porta_fin" << QStringList{"Porta", "Finestra"} << true << 0;
-        QTest::newRow("comboBox_2") << "comboBox_2"
-                                    << QStringList{"Manuale", "Distanza Fissa", "Distanza e larghezza", "Larghezza",
-                                                   "Centrato", "Centrato + larghezza", "Centrato + distanza"}
-                                    << true << -2;
+            << "comboBox_internostratigrafia" << QStringList{"Interno a destra", "Interno a sinistra"}
+            << false << int(kStratigrafiaDestra);
+        QTest::newRow("comboBox_porta_fin")
+            << "comboBox_porta_fin" << QStringList{"Porta", "Finestra"} << true << 0;
+        QTest::newRow("comboBox_2")
+            << "comboBox_2"
+            << QStringList{"Manuale",  "Distanza Fissa",       "Distanza e larghezza", "Larghezza",
+                           "Centrato", "Centrato + larghezza", "Centrato + distanza"}
+            << true << -2;
         QTest::newRow("comboBox_tipo_aperture")
             << "comboBox_tipo_aperture"
-            << QStringList{"Senza mazzette", "Mazzette rette", "Mazzette Oblique", "Nicchia retta", "Nicchia obliqua",
-                           "Invisibile"}
+            << QStringList{"Senza mazzette", "Mazzette rette",  "Mazzette Oblique",
+                           "Nicchia retta",  "Nicchia obliqua", "Invisibile"}
             << true << 0;
         QTest::newRow("comboBox_geometria_aperture")
             << "comboBox_geometria_aperture"
-            << QStringList{"Rettangolare", "Arco semicircolare", "Centro ribassato", "Arco Ribassato", "Circolare",
-                           "Ovale"}
+            << QStringList{"Rettangolare",   "Arco semicircolare", "Centro ribassato",
+                           "Arco Ribassato", "Circolare",          "Ovale"}
             << true << 0;
         QTest::newRow("comboBox_tipodiluce")
             << "comboBox_tipodiluce" << QStringList{"Puntiforme", "Direzionale", "Spot"} << false << -2;
         QTest::newRow("comboBox_tipodipunto")
-            << "comboBox_tipodipunto"
-            << QStringList{"Asterisco", "Triangolo", "Quadrato", "Cerchio", "Croce", "Punto", "Attacco",
-                           "Quota solaio"}
+            << "comboBox_tipodipunto" << QStringList{"Asterisco", "Triangolo", "Quadrato", "Cerchio",
+                                                     "Croce",     "Punto",     "Attacco",  "Quota solaio"}
             << true << 0;
-        QTest::newRow("comboBox_3")
-            << "comboBox_3"
-            << QStringList{"Muro Standard/ IfcWallStandardCasel",
-                           "Solaio/ IfcSlab",
-                           "Tetto/IfcRoof",
-                           "Scala/IfcStair",
-                           "Porta/IfcDoor",
-                           "Finestra/ IfcWindow",
-                           "Colonna/ IfcColumn",
-                           "Trave/IfcBeam",
-                           "Rivestimento/ IfcCovering",
-                           "Pavimento / IfcFooting",
-                           "Palo/ IfcPile",
-                           "Rampa / IfcRamp",
-                           "Lampada / IfcLightFixture",
-                           "Vetrata/ IfcCurtainWall",
-                           "Componente Intermedio Edificio / IfcBuildingElementProxy",
-                           "Terminale-flusso/ IfcFlowTerminal",
-                           "Mobile-arredo/ IfcFurnishingElement",
-                           "Griglia / IfcGrid",
-                           "Membro/ IfcMember",
-                           "Ringhiera/ IfcRailing",
-                           "Sanitario/ IfcSanitaryTerminalType",
-                           "Lotto/ IfcSite",
-                           "Vano/ IfcSpace",
-                           "Stufa/ IfcSpaceHeaterType",
-                           "Muro/ IfcWall"}
-            << false << 0;
+        QTest::newRow("comboBox_3") << "comboBox_3"
+                                    << QStringList{"Muro Standard/ IfcWallStandardCasel",
+                                                   "Solaio/ IfcSlab",
+                                                   "Tetto/IfcRoof",
+                                                   "Scala/IfcStair",
+                                                   "Porta/IfcDoor",
+                                                   "Finestra/ IfcWindow",
+                                                   "Colonna/ IfcColumn",
+                                                   "Trave/IfcBeam",
+                                                   "Rivestimento/ IfcCovering",
+                                                   "Pavimento / IfcFooting",
+                                                   "Palo/ IfcPile",
+                                                   "Rampa / IfcRamp",
+                                                   "Lampada / IfcLightFixture",
+                                                   "Vetrata/ IfcCurtainWall",
+                                                   "Componente Intermedio Edificio / IfcBuildingElementProxy",
+                                                   "Terminale-flusso/ IfcFlowTerminal",
+                                                   "Mobile-arredo/ IfcFurnishingElement",
+                                                   "Griglia / IfcGrid",
+                                                   "Membro/ IfcMember",
+                                                   "Ringhiera/ IfcRailing",
+                                                   "Sanitario/ IfcSanitaryTerminalType",
+                                                   "Lotto/ IfcSite",
+                                                   "Vano/ IfcSpace",
+                                                   "Stufa/ IfcSpaceHeaterType",
+                                                   "Muro/ IfcWall"}
+                                    << false << 0;
         // Item i is computation kind i: 6 is the bottom surface, 7 the top one.
-        QTest::newRow("comboBox_computazione")
-            << "comboBox_computazione"
-            << QStringList{"Ignora", "Numero", "Lunghezza", "Perimetro", "Una superficie", "Superficie impronta",
-                           "Superficie inferiore", "Superficie superiore", "Due superfici", "Superfiie fianchi",
-                           "Superficie totale", "Volume", "Contenuto"}
-            << false << int(kNiente);
+        QTest::newRow("comboBox_computazione") << "comboBox_computazione"
+                                               << QStringList{"Ignora",
+                                                              "Numero",
+                                                              "Lunghezza",
+                                                              "Perimetro",
+                                                              "Una superficie",
+                                                              "Superficie impronta",
+                                                              "Superficie inferiore",
+                                                              "Superficie superiore",
+                                                              "Due superfici",
+                                                              "Superfiie fianchi",
+                                                              "Superficie totale",
+                                                              "Volume",
+                                                              "Contenuto"}
+                                               << false << int(kNiente);
     }
 
     void comboItems()
@@ -269,16 +281,23 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("wrapping");
         QTest::newRow("dial") << "dial" << 0 << 360 << 0 << true;
-        QTest::newRow("horizontalSlider_tolleranza") << "horizontalSlider_tolleranza" << 1 << 125 << 30 << false;
+        QTest::newRow("horizontalSlider_tolleranza")
+            << "horizontalSlider_tolleranza" << 1 << 125 << 30 << false;
         QTest::newRow("horizontalSliderLuce_4") << "horizontalSliderLuce_4" << 0 << 100 << 0 << false;
-        QTest::newRow("dial_direzioneLuceorizzontale_3") << "dial_direzioneLuceorizzontale_3" << 90 << 450 << 90 << true;
-        QTest::newRow("dial_direzioneLuceVerticale_3") << "dial_direzioneLuceVerticale_3" << 90 << 450 << 90 << true;
-        QTest::newRow("horizontalSlider_angoloSpot_3") << "horizontalSlider_angoloSpot_3" << 1 << 150 << 1 << false;
+        QTest::newRow("dial_direzioneLuceorizzontale_3")
+            << "dial_direzioneLuceorizzontale_3" << 90 << 450 << 90 << true;
+        QTest::newRow("dial_direzioneLuceVerticale_3")
+            << "dial_direzioneLuceVerticale_3" << 90 << 450 << 90 << true;
+        QTest::newRow("horizontalSlider_angoloSpot_3")
+            << "horizontalSlider_angoloSpot_3" << 1 << 150 << 1 << false;
         QTest::newRow("horizontalSlider_angoloSpot_Esterno")
             << "horizontalSlider_angoloSpot_Esterno" << 1 << 150 << 1 << false;
-        QTest::newRow("horizontalSlider_attCostante") << "horizontalSlider_attCostante" << 0 << 100 << 0 << false;
-        QTest::newRow("horizontalSlider_AttLineare") << "horizontalSlider_AttLineare" << 0 << 100 << 0 << false;
-        QTest::newRow("horizontalSlider_AttQuadratica") << "horizontalSlider_AttQuadratica" << 0 << 100 << 0 << false;
+        QTest::newRow("horizontalSlider_attCostante")
+            << "horizontalSlider_attCostante" << 0 << 100 << 0 << false;
+        QTest::newRow("horizontalSlider_AttLineare")
+            << "horizontalSlider_AttLineare" << 0 << 100 << 0 << false;
+        QTest::newRow("horizontalSlider_AttQuadratica")
+            << "horizontalSlider_AttQuadratica" << 0 << 100 << 0 << false;
         // Its value is set by the start-up (scale 5.0); only the range is the form's.
         QTest::newRow("horizontalSliderScala") << "horizontalSliderScala" << 1 << 100 << -1 << false;
     }
@@ -336,7 +355,7 @@ private slots:
         // Wrapping: past the top it comes round again.
         dial->setValue(dial->maximum());
         dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(dial->value(), 1);  // 361 wraps to 1
+        QCOMPARE(dial->value(), 1); // 361 wraps to 1
         dial->setValue(0);
     }
 
@@ -344,13 +363,15 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("checked");
-        const char* on[] = {"checkBox_camera_visibile", "checkBox_lineeCamera", "checkBox_vis_ext1", "checkBox_copiasu2",
-                            "checkBox_Mazzette_semplificate"};
-        const char* off[] = {"checkBox_mostrafreccia", "checkBox_mostrastruttura", "checkBoxCollegatiDimensioni",
-                             "CheckBoxCollegatiOggetto", "checkBox_visible_3D", "checkBox_muro_alto",
-                             "checkBox_vis_ext2", "checkBox_vis_esterno", "checkBox_vis_sopra", "checkBox_vis_interno",
-                             "checkBox_vis_sotto", "checkBox_Apertura_visibile", "checkBox_luceaccesa",
-                             "checkBoxMostraALtezza", "checkBox_obj_invisibile_stampa", "checkBox_DXF_3D_Visibility"};
+        const char* on[] = {"checkBox_camera_visibile", "checkBox_lineeCamera", "checkBox_vis_ext1",
+                            "checkBox_copiasu2", "checkBox_Mazzette_semplificate"};
+        const char* off[] = {
+            "checkBox_mostrafreccia",    "checkBox_mostrastruttura", "checkBoxCollegatiDimensioni",
+            "CheckBoxCollegatiOggetto",  "checkBox_visible_3D",      "checkBox_muro_alto",
+            "checkBox_vis_ext2",         "checkBox_vis_esterno",     "checkBox_vis_sopra",
+            "checkBox_vis_interno",      "checkBox_vis_sotto",       "checkBox_Apertura_visibile",
+            "checkBox_luceaccesa",       "checkBoxMostraALtezza",    "checkBox_obj_invisibile_stampa",
+            "checkBox_DXF_3D_Visibility"};
         for (const char* n : on)
             QTest::newRow(n) << QString::fromLatin1(n) << true;
         for (const char* n : off)
@@ -373,9 +394,10 @@ private slots:
         for (const char* n : {"toolButton_CancellaVista", "toolButton_ModificaVista", "pushButton_unisci",
                               "pushButton_nuovanuvola", "pushButton_cancellagruppi"})
             QTest::newRow(n) << QString::fromLatin1(n) << false;
-        for (const char* n : {"toolButton_AggiungiVitsa", "lineEdit_NomeVista", "comboBox_geometria_aperture",
-                              "label_76", "lineEdit_Apertura_Freccia", "groupBox_Apertura_Freccia", "groupBox_51",
-                              "groupBox_separa", "groupBox_lucesolare", "pushButton_tuttivisibili_cloud"})
+        for (const char* n :
+             {"toolButton_AggiungiVitsa", "lineEdit_NomeVista", "comboBox_geometria_aperture", "label_76",
+              "lineEdit_Apertura_Freccia", "groupBox_Apertura_Freccia", "groupBox_51", "groupBox_separa",
+              "groupBox_lucesolare", "pushButton_tuttivisibili_cloud"})
             QTest::newRow(n) << QString::fromLatin1(n) << true;
     }
 
@@ -396,8 +418,8 @@ private slots:
         const int u = QWIDGETSIZE_MAX;
         QTest::newRow("toolBox") << "toolBox" << QSize(0, 500) << QSize(u, u);
         QTest::newRow("dial") << "dial" << QSize(0, 0) << QSize(u, 100);
-        QTest::newRow("pushButton_coloretrasparenza") << "pushButton_coloretrasparenza" << QSize(0, 32)
-                                                      << QSize(333333, 32);
+        QTest::newRow("pushButton_coloretrasparenza")
+            << "pushButton_coloretrasparenza" << QSize(0, 32) << QSize(333333, 32);
         QTest::newRow("groupBox_materiali") << "groupBox_materiali" << QSize(0, 200) << QSize(u, u);
         QTest::newRow("label_36") << "label_36" << QSize(20, 0) << QSize(20, u);
         QTest::newRow("checkBox_visible_3D") << "checkBox_visible_3D" << QSize(0, 40) << QSize(u, u);
@@ -405,27 +427,28 @@ private slots:
         QTest::newRow("groupBox_29") << "groupBox_29" << QSize(0, 70) << QSize(u, 60);
         QTest::newRow("groupBox_30") << "groupBox_30" << QSize(0, 0) << QSize(u, 160);
         QTest::newRow("groupBox_31") << "groupBox_31" << QSize(161, 541) << QSize(u, u);
-        QTest::newRow("comboBox_tipoTracciamentoMuro") << "comboBox_tipoTracciamentoMuro" << QSize(120, 0)
-                                                       << QSize(u, 22);
+        QTest::newRow("comboBox_tipoTracciamentoMuro")
+            << "comboBox_tipoTracciamentoMuro" << QSize(120, 0) << QSize(u, 22);
         QTest::newRow("comboBox_spessoreMuro") << "comboBox_spessoreMuro" << QSize(70, 22) << QSize(u, u);
         QTest::newRow("toolBox_estremi_muro") << "toolBox_estremi_muro" << QSize(161, 300) << QSize(u, 330);
-        QTest::newRow("label_spessoresolaio_13") << "label_spessoresolaio_13" << QSize(30, 30) << QSize(30, 30);
+        QTest::newRow("label_spessoresolaio_13")
+            << "label_spessoresolaio_13" << QSize(30, 30) << QSize(30, 30);
         QTest::newRow("checkBox_vis_esterno") << "checkBox_vis_esterno" << QSize(30, 40) << QSize(u, 18);
         QTest::newRow("checkBox_vis_interno") << "checkBox_vis_interno" << QSize(30, 40) << QSize(u, u);
-        QTest::newRow("comboBox_materialeMuroEstremi") << "comboBox_materialeMuroEstremi" << QSize(0, 40)
-                                                       << QSize(u, 18);
+        QTest::newRow("comboBox_materialeMuroEstremi")
+            << "comboBox_materialeMuroEstremi" << QSize(0, 40) << QSize(u, 18);
         QTest::newRow("frame_10") << "frame_10" << QSize(161, 0) << QSize(u, u);
         QTest::newRow("label_15") << "label_15" << QSize(40, 40) << QSize(40, 40);
         QTest::newRow("comboBox_2") << "comboBox_2" << QSize(0, 0) << QSize(u, 25);
         QTest::newRow("scrollArea") << "scrollArea" << QSize(0, 60) << QSize(u, 200);
         QTest::newRow("groupBox_mazzette") << "groupBox_mazzette" << QSize(0, 130) << QSize(u, u);
         QTest::newRow("label_68") << "label_68" << QSize(0, 30) << QSize(30, 30);
-        QTest::newRow("pushButton_invertiEsternoInterno") << "pushButton_invertiEsternoInterno" << QSize(0, 0)
-                                                          << QSize(120, 30);
+        QTest::newRow("pushButton_invertiEsternoInterno")
+            << "pushButton_invertiEsternoInterno" << QSize(0, 0) << QSize(120, 30);
         QTest::newRow("toolButton_parametrico") << "toolButton_parametrico" << QSize(60, 60) << QSize(u, u);
         QTest::newRow("groupBox_43") << "groupBox_43" << QSize(0, 60) << QSize(u, u);
-        QTest::newRow("comboBox_Apertura_mat_esterno") << "comboBox_Apertura_mat_esterno" << QSize(85, 25)
-                                                       << QSize(u, 25);
+        QTest::newRow("comboBox_Apertura_mat_esterno")
+            << "comboBox_Apertura_mat_esterno" << QSize(85, 25) << QSize(u, 25);
         QTest::newRow("groupBox_11") << "groupBox_11" << QSize(0, 70) << QSize(u, u);
         QTest::newRow("tiposelezione_luci") << "tiposelezione_luci" << QSize(0, 0) << QSize(u, 15);
         QTest::newRow("groupBox_Direzione") << "groupBox_Direzione" << QSize(0, 130) << QSize(u, 150);
@@ -455,8 +478,9 @@ private slots:
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
-        for (const char* n : {"titoloarchi_3", "labelImmagini", "labeloggetto", "labeloggetto_2", "label_Muri",
-                              "labeloggetto_7", "labeloggetto_8", "titolotesti_2", "labeldwgdxf_clou", "labeldwgdxf"})
+        for (const char* n :
+             {"titoloarchi_3", "labelImmagini", "labeloggetto", "labeloggetto_2", "label_Muri",
+              "labeloggetto_7", "labeloggetto_8", "titolotesti_2", "labeldwgdxf_clou", "labeldwgdxf"})
             QTest::newRow(n) << QString::fromLatin1(n) << 16 << QString() << false;
         QTest::newRow("label_aperture") << "label_aperture" << 14 << QString() << false;
         QTest::newRow("label_42") << "label_42" << 10 << QString() << false;
@@ -465,9 +489,10 @@ private slots:
         QTest::newRow("label_82") << "label_82" << 9 << "Abadi MT Condensed Extra Bold" << true;
         QTest::newRow("label_81") << "label_81" << 9 << "Abadi MT Condensed Extra Bold" << true;
         QTest::newRow("label_altezza_1") << "label_altezza_1" << 10 << ".AppleSystemUIFont" << false;
-        QTest::newRow("lineEdit_distMaxIntersezione_2") << "lineEdit_distMaxIntersezione_2" << 12
-                                                        << ".AppleSystemUIFont" << false;
-        QTest::newRow("label_spessoresolaio_14") << "label_spessoresolaio_14" << 10 << ".AppleSystemUIFont" << false;
+        QTest::newRow("lineEdit_distMaxIntersezione_2")
+            << "lineEdit_distMaxIntersezione_2" << 12 << ".AppleSystemUIFont" << false;
+        QTest::newRow("label_spessoresolaio_14")
+            << "label_spessoresolaio_14" << 10 << ".AppleSystemUIFont" << false;
         QTest::newRow("lineEdit_altezza_apertura") << "lineEdit_altezza_apertura" << 9 << QString() << false;
         QTest::newRow("lineEdit_ampMazR") << "lineEdit_ampMazR" << 10 << QString() << false;
         QTest::newRow("groupBox_51") << "groupBox_51" << 9 << QString() << false;
@@ -491,7 +516,8 @@ private slots:
     void locales_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"comboBox_gestioneviste", "label_spessoresolaio_13", "tableWidget_cloud", "tableWidget"})
+        for (const char* n :
+             {"comboBox_gestioneviste", "label_spessoresolaio_13", "tableWidget_cloud", "tableWidget"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
 
@@ -541,9 +567,10 @@ private slots:
     void pictures_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"label_15", "label_16", "label_64", "label_65", "label_68", "label_69", "label_72xx",
-                              "label_spessoresolaio_13", "label_spessoresolaio_12", "label_spessoresolaio_11",
-                              "label_spessoresolaio_14", "label_spessoresolaio_15"})
+        for (const char* n :
+             {"label_15", "label_16", "label_64", "label_65", "label_68", "label_69", "label_72xx",
+              "label_spessoresolaio_13", "label_spessoresolaio_12", "label_spessoresolaio_11",
+              "label_spessoresolaio_14", "label_spessoresolaio_15"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
 
@@ -562,7 +589,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("iconSize");
         QTest::newRow("pushButton_invertimuro") << "pushButton_invertimuro" << QSize();
-        QTest::newRow("pushButton_invertiEsternoInterno") << "pushButton_invertiEsternoInterno" << QSize(100, 20);
+        QTest::newRow("pushButton_invertiEsternoInterno")
+            << "pushButton_invertiEsternoInterno" << QSize(100, 20);
         QTest::newRow("toolButton_parametrico") << "toolButton_parametrico" << QSize(60, 50);
         QTest::newRow("toolButton_applicaInfisso") << "toolButton_applicaInfisso" << QSize(60, 50);
     }
@@ -586,9 +614,11 @@ private slots:
         QTest::addColumn<int>("spacing");
         QTest::newRow("toolBox") << "toolBox" << QStringList{"toolBoxPage1", "toolBoxPage2"} << 0 << 0;
         QTest::newRow("toolBox_Tipoproiezione")
-            << "toolBox_Tipoproiezione" << QStringList{"page_14", "pageProspettiva", "pageAssonometria"} << 0 << -1;
+            << "toolBox_Tipoproiezione" << QStringList{"page_14", "pageProspettiva", "pageAssonometria"} << 0
+            << -1;
         QTest::newRow("toolBox_estremi_muro")
-            << "toolBox_estremi_muro" << QStringList{"page_estremo_1", "page_estremo_2", "page_materiali"} << 2 << 6;
+            << "toolBox_estremi_muro" << QStringList{"page_estremo_1", "page_estremo_2", "page_materiali"}
+            << 2 << 6;
     }
 
     void toolBoxes()
@@ -611,8 +641,10 @@ private slots:
     void fieldTexts()
     {
         QCOMPARE(widget<QLineEdit>(QStringLiteral("lineEdit_soglia_apertura"))->text(), QStringLiteral("9"));
-        QCOMPARE(widget<QLineEdit>(QStringLiteral("lineEdit_direzioneLuceOrizzontale_3"))->text(), QStringLiteral("0"));
-        QCOMPARE(widget<QLineEdit>(QStringLiteral("lineEdit_direzioneLuceVerticale_3"))->text(), QStringLiteral("0"));
+        QCOMPARE(widget<QLineEdit>(QStringLiteral("lineEdit_direzioneLuceOrizzontale_3"))->text(),
+                 QStringLiteral("0"));
+        QCOMPARE(widget<QLineEdit>(QStringLiteral("lineEdit_direzioneLuceVerticale_3"))->text(),
+                 QStringLiteral("0"));
         QVERIFY(widget<QLineEdit>(QStringLiteral("lineEdit_codice"))->text().isEmpty());
         QVERIFY(widget<QLineEdit>(QStringLiteral("lineEdit_classeifc"))->text().isEmpty());
     }
@@ -620,8 +652,9 @@ private slots:
     void colourButtons_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"pushButton_coloretrasparenza", "pushButton_ColoreSfondo", "pushButton_ColoreSfondo_2",
-                              "pushButton_ColoreLuceAmbiente", "pushButton_Coloreluce_4"})
+        for (const char* n :
+             {"pushButton_coloretrasparenza", "pushButton_ColoreSfondo", "pushButton_ColoreSfondo_2",
+              "pushButton_ColoreLuceAmbiente", "pushButton_Coloreluce_4"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
 
@@ -671,8 +704,9 @@ private slots:
                    | QAbstractItemView::AnyKeyPressed)
             << int(QAbstractItemView::ExtendedSelection) << int(QAbstractItemView::SelectRows);
         const QTableWidget defaults;
-        QTest::newRow("tableWidget") << "tableWidget" << QStringList{"Vis", "Layer"} << int(defaults.editTriggers())
-                                     << int(defaults.selectionMode()) << int(defaults.selectionBehavior());
+        QTest::newRow("tableWidget") << "tableWidget" << QStringList{"Vis", "Layer"}
+                                     << int(defaults.editTriggers()) << int(defaults.selectionMode())
+                                     << int(defaults.selectionBehavior());
     }
 
     void tables()
@@ -826,9 +860,12 @@ private slots:
     void computationKinds()
     {
         QCOMPARE(m_window->ui->comboBox_computazione->count(), int(kNumTipiComputazione));
-        QCOMPARE(m_window->ui->comboBox_computazione->itemText(kSupInferiore), QStringLiteral("Superficie inferiore"));
-        QCOMPARE(m_window->ui->comboBox_computazione->itemText(kSupSuperiore), QStringLiteral("Superficie superiore"));
-        QCOMPARE(m_window->ui->comboBox_computazione->itemText(kSuperficiFianchi), QStringLiteral("Superfiie fianchi"));
+        QCOMPARE(m_window->ui->comboBox_computazione->itemText(kSupInferiore),
+                 QStringLiteral("Superficie inferiore"));
+        QCOMPARE(m_window->ui->comboBox_computazione->itemText(kSupSuperiore),
+                 QStringLiteral("Superficie superiore"));
+        QCOMPARE(m_window->ui->comboBox_computazione->itemText(kSuperficiFianchi),
+                 QStringLiteral("Superfiie fianchi"));
     }
 
     // Where a minimum height is above the maximum, the minimum holds.
@@ -932,8 +969,9 @@ private:
         const QString dir = qEnvironmentVariable("VELTOCAD_GRAB_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
-            const QString file = QStringLiteral("%1/%2%3.png")
-                                     .arg(dir, p->objectName(), suffix.isEmpty() ? QString() : QLatin1Char('-') + suffix);
+            const QString file =
+                QStringLiteral("%1/%2%3.png")
+                    .arg(dir, p->objectName(), suffix.isEmpty() ? QString() : QLatin1Char('-') + suffix);
             QVERIFY(p->grab().save(file));
         }
         const QList<QWidget*> all = p->findChildren<QWidget*>();

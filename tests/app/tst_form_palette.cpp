@@ -28,7 +28,7 @@ Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
-template<class T = QWidget>
+template <class T = QWidget>
 T* child(QWidget* root, const QString& name)
 {
     return root->findChild<T*>(name);
@@ -40,12 +40,12 @@ QString parentName(const QWidget* w)
 }
 
 // The kind buttons in their creation order.
-const QStringList kKindButtons = {
-    "toolButton_Linea", "toolButton_Testo", "toolButton_Poligoni", "toolButton_Cerchi",
-    "toolButton_Dimension", "toolButton_Archi", "toolButton_Marker", "toolButton_Rettangolo",
-    "toolButton_Mesh", "toolButton_Oggetti", "toolButton_Muri", "toolButton_Scale",
-    "toolButton_Aperture", "toolButton_3D", "toolButton_Luci", "toolButton_Immagini",
-    "toolButton_dxf", "toolButton_cloud"};
+const QStringList kKindButtons = {"toolButton_Linea",    "toolButton_Testo",      "toolButton_Poligoni",
+                                  "toolButton_Cerchi",   "toolButton_Dimension",  "toolButton_Archi",
+                                  "toolButton_Marker",   "toolButton_Rettangolo", "toolButton_Mesh",
+                                  "toolButton_Oggetti",  "toolButton_Muri",       "toolButton_Scale",
+                                  "toolButton_Aperture", "toolButton_3D",         "toolButton_Luci",
+                                  "toolButton_Immagini", "toolButton_dxf",        "toolButton_cloud"};
 
 enum Cursor { Hand, NoCursor };
 
@@ -84,11 +84,19 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("twoClicks");
         QTest::addColumn<Mode>("mode");
-        QTest::addColumn<int>("palettePage");   // -1: the page showing is kept
+        QTest::addColumn<int>("palettePage"); // -1: the page showing is kept
         QTest::addColumn<int>("functionPage");
         QTest::addColumn<int>("propertyPage");
 
-        struct K { const char* button; Mode mode; Mode twoClick; int palette; int functions; int property; };
+        struct K
+        {
+            const char* button;
+            Mode mode;
+            Mode twoClick;
+            int palette;
+            int functions;
+            int property;
+        };
         // kZoomWindow stands for "whatever mode the scene had before".
         const K kinds[] = {
             {"toolButton_Linea", kDrawLine, kSetClickMouseSeg_1, 2, 0, kSegmentiPanel},
@@ -113,8 +121,8 @@ private slots:
         for (const K& k : kinds) {
             for (bool two : {false, true}) {
                 QTest::addRow("%s%s", k.button, two ? " two clicks" : "")
-                    << QString::fromLatin1(k.button) << two << (two ? k.twoClick : k.mode)
-                    << k.palette << k.functions << k.property;
+                    << QString::fromLatin1(k.button) << two << (two ? k.twoClick : k.mode) << k.palette
+                    << k.functions << k.property;
             }
         }
     }
@@ -178,7 +186,7 @@ private slots:
             contractKinds << QString::fromLatin1(row.button);
         QCOMPARE(contractKinds, kKindButtons);
 
-        QVERIFY(!PaletteContract::find(u"toolButton_testo"));   // a drawing mode, not a kind
+        QVERIFY(!PaletteContract::find(u"toolButton_testo")); // a drawing mode, not a kind
         QVERIFY(!PaletteContract::find(u""));
     }
 
@@ -238,7 +246,7 @@ private slots:
         MainWindow w;
         child<QToolButton>(w.ui->groupBox_3, kind)->click();
         const Mode kindMode = w.scene()->sceneMode;
-        w.scene()->sceneMode = kZoomWindow;   // an interruption, e.g. a zoom window
+        w.scene()->sceneMode = kZoomWindow; // an interruption, e.g. a zoom window
 
         QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
         QVERIFY(w.ui->toolButton_Freccia->isChecked());
@@ -288,16 +296,26 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("member");
         QTest::addColumn<int>("value");
-        QTest::newRow("segment free") << "toolButton_Segmento_libero" << "segment" << int(modoSegmentoLibero);
-        QTest::newRow("segment 0/90") << "toolButton_segmento_0_90" << "segment" << int(modoSegOrtog);
-        QTest::newRow("segment drafting") << "toolButton_segmento_angolo_fisso" << "segment" << int(modoSegObliquo);
-        QTest::newRow("polygon points") << "toolButton_poligono" << "polygon" << int(modoPoligono);
-        QTest::newRow("polygon freehand") << "toolButton_manolibera" << "polygon" << int(modoManoLibera);
-        QTest::newRow("dim auto") << "toolButton_quoteorizvert" << "dimension" << int(kOrizzontaleVerticale);
-        QTest::newRow("dim horizontal") << "toolButton_quoteorizz" << "dimension" << int(kOrizzontale);
-        QTest::newRow("dim vertical") << "toolButton_quotevert" << "dimension" << int(kVerticale);
-        QTest::newRow("dim drafting") << "toolButton_quoteangolo" << "dimension" << int(kAngoloTecnigrafo);
-        QTest::newRow("dim end points") << "toolButton_quoteestremi" << "dimension" << int(kPuntiEstremi);
+        QTest::newRow("segment free") << "toolButton_Segmento_libero"
+                                      << "segment" << int(modoSegmentoLibero);
+        QTest::newRow("segment 0/90") << "toolButton_segmento_0_90"
+                                      << "segment" << int(modoSegOrtog);
+        QTest::newRow("segment drafting") << "toolButton_segmento_angolo_fisso"
+                                          << "segment" << int(modoSegObliquo);
+        QTest::newRow("polygon points") << "toolButton_poligono"
+                                        << "polygon" << int(modoPoligono);
+        QTest::newRow("polygon freehand") << "toolButton_manolibera"
+                                          << "polygon" << int(modoManoLibera);
+        QTest::newRow("dim auto") << "toolButton_quoteorizvert"
+                                  << "dimension" << int(kOrizzontaleVerticale);
+        QTest::newRow("dim horizontal") << "toolButton_quoteorizz"
+                                        << "dimension" << int(kOrizzontale);
+        QTest::newRow("dim vertical") << "toolButton_quotevert"
+                                      << "dimension" << int(kVerticale);
+        QTest::newRow("dim drafting") << "toolButton_quoteangolo"
+                                      << "dimension" << int(kAngoloTecnigrafo);
+        QTest::newRow("dim end points") << "toolButton_quoteestremi"
+                                        << "dimension" << int(kPuntiEstremi);
     }
 
     void modeButton()
@@ -313,7 +331,7 @@ private slots:
         auto* b = child<QToolButton>(w.ui->stackedWidget_Palette_1, button);
         QVERIFY(b);
         b->click();
-        b->click();   // a second click keeps the choice
+        b->click(); // a second click keeps the choice
         QVERIFY(b->isChecked());
         const int got = member == QLatin1String("segment")   ? w.modoOperativo
                         : member == QLatin1String("polygon") ? w.modoOperativoPoligoni
@@ -345,7 +363,7 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
-        QTest::addColumn<int>("iconSize");   // 0: the toolkit's default, not checked
+        QTest::addColumn<int>("iconSize"); // 0: the toolkit's default, not checked
         QTest::addColumn<bool>("hasIcon");
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("checked");
@@ -354,13 +372,13 @@ private slots:
         const QString tb = QStringLiteral("QToolButton");
         auto mode = [&](const char* name, const char* parent, const char* tip, int icon, bool checked,
                         Cursor cursor = Hand, const char* text = "") {
-            QTest::newRow(name) << name << tb << parent << text << tip << icon << true << true
-                                << checked << int(cursor);
+            QTest::newRow(name) << name << tb << parent << text << tip << icon << true << true << checked
+                                << int(cursor);
         };
         auto func = [&](const char* name, const char* parent, const char* tip, Cursor cursor = Hand,
                         const char* text = "") {
-            QTest::newRow(name) << name << tb << parent << text << tip << 32 << true << false
-                                << false << int(cursor);
+            QTest::newRow(name) << name << tb << parent << text << tip << 32 << true << false << false
+                                << int(cursor);
         };
 
         mode("toolButton_Freccia", "groupBox", "Modo Selezione", 32, false);
@@ -382,32 +400,42 @@ private slots:
         mode("toolButton_3D", "groupBox_3", "Camera 3D", 32, false);
         mode("toolButton_Luci", "groupBox_3", "Luci", 32, false, Hand, "Luci");
         mode("toolButton_Immagini", "groupBox_3", "Immagini", 32, false);
-        mode("toolButton_dxf", "groupBox_3", "Gestione importazioni DWG, DXF e PDF", 32, false, NoCursor, "DWG");
+        mode("toolButton_dxf", "groupBox_3", "Gestione importazioni DWG, DXF e PDF", 32, false, NoCursor,
+             "DWG");
         mode("toolButton_cloud", "groupBox_3", "Nuvola di punti", 32, false, NoCursor, "Cloud");
 
-        QTest::newRow("toolButton_piano_up") << "toolButton_piano_up" << tb << "groupBox_2" << ""
+        QTest::newRow("toolButton_piano_up") << "toolButton_piano_up" << tb << "groupBox_2"
+                                             << ""
                                              << "Piano superiore" << 0 << true << false << false << int(Hand);
-        QTest::newRow("toolButton_piano_down") << "toolButton_piano_down" << tb << "groupBox_2" << ""
-                                               << "Piano inferiore" << 0 << true << false << false << int(Hand);
-        QTest::newRow("toolButton_pnAtt") << "toolButton_pnAtt" << tb << "groupBox_2" << "1"
+        QTest::newRow("toolButton_piano_down")
+            << "toolButton_piano_down" << tb << "groupBox_2"
+            << ""
+            << "Piano inferiore" << 0 << true << false << false << int(Hand);
+        QTest::newRow("toolButton_pnAtt") << "toolButton_pnAtt" << tb << "groupBox_2"
+                                          << "1"
                                           << "Piano corrente" << 0 << false << false << false << int(Hand);
-        QTest::newRow("toolButton_piani") << "toolButton_piani" << tb << "groupBox_2" << "Piano 1" << ""
-                                          << 0 << false << false << false << int(NoCursor);
+        QTest::newRow("toolButton_piani") << "toolButton_piani" << tb << "groupBox_2"
+                                          << "Piano 1"
+                                          << "" << 0 << false << false << false << int(NoCursor);
 
         mode("toolButton_testo", "groupBox_Testi", "Introduzione in linea", 32, true);
         mode("toolButton_testoinrettangolo", "groupBox_Testi", "Introduzione in un rettangolo", 32, false);
-        mode("toolButton_segmento_0_90", "groupBox_segmenti", "Tracciamento orizzontale o verticale", 32, false);
+        mode("toolButton_segmento_0_90", "groupBox_segmenti", "Tracciamento orizzontale o verticale", 32,
+             false);
         mode("toolButton_Segmento_libero", "groupBox_segmenti", "Tracciamento libero", 32, true);
-        mode("toolButton_segmento_angolo_fisso", "groupBox_segmenti", "Tracciamento come tecnigrafo", 32, false);
+        mode("toolButton_segmento_angolo_fisso", "groupBox_segmenti", "Tracciamento come tecnigrafo", 32,
+             false);
         mode("toolButton_cerchiraggio", "groupBox_cerchi", "Cerchio con raggio", 32, true);
         mode("toolButton_cerchi3punti", "groupBox_cerchi", "Cerchio per tre punti", 32, false);
         mode("toolButton_ellisseraggio", "groupBox_cerchi", "Ellisse con raggio", 32, false);
         mode("toolButton_ellisserettangolo", "groupBox_cerchi", "Ellisse incluso in rettangolo", 32, false);
         mode("toolButton_rettangolocentro", "groupBox_rettangoli", "Ellisse con raggio", 32, false);
-        mode("toolButton_rettangolodiagonale_2", "groupBox_rettangoli", "Ellisse incluso in rettangolo", 32, true);
+        mode("toolButton_rettangolodiagonale_2", "groupBox_rettangoli", "Ellisse incluso in rettangolo", 32,
+             true);
         mode("toolButton_archi3punti", "groupBox_tracciamentoarchi", "Arco per tre punti", 32, false);
         mode("toolButton_archiraggio", "groupBox_tracciamentoarchi", "Arco con raggio", 32, true);
-        mode("toolButton_quoteorizvert", "groupBoxquote", "Quote automatiche orizzontali o verticali", 32, true);
+        mode("toolButton_quoteorizvert", "groupBoxquote", "Quote automatiche orizzontali o verticali", 32,
+             true);
         mode("toolButton_quoteorizz", "groupBoxquote", "Quote orizzontali", 32, false);
         mode("toolButton_quotevert", "groupBoxquote", "Quote verticali", 32, false);
         mode("toolButton_quoteangolo", "groupBoxquote", "Quote in base al tecnigrafo", 32, false);
@@ -426,14 +454,18 @@ private slots:
                                 << checked << int(NoCursor);
         };
         opening("toolButton_Apertura_Manuale", "1", "Inserimento manuale", true);
-        opening("toolButton_Apertura_Dist_Fissa", "2", "Inserimento distanza fissa dal primo estremo del muro", false);
+        opening("toolButton_Apertura_Dist_Fissa", "2",
+                "Inserimento distanza fissa dal primo estremo del muro", false);
         opening("toolButton_Apertura_Larg_Fissa", "3", "Inserimento larghezza fissa", false);
-        opening("toolButton_Apertura_Dist_Fissa_Larg_Fissa", "4", "Inserimento distanza estremo muro e larghezza fissa", false);
+        opening("toolButton_Apertura_Dist_Fissa_Larg_Fissa", "4",
+                "Inserimento distanza estremo muro e larghezza fissa", false);
         opening("toolButton_Aperrtura_Centrata_Muro", "5", "Inserimento centrato sul muro", false);
-        opening("toolButton_Apertura_Centrata_Larg_Fissa", "6", "Inserimento centrato sul muro e larghezza fissa", false);
+        opening("toolButton_Apertura_Centrata_Larg_Fissa", "6",
+                "Inserimento centrato sul muro e larghezza fissa", false);
 
         func("toolButton_CongiungiTaglia", "groupBox_segmenti_3", "Congiungi e taglia");
-        func("toolButton_CongiunziTagliaElimina", "groupBox_segmenti_3", "Congiungi e taglia elimina spezzoni");
+        func("toolButton_CongiunziTagliaElimina", "groupBox_segmenti_3",
+             "Congiungi e taglia elimina spezzoni");
         func("toolButton_raccorda", "groupBox_segmenti_3", "Raccordo circolare");
         func("toolButton_raccordaRaggio", "groupBox_segmenti_3", "Raccordo circolare con raggio dato");
         func("toolButton_stiramento", "groupBox_segmenti_3", "Stiramento parametrico", NoCursor, "...");
@@ -441,18 +473,26 @@ private slots:
         func("toolButton_spezzoni_ptAgg", "groupBox_segmenti_3", "Suddivisione con punti aggancio");
         func("toolButton_suddividi_porzioni", "groupBox_segmenti_3", "Suddividi in porzioni");
         func("toolButton_secchiello", "groupBox_segmenti_3", "Riempie con poligoni o solai");
-        func("toolButton_unisciinpoligono", "groupBox_segmenti_3", "Congiungi linee e spezzate", Hand, "unisci");
-        func("toolButton_suddividi_porzioni_2", "groupBox_segmenti_3", "Taglia elementi sottostanti", Hand, "Ritaglia");
+        func("toolButton_unisciinpoligono", "groupBox_segmenti_3", "Congiungi linee e spezzate", Hand,
+             "unisci");
+        func("toolButton_suddividi_porzioni_2", "groupBox_segmenti_3", "Taglia elementi sottostanti", Hand,
+             "Ritaglia");
         func("toolButton_muri_su_selezione", "groupBox_segmenti_3", "Genera muri su selezione", Hand, "-");
         func("toolButton_muri_sotttofalda", "groupBox_segmenti_3", "Muri sotto falda", Hand, "Ritaglia");
         func("toolButton_muri_soprafalda", "groupBox_segmenti_3", "Muri sopra falda", Hand, "-");
         func("toolButton_deletecloudpoints", "page_Clouds", "Gestione nuvola di punti", NoCursor);
         func("toolButton_deletecloudpoints_2", "page_Clouds", "Crea immagine da cloud", NoCursor);
         QTest::newRow("pushButton_raggruppa_oggetto")
-            << "pushButton_raggruppa_oggetto" << "QPushButton" << "groupBox_segmenti_4" << ""
+            << "pushButton_raggruppa_oggetto"
+            << "QPushButton"
+            << "groupBox_segmenti_4"
+            << ""
             << "Raggruppa selezione in oggetto" << 32 << true << false << false << int(Hand);
         QTest::newRow("pushButton_separa_oggetto")
-            << "pushButton_separa_oggetto" << "QPushButton" << "groupBox_segmenti_4" << ""
+            << "pushButton_separa_oggetto"
+            << "QPushButton"
+            << "groupBox_segmenti_4"
+            << ""
             << "Separa oggetti selezionati" << 32 << true << false << false << int(Hand);
         func("toolButton_ritaglia", "groupBox_segmenti_4", "Taglia elementi sottostanti");
         func("toolButton_stiramento_2", "groupBox_segmenti_4", "Stiramento parametrico", NoCursor);
@@ -511,11 +551,11 @@ private slots:
                 checked << b->objectName();
         }
         checked.sort();
-        QStringList expected = {"toolButton_Disegna", "toolButton_Linea", "toolButton_testo",
-                                "toolButton_Segmento_libero", "toolButton_cerchiraggio",
-                                "toolButton_rettangolodiagonale_2", "toolButton_archiraggio",
-                                "toolButton_quoteorizvert", "toolButtonScaleRettangolo",
-                                "toolButton_GridMesh", "toolButton_Apertura_Manuale"};
+        QStringList expected = {
+            "toolButton_Disegna",         "toolButton_Linea",           "toolButton_testo",
+            "toolButton_Segmento_libero", "toolButton_cerchiraggio",    "toolButton_rettangolodiagonale_2",
+            "toolButton_archiraggio",     "toolButton_quoteorizvert",   "toolButtonScaleRettangolo",
+            "toolButton_GridMesh",        "toolButton_Apertura_Manuale"};
         expected.sort();
         QCOMPARE(checked, expected);
     }
@@ -526,16 +566,20 @@ private slots:
         QTest::addColumn<QRect>("place");
         QTest::newRow("Freccia") << "toolButton_Freccia" << QRect(5, 6, 32, 32);
         QTest::newRow("Disegna") << "toolButton_Disegna" << QRect(40, 6, 32, 32);
-        const struct { const char* name; int x, y; } grid[] = {
-            {"toolButton_Testo", 5, 5}, {"toolButton_Linea", 40, 5},
-            {"toolButton_Poligoni", 5, 40}, {"toolButton_Cerchi", 40, 40},
-            {"toolButton_Archi", 5, 75}, {"toolButton_Dimension", 40, 75},
+        const struct
+        {
+            const char* name;
+            int x, y;
+        } grid[] = {
+            {"toolButton_Testo", 5, 5},        {"toolButton_Linea", 40, 5},
+            {"toolButton_Poligoni", 5, 40},    {"toolButton_Cerchi", 40, 40},
+            {"toolButton_Archi", 5, 75},       {"toolButton_Dimension", 40, 75},
             {"toolButton_Rettangolo", 5, 110}, {"toolButton_Marker", 40, 110},
-            {"toolButton_Muri", 5, 145}, {"toolButton_Scale", 40, 145},
-            {"toolButton_Aperture", 5, 180}, {"toolButton_Mesh", 40, 180},
-            {"toolButton_Oggetti", 5, 215}, {"toolButton_3D", 40, 215},
-            {"toolButton_Immagini", 5, 250}, {"toolButton_Luci", 40, 250},
-            {"toolButton_dxf", 5, 284}, {"toolButton_cloud", 40, 284},
+            {"toolButton_Muri", 5, 145},       {"toolButton_Scale", 40, 145},
+            {"toolButton_Aperture", 5, 180},   {"toolButton_Mesh", 40, 180},
+            {"toolButton_Oggetti", 5, 215},    {"toolButton_3D", 40, 215},
+            {"toolButton_Immagini", 5, 250},   {"toolButton_Luci", 40, 250},
+            {"toolButton_dxf", 5, 284},        {"toolButton_cloud", 40, 284},
         };
         for (const auto& g : grid)
             QTest::newRow(g.name) << g.name << QRect(g.x, g.y, 32, 32);
@@ -572,14 +616,15 @@ private slots:
     {
         QTest::addColumn<QString>("stack");
         QTest::addColumn<QStringList>("pages");
-        QTest::addColumn<QStringList>("boxes");   // the group box of each page, "" for none
+        QTest::addColumn<QStringList>("boxes"); // the group box of each page, "" for none
         QTest::newRow("modes") << "stackedWidget_Palette_1"
-                               << QStringList{"page_1", "page_3", "page_2", "page_4", "page_9", "page_5",
-                                              "page_7", "page_6", "page_11", "page_12_mesh", "page_13"}
-                               << QStringList{"groupBox_Testi", "groupBox_segmenti_5", "groupBox_segmenti",
+                               << QStringList{"page_1",  "page_3",       "page_2", "page_4",
+                                              "page_9",  "page_5",       "page_7", "page_6",
+                                              "page_11", "page_12_mesh", "page_13"}
+                               << QStringList{"groupBox_Testi",  "groupBox_segmenti_5", "groupBox_segmenti",
                                               "groupBox_cerchi", "groupBox_rettangoli", "groupBox_archi",
-                                              "groupBoxquote", "groupBox_poligoni", "groupBox_scale",
-                                              "groupBox_19", "groupBox_32"};
+                                              "groupBoxquote",   "groupBox_poligoni",   "groupBox_scale",
+                                              "groupBox_19",     "groupBox_32"};
         QTest::newRow("functions") << "stackedWidget_Funzioni"
                                    << QStringList{"page_func_2", "page_Clouds", "page_empty", "page_func_1"}
                                    << QStringList{"groupBox_segmenti_3", "", "", "groupBox_segmenti_4"};
@@ -694,9 +739,8 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
-        auto row = [](const char* name, const char* cls, const char* parent, const char* text, const char* tip) {
-            QTest::newRow(name) << name << cls << parent << text << tip;
-        };
+        auto row = [](const char* name, const char* cls, const char* parent, const char* text,
+                      const char* tip) { QTest::newRow(name) << name << cls << parent << text << tip; };
         row("frame", "QFrame", "dockWidgetVector3d", "", "");
         row("comboBox_vista", "QComboBox", "frame", "", "VIste predefinite");
         row("comboBox_tipoproiezione", "QComboBox", "frame", "", "Tipo di rendering");
@@ -714,9 +758,11 @@ private slots:
         row("toolButton_cambimateriali", "QToolButton", "toolbar3D", "CM",
             "Cambia un materiale con un altro in tutto il progetto");
         row("toolButton", "QToolButton", "toolbar3D", "...", "Rigenera il modello 3D");
-        row("toolButton_renderingAvanzato", "QToolButton", "toolbar3D", "...", "Apre la finestra del rendering avanzato");
+        row("toolButton_renderingAvanzato", "QToolButton", "toolbar3D", "...",
+            "Apre la finestra del rendering avanzato");
         row("toolButton_seleziona3D", "QToolButton", "toolbar3D", "...", "Seleziona elementi 3D");
-        row("radioButton_Orbital", "QRadioButton", "toolbar3D", "Orbitale", "Tipo di navigazione orbitale attorno al modello");
+        row("radioButton_Orbital", "QRadioButton", "toolbar3D", "Orbitale",
+            "Tipo di navigazione orbitale attorno al modello");
         row("radioButton_Personal", "QRadioButton", "toolbar3D", "Soggettiva",
             "Tipo di navigazione soggettiva all'interno del progetto");
         row("line_3", "QFrame", "toolbar3D", "", "");
@@ -727,7 +773,8 @@ private slots:
         row("comboBox_remove_hidden", "QComboBox", "frame_paletteVR", "", "Tipo di rendering vettoriale");
         row("toolButton_RefreshVR", "QToolButton", "frame_paletteVR", "R", "Genera rendering vettoriale");
         row("toolButton_Section", "QToolButton", "frame_paletteVR", "S", "Sezione con linea selezionata");
-        row("comboBox_Sez_Prosp", "QComboBox", "frame_paletteVR", "", "Scelta tra sezione e sezione e prospetto");
+        row("comboBox_Sez_Prosp", "QComboBox", "frame_paletteVR", "",
+            "Scelta tra sezione e sezione e prospetto");
         row("comboBox_copyVrToPlane", "QComboBox", "frame_paletteVR", "",
             "Copia sul piano attuale il disegno vettoriale o ibrido");
         row("toolButton_opzioni", "QToolButton", "frame_paletteVR", "Opzioni", "Opzioni ");
@@ -794,11 +841,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("vista") << "comboBox_vista"
-                               << QStringList{"Fronte", "Sinistra", "Destra", "Retro", "Sopra", "Sotto",
-                                              "Obliquo", "Autocentra"};
-        QTest::newRow("tipoproiezione") << "comboBox_tipoproiezione" << QStringList{"Prospettiva", "Assonometria"};
-        QTest::newRow("remove_hidden") << "comboBox_remove_hidden"
-                                       << QStringList{"Wireframe", "Facce nascoste", "Facce unificate"};
+                               << QStringList{"Fronte", "Sinistra", "Destra",  "Retro",
+                                              "Sopra",  "Sotto",    "Obliquo", "Autocentra"};
+        QTest::newRow("tipoproiezione")
+            << "comboBox_tipoproiezione" << QStringList{"Prospettiva", "Assonometria"};
+        QTest::newRow("remove_hidden")
+            << "comboBox_remove_hidden" << QStringList{"Wireframe", "Facce nascoste", "Facce unificate"};
         QTest::newRow("Sez_Prosp") << "comboBox_Sez_Prosp" << QStringList{"Sez/Prosp.", "Solo Sez."};
         QTest::newRow("copyVrToPlane") << "comboBox_copyVrToPlane" << QStringList{"Copia", "Linee", "Ibrida"};
     }

@@ -30,8 +30,7 @@
 
 namespace {
 
-
-template<typename T = QWidget>
+template <typename T = QWidget>
 T* widget(const MainWindow& w, const QString& name)
 {
     return w.findChild<T*>(name);
@@ -50,41 +49,42 @@ QStringList childWidgetNames(const QWidget* parent)
 // The window's whole tab chain, in order.
 const QStringList& tabChain()
 {
-    static const QStringList chain = QStringLiteral(
-        "comboBoxWeight stretchcomboBox inclinazionecomboBox checkBoxgrassetto checkBoxitalico "
-        "checkBoxsottolineato checkBoxbarrato checkBoxsfondo font angoloTesto radioButtonSinistra "
-        "radioButtonCentrato radioButtonDestra "
-        "fontquote radioButtonNessuno radioButton5 radioButton10 lineEditDimensioneMarket "
-        "lineEditDistanzaTesto markercomboBox checkBoxFondo "
-        "arrotondaSlider arrotondaCheckBox toolButtonPoligonoChiuso toolButtonPoligonoAperto "
-        "lineEditRaggioX lineEditRaggioY comboBox lineEditAltezzaC lineEditQuotaC comboBoxMaterialeC "
-        "toolButton_arcoaperto raggioArco angoloIniziale angoloFinale "
-        "graphicsViewPrincipale "
-        "lineEdit_quotainiziale lineEdit_pedata lineEdit_numeropedate lineEdit_pedatevisibili "
-        "lineEdit_dislivello lineEdit_alzata lineEdit_spessoresoletta lineEdit_largezza "
-        "lineEdit_pianerottoloiniziale comboBox_ventaglioiniziale lineEdit_pianerottolofine "
-        "comboBox_ventagliofinale checkBox_mostrafreccia lineEdit_spessorepedata "
-        "lineEdit_aggettopedata checkBox_mostrastruttura comboBox_materialepedate "
-        "comboBox_materialealzate comboBox_materialefianchi comboBox_materialeinferiore "
-        "tabWidgetCoordinate xassolute yassolute dx dy lunghezza angolo tabWidgetGeometria colori "
-        "tipilinea spessori sceltaColore sceltaColoreAree coloriAree fillAree materiali "
-        "mostraMateriale toolButton_Agg_Vertici toolButton_Tecnigrafo toolButton_Agg_Asse "
-        "toolButton_Agg_centro toolButton_Agg_Intersezioni toolButton_Agg_griglia "
-        "toolButton_Agg_Tangente toolButton_Agg_Ortogonale toolButton_ortogonale_trac "
-        "toolButton_parallelo_trac "
-        "toolButton_Freccia toolButton_Disegna toolButton_testo toolButton_testoinrettangolo "
-        "toolButton_Segmento_libero toolButton_segmento_angolo_fisso toolButton_cerchi3punti "
-        "toolButton_cerchiraggio toolButton_ellisseraggio toolButton_ellisserettangolo "
-        "toolButton_rettangolocentro toolButton_rettangolodiagonale_2 toolButton_archi3punti "
-        "toolButton_archiraggio toolButton_quotevert toolButton_quoteorizvert toolButton_quoteangolo "
-        "toolButton_quoteorizz toolButton_quoteestremi toolButton_poligono toolButton_manolibera "
-        "toolButtonScaleRettangolo toolButton_ScaleVariabile toolButtonScaleFissa toolButton_Linea "
-        "toolButton_Testo toolButton_Poligoni toolButton_Cerchi toolButton_Dimension toolButton_Archi "
-        "toolButton_Marker toolButton_Rettangolo toolButton_Mesh toolButton_Oggetti toolButton_Muri "
-        "toolButton_Scale toolButton_CongiungiTaglia toolButton_CongiunziTagliaElimina "
-        "toolButton_raccorda toolButton_raccordaRaggio pushButton_raggruppa_oggetto "
-        "pushButton_separa_oggetto toolButton_piano_up toolButton_piano_down toolButton_pnAtt")
-        .split(QLatin1Char(' '));
+    static const QStringList chain =
+        QStringLiteral(
+            "comboBoxWeight stretchcomboBox inclinazionecomboBox checkBoxgrassetto checkBoxitalico "
+            "checkBoxsottolineato checkBoxbarrato checkBoxsfondo font angoloTesto radioButtonSinistra "
+            "radioButtonCentrato radioButtonDestra "
+            "fontquote radioButtonNessuno radioButton5 radioButton10 lineEditDimensioneMarket "
+            "lineEditDistanzaTesto markercomboBox checkBoxFondo "
+            "arrotondaSlider arrotondaCheckBox toolButtonPoligonoChiuso toolButtonPoligonoAperto "
+            "lineEditRaggioX lineEditRaggioY comboBox lineEditAltezzaC lineEditQuotaC comboBoxMaterialeC "
+            "toolButton_arcoaperto raggioArco angoloIniziale angoloFinale "
+            "graphicsViewPrincipale "
+            "lineEdit_quotainiziale lineEdit_pedata lineEdit_numeropedate lineEdit_pedatevisibili "
+            "lineEdit_dislivello lineEdit_alzata lineEdit_spessoresoletta lineEdit_largezza "
+            "lineEdit_pianerottoloiniziale comboBox_ventaglioiniziale lineEdit_pianerottolofine "
+            "comboBox_ventagliofinale checkBox_mostrafreccia lineEdit_spessorepedata "
+            "lineEdit_aggettopedata checkBox_mostrastruttura comboBox_materialepedate "
+            "comboBox_materialealzate comboBox_materialefianchi comboBox_materialeinferiore "
+            "tabWidgetCoordinate xassolute yassolute dx dy lunghezza angolo tabWidgetGeometria colori "
+            "tipilinea spessori sceltaColore sceltaColoreAree coloriAree fillAree materiali "
+            "mostraMateriale toolButton_Agg_Vertici toolButton_Tecnigrafo toolButton_Agg_Asse "
+            "toolButton_Agg_centro toolButton_Agg_Intersezioni toolButton_Agg_griglia "
+            "toolButton_Agg_Tangente toolButton_Agg_Ortogonale toolButton_ortogonale_trac "
+            "toolButton_parallelo_trac "
+            "toolButton_Freccia toolButton_Disegna toolButton_testo toolButton_testoinrettangolo "
+            "toolButton_Segmento_libero toolButton_segmento_angolo_fisso toolButton_cerchi3punti "
+            "toolButton_cerchiraggio toolButton_ellisseraggio toolButton_ellisserettangolo "
+            "toolButton_rettangolocentro toolButton_rettangolodiagonale_2 toolButton_archi3punti "
+            "toolButton_archiraggio toolButton_quotevert toolButton_quoteorizvert toolButton_quoteangolo "
+            "toolButton_quoteorizz toolButton_quoteestremi toolButton_poligono toolButton_manolibera "
+            "toolButtonScaleRettangolo toolButton_ScaleVariabile toolButtonScaleFissa toolButton_Linea "
+            "toolButton_Testo toolButton_Poligoni toolButton_Cerchi toolButton_Dimension toolButton_Archi "
+            "toolButton_Marker toolButton_Rettangolo toolButton_Mesh toolButton_Oggetti toolButton_Muri "
+            "toolButton_Scale toolButton_CongiungiTaglia toolButton_CongiunziTagliaElimina "
+            "toolButton_raccorda toolButton_raccordaRaggio pushButton_raggruppa_oggetto "
+            "pushButton_separa_oggetto toolButton_piano_up toolButton_piano_down toolButton_pnAtt")
+            .split(QLatin1Char(' '));
     return chain;
 }
 
@@ -217,9 +217,10 @@ void TestFormInspector::widgets_data()
     row("dial_Rotazione", "QDial", "groupBox_23");
     row("lineEditAngoloRotazione", "QLineEdit", "groupBox_23");
     row("toolButton_Tecnigrafo", "PushTecnigrafo", "groupBox_15");
-    for (const char* name : {"toolButton_Agg_Vertici", "toolButton_Agg_Asse", "toolButton_Agg_centro",
-                             "toolButton_Agg_Intersezioni", "toolButton_Agg_griglia", "toolButton_Agg_Tangente",
-                             "toolButton_ortogonale_trac", "toolButton_parallelo_trac", "toolButton_Agg_Ortogonale"})
+    for (const char* name :
+         {"toolButton_Agg_Vertici", "toolButton_Agg_Asse", "toolButton_Agg_centro",
+          "toolButton_Agg_Intersezioni", "toolButton_Agg_griglia", "toolButton_Agg_Tangente",
+          "toolButton_ortogonale_trac", "toolButton_parallelo_trac", "toolButton_Agg_Ortogonale"})
         row(name, "QToolButton", "groupBox_15");
     for (const char* name : {"toolButton_antiorario", "toolButton_orario", "toolButton_specchioverticale",
                              "toolButton_specchioorizzontale"})
@@ -252,27 +253,32 @@ void TestFormInspector::creationOrder_data()
 
     const auto split = [](const char* s) { return QString::fromLatin1(s).split(QLatin1Char(' ')); };
     // Creation order is also the stacking order of the fixed-position children.
-    QTest::newRow("inspector") << "inspector"
+    QTest::newRow("inspector")
+        << "inspector"
         << split("tabWidgetCoordinate tabWidgetGeometria horizontalSliderTrasparenza label_3 "
                  "groupBox_23 groupBox_15 groupBox_40 groupBox_lockUnlock");
     QTest::newRow("assolute") << "assolute"
-        << split("xassolute yassolute zassolute pushButtonAssolute checkBox_modificaX "
-                 "checkBox_modificaZ checkBox_modificaY");
-    QTest::newRow("relative") << "relative"
+                              << split("xassolute yassolute zassolute pushButtonAssolute checkBox_modificaX "
+                                       "checkBox_modificaZ checkBox_modificaY");
+    QTest::newRow("relative")
+        << "relative"
         << split("dx dy dz pushButtonRelative checkBox_modificadZ checkBox_modificadY checkBox_modificadX");
     QTest::newRow("polari") << "polari" << split("label_7 label_8 lunghezza angolo pushButtonPolari");
     QTest::newRow("linee") << "linee" << split("colori tipilinea spessori sceltaColore");
     QTest::newRow("aree") << "aree" << split("sceltaColoreAree coloriAree fillAree");
     QTest::newRow("Materiale") << "Materiale" << split("materiali mostraMateriale");
     QTest::newRow("groupBox_23") << "groupBox_23" << split("dial_Rotazione lineEditAngoloRotazione");
-    QTest::newRow("groupBox_15") << "groupBox_15"
+    QTest::newRow("groupBox_15")
+        << "groupBox_15"
         << split("toolButton_Tecnigrafo toolButton_Agg_Vertici toolButton_Agg_Asse toolButton_Agg_centro "
                  "toolButton_Agg_Intersezioni toolButton_Agg_griglia toolButton_Agg_Tangente "
                  "toolButton_ortogonale_trac toolButton_parallelo_trac toolButton_Agg_Ortogonale");
-    QTest::newRow("groupBox_40") << "groupBox_40"
+    QTest::newRow("groupBox_40")
+        << "groupBox_40"
         << split("toolButton_antiorario toolButton_orario toolButton_specchioverticale "
                  "toolButton_specchioorizzontale");
-    QTest::newRow("groupBox_lockUnlock") << "groupBox_lockUnlock" << split("toolButton_unlock toolButton_lock");
+    QTest::newRow("groupBox_lockUnlock")
+        << "groupBox_lockUnlock" << split("toolButton_unlock toolButton_lock");
 }
 
 void TestFormInspector::creationOrder()
@@ -294,12 +300,21 @@ void TestFormInspector::tabs_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("Assolute") << "tabWidgetCoordinate" << 0 << "assolute" << "Assolute" << "Coordinate assolute";
-    QTest::newRow("Relative") << "tabWidgetCoordinate" << 1 << "relative" << "Relative" << "Coordinate relative";
-    QTest::newRow("Polari") << "tabWidgetCoordinate" << 2 << "polari" << "Polari" << "Distanza e angolo";
-    QTest::newRow("Linee") << "tabWidgetGeometria" << 0 << "linee" << "Linee" << QString();
-    QTest::newRow("Aree") << "tabWidgetGeometria" << 1 << "aree" << "Aree" << QString();
-    QTest::newRow("Materiale") << "tabWidgetGeometria" << 2 << "Materiale" << "Materiale" << QString();
+    QTest::newRow("Assolute") << "tabWidgetCoordinate" << 0 << "assolute"
+                              << "Assolute"
+                              << "Coordinate assolute";
+    QTest::newRow("Relative") << "tabWidgetCoordinate" << 1 << "relative"
+                              << "Relative"
+                              << "Coordinate relative";
+    QTest::newRow("Polari") << "tabWidgetCoordinate" << 2 << "polari"
+                            << "Polari"
+                            << "Distanza e angolo";
+    QTest::newRow("Linee") << "tabWidgetGeometria" << 0 << "linee"
+                           << "Linee" << QString();
+    QTest::newRow("Aree") << "tabWidgetGeometria" << 1 << "aree"
+                          << "Aree" << QString();
+    QTest::newRow("Materiale") << "tabWidgetGeometria" << 2 << "Materiale"
+                               << "Materiale" << QString();
 }
 
 void TestFormInspector::tabs()
@@ -328,7 +343,8 @@ void TestFormInspector::texts_data()
     QTest::addColumn<QString>("expected");
 
     const auto row = [](const char* name, const char* property, const QString& expected) {
-        QTest::addRow("%s.%s", name, property) << QString::fromLatin1(name) << QByteArray(property) << expected;
+        QTest::addRow("%s.%s", name, property)
+            << QString::fromLatin1(name) << QByteArray(property) << expected;
     };
     const auto tip = [&](const char* name, const QString& expected) { row(name, "toolTip", expected); };
     const auto text = [&](const char* name, const QString& expected) { row(name, "text", expected); };
@@ -449,12 +465,13 @@ void TestFormInspector::fonts_data()
 
     const int small = 10;
     const int caption = 11;
-    for (const char* name : {"tabWidgetCoordinate", "tabWidgetGeometria", "pushButtonAssolute", "checkBox_modificaX",
-                             "checkBox_modificaZ", "checkBox_modificaY", "pushButtonRelative", "checkBox_modificadZ",
-                             "checkBox_modificadY", "checkBox_modificadX", "label_7", "label_8", "pushButtonPolari",
-                             "lineEditAngoloRotazione", "toolButton_Agg_Vertici", "label_3",
-                             // the fields show the small font of their tab widget
-                             "xassolute", "dx", "lunghezza", "angolo", "colori", "materiali"})
+    for (const char* name :
+         {"tabWidgetCoordinate", "tabWidgetGeometria", "pushButtonAssolute", "checkBox_modificaX",
+          "checkBox_modificaZ", "checkBox_modificaY", "pushButtonRelative", "checkBox_modificadZ",
+          "checkBox_modificadY", "checkBox_modificadX", "label_7", "label_8", "pushButtonPolari",
+          "lineEditAngoloRotazione", "toolButton_Agg_Vertici", "label_3",
+          // the fields show the small font of their tab widget
+          "xassolute", "dx", "lunghezza", "angolo", "colori", "materiali"})
         QTest::newRow(name) << QString::fromLatin1(name) << small;
     for (const char* name : {"toolButton_ortogonale_trac", "toolButton_parallelo_trac"})
         QTest::newRow(name) << QString::fromLatin1(name) << caption;
@@ -477,17 +494,18 @@ void TestFormInspector::checkStates_data()
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<bool>("checked");
 
-    for (const char* name : {"checkBox_modificaX", "checkBox_modificaY", "checkBox_modificaZ", "checkBox_modificadX",
-                             "checkBox_modificadY", "checkBox_modificadZ"})
+    for (const char* name : {"checkBox_modificaX", "checkBox_modificaY", "checkBox_modificaZ",
+                             "checkBox_modificadX", "checkBox_modificadY", "checkBox_modificadZ"})
         QTest::newRow(name) << QString::fromLatin1(name) << true << true;
-    for (const char* name : {"toolButton_Agg_Vertici", "toolButton_Agg_Asse", "toolButton_Agg_centro",
-                             "toolButton_Agg_Intersezioni", "toolButton_Agg_griglia", "toolButton_Agg_Tangente",
-                             "toolButton_Agg_Ortogonale", "toolButton_ortogonale_trac", "toolButton_parallelo_trac",
-                             "toolButton_unlock", "toolButton_lock"})
+    for (const char* name :
+         {"toolButton_Agg_Vertici", "toolButton_Agg_Asse", "toolButton_Agg_centro",
+          "toolButton_Agg_Intersezioni", "toolButton_Agg_griglia", "toolButton_Agg_Tangente",
+          "toolButton_Agg_Ortogonale", "toolButton_ortogonale_trac", "toolButton_parallelo_trac",
+          "toolButton_unlock", "toolButton_lock"})
         QTest::newRow(name) << QString::fromLatin1(name) << true << false;
     for (const char* name : {"toolButton_Tecnigrafo", "toolButton_antiorario", "toolButton_orario",
-                             "toolButton_specchioverticale", "toolButton_specchioorizzontale", "pushButtonAssolute",
-                             "sceltaColore", "fillAree", "mostraMateriale"})
+                             "toolButton_specchioverticale", "toolButton_specchioorizzontale",
+                             "pushButtonAssolute", "sceltaColore", "fillAree", "mostraMateriale"})
         QTest::newRow(name) << QString::fromLatin1(name) << false << false;
 }
 
@@ -514,7 +532,8 @@ void TestFormInspector::ranges_data()
     QTest::addColumn<int>("pageStep");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("horizontalSliderTrasparenza") << "horizontalSliderTrasparenza" << 0 << 100 << 10 << 50 << 100;
+    QTest::newRow("horizontalSliderTrasparenza")
+        << "horizontalSliderTrasparenza" << 0 << 100 << 10 << 50 << 100;
     QTest::newRow("dial_Rotazione") << "dial_Rotazione" << 0 << 360 << 15 << 90 << 270;
 }
 
@@ -602,9 +621,12 @@ void TestFormInspector::toolButtonSizes_data()
     QTest::newRow("toolButton_Agg_Intersezioni") << "toolButton_Agg_Intersezioni" << snap << tall << QSize();
     QTest::newRow("toolButton_Agg_griglia") << "toolButton_Agg_griglia" << snap << tall << QSize();
     QTest::newRow("toolButton_Agg_Tangente") << "toolButton_Agg_Tangente" << snap << kNoLimit << QSize();
-    QTest::newRow("toolButton_Agg_Ortogonale") << "toolButton_Agg_Ortogonale" << QSize(0, 0) << tall << QSize();
-    QTest::newRow("toolButton_ortogonale_trac") << "toolButton_ortogonale_trac" << QSize(50, 22) << kNoLimit << QSize();
-    QTest::newRow("toolButton_parallelo_trac") << "toolButton_parallelo_trac" << QSize(0, 22) << kNoLimit << QSize();
+    QTest::newRow("toolButton_Agg_Ortogonale")
+        << "toolButton_Agg_Ortogonale" << QSize(0, 0) << tall << QSize();
+    QTest::newRow("toolButton_ortogonale_trac")
+        << "toolButton_ortogonale_trac" << QSize(50, 22) << kNoLimit << QSize();
+    QTest::newRow("toolButton_parallelo_trac")
+        << "toolButton_parallelo_trac" << QSize(0, 22) << kNoLimit << QSize();
     for (const char* name : {"toolButton_antiorario", "toolButton_orario", "toolButton_specchioverticale",
                              "toolButton_specchioorizzontale"})
         QTest::newRow(name) << QString::fromLatin1(name) << button << button << button;
@@ -650,15 +672,15 @@ void TestFormInspector::toolButtonSettings()
     QVERIFY(vertici->font().kerning());
     QCOMPARE(w.ui->toolButton_Agg_Intersezioni->toolButtonStyle(), Qt::ToolButtonFollowStyle);
 
-    for (QToolButton* snap : {w.ui->toolButton_Agg_Vertici, w.ui->toolButton_Agg_Asse, w.ui->toolButton_Agg_centro,
-                              w.ui->toolButton_Agg_Intersezioni, w.ui->toolButton_Agg_griglia,
-                              w.ui->toolButton_Agg_Tangente, w.ui->toolButton_Agg_Ortogonale})
+    for (QToolButton* snap :
+         {w.ui->toolButton_Agg_Vertici, w.ui->toolButton_Agg_Asse, w.ui->toolButton_Agg_centro,
+          w.ui->toolButton_Agg_Intersezioni, w.ui->toolButton_Agg_griglia, w.ui->toolButton_Agg_Tangente,
+          w.ui->toolButton_Agg_Ortogonale})
         QCOMPARE(snap->cursor().shape(), Qt::PointingHandCursor);
 
-    for (QAbstractButton* flat : {static_cast<QPushButton*>(w.ui->sceltaColore),
-                                  static_cast<QPushButton*>(w.ui->sceltaColoreAree),
-                                  static_cast<QPushButton*>(w.ui->fillAree),
-                                  static_cast<QPushButton*>(w.ui->mostraMateriale)})
+    for (QAbstractButton* flat :
+         {static_cast<QPushButton*>(w.ui->sceltaColore), static_cast<QPushButton*>(w.ui->sceltaColoreAree),
+          static_cast<QPushButton*>(w.ui->fillAree), static_cast<QPushButton*>(w.ui->mostraMateriale)})
         QVERIFY2(static_cast<QPushButton*>(flat)->isFlat(), qPrintable(flat->objectName()));
 
     // The snap letters are the form's own, outside the translation step.
@@ -793,9 +815,10 @@ void TestFormInspector::styleTabSettings()
     QVERIFY(!tabs->tabBarAutoHide());
 
     // Fields carry no validator, mask or alignment: the window parses them.
-    for (QLineEdit* field : {static_cast<QLineEdit*>(w.ui->xassolute), static_cast<QLineEdit*>(w.ui->yassolute),
-                             static_cast<QLineEdit*>(w.ui->zassolute), w.ui->dx, w.ui->dy, w.ui->dz,
-                             w.ui->lunghezza, w.ui->angolo}) {
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(w.ui->xassolute), static_cast<QLineEdit*>(w.ui->yassolute),
+          static_cast<QLineEdit*>(w.ui->zassolute), w.ui->dx, w.ui->dy, w.ui->dz, w.ui->lunghezza,
+          w.ui->angolo}) {
         QVERIFY(!field->validator());
         QVERIFY(field->inputMask().isEmpty());
         QCOMPARE(field->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -814,8 +837,8 @@ void TestFormInspector::tabOrder()
         }
     }
     QCOMPARE(tabChain().size(), 128);
-    for (const char* name : {"tabWidgetCoordinate", "xassolute", "angolo", "tabWidgetGeometria", "mostraMateriale",
-                             "toolButton_Tecnigrafo", "toolButton_parallelo_trac"})
+    for (const char* name : {"tabWidgetCoordinate", "xassolute", "angolo", "tabWidgetGeometria",
+                             "mostraMateriale", "toolButton_Tecnigrafo", "toolButton_parallelo_trac"})
         QVERIFY2(present.contains(QString::fromLatin1(name)), name);
 
     // Walking the focus chain from the first member meets the members in
@@ -839,15 +862,24 @@ void TestFormInspector::coordinateTab_data()
     QTest::addColumn<int>("modifiers");
 
     const int none = Qt::NoModifier;
-    QTest::newRow("X to Y") << 0 << "xassolute" << "yassolute" << none;
-    QTest::newRow("Y to Z") << 0 << "yassolute" << "zassolute" << none;
-    QTest::newRow("Z back to X") << 0 << "zassolute" << "xassolute" << none;
-    QTest::newRow("dX to dY") << 1 << "dx" << "dy" << none;
-    QTest::newRow("dY to dZ") << 1 << "dy" << "dz" << none;
-    QTest::newRow("dZ back to dX") << 1 << "dz" << "dx" << none;
-    QTest::newRow("length to angle") << 2 << "lunghezza" << "angolo" << none;
-    QTest::newRow("angle back to length") << 2 << "angolo" << "lunghezza" << none;
-    QTest::newRow("modifier ignored") << 1 << "dz" << "dx" << int(Qt::ControlModifier);
+    QTest::newRow("X to Y") << 0 << "xassolute"
+                            << "yassolute" << none;
+    QTest::newRow("Y to Z") << 0 << "yassolute"
+                            << "zassolute" << none;
+    QTest::newRow("Z back to X") << 0 << "zassolute"
+                                 << "xassolute" << none;
+    QTest::newRow("dX to dY") << 1 << "dx"
+                              << "dy" << none;
+    QTest::newRow("dY to dZ") << 1 << "dy"
+                              << "dz" << none;
+    QTest::newRow("dZ back to dX") << 1 << "dz"
+                                   << "dx" << none;
+    QTest::newRow("length to angle") << 2 << "lunghezza"
+                                     << "angolo" << none;
+    QTest::newRow("angle back to length") << 2 << "angolo"
+                                          << "lunghezza" << none;
+    QTest::newRow("modifier ignored") << 1 << "dz"
+                                      << "dx" << int(Qt::ControlModifier);
 }
 
 void TestFormInspector::coordinateTab()

@@ -128,9 +128,10 @@ class TestFormTexts : public QObject
         if (!captionRoom(w, room, needed))
             return;
         const QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
-                                                     : static_cast<QAbstractButton*>(w)->text();
+                                                      : static_cast<QAbstractButton*>(w)->text();
         if (needed > room)
-            report(QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(where(w), text).arg(needed).arg(room));
+            report(
+                QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(where(w), text).arg(needed).arg(room));
         // Nor may another widget lie over it.
         QWidget* window = w->window();
         const QRect mine = shownRect(w);

@@ -215,9 +215,9 @@ void TestInitGlobal::floorsAndOverlay()
 void TestInitGlobal::builtInLibraries()
 {
     MainWindow w;
-    const QStringList colours = {"Nero", "Rosso", "Verde", "Blu", "Ciano", "Magenta", "Giallo",
-                                 "Giallo scuro", "Arancione", "Grigio chiaro", "Grigio", "Grigio Scuro",
-                                 "Trasparente"};
+    const QStringList colours = {"Nero",    "Rosso",        "Verde",        "Blu",       "Ciano",
+                                 "Magenta", "Giallo",       "Giallo scuro", "Arancione", "Grigio chiaro",
+                                 "Grigio",  "Grigio Scuro", "Trasparente"};
     QCOMPARE(QStringList(w.nomiColoriPreferiti.toList()), colours);
     QCOMPARE(w.coloriPreferiti.size(), 13);
     QCOMPARE(w.coloriPreferiti.at(8), QColor(255, 170, 0));
@@ -245,7 +245,8 @@ void TestInitGlobal::builtInLibraries()
     QCOMPARE(lineTypes, QStringList({"Continua", "Punti", "tratteggio 1", "tratteggio 2", "tratteggio 3",
                                      "tratteggio 4", "tratteggio 5", "tratto punto", "tratto due punti"}));
     QVERIFY(w.m_listTipoLinea.at(0)->dashPattern()->isEmpty());
-    QCOMPARE(*w.m_listTipoLinea.at(8)->dashPattern(), QVector<qreal>({0.212, 0.212, 0.001, 0.212, 0.001, 0.212}));
+    QCOMPARE(*w.m_listTipoLinea.at(8)->dashPattern(),
+             QVector<qreal>({0.212, 0.212, 0.001, 0.212, 0.001, 0.212}));
     QCOMPARE(w.tratteggioCorrente(), 0);
 
     QCOMPARE(w.strato.size(), 1);
@@ -275,7 +276,8 @@ void TestInitGlobal::comboRows()
         QCOMPARE(w.ui->comboBox_terminatore1->itemData(row, Qt::UserRole).toInt(), kinds.at(row));
     }
 
-    for (QComboBox* box : {static_cast<QComboBox*>(w.ui->materiali), static_cast<QComboBox*>(w.ui->comboBox_Apertura_mat_interno)}) {
+    for (QComboBox* box : {static_cast<QComboBox*>(w.ui->materiali),
+                           static_cast<QComboBox*>(w.ui->comboBox_Apertura_mat_interno)}) {
         QCOMPARE(comboTexts(box), QStringList({"Nessuno", "Materiale base"}));
         QCOMPARE(box->itemData(1, Qt::DecorationRole).value<QBrush>().color(), QColor(230, 230, 230));
     }
@@ -330,8 +332,8 @@ void TestInitGlobal::statusBar()
     QCOMPARE(labels.at(5), w.quotaLabel);
     QCOMPARE(texts.at(5), QStringLiteral("Quota ") + w.FormatLunghezza()->formatReal(0));
     QCOMPARE(texts.at(7), QStringLiteral("Selezione: Nessuna"));
-    const QString style = dark ? QStringLiteral("QLabel { color : #BBBBBB; }")
-                               : QStringLiteral("QLabel { color : blue; }");
+    const QString style =
+        dark ? QStringLiteral("QLabel { color : #BBBBBB; }") : QStringLiteral("QLabel { color : blue; }");
     for (int i : {1, 3, 6, 8}) {
         QCOMPARE(texts.at(i), QStringLiteral("|"));
         QCOMPARE(labels.at(i)->styleSheet(), style);
@@ -468,13 +470,13 @@ void TestInitGlobal::thicknessFile_data()
     {
         QDataStream out(&valid, QIODevice::WriteOnly);
         out.setVersion(_DataStream_);
-        out << qint32(3) << QStringLiteral("fine") << qint32(1) << 0.04 << QStringLiteral("medio") << qint32(3)
-            << 0.05 << QStringLiteral("grosso") << qint32(6) << 1.2;
+        out << qint32(3) << QStringLiteral("fine") << qint32(1) << 0.04 << QStringLiteral("medio")
+            << qint32(3) << 0.05 << QStringLiteral("grosso") << qint32(6) << 1.2;
     }
     const QStringList builtInNames = {"Sottile", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     const QVector<qreal> builtInMm = {0.05, 0.15, 0.3, 0.42, 0.6, 0.8, 1.0, 1.3, 1.6, 1.9};
-    QTest::newRow("three entries, below 0.05 reads 0") << valid << QStringList{"fine", "medio", "grosso"}
-                                                      << QVector<qreal>{0.0, 0.05, 1.2};
+    QTest::newRow("three entries, below 0.05 reads 0")
+        << valid << QStringList{"fine", "medio", "grosso"} << QVector<qreal>{0.0, 0.05, 1.2};
     QTest::newRow("truncated: built-ins") << valid.left(valid.size() - 5) << builtInNames << builtInMm;
     QByteArray huge;
     {
@@ -655,7 +657,8 @@ void TestInitGlobal::fillsFile()
     if (dated2021) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime(QDate(2021, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+        QVERIFY(
+            file.setFileTime(QDateTime(QDate(2021, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
     }
     ModalAnswer answer(QMessageBox::Ok);
     MainWindow w;

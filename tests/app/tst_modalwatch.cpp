@@ -57,7 +57,8 @@ private slots:
         QFETCH(bool, folderSelected);
         QFETCH(int, mode);
         const QString wanted = m_dir.filePath(QStringLiteral("scelto.vltc"));
-        QFileDialog dialog(nullptr, QStringLiteral("Apri"), m_dir.path(), QStringLiteral("Documenti (*.vltc)"));
+        QFileDialog dialog(nullptr, QStringLiteral("Apri"), m_dir.path(),
+                           QStringLiteral("Documenti (*.vltc)"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setFileMode(QFileDialog::FileMode(mode));
         if (folderSelected)

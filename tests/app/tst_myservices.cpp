@@ -140,10 +140,10 @@ void TestMyServices::startFailure_data()
 {
     QTest::addColumn<bool>("otherHostRunning");
     QTest::addColumn<QString>("message");
-    QTest::newRow("temporary folder unusable") << false
-        << QStringLiteral("Dxf-dwg: Cartella temporanea non scrivibile: /nonexistent/odkit");
-    QTest::newRow("another host holds the kit") << true
-        << QStringLiteral("Dxf-dwg: Il kit di disegno è già avviato da un altro programma");
+    QTest::newRow("temporary folder unusable")
+        << false << QStringLiteral("Dxf-dwg: Cartella temporanea non scrivibile: /nonexistent/odkit");
+    QTest::newRow("another host holds the kit")
+        << true << QStringLiteral("Dxf-dwg: Il kit di disegno è già avviato da un altro programma");
 }
 
 void TestMyServices::startFailure()

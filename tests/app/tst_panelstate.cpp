@@ -88,15 +88,15 @@ private slots:
         w.gPOG.tracciamentoOrtogonale = on;
         w.gPOG.tracciamentoParallelo = on;
         const QList<QLineEdit*> fields{w.ui->xassolute, w.ui->yassolute, w.ui->zassolute, w.ui->angolo,
-                                       w.ui->lunghezza, w.ui->dx, w.ui->dy, w.ui->dz};
+                                       w.ui->lunghezza, w.ui->dx,        w.ui->dy,        w.ui->dz};
         for (QLineEdit* field : fields)
             field->setText(QStringLiteral("12,5"));
         w.initInspector();
-        for (QToolButton* button : {w.ui->toolButton_Agg_Vertici, w.ui->toolButton_Agg_Asse,
-                                    w.ui->toolButton_Agg_centro, w.ui->toolButton_Agg_Intersezioni,
-                                    w.ui->toolButton_Agg_griglia, w.ui->toolButton_Agg_Tangente,
-                                    w.ui->toolButton_Agg_Ortogonale, w.ui->toolButton_ortogonale_trac,
-                                    w.ui->toolButton_parallelo_trac}) {
+        for (QToolButton* button :
+             {w.ui->toolButton_Agg_Vertici, w.ui->toolButton_Agg_Asse, w.ui->toolButton_Agg_centro,
+              w.ui->toolButton_Agg_Intersezioni, w.ui->toolButton_Agg_griglia, w.ui->toolButton_Agg_Tangente,
+              w.ui->toolButton_Agg_Ortogonale, w.ui->toolButton_ortogonale_trac,
+              w.ui->toolButton_parallelo_trac}) {
             QVERIFY2(button->isCheckable(), qPrintable(button->objectName()));
             QVERIFY2(button->isChecked() == on, qPrintable(button->objectName()));
         }

@@ -164,14 +164,19 @@ private slots:
         const QByteArray twoPages = pdf(QSizeF(200, 100), {Qt::blue, Qt::green});
         const QColor none;
 
-        QTest::newRow("document with preview") << "a.vltc" << ownHead(red) << QString() << QColor(Qt::red) << 2.0;
+        QTest::newRow("document with preview")
+            << "a.vltc" << ownHead(red) << QString() << QColor(Qt::red) << 2.0;
         QTest::newRow("library object with preview")
             << "a.vlto" << ownHead(filled(QSize(30, 60), Qt::blue)) << QString() << QColor(Qt::blue) << 0.5;
-        QTest::newRow("floor without preview") << "a.vltl" << ownHead(QImage()) << "Preview assente" << none << 0.0;
-        QTest::newRow("vorq without preview") << "a.vorq" << ownHead(QImage()) << "Preview assente" << none << 0.0;
-        QTest::newRow("flag set, null image") << "b.vlto" << nullPreviewHead() << "Invalid Image" << none << 0.0;
+        QTest::newRow("floor without preview")
+            << "a.vltl" << ownHead(QImage()) << "Preview assente" << none << 0.0;
+        QTest::newRow("vorq without preview")
+            << "a.vorq" << ownHead(QImage()) << "Preview assente" << none << 0.0;
+        QTest::newRow("flag set, null image")
+            << "b.vlto" << nullPreviewHead() << "Invalid Image" << none << 0.0;
         QTest::newRow("empty own file") << "b.plvk" << QByteArray() << "Preview assente" << none << 0.0;
-        QTest::newRow("own extension in capitals") << "a.VLTC" << ownHead(red) << "not an image" << none << 0.0;
+        QTest::newRow("own extension in capitals")
+            << "a.VLTC" << ownHead(red) << "not an image" << none << 0.0;
         QTest::newRow("plain image") << "a.png" << png << QString() << QColor(Qt::red) << 2.0;
         QTest::newRow("not an image") << "a.txt" << QByteArray("testo") << "not an image" << none << 0.0;
         QTest::newRow("pdf, first page") << "a.pdf" << twoPages << QString() << QColor(Qt::blue) << 2.0;
@@ -179,7 +184,8 @@ private slots:
         QTest::newRow("pdf in mixed case") << "c.Pdf" << twoPages << "not an image" << none << 0.0;
         QTest::newRow("giant pdf sheet")
             << "giant.pdf" << pdf(QSizeF(5000, 2500), {Qt::red}) << QString() << QColor(Qt::red) << 2.0;
-        QTest::newRow("damaged pdf") << "d.pdf" << QByteArray("%PDF-1.4\nrotto") << "Preview assente" << none << 0.0;
+        QTest::newRow("damaged pdf") << "d.pdf" << QByteArray("%PDF-1.4\nrotto") << "Preview assente" << none
+                                     << 0.0;
         QTest::newRow("empty pdf") << "e.pdf" << QByteArray() << "Preview assente" << none << 0.0;
     }
 
@@ -210,7 +216,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("missing document") << "assente.vltc" << "Preview assente";
+        QTest::newRow("missing document") << "assente.vltc"
+                                          << "Preview assente";
         QTest::newRow("folder") << QString() << "not an image";
     }
 
@@ -249,7 +256,8 @@ private slots:
         auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
         QTRY_VERIFY(files->index(path).isValid());
         list->setFocus();
-        list->selectionModel()->setCurrentIndex(files->index(path), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list->selectionModel()->setCurrentIndex(files->index(path), QItemSelectionModel::ClearAndSelect
+                                                                        | QItemSelectionModel::Rows);
         QCOMPARE(shownText(dialog), QStringLiteral("Preview assente"));
         static_cast<QDialog&>(dialog).accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -280,7 +288,8 @@ private slots:
         QVERIFY(!shown(dialog).isNull());
         QVERIFY(bait.open(QIODevice::ReadOnly));
         QCOMPARE(bait.readAll(), QByteArray("altrui"));
-        QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("tmpvelto.bmp")}));
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("tmpvelto.bmp")}));
     }
 
     void systemDialog_data()

@@ -11,7 +11,6 @@
 #include "sessionprocess.h"
 #include "testenvironment.h"
 
-
 // Runs inside a real MyApplication, as the program does, so that the
 // desktop's file-open event reaches the application's own handling.
 class TestSessionDocuments : public QObject

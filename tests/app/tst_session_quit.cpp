@@ -102,7 +102,7 @@ private slots:
         // where it can be read, instead of handling it at some later moment.
         const auto pid = static_cast<pid_t>(other.pid());
         QCOMPARE(::kill(pid, SIGSTOP), 0);
-        siginfo_t info {};
+        siginfo_t info{};
         QCOMPARE(::waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT), 0);
         QCOMPARE(info.si_code, CLD_STOPPED);
         const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });

@@ -31,7 +31,8 @@ QList<pid_t> fatalReports()
         if (fields.size() < 2 || fields.at(1).toInt() != ::getpid())
             continue;
         QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains("VELTOCAD_FATAL_ERROR=1"))
+        if (environ.open(QIODevice::ReadOnly)
+            && environ.readAll().split('\0').contains("VELTOCAD_FATAL_ERROR=1"))
             found.append(pid);
     }
     return found;

@@ -20,7 +20,8 @@ private slots:
         QFETCH(QString, locale);
         QTranslator toolkit;
         QTranslator own;
-        QCOMPARE(MyApplication::installTranslation(toolkit, own, QLocale(locale)), QStringLiteral("VeltoCad_EN"));
+        QCOMPARE(MyApplication::installTranslation(toolkit, own, QLocale(locale)),
+                 QStringLiteral("VeltoCad_EN"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Archivio"), QStringLiteral("File"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Esci"), QStringLiteral("Quit"));
     }
@@ -29,7 +30,8 @@ private slots:
     {
         QTranslator toolkit;
         QTranslator own;
-        QCOMPARE(MyApplication::installTranslation(toolkit, own, QLocale(QStringLiteral("it_IT"))), QStringLiteral("qt_it_IT"));
+        QCOMPARE(MyApplication::installTranslation(toolkit, own, QLocale(QStringLiteral("it_IT"))),
+                 QStringLiteral("qt_it_IT"));
         // Our texts stay Italian, the toolkit's own buttons speak Italian.
         QCOMPARE(QCoreApplication::translate("MainWindow", "Esci"), QStringLiteral("Esci"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));

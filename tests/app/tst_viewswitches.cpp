@@ -14,10 +14,12 @@ namespace {
 
 using Field = bool tipoPOG::*;
 
-const Field kSwitchFields[] = {&tipoPOG::aggancioVertici, &tipoPOG::aggancioAsse, &tipoPOG::aggancioBaricentro,
-    &tipoPOG::aggancioIntersezioni, &tipoPOG::grigliaAttiva, &tipoPOG::grigliaVisibile, &tipoPOG::aggancioTangente,
-    &tipoPOG::aggancioOrtogonale, &tipoPOG::tracciamentoOrtogonale, &tipoPOG::tracciamentoParallelo,
-    &tipoPOG::origVisibile, &tipoPOG::visibilitaAsseMuro, &tipoPOG::visSoloPnAtt, &tipoPOG::assiMsVisibili};
+const Field kSwitchFields[] = {
+    &tipoPOG::aggancioVertici,       &tipoPOG::aggancioAsse,       &tipoPOG::aggancioBaricentro,
+    &tipoPOG::aggancioIntersezioni,  &tipoPOG::grigliaAttiva,      &tipoPOG::grigliaVisibile,
+    &tipoPOG::aggancioTangente,      &tipoPOG::aggancioOrtogonale, &tipoPOG::tracciamentoOrtogonale,
+    &tipoPOG::tracciamentoParallelo, &tipoPOG::origVisibile,       &tipoPOG::visibilitaAsseMuro,
+    &tipoPOG::visSoloPnAtt,          &tipoPOG::assiMsVisibili};
 
 } // namespace
 
@@ -135,9 +137,12 @@ void TestViewSwitches::tabCyclesCoordinateFields_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("x to y") << "xassolute" << "yassolute";
-    QTest::newRow("y to z") << "yassolute" << "zassolute";
-    QTest::newRow("z to x") << "zassolute" << "xassolute";
+    QTest::newRow("x to y") << "xassolute"
+                            << "yassolute";
+    QTest::newRow("y to z") << "yassolute"
+                            << "zassolute";
+    QTest::newRow("z to x") << "zassolute"
+                            << "xassolute";
 }
 
 void TestViewSwitches::tabCyclesCoordinateFields()

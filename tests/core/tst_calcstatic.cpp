@@ -42,25 +42,25 @@ void TestCalcStatic::arcThroughThreePoints_data()
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("sweep");
-    QTest::newRow("control below the chord") << QPointF(0, 0) << QPointF(10, 0) << QPointF(5, 5)
-                                             << QPointF(5, 0) << 5.0 << 180.0 << 180.0;
-    QTest::newRow("control above the chord") << QPointF(0, 0) << QPointF(10, 0) << QPointF(5, -5)
-                                             << QPointF(5, 0) << 5.0 << 180.0 << -180.0;
+    QTest::newRow("control below the chord")
+        << QPointF(0, 0) << QPointF(10, 0) << QPointF(5, 5) << QPointF(5, 0) << 5.0 << 180.0 << 180.0;
+    QTest::newRow("control above the chord")
+        << QPointF(0, 0) << QPointF(10, 0) << QPointF(5, -5) << QPointF(5, 0) << 5.0 << 180.0 << -180.0;
     // Quarter from the right end to the top, through the upper right.
     const double s = 5 * std::sqrt(0.5);
-    QTest::newRow("short way round") << QPointF(5, 0) << QPointF(0, -5) << QPointF(s, -s)
-                                     << QPointF(0, 0) << 5.0 << 0.0 << 90.0;
-    QTest::newRow("long way round") << QPointF(5, 0) << QPointF(0, -5) << QPointF(-s, s)
-                                    << QPointF(0, 0) << 5.0 << 0.0 << -270.0;
+    QTest::newRow("short way round") << QPointF(5, 0) << QPointF(0, -5) << QPointF(s, -s) << QPointF(0, 0)
+                                     << 5.0 << 0.0 << 90.0;
+    QTest::newRow("long way round") << QPointF(5, 0) << QPointF(0, -5) << QPointF(-s, s) << QPointF(0, 0)
+                                    << 5.0 << 0.0 << -270.0;
     // Ends straight above and below the centre.
-    QTest::newRow("from the top through the right") << QPointF(0, -5) << QPointF(0, 5) << QPointF(5, 0)
-                                                    << QPointF(0, 0) << 5.0 << 90.0 << -180.0;
-    QTest::newRow("from the top through the left") << QPointF(0, -5) << QPointF(0, 5) << QPointF(-5, 0)
-                                                   << QPointF(0, 0) << 5.0 << 90.0 << 180.0;
+    QTest::newRow("from the top through the right")
+        << QPointF(0, -5) << QPointF(0, 5) << QPointF(5, 0) << QPointF(0, 0) << 5.0 << 90.0 << -180.0;
+    QTest::newRow("from the top through the left")
+        << QPointF(0, -5) << QPointF(0, 5) << QPointF(-5, 0) << QPointF(0, 0) << 5.0 << 90.0 << 180.0;
     // Control point exactly above the centre, a sub-picometre to its left.
     QTest::newRow("control straight above the centre")
-        << QPointF(0, 0) << QPointF(10, 0) << QPointF(5 - 1e-13, -5) << QPointF(5, 0) << 5.0
-        << 180.0 << -180.0;
+        << QPointF(0, 0) << QPointF(10, 0) << QPointF(5 - 1e-13, -5) << QPointF(5, 0) << 5.0 << 180.0
+        << -180.0;
 }
 
 void TestCalcStatic::arcThroughThreePoints()
@@ -150,17 +150,17 @@ void TestCalcStatic::findIntersection_data()
     const QLineFEx farVertical(QLineF(20, -5, 20, 5), owner(2));
     const QLineFEx second(QLineF(7, -5, 7, 5), owner(3));
 
-    QTest::newRow("different elements") << QList<QLineFEx>{horizontal, vertical} << QPointF(5.3, 0.2)
-                                         << true << QPointF(5, 0);
-    QTest::newRow("outside the tolerance") << QList<QLineFEx>{horizontal, vertical} << QPointF(6.6, 0)
-                                           << false << QPointF(6.6, 0);
-    QTest::newRow("same element skipped") << QList<QLineFEx>{horizontal, verticalSame}
-                                          << QPointF(5, 0) << false << QPointF(5, 0);
-    QTest::newRow("crossing on an extension") << QList<QLineFEx>{horizontal, farVertical}
-                                              << QPointF(20, 0) << false << QPointF(20, 0);
+    QTest::newRow("different elements")
+        << QList<QLineFEx>{horizontal, vertical} << QPointF(5.3, 0.2) << true << QPointF(5, 0);
+    QTest::newRow("outside the tolerance")
+        << QList<QLineFEx>{horizontal, vertical} << QPointF(6.6, 0) << false << QPointF(6.6, 0);
+    QTest::newRow("same element skipped")
+        << QList<QLineFEx>{horizontal, verticalSame} << QPointF(5, 0) << false << QPointF(5, 0);
+    QTest::newRow("crossing on an extension")
+        << QList<QLineFEx>{horizontal, farVertical} << QPointF(20, 0) << false << QPointF(20, 0);
     // The first pair in order wins, not the nearest crossing.
-    QTest::newRow("first pair wins") << QList<QLineFEx>{horizontal, vertical, second}
-                                     << QPointF(6.2, 0) << true << QPointF(5, 0);
+    QTest::newRow("first pair wins") << QList<QLineFEx>{horizontal, vertical, second} << QPointF(6.2, 0)
+                                     << true << QPointF(5, 0);
     QTest::newRow("one line") << QList<QLineFEx>{horizontal} << QPointF(0, 0) << false << QPointF(0, 0);
 }
 

@@ -133,7 +133,8 @@ void TestExpressionEvaluator::accepted()
     QFETCH(double, expected);
     double value = 42.0;
     QVERIFY(ExpressionEvaluator::evaluate(text, value));
-    QVERIFY2(bits(value) == bits(expected), qPrintable(bitText(value) + QStringLiteral(" != ") + bitText(expected)));
+    QVERIFY2(bits(value) == bits(expected),
+             qPrintable(bitText(value) + QStringLiteral(" != ") + bitText(expected)));
 }
 
 void TestExpressionEvaluator::rejected_data()
@@ -216,12 +217,16 @@ void TestExpressionEvaluator::nesting()
 {
     double value = 0.0;
     const int depth = 200;
-    QVERIFY(ExpressionEvaluator::evaluate(QString(QString(depth, QLatin1Char('(')) + QStringLiteral("-7") + QString(depth, QLatin1Char(')'))), value));
+    QVERIFY(ExpressionEvaluator::evaluate(
+        QString(QString(depth, QLatin1Char('(')) + QStringLiteral("-7") + QString(depth, QLatin1Char(')'))),
+        value));
     QCOMPARE(value, -7.0);
 
     // A hostile text is refused without exhausting the stack.
     const int hostile = 1000000;
-    QVERIFY(!ExpressionEvaluator::evaluate(QString(QString(hostile, QLatin1Char('(')) + QStringLiteral("1") + QString(hostile, QLatin1Char(')'))), value));
+    QVERIFY(!ExpressionEvaluator::evaluate(QString(QString(hostile, QLatin1Char('(')) + QStringLiteral("1")
+                                                   + QString(hostile, QLatin1Char(')'))),
+                                           value));
 
     // A long run of signs is fine: each one flips the sign.
     QString signs;

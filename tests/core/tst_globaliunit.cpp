@@ -11,7 +11,8 @@
 namespace {
 
 // Usable where item classes declare their type.
-struct SampleItem {
+struct SampleItem
+{
     enum { Type = QGraphicsItem::UserType + TYPE_SEGMENTI };
 };
 static_assert(SampleItem::Type == 65540, "item Type from a code");
@@ -19,22 +20,25 @@ static_assert(_DataStream_ == 19, "stream version");
 static_assert(serieDocumento == 123, "document series");
 
 // Stored as qint16: the field types are part of the record layout.
-template <typename T> constexpr bool isShort = std::is_same_v<std::remove_cv_t<T>, short>;
+template <typename T>
+constexpr bool isShort = std::is_same_v<std::remove_cv_t<T>, short>;
 static_assert(isShort<decltype(tipoPOG::epsAggPix)> && isShort<decltype(tipoPOG::nMaxBackup)>);
 static_assert(isShort<decltype(tipoPOF::elaboraSu)>);
-static_assert(isShort<decltype(tipoPOX::nRipetiOffset)> && isShort<decltype(tipoPOX::tipoTracciamentoPorFin)>
-              && isShort<decltype(tipoPOX::refInv)> && isShort<decltype(tipoPOX::refDef)>);
-static_assert(isShort<decltype(kSecchielloClickNum)> && isShort<decltype(kArr10)>
-              && isShort<decltype(kCatInsAssente)> && isShort<decltype(kPFcentrataDistFissa)>
-              && isShort<decltype(kPFovale)> && isShort<decltype(kPFInvisibile)>
-              && isShort<decltype(kNumConciArchiPF)> && isShort<decltype(kLungAssePortaCm)>);
+static_assert(
+    isShort<
+        decltype(tipoPOX::
+                     nRipetiOffset)> && isShort<decltype(tipoPOX::tipoTracciamentoPorFin)> && isShort<decltype(tipoPOX::refInv)> && isShort<decltype(tipoPOX::refDef)>);
+static_assert(
+    isShort<
+        decltype(kSecchielloClickNum)> && isShort<decltype(kArr10)> && isShort<decltype(kCatInsAssente)> && isShort<decltype(kPFcentrataDistFissa)> && isShort<decltype(kPFovale)> && isShort<decltype(kPFInvisibile)> && isShort<decltype(kNumConciArchiPF)> && isShort<decltype(kLungAssePortaCm)>);
 static_assert(std::is_same_v<decltype(tipoPOF::aggancioA), TipoAggancio>);
 static_assert(std::is_same_v<layoutDXF, layoutLayer>);
 
-struct TypeCode {
+struct TypeCode
+{
     const char* name;
     int code;
-    int type;   // what the item class answers
+    int type; // what the item class answers
 };
 
 const TypeCode kTypeCodes[] = {
@@ -70,7 +74,8 @@ const TypeCode kTypeCodes[] = {
     {"TYPE_CLOUD", TYPE_CLOUD, 65566},
 };
 
-template <typename T> QVariant var(const T& v)
+template <typename T>
+QVariant var(const T& v)
 {
     if constexpr (std::is_enum_v<T>)
         return int(v);
@@ -113,7 +118,7 @@ void tst_globaliunit::typeCodes()
     QFETCH(int, code);
     QFETCH(int, type);
     if (code == TYPE_HANDLEDXF)
-        QCOMPARE(code, type);   // the one class without UserType
+        QCOMPARE(code, type); // the one class without UserType
     else
         QCOMPARE(int(QGraphicsItem::UserType) + code, type);
 }
@@ -135,52 +140,127 @@ void tst_globaliunit::enumerators_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("expected");
 #define E(x, v) QTest::newRow(#x) << int(x) << (v)
-    E(kNoMode, 0); E(kDrawWall, 4); E(kDrawText, 10); E(kDrawLight, 17);
-    E(kSetClickMouseRotation, 20); E(kSetClickMouseRototrasla_4, 26); E(kDrawPunto, 30);
-    E(kSecchielloEntrambi, 33); E(kSelectCloud, 39); E(kMisure_2, 41);
-    E(kSetClickMouseMur_1, 44); E(kSetClickMouseArc_2, 49); E(kSetClickMouseOpening_2, 55);
+    E(kNoMode, 0);
+    E(kDrawWall, 4);
+    E(kDrawText, 10);
+    E(kDrawLight, 17);
+    E(kSetClickMouseRotation, 20);
+    E(kSetClickMouseRototrasla_4, 26);
+    E(kDrawPunto, 30);
+    E(kSecchielloEntrambi, 33);
+    E(kSelectCloud, 39);
+    E(kMisure_2, 41);
+    E(kSetClickMouseMur_1, 44);
+    E(kSetClickMouseArc_2, 49);
+    E(kSetClickMouseOpening_2, 55);
     QTest::newRow("Mode count") << int(kSetClickMouseOpening_2) + 1 << 56;
 
-    E(kNulla, 0); E(kBaricentro, 5); E(kOrthogonal, 7); E(kAggHandle, 12);
-    E(kNessuna, 0); E(kMista, 1); E(kSolspez, 7); E(kSector, 10); E(kMuro, 19); E(kCloud, 25);
+    E(kNulla, 0);
+    E(kBaricentro, 5);
+    E(kOrthogonal, 7);
+    E(kAggHandle, 12);
+    E(kNessuna, 0);
+    E(kMista, 1);
+    E(kSolspez, 7);
+    E(kSector, 10);
+    E(kMuro, 19);
+    E(kCloud, 25);
 
-    E(modoPassivo, 0); E(modoSegmentoLibero, 1); E(modoMuroLibero, 7); E(modoPorta, 13);
-    E(modoFalda, 20); E(modoScala, 26); E(modoArco, 32); E(modoLuce, 38); E(modoManoLibera, 40);
-    E(modoArco3Pt, 43); E(kOrizzontaleVerticale, 44); E(kPuntiEstremi, 48);
+    E(modoPassivo, 0);
+    E(modoSegmentoLibero, 1);
+    E(modoMuroLibero, 7);
+    E(modoPorta, 13);
+    E(modoFalda, 20);
+    E(modoScala, 26);
+    E(modoArco, 32);
+    E(modoLuce, 38);
+    E(modoManoLibera, 40);
+    E(modoArco3Pt, 43);
+    E(kOrizzontaleVerticale, 44);
+    E(kPuntiEstremi, 48);
     QTest::newRow("tipoModoOperativo count") << int(kPuntiEstremi) + 1 << 49;
 
-    E(kNiente, 0); E(kPerimetro, 3); E(kSuperficieTotale, 10); E(kContenuto, 12);
+    E(kNiente, 0);
+    E(kPerimetro, 3);
+    E(kSuperficieTotale, 10);
+    E(kContenuto, 12);
     E(kNumTipiComputazione, 13);
-    E(undefined, 0); E(tassello, 4); E(gradiente, 6);
-    E(asterisco, 0); E(puntino, 5); E(nessuno, 11); E(posizione, 12);
-    E(dueDim, 0); E(sfera, 5); E(tetto, 8);
-    E(kPenGradi, 0); E(kPenPercent, 1);
-    E(kPointLight, 0); E(kDirectionLight, 1); E(kSpotLight, 2);
-    E(settore, 0); E(arco, 1);
-    E(kDrawing, 0); E(kImage, 1);
-    E(kAggSoloPnAtt, 0); E(kAggTuttiPiani, 1);
-    E(kindefinito, 0); E(kIntersecati, 2);
-    E(OBJ, 0); E(LUMINOUS, 3); E(PRINCIPLED, 8);
-    E(ARGENTO, 0); E(RAME, 4);
-    E(pathDocumentOpen, 0); E(path3dModelOpen, 6); E(pathObjSave, 8); E(totDefaultPath, 9);
+    E(undefined, 0);
+    E(tassello, 4);
+    E(gradiente, 6);
+    E(asterisco, 0);
+    E(puntino, 5);
+    E(nessuno, 11);
+    E(posizione, 12);
+    E(dueDim, 0);
+    E(sfera, 5);
+    E(tetto, 8);
+    E(kPenGradi, 0);
+    E(kPenPercent, 1);
+    E(kPointLight, 0);
+    E(kDirectionLight, 1);
+    E(kSpotLight, 2);
+    E(settore, 0);
+    E(arco, 1);
+    E(kDrawing, 0);
+    E(kImage, 1);
+    E(kAggSoloPnAtt, 0);
+    E(kAggTuttiPiani, 1);
+    E(kindefinito, 0);
+    E(kIntersecati, 2);
+    E(OBJ, 0);
+    E(LUMINOUS, 3);
+    E(PRINCIPLED, 8);
+    E(ARGENTO, 0);
+    E(RAME, 4);
+    E(pathDocumentOpen, 0);
+    E(path3dModelOpen, 6);
+    E(pathObjSave, 8);
+    E(totDefaultPath, 9);
 
-    E(kTestoPanel, 0); E(kSegmentiPanel, 2); E(kImmaginePanel, 10); E(kCameraoPanel, 12);
-    E(kMarkerPanel, 16); E(kkAltroCloud, 18); E(kDWGDXFPanel, 19);
+    E(kTestoPanel, 0);
+    E(kSegmentiPanel, 2);
+    E(kImmaginePanel, 10);
+    E(kCameraoPanel, 12);
+    E(kMarkerPanel, 16);
+    E(kkAltroCloud, 18);
+    E(kDWGDXFPanel, 19);
 
-    E(kSecchielloRettangoloNum, 1); E(kSecchielloEntrambiNum, 2);
-    E(kInteroDisegno, 0); E(kSoloPianoAttivo, 2);
-    E(kNessunInfisso, 0); E(kApplicaInfisso, 3);
-    E(kStratigrafiaDestra, 0); E(kStratigrafiaSinistra, 1);
-    E(kArrNessuno, 1); E(kArr5, 2); E(kArr10, 3);
+    E(kSecchielloRettangoloNum, 1);
+    E(kSecchielloEntrambiNum, 2);
+    E(kInteroDisegno, 0);
+    E(kSoloPianoAttivo, 2);
+    E(kNessunInfisso, 0);
+    E(kApplicaInfisso, 3);
+    E(kStratigrafiaDestra, 0);
+    E(kStratigrafiaSinistra, 1);
+    E(kArrNessuno, 1);
+    E(kArr5, 2);
+    E(kArr10, 3);
     E(kCatInsAssente, 0);
-    E(kPFconMouse, 0); E(kPFcentrataSuMuro, 4); E(kPFcentrataDistFissa, 6);
-    E(kPFNumTipiForma, 6); E(kPFnormale, 0); E(kPFcircolare, 4); E(kPFovale, 5);
-    E(kPFNumTipiMazzette, 6); E(kPFnoMazzette, 1); E(kPFNicchiaRetta, 4); E(kPFInvisibile, 6);
-    E(kNumConciArchiPF, 10); E(kLungAssePortaCm, 120); E(kLungAsseFinestraCm, 20); E(kDimMazz, 8);
-    E(kcurvecentroraggio, 0); E(kcurvecentrorettangolo, 3);
-    E(kRettangoloCentro, 0); E(kRettangoloDiagonale, 1);
-    E(kScaleDiagonale, 0); E(kScaleLarghezzafissa, 2);
-    E(kNLatiPol, 40); E(spessoreNonInSTampa, 2);
+    E(kPFconMouse, 0);
+    E(kPFcentrataSuMuro, 4);
+    E(kPFcentrataDistFissa, 6);
+    E(kPFNumTipiForma, 6);
+    E(kPFnormale, 0);
+    E(kPFcircolare, 4);
+    E(kPFovale, 5);
+    E(kPFNumTipiMazzette, 6);
+    E(kPFnoMazzette, 1);
+    E(kPFNicchiaRetta, 4);
+    E(kPFInvisibile, 6);
+    E(kNumConciArchiPF, 10);
+    E(kLungAssePortaCm, 120);
+    E(kLungAsseFinestraCm, 20);
+    E(kDimMazz, 8);
+    E(kcurvecentroraggio, 0);
+    E(kcurvecentrorettangolo, 3);
+    E(kRettangoloCentro, 0);
+    E(kRettangoloDiagonale, 1);
+    E(kScaleDiagonale, 0);
+    E(kScaleLarghezzafissa, 2);
+    E(kNLatiPol, 40);
+    E(spessoreNonInSTampa, 2);
 #undef E
 }
 
@@ -291,8 +371,7 @@ void tst_globaliunit::numbers()
     QFETCH(double, value);
     QFETCH(double, expected);
     // Relative check: the tolerances span twenty orders of magnitude.
-    QVERIFY2(qAbs(value - expected) <= 1e-15 * qAbs(expected),
-             qPrintable(QString::number(value, 'g', 17)));
+    QVERIFY2(qAbs(value - expected) <= 1e-15 * qAbs(expected), qPrintable(QString::number(value, 'g', 17)));
 }
 
 void tst_globaliunit::drawingStyleConstants()
@@ -301,9 +380,8 @@ void tst_globaliunit::drawingStyleConstants()
     QCOMPARE(coloreNonInStampa, QColor(Qt::gray));
     QCOMPARE(stileNonInStampa, Qt::DashLine);
     QCOMPARE(handleOriginColor, QColor(Qt::darkRed));
-    QCOMPARE(defauktHandleFlags,
-             QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-                 | QGraphicsItem::ItemSendsGeometryChanges);
+    QCOMPARE(defauktHandleFlags, QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                                     | QGraphicsItem::ItemSendsGeometryChanges);
 }
 
 void tst_globaliunit::recordDefaults_data()

@@ -32,14 +32,15 @@ class BoxCatcher
 {
 public:
     BoxCatcher()
-        : m_watch(QMessageBox::staticMetaObject,
-                  [this](QDialog* dialog) {
-                      auto* box = static_cast<QMessageBox*>(dialog);
-                      boxes.append({box->text(), box->informativeText(), box->parent() != nullptr,
-                                    box->standardButtons()});
-                      box->buttons().constFirst()->click();
-                  },
-                  true)
+        : m_watch(
+            QMessageBox::staticMetaObject,
+            [this](QDialog* dialog) {
+                auto* box = static_cast<QMessageBox*>(dialog);
+                boxes.append(
+                    {box->text(), box->informativeText(), box->parent() != nullptr, box->standardButtons()});
+                box->buttons().constFirst()->click();
+            },
+            true)
     {
     }
 
@@ -185,15 +186,33 @@ void TestMyFormatter::unitFactors_data()
     QTest::addColumn<QString>("volumeName");
 
     // 7.5 stands for whatever factor was set before: units 0 and 7 keep it.
-    QTest::newRow("user unit") << 0 << 7.5 << 7.5 << 7.5 << "unità di misura utente" << "unità di misura utente" << "unità di misura utente";
-    QTest::newRow("mm") << 1 << 10.0 << 100.0 << 1000.0 << "mm" << "mm2" << "mm3";
-    QTest::newRow("cm") << 2 << 1.0 << 1.0 << 1.0 << "cm" << "cm2" << "cm3";
-    QTest::newRow("m") << 3 << 0.01 << 0.0001 << 0.000001 << "m" << "m2" << "m3";
-    QTest::newRow("km") << 4 << 0.00001 << 1e-10 << 1e-15 << "km" << "km2" << "km3";
-    QTest::newRow("inch") << 5 << 0.39370079 << 0.155000312046624 << 0.061023745303002 << "inch" << "sqinch" << "cubinch";
-    QTest::newRow("feet") << 6 << 0.0328084 << 0.00107639111056 << 3.531467011169671e-5 << "feet" << "sqfeet" << "cubfeet";
-    QTest::newRow("feet and fractional inches") << 7 << 7.5 << 7.5 << 7.5 << "piedi fraz" << "piedi fraz" << "piedi fraz";
-    QTest::newRow("unknown") << 9 << 7.5 << 7.5 << 7.5 << "" << "" << "";
+    QTest::newRow("user unit") << 0 << 7.5 << 7.5 << 7.5 << "unità di misura utente"
+                               << "unità di misura utente"
+                               << "unità di misura utente";
+    QTest::newRow("mm") << 1 << 10.0 << 100.0 << 1000.0 << "mm"
+                        << "mm2"
+                        << "mm3";
+    QTest::newRow("cm") << 2 << 1.0 << 1.0 << 1.0 << "cm"
+                        << "cm2"
+                        << "cm3";
+    QTest::newRow("m") << 3 << 0.01 << 0.0001 << 0.000001 << "m"
+                       << "m2"
+                       << "m3";
+    QTest::newRow("km") << 4 << 0.00001 << 1e-10 << 1e-15 << "km"
+                        << "km2"
+                        << "km3";
+    QTest::newRow("inch") << 5 << 0.39370079 << 0.155000312046624 << 0.061023745303002 << "inch"
+                          << "sqinch"
+                          << "cubinch";
+    QTest::newRow("feet") << 6 << 0.0328084 << 0.00107639111056 << 3.531467011169671e-5 << "feet"
+                          << "sqfeet"
+                          << "cubfeet";
+    QTest::newRow("feet and fractional inches") << 7 << 7.5 << 7.5 << 7.5 << "piedi fraz"
+                                                << "piedi fraz"
+                                                << "piedi fraz";
+    QTest::newRow("unknown") << 9 << 7.5 << 7.5 << 7.5 << ""
+                             << ""
+                             << "";
 }
 
 void TestMyFormatter::unitFactors()
@@ -247,10 +266,12 @@ void TestMyFormatter::formatReal_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Italian separator") << formatter(MyFormatter::kcentimetri, 1, QLatin1Char(',')) << 12.345 << "12,3";
+    QTest::newRow("Italian separator")
+        << formatter(MyFormatter::kcentimetri, 1, QLatin1Char(',')) << 12.345 << "12,3";
     QTest::newRow("trailing zeros kept") << formatter(MyFormatter::kcentimetri, 2) << 2.5 << "2.50";
     QTest::newRow("no decimals") << formatter(MyFormatter::kcentimetri, 0) << 2.6 << "3";
-    QTest::newRow("no group separators") << formatter(MyFormatter::kcentimetri, 2, QLatin1Char(',')) << 1234567.0 << "1234567,00";
+    QTest::newRow("no group separators")
+        << formatter(MyFormatter::kcentimetri, 2, QLatin1Char(',')) << 1234567.0 << "1234567,00";
     QTest::newRow("negative") << formatter(MyFormatter::kmetri, 3) << -1234.5 << "-12.345";
     QTest::newRow("mm") << formatter(MyFormatter::kmillimetri, 1) << 1.25 << "12.5";
     QTest::newRow("km") << formatter(MyFormatter::kchilometri, 3) << 123456.0 << "1.235";
@@ -391,7 +412,8 @@ void TestMyFormatter::stringToReal()
     double value = -1.0;
     QCOMPARE(f.stringToReal(text, value), ok);
     // Feet and inches convert with slightly inconsistent factors.
-    const double tolerance = f.unitaDiMisura() == MyFormatter::kpiediFraz ? 1e-4 : 1e-9 * qMax(1.0, std::fabs(expected));
+    const double tolerance =
+        f.unitaDiMisura() == MyFormatter::kpiediFraz ? 1e-4 : 1e-9 * qMax(1.0, std::fabs(expected));
     if (ok)
         QVERIFY2(std::fabs(value - expected) <= tolerance, qPrintable(QString::number(value, 'g', 17)));
     else if (qIsInf(expected))
@@ -513,18 +535,22 @@ void TestMyFormatter::roundTrip_data()
         QByteArray name;
         MyFormatter f;
     };
-    const MyFormatter::UnitOfMeasure units[] = {MyFormatter::kmillimetri, MyFormatter::kcentimetri, MyFormatter::kmetri,
-                                                MyFormatter::kchilometri, MyFormatter::kpollici, MyFormatter::kpiedi};
+    const MyFormatter::UnitOfMeasure units[] = {MyFormatter::kmillimetri, MyFormatter::kcentimetri,
+                                                MyFormatter::kmetri,      MyFormatter::kchilometri,
+                                                MyFormatter::kpollici,    MyFormatter::kpiedi};
     QVector<Config> configs;
     for (const auto unit : units) {
         for (int decimals : {0, 3, 6}) {
             const QString suffix = QStringLiteral(" %1 dec").arg(decimals);
-            MyFormatter length = formatter(unit, decimals, decimals == 3 ? QLatin1Char(',') : QLatin1Char('.'));
-            configs.append({(QStringLiteral("length ") + length.unitaDiMisuraStr() + suffix).toUtf8(), length});
+            MyFormatter length =
+                formatter(unit, decimals, decimals == 3 ? QLatin1Char(',') : QLatin1Char('.'));
+            configs.append(
+                {(QStringLiteral("length ") + length.unitaDiMisuraStr() + suffix).toUtf8(), length});
             MyFormatter area = areaFormatter(unit, decimals);
             configs.append({(QStringLiteral("area ") + area.unitaDiMisuraStrArea() + suffix).toUtf8(), area});
             MyFormatter volume = volumeFormatter(unit, decimals);
-            configs.append({(QStringLiteral("volume ") + volume.unitaDiMisuraStrVolume() + suffix).toUtf8(), volume});
+            configs.append(
+                {(QStringLiteral("volume ") + volume.unitaDiMisuraStrVolume() + suffix).toUtf8(), volume});
         }
     }
     configs.append({"user unit", userFormatter(1.0 / 37.5, 4)});
@@ -593,20 +619,31 @@ void TestMyFormatter::lineEditToReal_data()
     QTest::addColumn<QString>("informative");
 
     const MyFormatter cm = formatter(MyFormatter::kcentimetri, 1);
-    QTest::newRow("inside") << cm << "5" << 0.0 << 10.0 << true << 5.0 << "" << "";
-    QTest::newRow("empty is zero") << cm << "" << 0.0 << 10.0 << true << 0.0 << "" << "";
-    QTest::newRow("equal to max") << cm << "10" << 0.0 << 10.0 << true << 10.0 << "" << "";
-    QTest::newRow("equal to min") << cm << "-2,5" << -2.5 << 10.0 << true << -2.5 << "" << "";
-    QTest::newRow("above max") << cm << "10.01" << 0.0 << 10.0 << false << 10.01 << kTooBig << "Deve essere minore di 10.0";
-    QTest::newRow("below min") << cm << "-0.01" << 0.0 << 10.0 << false << -0.01 << kTooSmall << "Deve essere maggiore di 0.0";
-    QTest::newRow("empty below min") << cm << "" << 1.0 << 10.0 << false << 0.0 << kTooSmall << "Deve essere maggiore di 1.0";
-    QTest::newRow("infinite") << cm << "1/0" << 0.0 << 10.0 << false << qInf() << kExpressionError << kNotANumber;
-    QTest::newRow("not a number") << cm << "abc" << 0.0 << 10.0 << false << qQNaN() << kExpressionError << kNotANumber;
+    QTest::newRow("inside") << cm << "5" << 0.0 << 10.0 << true << 5.0 << ""
+                            << "";
+    QTest::newRow("empty is zero") << cm << "" << 0.0 << 10.0 << true << 0.0 << ""
+                                   << "";
+    QTest::newRow("equal to max") << cm << "10" << 0.0 << 10.0 << true << 10.0 << ""
+                                  << "";
+    QTest::newRow("equal to min") << cm << "-2,5" << -2.5 << 10.0 << true << -2.5 << ""
+                                  << "";
+    QTest::newRow("above max") << cm << "10.01" << 0.0 << 10.0 << false << 10.01 << kTooBig
+                               << "Deve essere minore di 10.0";
+    QTest::newRow("below min") << cm << "-0.01" << 0.0 << 10.0 << false << -0.01 << kTooSmall
+                               << "Deve essere maggiore di 0.0";
+    QTest::newRow("empty below min") << cm << "" << 1.0 << 10.0 << false << 0.0 << kTooSmall
+                                     << "Deve essere maggiore di 1.0";
+    QTest::newRow("infinite") << cm << "1/0" << 0.0 << 10.0 << false << qInf() << kExpressionError
+                              << kNotANumber;
+    QTest::newRow("not a number") << cm << "abc" << 0.0 << 10.0 << false << qQNaN() << kExpressionError
+                                  << kNotANumber;
 
     // Limits are internal units and shown in the field's unit.
     MyFormatter m = formatter(MyFormatter::kmetri, 2, QLatin1Char(','));
-    QTest::newRow("metres inside") << m << "3,5" << 0.0 << 1000.0 << true << 350.0 << "" << "";
-    QTest::newRow("metres above") << m << "12" << 0.0 << 1000.0 << false << 1200.0 << kTooBig << "Deve essere minore di 10,00";
+    QTest::newRow("metres inside") << m << "3,5" << 0.0 << 1000.0 << true << 350.0 << ""
+                                   << "";
+    QTest::newRow("metres above") << m << "12" << 0.0 << 1000.0 << false << 1200.0 << kTooBig
+                                  << "Deve essere minore di 10,00";
 }
 
 void TestMyFormatter::lineEditToReal()
@@ -654,7 +691,8 @@ void TestMyFormatter::lineEditToReal()
     if (qIsInf(expected))
         QCOMPARE(value, expected);
     else if (!qIsNaN(expected))
-        QVERIFY2(std::fabs(value - expected) <= 1e-9 * qMax(1.0, std::fabs(expected)), qPrintable(QString::number(value, 'g', 17)));
+        QVERIFY2(std::fabs(value - expected) <= 1e-9 * qMax(1.0, std::fabs(expected)),
+                 qPrintable(QString::number(value, 'g', 17)));
 }
 
 void TestMyFormatter::tableCellToReal()
@@ -692,18 +730,24 @@ void TestMyFormatter::lineEditToInt_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("informative");
 
-    QTest::newRow("inside") << "7" << 0 << true << 7 << "" << "";
-    QTest::newRow("plus sign") << "+7" << 0 << true << 7 << "" << "";
-    QTest::newRow("empty is zero") << "" << 0 << true << 0 << "" << "";
-    QTest::newRow("equal to max") << "10" << 0 << true << 10 << "" << "";
-    QTest::newRow("equal to min") << "0" << 0 << true << 0 << "" << "";
+    QTest::newRow("inside") << "7" << 0 << true << 7 << ""
+                            << "";
+    QTest::newRow("plus sign") << "+7" << 0 << true << 7 << ""
+                               << "";
+    QTest::newRow("empty is zero") << "" << 0 << true << 0 << ""
+                                   << "";
+    QTest::newRow("equal to max") << "10" << 0 << true << 10 << ""
+                                  << "";
+    QTest::newRow("equal to min") << "0" << 0 << true << 0 << ""
+                                  << "";
     QTest::newRow("fraction") << "2.5" << 0 << false << 0 << kIntError << kNotAnInteger;
     QTest::newRow("exponent") << "1e3" << 0 << false << 0 << kIntError << kNotAnInteger;
     QTest::newRow("bare sign") << "-" << 0 << false << 0 << kIntError << kNotAnInteger;
     QTest::newRow("beyond 32 bits") << "4294967297" << 0 << false << 0 << kIntError << kNotAnInteger;
     QTest::newRow("above max") << "11" << 0 << false << 11 << kTooBig << "Deve essere minore di 10";
     QTest::newRow("below min") << "-1" << 0 << false << -1 << kTooSmall << "Deve essere maggiore di 0";
-    QTest::newRow("limit in field width") << "11" << 4 << false << 11 << kTooBig << "Deve essere minore di   10";
+    QTest::newRow("limit in field width")
+        << "11" << 4 << false << 11 << kTooBig << "Deve essere minore di   10";
 }
 
 void TestMyFormatter::lineEditToInt()

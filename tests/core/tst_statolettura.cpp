@@ -38,7 +38,8 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("second stops too") << QStringLiteral("primo motivo") << QStringLiteral("secondo motivo");
+        QTest::newRow("second stops too")
+            << QStringLiteral("primo motivo") << QStringLiteral("secondo motivo");
         QTest::newRow("second stops without reason") << QStringLiteral("primo motivo") << QString();
     }
 

@@ -262,11 +262,16 @@ void TestUtility::extractBeforeLastDot_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one dot") << "pianta.vlt" << "pianta";
-    QTest::newRow("two dots") << "/a/pianta.bak.vlt" << "/a/pianta.bak";
-    QTest::newRow("no dot") << "pianta" << "pianta";
-    QTest::newRow("leading dot") << ".vlt" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one dot") << "pianta.vlt"
+                             << "pianta";
+    QTest::newRow("two dots") << "/a/pianta.bak.vlt"
+                              << "/a/pianta.bak";
+    QTest::newRow("no dot") << "pianta"
+                            << "pianta";
+    QTest::newRow("leading dot") << ".vlt"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUtility::extractBeforeLastDot()
@@ -333,13 +338,17 @@ void TestUtility::removeSpecialCharacters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("mixed") << QString::fromUtf8("Muro 2/à") << QString::fromUtf8("Muro_2_à");
-    QTest::newRow("underscore") << "a_b" << "a_b";
-    QTest::newRow("punctuation") << "a.b-c,d;" << "a_b_c_d_";
+    QTest::newRow("underscore") << "a_b"
+                                << "a_b";
+    QTest::newRow("punctuation") << "a.b-c,d;"
+                                 << "a_b_c_d_";
     QTest::newRow("non latin letters and digits") << QString::fromUtf8("Ωé٣") << QString::fromUtf8("Ωé٣");
     QTest::newRow("symbols above 127") << QString::fromUtf8("a€°b") << "a__b";
-    QTest::newRow("letter outside the basic plane") << QString::fromUtf8("a\U0001D400b") << QString::fromUtf8("a\U0001D400b");
+    QTest::newRow("letter outside the basic plane")
+        << QString::fromUtf8("a\U0001D400b") << QString::fromUtf8("a\U0001D400b");
     QTest::newRow("emoji") << QString::fromUtf8("a\U0001F600") << "a__";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUtility::removeSpecialCharacters()

@@ -38,7 +38,7 @@ bool same(const QLineF& a, const QLineF& b)
     return QLineF(a.p1(), b.p1()).length() < 1e-9 && QLineF(a.p2(), b.p2()).length() < 1e-9;
 }
 
-const QPolygonF kSquare({ QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100) });
+const QPolygonF kSquare({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
 
 } // namespace
 

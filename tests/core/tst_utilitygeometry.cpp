@@ -155,20 +155,21 @@ void TestUtilityGeometry::closestEdge_data()
     QTest::addColumn<QPointF>("nearest");
 
     const QPolygonF square({QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(0, 10)});
-    QTest::newRow("one vertex") << QPolygonF({QPointF(1, 1)}) << QPointF(1, 1) << true << false
-                                << QLineF() << QPointF();
-    QTest::newRow("near the bottom edge") << square << QPointF(4, 1) << true << true
-                                          << QLineF(0, 0, 10, 0) << QPointF(4, 0);
-    QTest::newRow("closing edge used") << square << QPointF(-1, 5) << true << true
-                                       << QLineF(0, 10, 0, 0) << QPointF(0, 5);
-    QTest::newRow("closing edge left out") << square << QPointF(-1, 5) << false << false
-                                           << QLineF(0, 0, 10, 0) << QPointF(0, 0);
-    QTest::newRow("exactly at the tolerance") << square << QPointF(5, -2) << true << true
-                                              << QLineF(0, 0, 10, 0) << QPointF(5, 0);
-    QTest::newRow("tie goes to the first edge") << square << QPointF(11, -1) << true << true
-                                                << QLineF(0, 0, 10, 0) << QPointF(10, 0);
-    QTest::newRow("zero-length edge") << QPolygonF(QVector<QPointF>{QPointF(3, 3), QPointF(3, 3)}) << QPointF(4, 3)
-                                      << false << true << QLineF(3, 3, 3, 3) << QPointF(3, 3);
+    QTest::newRow("one vertex") << QPolygonF({QPointF(1, 1)}) << QPointF(1, 1) << true << false << QLineF()
+                                << QPointF();
+    QTest::newRow("near the bottom edge")
+        << square << QPointF(4, 1) << true << true << QLineF(0, 0, 10, 0) << QPointF(4, 0);
+    QTest::newRow("closing edge used")
+        << square << QPointF(-1, 5) << true << true << QLineF(0, 10, 0, 0) << QPointF(0, 5);
+    QTest::newRow("closing edge left out")
+        << square << QPointF(-1, 5) << false << false << QLineF(0, 0, 10, 0) << QPointF(0, 0);
+    QTest::newRow("exactly at the tolerance")
+        << square << QPointF(5, -2) << true << true << QLineF(0, 0, 10, 0) << QPointF(5, 0);
+    QTest::newRow("tie goes to the first edge")
+        << square << QPointF(11, -1) << true << true << QLineF(0, 0, 10, 0) << QPointF(10, 0);
+    QTest::newRow("zero-length edge")
+        << QPolygonF(QVector<QPointF>{QPointF(3, 3), QPointF(3, 3)}) << QPointF(4, 3) << false << true
+        << QLineF(3, 3, 3, 3) << QPointF(3, 3);
 }
 
 void TestUtilityGeometry::closestEdge()
@@ -190,9 +191,12 @@ void TestUtilityGeometry::circles()
 {
     const QPointF c(0, 0);
     QCOMPARE(utility::closestCircleSegmentIntersection(c, 5, QPointF(-10, 6), QPointF(10, 6)), QPointF(0, 0));
-    QVERIFY(near(utility::closestCircleSegmentIntersection(c, 5, QPointF(-10, 5), QPointF(10, 5)), QPointF(0, 5)));
-    QVERIFY(near(utility::closestCircleSegmentIntersection(c, 5, QPointF(-10, 0), QPointF(10, 0)), QPointF(5, 0)));
-    QVERIFY(near(utility::closestCircleSegmentIntersection(c, 5, QPointF(10, 0), QPointF(-2, 0)), QPointF(-5, 0)));
+    QVERIFY(near(utility::closestCircleSegmentIntersection(c, 5, QPointF(-10, 5), QPointF(10, 5)),
+                 QPointF(0, 5)));
+    QVERIFY(near(utility::closestCircleSegmentIntersection(c, 5, QPointF(-10, 0), QPointF(10, 0)),
+                 QPointF(5, 0)));
+    QVERIFY(near(utility::closestCircleSegmentIntersection(c, 5, QPointF(10, 0), QPointF(-2, 0)),
+                 QPointF(-5, 0)));
 
     QVERIFY(utility::isPointOnCircumference(c, 5, QPointF(5.5, 0), 0.5));
     QVERIFY(utility::isPointOnCircumference(c, 5, QPointF(0, -4.5), 0.5));

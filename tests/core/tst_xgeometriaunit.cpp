@@ -88,8 +88,7 @@ void TestXGeometria::signedDistance_data()
     QTest::newRow("vertical") << QPointF(2, 9) << QLineF(5, 0, 5, 10) << 3.0 << -3.0;
     QTest::newRow("horizontal, point below") << QPointF(2, 4) << QLineF(0, 1, 10, 1) << 3.0 << -3.0;
     QTest::newRow("horizontal, point above") << QPointF(2, -2) << QLineF(0, 1, 10, 1) << 3.0 << 3.0;
-    QTest::newRow("diagonal") << QPointF(0, 2) << QLineF(0, 0, 2, 2) << std::sqrt(2.0)
-                              << -std::sqrt(2.0);
+    QTest::newRow("diagonal") << QPointF(0, 2) << QLineF(0, 0, 2, 2) << std::sqrt(2.0) << -std::sqrt(2.0);
 }
 
 void TestXGeometria::signedDistance()
@@ -181,7 +180,8 @@ void TestXGeometria::insideSegmentEps_data()
     QTest::addColumn<QLineF>("line");
     QTest::addColumn<QPointF>("p");
     QTest::addColumn<bool>("inside");
-    QTest::newRow("horizontal, within eps beyond an end") << QLineF(0, 0, 10, 0) << QPointF(10.9, 0.005) << true;
+    QTest::newRow("horizontal, within eps beyond an end")
+        << QLineF(0, 0, 10, 0) << QPointF(10.9, 0.005) << true;
     QTest::newRow("horizontal, past eps") << QLineF(0, 0, 10, 0) << QPointF(11.1, 0) << false;
     QTest::newRow("vertical, within eps before the start") << QLineF(3, 0, 3, 10) << QPointF(3, -0.5) << true;
     QTest::newRow("vertical, off the line") << QLineF(3, 0, 3, 10) << QPointF(4.5, 5) << false;
@@ -372,14 +372,14 @@ void TestXGeometria::parallelAndEdges_data()
     QTest::addColumn<QLineF>("e1");
     QTest::addColumn<QLineF>("e2");
     // Distance 1 for the parallel, width 2 for the faces.
-    QTest::newRow("horizontal") << QLineF(0, 0, 10, 0) << QLineF(0, -1, 10, -1)
-                                << QLineF(10, 1, 0, 1) << QLineF(0, -1, 10, -1);
-    QTest::newRow("horizontal backwards") << QLineF(10, 0, 0, 0) << QLineF(10, 1, 0, 1)
-                                          << QLineF(0, -1, 10, -1) << QLineF(10, 1, 0, 1);
-    QTest::newRow("vertical down") << QLineF(0, 0, 0, 10) << QLineF(1, 0, 1, 10)
-                                   << QLineF(-1, 10, -1, 0) << QLineF(1, 0, 1, 10);
-    QTest::newRow("vertical up") << QLineF(0, 10, 0, 0) << QLineF(-1, 10, -1, 0)
-                                 << QLineF(1, 0, 1, 10) << QLineF(-1, 10, -1, 0);
+    QTest::newRow("horizontal") << QLineF(0, 0, 10, 0) << QLineF(0, -1, 10, -1) << QLineF(10, 1, 0, 1)
+                                << QLineF(0, -1, 10, -1);
+    QTest::newRow("horizontal backwards")
+        << QLineF(10, 0, 0, 0) << QLineF(10, 1, 0, 1) << QLineF(0, -1, 10, -1) << QLineF(10, 1, 0, 1);
+    QTest::newRow("vertical down") << QLineF(0, 0, 0, 10) << QLineF(1, 0, 1, 10) << QLineF(-1, 10, -1, 0)
+                                   << QLineF(1, 0, 1, 10);
+    QTest::newRow("vertical up") << QLineF(0, 10, 0, 0) << QLineF(-1, 10, -1, 0) << QLineF(1, 0, 1, 10)
+                                 << QLineF(-1, 10, -1, 0);
 }
 
 void TestXGeometria::parallelAndEdges()
@@ -455,8 +455,7 @@ void TestXGeometria::bisectorToOppositeSide()
     const double dc = QLineF(uneven.p2(), QPointF(0, 30)).length();
     QVERIFY(std::fabs(ad / dc - 1.0 / 3.0) < 1e-6);
 
-    QCOMPARE(create_line_from_bisector(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)),
-             QLineF(1, 1, 1, 1));
+    QCOMPARE(create_line_from_bisector(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)), QLineF(1, 1, 1, 1));
 }
 
 void TestXGeometria::cornerBisector_data()
@@ -466,21 +465,21 @@ void TestXGeometria::cornerBisector_data()
     QTest::addColumn<bool>("lato");
     QTest::addColumn<int>("result");
     QTest::addColumn<QPointF>("start");
-    QTest::addColumn<QPointF>("direction");   // unit direction of the ray (0 for a midline)
+    QTest::addColumn<QPointF>("direction"); // unit direction of the ray (0 for a midline)
 
     const double s = std::sqrt(0.5);
-    QTest::newRow("collinear, lato true") << QLineF(0, 0, 10, 0) << QLineF(10, 0, 20, 0) << true
-                                          << 0 << QPointF(10, 0) << QPointF(0, 1);
-    QTest::newRow("collinear, lato false") << QLineF(0, 0, 10, 0) << QLineF(10, 0, 20, 0) << false
-                                           << 0 << QPointF(10, 0) << QPointF(0, -1);
-    QTest::newRow("corner, lato true") << QLineF(0, 0, 10, 0) << QLineF(10, 0, 10, 10) << true
-                                       << 0 << QPointF(10, 0) << QPointF(-s, s);
-    QTest::newRow("corner, lato false") << QLineF(0, 0, 10, 0) << QLineF(10, 0, 10, 10) << false
-                                        << 0 << QPointF(10, 0) << QPointF(s, -s);
-    QTest::newRow("parallel, opposite ways") << QLineF(0, 0, 10, 0) << QLineF(10, 6, 0, 6) << true
-                                             << 2 << QPointF() << QPointF();
-    QTest::newRow("parallel, same way") << QLineF(0, 0, 10, 0) << QLineF(0, 6, 20, 6) << false
-                                        << 1 << QPointF() << QPointF();
+    QTest::newRow("collinear, lato true")
+        << QLineF(0, 0, 10, 0) << QLineF(10, 0, 20, 0) << true << 0 << QPointF(10, 0) << QPointF(0, 1);
+    QTest::newRow("collinear, lato false")
+        << QLineF(0, 0, 10, 0) << QLineF(10, 0, 20, 0) << false << 0 << QPointF(10, 0) << QPointF(0, -1);
+    QTest::newRow("corner, lato true")
+        << QLineF(0, 0, 10, 0) << QLineF(10, 0, 10, 10) << true << 0 << QPointF(10, 0) << QPointF(-s, s);
+    QTest::newRow("corner, lato false")
+        << QLineF(0, 0, 10, 0) << QLineF(10, 0, 10, 10) << false << 0 << QPointF(10, 0) << QPointF(s, -s);
+    QTest::newRow("parallel, opposite ways")
+        << QLineF(0, 0, 10, 0) << QLineF(10, 6, 0, 6) << true << 2 << QPointF() << QPointF();
+    QTest::newRow("parallel, same way")
+        << QLineF(0, 0, 10, 0) << QLineF(0, 6, 20, 6) << false << 1 << QPointF() << QPointF();
 }
 
 void TestXGeometria::cornerBisector()
@@ -526,8 +525,8 @@ void TestXGeometria::smallHelpers()
     PtPolareRadDbl(QPointF(1, 1), 2, M_PI / 2, out);
     QVERIFY(near(out, QPointF(1, 3)));
 
-    const QVector2D r = rotateTranslateVector(QVector2D(1, 0), float(M_PI / 2), QVector2D(2, 4),
-                                              QVector2D(2, 2));
+    const QVector2D r =
+        rotateTranslateVector(QVector2D(1, 0), float(M_PI / 2), QVector2D(2, 4), QVector2D(2, 2));
     QVERIFY(qAbs(r.x() - (0 - 1)) < 1e-6f);
     QVERIFY(qAbs(r.y() - (1 - 2)) < 1e-6f);
 

@@ -78,9 +78,9 @@ QByteArray oldRecord()
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    out << qint16(3) << qint16(4) << qint32(kVolume) << QStringLiteral("IfcWall")
-        << QStringLiteral("A-1") << true << QVector<qreal>({1.5, -2}) << QVector<int>({7})
-        << QVector<bool>({true, false}) << QVector<QString>({QStringLiteral("x"), QString()});
+    out << qint16(3) << qint16(4) << qint32(kVolume) << QStringLiteral("IfcWall") << QStringLiteral("A-1")
+        << true << QVector<qreal>({1.5, -2}) << QVector<int>({7}) << QVector<bool>({true, false})
+        << QVector<QString>({QStringLiteral("x"), QString()});
     return bytes;
 }
 
@@ -244,9 +244,9 @@ void TestCTipiElementi::emptySecondBooleansKeepLock()
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(_DataStream_);
-        out << qint16(0) << qint16(0) << qint32(0) << QString() << QString() << false
-            << QVector<qreal>() << QVector<int>() << QVector<bool>() << QVector<QString>()
-            << QVector<qreal>() << QVector<int>() << QVector<bool>() << QVector<QString>();
+        out << qint16(0) << qint16(0) << qint32(0) << QString() << QString() << false << QVector<qreal>()
+            << QVector<int>() << QVector<bool>() << QVector<QString>() << QVector<qreal>() << QVector<int>()
+            << QVector<bool>() << QVector<QString>();
     }
     m_window->setFileVersion(121);
     for (bool before : {true, false}) {
@@ -334,7 +334,8 @@ void TestCTipiElementi::rotation()
     // Relative: adds to the current rotation.
     e->ruota(QPointF(0, 0), 90, false, true);
     QVERIFY(QLineF(e->pos(), QPointF(-10, 0)).length() < 1e-9);
-    QVERIFY(std::fabs(std::fabs(std::atan2(e->transform().m12(), e->transform().m11()) * 180 / M_PI) - 180) < 1e-9);
+    QVERIFY(std::fabs(std::fabs(std::atan2(e->transform().m12(), e->transform().m11()) * 180 / M_PI) - 180)
+            < 1e-9);
 
     // In place: sets the rotation about the element's origin.
     e->ruota(QPointF(500, 500), 45, true, false);
@@ -369,18 +370,17 @@ void TestCTipiElementi::stretchPoint_data()
     QTest::addColumn<double>("after");
     QTest::addColumn<QPointF>("expected");
     QTest::addColumn<int>("axis");
-    QTest::newRow("on a vertical line") << QLineF(5, 0, 5, 10) << QPointF(5, 3) << 2.0 << 7.0
-                                        << QPointF(12, 3) << 1;
-    QTest::newRow("left of a vertical line") << QLineF(5, 0, 5, 10) << QPointF(4, 3) << 2.0 << 7.0
-                                             << QPointF(2, 3) << 1;
-    QTest::newRow("zero amount") << QLineF(5, 0, 5, 10) << QPointF(4, 3) << 0.0 << 7.0
-                                 << QPointF(4, 3) << 1;
-    QTest::newRow("vertical at x = 0") << QLineF(0, 0, 0, 10) << QPointF(0, 3) << 2.0 << 7.0
-                                       << QPointF(7, 3) << 1;
-    QTest::newRow("below a horizontal line") << QLineF(0, 5, 10, 5) << QPointF(1, 6) << 2.0 << 7.0
-                                             << QPointF(1, 13) << 2;
-    QTest::newRow("above a horizontal line") << QLineF(0, 5, 10, 5) << QPointF(1, 4) << 2.0 << 7.0
-                                             << QPointF(1, 2) << 2;
+    QTest::newRow("on a vertical line")
+        << QLineF(5, 0, 5, 10) << QPointF(5, 3) << 2.0 << 7.0 << QPointF(12, 3) << 1;
+    QTest::newRow("left of a vertical line")
+        << QLineF(5, 0, 5, 10) << QPointF(4, 3) << 2.0 << 7.0 << QPointF(2, 3) << 1;
+    QTest::newRow("zero amount") << QLineF(5, 0, 5, 10) << QPointF(4, 3) << 0.0 << 7.0 << QPointF(4, 3) << 1;
+    QTest::newRow("vertical at x = 0")
+        << QLineF(0, 0, 0, 10) << QPointF(0, 3) << 2.0 << 7.0 << QPointF(7, 3) << 1;
+    QTest::newRow("below a horizontal line")
+        << QLineF(0, 5, 10, 5) << QPointF(1, 6) << 2.0 << 7.0 << QPointF(1, 13) << 2;
+    QTest::newRow("above a horizontal line")
+        << QLineF(0, 5, 10, 5) << QPointF(1, 4) << 2.0 << 7.0 << QPointF(1, 2) << 2;
 }
 
 void TestCTipiElementi::stretchPoint()

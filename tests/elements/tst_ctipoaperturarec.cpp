@@ -265,9 +265,10 @@ void TestCTipoAperturaRec::heightsOnTheFacesWidenByTheReveals_data()
     QTest::addColumn<double>("back1");
     // Heights rise 1 per cm from 200; opening from 100 to 200; jambs of
     // width 4 and depth 6 on the left, 2 and 3 on the right.
-    QTest::newRow("no jambs") << int(CTipoAperturaRec::kPFnoMazzette) << false << 300.0 << 400.0 << 300.0 << 400.0;
-    QTest::newRow("straight, front") << int(CTipoAperturaRec::kPFMazzRette) << false << 294.0 << 403.0 << 300.0
-                                     << 400.0;
+    QTest::newRow("no jambs") << int(CTipoAperturaRec::kPFnoMazzette) << false << 300.0 << 400.0 << 300.0
+                              << 400.0;
+    QTest::newRow("straight, front") << int(CTipoAperturaRec::kPFMazzRette) << false << 294.0 << 403.0
+                                     << 300.0 << 400.0;
     QTest::newRow("oblique, front") << int(CTipoAperturaRec::kPFMazzObliq) << false << 290.0 << 405.0 << 300.0
                                     << 400.0;
     QTest::newRow("straight, back") << int(CTipoAperturaRec::kPFMazzRette) << true << 300.0 << 400.0 << 294.0
@@ -448,9 +449,9 @@ void TestCTipoAperturaRec::recordOfAnOlderSeries()
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(_DataStream_);
-        out << o.line() << o.pen() << o.pos() << o.transform() << false << 10.0 << 10.0 << 90.0 << 7.0 << 145.0
-            << 16.0 << 8.0 << 8.0 << 8.0 << 8.0 << 50.0 << true << qint32(1) << qint32(0) << false << false << false
-            << qint32(0) << 0.0 << qint32(0) << qint32(0);
+        out << o.line() << o.pen() << o.pos() << o.transform() << false << 10.0 << 10.0 << 90.0 << 7.0
+            << 145.0 << 16.0 << 8.0 << 8.0 << 8.0 << 8.0 << 50.0 << true << qint32(1) << qint32(0) << false
+            << false << false << qint32(0) << 0.0 << qint32(0) << qint32(0);
         out << qint16(0) << qint16(0) << qint32(0) << QString() << QString() << false;
         out << QVector<qreal>() << QVector<int>() << QVector<bool>() << QVector<QString>();
     }
@@ -518,9 +519,9 @@ void TestCTipoAperturaRec::recordMaterialIndices()
     {
         QDataStream out(&head, QIODevice::WriteOnly);
         out.setVersion(_DataStream_);
-        out << o.line() << o.pen() << o.pos() << o.transform() << false << 10.0 << 10.0 << 90.0 << 5.0 << 145.0
-            << 16.0 << 8.0 << 8.0 << 8.0 << 8.0 << 50.0 << true << qint32(1) << qint32(0) << false << false << false
-            << qint32(0) << 0.0;
+        out << o.line() << o.pen() << o.pos() << o.transform() << false << 10.0 << 10.0 << 90.0 << 5.0
+            << 145.0 << 16.0 << 8.0 << 8.0 << 8.0 << 8.0 << 50.0 << true << qint32(1) << qint32(0) << false
+            << false << false << qint32(0) << 0.0;
     }
     QVERIFY(bytes.startsWith(head));
     QByteArray indices;

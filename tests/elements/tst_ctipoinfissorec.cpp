@@ -163,7 +163,7 @@ void TestCTipoInfissoRec::objectRoundTripsWithTheFrame()
         QVERIFY(seg);
         lines << seg->getLineaScene();
     }
-    QCOMPARE(lines, QList<QLineF>({ QLineF(0, 0, 90, 0), QLineF(0, 0, 0, 145) }));
+    QCOMPARE(lines, QList<QLineF>({QLineF(0, 0, 90, 0), QLineF(0, 0, 0, 145)}));
     QCOMPARE(read.numeroAnte(), 3);
 }
 

@@ -381,7 +381,8 @@ void TestCTipoLuceRec::stretchUnderPlacedFloor()
     CTipoLuceRec* e = addLight(QPointF(15, 27));
     e->stretch(QLineF(60, -500, 60, 500), 3, 5);
     const QPointF got = e->scenePos();
-    QVERIFY2((got - expected).manhattanLength() < 1e-9, qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
+    QVERIFY2((got - expected).manhattanLength() < 1e-9,
+             qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
     QCOMPARE(e->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 

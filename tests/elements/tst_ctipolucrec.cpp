@@ -271,8 +271,8 @@ void TestCTipoLucRec::floorRecordOfSeries119()
         out.setVersion(_DataStream_);
         writeOldHead(out);
         out << 80.0 << true;
-        out << qint16(6) << qint16(0) << qint32(0) << QString() << QString() << false
-            << QVector<qreal>() << QVector<int>() << QVector<bool>({true, false}) << QVector<QString>();
+        out << qint16(6) << qint16(0) << qint32(0) << QString() << QString() << false << QVector<qreal>()
+            << QVector<int>() << QVector<bool>({true, false}) << QVector<QString>();
         out << qint32(0x5eed);
     }
     m_window->setFileVersion(119);

@@ -260,17 +260,20 @@ void TestCTipoMurRec::drawPolygon_data()
     QTest::addColumn<QLineF>("left");
     QTest::addColumn<QPolygonF>("expected");
 
-    QTest::newRow("rectangle: corners once")
-        << QLineF(100, 15, 0, 15) << QLineF(0, 15, 0, -15) << QLineF(0, -15, 100, -15) << QLineF(100, -15, 100, 15)
-        << QPolygonF({QPointF(100, 15), QPointF(0, 15), QPointF(0, -15), QPointF(100, -15), QPointF(100, 15)});
+    QTest::newRow("rectangle: corners once") << QLineF(100, 15, 0, 15) << QLineF(0, 15, 0, -15)
+                                             << QLineF(0, -15, 100, -15) << QLineF(100, -15, 100, 15)
+                                             << QPolygonF({QPointF(100, 15), QPointF(0, 15), QPointF(0, -15),
+                                                           QPointF(100, -15), QPointF(100, 15)});
     // Caps reshaped by a join no longer meet the faces: every corner counts.
-    QTest::newRow("reshaped caps")
-        << QLineF(100, 15, 0, 15) << QLineF(-5, 15, 5, -15) << QLineF(0, -15, 100, -15) << QLineF(95, -15, 105, 15)
-        << QPolygonF({QPointF(100, 15), QPointF(0, 15), QPointF(-5, 15), QPointF(5, -15), QPointF(0, -15),
-                      QPointF(100, -15), QPointF(95, -15), QPointF(105, 15), QPointF(100, 15)});
-    QTest::newRow("zero thickness")
-        << QLineF(100, 0, 0, 0) << QLineF(0, 0, 0, 0) << QLineF(0, 0, 100, 0) << QLineF(100, 0, 100, 0)
-        << QPolygonF({QPointF(100, 0), QPointF(0, 0), QPointF(0, 0), QPointF(100, 0), QPointF(100, 0)});
+    QTest::newRow("reshaped caps") << QLineF(100, 15, 0, 15) << QLineF(-5, 15, 5, -15)
+                                   << QLineF(0, -15, 100, -15) << QLineF(95, -15, 105, 15)
+                                   << QPolygonF({QPointF(100, 15), QPointF(0, 15), QPointF(-5, 15),
+                                                 QPointF(5, -15), QPointF(0, -15), QPointF(100, -15),
+                                                 QPointF(95, -15), QPointF(105, 15), QPointF(100, 15)});
+    QTest::newRow("zero thickness") << QLineF(100, 0, 0, 0) << QLineF(0, 0, 0, 0) << QLineF(0, 0, 100, 0)
+                                    << QLineF(100, 0, 100, 0)
+                                    << QPolygonF({QPointF(100, 0), QPointF(0, 0), QPointF(0, 0),
+                                                  QPointF(100, 0), QPointF(100, 0)});
 }
 
 void TestCTipoMurRec::drawPolygon()
@@ -335,12 +338,11 @@ void TestCTipoMurRec::boundsUnion_data()
     QTest::addColumn<double>("eps1");
     QTest::addColumn<QRectF>("expected");
 
-    QTest::newRow("end squares reach out") << QLineF(0, 0, 100, 0) << 15.0 << 35.0 << 35.0
-                                           << QRectF(-35, -35, 170, 70);
-    QTest::newRow("small squares, outline wins") << QLineF(0, 0, 100, 0) << 15.0 << 5.0 << 5.0
-                                                 << QRectF(-5, -15, 110, 30);
-    QTest::newRow("different ends") << QLineF(0, 0, 100, 0) << 15.0 << 0.0 << 20.0
-                                    << QRectF(0, -20, 120, 40);
+    QTest::newRow("end squares reach out")
+        << QLineF(0, 0, 100, 0) << 15.0 << 35.0 << 35.0 << QRectF(-35, -35, 170, 70);
+    QTest::newRow("small squares, outline wins")
+        << QLineF(0, 0, 100, 0) << 15.0 << 5.0 << 5.0 << QRectF(-5, -15, 110, 30);
+    QTest::newRow("different ends") << QLineF(0, 0, 100, 0) << 15.0 << 0.0 << 20.0 << QRectF(0, -20, 120, 40);
 }
 
 void TestCTipoMurRec::boundsUnion()
@@ -355,7 +357,8 @@ void TestCTipoMurRec::boundsUnion()
     wall->setEpsAgg(0, eps0);
     wall->setEpsAgg(1, eps1);
     const QRectF r = wall->mapRectToScene(wall->boundingRect());
-    QVERIFY2(near(r.topLeft(), expected.topLeft(), 1e-9) && near(r.bottomRight(), expected.bottomRight(), 1e-9),
+    QVERIFY2(near(r.topLeft(), expected.topLeft(), 1e-9)
+                 && near(r.bottomRight(), expected.bottomRight(), 1e-9),
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
     const QRectF box = wall->getBox();
     QVERIFY(near(box.topLeft(), axis.p1() - QPointF(0, half)));
@@ -448,16 +451,18 @@ void TestCTipoMurRec::pointsAlongTheWall_data()
     QTest::addColumn<QPointF>("onFront");
     QTest::addColumn<QPointF>("onBack");
 
-    QTest::newRow("along") << QLineF(0, 0, 100, 0) << 30.0 << QPointF(30, 0) << QPointF(30, 15) << QPointF(30, -15);
-    QTest::newRow("at the first end") << QLineF(0, 0, 100, 0) << 0.0 << QPointF(0, 0) << QPointF(0, 15)
-                                      << QPointF(0, -15);
+    QTest::newRow("along") << QLineF(0, 0, 100, 0) << 30.0 << QPointF(30, 0) << QPointF(30, 15)
+                           << QPointF(30, -15);
+    QTest::newRow("at the first end")
+        << QLineF(0, 0, 100, 0) << 0.0 << QPointF(0, 0) << QPointF(0, 15) << QPointF(0, -15);
     // At the second end the axis still gives the direction across.
-    QTest::newRow("at the second end") << QLineF(0, 0, 100, 0) << 100.0 << QPointF(100, 0) << QPointF(100, 15)
-                                       << QPointF(100, -15);
+    QTest::newRow("at the second end")
+        << QLineF(0, 0, 100, 0) << 100.0 << QPointF(100, 0) << QPointF(100, 15) << QPointF(100, -15);
     QTest::newRow("slanted") << QLineF(0, 0, 30, -40) << 25.0 << QPointF(15, -20) << QPointF(27, -11)
                              << QPointF(3, -29);
     // No direction at all: the second end, and no face point.
-    QTest::newRow("zero length") << QLineF(0, 0, 0, 0) << 10.0 << QPointF(0, 0) << QPointF(0, 0) << QPointF(0, 0);
+    QTest::newRow("zero length") << QLineF(0, 0, 0, 0) << 10.0 << QPointF(0, 0) << QPointF(0, 0)
+                                 << QPointF(0, 0);
 }
 
 void TestCTipoMurRec::pointsAlongTheWall()
@@ -805,8 +810,8 @@ void TestCTipoMurRec::gripsStandAtTheirPlaces()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0), 15);
     wall->addHandles();
     wall->addHandles();
-    const QPointF places[6] = { QPointF(0, 0), QPointF(100, 0), QPointF(100, 15),
-                                QPointF(0, 15), QPointF(0, -15), QPointF(100, -15) };
+    const QPointF places[6] = {QPointF(0, 0),  QPointF(100, 0), QPointF(100, 15),
+                               QPointF(0, 15), QPointF(0, -15), QPointF(100, -15)};
     int count = 0;
     for (QGraphicsItem* child : wall->childItems()) {
         auto* grip = dynamic_cast<RectHandle*>(child);

@@ -253,14 +253,15 @@ void TestWallEditing::snapping_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QPointF>("point");
     // Wall (0,0)-(400,0), 30 thick; a window with jambs from 100 to 190.
-    QTest::newRow("first end before the axis") << true << true << int(kSelectObject) << QPointF(0.5, 0.2) << true
-                                               << int(kEstremo1) << QPointF(0, 0);
+    QTest::newRow("first end before the axis")
+        << true << true << int(kSelectObject) << QPointF(0.5, 0.2) << true << int(kEstremo1) << QPointF(0, 0);
     QTest::newRow("second end") << true << true << int(kSelectObject) << QPointF(399.5, 0) << true
                                 << int(kEstremo2) << QPointF(400, 0);
     QTest::newRow("corner of the window's void") << true << true << int(kSelectObject) << QPointF(92.4, -2.6)
                                                  << true << int(kEstremo1) << QPointF(92, -3);
-    QTest::newRow("face corner at the second end") << true << true << int(kSelectObject) << QPointF(399.6, 14.7)
-                                                   << true << int(kEstremo2) << QPointF(400, 15);
+    QTest::newRow("face corner at the second end")
+        << true << true << int(kSelectObject) << QPointF(399.6, 14.7) << true << int(kEstremo2)
+        << QPointF(400, 15);
     QTest::newRow("middle") << true << true << int(kSelectObject) << QPointF(200.3, 0.4) << true
                             << int(kBaricentro) << QPointF(200, 0);
     QTest::newRow("axis") << false << false << int(kSelectObject) << QPointF(300, 1.5) << true << int(kAsse)

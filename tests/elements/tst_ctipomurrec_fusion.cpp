@@ -270,14 +270,15 @@ void TestWallFusion::press(QPointF p)
 void TestWallFusion::moveTo(QPointF p)
 {
     const QPoint at = m_w->view()->mapFromScene(p);
-    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
+    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_w->view()->viewport(), &ev);
 }
 
 void TestWallFusion::release(QPointF p)
 {
-    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_w->view()->mapFromScene(p));
+    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        m_w->view()->mapFromScene(p));
 }
 
 void TestWallFusion::aloneStaysAsDrawn()
@@ -315,8 +316,8 @@ void TestWallFusion::corner_data()
     // The second wall leaves the first one's end, or arrives at it.
     QTest::newRow("second leaves") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 0) << QPointF(100, 100)
                                    << QPointF(85, 15) << QPointF(115, -15);
-    QTest::newRow("second arrives") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 100) << QPointF(100, 0)
-                                    << QPointF(85, 15) << QPointF(115, -15);
+    QTest::newRow("second arrives") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 100)
+                                    << QPointF(100, 0) << QPointF(85, 15) << QPointF(115, -15);
     QTest::newRow("at the first end") << QPointF(0, 0) << QPointF(100, 0) << QPointF(0, 100) << QPointF(0, 0)
                                       << QPointF(15, 15) << QPointF(-15, -15);
 }
@@ -341,7 +342,7 @@ void TestWallFusion::corner()
     const QPointF junction = a2 == b1 || a2 == b2 ? a2 : a1;
     const int ea = junction == a1 ? 0 : 1;
     const int eb = junction == b1 ? 0 : 1;
-    for (auto [w, e] : { std::pair<CTipoMurRec*, int>(a, ea), std::pair<CTipoMurRec*, int>(b, eb) }) {
+    for (auto [w, e] : {std::pair<CTipoMurRec*, int>(a, ea), std::pair<CTipoMurRec*, int>(b, eb)}) {
         const QPointF front = w->getFrontSceneExt(e == 0 ? 1 : 0);
         const QPointF back = w->getBackSceneExt(e == 0 ? 0 : 1);
         QVERIFY2((near(front, inner) && near(back, outer)) || (near(front, outer) && near(back, inner)),
@@ -426,13 +427,14 @@ void TestWallFusion::crossOfFourWalls()
 
     const QList<CTipoMurRec*> live = liveWalls();
     QCOMPARE(live.size(), 4);
-    const QPointF corners[4] = { QPointF(15, 15), QPointF(-15, 15), QPointF(-15, -15), QPointF(15, -15) };
+    const QPointF corners[4] = {QPointF(15, 15), QPointF(-15, 15), QPointF(-15, -15), QPointF(15, -15)};
     QSet<int> used;
     for (CTipoMurRec* w : live) {
         const int e = near(w->getP1Scene(), QPointF()) ? 0 : 1;
         QVERIFY(near(w->getSceneExt(e), QPointF()));
         QVERIFY(near(w->getSceneExt(1 - e), QPointF(100, 0)) || near(w->getSceneExt(1 - e), QPointF(-100, 0))
-                || near(w->getSceneExt(1 - e), QPointF(0, 100)) || near(w->getSceneExt(1 - e), QPointF(0, -100)));
+                || near(w->getSceneExt(1 - e), QPointF(0, 100))
+                || near(w->getSceneExt(1 - e), QPointF(0, -100)));
         const QPointF f = w->getFrontSceneExt(e == 0 ? 1 : 0);
         const QPointF b = w->getBackSceneExt(e == 0 ? 0 : 1);
         int hits = 0;
@@ -445,8 +447,9 @@ void TestWallFusion::crossOfFourWalls()
         QVERIFY2(hits == 2, qPrintable(show(f) + show(b)));
         QVERIFY(!(e == 0 ? w->getVis_Right() : w->getVis_Left()));
         // Every cap at the junction runs to its centre.
-        QVERIFY2(near(e == 0 ? w->getRightSceneExt(1) : w->getLeftSceneExt(1), QPointF()),
-                 qPrintable(show(w->getRightSceneExt(1)) + show(w->getLeftSceneExt(1)) + show(w->getP1Scene())));
+        QVERIFY2(
+            near(e == 0 ? w->getRightSceneExt(1) : w->getLeftSceneExt(1), QPointF()),
+            qPrintable(show(w->getRightSceneExt(1)) + show(w->getLeftSceneExt(1)) + show(w->getP1Scene())));
     }
     QCOMPARE(used.size(), 4);
     m_w->undoStack->undo();
@@ -462,14 +465,14 @@ void TestWallFusion::collinearJoin_data()
     QTest::addColumn<QPointF>("j1");
     QTest::addColumn<QPointF>("j2");
 
-    QTest::newRow("one after the other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 0) << QPointF(250, 0)
-                                         << QPointF(0, 0) << QPointF(250, 0);
-    QTest::newRow("before the first") << QPointF(100, 0) << QPointF(250, 0) << QPointF(0, 0) << QPointF(100, 0)
-                                      << QPointF(0, 0) << QPointF(250, 0);
-    QTest::newRow("towards each other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0) << QPointF(100, 0)
-                                        << QPointF(250, 0) << QPointF(0, 0);
-    QTest::newRow("away from each other") << QPointF(100, 0) << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0)
-                                          << QPointF(0, 0) << QPointF(250, 0);
+    QTest::newRow("one after the other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 0)
+                                         << QPointF(250, 0) << QPointF(0, 0) << QPointF(250, 0);
+    QTest::newRow("before the first") << QPointF(100, 0) << QPointF(250, 0) << QPointF(0, 0)
+                                      << QPointF(100, 0) << QPointF(0, 0) << QPointF(250, 0);
+    QTest::newRow("towards each other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0)
+                                        << QPointF(100, 0) << QPointF(250, 0) << QPointF(0, 0);
+    QTest::newRow("away from each other") << QPointF(100, 0) << QPointF(0, 0) << QPointF(100, 0)
+                                          << QPointF(250, 0) << QPointF(0, 0) << QPointF(250, 0);
 }
 
 void TestWallFusion::collinearJoin()
@@ -489,7 +492,8 @@ void TestWallFusion::collinearJoin()
 
     QCOMPARE(liveWalls().size(), 1);
     CTipoMurRec* j = wallOn(j1, j2);
-    QVERIFY2(j, qPrintable(show(liveWalls().first()->getP1Scene()) + show(liveWalls().first()->getP2Scene())));
+    QVERIFY2(j,
+             qPrintable(show(liveWalls().first()->getP1Scene()) + show(liveWalls().first()->getP2Scene())));
     // A plain band: both caps shown at the outer ends.
     const QLineF axis = j->getAxeScene();
     const QPointF n = QPointF(std::sin(axis.angle() * M_PI / 180), std::cos(axis.angle() * M_PI / 180)) * 15;
@@ -518,9 +522,11 @@ void TestWallFusion::differentThicknessCloseTheStep()
     QVERIFY(thick && thin);
     // The faces do not meet: a shown cap closes each step.
     QVERIFY(thin->getVis_Right());
-    QVERIFY(near(thin->getRightSceneExt(0), QPointF(100, -15)) && near(thin->getRightSceneExt(1), QPointF(100, -10)));
+    QVERIFY(near(thin->getRightSceneExt(0), QPointF(100, -15))
+            && near(thin->getRightSceneExt(1), QPointF(100, -10)));
     QVERIFY(thick->getVis_Left());
-    QVERIFY(near(thick->getLeftSceneExt(0), QPointF(100, 10)) && near(thick->getLeftSceneExt(1), QPointF(100, 15)));
+    QVERIFY(near(thick->getLeftSceneExt(0), QPointF(100, 10))
+            && near(thick->getLeftSceneExt(1), QPointF(100, 15)));
 }
 
 void TestWallFusion::overlappingWallsDoNotJoin()
@@ -641,7 +647,8 @@ void TestWallFusion::deletionKeepsSelectedNeighbours()
     CTipoMurRec* c = wallOn(QPointF(100, 100), QPointF(0, 100));
     QVERIFY(c);
     QVERIFY(c->getVis_Right());
-    QVERIFY(near(c->getRightSceneExt(0), QPointF(100, 85)) && near(c->getRightSceneExt(1), QPointF(100, 115)));
+    QVERIFY(near(c->getRightSceneExt(0), QPointF(100, 85))
+            && near(c->getRightSceneExt(1), QPointF(100, 115)));
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
 }
@@ -717,10 +724,14 @@ void TestWallFusion::collinearJoinKeepsTheOpenings_data()
     QTest::addColumn<QPointF>("b1");
     QTest::addColumn<QPointF>("b2");
 
-    QTest::newRow("one after the other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 0) << QPointF(250, 0);
-    QTest::newRow("before the first") << QPointF(100, 0) << QPointF(250, 0) << QPointF(0, 0) << QPointF(100, 0);
-    QTest::newRow("towards each other") << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0) << QPointF(100, 0);
-    QTest::newRow("away from each other") << QPointF(100, 0) << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0);
+    QTest::newRow("one after the other")
+        << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 0) << QPointF(250, 0);
+    QTest::newRow("before the first")
+        << QPointF(100, 0) << QPointF(250, 0) << QPointF(0, 0) << QPointF(100, 0);
+    QTest::newRow("towards each other")
+        << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0) << QPointF(100, 0);
+    QTest::newRow("away from each other")
+        << QPointF(100, 0) << QPointF(0, 0) << QPointF(100, 0) << QPointF(250, 0);
     QTest::newRow("upwards") << QPointF(0, 100) << QPointF(0, 0) << QPointF(0, 0) << QPointF(0, -300);
 }
 

@@ -105,7 +105,7 @@ void TestWallOpenings::orderedAndPlaced()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     CTipoAperturaRec* late = addOpening(wall, 250, 90);
     CTipoAperturaRec* early = addOpening(wall, 50, 80);
-    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ early, late }));
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({early, late}));
     wall->updateOpening();
     QCOMPARE(early->dist_extr_1(), 50.0);
     QCOMPARE(late->dist_extr_1(), 120.0);
@@ -126,7 +126,7 @@ void TestWallOpenings::firstEndMovedKeepsScenePlaces()
     wall->setAxeP2Scene(QPointF(-100, 0));
     wall->offsetOpening(wall->getAxeScene().length() - before);
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    QCOMPARE(distances(wall), QList<double>({ 150, 350 }));
+    QCOMPARE(distances(wall), QList<double>({150, 350}));
     QVERIFY(near(a->getAxeScene().p1(), QPointF(50, 0)));
     QVERIFY(near(b->getAxeScene().p2(), QPointF(340, 0)));
     QCOMPARE(a->dist_extr_1(), 150.0);
@@ -144,7 +144,7 @@ void TestWallOpenings::deletedOpeningOnlyShifts()
     CTipoAperturaRec* gone = addOpening(wall, 250, 90);
     wall->updateOpening();
     gone->setOnlyDeleted(true);
-    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ live }));
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({live}));
     const QPointF kept = gone->pos();
     gone->setDist_abs_extr_1(300);
     wall->updateOpening();
@@ -191,7 +191,7 @@ void TestWallOpenings::wallRotated()
     wall->ruota(QPointF(100, 100), angle, false, true);
     QVERIFY(wall->transform().isIdentity());
     const QLineF axis = wall->getAxeScene();
-    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ a, b }));
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({a, b}));
     // Each opening lies on the turned axis at its distance, along it.
     const QPointF u = (axis.p2() - axis.p1()) / axis.length();
     QVERIFY(near(a->getAxeScene().p1(), axis.p1() + 50 * u));
@@ -259,10 +259,10 @@ void TestWallOpenings::addAndDeleteUndoRelayTheWall()
     stack->push(new AddCommand(c, m_w->scene(), wall, false));
     QCOMPARE(b->dist_extr_1(), 40.0);
     stack->undo();
-    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ a, b }));
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({a, b}));
     QCOMPARE(b->dist_extr_1(), 120.0);
     stack->redo();
-    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ a, c, b }));
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({a, c, b}));
     QCOMPARE(b->dist_extr_1(), 40.0);
 }
 
@@ -274,14 +274,14 @@ void TestWallOpenings::addOpeningNewLaysOutEveryOpening_data()
     QTest::addColumn<QList<double>>("widths");
 
     // In order, out of order, touching; walls whose item origin is not P1.
-    QTest::newRow("in order") << QLineF(0, 0, 400, 0) << QPointF(0, 0) << QList<double>({ 50, 250 })
-                              << QList<double>({ 80, 90 });
-    QTest::newRow("out of order") << QLineF(40, 30, 540, 30) << QPointF(-20, 10) << QList<double>({ 300, 20, 150 })
-                                  << QList<double>({ 90, 60, 100 });
-    QTest::newRow("touching") << QLineF(0, 0, 300, 0) << QPointF(5, 5) << QList<double>({ 140, 50 })
-                              << QList<double>({ 60, 90 });
-    QTest::newRow("sloped") << QLineF(100, 100, 400, 500) << QPointF(100, 100) << QList<double>({ 200, 10 })
-                            << QList<double>({ 120, 80 });
+    QTest::newRow("in order") << QLineF(0, 0, 400, 0) << QPointF(0, 0) << QList<double>({50, 250})
+                              << QList<double>({80, 90});
+    QTest::newRow("out of order") << QLineF(40, 30, 540, 30) << QPointF(-20, 10)
+                                  << QList<double>({300, 20, 150}) << QList<double>({90, 60, 100});
+    QTest::newRow("touching") << QLineF(0, 0, 300, 0) << QPointF(5, 5) << QList<double>({140, 50})
+                              << QList<double>({60, 90});
+    QTest::newRow("sloped") << QLineF(100, 100, 400, 500) << QPointF(100, 100) << QList<double>({200, 10})
+                            << QList<double>({120, 80});
 }
 
 void TestWallOpenings::addOpeningNewLaysOutEveryOpening()
@@ -388,7 +388,7 @@ void TestWallOpenings::copiedWallCarriesItsOpenings()
     QVERIFY(near(got.first()->getAxeScene().p1(), QPointF(50, 0)));
     QVERIFY(got.first()->infisso() && got.first()->infisso() != frame);
     QCOMPARE(got.first()->infisso()->numeroAnte(), 4);
-    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({ a }));
+    QCOMPARE(wall->getListOpening(), QVector<CTipoAperturaRec*>({a}));
 
     // Cloned over a wall with openings, the wall holds the source's alone.
     CTipoMurRec* other = makeWall(QLineF(0, 100, 300, 100));

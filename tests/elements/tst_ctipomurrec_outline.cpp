@@ -36,7 +36,7 @@ bool sameLines(const Lines& a, const Lines& b)
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
-        if (!samePoints({ a.at(i).p1(), a.at(i).p2() }, { b.at(i).p1(), b.at(i).p2() }))
+        if (!samePoints({a.at(i).p1(), a.at(i).p2()}, {b.at(i).p1(), b.at(i).p2()}))
             return false;
     }
     return true;
@@ -61,9 +61,8 @@ QVector<QPointF> corners(QPolygonF piece)
         if (!out.contains(p))
             out << p;
     }
-    std::sort(out.begin(), out.end(), [](QPointF a, QPointF b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(out.begin(), out.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     return out;
 }
 
@@ -155,8 +154,8 @@ void TestWallOutline::withoutOpenings()
     QVector<CColorLineF> records;
     QVector<QPolygonF> voids;
     const QPainterPath area = wall->getListDrawPolygon(front, back, records, voids);
-    QVERIFY2(sameLines(front, { QLineF(0, 15, 1000, 15) }), qPrintable(show(front)));
-    QVERIFY2(sameLines(back, { QLineF(0, -15, 1000, -15) }), qPrintable(show(back)));
+    QVERIFY2(sameLines(front, {QLineF(0, 15, 1000, 15)}), qPrintable(show(front)));
+    QVERIFY2(sameLines(back, {QLineF(0, -15, 1000, -15)}), qPrintable(show(back)));
     QVERIFY(records.isEmpty());
     QVERIFY(voids.isEmpty());
     const QList<QPolygonF> pieces = area.toSubpathPolygons();
@@ -175,61 +174,52 @@ void TestWallOutline::oneOpening_data()
     QTest::addColumn<Lines>("endRecords");
     QTest::addColumn<Points>("voidPoints");
 
-    QTest::newRow("jambs") << 2 << false << false
-        << Lines{ { 0, 15, 92, 15 }, { 198, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{ { 100, -15, 100, -3 }, { 100, -3, 92, -3 }, { 92, 15, 92, -3 } }
-        << Lines{ { 190, -15, 190, -3 }, { 190, -3, 198, -3 }, { 198, 15, 198, -3 } }
-        << Points{ { 92, 15 }, { 92, -3 }, { 100, -3 }, { 100, -15 }, { 190, -15 }, { 190, -3 }, { 198, -3 },
-                   { 198, 15 } };
-    QTest::newRow("oblique jambs") << 3 << false << false
-        << Lines{ { 0, 15, 85, 15 }, { 205, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{ { 100, -15, 100, -3 }, { 100, -3, 92, -3 }, { 85, 15, 92, -3 } }
-        << Lines{ { 190, -15, 190, -3 }, { 190, -3, 198, -3 }, { 205, 15, 198, -3 } }
-        << Points{ { 85, 15 }, { 92, -3 }, { 100, -3 }, { 100, -15 }, { 190, -15 }, { 190, -3 }, { 198, -3 },
-                   { 205, 15 } };
-    QTest::newRow("jambs, faces swapped") << 2 << true << false
-        << Lines{ { 0, 15, 100, 15 }, { 190, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 92, -15 }, { 198, -15, 1000, -15 } }
-        << Lines{ { 92, -15, 92, 3 }, { 100, 3, 92, 3 }, { 100, 15, 100, 3 } }
-        << Lines{ { 198, -15, 198, 3 }, { 190, 3, 198, 3 }, { 190, 15, 190, 3 } }
-        << Points{ { 92, -15 }, { 92, 3 }, { 100, 3 }, { 100, 15 }, { 190, 15 }, { 190, 3 }, { 198, 3 },
-                   { 198, -15 } };
-    QTest::newRow("jambs, automatic sizes") << 2 << false << true
-        << Lines{ { 0, 15, 92, 15 }, { 198, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{ { 100, -15, 100, 0 }, { 100, 0, 92, 0 }, { 92, 15, 92, 0 } }
-        << Lines{ { 190, -15, 190, 0 }, { 190, 0, 198, 0 }, { 198, 15, 198, 0 } }
-        << Points{ { 92, 15 }, { 92, 0 }, { 100, 0 }, { 100, -15 }, { 190, -15 }, { 190, 0 }, { 198, 0 },
-                   { 198, 15 } };
-    QTest::newRow("straight cut") << 1 << false << false
-        << Lines{ { 0, 15, 100, 15 }, { 190, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{ { 100, -15, 100, 15 }, { 100, -15, 100, 15 }, { 100, 15, 100, -15 } }
-        << Lines{ { 190, -15, 190, 15 }, { 190, -15, 190, 15 }, { 190, 15, 190, -15 } }
-        << Points{ { 100, 15 }, { 100, 0 }, { 100, 0 }, { 100, -15 }, { 190, -15 }, { 190, 0 }, { 190, 0 },
-                   { 190, 15 } };
-    QTest::newRow("invisible cut") << 6 << false << false
-        << Lines{ { 0, 15, 100, 15 }, { 190, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{} << Lines{}
-        << Points{ { 100, 15 }, { 100, 0 }, { 100, 0 }, { 100, -15 }, { 190, -15 }, { 190, 0 }, { 190, 0 },
-                   { 190, 15 } };
-    QTest::newRow("niche") << 4 << false << false
-        << Lines{ { 0, 15, 100, 15 }, { 190, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{ { 100, -15, 145, -15 }, { 100, 15, 100, -3 }, { 100, -3, 145, -3 } }
-        << Lines{ { 190, -15, 145, -15 }, { 190, 15, 190, -3 }, { 190, -3, 145, -3 } }
-        << Points{ { 100, 15 }, { 100, -3 }, { 100, -3 }, { 100, -15 }, { 190, -15 }, { 190, -3 }, { 190, -3 },
-                   { 190, 15 } };
-    QTest::newRow("oblique niche") << 5 << false << false
-        << Lines{ { 0, 15, 85, 15 }, { 205, 15, 1000, 15 } }
-        << Lines{ { 0, -15, 100, -15 }, { 190, -15, 1000, -15 } }
-        << Lines{ { 100, -15, 145, -15 }, { 85, 15, 100, -3 }, { 100, -3, 145, -3 } }
-        << Lines{ { 190, -15, 145, -15 }, { 205, 15, 190, -3 }, { 190, -3, 145, -3 } }
-        << Points{ { 85, 15 }, { 100, -3 }, { 100, -3 }, { 100, -15 }, { 190, -15 }, { 190, -3 }, { 190, -3 },
-                   { 205, 15 } };
+    QTest::newRow("jambs") << 2 << false << false << Lines{{0, 15, 92, 15}, {198, 15, 1000, 15}}
+                           << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}}
+                           << Lines{{100, -15, 100, -3}, {100, -3, 92, -3}, {92, 15, 92, -3}}
+                           << Lines{{190, -15, 190, -3}, {190, -3, 198, -3}, {198, 15, 198, -3}}
+                           << Points{{92, 15},   {92, -3},  {100, -3}, {100, -15},
+                                     {190, -15}, {190, -3}, {198, -3}, {198, 15}};
+    QTest::newRow("oblique jambs") << 3 << false << false << Lines{{0, 15, 85, 15}, {205, 15, 1000, 15}}
+                                   << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}}
+                                   << Lines{{100, -15, 100, -3}, {100, -3, 92, -3}, {85, 15, 92, -3}}
+                                   << Lines{{190, -15, 190, -3}, {190, -3, 198, -3}, {205, 15, 198, -3}}
+                                   << Points{{85, 15},   {92, -3},  {100, -3}, {100, -15},
+                                             {190, -15}, {190, -3}, {198, -3}, {205, 15}};
+    QTest::newRow("jambs, faces swapped")
+        << 2 << true << false << Lines{{0, 15, 100, 15}, {190, 15, 1000, 15}}
+        << Lines{{0, -15, 92, -15}, {198, -15, 1000, -15}}
+        << Lines{{92, -15, 92, 3}, {100, 3, 92, 3}, {100, 15, 100, 3}}
+        << Lines{{198, -15, 198, 3}, {190, 3, 198, 3}, {190, 15, 190, 3}}
+        << Points{{92, -15}, {92, 3}, {100, 3}, {100, 15}, {190, 15}, {190, 3}, {198, 3}, {198, -15}};
+    QTest::newRow("jambs, automatic sizes")
+        << 2 << false << true << Lines{{0, 15, 92, 15}, {198, 15, 1000, 15}}
+        << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}}
+        << Lines{{100, -15, 100, 0}, {100, 0, 92, 0}, {92, 15, 92, 0}}
+        << Lines{{190, -15, 190, 0}, {190, 0, 198, 0}, {198, 15, 198, 0}}
+        << Points{{92, 15}, {92, 0}, {100, 0}, {100, -15}, {190, -15}, {190, 0}, {198, 0}, {198, 15}};
+    QTest::newRow("straight cut") << 1 << false << false << Lines{{0, 15, 100, 15}, {190, 15, 1000, 15}}
+                                  << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}}
+                                  << Lines{{100, -15, 100, 15}, {100, -15, 100, 15}, {100, 15, 100, -15}}
+                                  << Lines{{190, -15, 190, 15}, {190, -15, 190, 15}, {190, 15, 190, -15}}
+                                  << Points{{100, 15},  {100, 0}, {100, 0}, {100, -15},
+                                            {190, -15}, {190, 0}, {190, 0}, {190, 15}};
+    QTest::newRow("invisible cut") << 6 << false << false << Lines{{0, 15, 100, 15}, {190, 15, 1000, 15}}
+                                   << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}} << Lines{} << Lines{}
+                                   << Points{{100, 15},  {100, 0}, {100, 0}, {100, -15},
+                                             {190, -15}, {190, 0}, {190, 0}, {190, 15}};
+    QTest::newRow("niche") << 4 << false << false << Lines{{0, 15, 100, 15}, {190, 15, 1000, 15}}
+                           << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}}
+                           << Lines{{100, -15, 145, -15}, {100, 15, 100, -3}, {100, -3, 145, -3}}
+                           << Lines{{190, -15, 145, -15}, {190, 15, 190, -3}, {190, -3, 145, -3}}
+                           << Points{{100, 15},  {100, -3}, {100, -3}, {100, -15},
+                                     {190, -15}, {190, -3}, {190, -3}, {190, 15}};
+    QTest::newRow("oblique niche") << 5 << false << false << Lines{{0, 15, 85, 15}, {205, 15, 1000, 15}}
+                                   << Lines{{0, -15, 100, -15}, {190, -15, 1000, -15}}
+                                   << Lines{{100, -15, 145, -15}, {85, 15, 100, -3}, {100, -3, 145, -3}}
+                                   << Lines{{190, -15, 145, -15}, {205, 15, 190, -3}, {190, -3, 145, -3}}
+                                   << Points{{85, 15},   {100, -3}, {100, -3}, {100, -15},
+                                             {190, -15}, {190, -3}, {190, -3}, {205, 15}};
 }
 
 void TestWallOutline::oneOpening()
@@ -256,8 +246,8 @@ void TestWallOutline::oneOpening()
         const bool start = i < 3;
         const QLineF expected = start ? startRecords.at(i) : endRecords.at(i - 3);
         const CColorLineF& r = records.at(i);
-        QVERIFY2(sameLines({ QLineF(r.m_p1, r.m_p2) }, { expected }),
-                 qPrintable(QStringLiteral("record %1: %2").arg(i).arg(show({ QLineF(r.m_p1, r.m_p2) }))));
+        QVERIFY2(sameLines({QLineF(r.m_p1, r.m_p2)}, {expected}),
+                 qPrintable(QStringLiteral("record %1: %2").arg(i).arg(show({QLineF(r.m_p1, r.m_p2)}))));
         // Only the start side colours and shows; the plain cut's middle
         // record never shows.
         const bool shows = start && jambsOrStraight && !(kind == 1 && i == 1);
@@ -266,7 +256,6 @@ void TestWallOutline::oneOpening()
     }
 }
 
-
 void TestWallOutline::startPieceOfEachKind_data()
 {
     QTest::addColumn<int>("kind");
@@ -274,19 +263,17 @@ void TestWallOutline::startPieceOfEachKind_data()
     QTest::addColumn<Points>("startPiece");
     QTest::addColumn<Points>("endPiece");
     QTest::newRow("jambs") << 2 << false
-        << Points{ { 0, 15 }, { 92, 15 }, { 92, -3 }, { 100, -3 }, { 100, -15 }, { 0, -15 } }
-        << Points{ { 1000, 15 }, { 198, 15 }, { 198, -3 }, { 190, -3 }, { 190, -15 }, { 1000, -15 } };
-    QTest::newRow("niche") << 4 << false
-        << Points{ { 100, -15 }, { 145, -15 }, { 145, -3 }, { 100, -3 }, { 100, 15 }, { 0, 15 }, { 0, -15 } }
-        << Points{ { 190, -15 }, { 145, -15 }, { 145, -3 }, { 190, -3 }, { 190, 15 }, { 1000, 15 },
-                   { 1000, -15 } };
-    QTest::newRow("niche, faces swapped") << 4 << true
-        << Points{ { 100, 15 }, { 145, 15 }, { 145, 3 }, { 100, 3 }, { 100, -15 }, { 0, 15 }, { 0, -15 } }
-        << Points{ { 190, 15 }, { 145, 15 }, { 145, 3 }, { 190, 3 }, { 190, -15 }, { 1000, 15 },
-                   { 1000, -15 } };
-    QTest::newRow("straight cut") << 1 << false
-        << Points{ { 0, 15 }, { 100, 15 }, { 100, -15 }, { 0, -15 } }
-        << Points{ { 1000, 15 }, { 190, 15 }, { 190, -15 }, { 1000, -15 } };
+                           << Points{{0, 15}, {92, 15}, {92, -3}, {100, -3}, {100, -15}, {0, -15}}
+                           << Points{{1000, 15}, {198, 15}, {198, -3}, {190, -3}, {190, -15}, {1000, -15}};
+    QTest::newRow("niche") << 4 << false << Points{{100, -15}, {145, -15}, {145, -3}, {100, -3},
+                                                   {100, 15},  {0, 15},    {0, -15}}
+                           << Points{{190, -15}, {145, -15}, {145, -3},  {190, -3},
+                                     {190, 15},  {1000, 15}, {1000, -15}};
+    QTest::newRow("niche, faces swapped")
+        << 4 << true << Points{{100, 15}, {145, 15}, {145, 3}, {100, 3}, {100, -15}, {0, 15}, {0, -15}}
+        << Points{{190, 15}, {145, 15}, {145, 3}, {190, 3}, {190, -15}, {1000, 15}, {1000, -15}};
+    QTest::newRow("straight cut") << 1 << false << Points{{0, 15}, {100, 15}, {100, -15}, {0, -15}}
+                                  << Points{{1000, 15}, {190, 15}, {190, -15}, {1000, -15}};
 }
 
 void TestWallOutline::startPieceOfEachKind()
@@ -316,21 +303,23 @@ void TestWallOutline::twoOpeningsSplitTheGap()
     QVector<QPolygonF> voids;
     const QList<QPolygonF> pieces = wall->getListDrawPolygon(front, back, records, voids).toSubpathPolygons();
     QCOMPARE(pieces.size(), 4);
-    QCOMPARE(corners(pieces.at(1)), corners(Points{ { 190, 15 }, { 286, 15 }, { 290, -15 }, { 190, -15 } }));
+    QCOMPARE(corners(pieces.at(1)), corners(Points{{190, 15}, {286, 15}, {290, -15}, {190, -15}}));
     QCOMPARE(corners(pieces.at(2)),
-             corners(Points{ { 390, 15 }, { 390, 3 }, { 382, 3 }, { 382, -15 }, { 290, -15 }, { 286, 15 } }));
-    QVERIFY2(sameLines(front, { { 0, 15, 100, 15 }, { 190, 15, 286, 15 }, { 286, 15, 390, 15 }, { 470, 15, 1000, 15 } }),
-             qPrintable(show(front)));
-    QVERIFY2(sameLines(back, { { 0, -15, 100, -15 }, { 190, -15, 290, -15 }, { 290, -15, 382, -15 },
-                               { 478, -15, 1000, -15 } }),
-             qPrintable(show(back)));
+             corners(Points{{390, 15}, {390, 3}, {382, 3}, {382, -15}, {290, -15}, {286, 15}}));
+    QVERIFY2(
+        sameLines(front, {{0, 15, 100, 15}, {190, 15, 286, 15}, {286, 15, 390, 15}, {470, 15, 1000, 15}}),
+        qPrintable(show(front)));
+    QVERIFY2(
+        sameLines(back,
+                  {{0, -15, 100, -15}, {190, -15, 290, -15}, {290, -15, 382, -15}, {478, -15, 1000, -15}}),
+        qPrintable(show(back)));
     QCOMPARE(records.size(), 12);
     QCOMPARE(voids.size(), 2);
     for (const QPolygonF& v : voids)
         QCOMPARE(v.size(), 8);
     // The door's void: its swapped rebate lies at y = 3.
-    QVERIFY(samePoints(voids.at(1), { { 382, -15 }, { 382, 3 }, { 390, 3 }, { 390, 15 }, { 470, 15 }, { 470, 3 },
-                                      { 478, 3 }, { 478, -15 } }));
+    QVERIFY(samePoints(
+        voids.at(1), {{382, -15}, {382, 3}, {390, 3}, {390, 15}, {470, 15}, {470, 3}, {478, 3}, {478, -15}}));
 }
 
 void TestWallOutline::threeOpeningsGiveGroupsOfSix_data()
@@ -404,7 +393,7 @@ void TestWallOutline::capsOffTheFaceEnds()
     QVector<QPolygonF> voids;
     const QList<QPolygonF> pieces = wall->getListDrawPolygon(front, back, records, voids).toSubpathPolygons();
     QCOMPARE(corners(pieces.first()),
-             corners(Points{ { 100, -15 }, { 100, 15 }, { 0, 15 }, { -5, 16 }, { -5, -16 }, { 0, -15 } }));
+             corners(Points{{100, -15}, {100, 15}, {0, 15}, {-5, 16}, {-5, -16}, {0, -15}}));
 }
 
 QTEST_MAIN(TestWallOutline)

@@ -27,7 +27,7 @@ namespace {
 bool looksLike(QColor seen, QColor expected)
 {
     return std::abs(seen.red() - expected.red()) < 60 && std::abs(seen.green() - expected.green()) < 60
-        && std::abs(seen.blue() - expected.blue()) < 60;
+           && std::abs(seen.blue() - expected.blue()) < 60;
 }
 
 QString name(QColor c)
@@ -107,8 +107,8 @@ void TestWallPaint::initTestCase()
     m_fill = new CTipoFillBitmap(m_w);
     m_w->bitmapFill.append(m_fill);
     m_strata = new CTipoStratigrafia(m_w, m_w);
-    const double thickness[3] = { 2, 20, 8 };
-    const QColor colours[3] = { Qt::red, Qt::green, Qt::blue };
+    const double thickness[3] = {2, 20, 8};
+    const QColor colours[3] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < 3; ++i) {
         auto* s = new CtipoStrato(m_w, m_strata);
         s->spessoreStrato = thickness[i];
@@ -349,14 +349,19 @@ void TestWallPaint::pdfDevice()
     }
     const QImage page = renderPdfPage(file, 100);
     QVERIFY(!page.isNull());
-    const struct { QPointF place; QColor colour; } expected[] = {
-        { { 50, 0 }, Qt::blue },   { { 145, 0 }, Qt::white }, { { 50, 15 }, Qt::black },
-        { { 300, -15 }, Qt::black }, { { 145, 15 }, Qt::red }, { { 100, 5 }, Qt::black },
+    const struct
+    {
+        QPointF place;
+        QColor colour;
+    } expected[] = {
+        {{50, 0}, Qt::blue},     {{145, 0}, Qt::white}, {{50, 15}, Qt::black},
+        {{300, -15}, Qt::black}, {{145, 15}, Qt::red},  {{100, 5}, Qt::black},
     };
     for (const auto& e : expected) {
         const QColor seen = at(page, 2, e.place);
-        QVERIFY2(looksLike(seen, e.colour),
-                 qPrintable(QStringLiteral("(%1, %2): %3").arg(e.place.x()).arg(e.place.y()).arg(name(seen))));
+        QVERIFY2(
+            looksLike(seen, e.colour),
+            qPrintable(QStringLiteral("(%1, %2): %3").arg(e.place.x()).arg(e.place.y()).arg(name(seen))));
     }
 }
 
@@ -383,7 +388,8 @@ void TestWallPaint::selectionLook()
     bool band = false;
     for (const DrawnShape& s : ofKind(shapes, DrawnShape::Polygon)) {
         if (s.pen.color() == QColor(Qt::red) && s.pen.style() == Qt::DashLine
-            && s.brush.color() == m_w->m_selectionColor && s.polygon.boundingRect() == QRectF(0, -15, 400, 30))
+            && s.brush.color() == m_w->m_selectionColor
+            && s.polygon.boundingRect() == QRectF(0, -15, 400, 30))
             band = true;
     }
     QVERIFY(band);
@@ -393,7 +399,7 @@ void TestWallPaint::selectionLook()
             rings << s.rect;
     }
     if (circles)
-        QCOMPARE(rings, QList<QRectF>({ QRectF(-35, -35, 70, 70), QRectF(365, -35, 70, 70) }));
+        QCOMPARE(rings, QList<QRectF>({QRectF(-35, -35, 70, 70), QRectF(365, -35, 70, 70)}));
     else
         QVERIFY(rings.isEmpty());
 }
@@ -423,8 +429,9 @@ void TestWallPaint::printOnlyMarker()
     wall->setVisibileSoloInStampa(true);
     bool found = false;
     for (const DrawnShape& s : ofKind(record(wall), DrawnShape::Rect)) {
-        if (s.rect == wall->boundingRect() && s.pen.color() == QColor(Qt::gray) && s.pen.style() == Qt::DashLine
-            && s.pen.isCosmetic() && s.pen.widthF() == 2.0 && s.opacity == 1.0)
+        if (s.rect == wall->boundingRect() && s.pen.color() == QColor(Qt::gray)
+            && s.pen.style() == Qt::DashLine && s.pen.isCosmetic() && s.pen.widthF() == 2.0
+            && s.opacity == 1.0)
             found = true;
     }
     QVERIFY(found);

@@ -153,11 +153,11 @@ void TestWallPanel::twoWallsClearTheMeasures()
     select(b);
     CTipoMurRec::fillUserFields(m_w);
     QCOMPARE(ui->tiposelezione_muri->text(), m_w->stSelezione);
-    for (QLineEdit* edit : { ui->lineEdit_spessoreMuro, ui->lineEdit_quotaMuro_1, ui->lineEdit_quotaMuro_2,
-                             ui->lineEdit_altezzaMuro_1, ui->lineEdit_altezzaMuro_2, ui->lineEdit_distMaxAggancio_1,
-                             ui->lineEdit_distMaxAggancio_2, ui->lineEdit_distMaxIntersezione_1,
-                             ui->lineEdit_distMaxIntersezione_2, ui->lineEdit_lunghezzamuro,
-                             ui->lineEdit_angolomuro })
+    for (QLineEdit* edit :
+         {ui->lineEdit_spessoreMuro, ui->lineEdit_quotaMuro_1, ui->lineEdit_quotaMuro_2,
+          ui->lineEdit_altezzaMuro_1, ui->lineEdit_altezzaMuro_2, ui->lineEdit_distMaxAggancio_1,
+          ui->lineEdit_distMaxAggancio_2, ui->lineEdit_distMaxIntersezione_1,
+          ui->lineEdit_distMaxIntersezione_2, ui->lineEdit_lunghezzamuro, ui->lineEdit_angolomuro})
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     QVERIFY(!ui->lineEdit_lunghezzamuro->isEnabled());
     QVERIFY(!ui->lineEdit_angolomuro->isEnabled());
@@ -283,8 +283,8 @@ void TestWallPanel::assignmentCopiesEveryProperty()
     QCOMPARE(dst->angolo3D(), 33.0);
     QCOMPARE(dst->getStratigrafia(), src->getStratigrafia());
     // The openings stay each wall's own.
-    QCOMPARE(dst->getListOpening(), QVector<CTipoAperturaRec*>({ own }));
-    QCOMPARE(src->getListOpening(), QVector<CTipoAperturaRec*>({ theirs }));
+    QCOMPARE(dst->getListOpening(), QVector<CTipoAperturaRec*>({own}));
+    QCOMPARE(src->getListOpening(), QVector<CTipoAperturaRec*>({theirs}));
 }
 
 void TestWallPanel::assignmentTakesOffTheSelectionLift()

@@ -180,7 +180,7 @@ void TestCTipoObjRec::groupingKeepsPlaceAndNames()
         auto* a = new CTipoSegRec(QLineF(100, 100, 300, 100), floor, &w);
         auto* b = new CTipoSegRec(QLineF(300, 100, 300, 400), floor, &w);
         const QPointF end = b->mapToScene(b->line().p2());
-        CTipoObjRec* object = w.createObjFromList({ a, b }, floor, false);
+        CTipoObjRec* object = w.createObjFromList({a, b}, floor, false);
         QVERIFY(object);
         QCOMPARE(object->getNomeObj(), QStringLiteral("Obj_%1").arg(round));
         QCOMPARE(object->pos(), QPointF(200, 250));
@@ -190,7 +190,7 @@ void TestCTipoObjRec::groupingKeepsPlaceAndNames()
     // Nothing groupable: no object.
     auto* plain = new QGraphicsRectItem(0, 0, 10, 10, floor);
     const int objects = floor->totObj();
-    QCOMPARE(w.createObjFromList({ plain }, floor, false), static_cast<CTipoObjRec*>(nullptr));
+    QCOMPARE(w.createObjFromList({plain}, floor, false), static_cast<CTipoObjRec*>(nullptr));
     QCOMPARE(floor->totObj(), objects);
     QCOMPARE(plain->parentItem(), static_cast<QGraphicsItem*>(floor));
 }

@@ -208,9 +208,10 @@ void TestCTipoSegRec::transforms()
         seg->stretch(QLineF(5, -100, 5, 100), 0, 3);
 
     const QLineF got = seg->getLineaScene();
-    QVERIFY2(near(got.p1(), expected.p1(), 1e-4) && near(got.p2(), expected.p2(), 1e-4),
-             qPrintable(QStringLiteral("got (%1,%2)-(%3,%4)")
-                            .arg(got.x1()).arg(got.y1()).arg(got.x2()).arg(got.y2())));
+    QVERIFY2(
+        near(got.p1(), expected.p1(), 1e-4) && near(got.p2(), expected.p2(), 1e-4),
+        qPrintable(
+            QStringLiteral("got (%1,%2)-(%3,%4)").arg(got.x1()).arg(got.y1()).arg(got.x2()).arg(got.y2())));
 }
 
 void TestCTipoSegRec::parallelOrdersEnds()
@@ -260,20 +261,20 @@ void TestCTipoSegRec::findSnap_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QPointF>("snapped");
 
-    QTest::newRow("near P1") << QLineF(0, 0, 100, 0) << QPointF(1, 1) << true << true
-                             << int(kEstremo1) << QPointF(0, 0);
-    QTest::newRow("near P2") << QLineF(0, 0, 100, 0) << QPointF(99, -1) << true << true
-                             << int(kEstremo2) << QPointF(100, 0);
-    QTest::newRow("short segment gives P2") << QLineF(0, 0, 2, 0) << QPointF(1, 0) << true << true
-                                            << int(kEstremo2) << QPointF(2, 0);
-    QTest::newRow("midpoint") << QLineF(0, 0, 100, 0) << QPointF(51, 2) << true << true
-                              << int(kBaricentro) << QPointF(50, 0);
+    QTest::newRow("near P1") << QLineF(0, 0, 100, 0) << QPointF(1, 1) << true << true << int(kEstremo1)
+                             << QPointF(0, 0);
+    QTest::newRow("near P2") << QLineF(0, 0, 100, 0) << QPointF(99, -1) << true << true << int(kEstremo2)
+                             << QPointF(100, 0);
+    QTest::newRow("short segment gives P2")
+        << QLineF(0, 0, 2, 0) << QPointF(1, 0) << true << true << int(kEstremo2) << QPointF(2, 0);
+    QTest::newRow("midpoint") << QLineF(0, 0, 100, 0) << QPointF(51, 2) << true << true << int(kBaricentro)
+                              << QPointF(50, 0);
     QTest::newRow("axis") << QLineF(0, 0, 100, 0) << QPointF(30, 4) << true << true << int(kAsse)
                           << QPointF(30, 0);
-    QTest::newRow("outside pick band") << QLineF(0, 0, 100, 0) << QPointF(30, 20) << true << false
-                                       << int(kNulla) << QPointF(30, 20);
-    QTest::newRow("options off") << QLineF(0, 0, 100, 0) << QPointF(30, 1) << false << false
-                                 << int(kNulla) << QPointF(30, 1);
+    QTest::newRow("outside pick band")
+        << QLineF(0, 0, 100, 0) << QPointF(30, 20) << true << false << int(kNulla) << QPointF(30, 20);
+    QTest::newRow("options off") << QLineF(0, 0, 100, 0) << QPointF(30, 1) << false << false << int(kNulla)
+                                 << QPointF(30, 1);
 }
 
 void TestCTipoSegRec::findSnap()
@@ -432,7 +433,7 @@ void TestCTipoSegRec::splitIntoPortions()
         starts.append(piece->getP1Scene().x());
     }
     std::sort(starts.begin(), starts.end());
-    QCOMPARE(starts, QList<qreal>({ 0, 30, 60 }));
+    QCOMPARE(starts, QList<qreal>({0, 30, 60}));
     m_w->gPOF.numPorzioni = 2;
 }
 
@@ -594,9 +595,9 @@ void TestCTipoSegRec::recordSeries111HasNoOpacity()
         b.open(QIODevice::WriteOnly);
         QDataStream out(&b);
         out.setVersion(_DataStream_);
-        out << probe.line() << probe.pen() << probe.pos() << probe.transform() << 0.0 << 0.0
-            << QPointF() << qint32(0) << qint32(0) << qint32(1) << 0.0 << 0.0 << qint32(nessuno)
-            << qint32(nessuno) << 15.0 << 0.0;
+        out << probe.line() << probe.pen() << probe.pos() << probe.transform() << 0.0 << 0.0 << QPointF()
+            << qint32(0) << qint32(0) << qint32(1) << 0.0 << 0.0 << qint32(nessuno) << qint32(nessuno) << 15.0
+            << 0.0;
     }
     const QByteArray tail = full.mid(head.size() + int(sizeof(double)));
     m_w->setFileVersion(111);
@@ -646,8 +647,8 @@ void TestCTipoSegRec::recordResourcePositions()
     seg.setPenSpessore(3);
     seg.setTipoLineaIndex(2);
     m_w->salvaApriOggetto = true;
-    m_w->indiceTipiLinea = { 5 };
-    m_w->indiceSpessori = { 0 };
+    m_w->indiceTipiLinea = {5};
+    m_w->indiceSpessori = {0};
     const QByteArray bytes = writeRecord(seg);
 
     CTipoSegRec back(nullptr, m_w);
@@ -657,11 +658,11 @@ void TestCTipoSegRec::recordResourcePositions()
     QCOMPARE(back.tipoLineaIndex(), 4);
     QCOMPARE(back.spessore(), 1);
 
-    m_w->indiceTipiLinea = { 5, 2 };
-    m_w->indiceSpessori = { 3 };
+    m_w->indiceTipiLinea = {5, 2};
+    m_w->indiceSpessori = {3};
     const QByteArray mapped = writeRecord(seg);
-    m_w->indiceTipiLinea = { 7, 1 };
-    m_w->indiceSpessori = { 2 };
+    m_w->indiceTipiLinea = {7, 1};
+    m_w->indiceSpessori = {2};
     readRecord(mapped, back);
     QCOMPARE(back.tipoLineaIndex(), 1);
     QCOMPARE(back.spessore(), 2);

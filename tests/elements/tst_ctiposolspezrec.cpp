@@ -414,18 +414,19 @@ void TestCTipoSolSpezRec::areaPerimeter_data()
     QTest::newRow("open L") << QPolygonF({{0, 0}, {100, 0}, {100, 100}}) << QVector<int>()
                             << QVector<QPolygonF>() << false << QPointF() << 5000.0
                             << 200 + 100 * std::sqrt(2.0) << 200.0 << QPointF(200.0 / 3, 100.0 / 3);
-    QTest::newRow("rectangle with hole") << rect(0, 0, 100, 50) << QVector<int>()
-                                         << QVector<QPolygonF>{rect(0, 0, 20, 20)} << true << QPointF()
-                                         << 4600.0 << 380.0 << 380.0
-                                         << QPointF((250000.0 - 4000) / 4600, (125000.0 - 4000) / 4600);
-    QTest::newRow("two contours") << QPolygonF(rect(0, 0, 10, 10) + rect(100, 0, 10, 10)) << QVector<int>{4, 8}
-                                  << QVector<QPolygonF>() << true << QPointF() << 200.0 << 80.0 << 80.0
-                                  << QPointF(55, 5);
+    QTest::newRow("rectangle with hole")
+        << rect(0, 0, 100, 50) << QVector<int>() << QVector<QPolygonF>{rect(0, 0, 20, 20)} << true
+        << QPointF() << 4600.0 << 380.0 << 380.0
+        << QPointF((250000.0 - 4000) / 4600, (125000.0 - 4000) / 4600);
+    QTest::newRow("two contours") << QPolygonF(rect(0, 0, 10, 10) + rect(100, 0, 10, 10))
+                                  << QVector<int>{4, 8} << QVector<QPolygonF>() << true << QPointF() << 200.0
+                                  << 80.0 << 80.0 << QPointF(55, 5);
     QTest::newRow("two contours, two holes")
         << QPolygonF(rect(0, 0, 100, 100) + rect(200, 0, 100, 100)) << QVector<int>{4, 8}
         << QVector<QPolygonF>{rect(10, 10, 10, 10), rect(210, 10, 10, 10)} << true << QPointF() << 19800.0
-        << 880.0 << 880.0 << QPointF((10000.0 * 50 + 10000 * 250 - 100 * 15 - 100 * 215) / 19800,
-                                     (20000.0 * 50 - 200 * 15) / 19800);
+        << 880.0 << 880.0
+        << QPointF((10000.0 * 50 + 10000 * 250 - 100 * 15 - 100 * 215) / 19800,
+                   (20000.0 * 50 - 200 * 15) / 19800);
 }
 
 void TestCTipoSolSpezRec::areaPerimeter()
@@ -448,8 +449,10 @@ void TestCTipoSolSpezRec::areaPerimeter()
         makePolygon(h, polygon)->setIsHole(true);
     const QPointF c = polygon->baricentro();
     QVERIFY2(std::fabs(polygon->area() - area) < 1e-6, qPrintable(QString::number(polygon->area())));
-    QVERIFY2(std::fabs(polygon->perimetro() - perimeter) < 1e-6, qPrintable(QString::number(polygon->perimetro())));
-    QVERIFY2(std::fabs(polygon->lunghezza() - length) < 1e-6, qPrintable(QString::number(polygon->lunghezza())));
+    QVERIFY2(std::fabs(polygon->perimetro() - perimeter) < 1e-6,
+             qPrintable(QString::number(polygon->perimetro())));
+    QVERIFY2(std::fabs(polygon->lunghezza() - length) < 1e-6,
+             qPrintable(QString::number(polygon->lunghezza())));
     QVERIFY2(QLineF(c, centroid).length() < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(c.x()).arg(c.y())));
 }
 
@@ -691,7 +694,9 @@ void TestCTipoSolSpezRec::paintTypology()
     polygon->setTipo3D(tipoSolido(solid));
     m_w->visibiliPolDocfa = shown;
     const QImage img = render(polygon);
-    auto orange = [](QColor c) { return c.red() > 200 && c.green() > 110 && c.green() < 160 && c.blue() < 60; };
+    auto orange = [](QColor c) {
+        return c.red() > 200 && c.green() > 110 && c.green() < 160 && c.blue() < 60;
+    };
     const int n = countPixels(img, QRect(60, 60, 80, 80), orange);
     QVERIFY2(hatched ? n > 100 : n == 0, qPrintable(QString::number(n)));
 }

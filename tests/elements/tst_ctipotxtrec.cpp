@@ -29,7 +29,11 @@ namespace {
 class Owner : public QGraphicsRectItem, public CTipiElementi
 {
 public:
-    explicit Owner(int code, QGraphicsItem* parent = nullptr) : QGraphicsRectItem(parent), m_code(code) {}
+    explicit Owner(int code, QGraphicsItem* parent = nullptr)
+        : QGraphicsRectItem(parent)
+        , m_code(code)
+    {
+    }
     int type() const override { return QGraphicsItem::UserType + m_code; }
     int m_code;
 };
@@ -38,7 +42,12 @@ public:
 class PaintedWidget : public QWidget
 {
 public:
-    PaintedWidget(CTipoTxtRec* text, qreal scale) : m_text(text), m_scale(scale) { resize(50, 50); }
+    PaintedWidget(CTipoTxtRec* text, qreal scale)
+        : m_text(text)
+        , m_scale(scale)
+    {
+        resize(50, 50);
+    }
     bool painted = false;
 
 protected:
@@ -300,7 +309,8 @@ void TestCTipoTxtRec::alignment_data()
 void TestCTipoTxtRec::alignment()
 {
     QFETCH(bool, dimFix);
-    const QByteArray bytes = oldRecord(serieDocumento, 1, 1, dimFix, QRectF(0, 0, 100, 50), Qt::AlignRight, {});
+    const QByteArray bytes =
+        oldRecord(serieDocumento, 1, 1, dimFix, QRectF(0, 0, 100, 50), Qt::AlignRight, {});
     CTipoTxtRec text(m_floor, m_window);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -339,7 +349,7 @@ void TestCTipoTxtRec::documentMargin()
     }
     {
         CTipoTxtRec text(m_floor, m_window);
-        QDataStream in(oldRecord(serieDocumento, 1, 1, false, QRectF(), 0, { 3.5 }));
+        QDataStream in(oldRecord(serieDocumento, 1, 1, false, QRectF(), 0, {3.5}));
         in.setVersion(_DataStream_);
         text.deserialize(in);
         QCOMPARE(text.document()->documentMargin(), 3.5);
@@ -501,7 +511,8 @@ void TestCTipoTxtRec::placementUnderPlacedFloor_data()
     QTest::addColumn<QPointF>("floorPos");
     QTest::addColumn<qreal>("floorRotation");
     QTest::addColumn<QString>("op");
-    const struct {
+    const struct
+    {
         const char* name;
         QPointF pos;
         qreal rotation;
@@ -603,7 +614,7 @@ void TestCTipoTxtRec::grips()
             handles << h;
     }
     QCOMPARE(handles.size(), 4);
-    const QPointF corners[4] = { { 0, 0 }, { 120, 0 }, { 120, 40 }, { 0, 40 } };
+    const QPointF corners[4] = {{0, 0}, {120, 0}, {120, 40}, {0, 40}};
     for (RectHandle* h : handles) {
         QCOMPARE(h->pos(), corners[h->index()]);
         QCOMPARE(bool(h->flags() & QGraphicsItem::ItemIsMovable), h->index() == 2);
@@ -611,7 +622,7 @@ void TestCTipoTxtRec::grips()
     }
     text->setRectDraw(QRectF(0, 0, 60, 30));
     text->updateHandles();
-    const QPointF moved[4] = { { 0, 0 }, { 60, 0 }, { 60, 30 }, { 0, 30 } };
+    const QPointF moved[4] = {{0, 0}, {60, 0}, {60, 30}, {0, 30}};
     for (RectHandle* h : handles)
         QCOMPARE(h->pos(), moved[h->index()]);
 }
@@ -754,7 +765,8 @@ void TestCTipoTxtRec::panel()
     text->setSelected(true);
     text->setCodice(QStringLiteral("T-9"));
     text->setClasseIFC(QStringLiteral("IfcAnnotation"));
-    m_window->listaCategorie = {QStringLiteral("assente"), QStringLiteral("intonaci"), QStringLiteral("pavimenti")};
+    m_window->listaCategorie = {QStringLiteral("assente"), QStringLiteral("intonaci"),
+                                QStringLiteral("pavimenti")};
     m_window->listaInsieme = {QStringLiteral("assente"), QStringLiteral("lotto 1")};
     m_window->aggiornaMenuCategoria();
     m_window->aggiornaMenuInsieme();
@@ -813,8 +825,8 @@ void TestCTipoTxtRec::readTextBuiltOnFirstUse_data()
     QTest::addColumn<bool>("dimFix");
     QTest::addColumn<qreal>("points");
     QTest::newRow("one line") << QStringLiteral("Testo 12345") << false << 9.0;
-    QTest::newRow("two paragraphs, large") << QStringLiteral("<p>uno</p><p>secondo &amp; pi&ugrave;</p>") << false
-                                           << 30.0;
+    QTest::newRow("two paragraphs, large")
+        << QStringLiteral("<p>uno</p><p>secondo &amp; pi&ugrave;</p>") << false << 30.0;
     QTest::newRow("bigger span") << QStringLiteral("<p>a <span style=\" font-size:40pt;\">grande</span></p>")
                                  << false << 9.0;
     QTest::newRow("in a frame") << QStringLiteral("<p>nel riquadro</p>") << true << 12.0;

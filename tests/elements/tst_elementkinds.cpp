@@ -33,7 +33,8 @@ using K = ElementKinds;
 
 // One built class: how to make one and whether the cast to its own class
 // finds it (and the cast to another class does not).
-struct Built {
+struct Built
+{
     const char* className;
     std::function<QGraphicsItem*()> make;
     std::function<bool(QGraphicsItem*)> castsToOwn;
@@ -49,20 +50,45 @@ const QVector<Built>& builtClasses()
 {
     static const QVector<Built> list = {
         {"CTipoLucRec", [] { return new CTipoLucRec; }, castsTo<CTipoLucRec>},
-        {"CTipoObjRec", [] { return new CTipoObjRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoObjRec>},
-        {"CTipoSegRec", [] { return new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoSegRec>},
+        {"CTipoObjRec",
+         [] {
+             return new CTipoObjRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoObjRec>},
+        {"CTipoSegRec",
+         [] {
+             return new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoSegRec>},
         {"LabelGraphics", [] { return new LabelGraphics(nullptr); }, castsTo<LabelGraphics>},
         {"RectHandle", [] { return new RectHandle(nullptr); }, castsTo<RectHandle>},
-        {"CTipoSolSpezRec", [] { return new CTipoSolSpezRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoSolSpezRec>},
-        {"CTipoTxtRec", [] { return new CTipoTxtRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoTxtRec>},
+        {"CTipoSolSpezRec",
+         [] {
+             return new CTipoSolSpezRec(static_cast<QGraphicsItem*>(nullptr),
+                                        static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoSolSpezRec>},
+        {"CTipoTxtRec",
+         [] {
+             return new CTipoTxtRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoTxtRec>},
         {"MyMarkerGraphicItem", [] { return new MyMarkerGraphicItem; }, castsTo<MyMarkerGraphicItem>},
         {"cameraItem", [] { return new cameraItem(QLineF(0, 0, 10, 0), nullptr); }, castsTo<cameraItem>},
         {"PictureGraphicsItem", [] { return new PictureGraphicsItem; }, castsTo<PictureGraphicsItem>},
         {"cameraHandle", [] { return new cameraHandle(0, QPointF(), nullptr); }, castsTo<cameraHandle>},
-        {"NearFarGraphicEement", [] { return new NearFarGraphicEement(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); },
+        {"NearFarGraphicEement",
+         [] {
+             return new NearFarGraphicEement(static_cast<QGraphicsItem*>(nullptr),
+                                             static_cast<MainWindow*>(nullptr));
+         },
          castsTo<NearFarGraphicEement>},
         {"CTipoLuceRec", [] { return new CTipoLuceRec(kPointLight, nullptr); }, castsTo<CTipoLuceRec>},
-        {"CTipoMurRec", [] { return new CTipoMurRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr)); }, castsTo<CTipoMurRec>},
+        {"CTipoMurRec",
+         [] {
+             return new CTipoMurRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoMurRec>},
         {"MyPuntoGraphicItem", [] { return new MyPuntoGraphicItem; }, castsTo<MyPuntoGraphicItem>},
         {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
     };

@@ -158,7 +158,8 @@ void TestFloorPaintEffect::build()
     const QColor colours[] = {Qt::red, Qt::blue, Qt::darkMagenta, Qt::black};
     for (int i = 0; i < 12; ++i) {
         const qreal x = 10 + i * 9;
-        m_segments << segment(*m_w, i % 3 ? first : second, QLineF(x, 0, 130 - x, 90), colours[i % 4], i % 2 ? 1 : 6);
+        m_segments << segment(*m_w, i % 3 ? first : second, QLineF(x, 0, 130 - x, 90), colours[i % 4],
+                              i % 2 ? 1 : 6);
     }
     // Heights out of the order of making, and a half-transparent one.
     m_segments.at(2)->setZValue(5);
@@ -185,7 +186,8 @@ void TestFloorPaintEffect::build()
     auto* opening = new CTipoAperturaRec(40, 20, m_w->defaultOpening(), m_w, wall);
     opening->setDist_abs_extr_1(40);
     wall->updateOpening();
-    auto* polygon = new CTipoSolSpezRec(QPolygonF({QPointF(70, 5), QPointF(125, 10), QPointF(110, 60)}), second);
+    auto* polygon =
+        new CTipoSolSpezRec(QPolygonF({QPointF(70, 5), QPointF(125, 10), QPointF(110, 60)}), second);
     polygon->setZValue(2);
     second->setOpacity(0.4);
 }
@@ -338,7 +340,9 @@ void TestFloorPaintEffect::repaintsWhatChanged()
     case 2: a->setVisible(false); break;
     case 3: scene.removeItem(a); break;
     case 4: delete a; break;
-    case 5: (new CTipoSegRec(QLineF(10, 280, 120, 250), floor, nullptr))->setPen(QPen(Qt::darkGreen, 5)); break;
+    case 5:
+        (new CTipoSegRec(QLineF(10, 280, 120, 250), floor, nullptr))->setPen(QPen(Qt::darkGreen, 5));
+        break;
     case 6:
         a->setP1P2NoUNDO(QPointF(190, 180), QPointF(270, 170));
         settle();
@@ -358,7 +362,8 @@ void TestFloorPaintEffect::repaintsWhatChanged()
     const QImage after = painted(viewport);
     QVERIFY2(differingPixels(after, before) > 0, "the change shows nowhere");
     if (partial)
-        QVERIFY2(!(QRegion(viewport->rect()) - repainted).isEmpty(), "the whole view was repainted: nothing is proven");
+        QVERIFY2(!(QRegion(viewport->rect()) - repainted).isEmpty(),
+                 "the whole view was repainted: nothing is proven");
     QCOMPARE(differingPixels(after, before, repainted), 0);
     if (change == 3)
         delete a;

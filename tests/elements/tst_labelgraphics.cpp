@@ -21,7 +21,11 @@ namespace {
 class Owner : public QGraphicsRectItem, public CTipiElementi
 {
 public:
-    explicit Owner(int code, QGraphicsItem* parent = nullptr) : QGraphicsRectItem(parent), m_code(code) {}
+    explicit Owner(int code, QGraphicsItem* parent = nullptr)
+        : QGraphicsRectItem(parent)
+        , m_code(code)
+    {
+    }
     int type() const override { return QGraphicsItem::UserType + m_code; }
     int m_code;
 };

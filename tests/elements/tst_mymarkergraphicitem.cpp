@@ -19,7 +19,10 @@ namespace {
 class SegmentLine : public QGraphicsLineItem
 {
 public:
-    explicit SegmentLine(QLineF line, QGraphicsItem* parent = nullptr) : QGraphicsLineItem(line, parent) {}
+    explicit SegmentLine(QLineF line, QGraphicsItem* parent = nullptr)
+        : QGraphicsLineItem(line, parent)
+    {
+    }
     int type() const override { return QGraphicsItem::UserType + TYPE_SEGMENTI; }
 };
 
@@ -145,7 +148,7 @@ void TestMyMarkerGraphicItem::shapesPaintWithTheirSize()
 {
     QFETCH(int, kind);
     QFETCH(QSizeF, extent);
-    for (qreal size : { 20.0, 40.0 }) {
+    for (qreal size : {20.0, 40.0}) {
         MyMarkerGraphicItem marker(0, MarkerType(kind), QPointF(), nullptr);
         marker.setRect(QRectF(-size / 2, -size / 2, size, size));
         const QRect box = paintedBox(&marker);
@@ -173,11 +176,12 @@ void TestMyMarkerGraphicItem::arrowsTurnWithTheSegment_data()
     const QLineF down(0, 0, 0, 100);
     QTest::newRow("first end, open") << right << 0 << int(freccie) << QRect(QPoint(0, -10), QPoint(21, 10));
     QTest::newRow("last end, open") << right << 1 << int(freccie) << QRect(QPoint(-21, -10), QPoint(0, 10));
-    QTest::newRow("first end, filled") << right << 0 << int(frecciepiene) << QRect(QPoint(0, -10), QPoint(21, 10));
-    QTest::newRow("first end of a line going down") << down << 0 << int(freccie)
-                                                   << QRect(QPoint(-10, 0), QPoint(10, 21));
-    QTest::newRow("last end of a line going down") << down << 1 << int(frecciepiene)
-                                                  << QRect(QPoint(-10, -21), QPoint(10, 0));
+    QTest::newRow("first end, filled")
+        << right << 0 << int(frecciepiene) << QRect(QPoint(0, -10), QPoint(21, 10));
+    QTest::newRow("first end of a line going down")
+        << down << 0 << int(freccie) << QRect(QPoint(-10, 0), QPoint(10, 21));
+    QTest::newRow("last end of a line going down")
+        << down << 1 << int(frecciepiene) << QRect(QPoint(-10, -21), QPoint(10, 0));
 }
 
 void TestMyMarkerGraphicItem::arrowsTurnWithTheSegment()
@@ -191,7 +195,10 @@ void TestMyMarkerGraphicItem::arrowsTurnWithTheSegment()
     const QRect box = paintedBox(marker);
     QVERIFY(!box.isNull());
     QVERIFY2(region.contains(box), qPrintable(QStringLiteral("painted %1,%2 %3x%4")
-                                                  .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+                                                  .arg(box.x())
+                                                  .arg(box.y())
+                                                  .arg(box.width())
+                                                  .arg(box.height())));
     // The arrowhead is as long as the terminator size.
     const int length = line.dx() != 0 ? box.width() : box.height();
     QVERIFY(qAbs(length - 21) <= 2);

@@ -22,7 +22,11 @@ namespace {
 class Owner : public QGraphicsRectItem, public CTipiElementi
 {
 public:
-    explicit Owner(int code, QGraphicsItem* parent = nullptr) : QGraphicsRectItem(parent), m_code(code) {}
+    explicit Owner(int code, QGraphicsItem* parent = nullptr)
+        : QGraphicsRectItem(parent)
+        , m_code(code)
+    {
+    }
     int type() const override { return QGraphicsItem::UserType + m_code; }
     int m_code;
 };
@@ -45,7 +49,7 @@ QPair<int, int> painted(MyPuntoGraphicItem* point)
                 (x < 58 ? left : right)++;
         }
     }
-    return { left, right };
+    return {left, right};
 }
 
 QByteArray record(MyPuntoGraphicItem& point)
@@ -355,7 +359,7 @@ void TestMyPuntoGraphicItem::oneExtraBoolean()
         out << QRectF(-5, -5, 10, 10);
         out << qint16(-1) << qint16(-1) << qint32(0) << QString() << QString() << false;
         out << QVector<qreal>() << QVector<int>() << QVector<bool>() << QVector<QString>();
-        out << QVector<qreal>() << QVector<int>() << QVector<bool>{ true } << QVector<QString>();
+        out << QVector<qreal>() << QVector<int>() << QVector<bool>{true} << QVector<QString>();
     }
     point.setMostraAltezza(true);
     QDataStream in(bytes);
@@ -380,8 +384,8 @@ void TestMyPuntoGraphicItem::selection()
     QFETCH(QString, where);
     QFETCH(bool, selected);
     m_window->selezionaTutto = true;
-    QGraphicsItem* parent = where == "object" ? static_cast<QGraphicsItem*>(new Owner(TYPE_OGGETTI, m_floor))
-                                              : m_floor;
+    QGraphicsItem* parent =
+        where == "object" ? static_cast<QGraphicsItem*>(new Owner(TYPE_OGGETTI, m_floor)) : m_floor;
     if (where == "zoom")
         m_window->scene()->sceneMode = kZoomWindow;
     auto* point = new MyPuntoGraphicItem(0, croce, QPointF(), parent);
@@ -419,7 +423,7 @@ void TestMyPuntoGraphicItem::thickness()
     MyPuntoGraphicItem point;
     point.setMyDocument(m_window);
     QPen dashed(Qt::black, 2, Qt::CustomDashLine);
-    dashed.setDashPattern({ 4, 2 });
+    dashed.setDashPattern({4, 2});
     point.setPen(dashed);
     point.setPenSpessore(index);
     m_window->m_listSpessorePenne = saved;
@@ -537,7 +541,8 @@ void TestMyPuntoGraphicItem::stretchUnderPlacedFloor()
     QCOMPARE(e->pos(), QPointF(15, 27));
     e->stretch(QLineF(60, -500, 60, 500), 3, 5);
     const QPointF got = e->scenePos();
-    QVERIFY2((got - expected).manhattanLength() < 1e-9, qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
+    QVERIFY2((got - expected).manhattanLength() < 1e-9,
+             qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
     QCOMPARE(e->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 

@@ -474,7 +474,7 @@ void TestRectHandle::cameraGripAlwaysPaints()
     m_w->numeroHandleSelezionati = m_w->maxHandleSelezionati;
     QGraphicsView* view = m_w->view();
     seg->setPen(QPen(Qt::NoPen));
-    for (qreal zoom : { 0.5, 4.0 }) {
+    for (qreal zoom : {0.5, 4.0}) {
         view->setTransform(QTransform::fromScale(zoom, zoom));
         view->centerOn(0, 0);
         const QRect box = inkBox(view, ring);

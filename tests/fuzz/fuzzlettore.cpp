@@ -52,11 +52,12 @@ void silenzio(QtMsgType type, const QMessageLogContext&, const QString& message)
     }
 }
 
-struct Ambiente {
+struct Ambiente
+{
     TestEnvironment environment;
     int argc = 1;
     char name[8] = "fuzz";
-    char* argv[2] = { name, nullptr };
+    char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> app;
     std::unique_ptr<QTemporaryDir> dir;
 
@@ -117,7 +118,8 @@ QByteArray impronta(MainWindow* w)
     return bytes;
 }
 
-struct Finestra {
+struct Finestra
+{
     std::unique_ptr<MainWindow> window;
     QByteArray prima;
 };

@@ -49,7 +49,8 @@ void accorciaTabelle(MainWindow* w)
     accorcia(w->hatchFill, 2);
 }
 
-struct Disegno {
+struct Disegno
+{
     CTipoLucRec* floor = nullptr;
     CTipoObjRec* object = nullptr;
     QList<CTipiElementi*> copied;
@@ -77,7 +78,7 @@ Disegno disegna(MainWindow* w)
     new CTipoLuceRec(w->defaultLight(), w->overlayLayer);
     auto* c = new CTipoSegRec(QLineF(0, 100, 80, 100), d.floor, w);
     auto* e = new CTipoSegRec(QLineF(80, 100, 80, 160), d.floor, w);
-    d.object = w->createObjFromList({ c, e }, d.floor, true);
+    d.object = w->createObjFromList({c, e}, d.floor, true);
     // The default opening as after copying a framed door's properties: the
     // defaults block then holds an opening, its frame and the frame's object.
     CTipoAperturaRec* opening = w->defaultOpening();
@@ -88,7 +89,7 @@ Disegno disegna(MainWindow* w)
     new CTipoSegRec(QLineF(0, 0, 90, 0), leaf, w);
     frame->setIdOggetto(leaf);
     opening->setInfisso(frame);
-    d.copied = { a, text };
+    d.copied = {a, text};
     if (d.object)
         d.copied.append(d.object);
     return d;
@@ -112,7 +113,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub : { "documento", "piano", "oggetto", "appunti" })
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -130,7 +131,7 @@ int main(int argc, char** argv)
         return 1;
     const QImage preview(4, 4, QImage::Format_RGB32);
     bool ok = CSerialize::saveGraphics(path("documento/disegno.vltc"), &w)
-        && CSerialize::saveLayer(path("piano/piano.vltl"), w.mainHdl.indexOf(d.floor), &w);
+              && CSerialize::saveLayer(path("piano/piano.vltl"), w.mainHdl.indexOf(d.floor), &w);
     QImage small = preview;
     small.fill(Qt::white);
     ok = ok && CSerialize::saveLibraryObject(path("oggetto/oggetto.vlto"), d.object, &w, &small);

@@ -33,7 +33,6 @@
 
 namespace {
 
-
 QByteArray recordOf(QGraphicsItem* item)
 {
     QByteArray bytes;
@@ -150,8 +149,8 @@ void TestCSerialize::fillDocument(MainWindow* w)
     dashed->setNome(QStringLiteral("prova"));
     *dashed->dashPattern() << 0.5 << 0.25 << 0.001 << 0.25;
     w->m_listTipoLinea.append(dashed);
-    w->coloriPreferiti = { QColor(10, 20, 30), QColor(200, 100, 50, 128) };
-    w->nomiColoriPreferiti = { QStringLiteral("blu notte"), QStringLiteral("arancio") };
+    w->coloriPreferiti = {QColor(10, 20, 30), QColor(200, 100, 50, 128)};
+    w->nomiColoriPreferiti = {QStringLiteral("blu notte"), QStringLiteral("arancio")};
 
     auto* metal = new CTipoMateriale(w);
     metal->nomeMateriale = QStringLiteral("Ottone");
@@ -304,8 +303,10 @@ void TestCSerialize::roundTrip()
     QCOMPARE(target.m_listSpessorePenne.size(), source.m_listSpessorePenne.size());
     for (int i = 0; i < source.m_listSpessorePenne.size(); ++i) {
         QCOMPARE(target.m_listSpessorePenne.at(i)->nome(), source.m_listSpessorePenne.at(i)->nome());
-        QCOMPARE(target.m_listSpessorePenne.at(i)->spessorePixel(), source.m_listSpessorePenne.at(i)->spessorePixel());
-        QCOMPARE(target.m_listSpessorePenne.at(i)->HPGL2Spess(), source.m_listSpessorePenne.at(i)->HPGL2Spess());
+        QCOMPARE(target.m_listSpessorePenne.at(i)->spessorePixel(),
+                 source.m_listSpessorePenne.at(i)->spessorePixel());
+        QCOMPARE(target.m_listSpessorePenne.at(i)->HPGL2Spess(),
+                 source.m_listSpessorePenne.at(i)->HPGL2Spess());
     }
 
     // Option records.
@@ -344,15 +345,24 @@ void TestCSerialize::refusedOrDamaged_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("wrong magic") << "magic" << "Non è un file di Velto.Cad!" << true;
-    QTest::newRow("series 124") << "series124" << "versione successiva" << true;
-    QTest::newRow("random bytes") << "random" << "Non è un file di Velto.Cad!" << true;
-    QTest::newRow("empty file") << "empty" << "Non è un file di Velto.Cad!" << true;
-    QTest::newRow("truncated in the tables") << "cut:0.02" << "danneggiato" << false;
-    QTest::newRow("truncated in the fills") << "cut:0.6" << "danneggiato" << false;
-    QTest::newRow("truncated inside a floor") << "floor" << "danneggiato" << false;
-    QTest::newRow("truncated at the end") << "cut:-4" << "danneggiato" << false;
-    QTest::newRow("impossible floor count") << "floorcount" << "danneggiato" << false;
+    QTest::newRow("wrong magic") << "magic"
+                                 << "Non è un file di Velto.Cad!" << true;
+    QTest::newRow("series 124") << "series124"
+                                << "versione successiva" << true;
+    QTest::newRow("random bytes") << "random"
+                                  << "Non è un file di Velto.Cad!" << true;
+    QTest::newRow("empty file") << "empty"
+                                << "Non è un file di Velto.Cad!" << true;
+    QTest::newRow("truncated in the tables") << "cut:0.02"
+                                             << "danneggiato" << false;
+    QTest::newRow("truncated in the fills") << "cut:0.6"
+                                            << "danneggiato" << false;
+    QTest::newRow("truncated inside a floor") << "floor"
+                                              << "danneggiato" << false;
+    QTest::newRow("truncated at the end") << "cut:-4"
+                                          << "danneggiato" << false;
+    QTest::newRow("impossible floor count") << "floorcount"
+                                            << "danneggiato" << false;
 }
 
 void TestCSerialize::refusedOrDamaged()
@@ -487,7 +497,8 @@ void TestCSerialize::missingFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("why");
     QTest::newRow("no such file") << QStringLiteral("nowhere.vltc") << QStringLiteral("il file non esiste");
-    QTest::newRow("a folder") << QStringLiteral("cartella.vltc") << QStringLiteral("è una cartella, non un file");
+    QTest::newRow("a folder") << QStringLiteral("cartella.vltc")
+                              << QStringLiteral("è una cartella, non un file");
 }
 
 // The user is told, in Italian, which file and why.
@@ -594,7 +605,8 @@ void TestCSerialize::readDrawingHasIndexAndNoGrips()
     }
     QCOMPARE(segments, 30);
     QCOMPARE(grips, 0);
-    const QList<QGraphicsItem*> found = target.scene()->items(QRectF(100, -1, 25, 2), Qt::IntersectsItemBoundingRect);
+    const QList<QGraphicsItem*> found =
+        target.scene()->items(QRectF(100, -1, 25, 2), Qt::IntersectsItemBoundingRect);
     int inRect = 0;
     for (QGraphicsItem* item : found)
         inRect += item->type() == QGraphicsItem::UserType + TYPE_SEGMENTI;
@@ -704,7 +716,8 @@ void TestCSerialize::previewShowsTheView()
     dimmed->setPen(pen);
     other->setOpacity(0.3);
     other->setVisible(true);
-    const QString file = path(floorFile ? QStringLiteral("anteprima.vltl") : QStringLiteral("anteprima.vltc"));
+    const QString file =
+        path(floorFile ? QStringLiteral("anteprima.vltl") : QStringLiteral("anteprima.vltc"));
     if (floorFile)
         QVERIFY(CSerialize::saveLayer(file, 0, &source));
     else
@@ -796,7 +809,7 @@ void TestCSerialize::thinThicknessReadsAsZero()
     MainWindow source;
     qDeleteAll(source.m_listSpessorePenne);
     source.m_listSpessorePenne.clear();
-    for (qreal real : { 0.04, 0.05 }) {
+    for (qreal real : {0.04, 0.05}) {
         auto* t = new CSpessoreLinee(&source);
         t->setHPGL2Spess(real);
         source.m_listSpessorePenne.append(t);

@@ -65,7 +65,8 @@ CTipoMateriale* material(MainWindow* w, const QString& name, QColor colour)
 }
 
 // A piece file written field by field, so that each table can be chosen.
-struct PieceFields {
+struct PieceFields
+{
     quint32 magic = 0xA0B0C0D1;
     qint32 series = serieDocumento;
     QVector<CTipoMateriale*> materials;
@@ -183,7 +184,7 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     int lineType = 2;
     int thickness = 3;
     if (newStyles) {
-        lineType = addLineType(&a, QStringLiteral("TrattoFF"), { 1.5, 0.5 });
+        lineType = addLineType(&a, QStringLiteral("TrattoFF"), {1.5, 0.5});
         thickness = addThickness(&a, QStringLiteral("PennaFF"), 9, 0.9);
     }
     const QString lineName = a.m_listTipoLinea.at(lineType)->nome();
@@ -201,7 +202,7 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     for (int i = 0; i < shiftInTarget; ++i) {
         auto* extra = new CTipoLinea(&b);
         extra->setNome(QStringLiteral("Davanti%1").arg(i));
-        *extra->dashPattern() = { 3.0 + i, 1.0 };
+        *extra->dashPattern() = {3.0 + i, 1.0};
         b.m_listTipoLinea.prepend(extra);
         auto* pen = new CSpessoreLinee(&b);
         pen->setNome(QStringLiteral("DavantiP%1").arg(i));
@@ -300,8 +301,8 @@ void TestCSerializePieces::refusedFiles()
     auto* obj = new CTipoObjRec(floor, &src);
     segmentOn(obj, &src, 0, 0);
     PieceFields f;
-    f.materials = { material(&src, QStringLiteral("NuovoFF"), Qt::red) };
-    f.thicknesses = { std::make_tuple(QStringLiteral("NuovaFF"), qint32(4), 0.4) };
+    f.materials = {material(&src, QStringLiteral("NuovoFF"), Qt::red)};
+    f.thicknesses = {std::make_tuple(QStringLiteral("NuovaFF"), qint32(4), 0.4)};
     QGraphicsItem* node = object ? static_cast<QGraphicsItem*>(obj) : floor;
     if (damage == 5)
         node = object ? static_cast<QGraphicsItem*>(floor) : obj;
@@ -369,7 +370,8 @@ void TestCSerializePieces::unreadableFileSaysWhy()
     const int floors = w.mainHdl.size();
     const int children = w.currentLayer()->childItems().size();
     ModalAnswer answer(QMessageBox::Ok);
-    QGraphicsItem* read = object ? CSerialize::loadLibraryObject(file, w.scene()) : CSerialize::loadLayer(file, w.scene());
+    QGraphicsItem* read =
+        object ? CSerialize::loadLibraryObject(file, w.scene()) : CSerialize::loadLayer(file, w.scene());
     QVERIFY(!read);
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
@@ -385,11 +387,11 @@ void TestCSerializePieces::materialMerge_data()
     QTest::addColumn<QColor>("incoming");
     QTest::addColumn<bool>("added");
     QTest::addColumn<QString>("name");
-    const QStringList one { QStringLiteral("LegnoFF") };
+    const QStringList one{QStringLiteral("LegnoFF")};
     QTest::newRow("equal material reused") << one << QColor(Qt::red) << false << QStringLiteral("LegnoFF");
     QTest::newRow("same name, other colour") << one << QColor(Qt::blue) << true << QStringLiteral("LegnoFF1");
     QTest::newRow("numbered name met first")
-        << QStringList { QStringLiteral("LegnoFF1"), QStringLiteral("LegnoFF") } << QColor(Qt::blue) << true
+        << QStringList{QStringLiteral("LegnoFF1"), QStringLiteral("LegnoFF")} << QColor(Qt::blue) << true
         << QStringLiteral("LegnoFF12");
     QTest::newRow("new name kept") << one << QColor(Qt::green) << true << QStringLiteral("AltroFF");
 }
@@ -409,7 +411,7 @@ void TestCSerializePieces::materialMerge()
 
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
     PieceFields f;
-    f.materials = { material(&w, incomingName, incoming) };
+    f.materials = {material(&w, incomingName, incoming)};
     const QByteArray bytes = pieceBytes(&w, floor, f);
     qDeleteAll(f.materials);
     QVERIFY(writeFile(path("m.vltl"), bytes));
@@ -436,11 +438,11 @@ void TestCSerializePieces::thinThicknessReadAsZero()
     const int count = w.m_listSpessorePenne.size();
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
     PieceFields f;
-    f.thicknesses = { std::make_tuple(QStringLiteral("SottileFF"), qint32(1), 0.04) };
+    f.thicknesses = {std::make_tuple(QStringLiteral("SottileFF"), qint32(1), 0.04)};
     QVERIFY(writeFile(path("t.vltl"), pieceBytes(&w, floor, f)));
     QVERIFY(CSerialize::loadLayer(path("t.vltl"), w.scene()));
     QCOMPARE(w.m_listSpessorePenne.size(), count);
-    QCOMPARE(w.indiceSpessori, QVector<int> { existing });
+    QCOMPARE(w.indiceSpessori, QVector<int>{existing});
 }
 
 void TestCSerializePieces::coloursReplacedOnlyByFloors()
@@ -451,7 +453,7 @@ void TestCSerializePieces::coloursReplacedOnlyByFloors()
     auto* obj = new CTipoObjRec(floor, &w);
     segmentOn(obj, &w, 0, 0);
     PieceFields f;
-    f.colours = { QColor(1, 2, 3) };
+    f.colours = {QColor(1, 2, 3)};
     QVERIFY(writeFile(path("c.vlto"), pieceBytes(&w, obj, f)));
     QVERIFY(writeFile(path("c.vltl"), pieceBytes(&w, floor, f)));
     w.pnAtt = w.mainHdl.indexOf(floor);
@@ -459,17 +461,17 @@ void TestCSerializePieces::coloursReplacedOnlyByFloors()
     QCOMPARE(w.coloriPreferiti, before);
     QVERIFY(CSerialize::loadLayer(path("c.vltl"), w.scene()));
     QCOMPARE(w.coloriPreferiti, f.colours);
-    QCOMPARE(w.nomiColoriPreferiti, QVector<QString> { QStringLiteral("c") });
+    QCOMPARE(w.nomiColoriPreferiti, QVector<QString>{QStringLiteral("c")});
 }
 
 void TestCSerializePieces::libraryObjectRoundTrip()
 {
     MainWindow a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
-    const int lineType = addLineType(&a, QStringLiteral("OggettoFF"), { 2.0, 1.0 });
+    const int lineType = addLineType(&a, QStringLiteral("OggettoFF"), {2.0, 1.0});
     CTipoSegRec* s1 = segmentOn(floor, &a, lineType, 2, 0);
     CTipoSegRec* s2 = segmentOn(floor, &a, 0, 1, 300);
-    CTipoObjRec* obj = a.createObjFromList({ s1, s2 }, floor, false);
+    CTipoObjRec* obj = a.createObjFromList({s1, s2}, floor, false);
     QVERIFY(obj);
     QCOMPARE(obj->getNomeObj(), QStringLiteral("Obj_1"));
     obj->setQuotaELemento(42);
@@ -515,11 +517,11 @@ void TestCSerializePieces::clipboardRoundTrip()
 {
     MainWindow a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
-    const int lineType = addLineType(&a, QStringLiteral("CopiaFF"), { 4.0, 1.0 });
+    const int lineType = addLineType(&a, QStringLiteral("CopiaFF"), {4.0, 1.0});
     const int thickness = addThickness(&a, QStringLiteral("CopiaP"), 5, 0.5);
     CTipoSegRec* s1 = segmentOn(floor, &a, lineType, thickness);
     CTipoSegRec* s2 = segmentOn(floor, &a, 0, 1, 200);
-    const QByteArray record = CSerialize::copiaAppunti({ s1, s2 }, &a);
+    const QByteArray record = CSerialize::copiaAppunti({s1, s2}, &a);
     QVERIFY(!record.isEmpty());
     QVERIFY(!a.salvaApriOggetto);
 
@@ -541,9 +543,9 @@ void TestCSerializePieces::clipboardRefusesDamage()
 {
     MainWindow a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
-    const int lineType = addLineType(&a, QStringLiteral("RottoFF"), { 4.0, 1.0 });
-    const QByteArray record = CSerialize::copiaAppunti(
-        { segmentOn(floor, &a, lineType, 2), segmentOn(floor, &a, 0, 1, 100) }, &a);
+    const int lineType = addLineType(&a, QStringLiteral("RottoFF"), {4.0, 1.0});
+    const QByteArray record =
+        CSerialize::copiaAppunti({segmentOn(floor, &a, lineType, 2), segmentOn(floor, &a, 0, 1, 100)}, &a);
 
     MainWindow b;
     const int children = b.currentLayer()->childItems().size();
@@ -552,7 +554,8 @@ void TestCSerializePieces::clipboardRefusesDamage()
     // Cut anywhere, the record is refused whole.
     for (int size = 0; size < record.size(); ++size) {
         QList<QGraphicsItem*> pasted;
-        QVERIFY2(!CSerialize::incollaAppunti(record.left(size), &b, pasted), qPrintable(QString::number(size)));
+        QVERIFY2(!CSerialize::incollaAppunti(record.left(size), &b, pasted),
+                 qPrintable(QString::number(size)));
         QVERIFY(pasted.isEmpty());
         QCOMPARE(b.currentLayer()->childItems().size(), children);
         QCOMPARE(b.m_listTipoLinea.size(), lineTypes);
@@ -580,8 +583,10 @@ void TestCSerializePieces::clipboardRefusesForeignRecords_data()
     QTest::newRow("negative line-type count") << make([](QDataStream&) {}, -5);
     QTest::newRow("huge item count") << make([](QDataStream& out) { out << qint32(0x7fffffff); });
     QTest::newRow("negative item count") << make([](QDataStream& out) { out << qint32(-1); });
-    QTest::newRow("unknown kind") << make([](QDataStream& out) { out << qint32(1) << qint32(65536 + 99) << qint64(0); });
-    QTest::newRow("a floor") << make([](QDataStream& out) { out << qint32(1) << qint32(65536 + 1) << qint64(0); });
+    QTest::newRow("unknown kind") << make(
+        [](QDataStream& out) { out << qint32(1) << qint32(65536 + 99) << qint64(0); });
+    QTest::newRow("a floor") << make(
+        [](QDataStream& out) { out << qint32(1) << qint32(65536 + 1) << qint64(0); });
     QTest::newRow("empty") << QByteArray();
     // A segment whose style places lie beyond the record's own lists.
     QTest::newRow("style beyond the lists") << make([](QDataStream& out) {

@@ -30,12 +30,27 @@ QByteArray write(const std::function<void(QDataStream&)>& writer)
 // field numbered field (counting from 1, strings included) set to value.
 QByteArray printerRecord(int field, qint32 value)
 {
-    const QVector<QVariant> fields = {
-        123, QStringLiteral("P"), 595, 842, 1, int(QPrinter::Color), 2, QStringLiteral("c"),
-        QStringLiteral("d"), int(QPrinter::DuplexNone), 1, 0, int(QPageLayout::Portrait), QString(),
-        int(QPrinter::PdfFormat), int(QPrinter::FirstPageFirst), int(QPrinter::OnlyOne), QString(),
-        int(QPrinter::AllPages), QStringLiteral("P"), 72
-    };
+    const QVector<QVariant> fields = {123,
+                                      QStringLiteral("P"),
+                                      595,
+                                      842,
+                                      1,
+                                      int(QPrinter::Color),
+                                      2,
+                                      QStringLiteral("c"),
+                                      QStringLiteral("d"),
+                                      int(QPrinter::DuplexNone),
+                                      1,
+                                      0,
+                                      int(QPageLayout::Portrait),
+                                      QString(),
+                                      int(QPrinter::PdfFormat),
+                                      int(QPrinter::FirstPageFirst),
+                                      int(QPrinter::OnlyOne),
+                                      QString(),
+                                      int(QPrinter::AllPages),
+                                      QStringLiteral("P"),
+                                      72};
     return write([&](QDataStream& out) {
         for (int i = 0; i < fields.size(); ++i) {
             if (fields.at(i).type() == QVariant::String)
@@ -101,8 +116,8 @@ void TestCSerializeRecords::lineTypeRoundTrip_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVector<qreal>>("pattern");
     QTest::newRow("solid") << "Continua" << QVector<qreal>();
-    QTest::newRow("dash dot") << "tratto punto" << QVector<qreal> { 0.353, 0.212, 0.001, 0.212 };
-    QTest::newRow("odd count") << "strano" << QVector<qreal> { 1, 2, 3 };
+    QTest::newRow("dash dot") << "tratto punto" << QVector<qreal>{0.353, 0.212, 0.001, 0.212};
+    QTest::newRow("odd count") << "strano" << QVector<qreal>{1, 2, 3};
 }
 
 void TestCSerializeRecords::lineTypeRoundTrip()
@@ -158,7 +173,7 @@ void TestCSerializeRecords::lineTypeReadReplacesPattern()
     *six.dashPattern() << 9 << 9 << 9 << 9 << 9 << 9;
     QDataStream in(bytes);
     in >> six;
-    QCOMPARE(*six.dashPattern(), (QVector<qreal> { 1, 2, 3, 4 }));
+    QCOMPARE(*six.dashPattern(), (QVector<qreal>{1, 2, 3, 4}));
 }
 
 void TestCSerializeRecords::lineTypeImpossibleCount()
@@ -285,7 +300,7 @@ void TestCSerializeRecords::materialEqualityIgnoresImagesAndPhotoreal()
 {
     CTipoMateriale a(m_window);
     CTipoMateriale b(m_window);
-    for (CTipoMateriale* m : { &a, &b }) {
+    for (CTipoMateriale* m : {&a, &b}) {
         m->textureDiffuse = new CtipoTexture(102, m);
         m->textureDiffuse->hBitDiffuse = new QImage(2, 2, QImage::Format_RGB32);
         m->textureAttiva = true;
@@ -300,7 +315,7 @@ void TestCSerializeRecords::materialEqualityIgnoresImagesAndPhotoreal()
 
 void TestCSerializeRecords::materialIndexOf()
 {
-    QVector<CTipoMateriale*> list { nullptr };
+    QVector<CTipoMateriale*> list{nullptr};
     auto* first = new CTipoMateriale(m_window);
     first->nomeMateriale = QStringLiteral("Legno");
     QCOMPARE(first->indexOf(list), 1);
@@ -400,15 +415,15 @@ void TestCSerializeRecords::printerRecordShape()
     qint32 value = 0;
     QString name, text, nameAgain;
     in >> first >> name;
-    for (int i = 0; i < 5; ++i)  // size, collation, colour, copies
+    for (int i = 0; i < 5; ++i) // size, collation, colour, copies
         in >> value;
-    in >> text >> text;          // creator, document
-    for (int i = 0; i < 4; ++i)  // duplex, fonts, full page, orientation
+    in >> text >> text;         // creator, document
+    for (int i = 0; i < 4; ++i) // duplex, fonts, full page, orientation
         in >> value;
-    in >> text;                  // output file
-    for (int i = 0; i < 3; ++i)  // format, order, paper source
+    in >> text;                 // output file
+    for (int i = 0; i < 3; ++i) // format, order, paper source
         in >> value;
-    in >> text >> value >> nameAgain >> value;  // program, range, name, resolution
+    in >> text >> value >> nameAgain >> value; // program, range, name, resolution
     double margin = 0;
     for (int i = 0; i < 4; ++i)
         in >> margin;

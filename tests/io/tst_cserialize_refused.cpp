@@ -21,7 +21,6 @@
 
 namespace {
 
-
 QString path(const QString& name)
 {
     return TestEnvironment::current()->root() + QStringLiteral("/") + name;
@@ -92,7 +91,7 @@ void fillSource(MainWindow& source, int foreignKind)
     stratum->nomeStrato = QStringLiteral("Mattoni");
     stratum->materialeStrato = material;
     stratigraphy->listaStrati.append(stratum);
-    source.stratigrafia = { stratigraphy };
+    source.stratigrafia = {stratigraphy};
     while (source.bitmapFill.size() > 5)
         source.bitmapFill.removeLast();
     source.listaCategorie.append(QStringLiteral("categoria letta"));
@@ -214,7 +213,7 @@ private slots:
         {
             QDataStream out(&dimension, QIODevice::WriteOnly);
             out.setVersion(_DataStream_);
-            out << QPolygonF({ QPointF(0, 0), QPointF(100, 0), QPointF(100, 50) });
+            out << QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50)});
         }
         bytes.replace(at + head.size() - 4, 4, dimension);
         const QString complete = path(QStringLiteral("complete.vltc"));

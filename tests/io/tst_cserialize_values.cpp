@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("default") << QPen();
         QTest::newRow("dashed") << QPen(Qt::red, 2.5, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin);
         QPen custom(QColor(1, 2, 3));
-        custom.setDashPattern({ 1, 2, 3, 4 });
+        custom.setDashPattern({1, 2, 3, 4});
         custom.setDashOffset(1.5);
         custom.setMiterLimit(4);
         QTest::newRow("custom") << custom;
@@ -145,7 +145,7 @@ private slots:
         QTest::addColumn<QFont>("font");
         QTest::newRow("default") << QFont();
         QFont f(QStringLiteral("DejaVu Sans"), 13, QFont::Bold, true);
-        f.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif") });
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")});
         f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
         f.setCapitalization(QFont::SmallCaps);
         f.setStyleName(QStringLiteral("Oblique"));
@@ -189,12 +189,13 @@ private slots:
         // Style, cosmetic flag, width, a solid brush, miter limit, then the dashes.
         QPen pen(Qt::red);
         QTest::newRow("dash count") << patched(pen, 2 + 1 + 8 + 1 + 11 + 72 + 8, 0x10000000) << int(Pen);
-        QTest::newRow("negative dash count") << patched(pen, 2 + 1 + 8 + 1 + 11 + 72 + 8, 0x80000000) << int(Pen);
+        QTest::newRow("negative dash count")
+            << patched(pen, 2 + 1 + 8 + 1 + 11 + 72 + 8, 0x80000000) << int(Pen);
         QByteArray join = written(pen);
         join[0] = char(0x7f);
         QTest::newRow("pen join") << join << int(Pen);
         QFont font;
-        font.setFamilies({ QStringLiteral("A") });
+        font.setFamilies({QStringLiteral("A")});
         const QByteArray fontBytes = written(font);
         // The families' count is the last word but one string of the record.
         const int familiesAt = fontBytes.size() - (4 + 4 + 2);
@@ -204,7 +205,8 @@ private slots:
         // fields that follow from inside it, here up to a families count
         // that a reading skipping the family never sees.
         QByteArray odd = written(quint32(41));
-        QByteArray inside = written(quint32(0xffffffff)) + QByteArray(31, '\0') + written(quint32(0x7fffffff));
+        QByteArray inside =
+            written(quint32(0xffffffff)) + QByteArray(31, '\0') + written(quint32(0x7fffffff));
         odd += inside + QByteArray(41 - inside.size(), '\0');
         odd += written(quint32(0xffffffff)) + QByteArray(31, '\0') + written(quint32(0));
         QTest::newRow("font family odd length") << odd << int(Font);
@@ -226,10 +228,26 @@ private slots:
         in.setVersion(_DataStream_);
         bool ok = true;
         switch (kind) {
-        case 0: { QColor c; ok = CSerialize::readColor(in, c); break; }
-        case 1: { QBrush b; ok = CSerialize::readBrush(in, b); break; }
-        case 2: { QPen p; ok = CSerialize::readPen(in, p); break; }
-        default: { QFont f; ok = CSerialize::readFont(in, f); break; }
+        case 0: {
+            QColor c;
+            ok = CSerialize::readColor(in, c);
+            break;
+        }
+        case 1: {
+            QBrush b;
+            ok = CSerialize::readBrush(in, b);
+            break;
+        }
+        case 2: {
+            QPen p;
+            ok = CSerialize::readPen(in, p);
+            break;
+        }
+        default: {
+            QFont f;
+            ok = CSerialize::readFont(in, f);
+            break;
+        }
         }
         QVERIFY(!ok);
         QCOMPARE(in.status(), QDataStream::ReadCorruptData);

@@ -34,20 +34,21 @@ struct Widgets
 
     bool operator==(const Widgets& o) const
     {
-        return materials == o.materials && colours == o.colours && thicknesses == o.thicknesses && plan == o.plan
-            && views == o.views && insertionItem == o.insertionItem && smooth == o.smooth;
+        return materials == o.materials && colours == o.colours && thicknesses == o.thicknesses
+               && plan == o.plan && views == o.views && insertionItem == o.insertionItem
+               && smooth == o.smooth;
     }
 };
 
 Widgets widgetsOf(const MainWindow& w)
 {
-    return { w.ui->materiali->count(),
-             w.ui->colori->count(),
-             w.ui->spessori->count(),
-             w.view()->transform(),
-             w.ui->comboBox_vista->count(),
-             w.ui->comboBox_2->currentIndex(),
-             w.view()->renderHints().testFlag(QPainter::Antialiasing) };
+    return {w.ui->materiali->count(),
+            w.ui->colori->count(),
+            w.ui->spessori->count(),
+            w.view()->transform(),
+            w.ui->comboBox_vista->count(),
+            w.ui->comboBox_2->currentIndex(),
+            w.view()->renderHints().testFlag(QPainter::Antialiasing)};
 }
 
 // A document that differs from a fresh window in every table the widgets

@@ -140,24 +140,76 @@ QVariantList storedOptions(const MainWindow& w)
     const tipoPOF& f = w.gPOF;
     const tipoPOX& x = w.gPOX;
     const tipoPOE& e = w.gPOE;
-    return {g.grigliaVisibile, g.grigliaAttiva, g.pnAttenuati, g.pnAttVisAut, g.visSoloPnAtt,
-            g.selezionasuTuttiPiani, int(g.epsAggPix), g.dupOffXCm, g.dupOffYCm, g.dupOffZCm,
-            g.dupOffAng, g.offsetAttivo, g.aggancioVertici, g.aggancioAsse, g.aggancioBaricentro,
-            g.aggancioIntersezioni, g.aggancioTangente, g.aggancioOrtogonale,
-            g.tracciamentoOrtogonale, g.tracciamentoParallelo, uint(g.coloreSfondo3D),
-            uint(g.coloreSfondoVR), g.elaborazioneInterattiva3D, g.proiettaOmbre3D, g.PFTrasparenti,
+    return {g.grigliaVisibile,
+            g.grigliaAttiva,
+            g.pnAttenuati,
+            g.pnAttVisAut,
+            g.visSoloPnAtt,
+            g.selezionasuTuttiPiani,
+            int(g.epsAggPix),
+            g.dupOffXCm,
+            g.dupOffYCm,
+            g.dupOffZCm,
+            g.dupOffAng,
+            g.offsetAttivo,
+            g.aggancioVertici,
+            g.aggancioAsse,
+            g.aggancioBaricentro,
+            g.aggancioIntersezioni,
+            g.aggancioTangente,
+            g.aggancioOrtogonale,
+            g.tracciamentoOrtogonale,
+            g.tracciamentoParallelo,
+            uint(g.coloreSfondo3D),
+            uint(g.coloreSfondoVR),
+            g.elaborazioneInterattiva3D,
+            g.proiettaOmbre3D,
+            g.PFTrasparenti,
             g.visibilitaAsseMuro,
-            int(f.aggancioA), f.scalaNaturale, f.origLocX, f.origLocY, f.stretchMurPorFin,
-            f.stretchPuntiAggancio, f.stretchLuci, f.stretchOggetti, f.raggioRaccordoCircCm,
-            f.dupOffParalleloCm, f.elaboraParallelo, f.valEspRidGen, f.angoloTecnigrafoUtente,
-            f.numPorzioni, f.bdPorteVis, f.bdFinVis, f.hlFinVis, f.hlPorVis, f.visSoloPnAtt3D,
-            x.origineLocale, int(x.nRipetiOffset), int(x.tipoTracciamentoPorFin), x.SFancheSeg,
-            x.SFancheSol, x.SFancheObj, x.SFancheInfSupMuri, x.SFancheFacceSpez, x.SFancheBordiSpez,
-            e.maxSegSpezzata, e.hMaxMurBassi, e.dsPorFinVis, e.antialiasing, e.aperturaFileSistema,
-            e.informazioniContastuali, e.oKColoreSezionePianta, e.deformazAssialeSegMur,
-            e.numeroLivelliAnnullaRipeti, e.colorePianoSezione, e.coloreSezionePianta,
-            e.spessoreSezione, e.distanzaMinimaCLoud, e.dimensionePunti,
-            w.m_maxNumOperazioni, w.m_salvataggioAutomatico};
+            int(f.aggancioA),
+            f.scalaNaturale,
+            f.origLocX,
+            f.origLocY,
+            f.stretchMurPorFin,
+            f.stretchPuntiAggancio,
+            f.stretchLuci,
+            f.stretchOggetti,
+            f.raggioRaccordoCircCm,
+            f.dupOffParalleloCm,
+            f.elaboraParallelo,
+            f.valEspRidGen,
+            f.angoloTecnigrafoUtente,
+            f.numPorzioni,
+            f.bdPorteVis,
+            f.bdFinVis,
+            f.hlFinVis,
+            f.hlPorVis,
+            f.visSoloPnAtt3D,
+            x.origineLocale,
+            int(x.nRipetiOffset),
+            int(x.tipoTracciamentoPorFin),
+            x.SFancheSeg,
+            x.SFancheSol,
+            x.SFancheObj,
+            x.SFancheInfSupMuri,
+            x.SFancheFacceSpez,
+            x.SFancheBordiSpez,
+            e.maxSegSpezzata,
+            e.hMaxMurBassi,
+            e.dsPorFinVis,
+            e.antialiasing,
+            e.aperturaFileSistema,
+            e.informazioniContastuali,
+            e.oKColoreSezionePianta,
+            e.deformazAssialeSegMur,
+            e.numeroLivelliAnnullaRipeti,
+            e.colorePianoSezione,
+            e.coloreSezionePianta,
+            e.spessoreSezione,
+            e.distanzaMinimaCLoud,
+            e.dimensionePunti,
+            w.m_maxNumOperazioni,
+            w.m_salvataggioAutomatico};
 }
 
 // An option block written field by field with a short spare-flag list.
@@ -206,8 +258,8 @@ struct OptionWidgets
     bool operator==(const OptionWidgets& o) const
     {
         return smooth == o.smooth && vectorBackground == o.vectorBackground
-            && backgroundButton == o.backgroundButton && views == o.views && managedViews == o.managedViews
-            && insertionItem == o.insertionItem && undoLimit == o.undoLimit && undoCount == o.undoCount;
+               && backgroundButton == o.backgroundButton && views == o.views && managedViews == o.managedViews
+               && insertionItem == o.insertionItem && undoLimit == o.undoLimit && undoCount == o.undoCount;
     }
 };
 
@@ -465,7 +517,7 @@ void TestOptionBlock::readTouchesNoWidgetBeforeTheApplyStep()
 
 void TestOptionBlock::damagedCountsStopTheRead_data()
 {
-    QTest::addColumn<int>("listIndex");      // 0 reals, 1 ints, 2 flags, 3 strings
+    QTest::addColumn<int>("listIndex"); // 0 reals, 1 ints, 2 flags, 3 strings
     QTest::addColumn<qint32>("count");
     QTest::newRow("negative reals") << 0 << qint32(-1);
     QTest::newRow("huge ints") << 1 << qint32(0x7fffffff);

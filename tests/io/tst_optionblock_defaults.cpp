@@ -77,13 +77,14 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     w.defaultOpening()->serialize(out);
     out << absent;
     w.defaultWall()->serialize(out);
-    out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true << qint32(1);
+    out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true
+        << qint32(1);
     CSerialize::serializeParametri(out, &w);
     w.saveParametriUnitaMisura(out);
     if (!tail)
         return bytes;
-    out << QVector<QString>{QStringLiteral("assente"), QStringLiteral("muri")}
-        << QVector<QString>{} << qint32(1) << true;
+    out << QVector<QString>{QStringLiteral("assente"), QStringLiteral("muri")} << QVector<QString>{}
+        << qint32(1) << true;
     if (series >= 107)
         out << QByteArray("stato");
     if (series >= 108)
@@ -256,8 +257,9 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     // Field 22 (the second copy) wins over field 20 when they disagree.
     // Seven of the fourteen prototype slots hold only the absent mark.
     const int afterPrototypes = 4 + 7 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
-        + record(w.defaultSegment()).size() + record(w.defaultLight()).size() + record(w.defaultPunto()).size()
-        + record(w.defaultOpening()).size() + record(w.defaultWall()).size();
+                                + record(w.defaultSegment()).size() + record(w.defaultLight()).size()
+                                + record(w.defaultPunto()).size() + record(w.defaultOpening()).size()
+                                + record(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

@@ -201,9 +201,8 @@ void TestOptionBlockLayouts::positionUnitsFollowTheSeries()
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    out << qint32(1) << QRectF(0, 0, 10, 10) << qint32(1)
-        << qint32(1) << QPointF() << 0.0 << QString() << true
-        << true << 100.0 << qint32(1) << false << 1.0 << QPointF(100, -200)
+    out << qint32(1) << QRectF(0, 0, 10, 10) << qint32(1) << qint32(1) << QPointF() << 0.0 << QString()
+        << true << true << 100.0 << qint32(1) << false << 1.0 << QPointF(100, -200)
         << QStringLiteral("vecchia") << false;
     m_window->setFileVersion(series);
     QCOMPARE(readLayoutBlock(*m_window, bytes), QDataStream::Ok);

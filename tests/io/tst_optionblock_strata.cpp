@@ -101,7 +101,7 @@ void TestOptionBlockStrata::fillIndexAndKind_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("linked");     // index into bitmapImage, -1 none
+    QTest::addColumn<int>("linked"); // index into bitmapImage, -1 none
     QTest::newRow("third image fill") << 2 << int(image) << 2;
     QTest::newRow("no fill") << 0 << 0 << -1;
     QTest::newRow("index -1") << -1 << int(image) << -1;

@@ -153,8 +153,8 @@ void TestOptionBlockVR::stateZeroWritesShownSegmentsOnly()
     scalaView = 2;
     listSegm = new tipoSeg[2];
     nTotSegSez = 2;
-    listSegm[0] = {10, 10, 20, 20, 7, 1, {1, 0, 0, 1}, 4};     // shown at (-20,-20) (-40,-40)
-    listSegm[1] = {10, 10, 80, 80, 8, 1, {0, 1, 0, 1}, 4};     // ends outside the view
+    listSegm[0] = {10, 10, 20, 20, 7, 1, {1, 0, 0, 1}, 4}; // shown at (-20,-20) (-40,-40)
+    listSegm[1] = {10, 10, 80, 80, 8, 1, {0, 1, 0, 1}, 4}; // ends outside the view
     const QByteArray inPerspective = saved(w);
     perspectiveOn = false;
     const QByteArray parallel = saved(w);
@@ -208,7 +208,7 @@ void TestOptionBlockVR::otherStateIsFiveFields()
 
 void TestOptionBlockVR::damagedCountsStopWithoutCrash_data()
 {
-    QTest::addColumn<int>("which");    // 0 faces, 1 contours, 2 vertices, 3 segments
+    QTest::addColumn<int>("which"); // 0 faces, 1 contours, 2 vertices, 3 segments
     QTest::addColumn<qint32>("count");
     QTest::newRow("huge face count") << 0 << qint32(0x7fffffff);
     QTest::newRow("negative face count") << 0 << qint32(-1);

@@ -36,7 +36,8 @@ QList<MarkerRow> markersOf(CTipoSegRec* seg)
         auto* m = static_cast<MyMarkerGraphicItem*>(child);
         rows.append({m->index(), int(m->markerType()), m->pos()});
     }
-    std::sort(rows.begin(), rows.end(), [](const MarkerRow& a, const MarkerRow& b) { return a.index < b.index; });
+    std::sort(rows.begin(), rows.end(),
+              [](const MarkerRow& a, const MarkerRow& b) { return a.index < b.index; });
     return rows;
 }
 
@@ -76,9 +77,10 @@ void TestFontsTerminators::fontKeepsStyle_data()
     QTest::addColumn<int>("expectedWeight");
 
     QTest::newRow("bold italic text") << false << int(QFont::Bold) << true << false << int(QFont::Bold);
-    QTest::newRow("black text comes back bold") << false << int(QFont::Black) << false << true << int(QFont::Bold);
-    QTest::newRow("light text comes back normal") << false << int(QFont::Light) << false << false
-                                                 << int(QFont::Normal);
+    QTest::newRow("black text comes back bold")
+        << false << int(QFont::Black) << false << true << int(QFont::Bold);
+    QTest::newRow("light text comes back normal")
+        << false << int(QFont::Light) << false << false << int(QFont::Normal);
     QTest::newRow("medium is not bold") << false << int(QFont::Medium) << true << true << int(QFont::Normal);
     QTest::newRow("label like a text") << true << int(QFont::Bold) << true << true << int(QFont::Bold);
 }
@@ -145,9 +147,12 @@ void TestFontsTerminators::terminatorRebuildsMarkers_data()
     QTest::addColumn<MarkerType>("marker");
     QTest::addColumn<QList<int>>("kinds"); // kind at end 0 and 1, -1 for none
 
-    QTest::newRow("second to none keeps first") << triangolo << cerchio << 1 << nessuno << QList<int>{triangolo, -1};
-    QTest::newRow("first to none keeps second") << triangolo << cerchio << 0 << nessuno << QList<int>{-1, cerchio};
-    QTest::newRow("first changes kind") << triangolo << cerchio << 0 << quadrato << QList<int>{quadrato, cerchio};
+    QTest::newRow("second to none keeps first")
+        << triangolo << cerchio << 1 << nessuno << QList<int>{triangolo, -1};
+    QTest::newRow("first to none keeps second")
+        << triangolo << cerchio << 0 << nessuno << QList<int>{-1, cerchio};
+    QTest::newRow("first changes kind")
+        << triangolo << cerchio << 0 << quadrato << QList<int>{quadrato, cerchio};
     QTest::newRow("any index but 0 is the end") << nessuno << nessuno << 7 << croce << QList<int>{-1, croce};
     QTest::newRow("both none") << nessuno << triangolo << 1 << nessuno << QList<int>{-1, -1};
 }

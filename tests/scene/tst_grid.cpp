@@ -10,13 +10,15 @@
 
 namespace {
 
-struct Stroke {
+struct Stroke
+{
     QLineF line;
     QColor colour;
     bool cosmetic;
 };
 
-struct Fill {
+struct Fill
+{
     QRectF rect;
     QColor colour;
 };
@@ -24,7 +26,10 @@ struct Fill {
 class RecordingEngine : public QPaintEngine
 {
 public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    RecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& state) override
@@ -122,7 +127,7 @@ void TestGrid::gridLevelsFollowZoom_data()
 {
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("fine");
-    QTest::addColumn<int>("coarseAlpha");   // 0: no coarse grid
+    QTest::addColumn<int>("coarseAlpha"); // 0: no coarse grid
     QTest::newRow("2 px/cm") << 2.0 << true << 40;
     QTest::newRow("0.5 px/cm") << 0.5 << false << 70;
     QTest::newRow("0.2 px/cm") << 0.2 << false << 50;
@@ -179,8 +184,8 @@ void TestGrid::linesOnlyInsideRect()
     painter.end();
     int v = 0, h = 0;
     countGrid(device.engine, 40, v, h);
-    QCOMPARE(v, 4);      // 110..140
-    QCOMPARE(h, 2);      // 210, 220
+    QCOMPARE(v, 4); // 110..140
+    QCOMPARE(h, 2); // 210, 220
     for (const Stroke& s : device.engine.strokes) {
         if (s.colour != QColor(255, 0, 0, 40))
             continue;
@@ -202,7 +207,8 @@ void TestGrid::hiddenOriginDrawnByGrid()
     auto countOrigin = [](const RecordingEngine& e, const QColor& c) {
         int n = 0;
         for (const Stroke& s : e.strokes)
-            if (s.colour == c && ((s.line.x1() == 0 && s.line.x2() == 0) || (s.line.y1() == 0 && s.line.y2() == 0)))
+            if (s.colour == c
+                && ((s.line.x1() == 0 && s.line.x2() == 0) || (s.line.y1() == 0 && s.line.y2() == 0)))
                 ++n;
         return n;
     };

@@ -90,7 +90,8 @@ QList<QGraphicsItem*> elementsIn(Scene* scene)
     const QList<QGraphicsItem*> all = scene->items();
     for (QGraphicsItem* item : all) {
         const int code = item->type() - QGraphicsItem::UserType;
-        if (code == TYPE_HANDLE || code == TYPE_LABEL || code == TYPE_MARKER || code == TYPE_PIANI || code <= 0)
+        if (code == TYPE_HANDLE || code == TYPE_LABEL || code == TYPE_MARKER || code == TYPE_PIANI
+            || code <= 0)
             continue;
         if (!dynamic_cast<CTipiElementi*>(item))
             continue;
@@ -172,7 +173,7 @@ private slots:
 void TestMousePress::drawingModes_data()
 {
     QTest::addColumn<Mode>("mode");
-    QTest::addColumn<int>("created");    // element type code, 0 for none
+    QTest::addColumn<int>("created");      // element type code, 0 for none
     QTest::addColumn<QString>("undoText"); // the step pushed by the press, empty for none
     QTest::addColumn<bool>("inserting");
     QTest::addColumn<Mode>("modeAfter");
@@ -182,18 +183,19 @@ void TestMousePress::drawingModes_data()
     const QString element = QStringLiteral("Aggiungi elemento");
     QTest::newRow("segment") << kDrawLine << TYPE_SEGMENTI << line << true << kDrawLine << false;
     QTest::newRow("cut line") << kTaglia << TYPE_SEGMENTI << line << true << kTaglia << false;
-    QTest::newRow("cut line, active") << kTagliaAttivi << TYPE_SEGMENTI << line << true << kTagliaAttivi << false;
+    QTest::newRow("cut line, active")
+        << kTagliaAttivi << TYPE_SEGMENTI << line << true << kTagliaAttivi << false;
     QTest::newRow("diagonals base") << kIntersezioneDiagonali << TYPE_SEGMENTI << line << true
                                     << kIntersezioneDiagonali << false;
     QTest::newRow("wall") << kDrawWall << TYPE_WALL << QString() << true << kDrawWall << false;
-    QTest::newRow("wall, first click") << kSetClickMouseMur_1 << TYPE_WALL << QString() << true
-                                       << kSetClickMouseMur_2 << true;
-    QTest::newRow("wall, second click") << kSetClickMouseMur_2 << 0 << QString() << false << kSetClickMouseMur_1
-                                        << true;
-    QTest::newRow("segment, first click") << kSetClickMouseSeg_1 << TYPE_SEGMENTI << QString() << false
-                                          << kSetClickMouseSeg_2 << true;
-    QTest::newRow("segment, second click") << kSetClickMouseSeg_2 << 0 << QString() << false << kSetClickMouseSeg_1
-                                           << true;
+    QTest::newRow("wall, first click")
+        << kSetClickMouseMur_1 << TYPE_WALL << QString() << true << kSetClickMouseMur_2 << true;
+    QTest::newRow("wall, second click")
+        << kSetClickMouseMur_2 << 0 << QString() << false << kSetClickMouseMur_1 << true;
+    QTest::newRow("segment, first click")
+        << kSetClickMouseSeg_1 << TYPE_SEGMENTI << QString() << false << kSetClickMouseSeg_2 << true;
+    QTest::newRow("segment, second click")
+        << kSetClickMouseSeg_2 << 0 << QString() << false << kSetClickMouseSeg_1 << true;
     QTest::newRow("polygon") << kDrawPolygon << TYPE_POLYGON << QString() << true << kDrawPolygon << false;
     QTest::newRow("slab") << kDrawSlab << TYPE_POLYGON << QString() << true << kDrawSlab << false;
     QTest::newRow("text") << kDrawText << TYPE_TEXT << element << false << kDrawText << false;
@@ -203,7 +205,8 @@ void TestMousePress::drawingModes_data()
     for (Mode m : {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kDrawDimension, kDrawOpening,
                    kSetClickMouseCircle_1, kSetClickMouseArc_1, kSetClickMouseRect_1, kSetClickMouseStair_1,
                    kSetClickMouseOpening_1, kSelectObject, kZoomWindow})
-        QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m)))) << m << 0 << QString() << false << m << false;
+        QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
+            << m << 0 << QString() << false << m << false;
 }
 
 void TestMousePress::drawingModes()
@@ -275,12 +278,11 @@ void TestMousePress::drawingModes()
     case TYPE_LIGHT:
         QCOMPARE(item->scenePos(), QPointF(120, -40));
         QCOMPARE(item->rotation(), w.defaultLight()->angoloOrizzontale());
-        QCOMPARE(item->parentItem(), static_cast<QGraphicsItem*>(w.defaultLight()->lightType() == kDirectionLight
-                                                                      ? w.overlayLayer
-                                                                      : w.currentLayer()));
+        QCOMPARE(item->parentItem(),
+                 static_cast<QGraphicsItem*>(
+                     w.defaultLight()->lightType() == kDirectionLight ? w.overlayLayer : w.currentLayer()));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -329,7 +331,8 @@ void TestMousePress::hiddenFloorRefusesDrawing()
     ModalAnswer answer(QMessageBox::Ok);
     QVERIFY(!press(scene, QPointF(30, 30)));
     QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), QStringLiteral("Occorre prima rendere visibile il piano attivo per poter disegnare!"));
+    QCOMPARE(answer.text(),
+             QStringLiteral("Occorre prima rendere visibile il piano attivo per poter disegnare!"));
     QVERIFY(newElements(scene, before).isEmpty());
     QVERIFY(!scene->getSegToDraw());
     QCOMPARE(w.undoStack->count(), 0);
@@ -464,8 +467,8 @@ void TestMousePress::shiftAlignsOutlineVertices()
     Scene* scene = w.scene();
     scene->setMode(kDrawPolygon);
     press(scene, QPointF(0, 0));
-    press(scene, QPointF(100, 10), Qt::ShiftModifier);  // wider: horizontal
-    press(scene, QPointF(90, 80), Qt::ShiftModifier);   // taller: vertical
+    press(scene, QPointF(100, 10), Qt::ShiftModifier); // wider: horizontal
+    press(scene, QPointF(90, 80), Qt::ShiftModifier);  // taller: vertical
     auto* outline = static_cast<CTipoSolSpezRec*>(scene->getPolyToDraw());
     const QPolygonF s = outline->getScenePolygon();
     QCOMPARE(s.at(1), QPointF(100, 0));

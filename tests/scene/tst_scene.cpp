@@ -323,10 +323,15 @@ void TestScene::cursorHotSpots()
     QFETCH(int, size);
     Scene scene;
     const QHash<QString, QCursor> cursors = {
-        {"m_PennaCur", scene.m_PennaCur}, {"m_SelCur", scene.m_SelCur},
-        {"m_AggBariCur", scene.m_AggBariCur}, {"m_ZoomCur", scene.m_ZoomCur},
-        {"m_rototrasla_3", scene.m_rototrasla_3}, {"m_stretch", scene.m_stretch},
-        {"m_Trim", scene.m_Trim}, {"m_lasso", scene.m_lasso}, {"m_distanza_2", scene.distanza_2()},
+        {"m_PennaCur", scene.m_PennaCur},
+        {"m_SelCur", scene.m_SelCur},
+        {"m_AggBariCur", scene.m_AggBariCur},
+        {"m_ZoomCur", scene.m_ZoomCur},
+        {"m_rototrasla_3", scene.m_rototrasla_3},
+        {"m_stretch", scene.m_stretch},
+        {"m_Trim", scene.m_Trim},
+        {"m_lasso", scene.m_lasso},
+        {"m_distanza_2", scene.distanza_2()},
     };
     const QCursor c = cursors.value(name);
     QCOMPARE(c.shape(), Qt::BitmapCursor);

@@ -91,14 +91,14 @@ void TestSelection::init()
     selectable(frame);
     m_items.insert(QStringLiteral("F"), frame);
 
-    auto* polygon = new CTipoSolSpezRec(QPolygonF({ QPointF(0, 100), QPointF(200, 100), QPointF(200, 300),
-                                                    QPointF(0, 300) }),
-                                        m_floor);
+    auto* polygon = new CTipoSolSpezRec(
+        QPolygonF({QPointF(0, 100), QPointF(200, 100), QPointF(200, 300), QPointF(0, 300)}), m_floor);
     polygon->setMyDocument(m_w);
     polygon->setSelectableMovable();
     polygon->addHandles();
     m_items.insert(QStringLiteral("P"), polygon);
-    auto* hole = new CTipoSolSpezRec(QPolygonF({ QPointF(50, 150), QPointF(100, 150), QPointF(100, 200) }), polygon);
+    auto* hole =
+        new CTipoSolSpezRec(QPolygonF({QPointF(50, 150), QPointF(100, 150), QPointF(100, 200)}), polygon);
     hole->setMyDocument(m_w);
     selectable(hole);
     m_items.insert(QStringLiteral("H"), hole);
@@ -131,7 +131,7 @@ void TestSelection::init()
 void TestSelection::cleanup()
 {
     m_w->scene()->clearSelection();
-    for (const QString& name : { QStringLiteral("C"), QStringLiteral("O") }) {
+    for (const QString& name : {QStringLiteral("C"), QStringLiteral("O")}) {
         QGraphicsItem* item = m_items.value(name);
         m_w->scene()->removeItem(item);
         delete item;
@@ -183,21 +183,25 @@ void TestSelection::listSelectedItem_data()
     QTest::addColumn<bool>("grips");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("wall with all its grips") << QStringList({ "W", "W#all" }) << true << true << QStringList({ "W" });
-    QTest::newRow("all grips stand for the wall") << QStringList({ "W#all" }) << true << true << QStringList({ "W" });
-    QTest::newRow("all grips, grips not asked") << QStringList({ "W#all" }) << true << false << QStringList();
-    QTest::newRow("two of six wall grips") << QStringList({ "W#0", "W#4" }) << true << true
-                                           << QStringList({ "W#0", "W#4" });
-    QTest::newRow("five of six wall grips") << QStringList({ "W#0", "W#1", "W#2", "W#3", "W#5" }) << true << true
-                                            << QStringList({ "W#0", "W#1", "W#2", "W#3", "W#5" });
-    QTest::newRow("wall grips not asked") << QStringList({ "W#0", "W#4" }) << true << false << QStringList();
-    QTest::newRow("opening asked") << QStringList({ "A" }) << true << false << QStringList({ "A" });
-    QTest::newRow("opening not asked") << QStringList({ "A" }) << false << false << QStringList();
-    QTest::newRow("wall and its opening") << QStringList({ "W", "A" }) << true << false << QStringList({ "A", "W" });
-    QTest::newRow("never listed") << QStringList({ "H", "C", "O", "D", "F" }) << true << true << QStringList();
-    QTest::newRow("segment and its label") << QStringList({ "S", "L" }) << true << false
-                                           << QStringList({ "L", "S" });
-    QTest::newRow("polygon and a point") << QStringList({ "P", "T" }) << false << false << QStringList({ "P", "T" });
+    QTest::newRow("wall with all its grips")
+        << QStringList({"W", "W#all"}) << true << true << QStringList({"W"});
+    QTest::newRow("all grips stand for the wall")
+        << QStringList({"W#all"}) << true << true << QStringList({"W"});
+    QTest::newRow("all grips, grips not asked") << QStringList({"W#all"}) << true << false << QStringList();
+    QTest::newRow("two of six wall grips")
+        << QStringList({"W#0", "W#4"}) << true << true << QStringList({"W#0", "W#4"});
+    QTest::newRow("five of six wall grips") << QStringList({"W#0", "W#1", "W#2", "W#3", "W#5"}) << true
+                                            << true << QStringList({"W#0", "W#1", "W#2", "W#3", "W#5"});
+    QTest::newRow("wall grips not asked") << QStringList({"W#0", "W#4"}) << true << false << QStringList();
+    QTest::newRow("opening asked") << QStringList({"A"}) << true << false << QStringList({"A"});
+    QTest::newRow("opening not asked") << QStringList({"A"}) << false << false << QStringList();
+    QTest::newRow("wall and its opening")
+        << QStringList({"W", "A"}) << true << false << QStringList({"A", "W"});
+    QTest::newRow("never listed") << QStringList({"H", "C", "O", "D", "F"}) << true << true << QStringList();
+    QTest::newRow("segment and its label")
+        << QStringList({"S", "L"}) << true << false << QStringList({"L", "S"});
+    QTest::newRow("polygon and a point")
+        << QStringList({"P", "T"}) << false << false << QStringList({"P", "T"});
 }
 
 void TestSelection::listSelectedItem()
@@ -206,7 +210,8 @@ void TestSelection::listSelectedItem()
     QFETCH(bool, openings);
     QFETCH(bool, grips);
     QFETCH(QStringList, expected);
-    static_cast<CTipiElementi*>(static_cast<CTipoSegRec*>(m_items.value(QStringLiteral("D"))))->setOnlyDeleted(true);
+    static_cast<CTipiElementi*>(static_cast<CTipoSegRec*>(m_items.value(QStringLiteral("D"))))
+        ->setOnlyDeleted(true);
     for (QGraphicsItem* item : itemsNamed(selected)) {
         QVERIFY(item);
         item->setSelected(true);

@@ -143,16 +143,28 @@ CTipoMurRec* TestSnap::wall(QLineF l, double half, CTipoLucRec* floor)
 
 QCursor TestSnap::cursorNamed(const QString& name) const
 {
-    static const QHash<QString, QCursor Scene::*> members = {
-        {"pen", &Scene::m_PennaCur}, {"sel", &Scene::m_SelCur}, {"end", &Scene::m_AggEstremitaCur},
-        {"axis", &Scene::m_AggAsseCur}, {"middle", &Scene::m_AggBariCur}, {"cross", &Scene::m_AggInters},
-        {"perp", &Scene::m_Aggsuperp}, {"perpTrack", &Scene::m_AggPerTracCur},
-        {"axisTrack", &Scene::m_AggAsseTracCur}, {"origin", &Scene::m_SetOriginCur},
-        {"rot", &Scene::m_clickRot}, {"trim", &Scene::m_Trim}, {"hole", &Scene::m_Foratura},
-        {"mis1", &Scene::m_distanza_1}, {"mis2", &Scene::m_distanza_2}, {"bucket", &Scene::m_secchiello},
-        {"cut", &Scene::m_taglia}, {"click1", &Scene::m_segclick_1}, {"click2", &Scene::m_segclick_2},
-        {"roto3", &Scene::m_rototrasla_3}, {"deform", &Scene::m_clickDeforma},
-        {"mirror", &Scene::m_clickRibalta}};
+    static const QHash<QString, QCursor Scene::*> members = {{"pen", &Scene::m_PennaCur},
+                                                             {"sel", &Scene::m_SelCur},
+                                                             {"end", &Scene::m_AggEstremitaCur},
+                                                             {"axis", &Scene::m_AggAsseCur},
+                                                             {"middle", &Scene::m_AggBariCur},
+                                                             {"cross", &Scene::m_AggInters},
+                                                             {"perp", &Scene::m_Aggsuperp},
+                                                             {"perpTrack", &Scene::m_AggPerTracCur},
+                                                             {"axisTrack", &Scene::m_AggAsseTracCur},
+                                                             {"origin", &Scene::m_SetOriginCur},
+                                                             {"rot", &Scene::m_clickRot},
+                                                             {"trim", &Scene::m_Trim},
+                                                             {"hole", &Scene::m_Foratura},
+                                                             {"mis1", &Scene::m_distanza_1},
+                                                             {"mis2", &Scene::m_distanza_2},
+                                                             {"bucket", &Scene::m_secchiello},
+                                                             {"cut", &Scene::m_taglia},
+                                                             {"click1", &Scene::m_segclick_1},
+                                                             {"click2", &Scene::m_segclick_2},
+                                                             {"roto3", &Scene::m_rototrasla_3},
+                                                             {"deform", &Scene::m_clickDeforma},
+                                                             {"mirror", &Scene::m_clickRibalta}};
     if (name == QLatin1String("arrow"))
         return QCursor(Qt::ArrowCursor);
     return m_s->*members.value(name);
@@ -170,46 +182,54 @@ void TestSnap::snapTable_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("segment end") << QPointF(102, 101) << "" << QPointF(100, 100) << int(kEstremo1) << "end";
-    QTest::newRow("segment second end") << QPointF(197, 98) << "" << QPointF(200, 100) << int(kEstremo2) << "end";
-    QTest::newRow("segment middle") << QPointF(151, 102) << "" << QPointF(150, 100) << int(kBaricentro) << "middle";
+    QTest::newRow("segment second end")
+        << QPointF(197, 98) << "" << QPointF(200, 100) << int(kEstremo2) << "end";
+    QTest::newRow("segment middle") << QPointF(151, 102) << "" << QPointF(150, 100) << int(kBaricentro)
+                                    << "middle";
     QTest::newRow("segment line") << QPointF(130, 103) << "" << QPointF(130, 100) << int(kAsse) << "axis";
-    QTest::newRow("segment, vertices off") << QPointF(102, 101) << "novertici" << QPointF(102, 100) << int(kAsse)
-                                           << "axis";
-    QTest::newRow("wall first end") << QPointF(101, 301) << "" << QPointF(100, 300) << int(kEstremo1) << "end";
-    QTest::newRow("wall corner, second end") << QPointF(298, 313) << "" << QPointF(300, 315) << int(kEstremo2)
-                                             << "end";
-    QTest::newRow("wall corner, first end") << QPointF(103, 287) << "" << QPointF(100, 285) << int(kEstremo1)
-                                            << "end";
-    QTest::newRow("wall middle") << QPointF(202, 301) << "" << QPointF(200, 300) << int(kBaricentro) << "middle";
+    QTest::newRow("segment, vertices off")
+        << QPointF(102, 101) << "novertici" << QPointF(102, 100) << int(kAsse) << "axis";
+    QTest::newRow("wall first end") << QPointF(101, 301) << "" << QPointF(100, 300) << int(kEstremo1)
+                                    << "end";
+    QTest::newRow("wall corner, second end")
+        << QPointF(298, 313) << "" << QPointF(300, 315) << int(kEstremo2) << "end";
+    QTest::newRow("wall corner, first end")
+        << QPointF(103, 287) << "" << QPointF(100, 285) << int(kEstremo1) << "end";
+    QTest::newRow("wall middle") << QPointF(202, 301) << "" << QPointF(200, 300) << int(kBaricentro)
+                                 << "middle";
     QTest::newRow("wall axis") << QPointF(150, 301) << "" << QPointF(150, 300) << int(kAsse) << "axis";
-    QTest::newRow("wall front face") << QPointF(150, 313) << "" << QPointF(150, 315) << int(kFrontEdge) << "axis";
-    QTest::newRow("wall back face") << QPointF(150, 287) << "" << QPointF(150, 285) << int(kBackEdge) << "axis";
-    QTest::newRow("inside the wall, off its lines") << QPointF(170, 306) << "" << QPointF(170, 310) << int(kNulla)
-                                                    << "pen";
+    QTest::newRow("wall front face") << QPointF(150, 313) << "" << QPointF(150, 315) << int(kFrontEdge)
+                                     << "axis";
+    QTest::newRow("wall back face") << QPointF(150, 287) << "" << QPointF(150, 285) << int(kBackEdge)
+                                    << "axis";
+    QTest::newRow("inside the wall, off its lines")
+        << QPointF(170, 306) << "" << QPointF(170, 310) << int(kNulla) << "pen";
     QTest::newRow("crossing") << QPointF(402, 401) << "" << QPointF(400, 400) << int(kAsse) << "cross";
     // The upper of the two crossing segments answers with its foot.
-    QTest::newRow("crossing off") << QPointF(402, 401) << "nocross" << QPointF(400, 401) << int(kAsse) << "axis";
+    QTest::newRow("crossing off") << QPointF(402, 401) << "nocross" << QPointF(400, 401) << int(kAsse)
+                                  << "axis";
     // The segment over the wall answers first; the wall gives its lines.
-    QTest::newRow("wall face meets segment") << QPointF(251, 316) << "" << QPointF(250, 315) << int(kAsse)
-                                             << "cross";
+    QTest::newRow("wall face meets segment")
+        << QPointF(251, 316) << "" << QPointF(250, 315) << int(kAsse) << "cross";
     QTest::newRow("global origin") << QPointF(3, 2) << "" << QPointF(0, 0) << int(kAbsoluteOrigin) << "end";
     QTest::newRow("x axis") << QPointF(1000, 3) << "" << QPointF(1000, 0) << int(kAsse) << "axis";
     QTest::newRow("y axis") << QPointF(-4, 1000) << "" << QPointF(0, 1000) << int(kAsse) << "axis";
-    QTest::newRow("origin, axis snapping off") << QPointF(3, 2) << "noasse" << QPointF(0, 0) << int(kNulla) << "pen";
+    QTest::newRow("origin, axis snapping off")
+        << QPointF(3, 2) << "noasse" << QPointF(0, 0) << int(kNulla) << "pen";
     QTest::newRow("origin hidden") << QPointF(3, 13) << "noorig" << QPointF(0, 10) << int(kNulla) << "pen";
     // The global origin is shown: the local one is not tried.
-    QTest::newRow("local origin ignored") << QPointF(504, 508) << "local" << QPointF(500, 510) << int(kNulla)
-                                          << "pen";
+    QTest::newRow("local origin ignored")
+        << QPointF(504, 508) << "local" << QPointF(500, 510) << int(kNulla) << "pen";
     QTest::newRow("local origin") << QPointF(504, 508) << "local noorig" << QPointF(503, 507)
                                   << int(kRelativeOrigin) << "end";
-    QTest::newRow("local horizontal") << QPointF(700, 509) << "local noorig" << QPointF(700, 507) << int(kAsse)
-                                      << "axis";
+    QTest::newRow("local horizontal")
+        << QPointF(700, 509) << "local noorig" << QPointF(700, 507) << int(kAsse) << "axis";
     QTest::newRow("local vertical") << QPointF(501, 900) << "local noorig" << QPointF(503, 900) << int(kAsse)
                                     << "axis";
     QTest::newRow("grid") << QPointF(14.9, -15) << "" << QPointF(10, -20) << int(kNulla) << "pen";
     QTest::newRow("grid off") << QPointF(14.9, -15) << "nogrid" << QPointF(14.9, -15) << int(kNulla) << "pen";
-    QTest::newRow("nothing in reach, selecting") << QPointF(734, 655) << "select" << QPointF(730, 660)
-                                                 << int(kNulla) << "sel";
+    QTest::newRow("nothing in reach, selecting")
+        << QPointF(734, 655) << "select" << QPointF(730, 660) << int(kNulla) << "sel";
 }
 
 void TestSnap::snapTable()
@@ -422,12 +442,12 @@ void TestSnap::wallTracking_data()
 
     QTest::newRow("along the wall") << QPointF(250, 302) << QPointF(200 + std::hypot(50.0, 2.0), 300)
                                     << int(kAsseTrac) << "axisTrack";
-    QTest::newRow("back along the wall") << QPointF(150, 298) << QPointF(200 - std::hypot(50.0, 2.0), 300)
-                                         << int(kAsseTrac) << "axisTrack";
-    QTest::newRow("square to the wall") << QPointF(201, 360) << QPointF(200, 300 + std::hypot(1.0, 60.0))
-                                        << int(kOrthogonal) << "perpTrack";
-    QTest::newRow("square, other side") << QPointF(199, 240) << QPointF(200, 300 - std::hypot(1.0, 60.0))
-                                        << int(kOrthogonal) << "perpTrack";
+    QTest::newRow("back along the wall")
+        << QPointF(150, 298) << QPointF(200 - std::hypot(50.0, 2.0), 300) << int(kAsseTrac) << "axisTrack";
+    QTest::newRow("square to the wall")
+        << QPointF(201, 360) << QPointF(200, 300 + std::hypot(1.0, 60.0)) << int(kOrthogonal) << "perpTrack";
+    QTest::newRow("square, other side")
+        << QPointF(199, 240) << QPointF(200, 300 - std::hypot(1.0, 60.0)) << int(kOrthogonal) << "perpTrack";
 }
 
 void TestSnap::wallTracking()
@@ -461,7 +481,8 @@ void TestSnap::wallTrackingHooksTheStart()
     // new wall's centre line meets it.
     QVERIFY(!start->findFromSnap(got, QPointF(180, 320), p, 5));
     QVERIFY(drawn->m_agganciaAsse[0]);
-    QVERIFY2(near(drawn->m_ptAggancia[0], QPointF(164, 300), 1e-9), qPrintable(describe(drawn->m_ptAggancia[0])));
+    QVERIFY2(near(drawn->m_ptAggancia[0], QPointF(164, 300), 1e-9),
+             qPrintable(describe(drawn->m_ptAggancia[0])));
     // A low wall does not join a high one.
     drawn->setAltezP(100, 100);
     QVERIFY(!start->findFromSnap(got, QPointF(180, 320), p, 5));
@@ -538,16 +559,15 @@ void TestSnap::wallHooksOntoAxis_data()
     // The other wall stands on x = 600 from y = 600 to 800, its front face
     // at x = 585.
     QTest::newRow("end on the front face") << QLineF(400, 700, 585, 702) << QPointF(585.5, 702) << 290.0
-                                           << QPointF(585, 702) << true
-                                           << QPointF(600, 702 + 2.0 * 15 / 185);
+                                           << QPointF(585, 702) << true << QPointF(600, 702 + 2.0 * 15 / 185);
     QTest::newRow("end on the back face") << QLineF(800, 650, 615, 650) << QPointF(614, 651) << 290.0
                                           << QPointF(615, 651) << true << QPointF(600, 650);
     QTest::newRow("not concordant") << QLineF(400, 700, 585, 702) << QPointF(585.5, 702) << 100.0
                                     << QPointF(585, 702) << false << QPointF();
-    QTest::newRow("parallel") << QLineF(585, 620, 585, 700) << QPointF(585.5, 700) << 290.0 << QPointF(585, 700)
-                              << false << QPointF();
-    QTest::newRow("meets the axis beyond its end") << QLineF(400, 820, 586, 608) << QPointF(585.5, 608) << 290.0
-                                                   << QPointF(585, 608) << false << QPointF();
+    QTest::newRow("parallel") << QLineF(585, 620, 585, 700) << QPointF(585.5, 700) << 290.0
+                              << QPointF(585, 700) << false << QPointF();
+    QTest::newRow("meets the axis beyond its end") << QLineF(400, 820, 586, 608) << QPointF(585.5, 608)
+                                                   << 290.0 << QPointF(585, 608) << false << QPointF();
 }
 
 void TestSnap::wallHooksOntoAxis()

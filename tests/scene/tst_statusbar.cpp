@@ -119,8 +119,8 @@ void TestStatusBar::followsMouseMoves()
         QCOMPARE(w.scene()->currentPos(), s);
         const QString expected = QStringLiteral("x: %1 y: %2").arg(s.x(), 10, 'f', 2).arg(-s.y(), 10, 'f', 2);
         QVERIFY2(w.coordinateLabel->text().startsWith(expected), qPrintable(w.coordinateLabel->text()));
-        QVERIFY(w.coordinateLabel->text().endsWith(
-            QString::fromUtf8("\u2206y: %1").arg(10 - s.y(), 8, 'f', 2)));
+        QVERIFY(
+            w.coordinateLabel->text().endsWith(QString::fromUtf8("\u2206y: %1").arg(10 - s.y(), 8, 'f', 2)));
         // The mouse axes cross at the cursor.
         QCOMPARE(w.scene()->getAxisMouseX()->pos(), s);
         QVERIFY(w.scene()->getAxisMouseX()->isVisible());
@@ -139,7 +139,7 @@ void TestStatusBar::measureLabel()
     MainWindow w;
     Scene* s = w.scene();
     QVERIFY(!s->label_Measure());
-    s->resetMisure();   // nothing to reset yet
+    s->resetMisure(); // nothing to reset yet
     s->createLabelMeasure();
     QGraphicsTextItem* label = s->label_Measure();
     QVERIFY(label);

@@ -297,8 +297,8 @@ void TestUndoCommands::moveUndoRedo()
     QGraphicsItem* item = make(Kind(kind));
     QGraphicsItem* seg = make(Segment);
     const QByteArray before = elementRecord(item) + elementRecord(seg);
-    auto* cmd = new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(item),
-                                               dynamic_cast<CTipiElementi*>(seg)});
+    auto* cmd = new MoveCommand(m_w->scene(),
+                                {dynamic_cast<CTipiElementi*>(item), dynamic_cast<CTipiElementi*>(seg)});
     m_w->undoStack->push(cmd);
     QCOMPARE(elementRecord(item) + elementRecord(seg), before);
     item->moveBy(35, -12);

@@ -104,12 +104,8 @@ void TestUndoHistory::randomEdit()
     const QList<QGraphicsItem*> items = someLive(3);
     const int what = items.isEmpty() ? 0 : m_random.bounded(7);
     switch (what) {
-    case 0:
-        addElement();
-        break;
-    case 1:
-        m_w->undoStack->push(new DeleteCommand(items));
-        break;
+    case 0: addElement(); break;
+    case 1: m_w->undoStack->push(new DeleteCommand(items)); break;
     case 2: {
         QList<CTipiElementi*> elements;
         for (QGraphicsItem* item : items)
@@ -124,15 +120,9 @@ void TestUndoHistory::randomEdit()
         m_w->undoStack->push(new ChangeColorCommand(
             items, QColor::fromRgb(m_random.bounded(256), m_random.bounded(256), m_random.bounded(256))));
         break;
-    case 4:
-        m_w->undoStack->push(new ChangeWidthCommand(items, m_random.bounded(4)));
-        break;
-    case 5:
-        m_w->undoStack->push(new ChangeStyleCommand(items, m_random.bounded(3)));
-        break;
-    default:
-        m_w->undoStack->push(new ChangeLightOnOffCommand(items, m_random.bounded(2) == 0, m_w));
-        break;
+    case 4: m_w->undoStack->push(new ChangeWidthCommand(items, m_random.bounded(4))); break;
+    case 5: m_w->undoStack->push(new ChangeStyleCommand(items, m_random.bounded(3))); break;
+    default: m_w->undoStack->push(new ChangeLightOnOffCommand(items, m_random.bounded(2) == 0, m_w)); break;
     }
 }
 

@@ -18,7 +18,6 @@ QPolygonF poly(const QVector<QPointF>& points)
     return QPolygonF(points);
 }
 
-
 const QPolygonF kSquare(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
 
 // A polygon on the current floor with one grip per vertex.
@@ -85,19 +84,18 @@ void TestVertexInsertion::fromSelectedGrips_data()
     QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<QPolygonF>("expected");
 
-    QTest::newRow("grip 1: side 1-2") << QList<int>{1}
-                                      << poly({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50),
-                                                   QPointF(100, 100), QPointF(0, 100)});
-    QTest::newRow("last grip looks back") << QList<int>{3}
-                                          << poly({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100),
-                                                       QPointF(50, 100), QPointF(0, 100)});
-    QTest::newRow("first grip: side 0-1") << QList<int>{0}
-                                          << poly({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0),
-                                                       QPointF(100, 100), QPointF(0, 100)});
-    QTest::newRow("two grips, each its side")
-        << QList<int>{0, 2}
-        << poly({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(50, 100),
-                     QPointF(0, 100)});
+    QTest::newRow("grip 1: side 1-2")
+        << QList<int>{1}
+        << poly({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50), QPointF(100, 100), QPointF(0, 100)});
+    QTest::newRow("last grip looks back")
+        << QList<int>{3}
+        << poly({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(50, 100), QPointF(0, 100)});
+    QTest::newRow("first grip: side 0-1")
+        << QList<int>{0}
+        << poly({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
+    QTest::newRow("two grips, each its side") << QList<int>{0, 2}
+                                              << poly({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0),
+                                                       QPointF(100, 100), QPointF(50, 100), QPointF(0, 100)});
 }
 
 void TestVertexInsertion::fromSelectedGrips()

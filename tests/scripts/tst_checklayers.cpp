@@ -14,7 +14,8 @@ namespace {
 
 const QString kSource = QStringLiteral(VELTOCAD_SOURCE_DIR);
 
-struct Run {
+struct Run
+{
     int code = -1;
     QString output;
 };
@@ -23,11 +24,11 @@ Run checkLayers(const QString& root)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), { kSource + QStringLiteral("/scripts/checklayers"), root });
+    p.start(QStringLiteral("bash"), {kSource + QStringLiteral("/scripts/checklayers"), root});
     if (!p.waitForFinished(120000))
         return {};
-    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-             QString::fromUtf8(p.readAllStandardOutput()) };
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 bool writeFile(const QString& path, const QByteArray& content)
@@ -41,9 +42,10 @@ bool writeFile(const QString& path, const QByteArray& content)
 // A tree with the real rule and the main window's form, and nothing else.
 bool makeTree(const QTemporaryDir& dir)
 {
-    return dir.isValid() && QFile::copy(kSource + QStringLiteral("/README.md"), dir.filePath(QStringLiteral("README.md")))
-        && writeFile(dir.filePath(QStringLiteral("app/mainwindow.ui")), "<ui/>\n")
-        && writeFile(dir.filePath(QStringLiteral("app/mainwindow.h")), "#pragma once\n");
+    return dir.isValid()
+           && QFile::copy(kSource + QStringLiteral("/README.md"), dir.filePath(QStringLiteral("README.md")))
+           && writeFile(dir.filePath(QStringLiteral("app/mainwindow.ui")), "<ui/>\n")
+           && writeFile(dir.filePath(QStringLiteral("app/mainwindow.h")), "#pragma once\n");
 }
 
 } // namespace
@@ -65,23 +67,40 @@ private slots:
         QTest::addColumn<QString>("include");
         QTest::addColumn<bool>("allowed");
 
-        QTest::newRow("core above itself") << "core/a.cpp" << "app/mainwindow.h" << false;
-        QTest::newRow("core to elements") << "core/a.cpp" << "elements/ctipielementi.h" << false;
-        QTest::newRow("platform to core") << "platform/a.h" << "core/utility.h" << false;
-        QTest::newRow("styles to the reader") << "styles/a.cpp" << "io/cserialize.h" << false;
-        QTest::newRow("styles to the window") << "styles/a.cpp" << "app/mainwindow.h" << true;
-        QTest::newRow("element to the scene") << "elements/a.cpp" << "scene/scene.h" << true;
-        QTest::newRow("element to the plan view") << "elements/a.cpp" << "scene/graphicsview.h" << false;
-        QTest::newRow("element to the application") << "elements/a.cpp" << "app/myapplication.h" << false;
-        QTest::newRow("element to the form") << "elements/a.cpp" << "ui_mainwindow.h" << false;
-        QTest::newRow("scene to the form") << "scene/a.cpp" << "ui_mainwindow.h" << false;
-        QTest::newRow("scene to a bare window header") << "scene/a.cpp" << "mainwindow.h" << false;
-        QTest::newRow("scene to the reader") << "scene/a.cpp" << "io/cserialize.h" << false;
-        QTest::newRow("reader to a dialog") << "io/a.cpp" << "Dialog/dialogaperturadocumento.h" << false;
-        QTest::newRow("reader to the layouts") << "io/a.cpp" << "print/tipolayout.h" << true;
-        QTest::newRow("window to its form") << "app/a.cpp" << "ui_mainwindow.h" << true;
-        QTest::newRow("window beside itself") << "app/a.cpp" << "mainwindow.h" << true;
-        QTest::newRow("test to the form") << "tests/app/tst_a.cpp" << "ui_mainwindow.h" << true;
+        QTest::newRow("core above itself") << "core/a.cpp"
+                                           << "app/mainwindow.h" << false;
+        QTest::newRow("core to elements") << "core/a.cpp"
+                                          << "elements/ctipielementi.h" << false;
+        QTest::newRow("platform to core") << "platform/a.h"
+                                          << "core/utility.h" << false;
+        QTest::newRow("styles to the reader") << "styles/a.cpp"
+                                              << "io/cserialize.h" << false;
+        QTest::newRow("styles to the window") << "styles/a.cpp"
+                                              << "app/mainwindow.h" << true;
+        QTest::newRow("element to the scene") << "elements/a.cpp"
+                                              << "scene/scene.h" << true;
+        QTest::newRow("element to the plan view") << "elements/a.cpp"
+                                                  << "scene/graphicsview.h" << false;
+        QTest::newRow("element to the application") << "elements/a.cpp"
+                                                    << "app/myapplication.h" << false;
+        QTest::newRow("element to the form") << "elements/a.cpp"
+                                             << "ui_mainwindow.h" << false;
+        QTest::newRow("scene to the form") << "scene/a.cpp"
+                                           << "ui_mainwindow.h" << false;
+        QTest::newRow("scene to a bare window header") << "scene/a.cpp"
+                                                       << "mainwindow.h" << false;
+        QTest::newRow("scene to the reader") << "scene/a.cpp"
+                                             << "io/cserialize.h" << false;
+        QTest::newRow("reader to a dialog") << "io/a.cpp"
+                                            << "Dialog/dialogaperturadocumento.h" << false;
+        QTest::newRow("reader to the layouts") << "io/a.cpp"
+                                               << "print/tipolayout.h" << true;
+        QTest::newRow("window to its form") << "app/a.cpp"
+                                            << "ui_mainwindow.h" << true;
+        QTest::newRow("window beside itself") << "app/a.cpp"
+                                              << "mainwindow.h" << true;
+        QTest::newRow("test to the form") << "tests/app/tst_a.cpp"
+                                          << "ui_mainwindow.h" << true;
     }
 
     void oneInclude()
@@ -109,8 +128,9 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(makeTree(dir));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("core/a.cpp")),
-                          "#include \"core/a.h\"\n#include \"scene/scene.h\"\n#include \"app/mainwindow.h\"\n"));
+        QVERIFY(
+            writeFile(dir.filePath(QStringLiteral("core/a.cpp")),
+                      "#include \"core/a.h\"\n#include \"scene/scene.h\"\n#include \"app/mainwindow.h\"\n"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("core/a.h")), "#pragma once\n"));
         const Run run = checkLayers(dir.path());
         QCOMPARE(run.code, 1);
@@ -125,12 +145,15 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(makeTree(dir));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("scripts/checklayers.pending")),
-                          "# waiting\nio/cserialize.cpp Dialog/dialogaperturadocumento.h # the progress box\n"));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")), "#include \"app/mainwindow.h\"\n"));
+        QVERIFY(
+            writeFile(dir.filePath(QStringLiteral("scripts/checklayers.pending")),
+                      "# waiting\nio/cserialize.cpp Dialog/dialogaperturadocumento.h # the progress box\n"));
+        QVERIFY(
+            writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")), "#include \"app/mainwindow.h\"\n"));
         const Run run = checkLayers(dir.path());
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.output.contains(QStringLiteral("Dialog/dialogaperturadocumento.h")), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("Dialog/dialogaperturadocumento.h")),
+                 qPrintable(run.output));
     }
 
     // A waiting include is excused while it is there.

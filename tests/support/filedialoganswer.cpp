@@ -8,8 +8,7 @@
 FileDialogAnswer::FileDialogAnswer(const QString& path, QObject* parent)
     : QObject(parent)
     , m_path(path)
-    , m_watch(QFileDialog::staticMetaObject,
-              [this](QDialog* box) { answer(static_cast<QFileDialog*>(box)); })
+    , m_watch(QFileDialog::staticMetaObject, [this](QDialog* box) { answer(static_cast<QFileDialog*>(box)); })
 {
 }
 

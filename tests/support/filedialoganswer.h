@@ -25,21 +25,20 @@ public:
     QStringList failures() const { return m_watch.failures(); }
 
     QString title;
-    QString directory;     // absolute path of the folder it started in
-    QString proposed;      // its first selected file when it came up
-    QString nameField;     // its name field when it came up
+    QString directory; // absolute path of the folder it started in
+    QString proposed;  // its first selected file when it came up
+    QString nameField; // its name field when it came up
     QStringList filters;
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     QString defaultSuffix;
-    bool parented = false;  // it had a parent widget
+    bool parented = false; // it had a parent widget
     QPointer<QFileDialog> dialog;
 
     // The answer itself, also for a dialog that is already up.
     void answer(QFileDialog* box);
 
 private:
-
     QString m_path;
     ModalWatch m_watch;
 };

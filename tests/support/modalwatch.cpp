@@ -92,8 +92,8 @@ QString describeDialog(const QDialog* dialog)
 {
     if (!dialog)
         return QStringLiteral("a dialog that is gone");
-    QString text = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(dialog->metaObject()->className()),
-                                                  dialog->windowTitle());
+    QString text = QStringLiteral("%1 \"%2\"")
+                       .arg(QString::fromLatin1(dialog->metaObject()->className()), dialog->windowTitle());
     if (auto* box = qobject_cast<const QMessageBox*>(dialog))
         text += QStringLiteral(" saying \"%1\"").arg(box->text());
     if (auto* files = qobject_cast<const QFileDialog*>(dialog)) {

@@ -17,10 +17,10 @@ struct DrawnShape
 {
     enum Kind { Line, Rect, Ellipse, Polygon, Path };
     Kind kind = Line;
-    QLineF line;        // Line
-    QRectF rect;        // Rect, Ellipse
-    QPolygonF polygon;  // Polygon
-    QPainterPath path;  // Path
+    QLineF line;       // Line
+    QRectF rect;       // Rect, Ellipse
+    QPolygonF polygon; // Polygon
+    QPainterPath path; // Path
     QPen pen;
     QBrush brush;
     QTransform transform;

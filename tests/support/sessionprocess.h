@@ -36,7 +36,7 @@ private:
 
 // Runs a test object inside the program's own application object, started
 // as a later window of a session would be (no start-up animation).
-template<typename TestObject>
+template <typename TestObject>
 int runInSessionApplication(char* argv0)
 {
     TestEnvironment environment;

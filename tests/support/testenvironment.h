@@ -26,13 +26,13 @@ private:
 };
 
 // Like QTEST_MAIN, with the private folders and the program's names.
-#define VELTOCAD_TEST_MAIN(TestObject)                  \
-    int main(int argc, char** argv)                     \
-    {                                                   \
-        TestEnvironment environment;                    \
-        QApplication app(argc, argv);                   \
-        TestEnvironment::nameApplication();             \
-        TestObject tc;                                  \
-        QTEST_SET_MAIN_SOURCE_PATH                      \
-        return QTest::qExec(&tc, argc, argv);           \
+#define VELTOCAD_TEST_MAIN(TestObject)                                                                       \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        TestEnvironment environment;                                                                         \
+        QApplication app(argc, argv);                                                                        \
+        TestEnvironment::nameApplication();                                                                  \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }
