@@ -150,29 +150,12 @@ private:
 void TestWallFusion::initTestCase()
 {
     m_w = new MainWindow;
-    m_w->view()->resize(500, 500);
-    m_w->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_w->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_w->view()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w->view()));
-    m_w->mycamera->setVisible(false);
+    QVERIFY(showPlainPlanView(m_w, 500));
 }
 
 void TestWallFusion::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
-    m_w->gPOG = tipoPOG();
-    m_w->gPOE = tipoPOE();
-    m_w->gPOG.grigliaAttiva = false;
-    m_w->gPOG.aggancioIntersezioni = false;
-    m_w->modoDisegno = false;
-    // Every kind of element answers the pointer, whatever tool is down.
-    m_w->selezionaTutto = true;
-    m_w->numeroHandleSelezionati = 0;
-    m_w->view()->resetTransform();
-    m_w->scene()->sceneMode = kSelectObject;
+    m_floor = addPointerTestFloor(m_w);
     m_w->undoStack->clear();
 }
 

@@ -103,29 +103,12 @@ private:
 void TestRectHandle::initTestCase()
 {
     m_w = new MainWindow;
-    m_w->view()->resize(400, 400);
-    m_w->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_w->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_w->view()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w->view()));
-    // The plan camera's grip sits on the origin, where these grips are drawn.
-    m_w->mycamera->setVisible(false);
+    QVERIFY(showPlainPlanView(m_w, 400));
 }
 
 void TestRectHandle::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
-    m_w->gPOG = tipoPOG();
-    m_w->gPOE = tipoPOE();
-    m_w->gPOG.grigliaAttiva = false;
-    m_w->gPOG.aggancioIntersezioni = false;
-    m_w->modoDisegno = false;
-    m_w->selezionaTutto = true;
-    m_w->numeroHandleSelezionati = 0;
-    m_w->view()->resetTransform();
-    m_w->scene()->sceneMode = kSelectObject;
+    m_floor = addPointerTestFloor(m_w);
 }
 
 void TestRectHandle::cleanup()

@@ -10,6 +10,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "undorecord.h"
 
@@ -22,17 +23,7 @@ const QPointF O(600, 400);
 
 void mouse(Scene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
 {
-    QGraphicsSceneMouseEvent ev(type);
-    ev.setScenePos(p);
-    ev.setLastScenePos(p);
-    ev.setButtonDownScenePos(Qt::LeftButton, p);
-    ev.setButton(Qt::LeftButton);
-    ev.setButtons(buttons);
-    if (QGraphicsView* view = scene->views().value(0)) {
-        ev.setWidget(view->viewport());
-        ev.setScreenPos(view->viewport()->mapToGlobal(view->mapFromScene(p)));
-    }
-    QApplication::sendEvent(scene, &ev);
+    sendSceneMouse(scene, type, p, buttons);
 }
 
 void click(Scene* scene, QPointF p)

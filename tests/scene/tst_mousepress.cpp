@@ -17,6 +17,7 @@
 #include "scene/graphicsview.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -24,24 +25,10 @@ Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
-// A scene mouse event as the view would deliver it.
 bool sendMouse(Scene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons, Qt::MouseButton button,
                Qt::KeyboardModifiers mods)
 {
-    QGraphicsSceneMouseEvent ev(type);
-    ev.setScenePos(p);
-    ev.setLastScenePos(p);
-    ev.setButtonDownScenePos(button, p);
-    ev.setButton(button);
-    ev.setButtons(buttons);
-    ev.setModifiers(mods);
-    if (QGraphicsView* view = scene->views().value(0)) {
-        ev.setWidget(view->viewport());
-        ev.setScreenPos(view->viewport()->mapToGlobal(view->mapFromScene(p)));
-    }
-    ev.setAccepted(false);
-    QApplication::sendEvent(scene, &ev);
-    return ev.isAccepted();
+    return sendSceneMouse(scene, type, p, buttons, button, mods);
 }
 
 bool press(Scene* scene, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier,

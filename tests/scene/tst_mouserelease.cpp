@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
@@ -26,18 +27,7 @@ namespace {
 void sendMouse(Scene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QGraphicsSceneMouseEvent ev(type);
-    ev.setScenePos(p);
-    ev.setLastScenePos(p);
-    ev.setButtonDownScenePos(Qt::LeftButton, p);
-    ev.setButton(Qt::LeftButton);
-    ev.setButtons(buttons);
-    ev.setModifiers(mods);
-    if (QGraphicsView* view = scene->views().value(0)) {
-        ev.setWidget(view->viewport());
-        ev.setScreenPos(view->viewport()->mapToGlobal(view->mapFromScene(p)));
-    }
-    QApplication::sendEvent(scene, &ev);
+    sendSceneMouse(scene, type, p, buttons, Qt::LeftButton, mods);
 }
 
 void press(Scene* s, QPointF p)

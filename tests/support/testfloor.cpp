@@ -1,9 +1,12 @@
 #include "testfloor.h"
 
+#include <QTest>
 #include <QUndoStack>
 
 #include "elements/ctipolucrec.h"
 #include "mainwindow.h"
+#include "elements/cameraitem.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 
 CTipoLucRec* addTestFloor(MainWindow* window)
@@ -80,4 +83,32 @@ void FloorFixture::end()
     }
     m_floors.clear();
     w->pnAtt = m_active;
+}
+
+bool showPlainPlanView(MainWindow* window, int side)
+{
+    window->view()->resize(side, side);
+    window->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window->view()->show();
+    const bool exposed = QTest::qWaitForWindowExposed(window->view());
+    window->mycamera->setVisible(false);
+    return exposed;
+}
+
+CTipoLucRec* addPointerTestFloor(MainWindow* window)
+{
+    CTipoLucRec* floor = addTestFloor(window);
+    window->mainHdl.append(floor);
+    window->pnAtt = window->mainHdl.size() - 1;
+    window->gPOG = tipoPOG();
+    window->gPOE = tipoPOE();
+    window->gPOG.grigliaAttiva = false;
+    window->gPOG.aggancioIntersezioni = false;
+    window->modoDisegno = false;
+    window->selezionaTutto = true;
+    window->numeroHandleSelezionati = 0;
+    window->view()->resetTransform();
+    window->scene()->sceneMode = kSelectObject;
+    return floor;
 }

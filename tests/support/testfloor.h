@@ -15,6 +15,15 @@ void removeTestFloor(MainWindow* window, CTipoLucRec*& floor);
 // their own.
 void clearStartupFloors(MainWindow* window);
 
+// For grip and pointer tests: the plan view shown square, side pixels wide,
+// without scroll bars, and the plan camera hidden (its grip sits on the
+// origin, where the tests draw); false when the view was not exposed.
+bool showPlainPlanView(MainWindow* window, int side);
+// A fresh floor made the active one, the options back to their defaults with
+// the grid and crossing snaps off, the selection state, every element kind
+// answering the pointer and no view zoom.
+CTipoLucRec* addPointerTestFloor(MainWindow* window);
+
 // For tests that need a floor and its elements, not a document of their own:
 // one window for the whole program and, per test, fresh floors of it.
 // begin() in init(), end() in cleanup().
