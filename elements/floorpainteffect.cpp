@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/globaliunit.h"
@@ -78,11 +80,22 @@ void noteUnscaled(QWidget* widget, const QRect& rect)
     table.append({QPointer<QWidget>(widget), QRegion(rect)});
 }
 
+// The box held inside the int range: rounding a box beyond it (a damaged or
+// far-off element) to whole pixels would overflow.
+QRectF heldInIntRange(const QRectF& box)
+{
+    const auto held = [](qreal v) {
+        const qreal limit = std::numeric_limits<int>::max() / 2;
+        return std::isfinite(v) ? qBound(-limit, v, limit) : qreal(0);
+    };
+    return QRectF(QPointF(held(box.left()), held(box.top())), QPointF(held(box.right()), held(box.bottom())));
+}
+
 // The option the toolkit gives an item it paints.
 void fillOption(QStyleOptionGraphicsItem& option, QGraphicsItem* item, const QRectF& box)
 {
     option.state = QStyle::State_None;
-    option.rect = box.toRect();
+    option.rect = heldInIntRange(box).toRect();
     option.exposedRect = box;
     QObject* styleObject = item->toGraphicsObject();
     option.styleObject = styleObject ? styleObject : item->scene();
@@ -307,7 +320,9 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         item->paint(painter, &option, pass.widget);
         painter->restore();
         if (ignoresTransform && pass.widget)
-            noteUnscaled(pass.widget, deviceTransform().mapRect(box).toAlignedRect().adjusted(-2, -2, 2, 2));
+            noteUnscaled(
+                pass.widget,
+                heldInIntRange(deviceTransform().mapRect(box)).toAlignedRect().adjusted(-2, -2, 2, 2));
     }
 
     for (; i < children.size(); ++i) {
