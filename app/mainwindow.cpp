@@ -105,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);
     angoloAttuale = 0;
+    connect(ui->menuTracciamento, &QMenu::triggered, this, &MainWindow::actionReaction);
     ui->toolButton_Tecnigrafo->setMenu(ui->menuTracciamento);
     ui->toolButton_Tecnigrafo->setDocument(this);
     m_isEscapePressed = false;

@@ -631,6 +631,8 @@ public:
     bool leggiStratigrafieDefault();
     void aggiornaMenuStratigrafie();
     void creaAngoliTecnigrafoPreferiti();
+    // The drafting-angle menu: "Libero", one entry per favourite, "Scegli...".
+    void aggiornaMenuAngoliTecnigrafo();
     int tratteggioCorrente() const { return mTipoLineaIndex; }
     void setTratteggioCorrente(int index) { mTipoLineaIndex = index; }
     int spessoreCorrente() const { return mSpessoreIndex; }
@@ -658,6 +660,7 @@ public:
 
 public slots:
     void menuTerminatori();
+    void actionReaction(QAction* action);
 
 public slots:
     // --- floor slots ---

@@ -184,6 +184,7 @@ void MainWindow::initGlobal()
     aggiornaMenuInsieme();
     aggiornaMenuPiani();
     creaAngoliTecnigrafoPreferiti();
+    aggiornaMenuAngoliTecnigrafo();
     ui->actionOffset_Coordinate->setChecked(true);
 
     QFont courier(QStringLiteral("Courier"));

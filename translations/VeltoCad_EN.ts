@@ -343,6 +343,29 @@
     </message>
 </context>
 <context>
+    <name>DialogSceltaAngolo</name>
+    <message>
+        <source>Angolo Tecnigrafo</source>
+        <translation>Drafting Angle</translation>
+    </message>
+    <message>
+        <source>Preferiti</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Non Posso archiviare la lista degli angoli di tracciamento</source>
+        <translation>Cannot save the list of drafting angles</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompt</name>
     <message>
         <source>   Click per interrompere</source>
@@ -373,6 +396,14 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Scegli...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Free</translation>
+    </message>
     <message>
         <source>Archivio</source>
         <translation>File</translation>
