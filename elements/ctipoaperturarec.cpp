@@ -586,12 +586,28 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
         setInvisibileInStampa(listaBool.at(1));
     if (listaBool.size() >= 3)
         setSfondoOpaco(listaBool.at(2));
-    if (seriesBeingRead() < kSerieInfisso)
+    // One frame per opening: a record read over an opening replaces its
+    // frame, also by none.
+    const auto dropFrame = [this]() {
+        if (!m_infisso)
+            return;
+        if (m_infisso->scene())
+            m_infisso->scene()->removeItem(m_infisso);
+        delete m_infisso;
+        m_infisso = nullptr;
+    };
+    if (seriesBeingRead() < kSerieInfisso) {
+        dropFrame();
         return;
+    }
     bool hasFrame = false;
     in >> hasFrame;
-    if (in.status() != QDataStream::Ok || !hasFrame)
+    if (in.status() != QDataStream::Ok)
         return;
+    if (!hasFrame) {
+        dropFrame();
+        return;
+    }
     auto* frame = new CTipoInfissoRec(this, win);
     // Reached through a wall inside an object inside a frame, records nest.
     if (!StreamIO::enterNesting(in)) {
@@ -604,12 +620,8 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
         delete frame;
         return;
     }
-    // One frame per opening: a record read over an opening replaces it.
-    if (m_infisso && m_infisso != frame) {
-        if (m_infisso->scene())
-            m_infisso->scene()->removeItem(m_infisso);
-        delete m_infisso;
-    }
+    if (m_infisso != frame)
+        dropFrame();
     m_infisso = frame;
 }
 

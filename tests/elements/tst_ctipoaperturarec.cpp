@@ -597,6 +597,17 @@ void TestCTipoAperturaRec::frameRoundTripsWithTheOpening()
     for (QGraphicsItem* child : read.childItems())
         frames += child->type() == CTipoInfissoRec::Type;
     QCOMPARE(frames, 1);
+
+    // A record without a frame read over it leaves it with none: a failed
+    // read that puts the default opening back must not keep a frame it
+    // gained on the way.
+    CTipoAperturaRec plain(nullptr, m_w);
+    QCOMPARE(readRecord(read, writeRecord(plain)), QDataStream::Ok);
+    QVERIFY(!read.infisso());
+    frames = 0;
+    for (QGraphicsItem* child : read.childItems())
+        frames += child->type() == CTipoInfissoRec::Type;
+    QCOMPARE(frames, 0);
 }
 
 void TestCTipoAperturaRec::materialKeepsTheGlassInOneStep()

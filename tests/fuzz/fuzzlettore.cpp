@@ -83,45 +83,61 @@ Ambiente& ambiente()
 // What a refused input must not change: the identity of every table entry
 // and item the window holds, the values of the small tables and the
 // defaults block (prototypes, options, window state).
-QByteArray impronta(MainWindow* w)
+// The window's state a refused input must leave alone, part by part.
+QList<QPair<const char*, QByteArray>> parti(MainWindow* w)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    const auto pointers = [&out](const auto& list) {
+    QList<QPair<const char*, QByteArray>> parts;
+    const auto part = [&parts](const char* name, const auto& write) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        write(out);
+        parts.append({name, bytes});
+    };
+    const auto pointers = [](QDataStream& out, const auto& list) {
         out << qint32(list.size());
         for (const auto* p : list)
             out << quint64(quintptr(p));
     };
-    pointers(w->m_listTipoLinea);
-    pointers(w->materiale);
-    pointers(w->m_listSpessorePenne);
-    pointers(w->bitmapFill);
-    pointers(w->bitmapImage);
-    pointers(w->diagonaleFill);
-    pointers(w->tasselloFill);
-    pointers(w->gradienteFill);
-    pointers(w->hatchFill);
-    pointers(w->stratigrafia);
-    pointers(w->strato);
-    pointers(w->layoutList);
-    pointers(w->mainHdl);
-    for (CTipoLucRec* floor : qAsConst(w->mainHdl))
-        pointers(floor->childItems());
-    if (w->overlayLayer)
-        pointers(w->overlayLayer->childItems());
-    out << w->coloriPreferiti << w->nomiColoriPreferiti << w->listaCategorie << w->listaInsieme
-        << qint32(w->numMateriali) << qint32(w->pnAtt);
-    if (w->mycamera)
-        w->mycamera->serialize(out);
-    out.setVersion(_DataStream_);
-    w->serializeDefault(out);
-    return bytes;
+    part("tipi linea", [&](QDataStream& out) { pointers(out, w->m_listTipoLinea); });
+    part("materiali", [&](QDataStream& out) { pointers(out, w->materiale); });
+    part("spessori", [&](QDataStream& out) { pointers(out, w->m_listSpessorePenne); });
+    part("riempimenti", [&](QDataStream& out) {
+        pointers(out, w->bitmapFill);
+        pointers(out, w->bitmapImage);
+        pointers(out, w->diagonaleFill);
+        pointers(out, w->tasselloFill);
+        pointers(out, w->gradienteFill);
+        pointers(out, w->hatchFill);
+    });
+    part("stratigrafie", [&](QDataStream& out) {
+        pointers(out, w->stratigrafia);
+        pointers(out, w->strato);
+    });
+    part("impaginazioni", [&](QDataStream& out) { pointers(out, w->layoutList); });
+    part("piani", [&](QDataStream& out) {
+        pointers(out, w->mainHdl);
+        for (CTipoLucRec* floor : qAsConst(w->mainHdl))
+            pointers(out, floor->childItems());
+        if (w->overlayLayer)
+            pointers(out, w->overlayLayer->childItems());
+    });
+    part("liste", [&](QDataStream& out) {
+        out << w->coloriPreferiti << w->nomiColoriPreferiti << w->listaCategorie << w->listaInsieme
+            << qint32(w->numMateriali) << qint32(w->pnAtt);
+    });
+    part("camera", [&](QDataStream& out) {
+        if (w->mycamera)
+            w->mycamera->serialize(out);
+    });
+    part("prototipi e opzioni", [&](QDataStream& out) { w->serializeDefault(out); });
+    return parts;
 }
 
 struct Finestra
 {
     std::unique_ptr<MainWindow> window;
-    QByteArray prima;
+    QList<QPair<const char*, QByteArray>> prima;
 };
 
 // Kept to the end of the process: a window must not outlive the
@@ -135,8 +151,8 @@ Finestra& finestra()
         // through the event loop, and writing the defaults block rebuilds
         // its spare lists once.
         QCoreApplication::sendPostedEvents();
-        impronta(f->window.get());
-        f->prima = impronta(f->window.get());
+        parti(f->window.get());
+        f->prima = parti(f->window.get());
     }
     return *f;
 }
@@ -226,10 +242,29 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         scarta(f);
         return 0;
     }
-    if (impronta(w) != f.prima) {
-        std::fprintf(stderr, "un input rifiutato ha cambiato la finestra\n");
-        std::abort();
+    const auto dopo = parti(w);
+    bool cambiata = false;
+    for (int i = 0; i < dopo.size(); ++i) {
+        if (dopo.at(i).second != f.prima.at(i).second) {
+            const QByteArray& a = f.prima.at(i).second;
+            const QByteArray& b = dopo.at(i).second;
+            int at = 0;
+            while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+                ++at;
+            std::fprintf(stderr, "un input rifiutato ha cambiato la finestra: %s (byte %d di %d/%d)\n",
+                         dopo.at(i).first, at, int(a.size()), int(b.size()));
+            if (qEnvironmentVariableIsSet("FUZZ_DUMP")) {
+                QFile fa(QStringLiteral("/tmp/fz/prima.bin")), fb(QStringLiteral("/tmp/fz/dopo.bin"));
+                fa.open(QIODevice::WriteOnly);
+                fa.write(a);
+                fb.open(QIODevice::WriteOnly);
+                fb.write(b);
+            }
+            cambiata = true;
+        }
     }
+    if (cambiata)
+        std::abort();
     // Whatever the refusal left for later deletion goes now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
