@@ -674,6 +674,11 @@ public slots:
 
     // --- view and switch slots ---
     void on_actionZoom_su_selezione_triggered();
+    // Stacking order of the selection.
+    void on_actionIn_fondo_triggered();
+    void on_actionIn_cima_triggered();
+    void on_actionSotto_triggered();
+    void on_actionSopra_triggered();
     void on_actionCentra_qui_triggered();
     void on_actionSeleziona_triggered();
     void on_actionArea_disegno_triggered();

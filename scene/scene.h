@@ -223,6 +223,13 @@ public:
     bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
     QPointF previousPoint() const { return m_previousPoint; }
     void setPreviousPoint(QPointF p) { m_previousPoint = p; }
+    // --- stacking order of the selection ---
+    // To the bottom, to the top, one step down, one step up; each change is
+    // one undo step.
+    void PortaIndietro();
+    void PortaAvanti();
+    void PortaSotto();
+    void PortaSopra();
     // --- selection and deletion ---
     // The selected elements as the program works on them: no grips, labels
     // of selected elements, holes, camera lines or deleted items twice or at

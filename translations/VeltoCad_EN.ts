@@ -4369,6 +4369,22 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Add %1</translation>
     </message>
     <message>
+        <source>In fondo</source>
+        <translation>To the bottom</translation>
+    </message>
+    <message>
+        <source>In cima</source>
+        <translation>To the top</translation>
+    </message>
+    <message>
+        <source>Sotto</source>
+        <translation>One step down</translation>
+    </message>
+    <message>
+        <source>Sopra</source>
+        <translation>One step up</translation>
+    </message>
+    <message>
         <source>Genera punti aggancio</source>
         <translation>Generate snap points</translation>
     </message>

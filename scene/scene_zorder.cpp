@@ -1,0 +1,157 @@
+// Stacking order of the selected elements: to the bottom, to the top, one
+// step down or up among the overlapping elements of the same container.
+#include "scene/scene.h"
+
+#include <algorithm>
+
+#include <QGraphicsPixmapItem>
+
+#include "app/mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/zordercommand.h"
+
+namespace {
+
+bool isStackable(const QGraphicsItem* item)
+{
+    if (item->type() == QGraphicsPixmapItem::Type)
+        return true;
+    switch (item->type() - QGraphicsItem::UserType) {
+    case TYPE_SEGMENTI:
+    case TYPE_MARKER:
+    case TYPE_CIRCLE:
+    case TYPE_ARC:
+    case TYPE_SECTOR:
+    case TYPE_POLYGON:
+    case TYPE_DIMENSION:
+    case TYPE_TEXT:
+    case TYPE_RECT:
+    case TYPE_STAIRS:
+    case TYPE_MESH:
+    case TYPE_IMMAGINI:
+    case TYPE_WALL:
+    case TYPE_OGGETTI:
+    case TYPE_PUNTO:
+    case TYPE_DXFGRAPHICITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value an item stands at, without the raise a selected item gets.
+qreal ownZ(const QGraphicsItem* item)
+{
+    const qreal z = item->zValue();
+    return z > kZValueInAltoCfr ? z - kzValueInAlto : z;
+}
+
+// Collects the stackable selected items with their values before the change.
+QList<ZOrderCommand::Change> stackableSelection(const QList<QGraphicsItem*>& selected)
+{
+    QList<ZOrderCommand::Change> out;
+    for (QGraphicsItem* item : selected) {
+        if (!isStackable(item))
+            continue;
+        ZOrderCommand::Change change;
+        change.item = item;
+        change.before = item->zValue();
+        out.append(change);
+    }
+    return out;
+}
+
+// One undo step of the items whose value changed; nothing when none did.
+void pushZOrder(MainWindow* win, QList<ZOrderCommand::Change> changes, const QString& text)
+{
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [](const ZOrderCommand::Change& c) {
+                                     QGraphicsItem* item = c.item.get();
+                                     return !item || item->zValue() == c.before;
+                                 }),
+                  changes.end());
+    for (ZOrderCommand::Change& change : changes)
+        change.after = change.item->zValue();
+    if (changes.isEmpty())
+        return;
+    if (win)
+        win->pushUndoCommand(new ZOrderCommand(changes, text));
+}
+
+// Each item goes just below (or above) the next overlapping item of its own
+// container that is not above (below) it.
+void oneStep(Scene& scene, bool up)
+{
+    const QList<QGraphicsItem*> selected = scene.selectedItems();
+    if (selected.isEmpty())
+        return;
+    QList<ZOrderCommand::Change> changes = stackableSelection(selected);
+    MainWindow* win = scene.mainWin();
+    const QTransform viewTransform = win && win->view() ? win->view()->viewportTransform() : QTransform();
+    for (const ZOrderCommand::Change& change : qAsConst(changes)) {
+        QGraphicsItem* r = change.item.get();
+        const qreal z = ownZ(r);
+        r->setZValue(z);
+        QList<QGraphicsItem*> near;
+        const QList<QGraphicsItem*> hit =
+            scene.items(r->sceneBoundingRect(), Qt::IntersectsItemShape, Qt::DescendingOrder, viewTransform);
+        for (QGraphicsItem* p : hit) {
+            if (p != r && p->parentItem() == r->parentItem())
+                near.append(p);
+        }
+        // Selected neighbours still carry their raise: order by their own value.
+        std::stable_sort(near.begin(), near.end(),
+                         [](const QGraphicsItem* a, const QGraphicsItem* b) { return ownZ(a) > ownZ(b); });
+        if (up)
+            std::reverse(near.begin(), near.end());
+        for (QGraphicsItem* p : qAsConst(near)) {
+            const qreal pz = ownZ(p);
+            if (up ? pz < z : pz > z)
+                continue;
+            const qreal moved = up ? pz + 0.01 : pz - 0.01;
+            r->setZValue(moved);
+            if (up)
+                scene.mzValueMassimo = qMax(scene.mzValueMassimo, moved);
+            else
+                scene.mzValueMinimo = qMin(scene.mzValueMinimo, moved);
+            break;
+        }
+    }
+    pushZOrder(win, changes, up ? QObject::tr("Sopra") : QObject::tr("Sotto"));
+}
+
+} // namespace
+
+void Scene::PortaIndietro()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QList<ZOrderCommand::Change> changes = stackableSelection(selected);
+    mzValueMinimo -= 0.1;
+    for (const ZOrderCommand::Change& change : qAsConst(changes))
+        change.item->setZValue(mzValueMinimo);
+    pushZOrder(m_mainWin, changes, QObject::tr("In fondo"));
+}
+
+void Scene::PortaAvanti()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QList<ZOrderCommand::Change> changes = stackableSelection(selected);
+    mzValueMassimo += 0.1;
+    for (const ZOrderCommand::Change& change : qAsConst(changes))
+        change.item->setZValue(mzValueMassimo);
+    pushZOrder(m_mainWin, changes, QObject::tr("In cima"));
+}
+
+void Scene::PortaSotto()
+{
+    oneStep(*this, false);
+}
+
+void Scene::PortaSopra()
+{
+    oneStep(*this, true);
+}
