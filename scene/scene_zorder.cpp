@@ -32,10 +32,8 @@ bool isStackable(const QGraphicsItem* item)
     case TYPE_WALL:
     case TYPE_OGGETTI:
     case TYPE_PUNTO:
-    case TYPE_DXFGRAPHICITEM:
-        return true;
-    default:
-        return false;
+    case TYPE_DXFGRAPHICITEM: return true;
+    default: return false;
     }
 }
 

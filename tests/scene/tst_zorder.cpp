@@ -43,9 +43,8 @@ private:
 
 CTipoSolSpezRec* TestZOrder::square(qreal x, qreal z)
 {
-    auto* item = new CTipoSolSpezRec(QPolygonF({QPointF(x, 0), QPointF(x + 100, 0), QPointF(x + 100, 100),
-                                                QPointF(x, 100)}),
-                                     m_floor);
+    auto* item = new CTipoSolSpezRec(
+        QPolygonF({QPointF(x, 0), QPointF(x + 100, 0), QPointF(x + 100, 100), QPointF(x, 100)}), m_floor);
     item->setMyDocument(m_fixture.window());
     item->setSelectableMovable();
     item->setZValue(z);
@@ -81,14 +80,14 @@ void TestZOrder::command_data()
 
     const QStringList a{QStringLiteral("A")};
     const QStringList c{QStringLiteral("C")};
-    QTest::newRow("one step down from the top") << int(kSotto) << c << QVector<qreal>{0.1, 0.2, 0.19, 0.4}
-                                                << QStringLiteral("Sotto");
-    QTest::newRow("one step up from the bottom") << int(kSopra) << a << QVector<qreal>{0.21, 0.2, 0.3, 0.4}
-                                                 << QStringLiteral("Sopra");
-    QTest::newRow("nothing below the lowest") << int(kSotto) << a << QVector<qreal>{0.1, 0.2, 0.3, 0.4}
-                                              << QString();
-    QTest::newRow("nothing above the highest") << int(kSopra) << c << QVector<qreal>{0.1, 0.2, 0.3, 0.4}
-                                               << QString();
+    QTest::newRow("one step down from the top")
+        << int(kSotto) << c << QVector<qreal>{0.1, 0.2, 0.19, 0.4} << QStringLiteral("Sotto");
+    QTest::newRow("one step up from the bottom")
+        << int(kSopra) << a << QVector<qreal>{0.21, 0.2, 0.3, 0.4} << QStringLiteral("Sopra");
+    QTest::newRow("nothing below the lowest")
+        << int(kSotto) << a << QVector<qreal>{0.1, 0.2, 0.3, 0.4} << QString();
+    QTest::newRow("nothing above the highest")
+        << int(kSopra) << c << QVector<qreal>{0.1, 0.2, 0.3, 0.4} << QString();
     QTest::newRow("a lone element never steps")
         << int(kSopra) << QStringList{QStringLiteral("D")} << QVector<qreal>{0.1, 0.2, 0.3, 0.4} << QString();
     QTest::newRow("to the bottom") << int(kInFondo) << c << QVector<qreal>{0.1, 0.2, -0.1, 0.4}
@@ -113,7 +112,8 @@ void TestZOrder::command()
     Scene* scene = w->scene();
     for (const QString& name : select)
         m_items.value(name)->setSelected(true);
-    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                            QStringLiteral("D")};
     QVector<qreal> before;
     for (const QString& name : names)
         before.append(m_items.value(name)->zValue());
