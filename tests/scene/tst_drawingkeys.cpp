@@ -47,14 +47,8 @@ bool key(Scene* scene, int k)
 
 void quiet(MainWindow& w)
 {
-    tipoPOG& o = w.gPOG;
-    o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
-    o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
-    o.grigliaAttiva = false;
-    w.modoDisegno = true;
+    quietDrawingWindow(w);
     w.modoOperativoPoligoni = modoPoligono;
-    w.undoStack->clear();
-    w.setWindowModified(false);
 }
 
 } // namespace

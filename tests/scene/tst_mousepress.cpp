@@ -61,13 +61,7 @@ void release(Scene* scene, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifie
 // A window whose snapping leaves the test's points alone.
 void quiet(MainWindow& w)
 {
-    tipoPOG& o = w.gPOG;
-    o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
-    o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
-    o.grigliaAttiva = false;
-    w.modoDisegno = true;
-    w.undoStack->clear();
-    w.setWindowModified(false);
+    quietDrawingWindow(w);
 }
 
 // Elements (not grips, labels or markers) anywhere in the scene.

@@ -50,17 +50,11 @@ void release(Scene* s, QPointF p)
 // A window whose snapping leaves the test's points alone.
 void quiet(MainWindow& w)
 {
-    tipoPOG& o = w.gPOG;
-    o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
-    o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
-    o.grigliaAttiva = false;
-    o.selUltimoElem = true;
-    w.modoDisegno = true;
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = true;
     w.modoOperativo = modoSegmentoLibero;
     w.modoOperativoPoligoni = modoPoligono;
     w.modoOperativoTesti = modoTesto;
-    w.undoStack->clear();
-    w.setWindowModified(false);
 }
 
 // The plan camera's grips stand near the origin; the gestures keep away.

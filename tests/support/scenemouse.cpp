@@ -4,6 +4,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QUndoStack>
+
+#include "mainwindow.h"
 
 bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
                     Qt::MouseButton button, Qt::KeyboardModifiers mods)
@@ -22,4 +25,15 @@ bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::Mou
     ev.setAccepted(false);
     QApplication::sendEvent(scene, &ev);
     return ev.isAccepted();
+}
+
+void quietDrawingWindow(MainWindow& window)
+{
+    tipoPOG& o = window.gPOG;
+    o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
+    o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
+    o.grigliaAttiva = false;
+    window.modoDisegno = true;
+    window.undoStack->clear();
+    window.setWindowModified(false);
 }

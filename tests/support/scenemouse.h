@@ -3,9 +3,14 @@
 #include <QEvent>
 #include <QPointF>
 
+class MainWindow;
 class QGraphicsScene;
 
 // A scene mouse event as the plan view would deliver it (scene and screen
 // positions, the press point at p); true when the scene accepted it.
 bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
                     Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// A window drawing with every snap, tracking and the grid off, so the
+// test's points stay as given, and an empty, unmodified history.
+void quietDrawingWindow(MainWindow& window);
