@@ -26,6 +26,7 @@ private slots:
     void replacement();
     void nothingToReplace_data();
     void nothingToReplace();
+    void roundedPolyline();
 
 private:
     QGraphicsItem* make(const QString& kind);
@@ -174,6 +175,23 @@ void TestItemToPolygon::nothingToReplace()
     QCOMPARE(w->undoStack->count(), before);
     QCOMPARE(m_floor->childItems().size(), children);
     QVERIFY(item->isVisible());
+}
+
+void TestItemToPolygon::roundedPolyline()
+{
+    // A rounded open polyline gives its flattened curve, from the first
+    // vertex to the last, with no point closing it back.
+    auto* p = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}, {100, 100}}), m_floor);
+    p->setMyDocument(m_fixture.window());
+    p->setChiuso(false);
+    p->setArrotonda(true);
+    p->createSmothedPath();
+    const QPolygonF outline = utility::itemToPolygon(p, 40, false);
+    QVERIFY(outline.size() > 3);
+    QCOMPARE(outline.first(), QPointF(0, 0));
+    QVERIFY(QLineF(outline.last(), QPointF(100, 100)).length() < 1e-9);
+    for (const QPointF& v : outline)
+        QVERIFY(v.x() >= -1e-9 && v.x() <= 100 + 1e-9 && v.y() >= -1e-9 && v.y() <= 100 + 1e-9);
 }
 
 VELTOCAD_TEST_MAIN(TestItemToPolygon)

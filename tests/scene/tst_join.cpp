@@ -53,6 +53,7 @@ private slots:
     void command_data();
     void command();
     void combinedNeedsTwo();
+    void onePass();
 
 private:
     QList<QGraphicsItem*> place(const QVector<Piece>& pieces);
@@ -230,6 +231,28 @@ void TestJoin::combinedNeedsTwo()
     QCOMPARE(w->undoStack->count(), 0);
     QVERIFY(items.first()->isVisible());
     QVERIFY(polylines().isEmpty());
+}
+
+void TestJoin::onePass()
+{
+    // Two chains: one pass makes the first and leaves the second's pieces.
+    const QList<QGraphicsItem*> items = place(
+        {seg({0, 0}, {10, 0}), seg({10, 0}, {20, 0}), seg({100, 0}, {110, 0}), seg({110, 0}, {120, 0})});
+    QList<CTipoSegRec*> list;
+    for (QGraphicsItem* item : items)
+        list << static_cast<CTipoSegRec*>(item);
+    CTipoSolSpezRec* made = utility::CongiungiSegmentiInSpezzata(false, 0.1, 0, list, false);
+    QVERIFY(made);
+    QCOMPARE(made->mapToScene(made->polygon()), QPolygonF(QVector<QPointF>{{0, 0}, {10, 0}, {20, 0}}));
+    QCOMPARE(list, (QList<CTipoSegRec*>{static_cast<CTipoSegRec*>(items.at(2)),
+                                        static_cast<CTipoSegRec*>(items.at(3))}));
+    QVERIFY(items.at(2)->isVisible());
+    QVERIFY(!items.at(0)->isVisible());
+    made = utility::CongiungiSegmentiInSpezzata(false, 0.1, 0, list, false);
+    QVERIFY(made);
+    QVERIFY(list.isEmpty());
+    QCOMPARE(utility::CongiungiSegmentiInSpezzata(false, 0.1, 0, list, false), nullptr);
+    QCOMPARE(polylines().size(), 2);
 }
 
 VELTOCAD_TEST_MAIN(TestJoin)
