@@ -493,6 +493,11 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         if (s)
             s->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
                           .adjusted(-1, -1, 1, 1));
+        // The page follows a selection of one. Filled first: it sets the
+        // selection kind of what it shows, the selection as it was, and the
+        // kind must end as that of the selection this change makes.
+        if (s && s->selectedItems().size() == 1)
+            fillUserFields(win);
         if (selecting) {
             win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSolspez : kMista;
             if (!win->m_list_currentSelection.contains(this))
@@ -501,9 +506,6 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
             win->m_list_currentSelection.removeOne(this);
             win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
         }
-        // The page follows a selection of one.
-        if (s && s->selectedItems().size() == 1)
-            fillUserFields(win);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
