@@ -351,9 +351,11 @@ void CTipoSolSpezRec::deletePoligonVertex()
 
 CTipiElementi* CTipoSolSpezRec::copiaSenzaVertici(const QVector<int>& vertici)
 {
-    if (polygon().size() - vertici.size() < 3)
-        return nullptr;
-    auto* copy = static_cast<CTipoSolSpezRec*>(newclone());
+    // A full copy through the record: the plain copy leaves out the codes
+    // and classes the bill of quantities reads.
+    auto* copy = new CTipoSolSpezRec(parentItem(), myDocument());
+    copy->clone(this);
+    copy->setFlags(flags());
     copy->vertexList.clear();
     for (int i : vertici)
         copy->vertexList.append(quint64(i));

@@ -358,6 +358,9 @@ void TestPolygonGrips::deletingGripsIsOneUndoStep()
     const QPolygonF v = regular(5, 100);
     CTipoSolSpezRec* p = make(v);
     p->setSelectableMovable();
+    p->setCategoria(3);
+    p->setTipoDiComputazione(TipoComputazione(2));
+    p->setCodice(QStringLiteral("S9"));
     p->addHandles();
     QList<QGraphicsItem*> marked;
     for (RectHandle* grip : childrenOf<RectHandle>(p)) {
@@ -374,6 +377,9 @@ void TestPolygonGrips::deletingGripsIsOneUndoStep()
     }
     QVERIFY(shown);
     QCOMPARE(shown->polygon(), QPolygonF(QVector<QPointF>{v.at(0), v.at(2), v.at(4)}));
+    QCOMPARE(shown->categoria(), short(3));
+    QCOMPARE(int(shown->tipoDiComputazione()), 2);
+    QCOMPARE(shown->codice(), QStringLiteral("S9"));
     w->undoStack->undo();
     QVERIFY(p->isVisible());
     QVERIFY(!shown->isVisible());
