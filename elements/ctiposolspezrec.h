@@ -150,6 +150,8 @@ public:
     void deformaZeta(qreal fz) override;
     void traslaZ(qreal dz, bool alzaVertici) override;
     void updatePositionChanged() override;
+    // The material of that index on the three faces, as three undo steps.
+    void modificaMateriali(int index) override;
     // Through the window's default polygon, which holds no geometry.
     void copiaProprieta() override;
     void incollaProprieta() override;

@@ -10,6 +10,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
+#include "scene/changematerialsolaiocommand.h"
 
 namespace {
 
@@ -212,6 +213,19 @@ void CTipoSolSpezRec::updatePositionChanged()
 {
     if (get3DOgreModel() && m_tipo3D != dueDim)
         CTipiElementi::updatePositionChanged();
+}
+
+void CTipoSolSpezRec::modificaMateriali(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    CTipoMateriale* material = win->materiale.value(index, nullptr);
+    for (int face = 0; face < 3; ++face) {
+        auto* command = new ChangeMaterialSolaioCommand({this}, face, material, win);
+        command->setChiamaUserFill(false);
+        win->pushUndoCommand(command);
+    }
 }
 
 void CTipoSolSpezRec::copiaProprieta()

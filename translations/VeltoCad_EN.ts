@@ -4512,6 +4512,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
     </message>
+    <message>
+        <source>Materiale Solaio</source>
+        <translation>Slab material</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>

@@ -5,12 +5,16 @@
 #include <cmath>
 
 #include <QtMath>
+#include <QComboBox>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "scene/changematerialsolaiocommand.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -61,6 +65,8 @@ private slots:
     void holeKeepsItsPlace();
     void pastingKeepsTheGeometry();
     void copyLeavesNoGeometryInTheClipboard();
+    void materialOnEveryFace();
+    void faceMaterialOfTheDefault();
 
 private:
     CTipoSolSpezRec* make(const QPolygonF& vertices, tipoSolido kind = tetto, qreal slope = 30);
@@ -379,6 +385,53 @@ void TestPolygonHeights::copyLeavesNoGeometryInTheClipboard()
     QCOMPARE(slab->holes(), QList<CTipoSolSpezRec*>({hole}));
     slab->setTipo3D(dueDim);
     def->setTipo3D(dueDim);
+}
+
+void TestPolygonHeights::materialOnEveryFace()
+{
+    MainWindow* w = m_fixture.window();
+    while (w->materiale.size() < 4)
+        w->materiale.append(new CTipoMateriale(w));
+    w->aggiornaMenuMateriali();
+    CTipoSolSpezRec* slab = make(square(0, 0, 100), solaio);
+    slab->setSolaioMat(1, w->materiale.at(1));
+    w->undoStack->clear();
+    w->setWindowModified(false);
+    QSignalSpy page(w->ui->comboBox_materialesolaiosopra,
+                    QOverload<int>::of(&QComboBox::currentIndexChanged));
+    slab->modificaMateriali(3);
+    QCOMPARE(w->undoStack->count(), 3);
+    QCOMPARE(w->undoStack->text(0), QStringLiteral("Materiale Solaio"));
+    for (int face = 0; face < 3; ++face)
+        QCOMPARE(slab->solaioMat(face), w->materiale.at(3));
+    QVERIFY(w->isWindowModified());
+    w->undoStack->undo();
+    QCOMPARE(slab->solaioMat(2), nullptr);
+    QCOMPARE(slab->solaioMat(1), w->materiale.at(3));
+    w->undoStack->undo();
+    QCOMPARE(slab->solaioMat(1), w->materiale.at(1));
+    w->undoStack->undo();
+    QCOMPARE(slab->solaioMat(0), nullptr);
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(page.count(), 0);
+    w->undoStack->clear();
+}
+
+void TestPolygonHeights::faceMaterialOfTheDefault()
+{
+    MainWindow* w = m_fixture.window();
+    while (w->materiale.size() < 4)
+        w->materiale.append(new CTipoMateriale(w));
+    w->aggiornaMenuMateriali();
+    CTipoSolSpezRec* def = w->defaultPolygon();
+    CTipoMateriale* before = def->solaioMat(2);
+    // No polygon listed: the default takes it, and its page shows it.
+    w->undoStack->push(new ChangeMaterialSolaioCommand({}, 2, w->materiale.at(2), w));
+    QCOMPARE(def->solaioMat(2), w->materiale.at(2));
+    QCOMPARE(w->ui->comboBox_solaiosotto->currentIndex(), 2);
+    w->undoStack->undo();
+    QCOMPARE(def->solaioMat(2), before);
+    w->undoStack->clear();
 }
 
 QTEST_MAIN(TestPolygonHeights)
