@@ -128,6 +128,19 @@ public:
     bool mouseDoubleClickEventEnabled() const { return m_doubleClick; }
     void setmouseDoubleClickEvent(bool b) { m_doubleClick = b; }
 
+    QVector<qreal> mz;
+    // The side the last snap found on the outline; -1 for none.
+    int foundIndex = -1;
+    QVector<int> m_listCountour;
+    qreal spessoreSolaio = 20;
+    qreal quota = 0;
+    qreal pendenzaSol = 30;
+    tipoPendenza getTipoPendenza = kPenGradi;
+    qint16 tipologia = 0;
+    // Kept, copied and written; nothing reads it.
+    qreal riservato = 0;
+    bool riferimento = false;
+
     // --- Heights, contours, holes, levels; grips, labels and the panel ---
     // Heights of the pitch plane rising from the first edge towards vertex 2,
     // for the element and its holes.
@@ -201,19 +214,6 @@ private:
 
 public:
     // --- end of heights, grips, labels and panel ---
-
-    QVector<qreal> mz;
-    // The side the last snap found on the outline; -1 for none.
-    int foundIndex = -1;
-    QVector<int> m_listCountour;
-    qreal spessoreSolaio = 20;
-    qreal quota = 0;
-    qreal pendenzaSol = 30;
-    tipoPendenza getTipoPendenza = kPenGradi;
-    qint16 tipologia = 0;
-    // Kept, copied and written; nothing reads it.
-    qreal riservato = 0;
-    bool riferimento = false;
 
     friend QDataStream& operator<<(QDataStream& out, CTipoSolSpezRec& polygon);
     friend QDataStream& operator>>(QDataStream& in, CTipoSolSpezRec& polygon);
