@@ -1,14 +1,26 @@
 #include "scene/foraturacommand.h"
 
+#include <algorithm>
+
 #include <QObject>
 
 #include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
 
 namespace {
 
 CTipoSolSpezRec* poligono(QGraphicsItem* item)
 {
     return qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+}
+
+// Refreshed where they exist: the step gives none to a polygon without them.
+void refreshLabels(CTipoSolSpezRec* polygon)
+{
+    const QList<QGraphicsItem*> children = polygon->childItems();
+    if (std::any_of(children.begin(), children.end(),
+                    [](QGraphicsItem* c) { return qgraphicsitem_cast<LabelGraphics*>(c) != nullptr; }))
+        polygon->updateLabels();
 }
 
 } // namespace
@@ -61,7 +73,7 @@ void ForaturaCommand::restore(const Stato& state)
     polygon->setIsSimple(state.isSimple);
     polygon->updateSelectionPolygon();
     polygon->updateHandles();
-    polygon->updateLabels();
+    refreshLabels(polygon);
 }
 
 void ForaturaCommand::redo()
@@ -87,7 +99,7 @@ void ForaturaCommand::redo()
         hole->setSelected(false);
     }
     target->updateHandles();
-    target->updateLabels();
+    refreshLabels(target);
     target->update();
 }
 

@@ -12,6 +12,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
 #include "modalanswer.h"
 #include "testfloor.h"
 
@@ -129,6 +130,9 @@ void TestHoles::piercingIsOneUndoStep()
 
     m_w->undoStack->undo();
     QCOMPARE(hole->parentItem(), m_floor);
+    // Undo shows no labels the slab did not have.
+    for (QGraphicsItem* child : slab->childItems())
+        QVERIFY(!qgraphicsitem_cast<LabelGraphics*>(child));
     QVERIFY(!hole->isHole());
     QVERIFY(slab->isSimple());
     QVERIFY(slab->holes().isEmpty());
