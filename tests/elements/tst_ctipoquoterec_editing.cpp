@@ -17,6 +17,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
+#include "scene/deletecommand.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
@@ -97,6 +98,7 @@ private slots:
     void selectionRefused();
     void deleteVertices_data();
     void deleteVertices();
+    void deleteCommandSwapsInTheCopy();
     void rotoTranslationAndReanchoring();
     void explodeIntoSegments_data();
     void explodeIntoSegments();
@@ -320,6 +322,36 @@ void TestCTipoQuoteRecEditing::deleteVertices()
     // Asked for grips again, it still has one per point.
     copy->addHandles();
     QCOMPARE(childrenOf<RectHandle>(copy).size(), copy->polygon().size());
+}
+
+void TestCTipoQuoteRecEditing::deleteCommandSwapsInTheCopy()
+{
+    MainWindow* w = m_fixture.window();
+    Probe* dimension = chain(QPolygonF({{0, 0}, {10, 0}, {30, 0}, {60, 0}}));
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    dimension->addHandles();
+    auto visibleChains = [this]() {
+        QList<CTipoQuoteRec*> out;
+        for (CTipoQuoteRec* c : childrenOf<CTipoQuoteRec>(m_floor)) {
+            if (c->isVisible() && !c->deleted())
+                out.append(c);
+        }
+        return out;
+    };
+    w->undoStack->push(new DeleteCommand({dimension->getIndexHandle(1), dimension->getIndexHandle(2)}));
+    QList<CTipoQuoteRec*> shown = visibleChains();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first() != dimension);
+    QVERIFY(samePoints(shown.first()->polygon(), two(QPointF(0, 0), QPointF(60, 0))));
+    QCOMPARE(childrenOf<MyMarkerGraphicItem>(shown.first()).size(), 2);
+    QCOMPARE(childrenOf<LabelGraphics>(shown.first()).size(), 1);
+    QCOMPARE(childrenOf<RectHandle>(shown.first()).size(), 2);
+    w->undoStack->undo();
+    shown = visibleChains();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first(), static_cast<CTipoQuoteRec*>(dimension));
+    QCOMPARE(dimension->polygon().size(), 4);
 }
 
 // --- transforms ---
