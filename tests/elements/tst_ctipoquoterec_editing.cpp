@@ -96,6 +96,8 @@ private slots:
     void selectionKindAndRaise();
     void selectionRefused_data();
     void selectionRefused();
+    void deselectionIsNeverRefused_data();
+    void deselectionIsNeverRefused();
     void deleteVertices_data();
     void deleteVertices();
     void deleteCommandSwapsInTheCopy();
@@ -275,6 +277,35 @@ void TestCTipoQuoteRecEditing::selectionRefused()
     if (why == QLatin1String("filter"))
         QVERIFY(!w->currentStateId(dimension));
     dimension->setSelected(true);
+    QVERIFY(!dimension->isSelected());
+    QCOMPARE(w->m_statoSelezione, kNessuna);
+    QVERIFY(w->m_list_currentSelection.isEmpty());
+    QCOMPARE(dimension->zValue(), 5.0);
+}
+
+void TestCTipoQuoteRecEditing::deselectionIsNeverRefused_data()
+{
+    QTest::addColumn<bool>("zoom");
+    QTest::newRow("zoom by window") << true;
+    QTest::newRow("filtered out") << false;
+}
+
+void TestCTipoQuoteRecEditing::deselectionIsNeverRefused()
+{
+    QFETCH(bool, zoom);
+    MainWindow* w = m_fixture.window();
+    w->selezionaTutto = true;
+    Probe* dimension = chain(QPolygonF({{0, 0}, {50, 0}, {90, 0}}));
+    dimension->setZValue(5);
+    dimension->setSelected(true);
+    QVERIFY(dimension->isSelected());
+    // What would refuse a new selection comes after it was made.
+    w->selezionaTutto = false;
+    if (zoom)
+        w->scene()->sceneMode = kZoomWindow;
+    else
+        w->ui->toolButton_Linea->setChecked(true);
+    w->scene()->clearSelection();
     QVERIFY(!dimension->isSelected());
     QCOMPARE(w->m_statoSelezione, kNessuna);
     QVERIFY(w->m_list_currentSelection.isEmpty());
