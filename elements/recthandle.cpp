@@ -471,8 +471,12 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     if (qgraphicsitem_cast<CTipoMurRec*>(parent) && win && !win->modoDisegno)
         pressWall(s);
-    // Openings, polygons, dimensions and texts take their own press paths
-    // once those elements are part of the drawing.
+    if (ElementKinds::is(parent, TYPE_OPENING) && win && !pressOpening()) {
+        event->ignore();
+        return;
+    }
+    // Polygons, dimensions and texts take their own press paths once those
+    // elements are part of the drawing.
     QGraphicsRectItem::mousePressEvent(event);
 }
 
@@ -628,7 +632,12 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         return;
     }
-    // Wall and opening commits join here with the wall element.
+    if (ElementKinds::is(parent, TYPE_OPENING)) {
+        if (win && !win->modoDisegno)
+            commitOpening();
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
     commonEnd(event);
 }
 
