@@ -11,6 +11,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "io/cserialize.h"
@@ -65,6 +66,9 @@ private slots:
     void olderRecordGetsFourLabels();
     void clipboardRoundTrip();
     void panelShowsSelectionOrDefault();
+    void measureAsText_data();
+    void measureAsText();
+    void propertiesThroughTheDefault();
 
 private:
     CTipoMurRec* makeWall(QLineF axis);
@@ -460,6 +464,86 @@ void TestOpeningInteraction::panelShowsSelectionOrDefault()
     CTipoAperturaRec::fillUserFields(m_w);
     QCOMPARE(ui->tiposelezione_aperture->text(), m_w->stSingolo);
     QCOMPARE(plain(ui->lineEdit_distanza_estremo_1->text()), plain(m_w->FormatLunghezza()->formatReal(40)));
+}
+
+void TestOpeningInteraction::measureAsText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("formatter"); // 0 none, 1 length, 2 area, 3 volume
+    QTest::addColumn<double>("value");
+    // 90 wide, 200 high, in a wall 30 thick.
+    QTest::newRow("number") << int(kNumero) << 0 << 0.0;
+    QTest::newRow("length") << int(kLunghezza) << 1 << 90.0;
+    QTest::newRow("perimeter") << int(kPerimetro) << 1 << 580.0;
+    QTest::newRow("two faces") << int(kDueSuperfici) << 2 << 36000.0;
+    QTest::newRow("volume") << int(kVolume) << 3 << 270000.0;
+    QTest::newRow("kind 4, an area") << 4 << 2 << 18000.0;
+    QTest::newRow("none, an area") << int(kNiente) << 2 << 18000.0;
+}
+
+void TestOpeningInteraction::measureAsText()
+{
+    QFETCH(int, kind);
+    QFETCH(int, formatter);
+    QFETCH(double, value);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    opening->setAltezza(200);
+    opening->setTipoDiComputazione(TipoComputazione(kind));
+    const auto texts = [this]() {
+        QList<CTipoTxtRec*> out;
+        for (QGraphicsItem* child : m_floor->childItems())
+            if (auto* t = qgraphicsitem_cast<CTipoTxtRec*>(child))
+                out.append(t);
+        return out;
+    };
+    opening->convertAttrToText();
+    const QList<CTipoTxtRec*> made = texts();
+    QCOMPARE(made.size(), formatter ? 1 : 0);
+    if (!formatter)
+        return;
+    MyFormatter* f = formatter == 1   ? m_w->FormatLunghezza()
+                     : formatter == 2 ? m_w->FormatArea()
+                                      : m_w->FormatVolume();
+    const QString unit = formatter == 1   ? f->unitaDiMisuraStr()
+                         : formatter == 2 ? f->unitaDiMisuraStrArea()
+                                          : f->unitaDiMisuraStrVolume();
+    QCOMPARE(made.first()->toPlainText(), f->formatReal(value) + QLatin1Char(' ') + unit);
+    const QPointF centre = made.first()->mapRectToScene(made.first()->boundingRect()).center();
+    QVERIFY(QLineF(centre, opening->mapToScene(opening->boundingRect().center())).length() < 1e-6);
+    QCOMPARE(m_w->undoStack->count(), 1);
+}
+
+void TestOpeningInteraction::propertiesThroughTheDefault()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* source = addOpening(wall, 100, 60);
+    CTipoAperturaRec* target = addOpening(wall, 250, 90);
+    source->setTipoPF(CTipoAperturaRec::kPFMazzObliq);
+    source->setAltezza(222);
+    source->setSoglia(12);
+    source->setPortaSI(true);
+    source->setBiPF(true);
+    source->setTransform(QTransform().rotate(10));
+    source->copiaProprieta();
+    CTipoAperturaRec* def = m_w->defaultOpening();
+    QCOMPARE(m_w->tipoCopiaProprieta(), 65561);
+    QCOMPARE(def->getAltezza(), 222.0);
+    QVERIFY(def->transform().isIdentity());
+
+    target->incollaProprieta();
+    QCOMPARE(target->getTipoPF(), int(CTipoAperturaRec::kPFMazzObliq));
+    QCOMPARE(target->getAltezza(), 222.0);
+    QCOMPARE(target->getSoglia(), 12.0);
+    QVERIFY(target->getPortaSI());
+    // Width, place and sides stay its own.
+    QCOMPARE(target->larghezza(), 90.0);
+    QCOMPARE(target->dist_abs_extr_1(), 250.0);
+    QVERIFY(!target->getBiPF());
+
+    // The default opening goes back to a plain window for the other cases.
+    CTipoAperturaRec plainWindow(nullptr, m_w);
+    def->clone(&plainWindow);
 }
 
 QTEST_MAIN(TestOpeningInteraction)
