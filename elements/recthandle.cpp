@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "elements/cameraitem.h"
@@ -200,6 +201,10 @@ QPointF RectHandle::getParentPoint() const
         if (indexParent >= 0 && indexParent < 6)
             return handlePos(opposite[indexParent]);
         return QPointF();
+    }
+    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parent)) {
+        const QLineF axis = opening->getAxeScene();
+        return indexParent == 0 ? axis.p2() : axis.p1();
     }
     // The other parent kinds answer here once their elements exist.
     return QPointF();

@@ -4,6 +4,7 @@
 #include "elements/ctipoaperturarec.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -57,6 +58,7 @@ private slots:
     void labelTexts_data();
     void labelTexts();
     void gripsStandOnTheOpening();
+    void selectedOpeningShowsItsBand();
     void slidePastTheWallStart();
     void selectedOpeningsSlideTogether();
     void gripResizeIsOneStep();
@@ -241,6 +243,35 @@ void TestOpeningInteraction::gripsStandOnTheOpening()
     opening->setBiPF(true);
     opening->updateHandles();
     QCOMPARE(grip(opening, 2)->pos(), opening->getMiddleLine().p1());
+}
+
+void TestOpeningInteraction::selectedOpeningShowsItsBand()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    const auto shot = [this]() {
+        QImage image(60, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        m_w->scene()->render(&painter, QRectF(0, 0, 60, 60), QRectF(115, -30, 60, 60));
+        return image;
+    };
+    const QImage plainShot = shot();
+    opening->setSelected(true);
+    const QImage selected = shot();
+    // Inside the wall's band beside the opening's line, not on it.
+    QVERIFY(plainShot.pixel(30, 40) != selected.pixel(30, 40));
+    QCOMPARE(plainShot.pixel(30, 55), selected.pixel(30, 55));
+    // While it is traced the opening rings its ends; nothing breaks either
+    // with the position overlay on.
+    opening->setIsTracing(true);
+    m_w->m_mostraPos = true;
+    const QImage traced = shot();
+    m_w->m_mostraPos = false;
+    opening->setIsTracing(false);
+    QVERIFY(traced != selected);
+    QCOMPARE(grip(opening, 0)->getParentPoint(), QPointF(190, 0));
+    QCOMPARE(grip(opening, 1)->getParentPoint(), QPointF(100, 0));
 }
 
 void TestOpeningInteraction::slidePastTheWallStart()
