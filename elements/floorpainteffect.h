@@ -17,7 +17,9 @@ class QWidget;
 // toolkit would give them, skipping what lies outside the area being
 // painted. Set on a top-level floor, it takes the place of the toolkit's
 // own walk, which visits every child of the floor one by one on each
-// repaint, however little of it shows.
+// repaint, however little of it shows. It keeps a record of the floor's
+// children (FloorChildCache), so that a repaint looks only at the plain
+// segments that meet the area, and draws runs of them with one call.
 class FloorPaintEffect : public QGraphicsEffect
 {
     Q_OBJECT
