@@ -316,6 +316,26 @@
         <source>Poligono</source>
         <translation>Polygon</translation>
     </message>
+    <message>
+        <source>Lunghezza: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
 </context>
 <context>
     <name>CTipoStratigrafia</name>
@@ -4273,6 +4293,10 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
         <source>Modifica Vertice Muro</source>
         <translation>Edit Wall Vertex</translation>
     </message>
@@ -4488,12 +4512,32 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
     </message>
+    <message>
+        <source>Materiale Solaio</source>
+        <translation>Slab material</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
     <message>
         <source>Cancella</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Non può essere un foro</source>
+        <translation>It cannot be a hole</translation>
+    </message>
+    <message>
+        <source>Non può essere se stesso</source>
+        <translation>It cannot be itself</translation>
+    </message>
+    <message>
+        <source>Non è possibile forare un foro!)</source>
+        <translation>A hole cannot be pierced!)</translation>
+    </message>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
     </message>
 </context>
 <context>
@@ -4506,12 +4550,36 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>utility</name>
     <message>
+        <source>Congiungi segmenti</source>
+        <translation>Join segments</translation>
+    </message>
+    <message>
+        <source>Congiungi spezzate</source>
+        <translation>Join polylines</translation>
+    </message>
+    <message>
+        <source>Congiungi segmenti e spezzate</source>
+        <translation>Join segments and polylines</translation>
+    </message>
+    <message>
+        <source>Non ci sono sufficienti elementi selezionati</source>
+        <translation>Not enough elements are selected</translation>
+    </message>
+    <message>
+        <source>trasforma in poligono</source>
+        <translation>convert to polygon</translation>
+    </message>
+    <message>
         <source>L'operazione non è annullabile. Proseguo?</source>
         <translation>This operation cannot be undone. Continue?</translation>
     </message>
     <message>
         <source>Materiale base</source>
         <translation>Basic material</translation>
+    </message>
+    <message>
+        <source>Materiale rosso</source>
+        <translation>Red material</translation>
     </message>
     <message>
         <source>Non posso creare la cartella di Back-Up in:%1</source>
