@@ -4198,6 +4198,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Non è possibile cancellare l'unico piano del disegno.</source>
         <translation>The only floor of the drawing cannot be deleted.</translation>
     </message>
+    <message>
+        <source>Ritaglia selezione</source>
+        <translation>Cut selection</translation>
+    </message>
+    <message>
+        <source>Le immagini non si possono ancora inserire nel disegno: %1 non inserite.</source>
+        <translation>Pictures cannot be placed in the drawing yet: %1 not placed.</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -4249,6 +4257,13 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Cartella temporanea non scrivibile: %1</source>
         <translation>Temporary folder not writable: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OdImport</name>
+    <message>
+        <source>Il file "%1" non è stato letto: il kit di disegno non legge ancora i file DWG, DXF, DWF e PDF.</source>
+        <translation>The file "%1" was not read: the drawing kit does not read DWG, DXF, DWF and PDF files yet.</translation>
     </message>
 </context>
 <context>
@@ -4487,6 +4502,30 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
+    </message>
+    <message>
+        <source>Traslazione</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Duplicazione parallelo</source>
+        <translation>Parallel duplicate</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Deformazione</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Roto-trasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Roto-trasla disegno</source>
+        <translation>Roto-translate drawing</translation>
     </message>
 </context>
 <context>

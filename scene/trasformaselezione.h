@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QPointF>
+
+#include <OgreVector.h>
+
+class CTipiElementi;
+class CTipoLucRec;
+
+// Transforms of a list of elements or of a whole floor. Locked and deleted
+// elements are left alone; each call is one undo step that marks the
+// document modified, and the elements it leaves end selected.
+
+// Moves the elements by (dx, dy) scene centimetres and dz in height.
+void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz = 0, bool riseleziona = true,
+                       bool alzaVertici = false);
+// A copy of each element, offset in parallel by offset; the copies become
+// the selection.
+void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela);
+// Degrees, about the pivot (point clouds about the 3D centre).
+void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double angle);
+void ruotaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double angle);
+// Scale by (fx, fy, fz) about the pivot.
+void deformaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double fx, double fy,
+                        double fz);
+void deformaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double fx, double fy, double fz);
+// Mirror about the vertical (x) and/or horizontal (y) line through the pivot.
+void invertiSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, bool x, bool y);
+void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, bool x, bool y);
+// Translate, rotate about the pivot by angle degrees and scale.
+void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
+                           double scale);
+void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale);
+
+// The elements of list a transform may touch.
+QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list);
