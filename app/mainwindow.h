@@ -368,6 +368,10 @@ public:
                   class CTipoSegRec* seg, bool tagliaTutto);
     // The type code of the palette's element button pressed, 0 for none.
     int tipoElementiAttivo() const;
+    // The stretch amounts (cm) and choices asked for a line, vertical or
+    // not; stira 1 for a single object. False when cancelled.
+    bool chiediStiramento(bool verticale, short stira, double& sxup, double& dxdown, bool& muri,
+                          bool& oggetti, bool& punti, bool& luci);
 
 public slots:
     // The sheet's delete command for the selection.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "Dialog/dialogstiramentoparametrico.h"
 #include "scene/scene.h"
 
 void MainWindow::resetSceneMode()
@@ -44,4 +45,19 @@ void MainWindow::on_actionCancella_triggered()
 bool MainWindow::includiIntersecati() const
 {
     return ui ? ui->actionElementi_intersecati->isChecked() : m_includiIntersecati;
+}
+
+bool MainWindow::chiediStiramento(bool verticale, short stira, double& sxup, double& dxdown, bool& muri,
+                                  bool& oggetti, bool& punti, bool& luci)
+{
+    DialogStiramentoParametrico dialog(this, verticale, stira);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    sxup = dialog.valStretchsxup();
+    dxdown = dialog.valStretchdxdown();
+    muri = dialog.stretchMurPorFin();
+    oggetti = dialog.stretchOggetti();
+    punti = dialog.stretchPuntiAggancio();
+    luci = dialog.stretchLuci();
+    return true;
 }

@@ -390,6 +390,12 @@ private:
     bool premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedOn);
     void premiRettangoloZoom();
     void premiRototrasla4();
+    void premiTrim();
+    // The stretch line: started at the press, kept horizontal or vertical
+    // by the moves, the stretch asked for and run at the release.
+    void premiStiramento();
+    void muoviStiramento();
+    void rilasciaStiramento();
     // The release of a click tool; true when it ends the release.
     bool rilasciaStrumento(QGraphicsSceneMouseEvent* event);
     // The cut line's release: the cut along it.

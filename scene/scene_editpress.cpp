@@ -5,6 +5,7 @@
 #include "scene/scene.h"
 
 #include <QBrush>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -12,10 +13,13 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "core/utility.h"
 #include "core/myformatter.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
@@ -96,6 +100,15 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
         event->accept();
         return true;
     case kSetClickMouseRototrasla_4: premiRototrasla4(); break;
+    case kSetStretch:
+        premiStiramento();
+        event->accept();
+        return true;
+    case kSetTrim:
+        premiTrim();
+        itemClick = nullptr;
+        win->gPOG.aggancioAsse = win->salvaAggancioAsse;
+        break;
     default: return false;
     }
     // The transform tools are done with their one click.
@@ -123,6 +136,93 @@ void Scene::premiRettangoloZoom()
     if (m_zoomRectItem->scene() != this)
         addItem(m_zoomRectItem);
     showCursor(m_ZoomCur);
+}
+
+void Scene::premiStiramento()
+{
+    // The line starts where the pointer is, not where it snapped.
+    morigPoint = mcurrentPos;
+    m_mainWin->setPuntoOriginePos(morigPoint);
+    if (!lineToDraw) {
+        lineToDraw = new QGraphicsLineItem(QLineF(0, 0, 0, 0));
+        lineToDraw->setPen(QPen(QBrush(Qt::blue), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        addItem(lineToDraw);
+        lineToDraw->setPos(morigPoint);
+    }
+    showCursor(m_stretch);
+}
+
+void Scene::muoviStiramento()
+{
+    mcurrentPos = utility::VincolaPunto(morigPoint, 0, mcurrentPos);
+    showCursor(m_stretch);
+    lineToDraw->setLine(QLineF(QPointF(0, 0), mcurrentPos - morigPoint));
+    checkScroll(mcurrentPos);
+}
+
+void Scene::rilasciaStiramento()
+{
+    MainWindow* win = m_mainWin;
+    if (!lineToDraw)
+        return;
+    if (lineToDraw->line().length() < 20) {
+        utility::alertMessage(QObject::tr("Asse stiramento troppo breve!"));
+    } else {
+        const QLineF axis(lineToDraw->mapToScene(lineToDraw->line().p1()),
+                          lineToDraw->mapToScene(lineToDraw->line().p2()));
+        const bool vertical = qFuzzyCompare(axis.x1(), axis.x2());
+        const bool object = win->m_statoSelezione == kOggetto;
+        double sxup = 0;
+        double dxdown = 0;
+        bool walls = false;
+        bool objects = false;
+        bool snapPoints = false;
+        bool lights = false;
+        if (win->chiediStiramento(vertical, object ? 1 : 0, sxup, dxdown, walls, objects, snapPoints,
+                                  lights)) {
+            if (object) {
+                const QList<QGraphicsItem*> selected = selectedItems();
+                auto* obj = selected.isEmpty() || !qgraphicsitem_cast<CTipoObjRec*>(selected.first())
+                                ? nullptr
+                                : dynamic_cast<CTipoObjRec*>(selected.first());
+                if (win->m_list_currentSelection.size() != 1)
+                    utility::alertMessage(QObject::tr("Non è selezionato un singolo oggetto"));
+                else if (obj)
+                    stretchOggetto(win->currentLayer(), obj, axis, sxup, dxdown);
+                else
+                    utility::alertMessage(QObject::tr("Non è selezionato un oggetto"));
+            } else {
+                eseguistretch(axis, win->currentLayer(), sxup, dxdown, walls, objects, snapPoints, lights);
+            }
+        }
+    }
+    removeItem(lineToDraw);
+    delete lineToDraw;
+    lineToDraw = nullptr;
+    win->resetSceneMode();
+    avanzaPunti();
+    if (QGraphicsView* view = views().value(0))
+        view->setToolTip(QString());
+}
+
+void Scene::premiTrim()
+{
+    // The reference: the snapped axis or edge, else the clicked segment or
+    // polygon side.
+    QLineF reference;
+    if (m_tipoSel == kAsse || m_tipoSel == kAsseTrac || m_tipoSel == kFrontEdge || m_tipoSel == kBackEdge) {
+        reference = m_selectedLine;
+    } else if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(itemClick)) {
+        reference = seg->getLineaScene();
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(itemClick)) {
+        const QPolygonF poly = polygon->polygon();
+        const int i = polygon->foundIndex;
+        if (i >= 0 && poly.size() > 1)
+            reference = QLineF(polygon->mapToScene(poly.at(i % poly.size())),
+                               polygon->mapToScene(poly.at((i + 1) % poly.size())));
+    }
+    if (!reference.isNull())
+        subTrimSegmenti(reference, m_currentList, m_mainWin);
 }
 
 void Scene::premiRototrasla4()
@@ -170,6 +270,7 @@ bool Scene::rilasciaStrumento(QGraphicsSceneMouseEvent* event)
         return true;
     case kMisure_1:
     case kMisure_2: rilascioBase(event); return true;
+    case kSetStretch: rilasciaStiramento(); return true;
     default: return false;
     }
 }

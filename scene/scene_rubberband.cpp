@@ -172,6 +172,8 @@ void Scene::bandaElastica(QGraphicsSceneMouseEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool bucket = sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi;
     const bool stretch = sceneMode == kSetStretch && lineToDraw;
+    if (!m_faseInserimento && stretch)
+        muoviStiramento();
     if (!m_faseInserimento && !bucket && !stretch) {
         m_faseTracRect = false;
         if (!stessoRettangolo(selectionArea().boundingRect(), m_rectSel)) {

@@ -13,6 +13,9 @@
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -247,4 +250,99 @@ void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF tr
 void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale)
 {
     rototraslaSelezioneCm(elementiDelPiano(floor), pivot, translation, angle, scale);
+}
+
+void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, MainWindow* win)
+{
+    if (list.isEmpty() || !win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Adeguamento segmenti"));
+    for (CTipiElementi* e : qAsConst(list)) {
+        auto* seg = qgraphicsitem_cast<CTipoSegRec*>(itemOf(e));
+        if (!seg || seg->deleted())
+            continue;
+        const QLineF line = seg->getLineaScene();
+        QPointF x;
+        if (line.intersects(reference, &x) == QLineF::NoIntersection)
+            continue;
+        if (QLineF(line.p1(), x).length() < QLineF(line.p2(), x).length())
+            seg->setP1Scene(x);
+        else
+            seg->setP2Scene(x);
+        seg->aggiornaPos();
+        seg->updateHandles();
+    }
+    win->undoStack->endMacro();
+}
+
+namespace {
+
+// The element replaced by its stretched clone; the clone, or null when the
+// kind makes none.
+CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis, double sxup, double dxdown)
+{
+    CTipiElementi* copy = e->newclone();
+    QGraphicsItem* item = itemOf(copy);
+    if (!item) {
+        delete copy;
+        return nullptr;
+    }
+    QGraphicsItem* old = itemOf(e);
+    if (item->scene() != old->scene() && old->scene())
+        old->scene()->addItem(item);
+    copy->setMyDocument(e->myDocument());
+    win->pushUndoCommand(new DeleteCommand(old));
+    senzaPassi(win, [&] { copy->stretch(axis, sxup, dxdown); });
+    copy->addLabels();
+    copy->addHandles();
+    copy->setSelectableMovable();
+    win->pushUndoCommand(new AddCommand(item, win->scene(), item->parentItem(), false));
+    return copy;
+}
+
+} // namespace
+
+void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, bool walls, bool objects,
+                   bool, bool)
+{
+    stretchLucido(floor, axis, sxup, dxdown, walls, objects);
+}
+
+void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool, bool objects)
+{
+    const QList<CTipiElementi*> list = elementiDelPiano(floor);
+    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    if (!win)
+        win = windowOf(list);
+    if (list.isEmpty() || !win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Stira oggetto"));
+    QList<CTipoMurRec*> walls;
+    for (CTipiElementi* e : list) {
+        if (e->deleted() || (!objects && ElementKinds::is(itemOf(e), TYPE_OGGETTI)))
+            continue;
+        CTipiElementi* copy = sostituisciStirato(win, e, axis, sxup, dxdown);
+        if (auto* wall = dynamic_cast<CTipoMurRec*>(copy))
+            walls.append(wall);
+    }
+    // Stretched walls join their neighbours again.
+    for (CTipoMurRec* wall : qAsConst(walls)) {
+        if (wall->deleted())
+            continue;
+        QList<QGraphicsItem*> partners = CTipoMurRec::listaFusione(wall);
+        CTipoMurRec::fondiMuro(wall, partners, false, -1);
+    }
+    win->undoStack->endMacro();
+}
+
+void stretchOggetto(CTipoLucRec* floor, CTipoObjRec* object, QLineF axis, double sxup, double dxdown)
+{
+    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    if (!win && object)
+        win = object->myDocument();
+    if (!object || !win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Stira oggetto"));
+    sostituisciStirato(win, object, axis, sxup, dxdown);
+    win->undoStack->endMacro();
 }

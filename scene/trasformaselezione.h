@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 
@@ -9,6 +10,7 @@
 
 class CTipiElementi;
 class CTipoLucRec;
+class MainWindow;
 
 // Transforms of a list of elements or of a whole floor. Locked and deleted
 // elements are left alone; each call is one undo step that marks the
@@ -34,6 +36,18 @@ void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, boo
 void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
                            double scale);
 void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale);
+
+// Each segment of the list trimmed or extended so that its nearer end lies
+// on the reference line (scene coordinates); other kinds are passed over.
+void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, MainWindow* win);
+
+// Stretch across a vertical or horizontal line (scene coordinates): what
+// lies left of or above it moves away by sxup, the rest by dxdown, elements
+// across it stretch. The floor's objects only with objects set.
+void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, bool walls, bool objects,
+                   bool snapPoints, bool lights);
+void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool walls, bool objects);
+void stretchOggetto(CTipoLucRec* floor, class CTipoObjRec* object, QLineF axis, double sxup, double dxdown);
 
 // The elements of list a transform may touch.
 QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list);

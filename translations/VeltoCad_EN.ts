@@ -388,6 +388,59 @@
     </message>
 </context>
 <context>
+    <name>DialogStiramentoParametrico</name>
+    <message>
+        <source>Parametri Stiramento piano attivo</source>
+        <translation>Active floor stretch parameters</translation>
+    </message>
+    <message>
+        <source>Sinistra:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Destra:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Alto:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Simmetrico</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>Muri, Porte e Finestre solo se
+Verticale o Orizzontale</source>
+        <translation>Walls, Doors and Windows only if
+Vertical or Horizontal</translation>
+    </message>
+    <message>
+        <source>Oggetti</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Punti Aggancio</source>
+        <translation>Snap Points</translation>
+    </message>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Parametri Stiramento Piano</source>
+        <translation>Floor stretch parameters</translation>
+    </message>
+    <message>
+        <source>Parametri Stiramento Oggetto</source>
+        <translation>Object stretch parameters</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsView</name>
     <message>
         <source>Scala 1:%1</source>
@@ -4526,6 +4579,26 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Roto-trasla disegno</source>
         <translation>Roto-translate drawing</translation>
+    </message>
+    <message>
+        <source>Adeguamento segmenti</source>
+        <translation>Fit segments</translation>
+    </message>
+    <message>
+        <source>Stira oggetto</source>
+        <translation>Stretch object</translation>
+    </message>
+    <message>
+        <source>Asse stiramento troppo breve!</source>
+        <translation>Stretch axis too short!</translation>
+    </message>
+    <message>
+        <source>Non è selezionato un singolo oggetto</source>
+        <translation>No single object is selected</translation>
+    </message>
+    <message>
+        <source>Non è selezionato un oggetto</source>
+        <translation>No object is selected</translation>
     </message>
 </context>
 <context>

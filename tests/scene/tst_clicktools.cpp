@@ -108,6 +108,7 @@ private slots:
     void drawingArea_data();
     void drawingArea();
     void measure();
+    void trimToClickedSegment();
 
 private:
     FloorFixture m_fixture;
@@ -364,6 +365,42 @@ void TestClickTools::measure()
     press(scene, O);
     QCOMPARE(scene->sceneMode, kMisure_1);
     release(scene, O);
+}
+
+void TestClickTools::trimToClickedSegment()
+{
+    const QLineF shortOfIt(600, 500, 700, 500);
+    const QLineF beyond(900, 550, 1000, 550);
+    const QLineF parallel(700, 300, 700, 350);
+    auto* a = new CTipoSegRec(shortOfIt, m_floor, m_w);
+    auto* b = new CTipoSegRec(beyond, m_floor, m_w);
+    auto* c = new CTipoSegRec(parallel, m_floor, m_w);
+    auto* reference = new CTipoSegRec(QLineF(800, 400, 800, 600), m_floor, m_w);
+    for (CTipoSegRec* seg : {a, b, c, reference})
+        seg->setSelectableMovable();
+    Scene* scene = m_w->scene();
+    scene->m_currentList = {a, b, c};
+    // The tool switched axis snapping on to pick the reference.
+    m_w->salvaAggancioAsse = false;
+    m_w->gPOG.aggancioAsse = true;
+    scene->setMode(kSetTrim);
+
+    press(scene, QPointF(800, 450));
+    release(scene, QPointF(800, 450));
+
+    // Each segment's nearer end goes onto the reference line.
+    QCOMPARE(a->getLineaScene(), QLineF(600, 500, 800, 500));
+    QCOMPARE(b->getLineaScene(), QLineF(800, 550, 1000, 550));
+    QCOMPARE(c->getLineaScene(), parallel);
+    QCOMPARE(reference->getLineaScene(), QLineF(800, 400, 800, 600));
+    QCOMPARE(scene->sceneMode, kSelectObject);
+    QVERIFY(!m_w->gPOG.aggancioAsse);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Adeguamento segmenti"));
+    m_w->undoStack->undo();
+    QCOMPARE(a->getLineaScene(), shortOfIt);
+    QCOMPARE(b->getLineaScene(), beyond);
+    scene->m_currentList.clear();
 }
 
 QTEST_MAIN(TestClickTools)
