@@ -316,6 +316,26 @@
         <source>Poligono</source>
         <translation>Polygon</translation>
     </message>
+    <message>
+        <source>Lunghezza: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
 </context>
 <context>
     <name>CTipoStratigrafia</name>
@@ -4341,6 +4361,10 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
         <source>Modifica Vertice Muro</source>
         <translation>Edit Wall Vertex</translation>
     </message>
@@ -4600,12 +4624,32 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Non è selezionato un oggetto</source>
         <translation>No object is selected</translation>
     </message>
+    <message>
+        <source>Materiale Solaio</source>
+        <translation>Slab material</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
     <message>
         <source>Cancella</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Non può essere un foro</source>
+        <translation>It cannot be a hole</translation>
+    </message>
+    <message>
+        <source>Non può essere se stesso</source>
+        <translation>It cannot be itself</translation>
+    </message>
+    <message>
+        <source>Non è possibile forare un foro!)</source>
+        <translation>A hole cannot be pierced!)</translation>
+    </message>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
     </message>
 </context>
 <context>
@@ -4618,12 +4662,36 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>utility</name>
     <message>
+        <source>Congiungi segmenti</source>
+        <translation>Join segments</translation>
+    </message>
+    <message>
+        <source>Congiungi spezzate</source>
+        <translation>Join polylines</translation>
+    </message>
+    <message>
+        <source>Congiungi segmenti e spezzate</source>
+        <translation>Join segments and polylines</translation>
+    </message>
+    <message>
+        <source>Non ci sono sufficienti elementi selezionati</source>
+        <translation>Not enough elements are selected</translation>
+    </message>
+    <message>
+        <source>trasforma in poligono</source>
+        <translation>convert to polygon</translation>
+    </message>
+    <message>
         <source>L'operazione non è annullabile. Proseguo?</source>
         <translation>This operation cannot be undone. Continue?</translation>
     </message>
     <message>
         <source>Materiale base</source>
         <translation>Basic material</translation>
+    </message>
+    <message>
+        <source>Materiale rosso</source>
+        <translation>Red material</translation>
     </message>
     <message>
         <source>Non posso creare la cartella di Back-Up in:%1</source>
