@@ -401,6 +401,8 @@ private:
     void premiRettangoloZoom();
     void premiRototrasla4();
     void premiTrim();
+    // The polygon clicked (or its grip) pierced by the hole tool's shapes.
+    bool premiForo(QGraphicsSceneMouseEvent* event, bool handedOn);
     // The stretch line: started at the press, kept horizontal or vertical
     // by the moves, the stretch asked for and run at the release.
     void premiStiramento();

@@ -20,6 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/recthandle.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
@@ -104,6 +105,7 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
         premiStiramento();
         event->accept();
         return true;
+    case kMakeHole: return premiForo(event, handedOn);
     case kSetTrim:
         premiTrim();
         itemClick = nullptr;
@@ -203,6 +205,38 @@ void Scene::rilasciaStiramento()
     avanzaPunti();
     if (QGraphicsView* view = views().value(0))
         view->setToolTip(QString());
+}
+
+bool Scene::premiForo(QGraphicsSceneMouseEvent* event, bool handedOn)
+{
+    MainWindow* win = m_mainWin;
+    QGraphicsView* view = views().value(0);
+    const QList<QGraphicsItem*> under = items(mcurrentPos, Qt::IntersectsItemShape, Qt::DescendingOrder,
+                                              view ? view->transform() : QTransform());
+    // The drawing's own items only: the position markers and the mouse
+    // axes stand under the pointer too.
+    QGraphicsItem* top = nullptr;
+    for (QGraphicsItem* item : under) {
+        if (isElementoPrincipale(item) || qgraphicsitem_cast<RectHandle*>(item)) {
+            top = item;
+            break;
+        }
+    }
+    // Nothing under the pointer: the tool waits for another click.
+    if (!top)
+        return true;
+    QGraphicsItem* owner = qgraphicsitem_cast<RectHandle*>(top) ? top->parentItem() : top;
+    auto* target = owner ? qgraphicsitem_cast<CTipoSolSpezRec*>(owner) : nullptr;
+    if (!target) {
+        utility::alertMessage(QObject::tr("Devi cliccare sull'elemento che vuoi forare!"));
+        event->accept();
+        return true;
+    }
+    foraPoligono(dynamic_cast<CTipoSolSpezRec*>(owner));
+    win->resetSceneMode();
+    if (!handedOn)
+        pressioneBase(event);
+    return true;
 }
 
 void Scene::premiTrim()

@@ -4609,6 +4609,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Fit segments</translation>
     </message>
     <message>
+        <source>Devi cliccare sull'elemento che vuoi forare!</source>
+        <translation>Click on the element you want to pierce!</translation>
+    </message>
+    <message>
         <source>Stira oggetto</source>
         <translation>Stretch object</translation>
     </message>

@@ -10,6 +10,8 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "modalanswer.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -109,6 +111,8 @@ private slots:
     void drawingArea();
     void measure();
     void trimToClickedSegment();
+    void holeToolPiercesTheClickedPolygon_data();
+    void holeToolPiercesTheClickedPolygon();
 
 private:
     FloorFixture m_fixture;
@@ -401,6 +405,54 @@ void TestClickTools::trimToClickedSegment()
     QCOMPARE(a->getLineaScene(), shortOfIt);
     QCOMPARE(b->getLineaScene(), beyond);
     scene->m_currentList.clear();
+}
+
+void TestClickTools::holeToolPiercesTheClickedPolygon_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("pierced");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Mode>("modeAfter");
+    // The slab spans 600..1000 x 400..800, the hole 700..800 x 500..600, a
+    // segment lies below the slab.
+    QTest::newRow("on the slab") << QPointF(900, 700) << true << QString() << kSelectObject;
+    QTest::newRow("on nothing") << QPointF(300, 300) << false << QString() << kMakeHole;
+    QTest::newRow("on a segment") << QPointF(800, 900) << false
+                                  << "Devi cliccare sull'elemento che vuoi forare!" << kMakeHole;
+}
+
+void TestClickTools::holeToolPiercesTheClickedPolygon()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, pierced);
+    QFETCH(QString, message);
+    QFETCH(Mode, modeAfter);
+    const auto square = [this](QRectF r) {
+        auto* p = new CTipoSolSpezRec(QPolygonF(r), m_floor);
+        p->setMyDocument(m_w);
+        p->setSelectableMovable();
+        return p;
+    };
+    CTipoSolSpezRec* slab = square(QRectF(600, 400, 400, 400));
+    CTipoSolSpezRec* hole = square(QRectF(700, 500, 100, 100));
+    auto* seg = new CTipoSegRec(QLineF(600, 900, 1000, 900), m_floor, m_w);
+    seg->setSelectableMovable();
+    Scene* scene = m_w->scene();
+    scene->m_foro_currentSelection = {hole};
+    scene->setMode(kMakeHole);
+    ModalAnswer answer(QMessageBox::Ok);
+
+    press(scene, at);
+    release(scene, at);
+
+    QVERIFY2(answer.seen() == !message.isEmpty(), qPrintable(answer.text()));
+    if (!message.isEmpty())
+        QCOMPARE(answer.text(), message);
+    QCOMPARE(hole->isHole(), pierced);
+    QCOMPARE(hole->parentItem() == slab, pierced);
+    QCOMPARE(m_w->undoStack->count(), pierced ? 1 : 0);
+    QCOMPARE(scene->sceneMode, modeAfter);
+    scene->m_foro_currentSelection.clear();
 }
 
 QTEST_MAIN(TestClickTools)
