@@ -10,6 +10,8 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -51,6 +53,8 @@ private slots:
     void autoScroll_data();
     void autoScroll();
     void segmentPreviewScrollsUntilRelease();
+    void openingSlidesAlongItsWall_data();
+    void openingSlidesAlongItsWall();
 
 private:
     FloorFixture m_fixture;
@@ -227,6 +231,57 @@ void TestMouseMove::segmentPreviewScrollsUntilRelease()
     release(scene, view->mapToScene(QPoint(790, 300)));
     QCOMPARE(scene->isScrolling(), Scene::noScroll);
     QVERIFY(!scene->timer()->isActive());
+}
+
+void TestMouseMove::openingSlidesAlongItsWall_data()
+{
+    QTest::addColumn<short>("kind");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QLineF>("axis");
+    QTest::addColumn<bool>("swapped");
+    // The wall runs from O along x; the opening starts 100 cm in, 90 wide;
+    // the pointer is at (900, 450), its foot on the axis at (900, 400).
+    QTest::newRow("fixed width slides")
+        << kPFlarghezzaFissa << QPointF(700, 400) << QLineF(900, 400, 990, 400) << false;
+    QTest::newRow("started beyond it")
+        << kPFlarghezzaFissa << QPointF(1000, 400) << QLineF(900, 400, 990, 400) << true;
+    QTest::newRow("by mouse stretches")
+        << kPFconMouse << QPointF(700, 400) << QLineF(700, 400, 900, 400) << false;
+    QTest::newRow("fixed width and distance")
+        << kPFlargEdistFisse << QPointF(700, 400) << QLineF(700, 400, 790, 400) << false;
+}
+
+void TestMouseMove::openingSlidesAlongItsWall()
+{
+    QFETCH(short, kind);
+    QFETCH(QPointF, origin);
+    QFETCH(QLineF, axis);
+    QFETCH(bool, swapped);
+    auto* wall = new CTipoMurRec(m_floor, m_w);
+    wall->setPos(O);
+    wall->setAxe(QPointF(0, 0), QPointF(600, 0));
+    wall->setSpessP(15, 15);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    auto* opening = new CTipoAperturaRec(100, 90, m_w->defaultOpening(), m_w, wall);
+    opening->setDist_abs_extr_1(100);
+    wall->updateOpening();
+    QVERIFY(QLineF(opening->getAxeScene().p1(), QPointF(700, 400)).length() < 1e-6);
+    m_w->modoDisegno = true;
+    m_w->gPOX.tipoTracciamentoPorFin = kind;
+    Scene* scene = m_w->scene();
+    scene->setMode(kDrawOpening);
+    scene->setAperToDraw(opening);
+    scene->setOrigPoint(origin);
+    scene->morigPoint = origin;
+
+    sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(900, 450), Qt::LeftButton);
+
+    const QLineF got = opening->getAxeScene();
+    QVERIFY2(
+        QLineF(got.p1(), axis.p1()).length() < 1e-6 && QLineF(got.p2(), axis.p2()).length() < 1e-6,
+        qPrintable(QStringLiteral("%1,%2 %3,%4").arg(got.x1()).arg(got.y1()).arg(got.x2()).arg(got.y2())));
+    QCOMPARE(opening->getBiPF(), swapped);
+    scene->setAperToDraw(nullptr);
 }
 
 QTEST_MAIN(TestMouseMove)
