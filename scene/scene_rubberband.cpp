@@ -1,7 +1,6 @@
 // Moves that reshape no drawn element: the zoom, drawing-area and text
-// rectangles, the measure label, the door or window sliding along its wall,
-// the click tools' snapping and cursors, and the rubber band, which can also
-// take the elements it crosses.
+// rectangles, the measure label, the click tools' snapping and cursors, and
+// the rubber band, which can also take the elements it crosses.
 #include "scene/scene.h"
 
 #include <cmath>
@@ -13,8 +12,6 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipielementi.h"
-#include "elements/ctipoaperturarec.h"
-#include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "elements/recthandle.h"
@@ -96,43 +93,6 @@ void Scene::muoviMisura(QGraphicsSceneMouseEvent* event)
     const QRectF box = m_label_Measure->mapRectToScene(m_label_Measure->boundingRect());
     m_label_Measure->setPos(event->scenePos() - QPointF(box.width() / 2, box.height() * 1.2));
     m_label_Measure->setPlainText(text);
-}
-
-void Scene::muoviApertura()
-{
-    CTipoAperturaRec* opening = aperToDraw;
-    CTipoMurRec* wall = opening ? opening->parentWall() : nullptr;
-    if (!wall)
-        return;
-    const QLineF wallAxis = wall->getAxeScene();
-    const QPointF foot = utility::IntersectPerp(wallAxis, mcurrentPos);
-    switch (m_mainWin->gPOX.tipoTracciamentoPorFin) {
-    case kPFlarghezzaFissa: opening->setPos(wall->mapFromScene(foot)); break;
-    case kPFcentrataSuMuro: {
-        const QLineF axis = opening->getAxeScene();
-        const qreal d = 2 * QLineF(axis.center(), foot).length();
-        const qreal a = -axis.angle() * M_PI / 180;
-        const QPointF along(d * std::cos(a), d * std::sin(a));
-        if (QLineF(foot, axis.p1()).length() < QLineF(foot, axis.p2()).length()) {
-            opening->setPos(wall->mapFromScene(foot));
-            opening->setP2Scene(foot + along);
-        } else {
-            opening->setPos(wall->mapFromScene(foot - along));
-            opening->setP2Scene(foot);
-        }
-        break;
-    }
-    case kPFlargEdistFisse:
-    case kPFcentrataLargFissa:
-    case kPFcentrataDistFissa: break;
-    default: opening->setLine(QLineF(QPointF(0, 0), opening->mapFromScene(foot))); break;
-    }
-    // The side the opening opens to: where it was started from along the wall.
-    const QPointF start = utility::IntersectPerp(wallAxis, morigPoint);
-    const QLineF axis = opening->getAxeScene();
-    opening->setBiPF(QLineF(start, axis.p1()).length() > QLineF(start, axis.p2()).length());
-    opening->updateLabels();
-    opening->updateHandles();
 }
 
 void Scene::muoviSelezione(QGraphicsSceneMouseEvent* event)
