@@ -1,9 +1,12 @@
-// The two vertex insertions as undo steps: undo gives the polygon back
-// exactly (outline, heights, contour ends, record), redo the inserted
-// state, and going back and forth leaves no grips behind.
+// The two vertex insertions as undo steps, on polygons and dimension
+// chains: undo gives the element back exactly (outline, heights, contour
+// ends, record), redo the inserted state, and going back and forth leaves
+// no grips, labels or markers behind.
+#include <QMap>
 #include <QUndoStack>
 
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "mainwindow.h"
@@ -32,11 +35,12 @@ PolygonState stateOf(CTipoSolSpezRec* polygon)
     return {polygon->polygon(), polygon->mz, polygon->m_listCountour, elementRecord(polygon)};
 }
 
-int gripCount(QGraphicsItem* item)
+// The element's children of each kind, visible or not.
+QMap<int, int> childCount(QGraphicsItem* item)
 {
-    int n = 0;
+    QMap<int, int> n;
     for (QGraphicsItem* child : item->childItems())
-        n += child->type() == QGraphicsItem::UserType + TYPE_HANDLE ? 1 : 0;
+        ++n[child->type()];
     return n;
 }
 
@@ -59,19 +63,25 @@ private slots:
 
 void TestVertexCommands::undoRedoExact_data()
 {
+    QTest::addColumn<bool>("dimension");
     QTest::addColumn<bool>("atPoint");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("contours");
-    QTest::newRow("grip 1") << false << 1 << false;
-    QTest::newRow("last grip") << false << 3 << false;
-    QTest::newRow("grip 1, two contours") << false << 1 << true;
-    QTest::newRow("point on side 0") << true << 0 << false;
-    QTest::newRow("point on the last side") << true << 3 << false;
-    QTest::newRow("point on side 2, two contours") << true << 2 << true;
+    QTest::newRow("grip 1") << false << false << 1 << false;
+    QTest::newRow("last grip") << false << false << 3 << false;
+    QTest::newRow("grip 1, two contours") << false << false << 1 << true;
+    QTest::newRow("point on side 0") << false << true << 0 << false;
+    QTest::newRow("point at the last vertex") << false << true << 3 << false;
+    QTest::newRow("point on side 2, two contours") << false << true << 2 << true;
+    QTest::newRow("dimension grip 1") << true << false << 1 << false;
+    QTest::newRow("dimension last grip") << true << false << 3 << false;
+    QTest::newRow("dimension point on side 0") << true << true << 0 << false;
+    QTest::newRow("dimension point at the last vertex") << true << true << 3 << false;
 }
 
 void TestVertexCommands::undoRedoExact()
 {
+    QFETCH(bool, dimension);
     QFETCH(bool, atPoint);
     QFETCH(int, index);
     QFETCH(bool, contours);
@@ -84,8 +94,18 @@ void TestVertexCommands::undoRedoExact()
             heights.append(50 + i);
         }
     }
-    auto* polygon = new CTipoSolSpezRec(w.currentLayer(), &w);
-    polygon->setPolygon(vertices);
+    CTipoSolSpezRec* polygon = nullptr;
+    if (dimension) {
+        heights.clear();
+        auto* chain = new CTipoQuoteRec(vertices, w.currentLayer());
+        chain->setMyDocument(&w);
+        chain->addLabels();
+        chain->addMarkers(chain->marker());
+        polygon = chain;
+    } else {
+        polygon = new CTipoSolSpezRec(w.currentLayer(), &w);
+        polygon->setPolygon(vertices);
+    }
     polygon->mz = heights;
     if (contours) {
         polygon->setIsSimple(false);
@@ -101,12 +121,14 @@ void TestVertexCommands::undoRedoExact()
 
     QUndoCommand* cmd = nullptr;
     if (atPoint) {
-        const QPointF side = (vertices.at(index) + vertices.at((index + 1) % 4)) / 2 + polygon->pos();
+        const int k = index < 3 ? index : index - 1;
+        const QPointF side = (vertices.at(k) + vertices.at(k + 1)) / 2 + polygon->pos();
         cmd = new AddVertexElementCommand(polygon, index, side + QPointF(0.25, 0.25), w.scene());
     } else {
         QGraphicsItem* grip = nullptr;
         for (QGraphicsItem* child : polygon->childItems()) {
-            if (static_cast<RectHandle*>(child)->index() == index)
+            auto* handle = qgraphicsitem_cast<RectHandle*>(child);
+            if (handle && handle->index() == index)
                 grip = child;
         }
         cmd = new AddVertexCommand(grip, w.scene());
@@ -116,8 +138,9 @@ void TestVertexCommands::undoRedoExact()
     QVERIFY(w.isWindowModified());
     const PolygonState after = stateOf(polygon);
     QCOMPARE(after.outline.size(), before.outline.size() + 1);
-    QCOMPARE(after.heights.size(), before.heights.size() + 1);
-    const int grips = gripCount(polygon);
+    QCOMPARE(after.heights.size(), dimension ? 0 : before.heights.size() + 1);
+    drainDeletes();
+    const QMap<int, int> children = childCount(polygon);
 
     for (int round = 0; round < 5; ++round) {
         w.undoStack->undo();
@@ -128,7 +151,7 @@ void TestVertexCommands::undoRedoExact()
         w.undoStack->redo();
         QVERIFY(stateOf(polygon) == after);
         drainDeletes();
-        QCOMPARE(gripCount(polygon), grips);
+        QCOMPARE(childCount(polygon), children);
     }
 }
 
