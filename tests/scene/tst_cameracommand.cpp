@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
 #include "mainwindow.h"
 #include "scene/changecameracommand.h"
 #include "scene/scene.h"
@@ -38,6 +40,8 @@ private slots:
     void swapsExactly_data();
     void swapsExactly();
     void copyLooksEdited();
+    void documentCarriesCurrentCamera_data();
+    void documentCarriesCurrentCamera();
     void repeatedStepsPileNothing();
     void droppedUndoneFreesCopy();
     void droppedDoneFreesOld();
@@ -157,6 +161,34 @@ void TestCameraCommand::copyLooksEdited()
     QVERIFY(m_w->mycamera->getHandleCamera() && m_w->mycamera->getHandlePointOfView());
     QVERIFY(m_w->mycamera->getNear() && m_w->mycamera->getFar());
     QCOMPARE(m_w->mycamera->myDocument(), m_w);
+}
+
+void TestCameraCommand::documentCarriesCurrentCamera_data()
+{
+    QTest::addColumn<bool>("undone");
+    QTest::newRow("done") << false;
+    QTest::newRow("undone") << true;
+}
+
+// What a save writes is the camera the plan shows, after undo as after redo.
+void TestCameraCommand::documentCarriesCurrentCamera()
+{
+    QFETCH(bool, undone);
+    m_w->mycamera->setAngoloCampo(60);
+    auto* cmd = new ChangeCameraCommand(m_w->mycamera, m_w);
+    m_w->mycamera->setAngoloCampo(42);
+    m_w->undoStack->push(cmd);
+    if (undone)
+        m_w->undoStack->undo();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("camera.vltc"));
+    QVERIFY(CSerialize::saveGraphics(path, m_w));
+
+    MainWindow read;
+    bool ok = false;
+    CSerialize::loadGraphics(path, read.scene(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(read.mycamera->angoloCampo(), undone ? 60.0 : 42.0);
 }
 
 void TestCameraCommand::repeatedStepsPileNothing()
