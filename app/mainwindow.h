@@ -290,6 +290,9 @@ public:
     // The current plan camera, on the overlay sheet.
     class cameraItem* mycamera = nullptr;
     void createCamera();
+    // Makes cam the current camera and shows its projection on the 3D dock
+    // without running the box's handler.
+    void setMycamera(class cameraItem* cam);
     // Prototype of new lights; the light page shows it with no light selected.
     class CTipoLuceRec* defaultLight();
     CTipoLuceRec* m_defaultLight = nullptr;

@@ -4512,6 +4512,30 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Edit line</translation>
     </message>
     <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Deforma</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Roto-trasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Espandi-Riduci</source>
+        <translation>Expand-Shrink</translation>
+    </message>
+    <message>
+        <source>Compattazione segmenti</source>
+        <translation>Compact segments</translation>
+    </message>
+    <message>
+        <source>Modifica Camera</source>
+        <translation>Edit camera</translation>
+    </message>
+    <message>
         <source>Muovi elementi</source>
         <translation>Move elements</translation>
     </message>
