@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/graphicsview.h"
@@ -85,6 +86,8 @@ private slots:
     void cutIsOneUndoStep();
     void cutWithUndoSuspendedRemovesTheOriginal();
     void cutMissing();
+    void uncutBetweenObjects_data();
+    void uncutBetweenObjects();
     void alignedVertices_data();
     void alignedVertices();
     void slabPiece_data();
@@ -262,6 +265,37 @@ void TestPolygonOps::cutMissing()
 
     auto* empty = new CTipoSolSpezRec(m_floor, w);
     QVERIFY(!empty->Taglia(m_floor, m_floor, QLineF(0, 0, 10, 10)));
+}
+
+void TestPolygonOps::uncutBetweenObjects_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<bool>("toFirst");
+    // Seen y-up, the square lies left of the line going down the sheet.
+    QTest::newRow("line down the sheet") << QLineF(200, -50, 200, 150) << false;
+    QTest::newRow("line up the sheet") << QLineF(200, 150, 200, -50) << true;
+}
+
+void TestPolygonOps::uncutBetweenObjects()
+{
+    QFETCH(QLineF, line);
+    QFETCH(bool, toFirst);
+    MainWindow* w = m_fixture.window();
+    auto* a = new CTipoObjRec(m_floor, w);
+    auto* b = new CTipoObjRec(m_floor, w);
+    b->setPos(30, 40);
+    CTipoSolSpezRec* p = makePolygon(square(100), true);
+    QVERIFY(p->Taglia(a, b, line));
+    QCOMPARE(p->parentItem(), static_cast<QGraphicsItem*>(toFirst ? a : b));
+    // It keeps its place on the sheet and stays whole.
+    QVERIFY2(near(p->getScenePolygon(), square(100)), qPrintable(describe(p->getScenePolygon())));
+    QVERIFY(!p->deleted());
+    QCOMPARE(w->undoStack->count(), 0);
+
+    // Between a floor and an object nothing moves.
+    CTipoSolSpezRec* q = makePolygon(square(100), true);
+    QVERIFY(q->Taglia(m_floor, b, line));
+    QCOMPARE(q->parentItem(), static_cast<QGraphicsItem*>(m_floor));
 }
 
 void TestPolygonOps::alignedVertices_data()
