@@ -86,6 +86,7 @@ private slots:
     void cutIsOneUndoStep();
     void cutWithUndoSuspendedRemovesTheOriginal();
     void cutMissing();
+    void cutSmoothedPieces();
     void uncutBetweenObjects_data();
     void uncutBetweenObjects();
     void alignedVertices_data();
@@ -267,6 +268,24 @@ void TestPolygonOps::cutMissing()
     QVERIFY(!empty->Taglia(m_floor, m_floor, QLineF(0, 0, 10, 10)));
 }
 
+void TestPolygonOps::cutSmoothedPieces()
+{
+    CTipoSolSpezRec* p = makePolygon(square(100), true);
+    p->setArrotonda(true);
+    p->createSmothedPath();
+    QVERIFY(p->Taglia(m_floor, m_floor, QLineF(40, -50, 40, 150)));
+    const QList<CTipoSolSpezRec*> pieces = liveChildren<CTipoSolSpezRec>(m_floor, p);
+    QCOMPARE(pieces.size(), 2);
+    // Each piece's curve follows its own outline, not the whole square's.
+    for (CTipoSolSpezRec* piece : pieces) {
+        QVERIFY(piece->path());
+        const QRectF curve = piece->mapToScene(*piece->path()).boundingRect();
+        const QRectF outline = piece->getScenePolygon().boundingRect();
+        QVERIFY(outline.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(curve));
+        QVERIFY(curve.width() < 100);
+    }
+}
+
 void TestPolygonOps::uncutBetweenObjects_data()
 {
     QTest::addColumn<QLineF>("line");
@@ -322,6 +341,9 @@ void TestPolygonOps::alignedVertices_data()
                               << QVector<qreal>{1, 2, 3, 4}
                               << P({QPointF(0, 0), QPointF(10, 0), QPointF(10, 10)})
                               << QVector<qreal>{1, 3, 4};
+    QTest::newRow("repeating the first")
+        << P({QPointF(0, 0), QPointF(0, 0), QPointF(10, 10), QPointF(20, 0)}) << QVector<qreal>{1, 2, 3, 4}
+        << P({QPointF(0, 0), QPointF(10, 10), QPointF(20, 0)}) << QVector<qreal>{1, 3, 4};
     // The closing edge is not looked at: the ends stay.
     const QPolygonF ends = P({QPointF(0, 5), QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(0, 10)});
     QTest::newRow("ends on a line") << ends << QVector<qreal>{1, 2, 3, 4, 5} << ends
