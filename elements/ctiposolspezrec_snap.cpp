@@ -34,6 +34,9 @@ QGraphicsView* primaVista(const QGraphicsScene* s)
 
 bool CTipoSolSpezRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
 {
+    // The edge a vertex is inserted on is the one this snap found, never
+    // one an earlier snap left behind.
+    foundIndex = -1;
     Scene* s = getScene();
     MainWindow* win = myDocument();
     if (!s || !win || ElementKinds::is(parentItem(), TYPE_WALL))

@@ -67,6 +67,7 @@ private slots:
     void findSnap_data();
     void findSnap();
     void insideWallNeverSnaps();
+    void edgeIndexIsThisSnaps();
     void findFromSnap_data();
     void findFromSnap();
     void tracingMeetsAnotherElement();
@@ -228,6 +229,24 @@ void TestPolygonSnap::insideWallNeverSnaps()
     QVERIFY(!p->findSnap(kind, QPointF(), at, 5));
     QVERIFY(!p->findFromSnap(kind, QPointF(50, 0), at, 5));
     QCOMPARE(at, QPointF(1, 1));
+}
+
+void TestPolygonSnap::edgeIndexIsThisSnaps()
+{
+    CTipoSolSpezRec* p = makePolygon(square(100), true);
+    TipoSelezione kind = kNulla;
+    QPointF at(60, 98);
+    QVERIFY(p->findSnap(kind, QPointF(), at, 5));
+    QCOMPARE(p->foundIndex, 2);
+    // A vertex snap, and then no snap at all, leave no edge to insert on.
+    at = QPointF(99, 1);
+    QVERIFY(p->findSnap(kind, QPointF(), at, 5));
+    QCOMPARE(int(kind), int(kEstremo1));
+    QCOMPARE(p->foundIndex, -1);
+    QVERIFY(p->findSnap(kind, QPointF(), at = QPointF(60, 98), 5));
+    at = QPointF(50, 30);
+    QVERIFY(!p->findSnap(kind, QPointF(), at, 5));
+    QCOMPARE(p->foundIndex, -1);
 }
 
 void TestPolygonSnap::findFromSnap_data()
