@@ -37,6 +37,9 @@ struct VoceTaglio
     bool taglio = false;
 };
 
+// Farther than this from the cut line a vertex shows a piece's side.
+constexpr double kFuoriTaglio = 1e-6;
+
 // Edges shorter than this many screen pixels give no line to snap on.
 constexpr qreal kPixelLineaMinima = 5;
 
@@ -107,17 +110,16 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
         std::rotate(list.begin(), list.begin() + first, list.end());
         list.push_back(list.front());
     }
-    bool side = Destra(v.at(0), c);
+    // A piece goes under a when it lies right of the cut as passed, as an
+    // uncut element does, whatever the element's own transform and the
+    // outline's kind: a vertex off the cut line tells. Pieces alternate.
+    bool right = !Destra(mapToScene(v.at(0)), cut);
     const bool inObject = ElementKinds::is(parentItem(), TYPE_OGGETTI);
     int start = 0;
     const int entries = int(list.size());
     for (int i = 1; i < entries; ++i) {
         if (!list[i].taglio && i != entries - 1)
             continue;
-        auto* piece = new CTipoSolSpezRec(this, side ? b : a);
-        side = !side;
-        if (s)
-            piece->setZValue(s->zValueMassimo());
         QPolygonF outline;
         QVector<qreal> heights;
         for (int k = start; k <= i; ++k) {
@@ -125,6 +127,17 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
             heights.append(list[k].z);
         }
         start = i;
+        right = !right;
+        for (const QPointF& point : qAsConst(outline)) {
+            const QPointF at = mapToScene(point);
+            if (DistanzaPtRettaDbl(at, cut) > kFuoriTaglio) {
+                right = Destra(at, cut);
+                break;
+            }
+        }
+        auto* piece = new CTipoSolSpezRec(this, right ? a : b);
+        if (s)
+            piece->setZValue(s->zValueMassimo());
         piece->setPolygon(outline);
         piece->mz = heights;
         if (CompattaVerticiSolaio(piece)) {

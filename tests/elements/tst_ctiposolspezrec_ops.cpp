@@ -83,6 +83,8 @@ private slots:
 
     void cut_data();
     void cut();
+    void cutATurnedElement_data();
+    void cutATurnedElement();
     void cutIsOneUndoStep();
     void cutWithUndoSuspendedRemovesTheOriginal();
     void cutMissing();
@@ -101,7 +103,9 @@ private slots:
     void divisionPoints();
 
 private:
-    CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed, QVector<qreal> heights = {});
+    CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed, QVector<qreal> heights = {},
+                                 const QTransform& turn = {});
+    void runCut(const QTransform& turn);
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
@@ -123,12 +127,13 @@ void TestPolygonOps::cleanup()
 }
 
 CTipoSolSpezRec* TestPolygonOps::makePolygon(const QPolygonF& sceneVertices, bool closed,
-                                             QVector<qreal> heights)
+                                             QVector<qreal> heights, const QTransform& turn)
 {
     const QPointF at(7, -3);
     auto* p = new CTipoSolSpezRec(m_floor, m_fixture.window());
     p->setPos(at);
-    p->setPolygon(sceneVertices.translated(-at));
+    p->setTransform(turn);
+    p->setPolygon(turn.inverted().map(sceneVertices.translated(-at)));
     if (heights.isEmpty())
         heights = QVector<qreal>(sceneVertices.size(), 0);
     p->mz = heights;
@@ -147,29 +152,32 @@ void TestPolygonOps::cut_data()
     QTest::addColumn<Heights>("pieceHeights");
     QTest::addColumn<QList<bool>>("onSecond");
 
+    // A piece right of the cut line, as seen y-up, goes to the first parent,
+    // one on the left to the second.
+
     const QLineF x40(40, -50, 40, 150);
     QTest::newRow("closed square")
         << square(100) << true << QVector<qreal>{0, 0, 0, 0} << x40
         << Polygons{P({QPointF(40, 0), QPointF(100, 0), QPointF(100, 100), QPointF(40, 100)}),
                     P({QPointF(40, 100), QPointF(0, 100), QPointF(0, 0), QPointF(40, 0)})}
         << Heights{{0, 0, 0, 0}, {0, 0, 0, 0}} << QList<bool>{false, true};
-    // The same line from its other end cuts the same way.
+    // From its other end the line has its sides the other way round.
     QTest::newRow("line the other way")
         << square(100) << true << QVector<qreal>{0, 0, 0, 0} << QLineF(40, 150, 40, -50)
         << Polygons{P({QPointF(40, 0), QPointF(100, 0), QPointF(100, 100), QPointF(40, 100)}),
                     P({QPointF(40, 100), QPointF(0, 100), QPointF(0, 0), QPointF(40, 0)})}
-        << Heights{{0, 0, 0, 0}, {0, 0, 0, 0}} << QList<bool>{false, true};
+        << Heights{{0, 0, 0, 0}, {0, 0, 0, 0}} << QList<bool>{true, false};
     QTest::newRow("open, crossed twice")
         << square(100) << false << QVector<qreal>{0, 0, 0, 0} << QLineF(50, -50, 50, 150)
         << Polygons{P({QPointF(0, 0), QPointF(50, 0)}),
                     P({QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(50, 100)}),
                     P({QPointF(50, 100), QPointF(0, 100)})}
-        << Heights{{0, 0}, {0, 0, 0, 0}, {0, 0}} << QList<bool>{false, true, false};
+        << Heights{{0, 0}, {0, 0, 0, 0}, {0, 0}} << QList<bool>{true, false, true};
     QTest::newRow("through two vertices")
         << square(100) << true << QVector<qreal>{0, 0, 0, 0} << QLineF(-10, -10, 110, 110)
         << Polygons{P({QPointF(100, 100), QPointF(0, 100), QPointF(0, 0)}),
                     P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)})}
-        << Heights{{0, 0, 0}, {0, 0, 0}} << QList<bool>{false, true};
+        << Heights{{0, 0, 0}, {0, 0, 0}} << QList<bool>{true, false};
     QTest::newRow("heights interpolated")
         << square(100) << true << QVector<qreal>{0, 10, 10, 0} << x40
         << Polygons{P({QPointF(40, 0), QPointF(100, 0), QPointF(100, 100), QPointF(40, 100)}),
@@ -184,6 +192,23 @@ void TestPolygonOps::cut_data()
 
 void TestPolygonOps::cut()
 {
+    runCut(QTransform());
+}
+
+void TestPolygonOps::cutATurnedElement_data()
+{
+    cut_data();
+}
+
+// The cut line and its sides are the sheet's whatever the element's own
+// transform; the pieces keep that transform.
+void TestPolygonOps::cutATurnedElement()
+{
+    runCut(QTransform().rotate(180).scale(1, -1));
+}
+
+void TestPolygonOps::runCut(const QTransform& turn)
+{
     QFETCH(QPolygonF, poly);
     QFETCH(bool, closed);
     QFETCH(QVector<qreal>, heights);
@@ -193,7 +218,7 @@ void TestPolygonOps::cut()
     QFETCH(QList<bool>, onSecond);
 
     CTipoLucRec* second = m_fixture.addFloor();
-    CTipoSolSpezRec* p = makePolygon(poly, closed, heights);
+    CTipoSolSpezRec* p = makePolygon(poly, closed, heights, turn);
     QVERIFY(p->Taglia(m_floor, second, line));
     QVERIFY(p->deleted());
     QVERIFY(!p->isVisible());
@@ -211,6 +236,7 @@ void TestPolygonOps::cut()
         for (int k = 0; k < pieceHeights.at(i).size(); ++k)
             QVERIFY(std::fabs(piece->mz.at(k) - pieceHeights.at(i).at(k)) < 1e-9);
         QCOMPARE(piece->chiuso(), closed);
+        QCOMPARE(piece->transform(), turn);
         QVERIFY(piece->isSelected());
     }
 }

@@ -76,12 +76,15 @@ private slots:
     void queries();
     void transforms_data();
     void transforms();
+    void transformsOfATurnedElement_data();
+    void transformsOfATurnedElement();
     void offsetDropsSuperfluousHeights();
 
 private:
     // A polygon under the test floor with the given scene vertices, placed
     // away from the origin so that item and scene coordinates differ.
-    CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed);
+    CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed, const QTransform& turn = {});
+    void runTransform(const QTransform& turn);
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
@@ -104,12 +107,14 @@ void TestPolygonSnap::cleanup()
     m_floor = nullptr;
 }
 
-CTipoSolSpezRec* TestPolygonSnap::makePolygon(const QPolygonF& sceneVertices, bool closed)
+CTipoSolSpezRec* TestPolygonSnap::makePolygon(const QPolygonF& sceneVertices, bool closed,
+                                              const QTransform& turn)
 {
     const QPointF at(7, -3);
     auto* p = new CTipoSolSpezRec(m_floor, m_fixture.window());
     p->setPos(at);
-    p->setPolygon(sceneVertices.translated(-at));
+    p->setTransform(turn);
+    p->setPolygon(turn.inverted().map(sceneVertices.translated(-at)));
     p->mz = QVector<qreal>(sceneVertices.size(), 0);
     p->setChiuso(closed);
     p->areaPerimetro();
@@ -414,12 +419,30 @@ void TestPolygonSnap::transforms_data()
 
 void TestPolygonSnap::transforms()
 {
+    runTransform(QTransform());
+}
+
+void TestPolygonSnap::transformsOfATurnedElement_data()
+{
+    transforms_data();
+}
+
+// The rotation and mirroring of an element live in its item transform: the
+// edits give the same outline on the sheet and keep that transform.
+void TestPolygonSnap::transformsOfATurnedElement()
+{
+    runTransform(QTransform().rotate(90).scale(-1, 1));
+}
+
+void TestPolygonSnap::runTransform(const QTransform& turn)
+{
     QFETCH(QString, op);
     QFETCH(QPolygonF, poly);
     QFETCH(bool, closed);
     QFETCH(QPolygonF, expected);
 
-    CTipoSolSpezRec* p = makePolygon(poly, closed);
+    CTipoSolSpezRec* p = makePolygon(poly, closed, turn);
+    QVERIFY(near(p->getScenePolygon(), poly));
     const Ogre::Vector3 v(0, 0, 0);
     ModalAnswer answer(QMessageBox::Ok);
     if (op == "trasla")
@@ -448,7 +471,7 @@ void TestPolygonSnap::transforms()
         p->elaboraParallelo(10, false);
     QVERIFY2(near(p->getScenePolygon(), expected), qPrintable(describe(p->getScenePolygon())));
     QVERIFY(!answer.seen());
-    QCOMPARE(p->transform(), QTransform());
+    QCOMPARE(p->transform(), turn);
 }
 
 void TestPolygonSnap::offsetDropsSuperfluousHeights()
