@@ -124,8 +124,9 @@ class QImage;
 void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n);
 // Removes vertices on the line of their neighbours (heights included),
 // repeated vertices and a last vertex that repeats the first, together with
-// their entries in z.
-void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z);
+// their entries in z. aperto: an open outline keeps its two ends, and its
+// first vertex is no neighbour of its last.
+void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z, bool aperto = false);
 // The segments have the same ends in the scene within tol, either way round.
 bool SegmentiUgualiDblParam(CTipoSegRec* s1, CTipoSegRec* s2, double tol);
 // Same vertices at the same indices.

@@ -110,7 +110,7 @@ void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
         utility::alertMessage(testoUtility("Alcuni dei bordi sono paralleli!"));
 }
 
-void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z)
+void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z, bool aperto)
 {
     auto height = [&z](int i) { return i < z.size() ? z.at(i) : 0.0; };
     auto remove = [&](int i) {
@@ -119,12 +119,15 @@ void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z)
             z.remove(i);
     };
 
-    for (int i = poly.size() - 1; i >= 0 && i < poly.size(); --i) {
+    const int last = aperto ? poly.size() - 2 : poly.size() - 1;
+    for (int i = last; i >= (aperto ? 1 : 0) && i < poly.size(); --i) {
         const int m = poly.size();
         if (m < 3)
             break;
         const int prev = (i + m - 1) % m;
         const int next = (i + 1) % m;
+        if (aperto && (i == 0 || i == m - 1))
+            continue;
         if (allineato3D(poly.at(prev), height(prev), poly.at(i), height(i), poly.at(next), height(next)))
             remove(i);
     }
@@ -132,7 +135,7 @@ void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z)
         if (utility::myFuzziComparePointF(poly.at(i), poly.at(i - 1)))
             remove(i);
     }
-    if (poly.size() >= 2 && utility::myFuzziComparePointF(poly.last(), poly.first()))
+    if (!aperto && poly.size() >= 2 && utility::myFuzziComparePointF(poly.last(), poly.first()))
         remove(poly.size() - 1);
 }
 

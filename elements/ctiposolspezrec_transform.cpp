@@ -80,7 +80,7 @@ void CTipoSolSpezRec::stretch(QLineF axis, qreal before, qreal after)
 void CTipoSolSpezRec::espandiRiduci(QPointF amount)
 {
     QPolygonF p = polygon();
-    eliminaPuntiSuperflui(p, mz);
+    eliminaPuntiSuperflui(p, mz, !m_chiuso);
     // Closed is what the element says, not whether its ends happen to meet.
     RiduciEspandiPoly(p, amount.x(), !m_chiuso, -1);
     setPolygon(p);

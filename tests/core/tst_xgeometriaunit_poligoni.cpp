@@ -147,31 +147,49 @@ void TestXGeometriaPoligoni::superflui_data()
     QTest::addColumn<QVector<double>>("z");
     QTest::addColumn<QPolygonF>("expected");
     QTest::addColumn<QVector<double>>("expectedZ");
+    QTest::addColumn<bool>("aperto");
 
     const QPolygonF five =
         P({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
     QTest::newRow("aligned") << five << QVector<double>{0, 0, 0, 0, 0} << square(100)
-                             << QVector<double>{0, 0, 0, 0};
+                             << QVector<double>{0, 0, 0, 0} << false;
     QTest::newRow("aligned in plan, not in height")
-        << five << QVector<double>{0, 5, 0, 0, 0} << five << QVector<double>{0, 5, 0, 0, 0};
+        << five << QVector<double>{0, 5, 0, 0, 0} << five << QVector<double>{0, 5, 0, 0, 0} << false;
     QTest::newRow("aligned in 3D") << five << QVector<double>{0, 5, 10, 10, 0} << square(100)
-                                   << QVector<double>{0, 10, 10, 0};
+                                   << QVector<double>{0, 10, 10, 0} << false;
     QPolygonF closing = square(100);
     closing << QPointF(0, 0);
     QTest::newRow("closing repeat") << closing << QVector<double>{1, 2, 3, 4, 1} << square(100)
-                                    << QVector<double>{1, 2, 3, 4};
+                                    << QVector<double>{1, 2, 3, 4} << false;
     const QPolygonF doubled =
         P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
     QTest::newRow("repeated") << doubled << QVector<double>{1, 2, 2, 3, 4} << square(100)
-                              << QVector<double>{1, 2, 3, 4};
+                              << QVector<double>{1, 2, 3, 4} << false;
     // Going back along the same line is on the line all the same.
     const QPolygonF back =
         P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(100, 50), QPointF(0, 100)});
     QTest::newRow("doubling back") << back << QVector<double>{0, 0, 0, 0, 0}
                                    << P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50), QPointF(0, 100)})
-                                   << QVector<double>{0, 0, 0, 0};
+                                   << QVector<double>{0, 0, 0, 0} << false;
     QTest::newRow("two points") << P({QPointF(0, 0), QPointF(10, 0)}) << QVector<double>{0, 0}
-                                << P({QPointF(0, 0), QPointF(10, 0)}) << QVector<double>{0, 0};
+                                << P({QPointF(0, 0), QPointF(10, 0)}) << QVector<double>{0, 0} << false;
+    // An open outline keeps its ends.
+    const QPolygonF loop = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 0)});
+    QTest::newRow("ends meeting, closed")
+        << loop << QVector<double>{1, 2, 3, 1} << P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)})
+        << QVector<double>{1, 2, 3} << false;
+    QTest::newRow("ends meeting, open")
+        << loop << QVector<double>{1, 2, 3, 1} << loop << QVector<double>{1, 2, 3, 1} << true;
+    const QPolygonF onLine = P({QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 0)});
+    QTest::newRow("first between last and second, closed")
+        << onLine << QVector<double>{0, 0, 0, 0} << P({QPointF(100, 0), QPointF(100, 100), QPointF(0, 0)})
+        << QVector<double>{0, 0, 0} << false;
+    QTest::newRow("first between last and second, open")
+        << onLine << QVector<double>{0, 0, 0, 0} << onLine << QVector<double>{0, 0, 0, 0} << true;
+    QTest::newRow("open, inner vertices go")
+        << P({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(100, 100)})
+        << QVector<double>{0, 0, 0, 0, 0} << P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)})
+        << QVector<double>{0, 0, 0} << true;
 }
 
 void TestXGeometriaPoligoni::superflui()
@@ -180,7 +198,8 @@ void TestXGeometriaPoligoni::superflui()
     QFETCH(QVector<double>, z);
     QFETCH(QPolygonF, expected);
     QFETCH(QVector<double>, expectedZ);
-    eliminaPuntiSuperflui(poly, z);
+    QFETCH(bool, aperto);
+    eliminaPuntiSuperflui(poly, z, aperto);
     QCOMPARE(poly, expected);
     QCOMPARE(z, expectedZ);
 }

@@ -412,6 +412,9 @@ void TestPolygonSnap::transforms_data()
     // Ends that meet do not close an open polyline.
     const QPolygonF loop = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 0)});
     const qreal h = 10 / std::sqrt(2.0);
+    QTest::newRow("expand, ends meeting")
+        << "espandi" << loop << false
+        << P({QPointF(0, -10), QPointF(110, -10), QPointF(110, 110 + 2 * h), QPointF(-h, h)});
     QTest::newRow("parallel, ends meeting")
         << "parallelo" << loop << false
         << P({QPointF(0, -10), QPointF(110, -10), QPointF(110, 110 + 2 * h), QPointF(-h, h)});
