@@ -137,7 +137,7 @@ public:
     QPointF getCenter() override;
     QRectF getBox() override;
     // Transforms (ctiposolspezrec_transform.cpp): on the scene vertices,
-    // written back into the element; position and item transform stay.
+    // written back into the element; the item transform stays.
     void trasla(qreal dx, qreal dy) override;
     void transforma(const QTransform& t);
     void trasformaPoly() {}
@@ -150,8 +150,8 @@ public:
     void espandiRiduci(QPointF amount) override;
     void elaboraParallelo(qreal distance, bool both) override;
     // Outline operations (ctiposolspezrec_ops.cpp). Taglia replaces the
-    // element by its pieces on either side of cut (scene coordinates), which
-    // go alternately under a and b.
+    // element by its pieces on either side of cut (scene coordinates): those
+    // right of it, seen y-up, go under a, the others under b.
     bool Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut);
     // Interior vertices that coincide with the next one or continue the
     // straight run of their neighbours; the ends stay.
