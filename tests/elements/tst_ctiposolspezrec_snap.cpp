@@ -67,6 +67,8 @@ private slots:
     void findSnap_data();
     void findSnap();
     void insideWallNeverSnaps();
+    void theSceneSnapsOnIt_data();
+    void theSceneSnapsOnIt();
     void edgeIndexIsThisSnaps();
     void findFromSnap_data();
     void findFromSnap();
@@ -220,6 +222,51 @@ void TestPolygonSnap::findSnap()
     } else {
         QCOMPARE(p->foundIndex, -1);
     }
+}
+
+void TestPolygonSnap::theSceneSnapsOnIt_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("crossings");
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("point");
+    QTest::newRow("vertex") << true << false << QPointF(98, 2) << QPointF(100, 0);
+    QTest::newRow("edge") << true << false << QPointF(60, 97) << QPointF(60, 100);
+    QTest::newRow("closing edge") << true << false << QPointF(2, 60) << QPointF(0, 60);
+    QTest::newRow("open, no closing edge") << false << false << QPointF(2, 60) << QPointF(2, 60);
+    // Where another outline crosses one of its edges.
+    QTest::newRow("crossing") << true << true << QPointF(51, 98) << QPointF(50, 100);
+    QTest::newRow("crossing the closing edge") << true << true << QPointF(2, 51) << QPointF(0, 50);
+    QTest::newRow("open, no closing edge to cross") << false << true << QPointF(2, 51) << QPointF(2, 50);
+}
+
+// The scene's own snapping reaches the polygon through the element base.
+void TestPolygonSnap::theSceneSnapsOnIt()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, crossings);
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, point);
+    MainWindow* w = m_fixture.window();
+    w->gPOG.grigliaAttiva = false;
+    w->gPOG.aggancioIntersezioni = crossings;
+    w->modoDisegno = false;
+    w->scene()->sceneMode = kSelectObject;
+    // Away from the origin, whose axes the scene snaps to as well.
+    const QPointF away(300, 200);
+    CTipoSolSpezRec* p = makePolygon(square(100).translated(away), closed);
+    p->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    if (crossings) {
+        // An open outline across the square along x = 50, and along y = 50
+        // over its left side.
+        CTipoSolSpezRec* cross = makePolygon(
+            P({QPointF(50, -20), QPointF(50, 120), QPointF(20, 50), QPointF(-20, 50)}).translated(away),
+            false);
+        cross->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    }
+    TipoSelezione kind = kNulla;
+    const QPointF at = w->scene()->aggiustaPunto(cursor + away, cursor + away, kind, nullptr, 1);
+    QVERIFY2(near(at, point + away), qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
 }
 
 void TestPolygonSnap::insideWallNeverSnaps()
