@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "palettecontract.h"
 #include "scene/scene.h"
 
@@ -41,6 +42,7 @@ void MainWindow::on_toolButton_Testo_clicked()
 void MainWindow::on_toolButton_Poligoni_clicked()
 {
     applyPaletteKind(u"toolButton_Poligoni");
+    CTipoSolSpezRec::fillUserFields(this);
 }
 void MainWindow::on_toolButton_Cerchi_clicked()
 {

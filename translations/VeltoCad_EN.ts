@@ -316,6 +316,26 @@
         <source>Poligono</source>
         <translation>Polygon</translation>
     </message>
+    <message>
+        <source>Lunghezza: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
 </context>
 <context>
     <name>CTipoStratigrafia</name>
@@ -4273,6 +4293,10 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
         <source>Modifica Vertice Muro</source>
         <translation>Edit Wall Vertex</translation>
     </message>
@@ -4488,12 +4512,32 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
     </message>
+    <message>
+        <source>Materiale Solaio</source>
+        <translation>Slab material</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
     <message>
         <source>Cancella</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Non può essere un foro</source>
+        <translation>It cannot be a hole</translation>
+    </message>
+    <message>
+        <source>Non può essere se stesso</source>
+        <translation>It cannot be itself</translation>
+    </message>
+    <message>
+        <source>Non è possibile forare un foro!)</source>
+        <translation>A hole cannot be pierced!)</translation>
+    </message>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
     </message>
 </context>
 <context>
