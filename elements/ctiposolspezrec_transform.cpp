@@ -74,6 +74,7 @@ void CTipoSolSpezRec::stretch(QLineF axis, qreal before, qreal after)
     aggiornaPos();
     updateHandles();
     updateLabels();
+    fillUserFields(myDocument());
     updateSelectionPolygon();
 }
 
@@ -89,6 +90,7 @@ void CTipoSolSpezRec::espandiRiduci(QPointF amount)
         createSmothedPath();
     addHandles();
     addLabels();
+    fillUserFields(myDocument());
 }
 
 void CTipoSolSpezRec::elaboraParallelo(qreal distance, bool)
