@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>CTipoQuoteRec</name>
+    <message>
+        <source>Quota</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
     <name>CTipoSegRec</name>
     <message>
         <source>Linea</source>
@@ -3974,6 +3985,10 @@
     </message>
     <message>
         <source>singolo</source>
+        <translation>single</translation>
+    </message>
+    <message>
+        <source>singola</source>
         <translation>single</translation>
     </message>
     <message>

@@ -15,6 +15,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -89,7 +90,18 @@ Disegno disegna(MainWindow* w)
     new CTipoSegRec(QLineF(0, 0, 90, 0), leaf, w);
     frame->setIdOggetto(leaf);
     opening->setInfisso(frame);
-    d.copied = {a, text};
+    // A rounded chain of three points with its labels and markers, and a
+    // prototype that rounds too.
+    auto* dimension =
+        new CTipoQuoteRec(QPolygonF({QPointF(0, -50), QPointF(120, -50), QPointF(300, -50)}), d.floor);
+    dimension->setMyDocument(w);
+    dimension->setArrotondamento(kArr5);
+    dimension->setSfondoOpaco(true);
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    w->defaultDimension()->setArrotondamento(kArr10);
+    w->defaultDimension()->setMarker(freccie);
+    d.copied = {a, text, dimension};
     if (d.object)
         d.copied.append(d.object);
     return d;
