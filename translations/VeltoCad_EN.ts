@@ -4788,5 +4788,13 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Totali terminatori cancellati:%1</source>
         <translation>Terminators deleted in all:%1</translation>
     </message>
+    <message>
+        <source>Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.</source>
+        <translation>Some consecutive vertices coincide. The operation cannot be carried out.</translation>
+    </message>
+    <message>
+        <source>Alcuni dei bordi sono paralleli!</source>
+        <translation>Some of the edges are parallel!</translation>
+    </message>
 </context>
 </TS>
