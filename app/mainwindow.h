@@ -793,6 +793,11 @@ public slots:
     void on_actionSalva_oggetto_triggered();
     void on_actionEsempi_triggered();
 
+public slots:
+    // --- walls ---
+    // Reverses the selected walls (one undo step).
+    void on_pushButton_invertimuro_clicked();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,3 +11,8 @@ CTipoMurRec* MainWindow::defaultWall()
     }
     return m_defaultWall;
 }
+
+void MainWindow::on_pushButton_invertimuro_clicked()
+{
+    switchWalls(this);
+}

@@ -294,6 +294,10 @@
         <source>default</source>
         <translation>default</translation>
     </message>
+    <message>
+        <source>Un'apertura a cavallo del taglio non entra in nessuno dei due muri: è stata eliminata.</source>
+        <translation>An opening across the cut fits in neither wall: it has been removed.</translation>
+    </message>
 </context>
 <context>
     <name>CTipoSegRec</name>
@@ -4487,6 +4491,14 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
+    </message>
+    <message>
+        <source>Materiale Muro</source>
+        <translation>Wall material</translation>
+    </message>
+    <message>
+        <source>Inverti muri</source>
+        <translation>Reverse walls</translation>
     </message>
 </context>
 <context>
