@@ -829,3 +829,6 @@ private:
     bool needLaunchUpdater = false;
     QVector<QString> m_listdefaultPath;
 };
+
+// Reverses every selected wall of the window, one undo step.
+void switchWalls(MainWindow* window);

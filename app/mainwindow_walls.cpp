@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "elements/ctipomurrec.h"
+#include "scene/invertimuricommand.h"
+#include "scene/scene.h"
 
 CTipoMurRec* MainWindow::defaultWall()
 {
@@ -15,4 +17,19 @@ CTipoMurRec* MainWindow::defaultWall()
 void MainWindow::on_pushButton_invertimuro_clicked()
 {
     switchWalls(this);
+}
+
+void switchWalls(MainWindow* window)
+{
+    if (!window || !window->scene())
+        return;
+    QList<CTipoMurRec*> walls;
+    const QList<QGraphicsItem*> selected = window->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() == CTipoMurRec::Type)
+            walls.append(static_cast<CTipoMurRec*>(item));
+    }
+    if (walls.isEmpty())
+        return;
+    window->pushUndoCommand(new InvertiMuriCommand(walls, window));
 }

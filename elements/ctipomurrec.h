@@ -452,6 +452,3 @@ private:
     QPointF m_pressItemPos;
     QPointF m_currentScenePos;
 };
-
-// Reverses every selected wall of the window, one undo step.
-void switchWalls(MainWindow* window);

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
+#include <QUndoStack>
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
@@ -198,10 +199,15 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
     }
 
     if (win) {
-        // Recorded or not, the cut wall gives way to its pieces.
+        // Recorded or not, the cut wall gives way to its pieces, as one step.
+        QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->getUndoStack();
+        if (stack)
+            stack->beginMacro(tr("Taglia muro"));
         win->pushUndoCommand(new DeleteCommand(this));
         win->pushUndoCommand(new AddCommand(a, a->scene(), a->parentItem(), false));
         win->pushUndoCommand(new AddCommand(b, b->scene(), b->parentItem(), false));
+        if (stack)
+            stack->endMacro();
         win->selezionaTutto = true;
     }
     for (CTipoMurRec* piece : {a, b}) {

@@ -12,8 +12,6 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/floorwalls.h"
-#include "scene/invertimuricommand.h"
-#include "scene/scene.h"
 
 namespace {
 
@@ -143,19 +141,4 @@ void CTipoMurRec::invertiMuro()
     updateInfissi();
     update3D();
     FloorWalls::aggiorna(this);
-}
-
-void switchWalls(MainWindow* window)
-{
-    if (!window || !window->scene())
-        return;
-    QList<CTipoMurRec*> walls;
-    const QList<QGraphicsItem*> selected = window->scene()->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (item->type() == CTipoMurRec::Type)
-            walls.append(static_cast<CTipoMurRec*>(item));
-    }
-    if (walls.isEmpty())
-        return;
-    window->pushUndoCommand(new InvertiMuriCommand(walls, window));
 }

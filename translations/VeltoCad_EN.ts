@@ -298,6 +298,10 @@
         <source>Un'apertura a cavallo del taglio non entra in nessuno dei due muri: è stata eliminata.</source>
         <translation>An opening across the cut fits in neither wall: it has been removed.</translation>
     </message>
+    <message>
+        <source>Taglia muro</source>
+        <translation>Cut wall</translation>
+    </message>
 </context>
 <context>
     <name>CTipoSegRec</name>
