@@ -787,6 +787,14 @@ public:
     QString cartellaLibrerie() const;
 
 public slots:
+    // --- joining segments and polylines of the selection ---
+    void on_actionCongiungi_segmenti_contigui_triggered();
+    void on_actionCongiungi_spezzate_contigue_triggered();
+    void on_actionCompatta_segmenti_triggered();
+    void on_actionCongiungi_segmenti_e_spezzate_triggered();
+    void on_toolButton_unisciinpoligono_clicked();
+
+public slots:
     void on_actionSalva_piano_attivo_triggered();
     void on_actionApri_piano_triggered();
     void on_actionApri_oggetto_triggered();

@@ -15,15 +15,31 @@
 #include <QTransform>
 #include <QVector3D>
 
+#include <OgrePrerequisites.h>
+
 #include "core/globaliunit.h"
 
+class CTipoLucRec;
 class CTipoMateriale;
+class CTipoSegRec;
+class CTipoSolSpezRec;
 class MainWindow;
+class QLineFEx;
+class CSpessoreLinee;
 class QComboBox;
+class QGraphicsEllipseItem;
 class QGraphicsItem;
+class QGraphicsLineItem;
+class QGraphicsPolygonItem;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QGraphicsTextItem;
+class QImage;
+class QPen;
 class QGraphicsView;
 class QPainter;
 class Scene;
+class QColor;
 namespace Ogre {
 class AxisAlignedBox;
 }
@@ -123,8 +139,10 @@ public:
     static float shortest_distance(float x, float y, float z, float a, float b, float c, float d);
     // Outline in scene coordinates: area (always as closed, absolute),
     // centroid, perimeter (closing edge included) and length (closing edge
-    // only when closed); clockwise when the signed area is 0 or more. An
-    // empty polygon leaves the outputs untouched.
+    // only when closed). An empty polygon leaves the outputs untouched.
+    // Clockwise is meant y up: true when the signed sum of polygonArea is 0
+    // or less. An outline of no area takes the mean of its vertices as its
+    // centroid.
     static void areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwise, QPointF& centroid,
                               double& area, double& perimeter, double& length);
     static double angolo2punti(QPointF p1, QPointF p2);
@@ -156,4 +174,125 @@ public:
     // 0 keeps the dashes of all lines in step.
     static void Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacing, double offset,
                               double dash, double angle);
+
+    // ------------------------------------------------------------------
+    // Polygon helpers (utility_polygons.cpp; the element conversions in
+    // elements/utility_items.cpp). Outlines do not repeat their first
+    // vertex; heights run parallel to the vertices.
+
+    // Signed shoelace sum: positive for an outline running clockwise on the
+    // sheet (y down), which the names below call counter-clockwise (y up).
+    static double polygonArea(const QPolygonF& polygon);
+    static bool isCounterClockwise(const QPolygonF& polygon);
+    // The turn of the first three vertices only: exact for convex outlines.
+    static bool isClockwiseFast(const QPolygonF& polygon);
+    static void reversePolygon(QPolygonF& polygon, QVector<double>& heights);
+    static void invertPolygon(QPolygonF& polygon);
+    static QPolygonF invertOrder(const QPolygonF& polygon);
+    // The start moves back one vertex: the second vertex becomes the first.
+    static void scorriVerticiMeno(QPolygonF& polygon, QVector<double>& heights);
+    static void scorriVerticiMeno(QPolygonF& polygon, QVector<double>& heights,
+                                  QVector<double>& otherHeights);
+    // n points evenly spaced in vertex parameter (per edge, not by length).
+    static QPolygonF changeNVertPolygon(QPolygonF* polygon, int n);
+
+    // Outline of a polygon or segment element, in scene or item coordinates;
+    // empty for other kinds and for a segment of no length.
+    static QPolygonF itemToPolygon(QGraphicsItem* item, int n, bool inScene = true);
+    // A polygon element on the outline of a polygon or segment element under
+    // floor; with undo it replaces the element in one macro.
+    static CTipoSolSpezRec* itemToSol(QGraphicsItem* item, int n, QGraphicsItem* floor, bool withUndo = true);
+
+    // Two collinear lines that touch or overlap within eps become the
+    // longest line through their ends.
+    static bool unionLines(QLineFEx first, QLineFEx second, QLineFEx& result, double eps);
+    static bool unionLines(QLineF first, QLineF second, QLineF& result, double eps);
+    // Two lines within maxAngle degrees of parallel that share an end
+    // become the line joining their far ends.
+    static bool unionAdjoiningLines(QLineFEx first, QLineFEx second, QLineFEx& result, double maxAngle,
+                                    double eps);
+    static QRectF orientedRectF(QPointF a, QPointF b);
+    // Inside some prism: plan (x, z) in its outline, zMin < y < zMax.
+    static bool isPointInsidePolygons(const QVector<poly3D>& prisms, const Ogre::Vector3& point);
+
+    // ------------------------------------------------------------------
+    // Joining segments and polylines whose ends meet (chains worked out in
+    // utility_join.cpp; the elements' side in scene/utility_join_elements.cpp).
+
+    // A loose segment: its ends in scene coordinates with their heights, and
+    // its style as a number (equal numbers, equal style).
+    struct TrattoDaCongiungere
+    {
+        QPointF p1, p2;
+        double z1 = 0, z2 = 0;
+        int gruppo = 0;
+    };
+    struct SpezzataDaCongiungere
+    {
+        QPolygonF vertici;
+        QVector<double> quote;
+        bool chiusa = false;
+        int gruppo = 0;
+    };
+    // One chain: its vertices and heights, the entries it used (the base
+    // last) and the entry whose style and parent it takes. For polylines an
+    // entry from the count of the given ones on is the chain made that many
+    // chains before.
+    struct Catena
+    {
+        QPolygonF vertici;
+        QVector<double> quote;
+        QVector<int> usati;
+        int stile = -1;
+    };
+    // The chains of successive passes, at most maxCatene (-1: all). Ends meet
+    // when strictly closer than tolerance; a segment is met only at a point
+    // inside its box.
+    static QVector<Catena> catenaTratti(const QVector<TrattoDaCongiungere>& tratti, double tolerance,
+                                        bool onlyHomogeneous, int maxCatene = -1);
+    static QVector<Catena> catenaSpezzate(const QVector<SpezzataDaCongiungere>& spezzate, double tolerance,
+                                          bool onlyHomogeneous, int maxCatene = -1);
+
+    // The joining commands on the selection of the floor's window.
+    static bool SubCongiungiSegmentiInSpezzate(CTipoLucRec* floor, bool askParameters, bool onlyHomogeneous);
+    static CTipoSolSpezRec* CongiungiSegmentiInSpezzata(bool onlyHomogeneous, double tolerance, short fill,
+                                                        QList<CTipoSegRec*>& segments, bool zeroThickness);
+    static bool SubCongiungiSpezzate(CTipoLucRec* floor, bool askParameters);
+    static CTipoSolSpezRec* CongiungiSpezzate(bool onlyHomogeneous, double tolerance,
+                                              QList<CTipoSolSpezRec*>& polylines);
+    static bool CongiungiSegmentiESpezzate(CTipoLucRec* floor, bool onlyHomogeneous, double tolerance);
+    static bool SubCongiungiSegmentiESpezzate(CTipoLucRec* floor, bool askParameters);
+
+    // ------------------------------------------------------------------
+    // Helpers that know the drawing elements.
+
+    // Index of the table's thickness matching a pen's width (screen width
+    // times k) or a width in millimetres: the first within eps, else the
+    // nearest, the earliest of equals; -1 for a missing or empty table.
+    static int indexFromPen(const QPen& pen, QVector<CSpessoreLinee*>* table, qreal k, qreal eps = 0.01);
+    static int indexFromMM(qreal mm, QVector<CSpessoreLinee*>* table, qreal eps = 0.01);
+    // The unnormalised normal (b - a) x (c - a) of a triangle.
+    static QVector3D Q3Point3D_CrossProductTri(QVector3D a, QVector3D b, QVector3D c);
+    // A new red material owned by win ("Materiale rosso").
+    static CTipoMateriale* materialeRosso(MainWindow* win);
+    // The floor sheet at the top of the item's parents, or null.
+    static CTipoLucRec* lucido(QGraphicsItem* item);
+    // Whether an item handed over by a guard still lives: callers hold items
+    // through guarded pointers, so a freed one arrives as null.
+    static bool myGraphicsItemValid(QGraphicsItem* item);
+    // The pixels of exactly that colour become transparent.
+    static void setTransparentColor(QImage& image, QColor color);
+    // Census of the visible items by kind.
+    static QString printList(QList<QGraphicsItem*> items);
+    static void printAxisAlignedBox(const Ogre::AxisAlignedBox& box,
+                                    const QString& name = QStringLiteral("Box"));
+    // Plain toolkit items added to a scene to mark points and outlines
+    // while tracing (scene/utility_scene.cpp).
+    static QGraphicsEllipseItem* addCircleAtScene(QGraphicsScene* scene, QPointF p, qreal radius);
+    static QGraphicsEllipseItem* addCircleAtScene(QGraphicsScene* scene, QPointF p);
+    static void addRectAtScene(Scene* scene, QRectF r);
+    static QGraphicsRectItem* addRectAtScene(QGraphicsScene* scene, QRectF r);
+    static QGraphicsPolygonItem* addPolygonAtScene(QGraphicsScene* scene, const QPolygonF& polygon);
+    static QGraphicsLineItem* addLineAtScene(QGraphicsScene* scene, QLineF line);
+    static QGraphicsTextItem* addTexAtScene(QGraphicsScene* scene, QPointF p, const QString& text);
 };

@@ -3,8 +3,12 @@
 
 #include "core/utility.h"
 
+#include <OgreAxisAlignedBox.h>
+
+#include <QBitmap>
 #include <QDebug>
 #include <QFile>
+#include <QImage>
 
 bool utility::checkTerminatorSeg(MarkerType kind)
 {
@@ -58,4 +62,44 @@ void utility::printMemoryUsage()
 void utility::printAvailableMemory()
 {
     qDebug() << "Memoria disponibile:" << procField(QStringLiteral("/proc/meminfo"), "MemAvailable:");
+}
+
+QVector3D utility::Q3Point3D_CrossProductTri(QVector3D a, QVector3D b, QVector3D c)
+{
+    return QVector3D::crossProduct(b - a, c - a);
+}
+
+bool utility::myGraphicsItemValid(QGraphicsItem* item)
+{
+    // Callers pass what their guard answers, null once the item is gone:
+    // nothing is ever read through a pointer to a freed item.
+    return item != nullptr;
+}
+
+void utility::setTransparentColor(QImage& image, QColor color)
+{
+    const QImage mask = image.createMaskFromColor(color.rgb() | 0xff000000u, Qt::MaskOutColor);
+    image.setAlphaChannel(mask);
+}
+
+void utility::printAxisAlignedBox(const Ogre::AxisAlignedBox& box, const QString& name)
+{
+    if (box.isNull()) {
+        qDebug() << name << ": NULL";
+        return;
+    }
+    if (box.isInfinite()) {
+        qDebug() << name << ": INFINITE";
+        return;
+    }
+    const Ogre::Vector3 lo = box.getMinimum();
+    const Ogre::Vector3 hi = box.getMaximum();
+    const Ogre::Vector3 centre = (lo + hi) / 2;
+    const Ogre::Vector3 size = hi - lo;
+    qDebug() << name << ":";
+    qDebug() << "  Min: (" << lo.x << ", " << lo.y << ", " << lo.z << ")";
+    qDebug() << "  Max: (" << hi.x << ", " << hi.y << ", " << hi.z << ")";
+    qDebug() << "  Center: (" << centre.x << ", " << centre.y << ", " << centre.z << ")";
+    qDebug() << "  Size: (" << size.x << ", " << size.y << ", " << size.z << ")";
+    qDebug() << "  Volume:" << size.x * size.y * size.z;
 }

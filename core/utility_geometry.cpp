@@ -320,9 +320,9 @@ void utility::areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwi
         cx += (a.x() + b.x()) * cross;
         cy += (a.y() + b.y()) * cross;
         if (i + 1 < n)
-            open += QLineF(a, b).length();
+            open += DistanzaPtPtDbl(a, b);
     }
-    const double closing = QLineF(polygon.last(), polygon.first()).length();
+    const double closing = DistanzaPtPtDbl(polygon.last(), polygon.first());
     if (std::fabs(twice) > 0) {
         centroid = QPointF(cx / (3 * twice), cy / (3 * twice));
     } else {
@@ -332,7 +332,9 @@ void utility::areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwi
             sum += p;
         centroid = sum / n;
     }
-    clockwise = twice >= 0;
+    // y points down: a positive sum runs clockwise on the sheet, which the
+    // flag, meant y up, calls counter-clockwise.
+    clockwise = twice <= 0;
     area = std::fabs(twice) / 2;
     perimeter = open + closing;
     length = closed ? perimeter : open;

@@ -2,11 +2,22 @@
 
 #include "core/utility.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QGraphicsLineItem>
+#include <QUndoStack>
 
+#include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "scene/addcommand.h"
+#include "scene/deletecommand.h"
+#include "scene/scene.h"
 
 void utility::recalculateGeometry(QGraphicsItem* item)
 {
@@ -50,4 +61,253 @@ void utility::recalculateGeometry(QGraphicsItem* item)
         break;
     }
     }
+}
+
+namespace {
+
+constexpr qreal kSegmentoNullo = 0.001;
+
+// The rounded outline of a polygon, flattened at a scale where its smaller
+// side is 200 units, so that small polygons get as many points as large ones.
+QPolygonF flattenedPolygon(const CTipoSolSpezRec* polygon)
+{
+    const QRectF box = polygon->boundingRect();
+    const qreal side = std::min(box.width(), box.height());
+    if (side <= 0)
+        return polygon->polygon();
+    const qreal k = 200 / side;
+    QPolygonF points = polygon->path()->toFillPolygon(QTransform::fromScale(k, k));
+    if (!polygon->chiuso() && !points.isEmpty())
+        points.removeLast();
+    return QTransform::fromScale(1 / k, 1 / k).map(points);
+}
+
+} // namespace
+
+QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
+{
+    // Circles, arcs, rectangles, sectors and stairs are no element kinds of
+    // the program yet; they give no outline until they exist.
+    if (!item)
+        return QPolygonF();
+    QPolygonF outline;
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
+    } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        const QLineF line = segment->line();
+        if (line.length() <= kSegmentoNullo)
+            return QPolygonF();
+        outline << line.p1() << line.p2();
+    } else {
+        return QPolygonF();
+    }
+    return inScene ? item->mapToScene(outline) : outline;
+}
+
+CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* floor, bool withUndo)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
+    MainWindow* win = element ? element->myDocument() : nullptr;
+    if (!win || (!sourcePolygon && !sourceSegment))
+        return nullptr;
+    // The outline comes first: an element without one opens no undo step.
+    const QPolygonF outline = itemToPolygon(item, n, false);
+    if (outline.isEmpty())
+        return nullptr;
+    QUndoStack* stack = win->getUndoStack();
+    if (withUndo && stack)
+        stack->beginMacro(tr("trasforma in poligono"));
+
+    auto* polygon = new CTipoSolSpezRec(floor, win);
+    polygon->setPolygon(outline);
+    polygon->pendenzaSol = 0;
+    polygon->spessoreSolaio = 0;
+    for (int i = 0; i < 3; ++i)
+        polygon->setSolaioMat(i, win->materialeAttuale);
+    if (Scene* scene = win->scene()) {
+        scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
+        polygon->setZValue(scene->zValueMassimo());
+    }
+
+    // The pen is set last: the style indices must not change it.
+    auto takeStyle = [polygon](int thickness, int lineType, const QPen& pen, const QString& code) {
+        polygon->setPenSpessore(thickness);
+        polygon->setTratteggio(lineType);
+        polygon->setPen(pen);
+        polygon->setCodice(code);
+    };
+    auto takeBrushColour = [polygon](const QColor& colour) {
+        QBrush b(Qt::NoBrush);
+        b.setColor(colour);
+        polygon->setBrush(b);
+    };
+    if (sourcePolygon) {
+        takeStyle(sourcePolygon->spessore(), sourcePolygon->tipoLineaIndex(), sourcePolygon->pen(),
+                  sourcePolygon->codice());
+        const bool solid = sourcePolygon->tipo3D() != dueDim;
+        if (solid)
+            polygon->spessoreSolaio = sourcePolygon->spessoreSolaio;
+        takeBrushColour(sourcePolygon->brush().color());
+        polygon->setColoreArea(sourcePolygon->coloreArea());
+        polygon->setChiuso(sourcePolygon->chiuso());
+        if (sourcePolygon->fill()) {
+            polygon->setIndexFill(sourcePolygon->indexFill(), typefill(sourcePolygon->tipoFill()));
+            polygon->setFill(sourcePolygon->fill());
+        }
+        polygon->quota = sourcePolygon->quota;
+        polygon->pendenzaSol = sourcePolygon->pendenzaSol;
+        polygon->getTipoPendenza = sourcePolygon->getTipoPendenza;
+        for (int i = 0; i < 3; ++i) {
+            polygon->setParteVisibile(i, sourcePolygon->parteVisibile(i));
+            if (solid)
+                polygon->setSolaioMat(i, sourcePolygon->solaioMat(i));
+        }
+        polygon->setMsmussa(sourcePolygon->getMsmussa());
+        polygon->setTipo3D(sourcePolygon->tipo3D());
+        polygon->setColorItem(sourcePolygon->getColor());
+    } else {
+        takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
+                  sourceSegment->codice());
+        polygon->setIndexFill(0, bitmap);
+        polygon->setColoreArea(win->coloreAttualeAree);
+        takeBrushColour(win->coloreAttuale);
+        polygon->setChiuso(false);
+        polygon->setParteVisibile(0, true);
+        polygon->setParteVisibile(1, false);
+        polygon->setParteVisibile(2, false);
+    }
+    polygon->setPos(item->pos());
+    polygon->setTransform(item->transform());
+    // The heights of a new outline start flat.
+    polygon->mz = QVector<qreal>(outline.size(), 0);
+    polygon->createSelectionPolygon();
+    polygon->addHandles();
+    polygon->addLabels();
+
+    if (withUndo && stack) {
+        stack->push(new AddCommand(polygon, win->scene(), polygon->parentItem()));
+        stack->push(new DeleteCommand(item));
+        stack->endMacro();
+    }
+    polygon->setSelectableMovable();
+    polygon->aggiornaPos();
+    polygon->updateLabels();
+    polygon->updateHandles();
+    return polygon;
+}
+
+CTipoLucRec* utility::lucido(QGraphicsItem* item)
+{
+    if (!item)
+        return nullptr;
+    QGraphicsItem* top = item->topLevelItem();
+    return top->type() == QGraphicsItem::UserType + TYPE_PIANI ? static_cast<CTipoLucRec*>(top) : nullptr;
+}
+
+QString utility::printList(QList<QGraphicsItem*> items)
+{
+    enum Category {
+        Oggetti,
+        Label,
+        Assi,
+        Handle,
+        CameraHandle,
+        Luci,
+        Ovali,
+        Quote,
+        DwgDxf,
+        Mesh,
+        Rettangoli,
+        Camera,
+        Archi,
+        Settori,
+        Segmenti,
+        Scale,
+        Testi,
+        Marker,
+        Immagini,
+        PuntiAggancio,
+        Punti,
+        NearFar,
+        Spezzate,
+        Muri,
+        Aperture,
+        Piani,
+        Altri,
+        Categories
+    };
+    int count[Categories] = {};
+    QString others;
+    auto category = [](QGraphicsItem* item) {
+        const int t = item->type();
+        switch (t - QGraphicsItem::UserType) {
+        case TYPE_OGGETTI: return Oggetti;
+        case TYPE_LABEL: return Label;
+        case TYPE_HANDLE: return Handle;
+        case TYPE_CAMERAHANDLE: return CameraHandle;
+        case TYPE_LIGHT: return Luci;
+        case TYPE_CIRCLE: return Ovali;
+        case TYPE_DIMENSION: return Quote;
+        case TYPE_DXFGRAPHICITEM: return DwgDxf;
+        case TYPE_MESH: return Mesh;
+        case TYPE_RECT: return Rettangoli;
+        case TYPE_CAMERA: return Camera;
+        case TYPE_ARC: return Archi;
+        case TYPE_SECTOR: return Settori;
+        case TYPE_SEGMENTI: return Segmenti;
+        case TYPE_STAIRS: return Scale;
+        case TYPE_TEXT: return Testi;
+        case TYPE_MARKER: return Marker;
+        case TYPE_IMMAGINI: return Immagini;
+        case TYPE_PUNTO: {
+            const auto* point = dynamic_cast<const MyMarkerGraphicItem*>(item);
+            return point && point->markerType() == attacco ? PuntiAggancio : Punti;
+        }
+        case TYPE_NEARFAR: return NearFar;
+        case TYPE_POLYGON: return Spezzate;
+        case TYPE_WALL: return Muri;
+        case TYPE_OPENING: return Aperture;
+        case TYPE_PIANI: return Piani;
+        default: break;
+        }
+        if (t == QGraphicsLineItem::Type) {
+            const QString data = item->data(0).toString();
+            if (data == QLatin1String("axisX") || data == QLatin1String("axisY"))
+                return Assi;
+        }
+        return Altri;
+    };
+    for (QGraphicsItem* item : items) {
+        if (!item || !item->isVisible())
+            continue;
+        const Category c = category(item);
+        ++count[c];
+        if (c == Altri)
+            others += QStringLiteral("Type UNKNOW:%1").arg(item->type()) + QLatin1Char('\n');
+    }
+    QString text = QStringLiteral("**ELEMENTI GRAFICI PESENTI NELLA SCENA:%1**\n").arg(items.size());
+    text += QStringLiteral("Piani totali: %1\n").arg(count[Piani]);
+    text += QStringLiteral("Assi: %1\n").arg(count[Assi]);
+    const int block[] = {Oggetti,      Segmenti, Muri,     Aperture,      Spezzate,   Ovali,
+                         Archi,        Settori,  Immagini, PuntiAggancio, Rettangoli, Luci,
+                         CameraHandle, NearFar,  Camera,   Testi,         Scale,      Mesh,
+                         Punti,        DwgDxf,   Marker,   Quote};
+    QString counts = QStringLiteral(
+        "Oggetti: %1\nSegmenti: %2\nMuri: %3\nAperture: %4\nSpezzate-Solai: %5\nOvali: %6\nArchi: %7\n"
+        "Settori: %8\nImmagini: %9\nPunti aggancio: %10\nRettangoli:%11\nLuci: %12\nCamera Handle: %13\n"
+        "Near/Far: %14\nCamera: %15\nTesti: %16\nScale:%17\nMesh:%18\nPunti:%19\nDwgDxf:%20\nMarker:%21\n"
+        "Quote:%22\n");
+    for (int c : block)
+        counts = counts.arg(count[c]);
+    text += counts;
+    text += QStringLiteral("Handle totali: %1\n").arg(count[Handle]);
+    text += QStringLiteral("Label totali: %1\n").arg(count[Label]);
+    text += QStringLiteral("Altri: %1\n").arg(count[Altri]);
+    if (!others.isEmpty()) {
+        qDebug().noquote() << others;
+        text += QStringLiteral("List Altri:\n") + others;
+    }
+    return text;
 }

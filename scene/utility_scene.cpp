@@ -2,8 +2,15 @@
 
 #include "core/utility.h"
 
+#include <QFont>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 #include <QMessageBox>
+#include <QPen>
 
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
@@ -38,4 +45,81 @@ int utility::checkTerminator(Scene* scene)
                     QMessageBox::Ok);
     box.exec();
     return doomed.size();
+}
+
+// Plain toolkit items that mark points and outlines while tracing; they
+// belong to no floor and are never saved.
+
+namespace {
+
+QPen tracePen(qreal width, bool cosmetic)
+{
+    QPen pen(QBrush(Qt::blue, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(cosmetic);
+    return pen;
+}
+
+} // namespace
+
+QGraphicsEllipseItem* utility::addCircleAtScene(QGraphicsScene* scene, QPointF p, qreal radius)
+{
+    auto* item = new QGraphicsEllipseItem(p.x() - radius, p.y() - radius, 2 * radius, 2 * radius);
+    if (scene)
+        scene->addItem(item);
+    return item;
+}
+
+QGraphicsEllipseItem* utility::addCircleAtScene(QGraphicsScene* scene, QPointF p)
+{
+    return addCircleAtScene(scene, p, 5);
+}
+
+void utility::addRectAtScene(Scene* scene, QRectF r)
+{
+    auto* item = new QGraphicsRectItem(r);
+    item->setPen(tracePen(1, true));
+    if (scene)
+        scene->addItem(item);
+}
+
+QGraphicsRectItem* utility::addRectAtScene(QGraphicsScene* scene, QRectF r)
+{
+    auto* item = new QGraphicsRectItem(r);
+    item->setPen(tracePen(6, false));
+    if (scene)
+        scene->addItem(item);
+    return item;
+}
+
+QGraphicsPolygonItem* utility::addPolygonAtScene(QGraphicsScene* scene, const QPolygonF& polygon)
+{
+    auto* item = new QGraphicsPolygonItem(polygon);
+    item->setPen(tracePen(1, true));
+    if (scene)
+        scene->addItem(item);
+    return item;
+}
+
+QGraphicsLineItem* utility::addLineAtScene(QGraphicsScene* scene, QLineF line)
+{
+    auto* item = new QGraphicsLineItem(line);
+    if (scene)
+        scene->addItem(item);
+    return item;
+}
+
+QGraphicsTextItem* utility::addTexAtScene(QGraphicsScene* scene, QPointF p, const QString& text)
+{
+    auto* item = new QGraphicsTextItem(text);
+    item->setFont(QFont(QStringLiteral("Helvetica"), 24));
+    item->setDefaultTextColor(Qt::red);
+    item->setPos(p);
+    auto* dot = new QGraphicsEllipseItem(p.x() - 2, p.y() - 2, 4, 4);
+    if (scene) {
+        scene->addItem(item);
+        scene->addItem(dot);
+    } else {
+        delete dot;
+    }
+    return item;
 }

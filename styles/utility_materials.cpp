@@ -17,3 +17,17 @@ CTipoMateriale* utility::materialeNeutro(MainWindow* win)
     material->textureAttiva = false;
     return material;
 }
+
+CTipoMateriale* utility::materialeRosso(MainWindow* win)
+{
+    auto* material = new CTipoMateriale(win);
+    material->nomeMateriale = tr("Materiale rosso");
+    material->coloreMatRGB = Qt::red;
+    material->coloreSpeculareRGB = Qt::red;
+    material->coloreTrasparenzaRGB = Qt::white;
+    material->coefficienteAmbientale = 1.0;
+    material->controlloSpeculare = 0.2;
+    material->textureDiffuse = nullptr;
+    material->textureAttiva = false;
+    return material;
+}

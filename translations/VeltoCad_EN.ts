@@ -4522,12 +4522,36 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>utility</name>
     <message>
+        <source>Congiungi segmenti</source>
+        <translation>Join segments</translation>
+    </message>
+    <message>
+        <source>Congiungi spezzate</source>
+        <translation>Join polylines</translation>
+    </message>
+    <message>
+        <source>Congiungi segmenti e spezzate</source>
+        <translation>Join segments and polylines</translation>
+    </message>
+    <message>
+        <source>Non ci sono sufficienti elementi selezionati</source>
+        <translation>Not enough elements are selected</translation>
+    </message>
+    <message>
+        <source>trasforma in poligono</source>
+        <translation>convert to polygon</translation>
+    </message>
+    <message>
         <source>L'operazione non è annullabile. Proseguo?</source>
         <translation>This operation cannot be undone. Continue?</translation>
     </message>
     <message>
         <source>Materiale base</source>
         <translation>Basic material</translation>
+    </message>
+    <message>
+        <source>Materiale rosso</source>
+        <translation>Red material</translation>
     </message>
     <message>
         <source>Non posso creare la cartella di Back-Up in:%1</source>

@@ -1,0 +1,198 @@
+// Elements turned into outlines and into polygon elements: which kinds give
+// an outline, in which coordinates, and the replacement as one undo step
+// that takes the element's style and can be undone.
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+class TestItemToPolygon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void outline_data();
+    void outline();
+    void replacement_data();
+    void replacement();
+    void nothingToReplace_data();
+    void nothingToReplace();
+    void roundedPolyline();
+
+private:
+    QGraphicsItem* make(const QString& kind);
+
+    FloorFixture m_fixture;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestItemToPolygon::init()
+{
+    m_floor = m_fixture.begin();
+}
+
+void TestItemToPolygon::cleanup()
+{
+    m_fixture.end();
+}
+
+// Every element stands moved by (100, 50), so item and scene coordinates differ.
+QGraphicsItem* TestItemToPolygon::make(const QString& kind)
+{
+    MainWindow* w = m_fixture.window();
+    QGraphicsItem* item = nullptr;
+    if (kind == QLatin1String("segment")) {
+        item = new CTipoSegRec(QLineF(0, 0, 30, 40), m_floor, w);
+    } else if (kind == QLatin1String("short segment")) {
+        item = new CTipoSegRec(QLineF(0, 0, 0.0005, 0), m_floor, w);
+    } else if (kind == QLatin1String("polygon") || kind == QLatin1String("slab")) {
+        auto* p = new CTipoSolSpezRec(
+            QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(20, 0), QPointF(20, 10)}), m_floor);
+        p->setMyDocument(w);
+        if (kind == QLatin1String("slab")) {
+            p->setTipo3D(solaio);
+            p->spessoreSolaio = 25;
+            p->quota = 300;
+        }
+        item = p;
+    } else if (kind == QLatin1String("floor sheet")) {
+        return m_floor;
+    }
+    item->setPos(100, 50);
+    return item;
+}
+
+void TestItemToPolygon::outline_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("inScene");
+    QTest::addColumn<QPolygonF>("expected");
+    QTest::newRow("segment, scene") << QStringLiteral("segment") << true
+                                    << QPolygonF(QVector<QPointF>{QPointF(100, 50), QPointF(130, 90)});
+    QTest::newRow("segment, item") << QStringLiteral("segment") << false
+                                   << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(30, 40)});
+    QTest::newRow("segment of no length") << QStringLiteral("short segment") << true << QPolygonF();
+    QTest::newRow("polygon, scene") << QStringLiteral("polygon") << true
+                                    << QPolygonF(QVector<QPointF>{QPointF(100, 50), QPointF(120, 50),
+                                                                  QPointF(120, 60)});
+    QTest::newRow("polygon, item") << QStringLiteral(
+        "polygon") << false << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(20, 0), QPointF(20, 10)});
+    QTest::newRow("floor sheet") << QStringLiteral("floor sheet") << true << QPolygonF();
+}
+
+void TestItemToPolygon::outline()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, inScene);
+    QFETCH(QPolygonF, expected);
+    QCOMPARE(utility::itemToPolygon(make(kind), 40, inScene), expected);
+    QCOMPARE(utility::itemToPolygon(nullptr, 40, inScene), QPolygonF());
+}
+
+void TestItemToPolygon::replacement_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<qreal>("thickness");
+    QTest::addColumn<qreal>("level");
+    QTest::newRow("segment") << QStringLiteral("segment") << false << qreal(0) << qreal(0);
+    QTest::newRow("flat polygon") << QStringLiteral("polygon") << true << qreal(0) << qreal(0);
+    QTest::newRow("slab") << QStringLiteral("slab") << true << qreal(25) << qreal(300);
+}
+
+void TestItemToPolygon::replacement()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, closed);
+    QFETCH(qreal, thickness);
+    QFETCH(qreal, level);
+    MainWindow* w = m_fixture.window();
+    QGraphicsItem* item = make(kind);
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    element->setCodice(QStringLiteral("C-17"));
+    QPen pen(QColor(200, 10, 30), 0);
+    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
+        seg->setPen(pen);
+    else
+        static_cast<CTipoSolSpezRec*>(item)->setPen(pen);
+    const QPolygonF sceneOutline = utility::itemToPolygon(item, 40, true);
+    const int before = w->undoStack->count();
+    const qreal top = w->scene()->zValueMassimo();
+
+    CTipoSolSpezRec* made = utility::itemToSol(item, 40, m_floor, true);
+    QVERIFY(made);
+    QCOMPARE(made->parentItem(), static_cast<QGraphicsItem*>(m_floor));
+    QCOMPARE(made->myDocument(), w);
+    QCOMPARE(made->getScenePolygon(), sceneOutline);
+    QCOMPARE(made->chiuso(), closed);
+    QCOMPARE(made->spessoreSolaio, thickness);
+    QCOMPARE(made->quota, level);
+    QCOMPARE(made->codice(), QStringLiteral("C-17"));
+    QCOMPARE(made->pen().color(), QColor(200, 10, 30));
+    QCOMPARE(made->mz, QVector<qreal>(sceneOutline.size(), 0));
+    QVERIFY(made->zValue() > top);
+    QVERIFY(made->isVisible());
+    QVERIFY(element->deleted());
+    QVERIFY(!item->isVisible());
+
+    // One step replaces the element; undoing it brings the element back.
+    QCOMPARE(w->undoStack->count(), before + 1);
+    QCOMPARE(w->undoStack->undoText(), QStringLiteral("trasforma in poligono"));
+    w->undoStack->undo();
+    QVERIFY(!element->deleted());
+    QVERIFY(item->isVisible());
+    QVERIFY(!made->isVisible());
+    w->undoStack->redo();
+    QVERIFY(element->deleted());
+    QVERIFY(made->isVisible());
+}
+
+void TestItemToPolygon::nothingToReplace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("segment of no length") << QStringLiteral("short segment");
+    QTest::newRow("floor sheet") << QStringLiteral("floor sheet");
+}
+
+void TestItemToPolygon::nothingToReplace()
+{
+    QFETCH(QString, kind);
+    MainWindow* w = m_fixture.window();
+    QGraphicsItem* item = make(kind);
+    const int before = w->undoStack->count();
+    const int children = m_floor->childItems().size();
+    QCOMPARE(utility::itemToSol(item, 40, m_floor, true), nullptr);
+    // No step was left open or recorded, and nothing was added.
+    QCOMPARE(w->undoStack->count(), before);
+    QCOMPARE(m_floor->childItems().size(), children);
+    QVERIFY(item->isVisible());
+}
+
+void TestItemToPolygon::roundedPolyline()
+{
+    // A rounded open polyline gives its flattened curve, from the first
+    // vertex to the last, with no point closing it back.
+    auto* p = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}, {100, 100}}), m_floor);
+    p->setMyDocument(m_fixture.window());
+    p->setChiuso(false);
+    p->setArrotonda(true);
+    p->createSmothedPath();
+    const QPolygonF outline = utility::itemToPolygon(p, 40, false);
+    QVERIFY(outline.size() > 3);
+    QCOMPARE(outline.first(), QPointF(0, 0));
+    QVERIFY(QLineF(outline.last(), QPointF(100, 100)).length() < 1e-9);
+    for (const QPointF& v : outline)
+        QVERIFY(v.x() >= -1e-9 && v.x() <= 100 + 1e-9 && v.y() >= -1e-9 && v.y() <= 100 + 1e-9);
+}
+
+VELTOCAD_TEST_MAIN(TestItemToPolygon)
+#include "tst_utility_itemtopolygon.moc"
