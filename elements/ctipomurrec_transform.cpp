@@ -62,6 +62,7 @@ void CTipoMurRec::deforma(QPointF p0, Ogre::Vector3, qreal fx, qreal fy, qreal f
     QVector<QPointF> openingsAt;
     for (CTipoAperturaRec* opening : openings)
         openingsAt.append(t.map(opening->scenePos()));
+    const double length0 = line().length();
     const QPointF p1 = t.map(getP1Scene());
     const QPointF p2 = t.map(getP2Scene());
     QLineF lines[4];
@@ -73,9 +74,12 @@ void CTipoMurRec::deforma(QPointF p0, Ogre::Vector3, qreal fx, qreal fy, qreal f
     applicaLinee(lines, t.determinant() < 0);
     setSpessP(m_spessP[0] * k, m_spessP[1] * k);
 
+    // Along the axis the openings stretch as the axis does: by |fx| along x,
+    // by |fy| up the screen, in between for an oblique wall.
+    const double along = length0 > 0 ? QLineF(p1, p2).length() / length0 : k;
     for (int i = 0; i < openings.size(); ++i) {
         CTipoAperturaRec* opening = openings.at(i);
-        opening->setLarghezza(opening->larghezza() * k);
+        opening->setLarghezza(opening->larghezza() * along);
         opening->setDist_abs_extr_1(QLineF(p1, openingsAt.at(i)).length());
         opening->updateHandles();
         opening->updateLabels();

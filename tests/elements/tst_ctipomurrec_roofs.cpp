@@ -51,6 +51,7 @@ private slots:
     void fitToRoof_data();
     void fitToRoof();
     void fitClassifiesTheWall();
+    void fitCommandReplacesTheWalls();
     void slabPolygonsFollowTheOutline_data();
     void slabPolygonsFollowTheOutline();
     void noStrataKeepsSlabPolygons();
@@ -204,6 +205,42 @@ void TestWallRoofs::fitClassifiesTheWall()
     other->SubMuriSottotetto(line, false);
     QCOMPARE(other->altezP(0), 290.0);
     QCOMPARE(other->altezP(1), 290.0);
+}
+
+void TestWallRoofs::fitCommandReplacesTheWalls()
+{
+    // The plane at 390 over the floor: beyond the walls' 290.
+    CTipoSolSpezRec* pitch = makeRoof(20, 100, flat300);
+    CTipoMurRec* under = makeWall(QLineF(0, 0, 400, 0));
+    CTipoMurRec* outside = makeWall(QLineF(800, 0, 1200, 0));
+    m_w->selezionaTutto = true;
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(pitch), static_cast<QGraphicsItem*>(under),
+                                static_cast<QGraphicsItem*>(outside)}) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+    m_w->selezionaTutto = false;
+    QUndoStack* stack = m_w->getUndoStack();
+    stack->clear();
+    m_w->muriSopraSottoFalda(false);
+    QCOMPARE(stack->count(), 1);
+    QVERIFY(under->deleted());
+    QVERIFY(!outside->deleted());
+    QCOMPARE(outside->altezP(0), 290.0);
+    CTipoMurRec* fitted = nullptr;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child);
+        if (wall && wall != under && wall != outside)
+            fitted = wall;
+    }
+    QVERIFY(fitted);
+    QVERIFY(!fitted->deleted());
+    QCOMPARE(fitted->getAxeScene(), under->getAxeScene());
+    QVERIFY(std::fabs(fitted->altezP(1) - 390) < 1e-6);
+    QCOMPARE(under->altezP(1), 290.0);
+    stack->undo();
+    QVERIFY(!under->deleted());
+    QVERIFY(fitted->deleted());
 }
 
 void TestWallRoofs::slabPolygonsFollowTheOutline_data()

@@ -58,6 +58,7 @@ private slots:
     void move();
     void offsetGoesToOneSide_data();
     void offsetGoesToOneSide();
+    void scaleCarriesOpenings_data();
     void scaleCarriesOpenings();
     void mirrorKeepsLengthsAndFaces_data();
     void mirrorKeepsLengthsAndFaces();
@@ -191,18 +192,41 @@ void TestWallTransforms::offsetGoesToOneSide()
             < 1e-6);
 }
 
+void TestWallTransforms::scaleCarriesOpenings_data()
+{
+    QTest::addColumn<QLineF>("axis");
+    QTest::addColumn<QPointF>("factors");
+    QTest::addColumn<QLineF>("scaled");
+    QTest::addColumn<double>("half");
+    QTest::addColumn<double>("dist");
+    QTest::addColumn<double>("width");
+    QTest::newRow("along x, twice as wide")
+        << QLineF(0, 0, 100, 0) << QPointF(2, 1) << QLineF(0, 0, 200, 0) << 30.0 << 40.0 << 20.0;
+    // Up the screen only fy stretches the axis, and the openings with it.
+    QTest::newRow("upright, twice as wide")
+        << QLineF(0, 0, 0, 100) << QPointF(2, 1) << QLineF(0, 0, 0, 100) << 30.0 << 20.0 << 10.0;
+    QTest::newRow("upright, three times as tall")
+        << QLineF(0, 0, 0, 100) << QPointF(1, 3) << QLineF(0, 0, 0, 300) << 15.0 << 60.0 << 30.0;
+}
+
 void TestWallTransforms::scaleCarriesOpenings()
 {
-    CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0));
+    QFETCH(QLineF, axis);
+    QFETCH(QPointF, factors);
+    QFETCH(QLineF, scaled);
+    QFETCH(double, half);
+    QFETCH(double, dist);
+    QFETCH(double, width);
+    CTipoMurRec* wall = makeWall(axis);
     CTipoAperturaRec* opening = addOpening(wall, 20, 10);
     wall->setQuotaP(5, 5);
-    wall->deforma(QPointF(0, 0), Ogre::Vector3(), 2, 1, 3);
-    QVERIFY(nearLine(wall->getAxeScene(), QLineF(0, 0, 200, 0)));
-    QCOMPARE(wall->spessP(0), 30.0);
-    QCOMPARE(wall->spessP(1), 30.0);
-    QCOMPARE(opening->dist_abs_extr_1(), 40.0);
-    QCOMPARE(opening->larghezza(), 20.0);
-    QVERIFY(near(opening->getAxeScene().p1(), QPointF(40, 0)));
+    wall->deforma(QPointF(0, 0), Ogre::Vector3(), factors.x(), factors.y(), 3);
+    QVERIFY(nearLine(wall->getAxeScene(), scaled));
+    QCOMPARE(wall->spessP(0), half);
+    QCOMPARE(wall->spessP(1), half);
+    QVERIFY(std::fabs(opening->dist_abs_extr_1() - dist) < 1e-9);
+    QVERIFY(std::fabs(opening->larghezza() - width) < 1e-9);
+    QVERIFY(near(opening->getAxeScene().p1(), scaled.pointAt(dist / scaled.length())));
     QCOMPARE(wall->quotaP(0), 15.0);
     QCOMPARE(wall->altezP(1), 870.0);
 }
