@@ -11,6 +11,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "modalanswer.h"
@@ -70,6 +71,9 @@ private slots:
     void cutAcrossAnOpening_data();
     void cutAcrossAnOpening();
     void cutParallelChangesNothing();
+    void cutParallelInAGroup_data();
+    void cutParallelInAGroup();
+    void cutWithoutRecordingStillReplaces();
     void quantityTexts_data();
     void quantityTexts();
     void quantityTextElement_data();
@@ -451,6 +455,48 @@ void TestWallTransforms::cutParallelChangesNothing()
     QCOMPARE(wallsOfFloor(), QList<CTipoMurRec*>{wall});
     QCOMPARE(distances(wall), QList<double>{50});
     QVERIFY(nearLine(wall->getAxeScene(), QLineF(0, 0, 400, 0)));
+}
+
+void TestWallTransforms::cutParallelInAGroup_data()
+{
+    QTest::addColumn<bool>("objectSides");
+    QTest::addColumn<int>("parent");
+    // 0 the group it was in, 1 the first side, 2 the second side.
+    QTest::newRow("floor sides: stays in its group") << false << 0;
+    QTest::newRow("object sides: the side it stands on") << true << 1;
+}
+
+void TestWallTransforms::cutParallelInAGroup()
+{
+    QFETCH(bool, objectSides);
+    QFETCH(int, parent);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoObjRec* group = m_w->createObjFromList({wall}, m_floor, true);
+    QVERIFY(group);
+    QCOMPARE(wall->parentItem(), static_cast<QGraphicsItem*>(group));
+    auto* first = new CTipoObjRec(m_floor, m_w);
+    auto* second = new CTipoObjRec(m_floor, m_w);
+    QGraphicsItem* sideA = objectSides ? static_cast<QGraphicsItem*>(first) : m_floor;
+    QGraphicsItem* sideB = objectSides ? static_cast<QGraphicsItem*>(second) : m_floor;
+    // The wall's origin lies on the first side of this line (above it on screen).
+    QCOMPARE(wall->Taglia(sideA, sideB, QLineF(-100, 30, 500, 30)), 0);
+    QGraphicsItem* expected = parent == 0   ? static_cast<QGraphicsItem*>(group)
+                              : parent == 1 ? static_cast<QGraphicsItem*>(first)
+                                            : static_cast<QGraphicsItem*>(second);
+    QCOMPARE(wall->parentItem(), expected);
+    QVERIFY(nearLine(wall->getAxeScene(), QLineF(0, 0, 400, 0)));
+    QCOMPARE(m_w->getUndoStack()->count(), 0);
+}
+
+void TestWallTransforms::cutWithoutRecordingStillReplaces()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    m_w->setSospendiUndoRedo(true);
+    QCOMPARE(wall->Taglia(m_floor, m_floor, QLineF(100, -50, 100, 50)), 1);
+    m_w->setSospendiUndoRedo(false);
+    QCOMPARE(m_w->getUndoStack()->count(), 0);
+    QVERIFY(wall->deleted());
+    QCOMPARE(wallsOfFloor().size(), 2);
 }
 
 void TestWallTransforms::quantityTexts_data()
