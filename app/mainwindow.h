@@ -188,6 +188,11 @@ public:
     // none selected. Never in the drawing. Made on first use.
     class CTipoAperturaRec* defaultOpening();
     CTipoAperturaRec* m_defaultOpening = nullptr;
+    // Prototype of new dimension chains; what the dimension page shows with
+    // none selected. Never in the drawing. Made on first use.
+    class CTipoQuoteRec* defaultDimension();
+    CTipoQuoteRec* m_defaultDimension = nullptr;
+    QString stSingola = tr("singola");
 
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show

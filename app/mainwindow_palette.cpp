@@ -5,6 +5,8 @@
 #include <QDebug>
 
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
 #include "palettecontract.h"
 #include "scene/scene.h"
 
@@ -41,6 +43,7 @@ void MainWindow::on_toolButton_Testo_clicked()
 void MainWindow::on_toolButton_Poligoni_clicked()
 {
     applyPaletteKind(u"toolButton_Poligoni");
+    CTipoSolSpezRec::fillUserFields(this);
 }
 void MainWindow::on_toolButton_Cerchi_clicked()
 {
@@ -49,6 +52,7 @@ void MainWindow::on_toolButton_Cerchi_clicked()
 void MainWindow::on_toolButton_Dimension_clicked()
 {
     applyPaletteKind(u"toolButton_Dimension");
+    CTipoQuoteRec::fillUserFields(this);
 }
 void MainWindow::on_toolButton_Archi_clicked()
 {

@@ -230,6 +230,16 @@ public:
     void PortaAvanti();
     void PortaSotto();
     void PortaSopra();
+    // --- holes and subtraction ---
+    // The hole tool's start: the selected polygons, circles and rectangles
+    // will be the holes of the element clicked next.
+    void setForatura();
+    // Pierces target with those shapes, as one undo step; refuses a target
+    // that is a hole or one of the shapes.
+    void foraPoligono(CTipoSolSpezRec* target);
+    // Two selected polygons: the upper one taken from the lower one, shown
+    // as a red area on the current floor (not an element).
+    void sottraiPoligono();
     // --- selection and deletion ---
     // The selected elements as the program works on them: no grips, labels
     // of selected elements, holes, camera lines or deleted items twice or at

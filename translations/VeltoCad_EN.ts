@@ -304,6 +304,17 @@
     </message>
 </context>
 <context>
+    <name>CTipoQuoteRec</name>
+    <message>
+        <source>Quota</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
     <name>CTipoSegRec</name>
     <message>
         <source>Linea</source>
@@ -323,6 +334,26 @@
     <message>
         <source>Poligono</source>
         <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Lunghezza: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +3996,10 @@
         <translation>single</translation>
     </message>
     <message>
+        <source>singola</source>
+        <translation>single</translation>
+    </message>
+    <message>
         <source>assente</source>
         <translation>absent</translation>
     </message>
@@ -4281,6 +4316,10 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
         <source>Modifica Vertice Muro</source>
         <translation>Edit Wall Vertex</translation>
     </message>
@@ -4504,12 +4543,32 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Inverti muri</source>
         <translation>Reverse walls</translation>
     </message>
+    <message>
+        <source>Materiale Solaio</source>
+        <translation>Slab material</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
     <message>
         <source>Cancella</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Non può essere un foro</source>
+        <translation>It cannot be a hole</translation>
+    </message>
+    <message>
+        <source>Non può essere se stesso</source>
+        <translation>It cannot be itself</translation>
+    </message>
+    <message>
+        <source>Non è possibile forare un foro!)</source>
+        <translation>A hole cannot be pierced!)</translation>
+    </message>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -122,7 +123,18 @@ Disegno disegna(MainWindow* w)
     w->stratigrafia.append(strata);
     east->setStratigrafia(strata);
     east->creaPolSolai();
-    d.copied = {a, text, north};
+    // A rounded chain of three points with its labels and markers, and a
+    // prototype that rounds too.
+    auto* dimension =
+        new CTipoQuoteRec(QPolygonF({QPointF(0, -50), QPointF(120, -50), QPointF(300, -50)}), d.floor);
+    dimension->setMyDocument(w);
+    dimension->setArrotondamento(kArr5);
+    dimension->setSfondoOpaco(true);
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    w->defaultDimension()->setArrotondamento(kArr10);
+    w->defaultDimension()->setMarker(freccie);
+    d.copied = {a, text, dimension, north};
     if (d.object)
         d.copied.append(d.object);
     return d;
