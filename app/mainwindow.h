@@ -193,6 +193,11 @@ public:
     class CTipoQuoteRec* defaultDimension();
     CTipoQuoteRec* m_defaultDimension = nullptr;
     QString stSingola = tr("singola");
+    // The openings tool of the palette is down; a click on it, animated.
+    bool strumentoAperturePremuto() const;
+    void cliccaStrumentoAperture();
+    // The plan type the opening page offers for new openings (from 1).
+    int tipoPiantaAperture() const;
 
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show

@@ -31,20 +31,6 @@ void togliApertura(CTipoAperturaRec* opening)
     opening->deleteLater();
 }
 
-// Whether [start, start + width] lies on a wall of that length without
-// overlapping any of others by a positive length.
-bool entra(double start, double width, double length, const QVector<CTipoAperturaRec*>& others)
-{
-    if (start < 0 || start + width > length)
-        return false;
-    for (const CTipoAperturaRec* o : others) {
-        const double a = o->dist_abs_extr_1();
-        if (start < a + o->larghezza() && a < start + width)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLineF cut)
@@ -123,7 +109,6 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
     // to the piece that holds its middle, moved up to the cut, or else to
     // the other piece; only when neither can hold it is it lost.
     const double la = a->line().length();
-    const double lb = b->line().length();
     QVector<CTipoAperturaRec*> across;
     for (CTipoAperturaRec* o : a->getListOpening()) {
         if (o->dist_abs_extr_1() + o->larghezza() > la) {
@@ -143,11 +128,8 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
     for (CTipoAperturaRec* o : qAsConst(across)) {
         const double w = o->larghezza();
         const bool middleOnA = o->dist_abs_extr_1() + w / 2 <= la;
-        QVector<CTipoAperturaRec*> onA = a->getListOpening();
-        onA.removeAll(o);
-        const QVector<CTipoAperturaRec*> onB = b->getListOpening();
-        const bool fitsA = entra(la - w, w, la, onA);
-        const bool fitsB = entra(0, w, lb, onB);
+        const bool fitsA = a->validateOpening(la - w, w, o, false);
+        const bool fitsB = b->validateOpening(0, w, nullptr, false);
         if ((middleOnA || !fitsB) && fitsA) {
             o->setDist_abs_extr_1(la - w);
         } else if (fitsB) {

@@ -47,6 +47,7 @@ void CTipoMurRec::elaboraParallelo(qreal d, bool along)
     setP1P2Scene(p1, p2);
     refreshSelectionPolygon(-1);
     updateHandles();
+    validateOpenings();
 }
 
 void CTipoMurRec::deforma(QPointF p0, Ogre::Vector3, qreal fx, qreal fy, qreal fz)
@@ -119,6 +120,7 @@ void CTipoMurRec::inverti(QPointF p0, Ogre::Vector3 v, bool mirrorX, bool mirror
     deforma(p0, v, mirrorX ? -1 : 1, mirrorY ? -1 : 1, 1);
     QList<QGraphicsItem*> near = listaFusione(this);
     fondiMuro(this, near, false, -1);
+    validateOpenings();
 }
 
 void CTipoMurRec::rototrasla(QPointF first, QPointF second, qreal angle, qreal scale)
@@ -164,6 +166,7 @@ void CTipoMurRec::stretch(QLineF cut, qreal d1, qreal d2)
     setP1P2Scene(p1, p2);
     aggiornaPos();
     refreshSelectionPolygon(-1);
+    validateOpenings();
     updateHandles();
     updateLabels();
 }
@@ -176,6 +179,7 @@ void CTipoMurRec::espandiRiduci(QPointF amount)
     updateHandles();
     QList<QGraphicsItem*> near = listaFusione(this);
     fondiMuro(this, near, false, -1);
+    validateOpenings();
     updateLabels();
 }
 

@@ -353,6 +353,13 @@ public:
     // one click.
     void polyEnd(Qt::KeyboardModifiers modifiers);
 
+    // --- doors and windows ---
+    // Where a new opening starts along wall and how wide it is, for a press
+    // whose foot on the axis is foot, by the window's placement rule; the
+    // default opening gives the fixed distances and width.
+    static void posizioneNuovaApertura(const class CTipoMurRec* wall, QPointF foot, short rule,
+                                       const CTipoAperturaRec* def, double& dist, double& larg);
+
     // --- points on elements ---
     // A new point, copied from the window's default point, at the current
     // origin point under the given floor; recorded as one undo step.
@@ -367,6 +374,11 @@ private:
     void premiContorno(QGraphicsSceneMouseEvent* event, class CTipoLucRec* floor);
     void premiTesto(CTipoLucRec* floor);
     void premiLuce(CTipoLucRec* floor);
+    // The opening tools: the press places an opening in the wall under it,
+    // the moves size it, the release commits it or drops it.
+    bool premiApertura();
+    void muoviApertura();
+    void rilasciaApertura();
     void prossimoZ(QGraphicsItem* item);
     // The release's pieces, by what the gesture made.
     void rilascioBase(QGraphicsSceneMouseEvent* event);

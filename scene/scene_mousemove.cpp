@@ -77,6 +77,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             break;
         case kDrawPolygon:
         case kDrawSlab: muoviContorno(event); break;
+        case kDrawOpening:
+        case kSetClickMouseOpening_2: muoviApertura(); break;
         default: break;
         }
     }

@@ -94,6 +94,11 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (murToDraw)
             rilasciaMuro();
         break;
+    case kDrawOpening:
+    case kSetClickMouseOpening_1:
+        if (aperToDraw)
+            rilasciaApertura();
+        break;
     case kDrawPolygon:
     case kDrawSlab:
         if (polyToDraw && win->modoOperativoPoligoni == modoManoLibera) {

@@ -260,6 +260,14 @@
         <source>Apertura</source>
         <translation>Opening</translation>
     </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
 </context>
 <context>
     <name>CTipoLuceRec</name>
@@ -4450,6 +4458,26 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Inserimento Muro</source>
         <translation>Insert wall</translation>
+    </message>
+    <message>
+        <source>Inserimento Apertura</source>
+        <translation>Insert opening</translation>
+    </message>
+    <message>
+        <source>Apertura non ammissibile!!</source>
+        <translation>Opening not allowed!!</translation>
+    </message>
+    <message>
+        <source>Apertura non ammissibile!</source>
+        <translation>Opening not allowed!</translation>
+    </message>
+    <message>
+        <source>Modifica larghezza apertura</source>
+        <translation>Change opening width</translation>
+    </message>
+    <message>
+        <source>Inverti apertura</source>
+        <translation>Flip opening</translation>
     </message>
     <message>
         <source>Testo</source>

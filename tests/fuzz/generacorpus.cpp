@@ -181,5 +181,11 @@ int main(int argc, char** argv)
     small.fill(Qt::white);
     ok = ok && CSerialize::saveLibraryObject(path("oggetto/oggetto.vlto"), d.object, &w, &small);
     ok = ok && scrivi(path("appunti/appunti.rec"), CSerialize::copiaAppunti(d.copied, &w));
+    // A lone window: its entry goes on with its place and its axis midpoint.
+    auto* wall = new CTipoMurRec(d.floor, &w);
+    wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    CTipoAperturaRec* window = wall->addOpeningNew(100, 90, w.defaultOpening());
+    ok = ok && window && scrivi(path("appunti/apertura.rec"), CSerialize::copiaAppunti({window}, &w));
     return ok ? 0 : 1;
 }
