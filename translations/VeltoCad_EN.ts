@@ -4664,16 +4664,8 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Parallel duplicate</translation>
     </message>
     <message>
-        <source>Ruota</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
         <source>Deformazione</source>
         <translation>Scaling</translation>
-    </message>
-    <message>
-        <source>Roto-trasla</source>
-        <translation>Roto-translate</translation>
     </message>
     <message>
         <source>Roto-trasla disegno</source>

@@ -114,6 +114,9 @@ CTipiElementi* TestGeometryCommands::make(Kind kind)
         auto* opening = new CTipoAperturaRec(120, 90, m_w->defaultOpening(), m_w, wall);
         opening->setDist_abs_extr_1(120);
         wall->updateOpening();
+        // Placed openings carry their labels.
+        opening->addLabels();
+        opening->updateLabels();
         return wall;
     }
     case Object: {
