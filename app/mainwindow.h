@@ -188,6 +188,16 @@ public:
     // none selected. Never in the drawing. Made on first use.
     class CTipoAperturaRec* defaultOpening();
     CTipoAperturaRec* m_defaultOpening = nullptr;
+    // Prototype of new dimension chains; what the dimension page shows with
+    // none selected. Never in the drawing. Made on first use.
+    class CTipoQuoteRec* defaultDimension();
+    CTipoQuoteRec* m_defaultDimension = nullptr;
+    QString stSingola = tr("singola");
+    // The openings tool of the palette is down; a click on it, animated.
+    bool strumentoAperturePremuto() const;
+    void cliccaStrumentoAperture();
+    // The plan type the opening page offers for new openings (from 1).
+    int tipoPiantaAperture() const;
 
     // --- texts, labels, markers and points ---
     // Prototypes that new texts and points copy; also what the panels show
@@ -331,16 +341,12 @@ public:
     // Classifies the selection (by a click, or by a rectangle, a lasso or a
     // command), shows its status text and fits the edit menu to it.
     TipoSelezioneMultipla verificaSelezione(bool isSingleClick, bool consideraHandles);
-    // Type code of the element kind chosen on the palette, or 0.
-    int tipoElementiAttivo();
     // Texts and enabled states of the edit menu's transforms for kind.
     void aggiustaMenu(TipoSelezioneMultipla kind);
     // The form's action has a slot behind it.
     bool actionHasHandler(const class QAction* action) const;
     // Refills the property page of the checked element tool.
     void refreshPanel();
-    // Back to the chosen tool's mode and its cursor.
-    void resetSceneMode();
     bool isEscapePressed() const { return m_isEscapePressed; }
     void setIsEscapePressed(bool pressed);
 
@@ -349,7 +355,6 @@ public slots:
     void updateRedoMenu(const QString& redoText);
     void on_actionAnnulla_triggered();
     void on_actionRipristina_triggered();
-    void on_actionCancella_triggered();
     void on_actionAcquisisci_angolo_triggered();
     void on_actionMarker_triggered();
     void on_actionSegmenti_triggered();
@@ -395,6 +400,44 @@ public:
     tipoModoOperativo modoOperativoTesti = modoTesto; // free texts or texts in a frame
     // The first point of a segment given by two clicks.
     QPointF m_tmpointVal1;
+    // --- click tools: what the command that started them left for the press ---
+    // Rotation angle or scale factors (x, y, z); mirror axes or roto-
+    // translation scaling; the roto-translation's second and third points.
+    double m_tmpdoubleVal1 = 0;
+    double m_tmpdoubleVal2 = 1;
+    double m_tmpdoubleVal3 = 1;
+    bool m_tmpboolVal1 = false;
+    bool m_tmpboolVal2 = false;
+    QPointF m_tmpointVal2;
+    QPointF m_tmpointVal3;
+    bool rotoTraslaInteroDisegno = false;
+    QList<class CTipiElementi*> listaPerRototrala4Punti;
+    // Back to the tool before the temporary one, with its cursor.
+    void resetSceneMode();
+    // Keys of the sheet that work the form: grid snapping, the test menu.
+    void cliccaAggancioGriglia();
+    void invertiMenuTest();
+    // Files dropped on the sheet, by extension; answers whether any was taken.
+    bool apriFileTrascinati(const QList<QUrl>& urls, QPointF scenePos);
+
+    // The rubber band also takes the elements it crosses.
+    bool includiIntersecati() const;
+    // The cut of origine's elements along seg, the pieces into parent1 and
+    // parent2; with tagliaTutto false only the active element kind.
+    void ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
+                  class CTipoSegRec* seg, bool tagliaTutto);
+    // The type code of the palette's element button pressed, 0 for none.
+    int tipoElementiAttivo() const;
+    // The stretch amounts (cm) and choices asked for a line, vertical or
+    // not; stira 1 for a single object. False when cancelled.
+    bool chiediStiramento(bool verticale, short stira, double& sxup, double& dxdown, bool& muri,
+                          bool& oggetti, bool& punti, bool& luci);
+
+public slots:
+    // The sheet's delete command for the selection.
+    void on_actionCancella_triggered();
+
+public:
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);

@@ -17,6 +17,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/elementkinds.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -37,10 +38,6 @@ constexpr qint32 kSerieVettori = 113;
 constexpr qint32 kSerieRender = 122;
 
 constexpr qint32 kVersioneSole = 101;
-// Dimension rounding "none": what entry [8] carries until the dimension
-// prototype joins the table of element kinds and gives its own.
-constexpr qint32 kArrotondamentoNessuno = 1;
-
 // A kind this program does not build yet has no prototype: the writer puts
 // kProtoAssente in its slot, which no record starts with, and the reader
 // refuses a block that holds that kind's record rather than misread it.
@@ -69,6 +66,9 @@ void ensureAbsentEntry(QVector<QString>& list)
 void MainWindow::serializeDefault(QDataStream& stream)
 {
     stream << qint32(serieDocumento);
+    // The dimension prototype is never drawn: no labels or markers of its own.
+    defaultDimension()->removeAllLabel();
+    defaultDimension()->removeAllMarkers();
     for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
         if (CTipiElementi* element = prototype(this, slot))
             element->serialize(stream);
@@ -92,7 +92,7 @@ void MainWindow::serializeDefault(QDataStream& stream)
     const QColor ambient = QColor::fromRgb(luceAmbiente.colore);
     const QVector<qint32> ints = {sizes.value(0),   sizes.value(1),   m_minuteSave,
                                   sizes3D.value(0), sizes3D.value(1), ambient.red(),
-                                  ambient.green(),  ambient.blue(),   kArrotondamentoNessuno};
+                                  ambient.green(),  ambient.blue(),   defaultDimension()->arrotondamento()};
     const QVector<bool> flags = {visibiliPolDocfa, gPOG.assiMsVisibili, m_insert2Click};
     const QVector<double> reals = {double(luceAmbiente.intensita)};
     stream << ints << flags << reals;
@@ -121,6 +121,12 @@ void MainWindow::deserializeDefault(QDataStream& stream)
         if (stream.status() != QDataStream::Ok)
             return;
     }
+    // What the dimension prototype read of points and labels is no setting.
+    defaultDimension()->removeAllLabel();
+    defaultDimension()->removeAllMarkers();
+    defaultDimension()->setPolygon(QPolygonF());
+    defaultDimension()->createSelectionPolygon();
+    defaultDimension()->mz.clear();
 
     qint32 rgb = 0, panel = 0;
     double passo = 0, passoX = 0, passoY = 0;
@@ -189,6 +195,8 @@ void MainWindow::deserializeDefault(QDataStream& stream)
         }
         if (ints.size() >= 8)
             luceAmbiente.colore = qRgb(ints[5], ints[6], ints[7]);
+        if (ints.size() >= 9 && ints[8] >= kArrNessuno && ints[8] <= kArr10)
+            defaultDimension()->setArrotondamento(ints[8]);
         if (flags.size() > 0)
             visibiliPolDocfa = flags[0];
         if (flags.size() > 1)

@@ -209,9 +209,3 @@ void MainWindow::updateRedoMenu(const QString& redoText)
     if (ui)
         ui->actionRipristina->setText(tr("Ripeti ") + redoText);
 }
-
-void MainWindow::on_actionCancella_triggered()
-{
-    if (m_scene)
-        m_scene->deleteSelectedElements();
-}

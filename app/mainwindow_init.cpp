@@ -22,6 +22,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -151,6 +152,7 @@ void MainWindow::initGlobal()
     defaultText();
     defaultSegment()->setPenSpessore(1);
     defaultPolygon()->setPenSpessore(1);
+    defaultDimension()->setPenSpessore(1);
     defaultWall()->setPenSpessore(2);
     defaultLight();
     defaultPunto();

@@ -23,17 +23,6 @@ void MainWindow::refreshPanel()
     }
 }
 
-void MainWindow::resetSceneMode()
-{
-    if (!m_scene || !ui)
-        return;
-    m_scene->setMode(m_scene->previousMode);
-    if (ui->toolButton_Freccia->isChecked())
-        m_scene->setSelectionCursor();
-    else
-        m_scene->setPenCursor();
-}
-
 void MainWindow::setIsEscapePressed(bool pressed)
 {
     m_isEscapePressed = pressed;

@@ -284,20 +284,6 @@ bool MainWindow::currentStateId(QGraphicsItem* item)
     return false;
 }
 
-int MainWindow::tipoElementiAttivo()
-{
-    if (!ui)
-        return 0;
-    for (const auto& b : bottoniFiltro(ui)) {
-        // The block and cloud tools choose no kind to cut.
-        if (b.second == TYPE_DXFGRAPHICITEM || b.second == TYPE_CLOUD)
-            continue;
-        if (b.first->isChecked())
-            return QGraphicsItem::UserType + b.second;
-    }
-    return 0;
-}
-
 bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
 {
     if (!item)

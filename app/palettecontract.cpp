@@ -2,7 +2,10 @@
 
 #include <QLatin1String>
 
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -17,11 +20,11 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Testo", R::Set, kDrawText, kDrawText, kPaletteTesti, kFunzioniVuota, kTestoPanel,
          &CTipoTxtRec::fillUserFields, true},
         {"toolButton_Poligoni", R::Set, kDrawPolygon, kDrawPolygon, kPalettePoligoni, kFunzioniModifica,
-         kPoligonoPanel, nullptr, true},
+         kPoligonoPanel, &CTipoSolSpezRec::fillUserFields, true},
         {"toolButton_Cerchi", R::Set, kDrawCircle, kSetClickMouseCircle_1, kPaletteCerchi, kFunzioniModifica,
          kCerchioPanel, nullptr, true},
         {"toolButton_Dimension", R::Set, kDrawDimension, kDrawDimension, kPaletteQuote, kFunzioniModifica,
-         kQuotePanel, nullptr, true},
+         kQuotePanel, &CTipoQuoteRec::fillUserFields, true},
         {"toolButton_Archi", R::Set, kDrawArc, kSetClickMouseArc_1, kPaletteArchi, kFunzioniModifica,
          kArcoPanel, nullptr, true},
         {"toolButton_Marker", R::Set, kDrawPunto, kDrawPunto, kPaletteVuota, kFunzioniModifica, kMarkerPanel,
@@ -37,7 +40,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Scale", R::Set, kDrawStair, kSetClickMouseStair_1, kPaletteScale, kFunzioniModifica,
          kScalaPanel, nullptr, true},
         {"toolButton_Aperture", R::Set, kDrawOpening, kSetClickMouseOpening_1, kPaletteVuota,
-         kFunzioniModifica, kAperturaPanel, nullptr, true},
+         kFunzioniModifica, kAperturaPanel, &CTipoAperturaRec::fillUserFields, true},
         {"toolButton_3D", R::Previous, kNoMode, kNoMode, kPaletteVuota, kFunzioniVuota, kCameraoPanel,
          nullptr, false},
         {"toolButton_Luci", R::Set, kDrawLight, kDrawLight, kPaletteVuota, kFunzioniVuota, kLucePanel,

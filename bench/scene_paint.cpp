@@ -5,7 +5,9 @@
 // the reader makes: markers, grips if any, cosmetic pens) and painted again,
 // its first paint after the read reported apart from the later ones.
 // The reference is plain QPainter drawing the same lines into an image of
-// the same size, with a bounding-box cull.
+// the same size, with a bounding-box cull; a second one draws them as the
+// view does, antialiased as the option sets it and each floor with its
+// opacity (read floors other than the active one are dimmed).
 //
 //   bench_scene_paint [runs] [--lines] [--count N] [--walls]
 //
@@ -75,6 +77,36 @@ double plainOnce(const std::vector<QLineF>& lines, QImage& image, const QTransfo
     for (const QLineF& l : lines) {
         if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
             p.drawLine(l);
+    }
+    p.end();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Plain QPainter drawing the same pixels as the view: its render hints
+// (antialiasing, as the program's option sets it) and each floor's opacity
+// (the dimming of floors other than the active one), floor after floor.
+// Lines of floor f are those at f, f + floors, f + 2 floors...
+double plainAsViewOnce(const std::vector<QLineF>& lines, const QList<CTipoLucRec*>& floors,
+                       QPainter::RenderHints hints, QImage& image, const QTransform& t)
+{
+    image.fill(Qt::white);
+    QElapsedTimer clock;
+    clock.start();
+    QPainter p(&image);
+    p.setRenderHints(hints);
+    p.setTransform(t);
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    const QRectF visible = t.inverted().mapRect(QRectF(image.rect()));
+    const size_t step = size_t(std::max(1, int(floors.size())));
+    for (size_t f = 0; f < step; ++f) {
+        p.setOpacity(floors.at(int(f))->opacity());
+        for (size_t i = f; i < lines.size(); i += step) {
+            const QLineF& l = lines[i];
+            if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
+                p.drawLine(l);
+        }
     }
     p.end();
     return clock.nsecsElapsed() / 1e6;
@@ -247,28 +279,30 @@ int main(int argc, char** argv)
     // Zoomed: about 4 m across, where the grid's both levels show.
     const qreal zoomScale = view->viewport()->width() / 400.0;
 
+    // The references at the same two transforms, each run beside the
+    // view's own, so that the load of a busy machine falls on both alike.
+    const QTransform fullT = viewTransform(view, area.center(), fullScale);
+    const QTransform zoomT = viewTransform(view, QPointF(-3000, 2000), zoomScale);
     renderOnce(view, image, area.center(), fullScale); // warm-up: builds the index
-    std::vector<double> full, zoomed;
+    std::vector<double> full, zoomed, plainFull, plainZoomed, likeFull, likeZoomed;
     for (int i = 0; i < runs; ++i) {
         full.push_back(renderOnce(view, image, area.center(), fullScale));
+        plainFull.push_back(plainOnce(lines, image, fullT));
+        likeFull.push_back(plainAsViewOnce(lines, floors, view->renderHints(), image, fullT));
         zoomed.push_back(renderOnce(view, image, QPointF(-3000, 2000), zoomScale));
+        plainZoomed.push_back(plainOnce(lines, image, zoomT));
+        likeZoomed.push_back(plainAsViewOnce(lines, floors, view->renderHints(), image, zoomT));
     }
     out << "full view   " << image.width() << "x" << image.height() << ": median " << median(full) << " ms ("
         << (segments ? median(full) * 1000 / segments : 0) << " us per item) over " << runs << " runs\n";
     out << "zoomed view " << image.width() << "x" << image.height() << ": median " << median(zoomed)
         << " ms over " << runs << " runs\n";
-
-    // The reference at the same two transforms.
-    const QTransform fullT = viewTransform(view, area.center(), fullScale);
-    const QTransform zoomT = viewTransform(view, QPointF(-3000, 2000), zoomScale);
-    std::vector<double> plainFull, plainZoomed;
-    for (int i = 0; i < runs; ++i) {
-        plainFull.push_back(plainOnce(lines, image, fullT));
-        plainZoomed.push_back(plainOnce(lines, image, zoomT));
-    }
     out << "reference, plain QPainter: full " << median(plainFull) << " ms, zoomed " << median(plainZoomed)
         << " ms; ratios " << median(full) / median(plainFull) << "x full, "
         << median(zoomed) / median(plainZoomed) << "x zoomed\n";
+    out << "reference, plain QPainter with the view's hints and floor opacities: full " << median(likeFull)
+        << " ms, zoomed " << median(likeZoomed) << " ms; ratios " << median(full) / median(likeFull)
+        << "x full, " << median(zoomed) / median(likeZoomed) << "x zoomed\n";
     if (plainLines) {
         w.mainHdl.clear();
         return 0;
@@ -302,16 +336,33 @@ int main(int argc, char** argv)
     const qreal readFull = std::min(readView->viewport()->width() / area.width(),
                                     readView->viewport()->height() / area.height());
     const qreal readZoom = readView->viewport()->width() / 400.0;
+    // The references again with the read floors' opacities, in this
+    // window's view, each run beside the view's own.
+    const QTransform readFullT = viewTransform(readView, area.center(), readFull);
+    const QTransform readZoomT = viewTransform(readView, QPointF(-3000, 2000), readZoom);
     const double first = renderOnce(readView, readImage, area.center(), readFull);
-    std::vector<double> laterFull, laterZoomed;
+    std::vector<double> laterFull, laterZoomed, readPlainFull, readPlainZoomed, readLikeFull, readLikeZoomed;
     for (int i = 0; i < runs; ++i) {
         laterFull.push_back(renderOnce(readView, readImage, area.center(), readFull));
+        readPlainFull.push_back(plainOnce(lines, readImage, readFullT));
+        readLikeFull.push_back(
+            plainAsViewOnce(lines, r.mainHdl, readView->renderHints(), readImage, readFullT));
         laterZoomed.push_back(renderOnce(readView, readImage, QPointF(-3000, 2000), readZoom));
+        readPlainZoomed.push_back(plainOnce(lines, readImage, readZoomT));
+        readLikeZoomed.push_back(
+            plainAsViewOnce(lines, r.mainHdl, readView->renderHints(), readImage, readZoomT));
     }
     out << "read back: " << items << " child items on " << r.mainHdl.size() << " floors in " << readMs
         << " ms\n";
     out << "read back, first paint (full view): " << first << " ms\n";
     out << "read back, later paints: full median " << median(laterFull) << " ms, zoomed median "
         << median(laterZoomed) << " ms over " << runs << " runs\n";
+    out << "read back, reference, plain QPainter: full " << median(readPlainFull) << " ms, zoomed "
+        << median(readPlainZoomed) << " ms; ratios " << median(laterFull) / median(readPlainFull)
+        << "x full, " << median(laterZoomed) / median(readPlainZoomed) << "x zoomed\n";
+    out << "read back, reference with the view's hints and floor opacities: full " << median(readLikeFull)
+        << " ms, zoomed " << median(readLikeZoomed) << " ms; ratios "
+        << median(laterFull) / median(readLikeFull) << "x full, "
+        << median(laterZoomed) / median(readLikeZoomed) << "x zoomed\n";
     return 0;
 }

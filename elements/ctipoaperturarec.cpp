@@ -556,8 +556,12 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
         m_altezzaFinestra = listaReal.at(1);
     if (listaReal.size() >= 3)
         m_davanzale = listaReal.at(2);
-    if (listaBool.isEmpty())
+    if (listaBool.isEmpty()) {
+        // Older records carry no labels: an opening in its wall makes them.
+        if (parentItem())
+            addLabels();
         return;
+    }
     if (listaBool.at(0)) {
         qint32 n = 0;
         if (!StreamIO::readCount(in, n, kMinLabelBytes))

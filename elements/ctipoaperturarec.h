@@ -51,7 +51,8 @@ public:
 
     // --- graphics item ---
     int type() const override { return Type; }
-    QRectF boundingRect() const override { return QGraphicsLineItem::boundingRect(); }
+    // The line with the cross mark, the selection band and the end rings.
+    QRectF boundingRect() const override;
     QPainterPath shape() const override;
 
     // --- element operations ---
@@ -156,8 +157,57 @@ public:
     void setInfisso(CTipoInfissoRec* frame) { m_infisso = frame; }
     int spessore() const { return m_spessore; }
 
+    // --- plan marks, labels, grips (slots: 0 width, 1 height, 2 sill or
+    // threshold, 3 area; 0 and 1 swap when the labels are turned) ---
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void addLabels() override;
+    void updateLabels() override;
+    void upodateAllLabels(const QFont& font);
+    void removeAllLabel() override;
+    void ricreateAllLabel();
+    QFont getFont() const;
+    LabelGraphics* etichetta(int slot) const { return slot >= 0 && slot < 4 ? m_etichette[slot] : nullptr; }
+    // Labels read upside down from this angle of the line on: they turn.
+    static bool etichetteRuotate(double lineAngle, bool biPF);
+    // A length as the labels show it under the dimensions' rounding
+    // (kArrNessuno, kArr5, kArr10).
+    static QString testoArrotondato(double value, const class MyFormatter& f, short rounding);
+    void addHandles() override;
+    void updateHandles() override;
+    void removeAllHandle();
+    void removeAllHandles() override { removeAllHandle(); }
+    void handlePositionChange(QPointF oldPos, QPointF newPos, RectHandle* grip) override;
+    // While a drag pushes the opening past a neighbour or a wall end.
+    bool oltreLimite() const { return m_oltreInizio || m_oltreFine; }
+    QLineF lineaLimite() const { return m_lineaLimite; }
+    // Fills the opening page from the first selected opening, or from the
+    // default opening when none is selected.
+    static void fillUserFields(MainWindow* w);
+
+    // --- clipboard, property copy, information ---
+    void copia(QDataStream& out) override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    void info() const;
+    void convertAttrToText() override;
+    // A text on the current floor for every label of the opening.
+    void convertAttrToTextGen();
+    // The clipboard entry of an opening after its type word: the record,
+    // its scene position and its axis midpoint. It goes into the wall of
+    // floor found at the midpoint at the saved distance, when that wall
+    // takes it; null when it adds nothing. ok false: the record was bad.
+    static CTipoAperturaRec* incollaDaAppunti(QDataStream& in, CTipoLucRec* floor, MainWindow* window,
+                                              bool& ok);
+
     friend QDataStream& operator<<(QDataStream& out, CTipoAperturaRec& opening);
     friend QDataStream& operator>>(QDataStream& in, CTipoAperturaRec& opening);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     static int lato(int side) { return side == 0 ? 0 : 1; }
@@ -193,4 +243,11 @@ private:
     CTipoInfissoRec* m_infisso = nullptr;
     int m_spessore = 1;
     LabelGraphics* m_etichette[4] = {nullptr, nullptr, nullptr, nullptr};
+    // A slide along the wall: the stretch it may not leave, in the wall's
+    // coordinates, and where it is held while the mouse goes past it.
+    QLineF m_lineaLimite;
+    QPointF m_limiteInizio;
+    QPointF m_limiteFine;
+    bool m_oltreInizio = false;
+    bool m_oltreFine = false;
 };

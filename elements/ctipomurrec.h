@@ -303,6 +303,25 @@ public:
     CTipoAperturaRec* addOpeningNew(double start, double width, CTipoAperturaRec* templ);
     // This wall's openings become full copies of src's live ones.
     void copiaAperture(const CTipoMurRec& src);
+    // Whether the stretch [start, start + width] fits on the axis: inside
+    // it and overlapping no other opening by a positive length (touching is
+    // fine); skip is the opening being checked itself. startOnly checks only
+    // that start lies in no other opening.
+    bool validateOpening(double start, double width, const CTipoAperturaRec* skip, bool startOnly) const;
+    // The openings that no longer fit leave through a delete command in the
+    // caller's undo macro; the others are laid out again.
+    void validateOpenings();
+    // Indices in getListOpening() of the last opening ending before x and
+    // of the first starting after it, -1 when none.
+    void getLeftRightOpening(double x, int& left, int& right) const;
+    // a and b (scene) lie in one opening-free stretch of the back face
+    // (onBack) or of the front face.
+    bool checkWallForOpenings(QPointF a, QPointF b, bool onBack) const;
+    // Each opening's frame object stands on the wall's lower base plus the
+    // door's threshold or the window's sill.
+    void aggiornaQuotaInfissi();
+    void updateRotationChanged() override;
+    bool findAttachPoint(QPointF a, QPointF b, QPointF& out) override;
 
     // --- property page ---
     // Fills the wall page from the first selected wall, or from the

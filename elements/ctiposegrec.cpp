@@ -35,6 +35,7 @@
 #include "styles/ctipolinea.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
+#include "elements/floorpainteffect.h"
 
 namespace {
 
@@ -1083,6 +1084,19 @@ void CTipoSegRec::aggiornaAlone()
     prepareGeometryChange();
     m_alone = halo;
     m_scalaAlone = scale;
+    FloorPaintEffect::noteChildChanged(this);
+}
+
+void CTipoSegRec::setLine(const QLineF& line)
+{
+    QGraphicsLineItem::setLine(line);
+    FloorPaintEffect::noteChildChanged(this);
+}
+
+void CTipoSegRec::setPen(const QPen& pen)
+{
+    QGraphicsLineItem::setPen(pen);
+    FloorPaintEffect::noteChildChanged(this);
 }
 
 // The bounds of a stroke of the line, worked out directly: building the
@@ -1159,6 +1173,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    FloorPaintEffect::noteChildChange(this, change);
     MainWindow* win = myDocument();
     Scene* s = getScene();
     if (change == ItemSelectedChange && win) {

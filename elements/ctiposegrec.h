@@ -110,6 +110,11 @@ public:
     // (given in pen), so that a floor may draw it in a batch with others.
     bool soloLinea(QPen& pen) const;
 
+    // The toolkit's setters, which also tell the floor that paints from its
+    // record of its children.
+    void setLine(const QLineF& line);
+    void setPen(const QPen& pen);
+
     // The parent as a floor sheet (null when the parent is not one).
     CTipoLucRec* layer() const;
 

@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -356,7 +357,9 @@ void CTipoSolSpezRec::serialize(QDataStream& out)
 
     const QList<CTipoSolSpezRec*> live = holes();
     listaReal.clear();
-    listaInt = {tipologia, live.size(), 0};
+    // The third entry is a dimension chain's rounding, 0 for any other.
+    const auto* dimension = dynamic_cast<const CTipoQuoteRec*>(this);
+    listaInt = {tipologia, live.size(), dimension ? dimension->arrotondamento() : 0};
     listaBool = {m_complanare, bordiVisibili(), sfondoOpaco(), invisibileInStamoa(),
                  m_stratigrafia != nullptr};
     listaString.clear();
@@ -490,6 +493,10 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
         return;
     if (!listaInt.isEmpty())
         tipologia = qint16(listaInt.at(0));
+    if (auto* dimension = dynamic_cast<CTipoQuoteRec*>(this); dimension && listaInt.size() >= 3) {
+        const int rounding = listaInt.at(2);
+        dimension->setArrotondamento(rounding >= kArrNessuno && rounding <= kArr10 ? rounding : kArrNessuno);
+    }
     if (listaBool.size() > 0)
         m_complanare = listaBool.at(0);
     if (listaBool.size() > 1)
@@ -808,7 +815,17 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             if (!bordiVisibili())
                 highlight = offScreen ? QPen(Qt::NoPen) : QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
             const QBrush selection(win ? win->m_selectionColor : QColor(100, 100, 100, 50));
-            if (m_path) {
+            if (type() == CTipoQuoteRec::Type) {
+                // A chain shows its pick band, whatever selection is running.
+                const bool withoutClick = win && win->selezioneSenzaClick;
+                if (win)
+                    win->selezioneSenzaClick = false;
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(selection);
+                painter->drawPath(shape());
+                if (win)
+                    win->selezioneSenzaClick = withoutClick;
+            } else if (m_path) {
                 painter->setBrush(selection);
                 painter->drawPath(*m_path);
                 highlight.setWidthF(0);

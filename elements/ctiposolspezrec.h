@@ -10,6 +10,8 @@
 #include "styles/stileforma.h"
 
 class CTipoStratigrafia;
+class LabelGraphics;
+class QGraphicsSceneMouseEvent;
 
 // Every many-vertex outline of the drawing: open polylines, closed
 // polygons, slabs and roof pitches. Extra contours follow one another in the
@@ -138,6 +140,80 @@ public:
     // Kept, copied and written; nothing reads it.
     qreal riservato = 0;
     bool riferimento = false;
+
+    // --- Heights, contours, holes, levels; grips, labels and the panel ---
+    // Heights of the pitch plane rising from the first edge towards vertex 2,
+    // for the element and its holes.
+    void calcolaAltezzeVertici();
+    // The same plane with its edge and rising side taken from reference.
+    void calcolaAltezzeVerticiReferenza(CTipoSolSpezRec* reference);
+    // Gives the flat holes of a slab or roof the heights of its slope;
+    // whether the element has a hole.
+    bool updateQuoteHole();
+    void setArrayQuote(QVector<qreal> heights) { mz = heights; }
+    // The heights cut like the outlines, one list per contour.
+    QVector<QVector<qreal>> getListQuotePolygon() const;
+    void setListCountour(const QVector<int>& ends) { m_listCountour = ends; }
+    QVector<int> getListCountour() const { return m_listCountour; }
+    void addContour(QPolygonF contour);
+    void addHole(CTipoSolSpezRec* hole);
+    qreal getAbsoluteQuote() override;
+    qreal minZ() override;
+    qreal maxZ() override;
+    void deformaZeta(qreal fz) override;
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void updatePositionChanged() override;
+    // The material of that index on the three faces, as three undo steps.
+    void modificaMateriali(int index) override;
+    // Through the window's default polygon, which holds no geometry.
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+
+    static void fillUserFields(MainWindow* win);
+    void fillUserFields() { fillUserFields(myDocument()); }
+
+    void addHandles() override;
+    void updateHandles() override;
+    void removeAllHandles() override;
+    bool handles_exist() const;
+    void muoviManiglie(bool movable);
+    int totalHandles() override { return polygon().size(); }
+    int getNumVertex() const { return polygon().size(); }
+    void addLabels() override;
+    void updateLabels() override;
+    void removeAllLabel() override;
+    void handlePositionChange(QPointF snapStart, QPointF newPos, RectHandle* grip) override;
+    void updateCustomItem(int index, QPointF pos) override;
+    void scorriVerticiMeno();
+    void scorriVerticiPiu();
+    // Removes the vertices listed in vertexList; never below 3 vertices.
+    void deletePoligonVertex();
+    CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici) override;
+    void aggiornaPos() override;
+    QVector<quint64> vertexList;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    qreal labelScale() const;
+    void placeGeneralLabel(LabelGraphics* label, qreal s);
+    void placeSegmentLabel(LabelGraphics* label, QPointF a, QPointF b, qreal s);
+    QPolygonF labelPoints() const;
+    bool m_pressed = false;
+    QPointF m_pressPoint;
+    QPointF m_startPos;
+    QPointF m_currentPos;
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
+    void alzaPerSelezione(bool up);
+
+public:
+    // --- end of heights, grips, labels and panel ---
 
     friend QDataStream& operator<<(QDataStream& out, CTipoSolSpezRec& polygon);
     friend QDataStream& operator>>(QDataStream& in, CTipoSolSpezRec& polygon);

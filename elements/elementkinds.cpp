@@ -16,6 +16,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -85,9 +86,13 @@ K::Kind g_kinds[] = {
      K::PickByButton,
      K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
      K::RepairLinear, 0},
-    {TYPE_DIMENSION, nullptr, NOME("quota"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoDimension), nullptr, "toolButton_Dimension", kQuotePanel, K::PickByButton,
-     K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable, K::RepairLinear, 0},
+    // Its labels are in its record; its markers, listed after it in a
+    // document and nowhere else, are rebuilt from its points.
+    {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), &CTipoQuoteRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, TYPE_MARKER, slot(K::ProtoDimension),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultDimension(); }, "toolButton_Dimension",
+     kQuotePanel, K::PickByButton, K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable,
+     K::RepairLinear, 0},
     // End marks belong to their segment or dimension: no block lists them.
     {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
      K::InFile | K::InObject | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Marker",

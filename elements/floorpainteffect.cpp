@@ -15,8 +15,10 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/globaliunit.h"
+#include "elements/ctiposegrec.h"
 
 namespace {
 
@@ -138,6 +140,16 @@ struct FloorPaintEffect::Pass
     QStyleOptionGraphicsItem option;
 };
 
+// Plain segments in a row with one pen, opacity and transform, drawn with
+// one call: the same pixels as one call each, at a fraction of the cost.
+struct FloorPaintEffect::LineRun
+{
+    QPen pen;
+    qreal opacity = 1;
+    QTransform toScene;
+    std::vector<QLineF> lines;
+};
+
 FloorPaintEffect::FloorPaintEffect(QObject* parent)
     : QGraphicsEffect(parent)
 {
@@ -146,6 +158,61 @@ FloorPaintEffect::FloorPaintEffect(QObject* parent)
 void FloorPaintEffect::setItem(QGraphicsItem* item)
 {
     m_item = item;
+    m_children.clear();
+    followScene();
+}
+
+void FloorPaintEffect::followScene()
+{
+    QGraphicsScene* scene = m_item ? m_item->scene() : nullptr;
+    if (scene == m_scene)
+        return;
+    if (m_scene)
+        disconnect(m_scene, &QGraphicsScene::changed, this, nullptr);
+    m_scene = scene;
+    m_children.clear();
+    if (scene)
+        connect(scene, &QGraphicsScene::changed, this, &FloorPaintEffect::sceneChanged);
+}
+
+void FloorPaintEffect::sceneChanged(const QList<QRectF>& areas)
+{
+    if (!m_item || m_item->scene() != m_scene)
+        return;
+    bool invertible = false;
+    const QTransform toFloor = m_item->sceneTransform().inverted(&invertible);
+    if (!invertible) {
+        m_children.clear();
+        return;
+    }
+    for (const QRectF& area : areas)
+        m_children.noteChangedArea(toFloor.mapRect(area));
+}
+
+void FloorPaintEffect::noteChildChange(QGraphicsItem* child, int change)
+{
+    switch (change) {
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+    case QGraphicsItem::ItemFlagsHaveChanged:
+    case QGraphicsItem::ItemChildAddedChange:
+    case QGraphicsItem::ItemChildRemovedChange: noteChildChanged(child); break;
+    default: break;
+    }
+}
+
+void FloorPaintEffect::noteChildChanged(QGraphicsItem* child)
+{
+    QGraphicsItem* parent = child ? child->parentItem() : nullptr;
+    if (!parent || parent->parentItem())
+        return;
+    if (auto* effect = qobject_cast<FloorPaintEffect*>(parent->graphicsEffect())) {
+        if (effect->m_item == parent)
+            effect->m_children.noteChanged(child);
+    }
 }
 
 void FloorPaintEffect::repaintUnscaled()
@@ -188,7 +255,123 @@ void FloorPaintEffect::draw(QPainter* painter)
     if (device && device->devType() == QInternal::Widget)
         widget = static_cast<QWidget*>(const_cast<QPaintDevice*>(device));
     const QGraphicsItem* parent = m_item->parentItem();
-    paintTree(painter, m_item, view, visible, widget, parent ? parent->effectiveOpacity() : 1.0);
+    const qreal parentOpacity = parent ? parent->effectiveOpacity() : 1.0;
+    if (!paintRecorded(painter, view, visible, widget, parentOpacity))
+        paintTree(painter, m_item, view, visible, widget, parentOpacity);
+}
+
+bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, const QRectF& visible,
+                                     QWidget* widget, qreal parentOpacity)
+{
+    QGraphicsItem* floor = m_item;
+    // The walk's own handling of a floor that clips, keeps its size on
+    // screen, hides its children by its transparency or sits under another
+    // item; and of a painting with no bounds.
+    constexpr auto kOwnWalk = QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemClipsToShape
+                              | QGraphicsItem::ItemIgnoresTransformations;
+    if (!painter || !floor->isVisible() || floor->parentItem() || (floor->flags() & kOwnWalk)
+        || visible.isEmpty())
+        return false;
+    const qreal opacity = combinedOpacity(floor, parentOpacity);
+    if (opacityNull(opacity))
+        return false;
+    bool invertible = false;
+    const QTransform back = view.inverted(&invertible);
+    if (!invertible)
+        return false;
+    const QTransform toFloor = floor->sceneTransform().inverted(&invertible);
+    if (!invertible)
+        return false;
+    followScene();
+    m_children.refresh(floor);
+
+    Pass pass;
+    pass.painter = painter;
+    pass.view = view;
+    pass.widget = widget;
+    pass.visible = visible.adjusted(-4, -4, 4, 4);
+    pass.visibleScene = back.mapRect(pass.visible);
+    pass.pen = painter->pen();
+    pass.brush = painter->brush();
+    pass.hints = painter->renderHints();
+    const QRectF area = toFloor.mapRect(pass.visibleScene);
+    // One call for many lines gives the same pixels on the raster engine
+    // only; a printer or a vector file keeps one call per segment.
+    const QPaintEngine* engine = painter->paintEngine();
+    const bool runs = engine && engine->type() == QPaintEngine::Raster;
+
+    // The floor paints nothing of its own: its children in their order are
+    // all there is.
+    painter->save();
+    LineRun run;
+    const int n = m_children.size();
+    for (int i = 0; i < n; ++i) {
+        QGraphicsItem* child = m_children.item(i);
+        if (m_children.kind(i) == FloorChildCache::Visit) {
+            drawRun(pass, run);
+            paintItem(pass, child, opacity, false);
+            continue;
+        }
+        if (!m_children.meets(i, area) || !child->isVisible())
+            continue;
+        const qreal childOpacity = combinedOpacity(child, opacity);
+        if (opacityNull(childOpacity))
+            continue;
+        // A segment drawn as a bare line: not selected, nothing of print
+        // about it, a pen the raster engine draws line by line.
+        auto* segment = static_cast<CTipoSegRec*>(child);
+        QPen pen;
+        if (!runs || !segment->soloLinea(pen) || pen.widthF() > 1 || pen.style() == Qt::NoPen) {
+            drawRun(pass, run);
+            paintItem(pass, child, opacity, false);
+            continue;
+        }
+        const QTransform toScene = child->sceneTransform();
+        if (!run.lines.empty() && (run.opacity != childOpacity || run.toScene != toScene || run.pen != pen))
+            drawRun(pass, run);
+        if (run.lines.empty()) {
+            run.pen = pen;
+            run.opacity = childOpacity;
+            run.toScene = toScene;
+        }
+        run.lines.push_back(segment->line());
+    }
+    drawRun(pass, run);
+    painter->restore();
+    return true;
+}
+
+void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)
+{
+    if (run.lines.empty())
+        return;
+    QPainter* painter = pass.painter;
+    // As the walk paints a single segment.
+    const QTransform t = run.toScene * pass.view;
+    if (painter->worldTransform() != t)
+        painter->setWorldTransform(t);
+    if (!qFuzzyCompare(painter->opacity(), run.opacity))
+        painter->setOpacity(run.opacity);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(run.pen);
+    // A clip to the whole device clips nothing, but the raster engine then
+    // cuts each line to it once instead of testing every span it draws:
+    // the lines cost about half as much. (Only around the lines: fills
+    // blend a shade apart under a clip.)
+    const QPaintDevice* device = painter->device();
+    const bool clip = !painter->hasClipping() && !painter->viewTransformEnabled() && device
+                      && device->width() > 0 && device->height() > 0;
+    if (clip) {
+        painter->save();
+        painter->resetTransform();
+        painter->setClipRect(QRect(0, 0, device->width(), device->height()));
+        painter->setWorldTransform(t);
+    }
+    painter->drawLines(run.lines.data(), int(run.lines.size()));
+    if (clip)
+        painter->restore();
+    pass.loose = true;
+    run.lines.clear();
 }
 
 void FloorPaintEffect::paintTree(QPainter* painter, QGraphicsItem* item, const QTransform& view,

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
 
+#include "elements/floorchildcache.h"
+
 class QGraphicsItem;
+class QGraphicsScene;
 class QStyleOptionGraphicsItem;
 class QWidget;
 
@@ -13,7 +17,9 @@ class QWidget;
 // toolkit would give them, skipping what lies outside the area being
 // painted. Set on a top-level floor, it takes the place of the toolkit's
 // own walk, which visits every child of the floor one by one on each
-// repaint, however little of it shows.
+// repaint, however little of it shows. It keeps a record of the floor's
+// children (FloorChildCache), so that a repaint looks only at the plain
+// segments that meet the area, and draws runs of them with one call.
 class FloorPaintEffect : public QGraphicsEffect
 {
     Q_OBJECT
@@ -37,12 +43,31 @@ public:
     // the scene.
     static void repaintUnscaled();
 
+    // child, an element under a floor, moved or changed its shape or its
+    // own children: the floor's record of its children follows.
+    static void noteChildChanged(QGraphicsItem* child);
+    // The same, for the changes among these that alter what the floor
+    // records (place, transform, flags, the child's own children).
+    static void noteChildChange(QGraphicsItem* child, int change);
+
 protected:
     void draw(QPainter* painter) override;
 
 private:
     struct Pass;
+    struct LineRun;
     static void paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity, bool parentIgnoresTransform);
+    static void drawRun(Pass& pass, LineRun& run);
+
+    // The floor's children from the record of them: only what meets the
+    // area is looked at, and runs of plain segments with one pen are drawn
+    // with one call. False where the record cannot stand in for the walk.
+    bool paintRecorded(QPainter* painter, const QTransform& view, const QRectF& visible, QWidget* widget,
+                       qreal parentOpacity);
+    void followScene();
+    void sceneChanged(const QList<QRectF>& areas);
 
     QGraphicsItem* m_item = nullptr;
+    FloorChildCache m_children;
+    QPointer<QGraphicsScene> m_scene;
 };

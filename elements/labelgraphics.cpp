@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "elements/elementkinds.h"
@@ -71,6 +72,9 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     if (!owner)
         return;
     if (ElementKinds::is(parent, TYPE_DIMENSION) || qgraphicsitem_cast<MyPuntoGraphicItem*>(parent)) {
+        const auto* dimension = dynamic_cast<const CTipoQuoteRec*>(owner);
+        if (dimension && dimension->sfondoOpaco())
+            painter->fillRect(boundingRect(), dimension->coloreArea());
         CTipoTxtRec::paint(painter, option, widget);
         return;
     }

@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "elements/cameraitem.h"
@@ -200,6 +201,10 @@ QPointF RectHandle::getParentPoint() const
         if (indexParent >= 0 && indexParent < 6)
             return handlePos(opposite[indexParent]);
         return QPointF();
+    }
+    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parent)) {
+        const QLineF axis = opening->getAxeScene();
+        return indexParent == 0 ? axis.p2() : axis.p1();
     }
     // The other parent kinds answer here once their elements exist.
     return QPointF();
@@ -471,8 +476,12 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     if (qgraphicsitem_cast<CTipoMurRec*>(parent) && win && !win->modoDisegno)
         pressWall(s);
-    // Openings, polygons, dimensions and texts take their own press paths
-    // once those elements are part of the drawing.
+    if (ElementKinds::is(parent, TYPE_OPENING) && win && !pressOpening()) {
+        event->ignore();
+        return;
+    }
+    // Polygons, dimensions and texts take their own press paths once those
+    // elements are part of the drawing.
     QGraphicsRectItem::mousePressEvent(event);
 }
 
@@ -628,7 +637,12 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         return;
     }
-    // Wall and opening commits join here with the wall element.
+    if (ElementKinds::is(parent, TYPE_OPENING)) {
+        if (win && !win->modoDisegno)
+            commitOpening();
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
     commonEnd(event);
 }
 

@@ -105,6 +105,11 @@ private:
     void discardWallCopy();
     void commitWall();
     bool m_wallSaved = false;
+    // Door and window grips: the press flips the opening (grip 2) or keeps
+    // its distance; false when the openings tool is off. A release after a
+    // resize or a flip replaces the opening by one the wall makes anew.
+    bool pressOpening();
+    void commitOpening();
     // Set when this press switched orthogonal snapping off.
     bool m_orthoSwitched = false;
 };

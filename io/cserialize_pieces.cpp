@@ -15,6 +15,8 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
@@ -564,9 +566,21 @@ QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, MainWind
     out.setVersion(_DataStream_);
     scriviTipiLinea(out, window);
     scriviMaterialiSpessoriFill(out, window);
-    out << qint32(items.size());
-    for (CTipiElementi* element : items)
+    // An opening whose wall is copied too travels inside the wall's record.
+    QList<CTipiElementi*> entries;
+    for (CTipiElementi* element : items) {
+        auto* opening = dynamic_cast<CTipoAperturaRec*>(element);
+        if (!opening || !opening->parentWall()
+            || !items.contains(static_cast<CTipiElementi*>(opening->parentWall())))
+            entries.append(element);
+    }
+    out << qint32(entries.size());
+    for (CTipiElementi* element : qAsConst(entries)) {
         element->copia(out);
+        // A lone opening finds its wall again by where it stood.
+        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(element))
+            out << opening->scenePos() << opening->getAxeScene().center();
+    }
     if (out.status() != QDataStream::Ok)
         record.clear();
     return record;
@@ -595,6 +609,15 @@ bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QL
         for (qint32 i = 0; i < n; ++i) {
             qint32 code = 0;
             in >> code;
+            if (code == CTipoAperturaRec::Type) {
+                // Into the wall of the floor at its old place, or nowhere.
+                bool ok = false;
+                if (CTipoAperturaRec* opening = CTipoAperturaRec::incollaDaAppunti(in, floor, window, ok))
+                    created.append(opening);
+                if (!ok)
+                    return false;
+                continue;
+            }
             // Any program may have put the record there: only drawing
             // elements this build reads, never a floor.
             if (in.status() != QDataStream::Ok || !ElementKinds::holds(code, ElementKinds::OnClipboard)

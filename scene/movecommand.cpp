@@ -4,6 +4,8 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
@@ -72,6 +74,13 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
         }
         rec->transf = item->transform();
         rec->line = QLineF(item->scenePos(), QPointF());
+        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+            // An opening's place is its distance along its wall.
+            rec->dist = opening->dist_abs_extr_1();
+            rec->realValue = opening->larghezza();
+            movedList.push_back(std::move(rec));
+            continue;
+        }
         switch (UndoKindSteps::of(item).placement) {
         case UndoKindSteps::Local:
         case UndoKindSteps::Object: rec->pos = item->pos(); break;
@@ -184,7 +193,21 @@ void MoveCommand::step(bool isUndo)
         rec->transf = t;
 
         CTipiElementi* refreshed = nullptr;
-        if (qgraphicsitem_cast<RectHandle*>(item)) {
+        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+            const double dist = rec->dist;
+            const double width = rec->realValue;
+            rec->dist = opening->dist_abs_extr_1();
+            rec->realValue = opening->larghezza();
+            opening->setLarghezza(width);
+            opening->setDist_abs_extr_1(dist);
+            if (CTipoMurRec* wall = opening->parentWall()) {
+                wall->updateOpening();
+                if (!refresh.contains(wall))
+                    refresh.append(wall);
+            }
+            if (isUndo)
+                refreshed = opening;
+        } else if (qgraphicsitem_cast<RectHandle*>(item)) {
             refreshed = placeGrip(rec, item, isUndo);
         } else {
             placeItem(rec, item, isUndo);

@@ -144,6 +144,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     updateStatusBar(morigPoint, mcurrentPos);
     mcurrentPos = raw;
     mclickedPoint = raw;
+    if (premiStrumentoModifica(event, handedOn))
+        return;
 
     if (drawing) {
         itemFromSnap = nullptr;
@@ -290,9 +292,16 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         return false;
     }
     case kDrawLight: premiLuce(floor); return false;
+    case kDrawOpening:
+    case kSetClickMouseOpening_1: return premiApertura();
+    case kSetClickMouseOpening_2:
+        setMode(kSetClickMouseOpening_1);
+        setSegclick_2();
+        event->accept();
+        return true;
     default:
-        // Openings, dimensions, meshes, circles, arcs, rectangles and stairs
-        // start here once their elements exist; the other tools act on the
+        // Dimensions, meshes, circles, arcs, rectangles and stairs start
+        // here once their elements exist; the other tools act on the
         // press elsewhere or not at all.
         return false;
     }

@@ -102,6 +102,7 @@ void oneStep(Scene& scene, bool up)
                          [](const QGraphicsItem* a, const QGraphicsItem* b) { return ownZ(a) > ownZ(b); });
         if (up)
             std::reverse(near.begin(), near.end());
+        bool stepped = false;
         for (QGraphicsItem* p : qAsConst(near)) {
             const qreal pz = ownZ(p);
             if (up ? pz < z : pz > z)
@@ -112,8 +113,13 @@ void oneStep(Scene& scene, bool up)
                 scene.mzValueMassimo = qMax(scene.mzValueMassimo, moved);
             else
                 scene.mzValueMinimo = qMin(scene.mzValueMinimo, moved);
+            stepped = true;
             break;
         }
+        // Nothing to step over: a selected item keeps its raise, and no
+        // empty step is recorded.
+        if (!stepped)
+            r->setZValue(change.before);
     }
     pushZOrder(win, changes, up ? QObject::tr("Sopra") : QObject::tr("Sotto"));
 }

@@ -260,6 +260,14 @@
         <source>Apertura</source>
         <translation>Opening</translation>
     </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
 </context>
 <context>
     <name>CTipoLuceRec</name>
@@ -296,6 +304,17 @@
     </message>
 </context>
 <context>
+    <name>CTipoQuoteRec</name>
+    <message>
+        <source>Quota</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
     <name>CTipoSegRec</name>
     <message>
         <source>Linea</source>
@@ -315,6 +334,26 @@
     <message>
         <source>Poligono</source>
         <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Lunghezza: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
     </message>
 </context>
 <context>
@@ -385,6 +424,59 @@
     <message>
         <source>name file</source>
         <translation>file name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStiramentoParametrico</name>
+    <message>
+        <source>Parametri Stiramento piano attivo</source>
+        <translation>Active floor stretch parameters</translation>
+    </message>
+    <message>
+        <source>Sinistra:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Destra:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Alto:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Simmetrico</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>Muri, Porte e Finestre solo se
+Verticale o Orizzontale</source>
+        <translation>Walls, Doors and Windows only if
+Vertical or Horizontal</translation>
+    </message>
+    <message>
+        <source>Oggetti</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Punti Aggancio</source>
+        <translation>Snap Points</translation>
+    </message>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Parametri Stiramento Piano</source>
+        <translation>Floor stretch parameters</translation>
+    </message>
+    <message>
+        <source>Parametri Stiramento Oggetto</source>
+        <translation>Object stretch parameters</translation>
     </message>
 </context>
 <context>
@@ -3957,6 +4049,10 @@
         <translation>single</translation>
     </message>
     <message>
+        <source>singola</source>
+        <translation>single</translation>
+    </message>
+    <message>
         <source>assente</source>
         <translation>absent</translation>
     </message>
@@ -4199,6 +4295,14 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The only floor of the drawing cannot be deleted.</translation>
     </message>
     <message>
+        <source>Ritaglia selezione</source>
+        <translation>Cut selection</translation>
+    </message>
+    <message>
+        <source>Le immagini non si possono ancora inserire nel disegno: %1 non inserite.</source>
+        <translation>Pictures cannot be placed in the drawing yet: %1 not placed.</translation>
+    </message>
+    <message>
         <source>Annulla </source>
         <translation>Undo </translation>
     </message>
@@ -4264,6 +4368,13 @@ Delete the default fills in the preferences and restart the program</translation
     </message>
 </context>
 <context>
+    <name>OdImport</name>
+    <message>
+        <source>Il file "%1" non è stato letto: il kit di disegno non legge ancora i file DWG, DXF, DWF e PDF.</source>
+        <translation>The file "%1" was not read: the drawing kit does not read DWG, DXF, DWF and PDF files yet.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewFileDialog</name>
     <message>
         <source>Apertura file di sistema</source>
@@ -4284,6 +4395,10 @@ Delete the default fills in the preferences and restart the program</translation
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
+    </message>
     <message>
         <source>Modifica Vertice Muro</source>
         <translation>Edit Wall Vertex</translation>
@@ -4417,6 +4532,26 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Insert wall</translation>
     </message>
     <message>
+        <source>Inserimento Apertura</source>
+        <translation>Insert opening</translation>
+    </message>
+    <message>
+        <source>Apertura non ammissibile!!</source>
+        <translation>Opening not allowed!!</translation>
+    </message>
+    <message>
+        <source>Apertura non ammissibile!</source>
+        <translation>Opening not allowed!</translation>
+    </message>
+    <message>
+        <source>Modifica larghezza apertura</source>
+        <translation>Change opening width</translation>
+    </message>
+    <message>
+        <source>Inverti apertura</source>
+        <translation>Flip opening</translation>
+    </message>
+    <message>
         <source>Testo</source>
         <translation>Text</translation>
     </message>
@@ -4499,6 +4634,58 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
+    </message>
+    <message>
+        <source>Traslazione</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Duplicazione parallelo</source>
+        <translation>Parallel duplicate</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Deformazione</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Roto-trasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Roto-trasla disegno</source>
+        <translation>Roto-translate drawing</translation>
+    </message>
+    <message>
+        <source>Adeguamento segmenti</source>
+        <translation>Fit segments</translation>
+    </message>
+    <message>
+        <source>Devi cliccare sull'elemento che vuoi forare!</source>
+        <translation>Click on the element you want to pierce!</translation>
+    </message>
+    <message>
+        <source>Stira oggetto</source>
+        <translation>Stretch object</translation>
+    </message>
+    <message>
+        <source>Asse stiramento troppo breve!</source>
+        <translation>Stretch axis too short!</translation>
+    </message>
+    <message>
+        <source>Non è selezionato un singolo oggetto</source>
+        <translation>No single object is selected</translation>
+    </message>
+    <message>
+        <source>Non è selezionato un oggetto</source>
+        <translation>No object is selected</translation>
+    </message>
+    <message>
+        <source>Materiale Solaio</source>
+        <translation>Slab material</translation>
     </message>
     <message>
         <source>Selezione: Linea</source>
@@ -4607,10 +4794,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Trasla</source>
         <translation>Move</translation>
-    </message>
-    <message>
-        <source>Ruota</source>
-        <translation>Rotate</translation>
     </message>
     <message>
         <source>Inverti</source>
@@ -4810,6 +4993,22 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Cancella</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Non può essere un foro</source>
+        <translation>It cannot be a hole</translation>
+    </message>
+    <message>
+        <source>Non può essere se stesso</source>
+        <translation>It cannot be itself</translation>
+    </message>
+    <message>
+        <source>Non è possibile forare un foro!)</source>
+        <translation>A hole cannot be pierced!)</translation>
+    </message>
+    <message>
+        <source>Fori</source>
+        <translation>Holes</translation>
     </message>
 </context>
 <context>

@@ -108,28 +108,6 @@ private slots:
             delete it;
     }
 
-    void chosenKind_data()
-    {
-        QTest::addColumn<QString>("tool");
-        QTest::addColumn<int>("code");
-        QTest::newRow("segments") << "toolButton_Linea" << TYPE_SEGMENTI;
-        QTest::newRow("walls") << "toolButton_Muri" << TYPE_WALL;
-        QTest::newRow("arcs") << "toolButton_Archi" << TYPE_ARC;
-        QTest::newRow("points") << "toolButton_Marker" << TYPE_PUNTO;
-        QTest::newRow("pictures") << "toolButton_Immagini" << TYPE_IMMAGINI;
-        QTest::newRow("blocks") << "toolButton_dxf" << 0;
-        QTest::newRow("clouds") << "toolButton_cloud" << 0;
-        QTest::newRow("camera") << "toolButton_3D" << 0;
-    }
-    void chosenKind()
-    {
-        QFETCH(QString, tool);
-        QFETCH(int, code);
-        MainWindow w;
-        QTest::mouseClick(w.findChild<QToolButton*>(tool), Qt::LeftButton);
-        QCOMPARE(w.tipoElementiAttivo(), code ? QGraphicsItem::UserType + code : 0);
-    }
-
     void itemTypeOutOfRangeIsReported()
     {
         MainWindow w;

@@ -1,7 +1,9 @@
 #include "elements/floorpainteffect.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QPointer>
 #include <QUndoStack>
 #include <QtTest>
@@ -116,6 +118,10 @@ private slots:
     void repaintsWhatChanged_data();
     void repaintsWhatChanged();
     void queriesFindWhatIsShown();
+    void crowdsPaintAsTheToolkit_data();
+    void crowdsPaintAsTheToolkit();
+    void recordFollowsChanges_data();
+    void recordFollowsChanges();
 
 private:
     // Two floors: overlapping segments of several pens and heights, a text,
@@ -401,6 +407,191 @@ void TestFloorPaintEffect::queriesFindWhatIsShown()
     m_w->getUndoStack()->undo();
     QCOMPARE(segmentsIn(area, Qt::IntersectsItemBoundingRect), (QSet<QGraphicsItem*>{a}));
     QCOMPARE(scene->items(QPointF(310, 300)).contains(a), true);
+}
+
+namespace {
+
+// A floor crowded with segments of one cosmetic pen, as a drawing read from
+// a file is, broken by others: a dashed and a wide pen, lines of no length,
+// moved and turned ones, a half-transparent one, a hidden one, and plain
+// items between them.
+void crowd(CTipoLucRec* floor, int seed, const QColor& colour)
+{
+    QRandomGenerator rng{quint32(seed)};
+    QPen plain(colour, 1);
+    plain.setCosmetic(true);
+    for (int i = 0; i < 400; ++i) {
+        const QPointF a(rng.bounded(400.0), rng.bounded(300.0));
+        const QPointF b = i % 37 == 0 ? a : a + QPointF(rng.bounded(120.0) - 60, rng.bounded(120.0) - 60);
+        auto* seg = new CTipoSegRec(QLineF(a, b), floor, nullptr);
+        QPen pen = plain;
+        if (i % 29 == 0)
+            pen.setStyle(Qt::DashLine);
+        if (i % 41 == 0)
+            pen = QPen(Qt::darkCyan, 5);
+        if (i % 53 == 0)
+            pen.setWidthF(0);
+        seg->setPen(pen);
+        if (i % 31 == 0)
+            seg->setPos(7, -5);
+        if (i % 67 == 0)
+            seg->setRotation(20);
+        if (i % 43 == 0)
+            seg->setOpacity(0.5);
+        if (i % 89 == 0)
+            seg->setVisible(false);
+        if (i % 97 == 0) {
+            auto* box = new QGraphicsRectItem(a.x(), a.y(), 25, 12, floor);
+            box->setBrush(Qt::yellow);
+        }
+    }
+}
+
+QImage rendered(QGraphicsScene& scene, bool antialiased, const QRectF& source = QRectF(0, 0, 400, 300))
+{
+    QImage image(QSize(640, 480), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    scene.render(&painter, QRectF(image.rect()), source);
+    return image;
+}
+
+void dropEffects(QGraphicsScene& scene)
+{
+    for (QGraphicsItem* item : scene.items())
+        if (!item->parentItem())
+            item->setGraphicsEffect(nullptr);
+}
+
+} // namespace
+
+void TestFloorPaintEffect::crowdsPaintAsTheToolkit_data()
+{
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<QRectF>("source");
+    QTest::newRow("all of it") << false << QRectF(0, 0, 400, 300);
+    QTest::newRow("all of it, antialiased") << true << QRectF(0, 0, 400, 300);
+    QTest::newRow("a detail, antialiased") << true << QRectF(120, 90, 60, 45);
+    QTest::newRow("from far, antialiased") << true << QRectF(-1200, -900, 2800, 2100);
+}
+
+// Crowded floors, one dimmed over the other, paint the same pixels through
+// the floors' pass as through the toolkit's walk, on an image and on a
+// screen, whatever the pen, the transform or the item between.
+void TestFloorPaintEffect::crowdsPaintAsTheToolkit()
+{
+    QFETCH(bool, antialiased);
+    QFETCH(QRectF, source);
+    Scene scene(nullptr);
+    scene.setSceneRect(-1200, -900, 2800, 2100);
+    auto* below = new CTipoLucRec;
+    scene.addItem(below);
+    auto* above = new CTipoLucRec;
+    scene.addItem(above);
+    crowd(below, 1, Qt::black);
+    crowd(above, 2, Qt::darkRed);
+    above->setOpacity(0.2);
+    QVERIFY(below->graphicsEffect() && above->graphicsEffect());
+
+    QGraphicsView view(&scene);
+    view.setRenderHint(QPainter::Antialiasing, antialiased);
+    view.resize(500, 380);
+    view.fitInView(source);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    settle();
+    const QImage ours = rendered(scene, antialiased, source);
+    const QImage oursOnScreen = painted(view.viewport());
+    dropEffects(scene);
+    QCOMPARE(differingPixels(ours, rendered(scene, antialiased, source)), 0);
+    QCOMPARE(differingPixels(oursOnScreen, painted(view.viewport())), 0);
+    below->setVisible(false);
+    above->setVisible(false);
+    QVERIFY(differingPixels(ours, rendered(scene, antialiased, source)) > 0);
+}
+
+void TestFloorPaintEffect::recordFollowsChanges_data()
+{
+    // settled: the change reaches the floor through the scene's report of
+    // changed areas, which comes before the view's next repaint; the others
+    // are painted right after the change.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<QRectF>("watched");
+    // Where the segment ends up, away from where it was; or all of it.
+    const QRectF away(180, 130, 220, 170);
+    const QRectF below(0, 125, 400, 175);
+    const QRectF all(0, 0, 400, 300);
+    QTest::newRow("moved") << 0 << false << away;
+    QTest::newRow("line changed") << 1 << false << away;
+    QTest::newRow("line changed as a toolkit line") << 2 << true << away;
+    QTest::newRow("pen widened") << 3 << false << below;
+    QTest::newRow("pen widened as a toolkit line") << 4 << true << below;
+    QTest::newRow("raised over the others") << 5 << false << all;
+    QTest::newRow("given a child") << 6 << false << away;
+    QTest::newRow("turned") << 7 << false << QRectF(200, 50, 200, 110);
+    QTest::newRow("moved without notice") << 8 << false << away;
+    QTest::newRow("deleted") << 9 << false << all;
+    QTest::newRow("another added") << 10 << false << all;
+    QTest::newRow("hidden") << 11 << false << all;
+    QTest::newRow("selected") << 12 << false << all;
+    QTest::newRow("floor moved") << 13 << false << away;
+}
+
+// After the floor has painted once, each change shows in the next paint
+// as the toolkit paints it: nothing left where the segment was, nothing
+// missing where it is now.
+void TestFloorPaintEffect::recordFollowsChanges()
+{
+    QFETCH(int, change);
+    QFETCH(bool, settled);
+    QFETCH(QRectF, watched);
+    Scene scene(nullptr);
+    scene.setSceneRect(0, 0, 400, 300);
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(true);
+    QList<CTipoSegRec*> segments;
+    for (int i = 0; i < 30; ++i) {
+        segments << new CTipoSegRec(QLineF(20 + i * 4, 20, 140 - i * 4, 120), floor, nullptr);
+        segments.last()->setPen(pen);
+    }
+    CTipoSegRec* s = segments.at(10);
+    QPen red(Qt::red, 1);
+    red.setCosmetic(true);
+    s->setPen(red);
+    settle();
+    // The whole floor painted once: the floor has its record of it.
+    rendered(scene, true);
+    const QImage before = rendered(scene, true, watched);
+
+    switch (change) {
+    case 0: s->setPos(200, 150); break;
+    case 1: s->setLine(QLineF(250, 200, 390, 290)); break;
+    case 2: static_cast<QGraphicsLineItem*>(s)->setLine(QLineF(250, 200, 390, 290)); break;
+    case 3: s->setPen(QPen(Qt::red, 40)); break;
+    case 4: static_cast<QGraphicsLineItem*>(s)->setPen(QPen(Qt::red, 40)); break;
+    case 5: s->setZValue(1); break;
+    case 6: (new QGraphicsRectItem(300, 200, 40, 30, s))->setBrush(Qt::blue); break;
+    case 7: s->setTransform(QTransform().translate(300, 0).rotate(60)); break;
+    case 8: s->setPosNoSignal(QPointF(200, 150)); break;
+    case 9: delete s; break;
+    case 10: (new CTipoSegRec(QLineF(300, 20, 380, 280), floor, nullptr))->setPen(red); break;
+    case 11: s->setVisible(false); break;
+    case 12:
+        s->setFlag(QGraphicsItem::ItemIsSelectable);
+        s->setSelected(true);
+        break;
+    case 13: floor->setPos(150, 100); break;
+    }
+    if (settled)
+        settle();
+    const QImage ours = rendered(scene, true, watched);
+    QVERIFY2(differingPixels(ours, before) > 0, "the change shows nowhere");
+    dropEffects(scene);
+    QCOMPARE(differingPixels(ours, rendered(scene, true, watched)), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestFloorPaintEffect)

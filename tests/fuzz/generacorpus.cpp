@@ -14,7 +14,9 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -89,7 +91,18 @@ Disegno disegna(MainWindow* w)
     new CTipoSegRec(QLineF(0, 0, 90, 0), leaf, w);
     frame->setIdOggetto(leaf);
     opening->setInfisso(frame);
-    d.copied = {a, text};
+    // A rounded chain of three points with its labels and markers, and a
+    // prototype that rounds too.
+    auto* dimension =
+        new CTipoQuoteRec(QPolygonF({QPointF(0, -50), QPointF(120, -50), QPointF(300, -50)}), d.floor);
+    dimension->setMyDocument(w);
+    dimension->setArrotondamento(kArr5);
+    dimension->setSfondoOpaco(true);
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    w->defaultDimension()->setArrotondamento(kArr10);
+    w->defaultDimension()->setMarker(freccie);
+    d.copied = {a, text, dimension};
     if (d.object)
         d.copied.append(d.object);
     return d;
@@ -136,5 +149,11 @@ int main(int argc, char** argv)
     small.fill(Qt::white);
     ok = ok && CSerialize::saveLibraryObject(path("oggetto/oggetto.vlto"), d.object, &w, &small);
     ok = ok && scrivi(path("appunti/appunti.rec"), CSerialize::copiaAppunti(d.copied, &w));
+    // A lone window: its entry goes on with its place and its axis midpoint.
+    auto* wall = new CTipoMurRec(d.floor, &w);
+    wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    CTipoAperturaRec* window = wall->addOpeningNew(100, 90, w.defaultOpening());
+    ok = ok && window && scrivi(path("appunti/apertura.rec"), CSerialize::copiaAppunti({window}, &w));
     return ok ? 0 : 1;
 }

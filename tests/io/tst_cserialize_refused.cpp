@@ -6,6 +6,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -196,8 +197,8 @@ private slots:
         const QString file = path(QStringLiteral("plain.vltc"));
         QVERIFY(CSerialize::saveGraphics(file, &source));
         QByteArray bytes = contentOf(file);
-        // The block begins with its series, the polygon's and the text's
-        // records; the dimension's place follows.
+        // The block begins with its series, the polygon's, the text's, the
+        // dimension's and the segment's records; the circle's place follows.
         QByteArray head;
         {
             QDataStream out(&head, QIODevice::WriteOnly);
@@ -205,17 +206,19 @@ private slots:
             out << qint32(serieDocumento);
             source.defaultPolygon()->serialize(out);
             source.defaultText()->serialize(out);
+            source.defaultDimension()->serialize(out);
+            source.defaultSegment()->serialize(out);
             out << qint32(-1);
         }
         const int at = bytes.indexOf(head, bytes.indexOf(QByteArray("\xA0\xB0\xC0\xD1", 4)) + 8);
         QVERIFY(at > 0);
-        QByteArray dimension;
+        QByteArray circle;
         {
-            QDataStream out(&dimension, QIODevice::WriteOnly);
+            QDataStream out(&circle, QIODevice::WriteOnly);
             out.setVersion(_DataStream_);
-            out << QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50)});
+            out << QRectF(0, 0, 100, 50);
         }
-        bytes.replace(at + head.size() - 4, 4, dimension);
+        bytes.replace(at + head.size() - 4, 4, circle);
         const QString complete = path(QStringLiteral("complete.vltc"));
         writeFile(complete, bytes);
 
@@ -224,7 +227,7 @@ private slots:
         QVERIFY(!before.isEmpty());
         const QVector<const void*> held = identities(target);
         const QString message = refuse(target, complete);
-        QVERIFY2(message.contains(QStringLiteral("«quota»")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("«cerchio»")), qPrintable(message));
         QCOMPARE(identities(target), held);
         QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
     }

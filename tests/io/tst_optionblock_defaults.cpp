@@ -15,6 +15,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "app/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -69,7 +70,7 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     out << series;
     w.defaultPolygon()->serialize(out);
     w.defaultText()->serialize(out);
-    out << absent;
+    w.defaultDimension()->serialize(out);
     w.defaultSegment()->serialize(out);
     out << absent << absent << absent << absent << absent;
     w.defaultLight()->serialize(out);
@@ -255,11 +256,11 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Seven of the fourteen prototype slots hold only the absent mark.
-    const int afterPrototypes = 4 + 7 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
-                                + record(w.defaultSegment()).size() + record(w.defaultLight()).size()
-                                + record(w.defaultPunto()).size() + record(w.defaultOpening()).size()
-                                + record(w.defaultWall()).size();
+    // Six of the fourteen prototype slots hold only the absent mark.
+    const int afterPrototypes = 4 + 6 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
+                                + record(w.defaultDimension()).size() + record(w.defaultSegment()).size()
+                                + record(w.defaultLight()).size() + record(w.defaultPunto()).size()
+                                + record(w.defaultOpening()).size() + record(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

@@ -40,6 +40,8 @@ bool press(Scene* scene, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier,
 // A drag step from the press point from.
 void move(Scene* scene, QPointF p, QPointF from)
 {
+    // As a hand's move: after the press's dead time.
+    scene->m_firstClickTime = 0;
     QGraphicsSceneMouseEvent ev(QEvent::GraphicsSceneMouseMove);
     ev.setScenePos(p);
     ev.setLastScenePos(from);
@@ -182,10 +184,17 @@ void TestMousePress::drawingModes_data()
     QTest::newRow("text") << kDrawText << TYPE_TEXT << element << false << kDrawText << false;
     QTest::newRow("point") << kDrawPunto << TYPE_PUNTO << element << false << kDrawPunto << false;
     QTest::newRow("light") << kDrawLight << TYPE_LIGHT << element << false << kDrawLight << false;
+    // Off any wall the opening tools place nothing; the two-click one still
+    // waits for its second click.
+    QTest::newRow("opening off a wall") << kDrawOpening << 0 << QString() << false << kDrawOpening << false;
+    QTest::newRow("opening, first click off a wall")
+        << kSetClickMouseOpening_1 << 0 << QString() << false << kSetClickMouseOpening_2 << false;
+    QTest::newRow("opening, second click")
+        << kSetClickMouseOpening_2 << 0 << QString() << false << kSetClickMouseOpening_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m : {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kDrawDimension, kDrawOpening,
-                   kSetClickMouseCircle_1, kSetClickMouseArc_1, kSetClickMouseRect_1, kSetClickMouseStair_1,
-                   kSetClickMouseOpening_1, kSelectObject, kZoomWindow})
+    for (Mode m :
+         {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kDrawDimension, kSetClickMouseCircle_1,
+          kSetClickMouseArc_1, kSetClickMouseRect_1, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }

@@ -428,9 +428,11 @@ void TestSnap::trackingWinsOverItemsUnderTheCursor()
     m_s->setItemFromSnap(start);
     TipoSelezione got = kNulla;
     const QPointF p = m_s->aggiustaPunto(QPointF(150, 100), QPointF(151, 160), got, nullptr);
-    QCOMPARE(got, kOrthogonal);
-    QVERIFY2(near(p, QPointF(150, 100 + std::hypot(1.0, 60.0)), 1e-4), qPrintable(describe(p)));
-    QVERIFY(shownCursor() == m_s->m_AggPerTracCur);
+    // The tracking answer, not the wall's axis: the square stroke goes on
+    // to the face of the wall it meets that lies nearer its end (front, 175).
+    QCOMPARE(got, kAsse);
+    QVERIFY2(near(p, QPointF(150, 175), 1e-3), qPrintable(describe(p)));
+    QVERIFY(shownCursor() == m_s->m_AggEstremitaCur);
 }
 
 void TestSnap::wallTracking_data()

@@ -2,6 +2,8 @@
 // or up among overlapping elements of the same floor, each one undo step.
 #include "scene/scene.h"
 
+#include <cmath>
+
 #include <QUndoStack>
 #include <QtTest>
 
@@ -18,6 +20,13 @@ qreal ownZ(const QGraphicsItem* item)
 {
     const qreal z = item->zValue();
     return z > kZValueInAltoCfr ? z - kzValueInAlto : z;
+}
+
+// A selected element is drawn raised by a million, which costs its value the
+// last few digits: own values agree to far below the 0.01 steps.
+bool sameZ(qreal a, qreal b)
+{
+    return std::abs(a - b) < 1e-9;
 }
 
 } // namespace
@@ -54,6 +63,8 @@ CTipoSolSpezRec* TestZOrder::square(qreal x, qreal z)
 void TestZOrder::init()
 {
     m_floor = m_fixture.begin();
+    // Polygons take a selection only through the palette's filter.
+    m_fixture.window()->selezionaTutto = true;
     // A, B and C overlap one another; D overlaps nothing.
     m_items.insert(QStringLiteral("A"), square(0, 0.1));
     m_items.insert(QStringLiteral("B"), square(30, 0.2));
@@ -67,6 +78,7 @@ void TestZOrder::init()
 void TestZOrder::cleanup()
 {
     m_items.clear();
+    m_fixture.window()->selezionaTutto = false;
     m_fixture.end();
 }
 
@@ -129,7 +141,7 @@ void TestZOrder::command()
     }
 
     for (int i = 0; i < names.size(); ++i)
-        QVERIFY2(qFuzzyCompare(ownZ(m_items.value(names[i])), after[i]), qPrintable(names[i]));
+        QVERIFY2(sameZ(ownZ(m_items.value(names[i])), after[i]), qPrintable(names[i]));
     if (text.isEmpty()) {
         QCOMPARE(stack->count(), 0);
         QVERIFY(!w->isWindowModified());
@@ -145,7 +157,7 @@ void TestZOrder::command()
     QVERIFY(!w->isWindowModified());
     stack->redo();
     for (int i = 0; i < names.size(); ++i)
-        QVERIFY2(qFuzzyCompare(ownZ(m_items.value(names[i])), after[i]), qPrintable(names[i]));
+        QVERIFY2(sameZ(ownZ(m_items.value(names[i])), after[i]), qPrintable(names[i]));
 }
 
 QTEST_MAIN(TestZOrder)

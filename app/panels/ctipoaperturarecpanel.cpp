@@ -1,0 +1,151 @@
+// The opening page of the element panel.
+#include "elements/ctipoaperturarec.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/codicipannello.h"
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipomurrec.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// The material's row in the material combos (row 0: none).
+int rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
+{
+    if (!material)
+        return 0;
+    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    return i > 0 ? i : 0;
+}
+
+} // namespace
+
+void CTipoAperturaRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Only the contents and the volume of an opening are measured.
+    for (int i = 0; i < 13 && i < ui->comboBox_computazione->count(); ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i <= 4 || i == 11);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+
+    CTipoAperturaRec* found = nullptr;
+    int count = 0;
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+        if (!opening)
+            continue;
+        if (++count == 1)
+            found = opening;
+        else
+            break;
+    }
+
+    // Filling the page must not trigger any edit.
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->comboBox_porta_fin,
+                                     ui->lineEdit_altezza_apertura,
+                                     ui->lineEdit_soglia_apertura,
+                                     ui->comboBox_2,
+                                     ui->lineEdit_larghezza_apertura,
+                                     ui->lineEdit_distanza_estremo_1,
+                                     ui->comboBox_tipo_aperture,
+                                     ui->checkBox_Mazzette_semplificate,
+                                     ui->lineEdit_spessDav,
+                                     ui->lineEdit_dimMazL,
+                                     ui->lineEdit_dimMazR,
+                                     ui->lineEdit_ampMazL,
+                                     ui->lineEdit_ampMazR,
+                                     ui->comboBox_geometria_aperture,
+                                     ui->lineEdit_Apertura_Freccia,
+                                     ui->checkBox_Apertura_visibile,
+                                     ui->comboBox_Apertura_mat_esterno,
+                                     ui->comboBox_Apertura_mat_interno,
+                                     ui->materiali,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme};
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* w : widgets)
+        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+
+    ui->pushButton_staccainfisso->setEnabled(count >= 1);
+    if (count >= 2) {
+        ui->groupBox_51->setEnabled(true);
+        ui->groupBox_Apertura_Freccia->setEnabled(true);
+        ui->tiposelezione_aperture->setText(win->stSelezione);
+        for (QLineEdit* edit : {ui->lineEdit_altezza_apertura, ui->lineEdit_soglia_apertura,
+                                ui->lineEdit_distanza_estremo_1, ui->lineEdit_larghezza_apertura})
+            edit->clear();
+        for (QComboBox* combo :
+             {static_cast<QComboBox*>(ui->comboBox_Apertura_mat_esterno), ui->comboBox_porta_fin,
+              ui->comboBox_tipo_aperture, ui->comboBox_geometria_aperture, ui->comboBox_2})
+            combo->setCurrentIndex(-1);
+        return;
+    }
+
+    const bool single = count == 1;
+    CTipoAperturaRec* opening = single ? found : win->defaultOpening();
+    ui->tiposelezione_aperture->setText(single ? win->stSingolo : tr("default"));
+    MyFormatter* length = win->FormatLunghezza();
+    if (single) {
+        ui->lineEdit_altezza_apertura->setText(length->formatReal(opening->getAltezza()));
+    } else {
+        // The default opening takes the height of its kind.
+        opening->setAltezza(opening->getPortaSI() ? opening->getAltezzaPorta()
+                                                  : opening->getAltezzaFinestra());
+        ui->lineEdit_altezza_apertura->setText(length->formatReal(opening->getAltezza()));
+        ui->materiali->setCurrentIndex(rigaMateriale(win, opening->getMatEsterno()));
+        ui->mostraMateriale->update();
+        ui->comboBox_2->setCurrentIndex(
+            CodiciPannello::indiceModoInserimento(win->gPOX.tipoTracciamentoPorFin));
+    }
+    ui->lineEdit_soglia_apertura->setText(length->formatReal(opening->getDavSoglia()));
+
+    double gap = opening->dist_extr_1();
+    if (CTipoMurRec* wall = opening->parentWall()) {
+        const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+        // The first opening's gap is shown from the face, not the axis end.
+        if (!openings.isEmpty() && openings.first() == opening)
+            gap -= wall->offsetApertura1();
+    }
+    ui->lineEdit_distanza_estremo_1->setText(length->formatReal(gap));
+    ui->lineEdit_larghezza_apertura->setText(length->formatReal(opening->larghezza()));
+    ui->lineEdit_spessDav->setText(length->formatReal(opening->getSpessDavPF()));
+    ui->lineEdit_dimMazL->setText(length->formatReal(opening->getDimMazzPF(0)));
+    ui->lineEdit_dimMazR->setText(length->formatReal(opening->getDimMazzPF(1)));
+    ui->lineEdit_ampMazL->setText(length->formatReal(opening->getAmpMazzPF(0)));
+    ui->lineEdit_ampMazR->setText(length->formatReal(opening->getAmpMazzPF(1)));
+    ui->lineEdit_Apertura_Freccia->setText(length->formatReal(opening->getValPF()));
+
+    ui->comboBox_porta_fin->setCurrentIndex(opening->getPortaSI() ? 0 : 1);
+    const bool simplified = opening->getDimAutoPF();
+    ui->groupBox_mazzette->setVisible(!simplified);
+    ui->checkBox_Mazzette_semplificate->setChecked(simplified);
+    ui->scrollArea->setMinimumHeight(simplified ? 120 : 160);
+    ui->scrollArea->setMaximumHeight(simplified ? 120 : 270);
+    ui->comboBox_tipo_aperture->setCurrentIndex(opening->getTipoPF() - 1);
+    ui->comboBox_geometria_aperture->setCurrentIndex(opening->getFormaPF());
+    ui->comboBox_Apertura_mat_esterno->setCurrentIndex(rigaMateriale(win, opening->getMatEsterno()));
+    ui->comboBox_Apertura_mat_interno->setCurrentIndex(rigaMateriale(win, opening->getMatInterno()));
+    ui->checkBox_Apertura_visibile->setChecked(opening->getTipoVisibilita() != 0);
+
+    ui->lineEdit_codice->setText(opening->codice());
+    ui->lineEdit_classeifc->setText(opening->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(opening->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(opening->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(opening->categoria());
+    ui->comboBox_insieme->setCurrentIndex(opening->insieme());
+    ui->groupBox_51->setEnabled(true);
+    ui->groupBox_Apertura_Freccia->setEnabled(true);
+}

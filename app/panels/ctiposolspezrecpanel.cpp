@@ -1,0 +1,226 @@
+// The polygon page of the element panel, and the double click that opens it.
+#include "elements/ctiposolspezrec.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "styles/ctipostratigrafia.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// The material's row in the material combos (row 0: none).
+int rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
+{
+    if (!material)
+        return 0;
+    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    return i > 0 ? i : 0;
+}
+
+} // namespace
+
+void CTipoSolSpezRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        if (win->ui)
+            win->ui->toolButton_Poligoni->animateClick(100);
+        win->controlloLarghezzaPannello();
+    }
+    QGraphicsItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+void CTipoSolSpezRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page must not trigger any edit.
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->tiposelezione_poligoni,
+                                     ui->toolButtonscorrimeno,
+                                     ui->toolButtonscorripiu,
+                                     ui->comboBox_Poligono,
+                                     ui->comboBox_tipologia,
+                                     ui->checkBox_visualizzapoligoni,
+                                     ui->toolButtonPoligonoChiuso,
+                                     ui->toolButtonPoligonoAperto,
+                                     ui->arrotondaCheckBox,
+                                     ui->arrotondaSlider,
+                                     ui->checkBoxbordivisibili,
+                                     ui->checkBox_sfondoopacopol,
+                                     ui->lineEdit_spessoresolaio,
+                                     ui->lineEdit_quotasolaio,
+                                     ui->lineEdit_solaiopendenza,
+                                     ui->radioButtongradi,
+                                     ui->radioButton_percentuale,
+                                     ui->checkBox_solaiosopra,
+                                     ui->checkBox_solaiofianchi,
+                                     ui->checkBox_solaiosotto,
+                                     ui->comboBox_materialesolaiosopra,
+                                     ui->comboBox_materialesolaiofianchi,
+                                     ui->comboBox_solaiosotto,
+                                     ui->checkBox_solaiosmussa,
+                                     ui->checkBox_complaneritavertici,
+                                     ui->comboBox_stratigrafiasolai,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute,
+                                     ui->sceltaColore,
+                                     ui->sceltaColoreAree,
+                                     ui->tipilinea,
+                                     ui->spessori,
+                                     ui->fillAree,
+                                     ui->materiali,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->dial_Rotazione};
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* w : widgets)
+        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+
+    for (int i = 0; i < 13 && i < ui->comboBox_computazione->count(); ++i)
+        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, true);
+    if (ui->comboBox_computazione->count() > 12)
+        ui->comboBox_computazione->setItemText(12, tr("Stratigrafia"));
+
+    ui->frame_4->hide();
+    // Dimension chains are polygons too, but not of this page.
+    CTipoSolSpezRec* found = nullptr;
+    int count = 0;
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() != Type)
+            continue;
+        found = static_cast<CTipoSolSpezRec*>(item);
+        ++count;
+    }
+    win->m_statoSelezione = kMista;
+    ui->checkBox_visualizzapoligoni->setChecked(win->visibiliPolDocfa);
+    MyFormatter* length = win->FormatLunghezza();
+    MyFormatter* angle = win->FormatAngle();
+
+    if (count > 1) {
+        ui->toolButtonscorrimeno->setEnabled(false);
+        ui->toolButtonscorripiu->setEnabled(false);
+        ui->tiposelezione_poligoni->setText(win->stSelezione);
+        ui->toolButtonPoligonoChiuso->setChecked(false);
+        ui->toolButtonPoligonoAperto->setChecked(false);
+        ui->arrotondaCheckBox->setChecked(false);
+        ui->arrotondaSlider->setValue(0);
+        ui->checkBoxbordivisibili->setChecked(false);
+        ui->lineEdit_spessoresolaio->clear();
+        ui->lineEdit_quotasolaio->clear();
+        ui->lineEdit_solaiopendenza->clear();
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        ui->dial_Rotazione->setValue(270);
+        return;
+    }
+
+    const bool single = count == 1;
+    CTipoSolSpezRec* polygon = single ? found : win->defaultPolygon();
+    ui->toolButtonscorrimeno->setEnabled(single);
+    ui->toolButtonscorripiu->setEnabled(single);
+    if (single) {
+        ui->tiposelezione_poligoni->setText(win->stSingolo);
+        win->m_statoSelezione = kSolspez;
+        ui->frame_4->show();
+        ui->numeroVertici->setText(win->FormatCoefficienti()->formatReal(polygon->polygon().size()));
+    } else {
+        ui->tiposelezione_poligoni->setText(tr("default"));
+        win->m_statoSelezione = kNessuna;
+        ui->materiali->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(0)));
+        ui->mostraMateriale->update();
+    }
+
+    const tipoSolido kind = polygon->tipo3D();
+    ui->comboBox_Poligono->setCurrentIndex(kind == solaio ? 1 : kind == tetto ? 2 : 0);
+    ui->comboBox_tipologia->setCurrentIndex(polygon->tipologia);
+    ui->toolButtonPoligonoChiuso->setChecked(polygon->chiuso());
+    ui->toolButtonPoligonoAperto->setChecked(!polygon->chiuso());
+    ui->arrotondaCheckBox->setChecked(polygon->arrotonda());
+    ui->arrotondaSlider->setValue(int((polygon->coeffArrotondamento() - 0.5) * 200));
+    ui->checkBoxbordivisibili->setChecked(polygon->bordiVisibili());
+    ui->checkBox_sfondoopacopol->setChecked(polygon->sfondoOpaco());
+    ui->lineEdit_spessoresolaio->setText(length->formatReal(polygon->spessoreSolaio));
+    ui->lineEdit_quotasolaio->setText(length->formatReal(polygon->quota));
+    if (kind == tetto) {
+        if (polygon->getTipoPendenza == kPenPercent) {
+            ui->lineEdit_solaiopendenza->setText(win->FormatCoefficienti()->formatReal(
+                std::tan(qDegreesToRadians(polygon->pendenzaSol)) * 100));
+            ui->radioButton_percentuale->setChecked(true);
+        } else {
+            ui->lineEdit_solaiopendenza->setText(angle->formatReal(polygon->pendenzaSol));
+            ui->radioButtongradi->setChecked(true);
+        }
+    } else {
+        ui->lineEdit_solaiopendenza->setText(angle->formatReal(0));
+    }
+    ui->checkBox_solaiosopra->setChecked(polygon->parteVisibile(0));
+    ui->checkBox_solaiofianchi->setChecked(polygon->parteVisibile(1));
+    ui->checkBox_solaiosotto->setChecked(polygon->parteVisibile(2));
+    ui->comboBox_materialesolaiosopra->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(0)));
+    ui->comboBox_materialesolaiofianchi->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(1)));
+    ui->comboBox_solaiosotto->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(2)));
+    ui->checkBox_solaiosmussa->setChecked(polygon->getMsmussa());
+    ui->checkBox_complaneritavertici->setChecked(polygon->complanare());
+    const int strata = polygon->stratigrafia() ? win->stratigrafia.indexOf(polygon->stratigrafia()) : -1;
+    ui->comboBox_stratigrafiasolai->setCurrentIndex(strata >= 0 ? strata + 1 : 0);
+
+    ui->lineEdit_codice->setText(polygon->codice());
+    ui->lineEdit_classeifc->setText(polygon->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(polygon->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(polygon->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(polygon->categoria());
+    ui->comboBox_insieme->setCurrentIndex(polygon->insieme());
+    if (single) {
+        MyFormatter* coord = win->FormatCoordinate();
+        ui->xassolute->setText(coord->formatReal(polygon->pos().x()));
+        ui->yassolute->setText(coord->formatReal(-polygon->pos().y()));
+        ui->zassolute->setText(coord->formatReal(polygon->quota));
+    }
+
+    const bool flat = kind != solaio && kind != tetto;
+    ui->groupBox_docfa->setVisible(flat);
+    ui->toolBox_Poligono3D->setVisible(!flat);
+    ui->page_Tetto->setEnabled(kind == tetto);
+
+    ui->sceltaColore->setColor(polygon->pen().color());
+    ui->sceltaColoreAree->setColor(polygon->coloreArea());
+    win->checkFavoriteColor(polygon->pen().color());
+    win->checkFavoriteAreaColor(polygon->coloreArea());
+    ui->tipilinea->setCurrentIndex(polygon->tipoLineaIndex());
+    ui->spessori->setCurrentIndex(polygon->spessore());
+    ui->fillAree->update();
+    ui->horizontalSliderTrasparenza->setValue(int(std::lround(polygon->opacity() * 100)));
+
+    const QTransform t = polygon->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+    int dial = int(a - 90);
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(dial);
+}

@@ -1,0 +1,469 @@
+// The door or window on the plan: the marks it paints over its wall's
+// drawing, its four measure labels, its grips, and its slide along the wall
+// under the mouse, never past its neighbours or the wall's ends.
+#include "elements/ctipoaperturarec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "scene/scene.h"
+
+namespace {
+
+double dot(QPointF a, QPointF b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+// Along the wall's axis as the scene shows it.
+QPointF versoMuro(const CTipoMurRec* wall)
+{
+    const double a = wall->getAxeScene().angle() * M_PI / 180;
+    return QPointF(std::cos(a), -std::sin(a));
+}
+
+} // namespace
+
+// --- painting ---
+
+QRectF CTipoAperturaRec::boundingRect() const
+{
+    QRectF r = QGraphicsLineItem::boundingRect();
+    const QLineF middle = getMiddleLine();
+    r |= QRectF(middle.p1(), middle.p2()).normalized();
+    const CTipoMurRec* wall = parentWall();
+    // The rings at the ends are 10 screen pixels across.
+    qreal ring = 6;
+    if (const QGraphicsScene* s = scene(); s && !s->views().isEmpty()) {
+        const qreal m11 = s->views().first()->transform().m11();
+        if (m11 != 0)
+            ring = 6 / std::fabs(m11);
+    }
+    const qreal margin = std::max(ring, wall ? wall->spessP(0) : 0.0) + 1;
+    return r.adjusted(-margin, -margin, margin, margin);
+}
+
+void CTipoAperturaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    CTipoMurRec* wall = parentWall();
+    qreal v = 1;
+    if (Scene* s = win ? win->scene() : nullptr; s && !s->views().isEmpty()) {
+        const qreal m11 = s->views().first()->transform().m11();
+        if (m11 != 0)
+            v = 1 / m11;
+    }
+    painter->save();
+    if (m_oltreInizio || m_oltreFine) {
+        QPen red(Qt::red, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        red.setCosmetic(true);
+        painter->setPen(red);
+        painter->drawLine(QLineF(mapFromScene(m_lineaLimite.p1()), mapFromScene(m_lineaLimite.p2())));
+    } else if (isTracing()) {
+        QPen blue(Qt::blue, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        blue.setCosmetic(true);
+        painter->setPen(blue);
+        painter->drawLine(line());
+        for (QPointF p : {line().p1(), line().p2()})
+            painter->drawEllipse(QRect(int(p.x() - 5 * v), int(p.y() - 5 * v), int(10 * v), int(10 * v)));
+    }
+    const bool thinLines = win && (m_portaSI ? win->gPOF.bdPorteVis : win->gPOF.bdFinVis);
+    if (m_tipoPF != kPFNicchiaRetta && m_tipoPF != kPFNicchiaObliq && m_tipoPF != kPFInvisibile
+        && thinLines) {
+        QPen p = pen();
+        if (win->scalaStampa() > 1) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            p = penSpessoreStampa(p, m_spessore);
+        } else if (win->faseCreaImmagine()) {
+            p.setWidthF(p.widthF() * win->rapportoRisoluzione());
+        }
+        painter->setPen(p);
+        painter->drawLine(getMiddleLine());
+    }
+    if (win && win->m_mostraPos) {
+        painter->setPen(QPen(Qt::magenta));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QRectF(QPointF(-15, -15), QPointF(14, 14)));
+        painter->drawPath(shape());
+    }
+    if (isSelected() && wall && win) {
+        QLineF e1, e2;
+        BordiParalleliDbl(line(), 2 * wall->spessP(0), e1, e2);
+        QPainterPath band;
+        band.setFillRule(Qt::OddEvenFill);
+        band.addPolygon(QPolygonF({e1.p1(), e1.p2(), e2.p1(), e2.p2()}));
+        band.closeSubpath();
+        painter->fillPath(band, QBrush(win->m_selectionColor, Qt::SolidPattern));
+    }
+    painter->restore();
+}
+
+// --- labels ---
+
+bool CTipoAperturaRec::etichetteRuotate(double lineAngle, bool biPF)
+{
+    double rho = std::fmod((biPF ? 90.0 : -90.0) - lineAngle, 360.0);
+    if (rho < 0)
+        rho += 360;
+    return rho > 79 && rho < 259;
+}
+
+QString CTipoAperturaRec::testoArrotondato(double value, const MyFormatter& f, short rounding)
+{
+    if (rounding != kArr5 && rounding != kArr10)
+        return f.formatReal(value);
+    const double factor = f.fattoreConversione();
+    const int d = f.numeroDecimali();
+    const double k = std::pow(10.0, d - 1);
+    const double u = value * factor;
+    const double shown = qRound64(2 * u * k) / (2 * k);
+    QString text = f.formatReal(factor != 0 ? shown / factor : shown);
+    if (rounding == kArr10 && d > 0) {
+        text.chop(1);
+        if (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(',')))
+            text.chop(1);
+    }
+    return text;
+}
+
+void CTipoAperturaRec::removeAllLabel()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (!qgraphicsitem_cast<LabelGraphics*>(child))
+            continue;
+        if (child->scene())
+            child->scene()->removeItem(child);
+        child->setParentItem(nullptr);
+        static_cast<LabelGraphics*>(child)->QGraphicsTextItem::deleteLater();
+    }
+    std::fill(std::begin(m_etichette), std::end(m_etichette), nullptr);
+}
+
+void CTipoAperturaRec::ricreateAllLabel()
+{
+    std::fill(std::begin(m_etichette), std::end(m_etichette), nullptr);
+    int slot = 0;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (slot < 4 && qgraphicsitem_cast<LabelGraphics*>(child))
+            m_etichette[slot++] = static_cast<LabelGraphics*>(child);
+    }
+}
+
+QFont CTipoAperturaRec::getFont() const
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
+            return static_cast<LabelGraphics*>(child)->font();
+    }
+    return QFont();
+}
+
+void CTipoAperturaRec::addLabels()
+{
+    removeAllLabel();
+    for (LabelGraphics*& label : m_etichette) {
+        label = new LabelGraphics(this);
+        label->setMyDocument(myDocument());
+    }
+    // A new label's own font is the one measures are shown in.
+    upodateAllLabels(m_etichette[0]->font());
+}
+
+void CTipoAperturaRec::updateLabels()
+{
+    upodateAllLabels(getFont());
+}
+
+void CTipoAperturaRec::upodateAllLabels(const QFont& font)
+{
+    MainWindow* win = myDocument();
+    CTipoMurRec* wall = parentWall();
+    if (!win || win->pixelCmLogical() == 0)
+        return;
+    const double s = win->gPOF.scalaNaturale / win->pixelCmLogical();
+    const double t = wall ? wall->spessP(0) : 0;
+    const QPointF m = line().center();
+    const double rho = (m_biPF ? 90.0 : -90.0) - line().angle();
+    const bool turned = etichetteRuotate(line().angle(), m_biPF);
+    // The dimensions' rounding applies once dimension chains are drawn.
+    const short rounding = kArrNessuno;
+    MyFormatter* length = win->FormatLunghezza();
+    MyFormatter* area = win->FormatArea();
+    if (!length || !area)
+        return;
+    const QString w = testoArrotondato(line().length(), *length, rounding);
+    const QString h = testoArrotondato(m_altezza, *length, rounding);
+    const QString d = testoArrotondato(m_portaSI ? m_soglia : m_davanzale, *length, rounding);
+    const QString a = area->formatReal(m_larghezza * m_altezza);
+
+    QString texts[4];
+    bool refresh[4] = {false, false, false, false};
+    if (m_portaSI ? win->gPOF.hlPorVis : win->gPOF.hlFinVis) {
+        if (!m_etichette[1] || !win->myGraphicsItemValid(m_etichette[1])) {
+            m_etichette[1] = new LabelGraphics(this);
+            m_etichette[1]->setMyDocument(win);
+        }
+        texts[0] = turned ? h : w;
+        texts[1] = turned ? w : h;
+        refresh[0] = m_etichette[0] != nullptr;
+        refresh[1] = true;
+    }
+    if (win->gPOE.dsPorFinVis) {
+        texts[2] = d;
+        texts[3] = a;
+        refresh[2] = m_etichette[2] != nullptr;
+        refresh[3] = m_etichette[3] != nullptr;
+    }
+    QTransform transforms[4];
+    for (int i = 0; i < 4; ++i) {
+        LabelGraphics* label = m_etichette[i];
+        if (!refresh[i] || !label)
+            continue;
+        label->setMyDocument(win);
+        label->setIndex(0);
+        label->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        label->setFont(font);
+        label->setDefaultTextColor(pen().color());
+        label->setFlag(QGraphicsItem::ItemIsMovable, true);
+        label->setFlag(QGraphicsItem::ItemIsFocusable, true);
+        label->setSelectableMovable();
+        label->setAcceptedMouseButtons(Qt::AllButtons);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setPlainText(texts[i]);
+        const QRectF r = label->boundingRect();
+        const double lw = r.width() * s;
+        const double lh = r.height() * s;
+        const QPointF offsets[4] = {{t, -lh}, {t, 0}, {-lw - t, -lh}, {-lw - t, 0}};
+        QTransform tr;
+        tr.translate(m.x(), m.y());
+        tr.rotate(rho);
+        tr.translate(offsets[i].x(), offsets[i].y());
+        tr.scale(s, s);
+        if (turned) {
+            const QPointF c = r.center();
+            tr.translate(c.x(), c.y());
+            tr.rotate(180);
+            tr.translate(-c.x(), -c.y());
+        }
+        transforms[i] = tr;
+    }
+    if (turned)
+        std::swap(transforms[2], transforms[3]);
+    for (int i = 0; i < 4; ++i) {
+        if (refresh[i] && m_etichette[i])
+            m_etichette[i]->setTransform(transforms[i]);
+    }
+}
+
+// --- grips ---
+
+void CTipoAperturaRec::addHandles()
+{
+    removeHandles();
+    for (int i = 0; i < 3; ++i) {
+        auto* grip = new RectHandle(i, QPointF(), this);
+        grip->setZValue(1e4);
+    }
+    updateHandles();
+}
+
+void CTipoAperturaRec::updateHandles()
+{
+    const QLineF middle = getMiddleLine();
+    const QPointF places[3] = {line().p1(), line().p2(), m_biPF ? middle.p1() : middle.p2()};
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (!grip || grip->index() < 0 || grip->index() > 2)
+            continue;
+        grip->setPosNoSignal(places[grip->index()]);
+    }
+}
+
+void CTipoAperturaRec::removeAllHandle()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (!qgraphicsitem_cast<RectHandle*>(child))
+            continue;
+        if (child->scene())
+            child->scene()->removeItem(child);
+        child->setParentItem(nullptr);
+        static_cast<RectHandle*>(child)->deleteLater();
+    }
+}
+
+void CTipoAperturaRec::handlePositionChange(QPointF oldPos, QPointF newPos, RectHandle* grip)
+{
+    CTipoMurRec* wall = parentWall();
+    if (!grip || !wall || (grip->index() != 0 && grip->index() != 1))
+        return;
+    const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    auto* s = qobject_cast<Scene*>(scene());
+    if (s)
+        s->setAperToDraw(this);
+    if (grip->canMove() && s) {
+        TipoSelezione kind = kNulla;
+        newPos = s->aggiustaPunto(oldPos, newPos, kind, this, 1);
+    }
+    const QPointF onAxis = utility::IntersectPerp(wall->getAxeScene(), newPos);
+    updateCustomItem(grip->index(), mapFromScene(onAxis));
+    updateHandles();
+    upodateAllLabels(getFont());
+    if (s)
+        s->setAperToDraw(nullptr);
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    wall->update();
+    update();
+}
+
+// --- sliding along the wall ---
+
+void CTipoAperturaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    CTipoMurRec* wall = parentWall();
+    if (!win || !wall || !win->currentStateId(this) || !win->strumentoAperturePremuto()) {
+        event->ignore();
+        return;
+    }
+    const QPointF foot = utility::IntersectPerp(wall->getAxeScene(), event->scenePos());
+    QGraphicsLineItem::mousePressEvent(event);
+    selectItem();
+    setIsTracing(true);
+    // The drag measures from the axis: the opening keeps to it.
+    event->setScenePos(foot);
+    m_oltreInizio = m_oltreFine = false;
+    m_lineaLimite = line();
+    const QPointF u = versoMuro(wall);
+    const QPointF b = wall->line().p1();
+    const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+    const int i = openings.indexOf(this);
+    m_limiteInizio =
+        i <= 0 ? b : b + (openings.at(i - 1)->dist_abs_extr_1() + openings.at(i - 1)->larghezza()) * u;
+    m_limiteFine = (i < 0 || i == openings.size() - 1) ? wall->line().p2()
+                                                       : b + openings.at(i + 1)->dist_abs_extr_1() * u;
+}
+
+void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    CTipoMurRec* wall = parentWall();
+    if (!win || !wall || !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    const QPointF a = m_limiteInizio;
+    const QPointF e = m_limiteFine;
+    const QPointF u = versoMuro(wall);
+    const QPointF p = pos();
+    const QPointF q = p + m_larghezza * u;
+    const double m1 = dot(e - a, p - a);
+    const double m2 = dot(a - e, q - e);
+    event->setScenePos(utility::IntersectPerp(wall->getAxeScene(), event->scenePos()));
+    if (m1 >= 0 && m2 >= 0) {
+        m_oltreInizio = m_oltreFine = false;
+    } else if (m1 < 0) {
+        m_oltreInizio = true;
+        m_lineaLimite = QLineF(wall->mapToScene(a), wall->mapToScene(a + m_larghezza * u));
+        qDebug() << "dist estremo" << m1 << m2;
+    } else {
+        m_oltreFine = true;
+        m_lineaLimite = QLineF(wall->mapToScene(e), wall->mapToScene(e - m_larghezza * u));
+        qDebug() << "dist estremo" << m1 << m2;
+    }
+    QGraphicsLineItem::mouseMoveEvent(event);
+}
+
+void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    CTipoMurRec* wall = parentWall();
+    if (!win || !wall || !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    setIsTracing(false);
+    if (m_oltreInizio)
+        setPos(wall->mapFromScene(m_lineaLimite.p1()));
+    else if (m_oltreFine)
+        setPos(wall->mapFromScene(m_lineaLimite.p2()));
+    m_oltreInizio = m_oltreFine = false;
+    const double delta =
+        QLineF(wall->mapToScene(wall->line().p1()), getAxeScene().p1()).length() - m_distAbsExtr1;
+    // The other selected openings of the wall went along with this one.
+    const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        if (o == this || o->isSelected())
+            o->setDist_abs_extr_1(o->dist_abs_extr_1() + delta);
+    }
+    wall->updateOpening();
+    updatePositionChanged();
+    QGraphicsLineItem::mouseReleaseEvent(event);
+}
+
+void CTipoAperturaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        win->cliccaStrumentoAperture();
+    }
+    QGraphicsLineItem::mousePressEvent(event);
+    if (win) {
+        win->controlloLarghezzaPannello();
+        win->selezionaTutto = false;
+    }
+}
+
+QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemSelectedChange && win) {
+        win->aggiornaSubito3D = false;
+        const bool selecting = value.toBool();
+        if ((s && s->sceneMode == kZoomWindow)
+            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
+            return QVariant(false);
+        if (s)
+            s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        if (selecting) {
+            if (!win->m_list_currentSelection.contains(this)) {
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kApertura : kMista;
+                win->m_list_currentSelection.append(this);
+            }
+        } else {
+            win->m_list_currentSelection.removeAll(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool())
+            ensureHandles();
+        if (s && s->selectedItems().size() == 1)
+            fillUserFields(win);
+    } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
+        updatePositionChanged();
+    }
+    return QGraphicsLineItem::itemChange(change, value);
+}

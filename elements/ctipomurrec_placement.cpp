@@ -1,0 +1,140 @@
+// Where the doors and windows of a wall may go: the fit of a stretch of
+// the axis, the neighbours of a point, the opening-free stretches of a
+// face, and the wall's small placement hooks.
+#include "elements/ctipomurrec.h"
+
+#include <algorithm>
+
+#include <OgreQuaternion.h>
+#include <OgreSceneNode.h>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/deletecommand.h"
+
+namespace {
+
+// Distances come from sums of widths: a touch may miss by a rounding.
+constexpr double kTocco = 1e-9;
+
+} // namespace
+
+bool CTipoMurRec::validateOpening(double start, double width, const CTipoAperturaRec* skip,
+                                  bool startOnly) const
+{
+    const double end = start + width;
+    if (start < 0 || line().length() + kTocco < end)
+        return false;
+    const QVector<CTipoAperturaRec*> openings = getListOpening();
+    for (const CTipoAperturaRec* o : openings) {
+        if (o == skip)
+            continue;
+        const double s = o->dist_abs_extr_1();
+        const double f = s + o->larghezza();
+        if (s + kTocco < start && start < f - kTocco)
+            return false;
+        if (!startOnly && std::min(end, f) - std::max(start, s) > kTocco)
+            return false;
+    }
+    return true;
+}
+
+void CTipoMurRec::validateOpenings()
+{
+    MainWindow* win = myDocument();
+    bool dropped = false;
+    const QVector<CTipoAperturaRec*> openings = getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        // One dropped already no longer stands in the way of the others.
+        if (o->deleted() || validateOpening(o->dist_abs_extr_1(), o->larghezza(), o, false))
+            continue;
+        if (win)
+            win->pushUndoCommand(new DeleteCommand(o));
+        else
+            o->setDeleted(true);
+        o->setVisible(false);
+        dropped = true;
+    }
+    if (dropped)
+        updateOpening();
+}
+
+void CTipoMurRec::getLeftRightOpening(double x, int& left, int& right) const
+{
+    left = -1;
+    right = -1;
+    const QVector<CTipoAperturaRec*> openings = getListOpening();
+    for (const CTipoAperturaRec* o : openings) {
+        if (o->dist_abs_extr_1() + o->larghezza() < x)
+            ++left;
+    }
+    for (int i = openings.size() - 1; i >= 0; --i) {
+        if (openings.at(i)->dist_abs_extr_1() > x)
+            right = (right != -1 ? right : int(openings.size())) - 1;
+    }
+}
+
+bool CTipoMurRec::checkWallForOpenings(QPointF a, QPointF b, bool onBack) const
+{
+    const QLineF face = onBack ? getBackScene() : getFrontScene();
+    const QVector<CTipoAperturaRec*> openings = getListOpening();
+    QVector<QPair<double, double>> solid;
+    double previous = 0;
+    for (const CTipoAperturaRec* o : openings) {
+        const double s = o->dist_abs_extr_1() - offsetApertura1();
+        solid.append({previous, s});
+        previous = s + o->larghezza();
+    }
+    solid.append({previous, face.length()});
+    const QPointF ref = onBack ? face.p1() : face.p2();
+    const double d1 = QLineF(a, ref).length();
+    const double d2 = QLineF(b, ref).length();
+    return std::any_of(solid.cbegin(), solid.cend(), [d1, d2](const QPair<double, double>& r) {
+        return r.first <= d1 && d1 <= r.second && r.first <= d2 && d2 <= r.second;
+    });
+}
+
+void CTipoMurRec::aggiornaQuotaInfissi()
+{
+    const double base = std::min(quotaP(0), quotaP(1));
+    const QVector<CTipoAperturaRec*> openings = getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        CTipoInfissoRec* frame = o->infisso();
+        if (!frame || !frame->idOggetto())
+            continue;
+        frame->idOggetto()->setQuotaELemento(base + (o->getPortaSI() ? o->getSoglia() : o->getDavanzale()));
+    }
+}
+
+void CTipoMurRec::updateRotationChanged()
+{
+    Ogre::SceneNode* node = nodo3DDaAggiornare();
+    if (!node)
+        return;
+    // The body was built along angolo3D: it is turned, not built again.
+    const double degrees = -(angolo3D() - getAxeScene().angle());
+    node->setOrientation(
+        Ogre::Quaternion(Ogre::Radian(Ogre::Real(degrees * M_PI / 180)), Ogre::Vector3::UNIT_Y));
+}
+
+bool CTipoMurRec::findAttachPoint(QPointF a, QPointF b, QPointF& out)
+{
+    const QLineF probe(a, b);
+    bool found = false;
+    double best = 0;
+    for (const QLineF& face : {getFrontScene(), getBackScene()}) {
+        QPointF p;
+        if (probe.intersects(face, &p) == QLineF::NoIntersection)
+            continue;
+        const double d = QLineF(p, b).length();
+        // On a tie the front face, met first, stays.
+        if (!found || d < best) {
+            out = p;
+            best = d;
+            found = true;
+        }
+    }
+    return found;
+}

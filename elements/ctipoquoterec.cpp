@@ -1,0 +1,433 @@
+// The dimension chain: construction, record, copies, colour and boxes.
+#include "elements/ctipoquoterec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "app/mainwindow.h"
+#include "core/streamio.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "scene/scene.h"
+
+namespace {
+
+// Records up to this series carry the markers themselves.
+constexpr int kSerieMarkerNelRecord = 104;
+// A label record (a text record) and a marker record are at least this long.
+constexpr qint64 kMinRecordBytes = 16;
+
+bool markerValido(qint32 kind)
+{
+    return kind >= asterisco && kind <= posizione;
+}
+
+} // namespace
+
+QGraphicsItem* CTipoQuoteRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* dimension = new CTipoQuoteRec(parent);
+    dimension->setMyDocument(window);
+    in >> *dimension;
+    if (in.status() != QDataStream::Ok) {
+        dimension->setParentItem(nullptr);
+        delete dimension;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(dimension, parent);
+    // Blocks, objects and the clipboard carry no markers, and a document's
+    // own are dropped for these: the same wherever the chain was read.
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    const bool withMarkers = std::any_of(children.cbegin(), children.cend(), [](const QGraphicsItem* child) {
+        return child->type() == MyMarkerGraphicItem::Type;
+    });
+    if (!withMarkers)
+        dimension->addMarkers(dimension->marker());
+    dimension->addHandles();
+    return dimension;
+}
+
+CTipoQuoteRec::CTipoQuoteRec(QGraphicsItem* parent)
+    : CTipoSolSpezRec(parent, nullptr)
+{
+    applyCommonDefaults();
+    applyPlainDefaults();
+}
+
+CTipoQuoteRec::CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent)
+    : CTipoSolSpezRec(points, parent)
+{
+    applyCommonDefaults();
+    applyPlainDefaults();
+}
+
+CTipoQuoteRec::CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent, MainWindow* window,
+                             tipoModoOperativo mode, double angle)
+    : CTipoSolSpezRec(points, parent)
+{
+    applyCommonDefaults();
+    setMyDocument(window);
+    setProjectedPoints(points, mode, angle);
+    setChiuso(false);
+    if (window) {
+        CTipoQuoteRec* prototype = window->defaultDimension();
+        setColorItem(prototype->pen().color());
+        m_arrotondamento = prototype->arrotondamento();
+        m_marker = prototype->marker();
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setParentItem(parent);
+}
+
+CTipoQuoteRec::CTipoQuoteRec(CTipoSolSpezRec* outline, QGraphicsItem* parent)
+    : CTipoSolSpezRec(outline, parent)
+{
+    applyCommonDefaults();
+    MainWindow* window = parent ? Scene::mainWin(parent->scene()) : nullptr;
+    if (!window)
+        window = outline->myDocument();
+    setMyDocument(window);
+    const tipoModoOperativo mode = window ? window->modoOperativoQuote : kOrizzontaleVerticale;
+    const double angle = window ? -window->gPOF.angoloTecnigrafoUtente * M_PI / 180 : 0;
+    setProjectedPoints(outline->polygon(), mode, angle);
+    setChiuso(false);
+    setPen(outline->pen());
+    setColoreArea(Qt::white);
+    if (window) {
+        CTipoQuoteRec* prototype = window->defaultDimension();
+        setColorItem(prototype->pen().color());
+        m_arrotondamento = prototype->arrotondamento();
+        m_marker = prototype->marker();
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setToolTip(tr("Quota"));
+}
+
+CTipoQuoteRec::CTipoQuoteRec(CTipoQuoteRec* source, QGraphicsItem* parent)
+    : CTipoSolSpezRec(source, parent)
+{
+    // The points stay as they are: projecting them with whatever sub-mode
+    // is current would collapse a chain drawn along another direction.
+    applyCommonDefaults();
+    setChiuso(false);
+    m_font = source->m_font;
+    m_trattini = source->m_trattini;
+    m_distanzaTesto = source->m_distanzaTesto;
+    m_angolo = source->m_angolo;
+    m_marker = source->m_marker;
+    m_arrotondamento = source->m_arrotondamento;
+    setColorItem(source->pen().color());
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setToolTip(tr("Quota"));
+}
+
+CTipoQuoteRec::~CTipoQuoteRec()
+{
+    if (scene()) {
+        qDebug() << "Dtor Quota con scene!";
+        return;
+    }
+    liberaElementiFigli(this);
+}
+
+void CTipoQuoteRec::applyCommonDefaults()
+{
+    m_font = QFont();
+    m_trattini = 20;
+    m_distanzaTesto = 5;
+    m_angolo = 0;
+    m_marker = asterisco;
+    m_arrotondamento = kArrNessuno;
+}
+
+void CTipoQuoteRec::applyPlainDefaults()
+{
+    setChiuso(false);
+    setColoreArea(Qt::white);
+    m_marker = trattino;
+    m_arrotondamento = kArrNessuno;
+    setColorItem(Qt::black);
+    setToolTip(tr("Quota"));
+}
+
+QPolygonF CTipoQuoteRec::proietta(QPolygonF points, tipoModoOperativo mode, double angle, double& direction)
+{
+    direction = 0;
+    if (points.size() < 2)
+        return points;
+    const QPointF first = points.first();
+    QPointF last = points.last();
+    switch (mode) {
+    case kOrizzontaleVerticale:
+        if (std::fabs(last.x() - first.x()) > std::fabs(last.y() - first.y()))
+            last.setY(first.y());
+        else
+            last.setX(first.x());
+        break;
+    case kOrizzontale: last.setY(first.y()); break;
+    case kVerticale: last.setX(first.x()); break;
+    case kAngoloTecnigrafo: last = first + 1000 * QPointF(std::cos(angle), std::sin(angle)); break;
+    default: break;
+    }
+    const QLineF base(first, last);
+    // A base of no length keeps the points where they are.
+    if (base.length() > 0) {
+        for (int i = 1; i < points.size(); ++i)
+            points[i] = utility::orthogonalProjection(base, points.at(i));
+    }
+    direction = base.angle();
+    return points;
+}
+
+void CTipoQuoteRec::setProjectedPoints(const QPolygonF& points, tipoModoOperativo mode, double angle)
+{
+    double direction = 0;
+    const QPolygonF projected = proietta(points, mode, angle, direction);
+    setPolygon(projected);
+    mz = QVector<qreal>(projected.size(), 0);
+    createSelectionPolygon();
+    m_angolo = direction;
+}
+
+void CTipoQuoteRec::setArrotondamento(int kind)
+{
+    m_arrotondamento = kind;
+    updateLabels();
+}
+
+// --- record ---
+
+void CTipoQuoteRec::serialize(QDataStream& out)
+{
+    CTipoSolSpezRec::serialize(out);
+    const QList<QGraphicsItem*> children = childItems();
+    QList<LabelGraphics*> labels;
+    qint32 markers = 0;
+    for (QGraphicsItem* child : children) {
+        if (child->type() == LabelGraphics::Type)
+            labels.append(static_cast<LabelGraphics*>(child));
+        else if (child->type() == MyMarkerGraphicItem::Type)
+            ++markers;
+    }
+    out << m_font << double(m_distanzaTesto) << double(m_trattini) << double(m_angolo) << qint32(m_marker)
+        << qint32(labels.size()) << markers;
+    for (LabelGraphics* label : qAsConst(labels))
+        label->serialize(out);
+    out << double(zValue());
+}
+
+void CTipoQuoteRec::deserialize(QDataStream& in)
+{
+    CTipoSolSpezRec::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    QFont f;
+    double distance = 5, size = 20, direction = 0, z = 0;
+    qint32 kind = trattino, labels = 0, markers = 0;
+    if (!StreamIO::readFont(in, f))
+        return;
+    in >> distance >> size >> direction >> kind;
+    if (!StreamIO::readCount(in, labels, kMinRecordBytes)
+        || !StreamIO::readCount(in, markers, kMinRecordBytes))
+        return;
+    m_font = f;
+    m_distanzaTesto = distance;
+    m_trattini = size;
+    m_angolo = direction;
+    m_marker = markerValido(kind) ? MarkerType(kind) : trattino;
+
+    MainWindow* win = myDocument();
+    for (qint32 i = 0; i < labels && in.status() == QDataStream::Ok; ++i) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(win);
+        label->deserialize(in);
+        if (in.status() != QDataStream::Ok) {
+            label->setParentItem(nullptr);
+            delete label;
+            return;
+        }
+        label->setFont(m_font);
+    }
+    // Later records leave the markers to the item tree, or to the reader.
+    if (seriesBeingRead() <= kSerieMarkerNelRecord) {
+        for (qint32 i = 0; i < markers && in.status() == QDataStream::Ok; ++i) {
+            auto* marker = new MyMarkerGraphicItem(0, m_marker, QPointF(0, 0), this);
+            marker->setMyDocument(win);
+            marker->deserialize(in);
+            if (in.status() != QDataStream::Ok) {
+                marker->setParentItem(nullptr);
+                delete marker;
+                return;
+            }
+            marker->setZValue(-1);
+            marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        }
+    }
+    updateLabelsFont();
+    in >> z;
+    if (in.status() != QDataStream::Ok)
+        return;
+    // What is read comes on top; a floor being read is out of the scene.
+    Scene* s = getScene();
+    if (!s && parentItem() && win)
+        s = win->scene();
+    if (s) {
+        const qreal top = s->zValueMassimo() + 0.1;
+        s->setzValueMassimo(top);
+        setZValue(top);
+    }
+    // A dimension never carries a fill and always shows its line.
+    setIndexFill(0, undefined);
+    setBordiVisibili(true);
+}
+
+void CTipoQuoteRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoQuoteRec& dimension)
+{
+    dimension.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoQuoteRec& dimension)
+{
+    dimension.deserialize(in);
+    return in;
+}
+
+// --- copies ---
+
+CTipiElementi* CTipoQuoteRec::newclone()
+{
+    auto* copy = new CTipoQuoteRec(this, parentItem());
+    copy->setMyDocument(myDocument());
+    copy->setFlags(flags());
+    copy->createSelectionPolygon();
+    const bool sends = copy->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != LabelGraphics::Type)
+            continue;
+        auto* label = static_cast<LabelGraphics*>(child);
+        if (label->toPlainText().isEmpty())
+            continue;
+        auto* twin = new LabelGraphics(label, copy);
+        twin->setMyDocument(myDocument());
+        twin->setPos(label->pos());
+        twin->setTextInteractionFlags(Qt::NoTextInteraction);
+        twin->setIndex(label->index());
+        twin->setSelectableMovable();
+        twin->setScale(1);
+        twin->setTransform(label->transform());
+    }
+    copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    copy->addHandles();
+    copy->addMarkers(m_marker);
+    return copy;
+}
+
+CTipiElementi* CTipoQuoteRec::copiaSenzaVertici(const QVector<int>& vertici)
+{
+    auto* copy = new CTipoQuoteRec(this, parentItem());
+    copy->setMyDocument(myDocument());
+    copy->vertexList = vertici;
+    copy->deletePoligonVertex();
+    return copy;
+}
+
+void CTipoQuoteRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->setTipoCopiaProprieta(type());
+    CTipoQuoteRec* prototype = win->defaultDimension();
+    prototype->clone(this);
+    // The prototype is never drawn: no geometry and no labels of its own.
+    prototype->removeAllLabel();
+    prototype->removeAllMarkers();
+    prototype->removeHandles();
+    prototype->setTransform(QTransform());
+    prototype->setScale(1);
+    prototype->setRotation(0);
+    prototype->setPolygon(QPolygonF());
+    prototype->createSelectionPolygon();
+    prototype->mz.clear();
+}
+
+void CTipoQuoteRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    CTipoQuoteRec* prototype = win->defaultDimension();
+    m_font = prototype->m_font;
+    m_trattini = prototype->m_trattini;
+    m_distanzaTesto = prototype->m_distanzaTesto;
+    m_marker = prototype->m_marker;
+    setPenSpessore(prototype->spessore());
+    setTratteggio(prototype->tipoLineaIndex());
+    setPen(prototype->pen());
+    setOpacity(prototype->opacity());
+    updateLabels();
+    updateMarkers();
+}
+
+// --- colour and boxes ---
+
+void CTipoQuoteRec::setColorItem(const QColor& colour)
+{
+    QPen p = pen();
+    p.setColor(colour);
+    setPen(p);
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == LabelGraphics::Type) {
+            auto* label = static_cast<LabelGraphics*>(child);
+            QTextCharFormat format;
+            format.setForeground(QBrush(colour));
+            QTextCursor cursor(label->document());
+            cursor.select(QTextCursor::Document);
+            cursor.mergeCharFormat(format);
+            cursor.clearSelection();
+            label->setTextCursor(cursor);
+        } else if (child->type() == MyMarkerGraphicItem::Type) {
+            static_cast<MyMarkerGraphicItem*>(child)->setPen(p);
+        }
+    }
+}
+
+QRectF CTipoQuoteRec::boundingRect() const
+{
+    const Scene* s = getScene();
+    if (s && (s->faseTracRect() || s->stocreandoOggetto()))
+        return selectionPolygon().boundingRect() | childrenBoundingRect();
+    return CTipoSolSpezRec::boundingRect();
+}
+
+QRectF CTipoQuoteRec::getBox()
+{
+    QRectF box = mapRectToScene(polygon().boundingRect());
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() != LabelGraphics::Type)
+            continue;
+        auto* label = static_cast<LabelGraphics*>(child);
+        if (!label->toPlainText().isEmpty())
+            box |= label->getBox();
+    }
+    return box;
+}

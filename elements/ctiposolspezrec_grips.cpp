@@ -1,0 +1,519 @@
+// On-sheet editing of the polygon element: vertex grips, measurement
+// labels, vertex drags, vertex order and deletion, re-anchoring, and the
+// element's own mouse and selection handling.
+#include "elements/ctiposolspezrec.h"
+
+#include <cmath>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr int kMaxLabelSegmenti = 100;
+constexpr qreal kSogliaSelezione = 100000;
+
+void togliFiglio(QGraphicsItem* child)
+{
+    if (child->scene())
+        child->scene()->removeItem(child);
+    child->setParentItem(nullptr);
+}
+
+// The grip children of one polygon, in child order.
+QList<RectHandle*> gripsOf(const QGraphicsItem* item)
+{
+    QList<RectHandle*> out;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            out.append(grip);
+    }
+    return out;
+}
+
+void addGrips(QGraphicsItem* owner, const QPolygonF& v)
+{
+    for (int i = 0; i < v.size(); ++i) {
+        auto* grip = new RectHandle(i, v.at(i), owner);
+        grip->setZValue(10000);
+        if (i == 0) {
+            QPen p = grip->pen();
+            p.setColor(handleOriginColor);
+            grip->setPen(p);
+        }
+    }
+}
+
+void placeGrips(QGraphicsItem* owner, const QPolygonF& v)
+{
+    for (RectHandle* grip : gripsOf(owner)) {
+        if (grip->index() >= 0 && grip->index() < v.size()) {
+            grip->setPosNoSignal(v.at(grip->index()));
+        } else {
+            togliFiglio(grip);
+            grip->deleteLater();
+        }
+    }
+}
+
+} // namespace
+
+// --- grips ---
+
+void CTipoSolSpezRec::addHandles()
+{
+    removeAllHandles();
+    addGrips(this, polygon());
+    for (CTipoSolSpezRec* hole : holes())
+        addGrips(hole, hole->polygon());
+}
+
+void CTipoSolSpezRec::updateHandles()
+{
+    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    placeGrips(this, polygon());
+    for (CTipoSolSpezRec* hole : holes())
+        placeGrips(hole, hole->polygon());
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+void CTipoSolSpezRec::removeAllHandles()
+{
+    QList<RectHandle*> grips = gripsOf(this);
+    for (CTipoSolSpezRec* hole : holes())
+        grips += gripsOf(hole);
+    for (RectHandle* grip : qAsConst(grips)) {
+        togliFiglio(grip);
+        // Deferred: a grip may be removing its own siblings from its event.
+        grip->deleteLater();
+    }
+}
+
+bool CTipoSolSpezRec::handles_exist() const
+{
+    return !gripsOf(this).isEmpty();
+}
+
+void CTipoSolSpezRec::muoviManiglie(bool movable)
+{
+    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    for (RectHandle* grip : gripsOf(this))
+        grip->setFlag(QGraphicsItem::ItemIsMovable, movable);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+// --- labels ---
+
+qreal CTipoSolSpezRec::labelScale() const
+{
+    MainWindow* win = myDocument();
+    qreal m11 = 1;
+    if (win && win->scene() && !win->scene()->views().isEmpty())
+        m11 = win->scene()->views().first()->transform().m11();
+    QTransform t = transform();
+    if (parentItem())
+        t *= parentItem()->transform();
+    const qreal own = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    if (m11 == 0 || own == 0)
+        return 1;
+    return (1 / m11) / own;
+}
+
+QPolygonF CTipoSolSpezRec::labelPoints() const
+{
+    QPolygonF points = polygon();
+    if (type() == Type && m_chiuso && !points.isEmpty())
+        points.append(points.first());
+    return points;
+}
+
+void CTipoSolSpezRec::placeGeneralLabel(LabelGraphics* label, qreal s)
+{
+    areaPerimetro();
+    MainWindow* win = myDocument();
+    MyFormatter* length = win ? win->FormatLunghezza() : nullptr;
+    MyFormatter* area = win ? win->FormatArea() : nullptr;
+    if (length && area)
+        label->setPlainText(tr("Lunghezza: ") + length->formatReal(m_lunghezza) + QStringLiteral("\n")
+                            + tr("Perimetro: ") + length->formatReal(m_perimetro) + QStringLiteral("\n")
+                            + tr("Area     : ") + area->formatReal(m_area));
+    label->setTransform(QTransform::fromScale(s, s));
+    const QRectF r = boundingRect();
+    label->setPos(r.x() + r.width(), r.y());
+}
+
+void CTipoSolSpezRec::placeSegmentLabel(LabelGraphics* label, QPointF a, QPointF b, qreal s)
+{
+    const QLineF segment(a, b);
+    MainWindow* win = myDocument();
+    if (MyFormatter* length = win ? win->FormatLunghezza() : nullptr)
+        label->setPlainText(length->formatReal(segment.length()));
+    const qreal r = m_orario ? 180 - segment.angle() : -segment.angle();
+    const QPointF m = (a + b) / 2;
+    const QRectF box = label->boundingRect();
+    QTransform t;
+    t.translate(m.x(), m.y());
+    t.rotate(r);
+    t.translate(-box.width() * s / 2, -box.height() * s);
+    t.scale(s, s);
+    qreal turned = std::fmod(r, 360);
+    if (turned < 0)
+        turned += 360;
+    // Never upside down.
+    if (turned > 89 && turned < 269) {
+        const QPointF q = box.center();
+        t.translate(q.x(), q.y());
+        t.rotate(180);
+        t.translate(-q.x(), -q.y());
+    }
+    label->setTransform(t);
+}
+
+void CTipoSolSpezRec::addLabels()
+{
+    removeAllLabel();
+    MainWindow* win = myDocument();
+    auto make = [this, win](int index) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(win);
+        label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        label->setIndex(index);
+        return label;
+    };
+    const qreal s = labelScale();
+    if (type() == Type)
+        placeGeneralLabel(make(0), s);
+    const QPolygonF v = polygon();
+    if (v.size() > kMaxLabelSegmenti || m_path)
+        return;
+    const QPolygonF points = labelPoints();
+    for (int i = 1; i < points.size(); ++i)
+        placeSegmentLabel(make(i), points.at(i - 1), points.at(i), s);
+}
+
+void CTipoSolSpezRec::updateLabels()
+{
+    const qreal s = labelScale();
+    const QPolygonF points = labelPoints();
+    bool found = false;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+        if (!label)
+            continue;
+        found = true;
+        const int i = label->index();
+        if (i == 0 && type() == Type)
+            placeGeneralLabel(label, s);
+        else if (i >= 1 && i < points.size())
+            placeSegmentLabel(label, points.at(i - 1), points.at(i), s);
+    }
+    if (!found)
+        addLabels();
+}
+
+void CTipoSolSpezRec::removeAllLabel()
+{
+    QList<QGraphicsItem*> owners = {this};
+    for (CTipoSolSpezRec* hole : holes())
+        owners.append(hole);
+    for (QGraphicsItem* owner : qAsConst(owners)) {
+        const QList<QGraphicsItem*> children = owner->childItems();
+        for (QGraphicsItem* child : children) {
+            auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+            if (!label)
+                continue;
+            togliFiglio(label);
+            label->QGraphicsTextItem::deleteLater();
+        }
+    }
+}
+
+// --- vertex editing ---
+
+void CTipoSolSpezRec::handlePositionChange(QPointF, QPointF newPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    const int k = grip->index();
+    if (k < 0 || k >= polygon().size())
+        return;
+    QPointF p = mapFromScene(newPos);
+    if (grip->canMove()) {
+        Scene* s = getScene();
+        const QPolygonF v = polygon();
+        if (s && v.size() >= 2) {
+            const QPointF reference = mapToScene(k > 0 ? v.at(k - 1) : v.at(1));
+            TipoSelezione kind = kNulla;
+            p = mapFromScene(s->aggiustaPunto(reference, newPos, kind, this, k));
+        }
+        updateCustomItem(k, p);
+    }
+    QPolygonF v = polygon();
+    v[k] = p;
+    setPolygon(v);
+    updateSelectionPolygon();
+    if (m_arrotonda)
+        createSmothedPath();
+    if (m_complanare && tipo3D() == tetto)
+        calcolaAltezzeVertici();
+    const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    grip->setPos(p);
+    updateLabels();
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+void CTipoSolSpezRec::updateCustomItem(int index, QPointF pos)
+{
+    QPolygonF v = polygon();
+    if (index < 0 || index >= v.size())
+        return;
+    v[index] = pos;
+    setPolygon(v);
+    updateSelectionPolygon();
+    if (m_arrotonda)
+        createSmothedPath();
+    if (m_complanare && tipo3D() == tetto)
+        calcolaAltezzeVertici();
+}
+
+void CTipoSolSpezRec::scorriVerticiMeno()
+{
+    QPolygonF v = polygon();
+    if (v.size() < 2)
+        return;
+    v.append(v.takeFirst());
+    if (mz.size() >= 2)
+        mz.append(mz.takeFirst());
+    setPolygon(v);
+    if (m_complanare)
+        calcolaAltezzeVertici();
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoSolSpezRec::scorriVerticiPiu()
+{
+    QPolygonF v = polygon();
+    if (v.size() < 2)
+        return;
+    v.prepend(v.takeLast());
+    if (mz.size() >= 2)
+        mz.prepend(mz.takeLast());
+    setPolygon(v);
+    if (m_complanare)
+        calcolaAltezzeVertici();
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoSolSpezRec::deletePoligonVertex()
+{
+    QPolygonF v = polygon();
+    if (v.size() - vertexList.size() < 3)
+        return;
+    QVector<quint64> pending = vertexList;
+    for (int i = 0; i < pending.size(); ++i) {
+        const quint64 b = pending.at(i);
+        if (b >= quint64(v.size()))
+            continue;
+        v.remove(int(b));
+        if (!mz.isEmpty() && b < quint64(mz.size()))
+            mz.remove(int(b));
+        // Later entries keep naming the vertices they named before.
+        for (int j = i + 1; j < pending.size(); ++j) {
+            if (pending.at(j) > b)
+                --pending[j];
+        }
+    }
+    setPolygon(v);
+    addHandles();
+    // Rebuilt, not refreshed: the labels of the sides that went must go too.
+    addLabels();
+    updateSelectionPolygon();
+    update3D();
+}
+
+CTipiElementi* CTipoSolSpezRec::copiaSenzaVertici(const QVector<int>& vertici)
+{
+    // A full copy through the record: the plain copy leaves out the codes
+    // and classes the bill of quantities reads.
+    auto* copy = new CTipoSolSpezRec(parentItem(), myDocument());
+    copy->clone(this);
+    copy->setFlags(flags());
+    copy->vertexList.clear();
+    for (int i : vertici)
+        copy->vertexList.append(quint64(i));
+    copy->deletePoligonVertex();
+    copy->vertexList.clear();
+    return copy;
+}
+
+void CTipoSolSpezRec::aggiornaPos()
+{
+    const QPolygonF inParent = mapToParent(polygon());
+    if (inParent.isEmpty())
+        return;
+    // The holes keep their scene places: adding the element's scene shift to
+    // their own positions would move them under a rotated element.
+    const QList<CTipoSolSpezRec*> own = holes();
+    QVector<QPointF> holePlaces;
+    for (CTipoSolSpezRec* hole : own)
+        holePlaces.append(hole->scenePos());
+    setPosNoSignal(inParent.first());
+    prepareGeometryChange();
+    setPolygon(mapFromParent(inParent));
+    updateSelectionPolygon();
+    if (m_arrotonda)
+        createSmothedPath();
+    for (int i = 0; i < own.size(); ++i)
+        own.at(i)->setPosNoSignal(mapFromScene(holePlaces.at(i)));
+    updateSelectionPolygon();
+}
+
+// --- mouse and selection ---
+
+void CTipoSolSpezRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_pressed = true;
+    if (win)
+        win->selezioneSenzaClick = true;
+    if (isSelected()) {
+        if (polygon().size() <= 99) {
+            if (win)
+                win->setMovingPhase(false);
+            updateLabels();
+        }
+    } else if (win && !win->currentStateId(this)) {
+        m_pressed = false;
+        event->ignore();
+        return;
+    } else {
+        if (win)
+            win->setMovingPhase(true);
+        if (!handles_exist())
+            addHandles();
+    }
+    QGraphicsPolygonItem::mousePressEvent(event);
+    if (QGraphicsScene* s = scene())
+        s->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
+                      .adjusted(-1, -1, 1, 1));
+    m_pressPoint = event->scenePos();
+    m_startPos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoSolSpezRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    MainWindow* win = myDocument();
+    if (win && !win->currentStateId(this))
+        event->ignore();
+    QGraphicsPolygonItem::mouseMoveEvent(event);
+}
+
+void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    for (RectHandle* grip : gripsOf(this))
+        grip->setSelected(false);
+    if (win) {
+        if (m_ogreApp && (m_tipo3D == solaio || m_tipo3D == tetto))
+            win->usaRenderOneFrame();
+        if (win->listaSelezionata.size() >= 2) {
+            QPointer<MainWindow> guard(win);
+            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
+                if (guard)
+                    guard->restoreMove();
+            });
+        }
+    }
+    QGraphicsPolygonItem::mouseReleaseEvent(event);
+    auto* s = qobject_cast<Scene*>(scene());
+    for (RectHandle* grip : gripsOf(this)) {
+        grip->setFlag(QGraphicsItem::ItemIsMovable, true);
+        if (s && s->m_shiftPressed)
+            grip->setSelected(isSelected());
+    }
+    if (s)
+        s->update();
+    // The press is over: later moves of the polygon (a command, an undo)
+    // must not drag the group of this press along.
+    m_pressed = false;
+}
+
+void CTipoSolSpezRec::alzaPerSelezione(bool up)
+{
+    const qreal z = zValue();
+    if (up && z < kSogliaSelezione) {
+        m_zPrimaDellaSelezione = z;
+        setZValue(z + kzValueInAlto);
+    } else if (!up && z > kSogliaSelezione) {
+        // Taking the raise off again would round away the low digits.
+        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
+    }
+}
+
+QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemPositionHasChanged) {
+        updatePositionChanged();
+        if (m_pressed && win) {
+            m_currentPos = scenePos();
+            win->muoviAssieme(this, m_currentPos - m_startPos);
+            m_startPos = m_currentPos;
+            win->usaRenderOneFrame();
+        }
+    } else if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        if (!selecting)
+            alzaPerSelezione(false);
+        if ((s && s->sceneMode == kZoomWindow)
+            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
+            return QGraphicsPolygonItem::itemChange(change, QVariant(false));
+        win->aggiornaSubito3D = false;
+        if (s)
+            s->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
+                          .adjusted(-1, -1, 1, 1));
+        // The page follows a selection of one. Filled first: it sets the
+        // selection kind of what it shows, the selection as it was, and the
+        // kind must end as that of the selection this change makes.
+        if (s && s->selectedItems().size() == 1)
+            fillUserFields(win);
+        if (selecting) {
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSolspez : kMista;
+            if (!win->m_list_currentSelection.contains(this))
+                win->m_list_currentSelection.append(this);
+        } else {
+            win->m_list_currentSelection.removeOne(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+        alzaPerSelezione(selecting);
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
+    }
+    return QGraphicsPolygonItem::itemChange(change, value);
+}

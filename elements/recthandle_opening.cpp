@@ -1,0 +1,85 @@
+// The door and window grips' own steps: grips 0 and 1 resize the opening
+// along its wall, grip 2 flips it; the release has the wall make the
+// opening anew from the new distance and width, as one undo step.
+#include "elements/recthandle.h"
+
+#include <QGraphicsScene>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "scene/addcommand.h"
+#include "scene/deletecommand.h"
+
+bool RectHandle::pressOpening()
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parentItem());
+    MainWindow* win = myDocument();
+    if (!opening || !win || !win->strumentoAperturePremuto())
+        return false;
+    const QList<QGraphicsItem*> children = opening->childItems();
+    for (QGraphicsItem* child : children) {
+        if (qgraphicsitem_cast<RectHandle*>(child))
+            child->setSelected(false);
+    }
+    if (indexParent == 2 && !win->modoDisegno) {
+        opening->setBiPF(!opening->getBiPF());
+        opening->updateHandles();
+        opening->upodateAllLabels(opening->getFont());
+        m_invertiAperture = true;
+    } else {
+        m_dist_opening = opening->dist_abs_extr_1();
+    }
+    return true;
+}
+
+void RectHandle::commitOpening()
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parentItem());
+    CTipoMurRec* wall = opening ? opening->parentWall() : nullptr;
+    MainWindow* win = myDocument();
+    if (!wall || !win)
+        return;
+    const QPointF start = wall->getAxeScene().p1();
+    const QLineF axis = opening->getAxeScene();
+    // The first end is the one nearer the wall's first end.
+    if (!(DistanzaPtPtDbl(start, axis.p2()) > DistanzaPtPtDbl(start, axis.p1()))) {
+        QLineF l = opening->line();
+        utility::swapLine(l);
+        opening->setLine(l);
+    }
+    const double dist = DistanzaPtPtDbl(start, opening->getAxeScene().p1());
+    const double width = opening->getAxeScene().length();
+    if (!wall->validateOpening(dist, width, opening, false)) {
+        utility::alertMessage(QObject::tr("Apertura non ammissibile!"));
+        opening->setDist_abs_extr_1(m_dist_opening);
+        wall->updateOpening();
+        opening->updateHandles();
+        return;
+    }
+    QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
+    if (stack)
+        stack->beginMacro(m_invertiAperture ? QObject::tr("Inverti apertura")
+                                            : QObject::tr("Modifica larghezza apertura"));
+    const QFont font = opening->getFont();
+    win->pushUndoCommand(new DeleteCommand(opening));
+    opening->updateHandles();
+    opening->setVisible(false);
+    opening->setDeleted(true);
+    // The frame goes over as it is: the opening's new size does not rebuild
+    // it.
+    CTipoAperturaRec* made = wall->addOpeningNew(dist, width, opening);
+    if (made) {
+        made->upodateAllLabels(font);
+        made->setSelectableMovable();
+        made->addHandles();
+        win->pushUndoCommand(new AddCommand(made, made->scene(), wall, true));
+        wall->updateOpening();
+        made->setSelected(true);
+    }
+    if (stack)
+        stack->endMacro();
+}

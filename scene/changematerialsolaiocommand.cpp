@@ -1,0 +1,58 @@
+#include "scene/changematerialsolaiocommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctiposolspezrec.h"
+
+namespace {
+
+using Command = PropertyCommand<CTipoMateriale*>;
+
+template <int Face>
+Command::Kind kindOf()
+{
+    Command::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->solaioMat(Face); };
+    k.field = &ElaboratedItems::mat;
+    k.apply = [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
+        auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+        polygon->setSolaioMat(Face, material);
+        polygon->update3D();
+        return true;
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    return k;
+}
+
+const Command::Kind kSopra = kindOf<0>();
+const Command::Kind kFianchi = kindOf<1>();
+const Command::Kind kSotto = kindOf<2>();
+
+const Command::Kind& kindOfFace(int index)
+{
+    return index == 1 ? kFianchi : index == 2 ? kSotto : kSopra;
+}
+
+} // namespace
+
+ChangeMaterialSolaioCommand::ChangeMaterialSolaioCommand(QList<QGraphicsItem*> list, int index,
+                                                         CTipoMateriale* value, MainWindow* mwin,
+                                                         QUndoCommand* parent)
+    : Command(kindOfFace(index), list, value, mwin, QObject::tr("Materiale Solaio"), parent)
+{
+}
+
+void ChangeMaterialSolaioCommand::redo()
+{
+    Command::redo();
+    if (chiamaUserFill && win)
+        CTipoSolSpezRec::fillUserFields(win);
+}
+
+void ChangeMaterialSolaioCommand::undo()
+{
+    Command::undo();
+    if (chiamaUserFill && win)
+        CTipoSolSpezRec::fillUserFields(win);
+}

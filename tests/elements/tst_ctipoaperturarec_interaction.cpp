@@ -1,0 +1,583 @@
+// A door or window on the plan: its labels, its grips, its slide along the
+// wall under the pointer, the grip edits as undo steps, its clipboard entry
+// and its page of the panel.
+#include "elements/ctipoaperturarec.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "io/cserialize.h"
+#include "modalanswer.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testfloor.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+RectHandle* grip(QGraphicsItem* owner, int index)
+{
+    for (QGraphicsItem* child : owner->childItems()) {
+        auto* g = qgraphicsitem_cast<RectHandle*>(child);
+        if (g && g->index() == index)
+            return g;
+    }
+    return nullptr;
+}
+
+QString plain(QString text)
+{
+    return text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+} // namespace
+
+class TestOpeningInteraction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup();
+
+    void roundedText_data();
+    void roundedText();
+    void labelsTurn_data();
+    void labelsTurn();
+    void labelTexts_data();
+    void labelTexts();
+    void gripsStandOnTheOpening();
+    void selectedOpeningShowsItsBand();
+    void slidePastTheWallStart();
+    void selectedOpeningsSlideTogether();
+    void gripResizeIsOneStep();
+    void gripResizeRefused();
+    void flipGripIsOneStep();
+    void clipboardEntryStartsWithItsType();
+    void olderRecordGetsFourLabels();
+    void clipboardRoundTrip();
+    void panelShowsSelectionOrDefault();
+    void measureAsText_data();
+    void measureAsText();
+    void propertiesThroughTheDefault();
+
+private:
+    CTipoMurRec* makeWall(QLineF axis);
+    CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width);
+    void press(QPointF p);
+    void moveTo(QPointF p);
+    void release(QPointF p);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestOpeningInteraction::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+}
+
+void TestOpeningInteraction::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->ui->toolButton_Aperture->setChecked(true);
+    m_w->view()->centerOn(150, 0);
+    m_w->undoStack->clear();
+}
+
+void TestOpeningInteraction::cleanup()
+{
+    m_w->undoStack->clear();
+    m_w->scene()->clearSelection();
+    m_w->m_list_currentSelection.clear();
+    m_w->mainHdl.removeAll(m_floor);
+    removeTestFloor(m_w, m_floor);
+    m_w->selezionaTutto = false;
+    m_w->modoDisegno = true;
+    m_w->ui->toolButton_Aperture->setChecked(false);
+}
+
+CTipoMurRec* TestOpeningInteraction::makeWall(QLineF axis)
+{
+    auto* wall = new CTipoMurRec(m_floor, m_w);
+    wall->setPos(axis.p1());
+    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setSelectableMovable();
+    wall->CalcolaOffsetEstremi();
+    return wall;
+}
+
+CTipoAperturaRec* TestOpeningInteraction::addOpening(CTipoMurRec* wall, double dist, double width)
+{
+    CTipoAperturaRec* opening = wall->addOpeningNew(dist, width, m_w->defaultOpening());
+    wall->updateOpening();
+    opening->addHandles();
+    return opening;
+}
+
+void TestOpeningInteraction::press(QPointF p)
+{
+    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_w->view()->mapFromScene(p));
+}
+
+void TestOpeningInteraction::moveTo(QPointF p)
+{
+    // As a hand's move: after the press's dead time.
+    m_w->scene()->m_firstClickTime = 0;
+    const QPoint at = m_w->view()->mapFromScene(p);
+    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_w->view()->viewport(), &ev);
+}
+
+void TestOpeningInteraction::release(QPointF p)
+{
+    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        m_w->view()->mapFromScene(p));
+}
+
+void TestOpeningInteraction::roundedText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 91.37 << 1.0 << 2 << int(kArrNessuno) << "91.37";
+    QTest::newRow("to 5") << 91.37 << 1.0 << 2 << int(kArr5) << "91.35";
+    QTest::newRow("to 5, up") << 91.38 << 1.0 << 2 << int(kArr5) << "91.40";
+    QTest::newRow("to 10") << 91.37 << 1.0 << 2 << int(kArr10) << "91.3";
+    QTest::newRow("to 10, one decimal") << 12.5 << 1.0 << 1 << int(kArr10) << "12";
+    QTest::newRow("sill in metres") << 85.0 << kcm2m << 2 << int(kArr5) << "0.85";
+    QTest::newRow("no decimals to 5") << 87.0 << 1.0 << 0 << int(kArr5) << "85";
+}
+
+void TestOpeningInteraction::roundedText()
+{
+    QFETCH(double, value);
+    QFETCH(double, factor);
+    QFETCH(int, decimals);
+    QFETCH(int, rounding);
+    const MyFormatter f(factor, decimals, 0);
+    QTEST(plain(CTipoAperturaRec::testoArrotondato(value, f, short(rounding))), "text");
+}
+
+void TestOpeningInteraction::labelsTurn_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("biPF");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("along x") << 0.0 << false << false;
+    QTest::newRow("against x") << 180.0 << false << true;
+    QTest::newRow("along x, swapped sides") << 0.0 << true << true;
+    QTest::newRow("at 79") << 191.0 << false << false;
+    QTest::newRow("at 259") << 11.0 << false << false;
+    QTest::newRow("just inside 259") << 12.0 << false << true;
+}
+
+void TestOpeningInteraction::labelsTurn()
+{
+    QFETCH(double, angle);
+    QFETCH(bool, biPF);
+    QTEST(CTipoAperturaRec::etichetteRuotate(angle, biPF), "turned");
+}
+
+void TestOpeningInteraction::labelTexts_data()
+{
+    QTest::addColumn<bool>("door");
+    QTest::addColumn<QLineF>("axis");
+    QTest::addColumn<QStringList>("texts"); // slots 0 to 3
+    const QString area = QStringLiteral("AREA");
+    QTest::newRow("window") << false << QLineF(0, 0, 400, 0) << QStringList({"90", "145", "85", area});
+    QTest::newRow("window, turned") << false << QLineF(400, 0, 0, 0)
+                                    << QStringList({"145", "90", "85", area});
+    QTest::newRow("door") << true << QLineF(0, 0, 400, 0) << QStringList({"90", "210", "5", area});
+}
+
+void TestOpeningInteraction::labelTexts()
+{
+    QFETCH(bool, door);
+    QFETCH(QLineF, axis);
+    QFETCH(QStringList, texts);
+    m_w->gPOF.hlFinVis = m_w->gPOF.hlPorVis = true;
+    m_w->gPOE.dsPorFinVis = true;
+    MyFormatter* length = m_w->FormatLunghezza();
+    length->setFormattazione(1, 0, 0);
+    CTipoMurRec* wall = makeWall(axis);
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    opening->setPortaSI(door);
+    opening->setAltezza(door ? 210 : 145);
+    opening->addLabels();
+    texts.replace(3, m_w->FormatArea()->formatReal(90 * opening->getAltezza()));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(plain(opening->etichetta(i)->toPlainText()), plain(texts.at(i)));
+    m_w->gPOF.hlFinVis = m_w->gPOF.hlPorVis = false;
+    m_w->gPOE.dsPorFinVis = false;
+    // Turned off, new labels stay empty.
+    opening->addLabels();
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(opening->etichetta(i)->toPlainText().isEmpty());
+    m_w->gPOF = tipoPOF();
+    m_w->setFormatLunghezza(MyFormatter());
+}
+
+void TestOpeningInteraction::gripsStandOnTheOpening()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 50, 90);
+    QCOMPARE(grip(opening, 0)->scenePos(), QPointF(50, 0));
+    QCOMPARE(grip(opening, 1)->scenePos(), QPointF(140, 0));
+    QCOMPARE(grip(opening, 2)->pos(), opening->getMiddleLine().p2());
+    QCOMPARE(grip(opening, 2)->zValue(), 1e4);
+    opening->setBiPF(true);
+    opening->updateHandles();
+    QCOMPARE(grip(opening, 2)->pos(), opening->getMiddleLine().p1());
+}
+
+void TestOpeningInteraction::selectedOpeningShowsItsBand()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    const auto shot = [this]() {
+        QImage image(60, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        m_w->scene()->render(&painter, QRectF(0, 0, 60, 60), QRectF(115, -30, 60, 60));
+        return image;
+    };
+    const QImage plainShot = shot();
+    opening->setSelected(true);
+    const QImage selected = shot();
+    // Inside the wall's band beside the opening's line, not on it.
+    QVERIFY(plainShot.pixel(30, 40) != selected.pixel(30, 40));
+    QCOMPARE(plainShot.pixel(30, 55), selected.pixel(30, 55));
+    // While it is traced the opening rings its ends; nothing breaks either
+    // with the position overlay on.
+    opening->setIsTracing(true);
+    m_w->m_mostraPos = true;
+    const QImage traced = shot();
+    m_w->m_mostraPos = false;
+    opening->setIsTracing(false);
+    QVERIFY(traced != selected);
+    QCOMPARE(grip(opening, 0)->getParentPoint(), QPointF(190, 0));
+    QCOMPARE(grip(opening, 1)->getParentPoint(), QPointF(100, 0));
+}
+
+void TestOpeningInteraction::slidePastTheWallStart()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    press(QPointF(145, 2));
+    QVERIFY(opening->isSelected());
+    QVERIFY(opening->isTracing());
+    moveTo(QPointF(45, 2));
+    moveTo(QPointF(25, 2));
+    moveTo(QPointF(20, 2));
+    QVERIFY(opening->oltreLimite());
+    QVERIFY(QLineF(opening->lineaLimite().p1(), QPointF(0, 0)).length() < 1e-6);
+    QVERIFY(QLineF(opening->lineaLimite().p2(), QPointF(90, 0)).length() < 1e-6);
+    release(QPointF(20, 2));
+    QVERIFY(!opening->oltreLimite());
+    QVERIFY(!opening->isTracing());
+    QVERIFY(qAbs(opening->dist_abs_extr_1()) < 1e-6);
+    QVERIFY(QLineF(opening->getAxeScene().p1(), QPointF(0, 0)).length() < 1e-6);
+    // One move step, and its undo puts the opening back.
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Muovi elementi"));
+    m_w->undoStack->undo();
+    QCOMPARE(opening->dist_abs_extr_1(), 100.0);
+    QCOMPARE(opening->larghezza(), 90.0);
+    QVERIFY(QLineF(opening->getAxeScene().p1(), QPointF(100, 0)).length() < 1e-6);
+    m_w->undoStack->redo();
+    QVERIFY(qAbs(opening->dist_abs_extr_1()) < 1e-6);
+}
+
+void TestOpeningInteraction::selectedOpeningsSlideTogether()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* a = addOpening(wall, 50, 90);
+    CTipoAperturaRec* b = addOpening(wall, 250, 60);
+    a->setSelected(true);
+    b->setSelected(true);
+    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      m_w->view()->mapFromScene(QPointF(95, 0)));
+    QVERIFY(a->isSelected() && b->isSelected());
+    moveTo(QPointF(105, 0));
+    moveTo(QPointF(115, 0));
+    release(QPointF(115, 0));
+    QVERIFY(qAbs(a->dist_abs_extr_1() - 70) < 1e-3);
+    QVERIFY(qAbs(b->dist_abs_extr_1() - 270) < 1e-3);
+    QVERIFY(QLineF(b->getAxeScene().p1(), QPointF(270, 0)).length() < 1e-3);
+}
+
+void TestOpeningInteraction::gripResizeIsOneStep()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 50, 90);
+    addOpening(wall, 250, 60);
+    press(QPointF(140, 0));
+    moveTo(QPointF(150, 5));
+    moveTo(QPointF(160, 5));
+    release(QPointF(160, 5));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Modifica larghezza apertura"));
+    QVERIFY(opening->deleted() && !opening->isVisible());
+    const QVector<CTipoAperturaRec*> after = wall->getListOpening();
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(after.first()->dist_abs_extr_1(), 50.0);
+    QVERIFY(qAbs(after.first()->larghezza() - 110) < 1e-3);
+    QVERIFY(after.first()->isSelected());
+    m_w->undoStack->undo();
+    const QVector<CTipoAperturaRec*> back = wall->getListOpening();
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back.first(), opening);
+    QCOMPARE(opening->larghezza(), 90.0);
+}
+
+void TestOpeningInteraction::gripResizeRefused()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 50, 90);
+    addOpening(wall, 250, 60);
+    ModalAnswer answer(QMessageBox::Ok);
+    press(QPointF(140, 0));
+    moveTo(QPointF(200, 0));
+    moveTo(QPointF(270, 0));
+    release(QPointF(270, 0));
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("Apertura non ammissibile!"));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!opening->deleted());
+    QCOMPARE(opening->dist_abs_extr_1(), 50.0);
+    QVERIFY(QLineF(opening->getAxeScene().p2(), QPointF(140, 0)).length() < 1e-6);
+}
+
+void TestOpeningInteraction::flipGripIsOneStep()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 50, 90);
+    const QPointF flip = grip(opening, 2)->scenePos();
+    press(flip);
+    release(flip);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Inverti apertura"));
+    const QVector<CTipoAperturaRec*> after = wall->getListOpening();
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after.first() != opening);
+    QVERIFY(after.first()->getBiPF());
+    QCOMPARE(after.first()->larghezza(), 90.0);
+}
+
+void TestOpeningInteraction::clipboardEntryStartsWithItsType()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 50, 90);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(_DataStream_);
+    opening->copia(out);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    qint32 code = 0;
+    in >> code;
+    QCOMPARE(code, qint32(65561));
+    CTipoAperturaRec copy(nullptr, m_w);
+    copy.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(copy.larghezza(), 90.0);
+    QCOMPARE(copy.dist_abs_extr_1(), 50.0);
+}
+
+void TestOpeningInteraction::olderRecordGetsFourLabels()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    // A record whose common part has no extension lists, as older
+    // documents wrote it.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        out.setVersion(_DataStream_);
+        out << QLineF(0, 0, 90, 0) << QPen() << QPointF(50, 0) << QTransform();
+        out << false << 50.0 << 50.0 << 90.0 << 7.0 << 150.0 << 16.0 << 8.0 << 8.0 << 8.0 << 8.0 << 50.0
+            << true << qint32(1) << qint32(0) << false << false << false << qint32(0) << 3.0 << qint32(0)
+            << qint32(0);
+        CTipiElementi common;
+        common.serialize(out);
+        // Nothing of labels or frame follows.
+    }
+    auto* read = new CTipoAperturaRec(wall, m_w);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    read->deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    int labels = 0;
+    for (QGraphicsItem* child : read->childItems())
+        labels += qgraphicsitem_cast<LabelGraphics*>(child) ? 1 : 0;
+    QCOMPARE(labels, 4);
+    QVERIFY(read->etichetta(3));
+    QCOMPARE(read->getDavanzale(), 7.0);
+    QCOMPARE(read->getSoglia(), 7.0);
+    QCOMPARE(read->getAltezzaPorta(), 200.0);
+    QCOMPARE(read->getAltezzaFinestra(), 145.0);
+    QVERIFY(!read->infisso());
+}
+
+void TestOpeningInteraction::clipboardRoundTrip()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 50, 90);
+    opening->setAltezza(180);
+    const QByteArray record = CSerialize::copiaAppunti({opening}, m_w);
+    QVERIFY(!record.isEmpty());
+    QList<QGraphicsItem*> pasted;
+    // While the copied one stands, nothing goes in.
+    QVERIFY(CSerialize::incollaAppunti(record, m_w, pasted));
+    QVERIFY(pasted.isEmpty());
+    QCOMPARE(wall->getListOpening().size(), 1);
+    // Once it is gone, the paste puts it back at its distance.
+    opening->setDeleted(true);
+    opening->setVisible(false);
+    QVERIFY(CSerialize::incollaAppunti(record, m_w, pasted));
+    QCOMPARE(pasted.size(), 1);
+    auto* back = qgraphicsitem_cast<CTipoAperturaRec*>(pasted.first());
+    QVERIFY(back && back != opening);
+    QCOMPARE(back->parentWall(), wall);
+    QCOMPARE(back->dist_abs_extr_1(), 50.0);
+    QCOMPARE(back->larghezza(), 90.0);
+    QCOMPARE(back->getAltezza(), 180.0);
+}
+
+void TestOpeningInteraction::panelShowsSelectionOrDefault()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    QList<CTipoAperturaRec*> openings{addOpening(wall, 10, 50), addOpening(wall, 100, 50),
+                                      addOpening(wall, 200, 50)};
+    for (CTipoAperturaRec* o : openings)
+        o->setSelected(true);
+    Ui::MainWindow* ui = m_w->ui;
+    CTipoAperturaRec::fillUserFields(m_w);
+    QCOMPARE(ui->tiposelezione_aperture->text(), m_w->stSelezione);
+    QVERIFY(ui->lineEdit_larghezza_apertura->text().isEmpty());
+    QVERIFY(ui->lineEdit_distanza_estremo_1->text().isEmpty());
+    QCOMPARE(ui->comboBox_tipo_aperture->currentIndex(), -1);
+    QVERIFY(ui->pushButton_staccainfisso->isEnabled());
+
+    m_w->scene()->clearSelection();
+    CTipoAperturaRec* def = m_w->defaultOpening();
+    def->setPortaSI(false);
+    def->setAltezzaFinestra(150);
+    def->setAltezza(10);
+    CTipoAperturaRec::fillUserFields(m_w);
+    QCOMPARE(ui->tiposelezione_aperture->text(), QStringLiteral("default"));
+    QCOMPARE(def->getAltezza(), 150.0);
+    QCOMPARE(plain(ui->lineEdit_altezza_apertura->text()), plain(m_w->FormatLunghezza()->formatReal(150)));
+    QVERIFY(!ui->pushButton_staccainfisso->isEnabled());
+    def->setAltezzaFinestra(145);
+    def->setAltezza(145);
+
+    openings.at(1)->setSelected(true);
+    CTipoAperturaRec::fillUserFields(m_w);
+    QCOMPARE(ui->tiposelezione_aperture->text(), m_w->stSingolo);
+    QCOMPARE(plain(ui->lineEdit_distanza_estremo_1->text()), plain(m_w->FormatLunghezza()->formatReal(40)));
+}
+
+void TestOpeningInteraction::measureAsText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("formatter"); // 0 none, 1 length, 2 area, 3 volume
+    QTest::addColumn<double>("value");
+    // 90 wide, 200 high, in a wall 30 thick.
+    QTest::newRow("number") << int(kNumero) << 0 << 0.0;
+    QTest::newRow("length") << int(kLunghezza) << 1 << 90.0;
+    QTest::newRow("perimeter") << int(kPerimetro) << 1 << 580.0;
+    QTest::newRow("two faces") << int(kDueSuperfici) << 2 << 36000.0;
+    QTest::newRow("volume") << int(kVolume) << 3 << 270000.0;
+    QTest::newRow("kind 4, an area") << 4 << 2 << 18000.0;
+    QTest::newRow("none, an area") << int(kNiente) << 2 << 18000.0;
+}
+
+void TestOpeningInteraction::measureAsText()
+{
+    QFETCH(int, kind);
+    QFETCH(int, formatter);
+    QFETCH(double, value);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    opening->setAltezza(200);
+    opening->setTipoDiComputazione(TipoComputazione(kind));
+    const auto texts = [this]() {
+        QList<CTipoTxtRec*> out;
+        for (QGraphicsItem* child : m_floor->childItems())
+            if (auto* t = qgraphicsitem_cast<CTipoTxtRec*>(child))
+                out.append(t);
+        return out;
+    };
+    opening->convertAttrToText();
+    const QList<CTipoTxtRec*> made = texts();
+    QCOMPARE(made.size(), formatter ? 1 : 0);
+    if (!formatter)
+        return;
+    MyFormatter* f = formatter == 1   ? m_w->FormatLunghezza()
+                     : formatter == 2 ? m_w->FormatArea()
+                                      : m_w->FormatVolume();
+    const QString unit = formatter == 1   ? f->unitaDiMisuraStr()
+                         : formatter == 2 ? f->unitaDiMisuraStrArea()
+                                          : f->unitaDiMisuraStrVolume();
+    QCOMPARE(made.first()->toPlainText(), f->formatReal(value) + QLatin1Char(' ') + unit);
+    const QPointF centre = made.first()->mapRectToScene(made.first()->boundingRect()).center();
+    QVERIFY(QLineF(centre, opening->mapToScene(opening->boundingRect().center())).length() < 1e-6);
+    QCOMPARE(m_w->undoStack->count(), 1);
+}
+
+void TestOpeningInteraction::propertiesThroughTheDefault()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* source = addOpening(wall, 100, 60);
+    CTipoAperturaRec* target = addOpening(wall, 250, 90);
+    source->setTipoPF(CTipoAperturaRec::kPFMazzObliq);
+    source->setAltezza(222);
+    source->setSoglia(12);
+    source->setPortaSI(true);
+    source->setBiPF(true);
+    source->setTransform(QTransform().rotate(10));
+    source->copiaProprieta();
+    CTipoAperturaRec* def = m_w->defaultOpening();
+    QCOMPARE(m_w->tipoCopiaProprieta(), 65561);
+    QCOMPARE(def->getAltezza(), 222.0);
+    QVERIFY(def->transform().isIdentity());
+
+    target->incollaProprieta();
+    QCOMPARE(target->getTipoPF(), int(CTipoAperturaRec::kPFMazzObliq));
+    QCOMPARE(target->getAltezza(), 222.0);
+    QCOMPARE(target->getSoglia(), 12.0);
+    QVERIFY(target->getPortaSI());
+    // Width, place and sides stay its own.
+    QCOMPARE(target->larghezza(), 90.0);
+    QCOMPARE(target->dist_abs_extr_1(), 250.0);
+    QVERIFY(!target->getBiPF());
+
+    // The default opening goes back to a plain window for the other cases.
+    CTipoAperturaRec plainWindow(nullptr, m_w);
+    def->clone(&plainWindow);
+}
+
+QTEST_MAIN(TestOpeningInteraction)
+#include "tst_ctipoaperturarec_interaction.moc"

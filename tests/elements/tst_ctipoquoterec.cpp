@@ -1,0 +1,525 @@
+#include "elements/ctipoquoterec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "io/cserialize.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+Q_DECLARE_METATYPE(QPolygonF)
+
+namespace {
+
+bool samePoints(const QPolygonF& a, const QPolygonF& b, double tolerance = 1e-6)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::hypot(a.at(i).x() - b.at(i).x(), a.at(i).y() - b.at(i).y()) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+QString describe(const QPolygonF& p)
+{
+    QStringList parts;
+    for (const QPointF& q : p)
+        parts << QStringLiteral("(%1, %2)").arg(q.x()).arg(q.y());
+    return parts.join(QStringLiteral(" "));
+}
+
+// Label children by index.
+QList<LabelGraphics*> labelsOf(const QGraphicsItem* item)
+{
+    QList<LabelGraphics*> out;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (child->type() == LabelGraphics::Type)
+            out.append(static_cast<LabelGraphics*>(child));
+    }
+    std::sort(out.begin(), out.end(),
+              [](LabelGraphics* a, LabelGraphics* b) { return a->index() < b->index(); });
+    return out;
+}
+
+QStringList textsOf(const QGraphicsItem* item)
+{
+    QStringList out;
+    for (LabelGraphics* label : labelsOf(item))
+        out << label->toPlainText();
+    return out;
+}
+
+QList<MyMarkerGraphicItem*> markersOf(const QGraphicsItem* item)
+{
+    QList<MyMarkerGraphicItem*> out;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (child->type() == MyMarkerGraphicItem::Type)
+            out.append(static_cast<MyMarkerGraphicItem*>(child));
+    }
+    return out;
+}
+
+CTipoQuoteRec* firstDimension(const MainWindow& w)
+{
+    for (CTipoLucRec* floor : w.mainHdl) {
+        for (QGraphicsItem* child : floor->childItems()) {
+            if (child->type() == CTipoQuoteRec::Type)
+                return static_cast<CTipoQuoteRec*>(child);
+        }
+    }
+    return nullptr;
+}
+
+QByteArray record(CTipiElementi* element)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    element->serialize(out);
+    return bytes;
+}
+
+} // namespace
+
+class TestCTipoQuoteRec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void projectionBySubMode_data();
+    void projectionBySubMode();
+    void newChainsTakeThePrototype();
+    void copiesKeepPointsAndSettings_data();
+    void copiesKeepPointsAndSettings();
+    void roundTripThroughDocument_data();
+    void roundTripThroughDocument();
+    void clipboardRecordReadsBack();
+    void floorFileRebuildsTheMarkers();
+    void prototypeThroughDefaultsBlock();
+    void propertyCopyAndPaste();
+    void boxHoldsTheLabels();
+
+private:
+    CTipoQuoteRec* chain(const QPolygonF& points);
+
+    FloorFixture m_fixture;
+    CTipoLucRec* m_floor = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestCTipoQuoteRec::init()
+{
+    m_floor = m_fixture.begin();
+    MainWindow* w = m_fixture.window();
+    w->setFileVersion(serieDocumento);
+    w->modoOperativoQuote = kOrizzontaleVerticale;
+    w->gPOF.angoloTecnigrafoUtente = 0;
+    w->FormatLunghezza()->setUnitaDiMisura(MyFormatter::kcentimetri);
+    w->FormatLunghezza()->setNumeroDecimali(1);
+    w->FormatLunghezza()->setCampo(0);
+    w->FormatLunghezza()->separatoreDecimale = QLatin1Char('.');
+}
+
+void TestCTipoQuoteRec::cleanup()
+{
+    m_fixture.end();
+}
+
+CTipoQuoteRec* TestCTipoQuoteRec::chain(const QPolygonF& points)
+{
+    auto* dimension = new CTipoQuoteRec(points, m_floor);
+    dimension->setMyDocument(m_fixture.window());
+    dimension->setSelectableMovable();
+    return dimension;
+}
+
+// --- construction ---
+
+void TestCTipoQuoteRec::projectionBySubMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("drafting");
+    QTest::addColumn<QPolygonF>("traced");
+    QTest::addColumn<QPolygonF>("expected");
+    QTest::addColumn<double>("angolo");
+    QTest::newRow("horizontal or vertical: a tie is vertical")
+        << int(kOrizzontaleVerticale) << 0.0 << QPolygonF({{0, 0}, {5, 3}, {10, 10}})
+        << QPolygonF({{0, 0}, {0, 3}, {0, 10}}) << 270.0;
+    QTest::newRow("horizontal or vertical: wider than tall")
+        << int(kOrizzontaleVerticale) << 0.0 << QPolygonF({{0, 0}, {40, 7}, {100, 20}})
+        << QPolygonF({{0, 0}, {40, 0}, {100, 0}}) << 0.0;
+    QTest::newRow("horizontal") << int(kOrizzontale) << 0.0 << QPolygonF({{0, 0}, {50, 30}, {120, -20}})
+                                << QPolygonF({{0, 0}, {50, 0}, {120, 0}}) << 0.0;
+    QTest::newRow("vertical") << int(kVerticale) << 0.0 << QPolygonF({{0, 0}, {30, 50}, {-20, 120}})
+                              << QPolygonF({{0, 0}, {0, 50}, {0, 120}}) << 270.0;
+    QTest::newRow("end points: the middle moves onto the ends' line")
+        << int(kPuntiEstremi) << 0.0 << QPolygonF({{0, 0}, {100, 0}, {100, -100}})
+        << QPolygonF({{0, 0}, {50, -50}, {100, -100}}) << 45.0;
+    QTest::newRow("drafting machine at 30 degrees")
+        << int(kAngoloTecnigrafo) << 30.0 << QPolygonF({{0, 0}, {100, 0}, {200, -50}})
+        << QPolygonF({{0, 0}, {75, -43.30127018922193}, {171.65063509461096, -99.10254037844386}}) << 30.0;
+}
+
+void TestCTipoQuoteRec::projectionBySubMode()
+{
+    QFETCH(int, mode);
+    QFETCH(double, drafting);
+    QFETCH(QPolygonF, traced);
+    QFETCH(QPolygonF, expected);
+    QFETCH(double, angolo);
+    MainWindow* w = m_fixture.window();
+    w->modoOperativoQuote = tipoModoOperativo(mode);
+    w->gPOF.angoloTecnigrafoUtente = drafting;
+
+    // The tool's chain, from the outline it traced.
+    CTipoSolSpezRec outline(traced, nullptr);
+    auto* drawn = new CTipoQuoteRec(&outline, m_floor);
+    QVERIFY2(samePoints(drawn->polygon(), expected), qPrintable(describe(drawn->polygon())));
+    QVERIFY(qAbs(drawn->angolo() - angolo) < 1e-9);
+    QVERIFY(!drawn->chiuso());
+    QCOMPARE(drawn->myDocument(), w);
+
+    // The importer's chain, given the sub-mode and the angle itself.
+    auto* imported = new CTipoQuoteRec(traced, m_floor, w, tipoModoOperativo(mode), -drafting * M_PI / 180);
+    QVERIFY2(samePoints(imported->polygon(), expected), qPrintable(describe(imported->polygon())));
+    QVERIFY(qAbs(imported->getAngolo() - angolo) < 1e-9);
+    QCOMPARE(imported->parentItem(), static_cast<QGraphicsItem*>(m_floor));
+}
+
+void TestCTipoQuoteRec::newChainsTakeThePrototype()
+{
+    MainWindow* w = m_fixture.window();
+    CTipoQuoteRec* prototype = w->defaultDimension();
+    const QColor before = prototype->getColorItem();
+    const int rounding = prototype->arrotondamento();
+    const MarkerType marker = prototype->marker();
+    prototype->setColorItem(QColor(200, 10, 10));
+    prototype->setArrotondamento(kArr5);
+    prototype->setMarker(cerchio);
+
+    CTipoSolSpezRec outline((QPolygonF() << QPointF(0, 0) << QPointF(80, 0)), nullptr);
+    auto* drawn = new CTipoQuoteRec(&outline, m_floor);
+    QCOMPARE(drawn->getColorItem(), QColor(200, 10, 10));
+    QCOMPARE(drawn->arrotondamento(), int(kArr5));
+    QCOMPARE(drawn->marker(), cerchio);
+    QCOMPARE(drawn->coloreArea(), QColor(Qt::white));
+    QCOMPARE(drawn->toolTip(), QStringLiteral("Quota"));
+    QCOMPARE(drawn->trattini(), 20.0);
+    QCOMPARE(drawn->distanzaTesto(), 5.0);
+
+    // A chain read from a record starts from the plain defaults.
+    CTipoQuoteRec plain(static_cast<QGraphicsItem*>(nullptr));
+    QCOMPARE(plain.marker(), trattino);
+    QCOMPARE(plain.arrotondamento(), int(kArrNessuno));
+    QCOMPARE(plain.getColorItem(), QColor(Qt::black));
+    QCOMPARE(plain.type(), 65549);
+
+    prototype->setColorItem(before);
+    prototype->setArrotondamento(rounding);
+    prototype->setMarker(marker);
+}
+
+void TestCTipoQuoteRec::copiesKeepPointsAndSettings_data()
+{
+    QTest::addColumn<bool>("duplicate");
+    QTest::newRow("copy constructor") << false;
+    QTest::newRow("duplicate") << true;
+}
+
+void TestCTipoQuoteRec::copiesKeepPointsAndSettings()
+{
+    QFETCH(bool, duplicate);
+    MainWindow* w = m_fixture.window();
+    // The current sub-mode would flatten a vertical chain: the copy keeps it.
+    w->modoOperativoQuote = kOrizzontale;
+    CTipoQuoteRec* source = chain(QPolygonF({{0, 0}, {0, -40}, {0, -100}}));
+    source->setPos(30, 70);
+    source->setAngolo(90);
+    source->setFont(QFont(QStringLiteral("Courier"), 11));
+    source->setTrattini(35);
+    source->setDistanzaTesto(12);
+    source->setMarker(cerchio);
+    source->setArrotondamento(kArr10);
+    source->setColoreArea(QColor(0, 120, 0));
+    source->setSfondoOpaco(true);
+    source->setColorItem(QColor(0, 0, 200));
+    source->setCodice(QStringLiteral("Q-7"));
+    source->addLabels();
+    source->addMarkers(source->marker());
+
+    CTipoQuoteRec* copy =
+        duplicate ? dynamic_cast<CTipoQuoteRec*>(source->newclone()) : new CTipoQuoteRec(source, m_floor);
+    QVERIFY(copy);
+    QCOMPARE(copy->polygon(), source->polygon());
+    QCOMPARE(copy->pos(), source->pos());
+    QCOMPARE(copy->angolo(), 90.0);
+    QCOMPARE(copy->font(), source->font());
+    QCOMPARE(copy->trattini(), 35.0);
+    QCOMPARE(copy->distanzaTesto(), 12.0);
+    QCOMPARE(copy->marker(), cerchio);
+    QCOMPARE(copy->arrotondamento(), int(kArr10));
+    QCOMPARE(copy->coloreArea(), QColor(0, 120, 0));
+    QVERIFY(copy->sfondoOpaco());
+    QCOMPARE(copy->getColorItem(), QColor(0, 0, 200));
+    QCOMPARE(copy->codice(), QStringLiteral("Q-7"));
+    QVERIFY(!copy->chiuso());
+    QCOMPARE(copy->myDocument(), w);
+    if (duplicate) {
+        QCOMPARE(textsOf(copy), textsOf(source));
+        QCOMPARE(markersOf(copy).size(), 3);
+        QCOMPARE(markersOf(copy).first()->markerType(), cerchio);
+        // The copied labels keep their texts through a later refresh.
+        copy->updateLabels();
+        QCOMPARE(textsOf(copy), textsOf(source));
+    }
+}
+
+// --- record ---
+
+void TestCTipoQuoteRec::roundTripThroughDocument_data()
+{
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<int>("marker");
+    QTest::newRow("no rounding, ticks") << int(kArrNessuno) << int(trattino);
+    QTest::newRow("to 5, arrows") << int(kArr5) << int(freccie);
+    QTest::newRow("to 10, circles") << int(kArr10) << int(cerchio);
+}
+
+void TestCTipoQuoteRec::roundTripThroughDocument()
+{
+    QFETCH(int, rounding);
+    QFETCH(int, marker);
+    MainWindow source;
+    source.FormatLunghezza()->setNumeroDecimali(1);
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {123.46, 0}, {240, 0}}), source.mainHdl.at(0));
+    dimension->setMyDocument(&source);
+    dimension->setPos(50, -20);
+    dimension->setFont(QFont(QStringLiteral("Courier"), 11));
+    dimension->setDistanzaTesto(8);
+    dimension->setTrattini(30);
+    dimension->setAngolo(0);
+    dimension->setMarker(MarkerType(marker));
+    dimension->setArrotondamento(rounding);
+    dimension->setSfondoOpaco(true);
+    dimension->setColoreArea(QColor(250, 240, 10));
+    dimension->setColorItem(QColor(10, 20, 200));
+    dimension->setZValue(5000);
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    // A label without text is written as well.
+    auto* empty = new LabelGraphics(dimension);
+    empty->setIndex(9);
+
+    const QString file = m_dir.filePath(QStringLiteral("quote.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+    MainWindow target;
+    target.FormatLunghezza()->setNumeroDecimali(1);
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    CTipoQuoteRec* read = firstDimension(target);
+    QVERIFY(read);
+    QCOMPARE(read->polygon(), dimension->polygon());
+    QCOMPARE(read->pos(), dimension->pos());
+    QCOMPARE(read->font().family(), QStringLiteral("Courier"));
+    QCOMPARE(read->font().pointSize(), 11);
+    QCOMPARE(read->distanzaTesto(), 8.0);
+    QCOMPARE(read->trattini(), 30.0);
+    QCOMPARE(read->marker(), MarkerType(marker));
+    QCOMPARE(read->arrotondamento(), rounding);
+    QVERIFY(read->sfondoOpaco());
+    QCOMPARE(read->coloreArea(), QColor(250, 240, 10));
+    QCOMPARE(read->getColorItem(), QColor(10, 20, 200));
+    QVERIFY(read->bordiVisibili());
+    QVERIFY(!read->fill());
+    QVERIFY(read->zValue() != 5000);
+    QCOMPARE(labelsOf(read).size(), 3);
+    QCOMPARE(textsOf(read), textsOf(dimension));
+    for (LabelGraphics* label : labelsOf(read))
+        QCOMPARE(label->font().family(), QStringLiteral("Courier"));
+    // The markers travel as the chain's children in the item tree.
+    const QList<MyMarkerGraphicItem*> markers = markersOf(read);
+    QCOMPARE(markers.size(), 3);
+    for (MyMarkerGraphicItem* m : markers) {
+        QCOMPARE(m->pos(), read->polygon().at(m->index()));
+        QCOMPARE(m->zValue(), -1.0);
+        m->setSelected(true);
+        QVERIFY(!m->isSelected());
+    }
+}
+
+void TestCTipoQuoteRec::clipboardRecordReadsBack()
+{
+    CTipoQuoteRec* dimension = chain(QPolygonF({{0, 0}, {60, 0}, {150, 0}}));
+    dimension->setArrotondamento(kArr5);
+    dimension->addLabels();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        dimension->copia(out);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    qint32 code = 0;
+    in >> code;
+    QCOMPARE(code, 65549);
+    QGraphicsItem* item = ElementKinds::read(code, in, m_floor, m_fixture.window());
+    QCOMPARE(in.status(), QDataStream::Ok);
+    auto* read = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    QVERIFY(read);
+    QCOMPARE(read->polygon(), dimension->polygon());
+    QCOMPARE(read->arrotondamento(), int(kArr5));
+    QCOMPARE(textsOf(read), textsOf(dimension));
+    QCOMPARE(markersOf(read).size(), 3);
+    QVERIFY(in.atEnd());
+
+    // The same record cut short is refused and leaves nothing behind.
+    const int before = m_floor->childItems().size();
+    QDataStream cut(bytes.left(bytes.size() - 12));
+    cut.setVersion(_DataStream_);
+    cut >> code;
+    QVERIFY(!ElementKinds::read(code, cut, m_floor, m_fixture.window()));
+    QVERIFY(cut.status() != QDataStream::Ok);
+    QCOMPARE(m_floor->childItems().size(), before);
+}
+
+void TestCTipoQuoteRec::floorFileRebuildsTheMarkers()
+{
+    MainWindow source;
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {80, 0}, {200, 0}}), source.mainHdl.at(0));
+    dimension->setMyDocument(&source);
+    dimension->setMarker(frecciepiene);
+    dimension->setTrattini(24);
+    dimension->setArrotondamento(kArr10);
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    const QString file = m_dir.filePath(QStringLiteral("piano.vltl"));
+    QVERIFY(CSerialize::saveLayer(file, 0, &source));
+    MainWindow target;
+    QGraphicsItem* floor = CSerialize::loadLayer(file, target.scene());
+    QVERIFY(floor);
+    CTipoQuoteRec* read = nullptr;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (child->type() == CTipoQuoteRec::Type)
+            read = static_cast<CTipoQuoteRec*>(child);
+    }
+    QVERIFY(read);
+    QCOMPARE(read->arrotondamento(), int(kArr10));
+    QCOMPARE(textsOf(read), textsOf(dimension));
+    const QList<MyMarkerGraphicItem*> markers = markersOf(read);
+    QCOMPARE(markers.size(), 3);
+    for (MyMarkerGraphicItem* m : markers) {
+        QCOMPARE(m->markerType(), frecciepiene);
+        QCOMPARE(m->rect(), QRectF(-12, -12, 24, 24));
+        QCOMPARE(m->pos(), read->polygon().at(m->index()));
+    }
+}
+
+void TestCTipoQuoteRec::prototypeThroughDefaultsBlock()
+{
+    MainWindow source;
+    CTipoQuoteRec* prototype = source.defaultDimension();
+    prototype->setArrotondamento(kArr10);
+    prototype->setMarker(freccie);
+    prototype->setTrattini(33);
+    prototype->setDistanzaTesto(7);
+    prototype->setFont(QFont(QStringLiteral("Courier"), 13));
+    prototype->setSfondoOpaco(true);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        source.serializeDefault(out);
+    }
+    MainWindow target;
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    target.deserializeDefault(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    CTipoQuoteRec* read = target.defaultDimension();
+    QCOMPARE(read->arrotondamento(), int(kArr10));
+    QCOMPARE(read->marker(), freccie);
+    QCOMPARE(read->trattini(), 33.0);
+    QCOMPARE(read->distanzaTesto(), 7.0);
+    QCOMPARE(read->font().family(), QStringLiteral("Courier"));
+    QVERIFY(read->sfondoOpaco());
+    QVERIFY(read->childItems().isEmpty());
+    QVERIFY(read->polygon().isEmpty());
+}
+
+void TestCTipoQuoteRec::propertyCopyAndPaste()
+{
+    MainWindow* w = m_fixture.window();
+    CTipoQuoteRec* prototype = w->defaultDimension();
+    const QByteArray saved = record(prototype);
+
+    CTipoQuoteRec* from = chain((QPolygonF() << QPointF(0, 0) << QPointF(100, 0)));
+    from->setTransform(QTransform().rotate(30));
+    from->setFont(QFont(QStringLiteral("Courier"), 15));
+    from->setTrattini(44);
+    from->setDistanzaTesto(9);
+    from->setMarker(quadrato);
+    from->setArrotondamento(kArr5);
+    from->setColorItem(QColor(120, 0, 120));
+    from->setOpacity(0.5);
+    from->addLabels();
+    from->copiaProprieta();
+    QCOMPARE(w->tipoCopiaProprieta(), 65549);
+    QCOMPARE(prototype->marker(), quadrato);
+    QCOMPARE(prototype->arrotondamento(), int(kArr5));
+    QVERIFY(prototype->polygon().isEmpty());
+    QVERIFY(prototype->transform().isIdentity());
+    QVERIFY(labelsOf(prototype).isEmpty());
+
+    CTipoQuoteRec* to = chain(QPolygonF({{0, 0}, {50, 0}, {80, 0}}));
+    to->setColoreArea(QColor(1, 2, 3));
+    to->addLabels();
+    to->addMarkers(to->marker());
+    to->incollaProprieta();
+    QCOMPARE(to->font().family(), QStringLiteral("Courier"));
+    QCOMPARE(to->trattini(), 44.0);
+    QCOMPARE(to->distanzaTesto(), 9.0);
+    QCOMPARE(to->marker(), quadrato);
+    QCOMPARE(to->getColorItem(), QColor(120, 0, 120));
+    QCOMPARE(to->opacity(), 0.5);
+    // Rounding and area colour stay the chain's own.
+    QCOMPARE(to->arrotondamento(), int(kArrNessuno));
+    QCOMPARE(to->coloreArea(), QColor(1, 2, 3));
+
+    QDataStream in(saved);
+    in.setVersion(_DataStream_);
+    prototype->deserialize(in);
+}
+
+void TestCTipoQuoteRec::boxHoldsTheLabels()
+{
+    CTipoQuoteRec* dimension = chain((QPolygonF() << QPointF(0, 0) << QPointF(100, 0)));
+    dimension->setPos(20, 30);
+    dimension->addLabels();
+    const QRectF box = dimension->getBox();
+    QVERIFY(box.left() <= 20 && box.right() >= 120);
+    for (LabelGraphics* label : labelsOf(dimension))
+        QVERIFY(box.contains(label->getBox()));
+    // Above the line: the box reaches beyond the points on that side only.
+    QVERIFY(box.top() < 30);
+    QCOMPARE(box.bottom(), 30.0);
+}
+
+VELTOCAD_TEST_MAIN(TestCTipoQuoteRec)
+#include "tst_ctipoquoterec.moc"

@@ -1,0 +1,197 @@
+// Polygons under the pointer: selection bookkeeping, the press that gives
+// grips, the group drag and a grip that snaps as it is dragged.
+#include "elements/ctiposolspezrec.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/recthandle.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testfloor.h"
+
+namespace {
+
+QPolygonF square(qreal x, qreal y, qreal side)
+{
+    return QPolygonF(
+        {QPointF(x, y), QPointF(x + side, y), QPointF(x + side, y + side), QPointF(x, y + side)});
+}
+
+RectHandle* gripOf(const QGraphicsItem* item, int index)
+{
+    for (QGraphicsItem* child : item->childItems()) {
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (grip && grip->index() == index)
+            return grip;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPolygonMouse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup();
+
+    void selectionBookkeeping();
+    void zoomWindowRefusesTheSelection();
+    void pressGivesGrips();
+    void groupFollowsOnlyDuringThePress();
+    void draggedGripSnaps();
+
+private:
+    CTipoSolSpezRec* make(const QPolygonF& vertices);
+    void press(QPointF p);
+    void moveTo(QPointF p);
+    void release(QPointF p);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestPolygonMouse::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+}
+
+void TestPolygonMouse::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->undoStack->clear();
+}
+
+void TestPolygonMouse::cleanup()
+{
+    m_w->scene()->clearSelection();
+    m_w->scene()->sceneMode = kSelectObject;
+    m_w->listaSelezionata.clear();
+    m_w->undoStack->clear();
+    m_w->mainHdl.removeAll(m_floor);
+    m_w->selezionaTutto = false;
+    m_w->modoDisegno = true;
+    removeTestFloor(m_w, m_floor);
+}
+
+CTipoSolSpezRec* TestPolygonMouse::make(const QPolygonF& vertices)
+{
+    auto* p = new CTipoSolSpezRec(vertices, m_floor);
+    p->setMyDocument(m_w);
+    p->setSelectableMovable();
+    p->setZValue(0.3);
+    return p;
+}
+
+void TestPolygonMouse::press(QPointF p)
+{
+    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_w->view()->mapFromScene(p));
+}
+
+void TestPolygonMouse::moveTo(QPointF p)
+{
+    // As a hand's move: after the press's dead time.
+    m_w->scene()->m_firstClickTime = 0;
+    const QPoint at = m_w->view()->mapFromScene(p);
+    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_w->view()->viewport(), &ev);
+}
+
+void TestPolygonMouse::release(QPointF p)
+{
+    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        m_w->view()->mapFromScene(p));
+}
+
+void TestPolygonMouse::selectionBookkeeping()
+{
+    CTipoSolSpezRec* a = make(square(0, 0, 50));
+    CTipoSolSpezRec* b = make(square(100, 0, 50));
+    m_w->m_list_currentSelection.clear();
+    a->setSelected(true);
+    QCOMPARE(m_w->m_statoSelezione, kSolspez);
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>({a}));
+    QCOMPARE(a->zValue(), 0.3 + kzValueInAlto);
+    b->setSelected(true);
+    QCOMPARE(m_w->m_statoSelezione, kMista);
+    QCOMPARE(m_w->m_list_currentSelection.size(), 2);
+    a->setSelected(false);
+    QCOMPARE(m_w->m_statoSelezione, kMista);
+    // Back to its own value exactly, not to one that lost digits.
+    QCOMPARE(a->zValue(), 0.3);
+    b->setSelected(false);
+    QCOMPARE(m_w->m_statoSelezione, kNessuna);
+    QVERIFY(m_w->m_list_currentSelection.isEmpty());
+    QCOMPARE(b->zValue(), 0.3);
+}
+
+void TestPolygonMouse::zoomWindowRefusesTheSelection()
+{
+    CTipoSolSpezRec* a = make(square(0, 0, 50));
+    m_w->scene()->sceneMode = kZoomWindow;
+    a->setSelected(true);
+    QVERIFY(!a->isSelected());
+    QCOMPARE(a->zValue(), 0.3);
+}
+
+void TestPolygonMouse::pressGivesGrips()
+{
+    CTipoSolSpezRec* a = make(square(100, 100, 100));
+    QVERIFY(!a->handles_exist());
+    press(QPointF(150, 100));
+    QVERIFY(a->handles_exist());
+    QCOMPARE(a->totalHandles(), 4);
+    release(QPointF(150, 100));
+    QVERIFY(a->isSelected());
+}
+
+void TestPolygonMouse::groupFollowsOnlyDuringThePress()
+{
+    CTipoSolSpezRec* a = make(square(100, 100, 100));
+    CTipoSolSpezRec* b = make(square(300, 100, 100));
+    a->setSelected(true);
+    b->setSelected(true);
+    press(QPointF(150, 100));
+    moveTo(QPointF(160, 100));
+    moveTo(QPointF(170, 100));
+    release(QPointF(170, 100));
+    const QPointF moved = a->pos();
+    QVERIFY(moved.x() > 0);
+    QCOMPARE(b->pos(), moved);
+    // A later move of the polygon (an undo, a command) moves it alone.
+    a->setPos(a->pos() + QPointF(0, 40));
+    QCOMPARE(b->pos(), moved);
+}
+
+void TestPolygonMouse::draggedGripSnaps()
+{
+    m_w->gPOG.aggancioVertici = true;
+    auto* seg = new CTipoSegRec(QLineF(400, 400, 450, 400), m_floor, m_w);
+    seg->setSelectableMovable();
+    CTipoSolSpezRec* a = make(square(0, 0, 100));
+    a->addHandles();
+    RectHandle* grip = gripOf(a, 2);
+    QVERIFY(grip);
+    grip->setCanMove(true);
+    a->handlePositionChange(QPointF(), QPointF(401, 401), grip);
+    QCOMPARE(a->polygon().at(2), QPointF(400, 400));
+    QCOMPARE(grip->pos(), QPointF(400, 400));
+    // A grip that only follows keeps the point it is given.
+    grip->setCanMove(false);
+    a->handlePositionChange(QPointF(), QPointF(401, 401), grip);
+    QCOMPARE(a->polygon().at(2), QPointF(401, 401));
+}
+
+QTEST_MAIN(TestPolygonMouse)
+#include "tst_ctiposolspezrec_mouse.moc"
