@@ -339,6 +339,56 @@ public:
     // Tab from one coordinate field of the inspector to the next.
     bool cycleCoordinateFields();
 
+public:
+    // --- selection, edit menu, inspector and palette ---
+    // Classifies the selection (by a click, or by a rectangle, a lasso or a
+    // command), shows its status text and fits the edit menu to it.
+    TipoSelezioneMultipla verificaSelezione(bool isSingleClick, bool consideraHandles);
+    // Texts and enabled states of the edit menu's transforms for kind.
+    void aggiustaMenu(TipoSelezioneMultipla kind);
+    // The form's action has a slot behind it.
+    bool actionHasHandler(const class QAction* action) const;
+    // Refills the property page of the checked element tool.
+    void refreshPanel();
+    bool isEscapePressed() const { return m_isEscapePressed; }
+    void setIsEscapePressed(bool pressed);
+
+public slots:
+    void updateUndoMenu(const QString& undoText);
+    void updateRedoMenu(const QString& redoText);
+    void on_actionAnnulla_triggered();
+    void on_actionRipristina_triggered();
+    void on_actionAcquisisci_angolo_triggered();
+    void on_actionMarker_triggered();
+    void on_actionSegmenti_triggered();
+    void on_actionMuri_triggered();
+    void on_actionPorte_triggered();
+    void on_actionFinestre_triggered();
+    void on_actionSpezzate_triggered();
+    void on_actionSolai_triggered();
+    void on_actionTetti_triggered();
+    void on_actionTesti_triggered();
+    void on_actionOggetti_triggered();
+    void on_toolButton_poligono_2_clicked();
+    void on_toolButton_testo_clicked();
+    void on_toolButton_testoinrettangolo_clicked();
+    void on_toolButtonPoligonoChiuso_clicked();
+    void on_toolButtonPoligonoAperto_clicked();
+    void on_actionStrumento_misura_triggered();
+    void on_actionMostra_pos_toggled(bool on);
+    void on_actionElementi_intersecati_triggered(bool on);
+    void on_actionSenza_maniglie_triggered(bool on);
+
+private:
+    void abilitaSeGestita(class QAction* action, bool on);
+    // Polygons of the selection (the default one with none) closed or open.
+    void chiudiPoligoni(bool closed);
+    // Texts of the selection (the default one with none) free or boxed.
+    void testiInRettangolo(bool boxed);
+    class QActionGroup* m_gruppoAngoli = nullptr;
+    // Off while the window sets its tools up: no page is filled then.
+    bool m_riempiPannelli = true;
+
 private:
     int m_serieDocumentoLetto = serieDocumento;
     QWindow* m_mainOgre3D = nullptr;

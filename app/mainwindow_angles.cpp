@@ -1,17 +1,31 @@
+// The drafting-machine angle: its menu of favourite angles, the dialog for
+// any other, and the angle taken from a selected wall or segment.
 #include <QAction>
+#include <QActionGroup>
+#include <QDebug>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QtMath>
 
 #include "Dialog/dialogsceltaangolo.h"
 #include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/scene.h"
 #include "ui_mainwindow.h"
 
 namespace {
+
+// The entry of index is checked; an angle of no entry (-1) checks none.
 void spuntaVoce(QMenu* menu, int index)
 {
-    for (QAction* action : menu->actions())
-        action->setChecked(action->data().toInt() == index && index >= 0);
+    for (QAction* action : menu->actions()) {
+        if (action->isCheckable())
+            action->setChecked(index >= 0 && action->data().toInt() == index);
+    }
 }
+
 } // namespace
 
 void MainWindow::aggiornaMenuAngoliTecnigrafo()
@@ -19,16 +33,24 @@ void MainWindow::aggiornaMenuAngoliTecnigrafo()
     if (!ui)
         return;
     QMenu* menu = ui->menuTracciamento;
+    const QSignalBlocker blocker(menu);
+    // The old entries go with the group that held them.
+    if (m_gruppoAngoli)
+        m_gruppoAngoli->deleteLater();
     menu->clear();
-    QAction* libero = menu->addAction(tr("Libero"));
-    libero->setData(0);
-    libero->setCheckable(true);
-    for (int i = 0; i < angoliPreferiti.size(); ++i) {
-        QAction* action = menu->addAction(QStringLiteral("%1°").arg(angoliPreferiti.at(i)));
-        action->setData(i + 1);
-        action->setCheckable(true);
-    }
-    menu->addAction(tr("Scegli..."))->setData(-1);
+    m_gruppoAngoli = new QActionGroup(this);
+    m_gruppoAngoli->setExclusive(true);
+    const auto aggiungi = [&](const QString& text, int data, bool checkable) {
+        QAction* action = menu->addAction(text);
+        action->setData(data);
+        action->setCheckable(checkable);
+        m_gruppoAngoli->addAction(action);
+    };
+    aggiungi(tr("Libero"), 0, true);
+    MyFormatter* f = FormatAngle();
+    for (int i = 0; i < angoliPreferiti.size(); ++i)
+        aggiungi(QStringLiteral("%1°").arg(f->formatReal(angoliPreferiti.at(i))), i + 1, true);
+    aggiungi(tr("Scegli..."), -1, false);
     spuntaVoce(menu, angoloAttuale);
 }
 
@@ -40,26 +62,59 @@ void MainWindow::actionReaction(QAction* action)
         angoloAttuale = 0;
         gPOF.angoloTecnigrafoUtente = 0;
     } else if (index > 0 && index <= angoliPreferiti.size()) {
-        modoOperativo = modoSegObliquo;
         angoloAttuale = index;
-        gPOF.angoloTecnigrafoUtente = angoliPreferiti.at(index - 1);
-    } else if (index == -1) {
-        DialogSceltaAngolo dialog(this);
-        if (dialog.exec() != QDialog::Accepted) {
-            spuntaVoce(ui->menuTracciamento, angoloAttuale);
-            return;
-        }
-        const double a = dialog.getAngleValue();
-        if (qAbs(a) <= 1e-12) {
-            modoOperativo = modoSegmentoLibero;
-            angoloAttuale = 0;
+        const double v = angoliPreferiti.at(index - 1);
+        qDebug() << "angolo preferito" << v;
+        // A favourite of 0 is the horizontal/vertical mode, not the free one.
+        if (qAbs(v) <= 1e-12) {
+            modoOperativo = modoSegOrtog;
             gPOF.angoloTecnigrafoUtente = 0;
         } else {
             modoOperativo = modoSegObliquo;
-            angoloAttuale = -1;
-            gPOF.angoloTecnigrafoUtente = a;
+            gPOF.angoloTecnigrafoUtente = v;
+        }
+    } else if (index == -1) {
+        DialogSceltaAngolo dialog(this);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
+            spuntaVoce(ui->menuTracciamento, angoloAttuale);
+            const double a = dialog.getAngleValue();
+            if (qAbs(a) <= 1e-12) {
+                modoOperativo = modoSegmentoLibero;
+                angoloAttuale = 0;
+                gPOF.angoloTecnigrafoUtente = 0;
+            } else {
+                modoOperativo = modoSegObliquo;
+                angoloAttuale = -1;
+                gPOF.angoloTecnigrafoUtente = a;
+            }
         }
     }
     spuntaVoce(ui->menuTracciamento, angoloAttuale);
+    if (m_scene)
+        m_scene->setAngleMouseAxes(-gPOF.angoloTecnigrafoUtente);
     ui->toolButton_Tecnigrafo->update();
+}
+
+void MainWindow::on_actionAcquisisci_angolo_triggered()
+{
+    if (m_list_currentSelection.isEmpty())
+        return;
+    QLineF line;
+    CTipiElementi* first = m_list_currentSelection.constFirst();
+    if (m_statoSelezione == kMuro) {
+        if (auto* wall = dynamic_cast<CTipoMurRec*>(first))
+            line = wall->getAxeScene();
+    } else if (m_statoSelezione == kSegmento) {
+        if (auto* seg = dynamic_cast<CTipoSegRec*>(first))
+            line = seg->getLineaScene();
+    }
+    if (!line.isNull()) {
+        modoOperativo = modoSegObliquo;
+        gPOF.angoloTecnigrafoUtente = line.angle();
+        angoloAttuale = -1;
+        spuntaVoce(ui->menuTracciamento, angoloAttuale);
+    }
+    ui->toolButton_Tecnigrafo->update();
+    ui->toolButton_segmento_angolo_fisso->setChecked(true);
 }

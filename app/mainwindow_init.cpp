@@ -195,8 +195,11 @@ void MainWindow::initGlobal()
 
     classiIfc = CodiciPannello::classiIfc();
 
+    // The pages keep the form's own texts until the user picks a tool.
+    m_riempiPannelli = false;
     on_toolButton_Disegna_clicked();
     on_toolButton_Linea_clicked();
+    m_riempiPannelli = true;
 
     // The scene's own labels (cursor text and scale) join the others in order.
     setupSceneView();

@@ -3,12 +3,16 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QLabel>
+#include <QUndoStack>
 
-#include "elements/ctipomurrec.h"
-#include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 #include "palettecontract.h"
+#include "scene/changechiusocommand.h"
+#include "scene/changetestorettangolocommand.h"
 #include "scene/scene.h"
+#include "scene/graphicsview.h"
 
 void MainWindow::applyPaletteKind(QStringView kindButton)
 {
@@ -30,6 +34,8 @@ void MainWindow::applyPaletteKind(QStringView kindButton)
     ui->stackedWidget_Funzioni->setCurrentIndex(row->functionPage);
     ui->stackedWidget->setCurrentIndex(row->propertyPage);
     currentPanel = row->propertyPage;
+    if (row->filler && m_riempiPannelli)
+        row->filler(this);
 }
 
 void MainWindow::on_toolButton_Linea_clicked()
@@ -42,8 +48,10 @@ void MainWindow::on_toolButton_Testo_clicked()
 }
 void MainWindow::on_toolButton_Poligoni_clicked()
 {
+    // An outline still being traced is dropped, never finished by accident.
+    if (QGraphicsItem* inCorso = m_scene->getPolyToDraw())
+        m_scene->scartaElementoInCorso(inCorso);
     applyPaletteKind(u"toolButton_Poligoni");
-    CTipoSolSpezRec::fillUserFields(this);
 }
 void MainWindow::on_toolButton_Cerchi_clicked()
 {
@@ -51,8 +59,8 @@ void MainWindow::on_toolButton_Cerchi_clicked()
 }
 void MainWindow::on_toolButton_Dimension_clicked()
 {
+    modoOperativoPoligoni = modoPoligono;
     applyPaletteKind(u"toolButton_Dimension");
-    CTipoQuoteRec::fillUserFields(this);
 }
 void MainWindow::on_toolButton_Archi_clicked()
 {
@@ -77,7 +85,6 @@ void MainWindow::on_toolButton_Oggetti_clicked()
 void MainWindow::on_toolButton_Muri_clicked()
 {
     applyPaletteKind(u"toolButton_Muri");
-    CTipoMurRec::fillUserFields(this);
 }
 void MainWindow::on_toolButton_Scale_clicked()
 {
@@ -86,6 +93,7 @@ void MainWindow::on_toolButton_Scale_clicked()
 void MainWindow::on_toolButton_Aperture_clicked()
 {
     applyPaletteKind(u"toolButton_Aperture");
+    m_scene->setDefaultCursor();
 }
 void MainWindow::on_toolButton_3D_clicked()
 {
@@ -112,8 +120,10 @@ void MainWindow::on_toolButton_cloud_clicked()
 // only for texts (the text page stays up to switch free and boxed texts).
 void MainWindow::on_toolButton_Freccia_clicked()
 {
+    m_scene->annullaElementiInSospeso();
     m_scene->setMode(m_scene->previousMode);
     modoDisegno = false;
+    m_scene->setModoDisegno(false);
     const bool testi = ui->toolButton_Testo->isChecked();
     ui->stackedWidget_Funzioni->setCurrentIndex(testi ? PaletteContract::kFunzioniVuota
                                                       : PaletteContract::kFunzioniModifica);
@@ -127,10 +137,14 @@ void MainWindow::on_toolButton_Disegna_clicked()
     m_scene->setMode(m_scene->previousMode);
     ui->toolButton_Disegna->setChecked(true);
     modoDisegno = true;
+    m_scene->setModoDisegno(true);
     m_scene->clearSelection();
     ui->stackedWidget_Funzioni->hide();
     ui->stackedWidget_Palette_1->show();
+    m_scene->clearSelection();
+    m_list_currentSelection.clear();
     m_statoSelezione = kNessuna;
+    refreshPanel();
 }
 
 void MainWindow::on_toolButton_Testo_toggled(bool checked)
@@ -182,4 +196,137 @@ void MainWindow::on_toolButton_quoteangolo_clicked()
 void MainWindow::on_toolButton_quoteestremi_clicked()
 {
     modoOperativoQuote = kPuntiEstremi;
+}
+
+void MainWindow::on_toolButton_poligono_2_clicked()
+{
+    modoOperativoPoligoni = modoPadiglione;
+    ui->comboBox_Poligono->setCurrentIndex(2);
+}
+
+void MainWindow::on_actionMarker_triggered()
+{
+    applyPaletteKind(u"toolButton_Marker");
+}
+
+// The menu reaches a tool through its palette button, a moment later, as
+// if the user had clicked it; a kind combo of the page is set at once.
+namespace {
+void cliccaDopo(QAbstractButton* button)
+{
+    button->animateClick(100);
+}
+} // namespace
+
+void MainWindow::on_actionSegmenti_triggered()
+{
+    cliccaDopo(ui->toolButton_Linea);
+}
+void MainWindow::on_actionMuri_triggered()
+{
+    cliccaDopo(ui->toolButton_Muri);
+}
+void MainWindow::on_actionPorte_triggered()
+{
+    ui->comboBox_porta_fin->setCurrentIndex(0);
+    cliccaDopo(ui->toolButton_Aperture);
+}
+void MainWindow::on_actionFinestre_triggered()
+{
+    ui->comboBox_porta_fin->setCurrentIndex(1);
+    cliccaDopo(ui->toolButton_Aperture);
+}
+void MainWindow::on_actionSpezzate_triggered()
+{
+    ui->comboBox_Poligono->setCurrentIndex(0);
+    cliccaDopo(ui->toolButton_Poligoni);
+}
+void MainWindow::on_actionSolai_triggered()
+{
+    ui->comboBox_Poligono->setCurrentIndex(1);
+    cliccaDopo(ui->toolButton_Poligoni);
+}
+void MainWindow::on_actionTetti_triggered()
+{
+    ui->comboBox_Poligono->setCurrentIndex(2);
+    cliccaDopo(ui->toolButton_Poligoni);
+}
+void MainWindow::on_actionTesti_triggered()
+{
+    cliccaDopo(ui->toolButton_Testo);
+}
+void MainWindow::on_actionOggetti_triggered()
+{
+    cliccaDopo(ui->toolButton_Oggetti);
+}
+
+void MainWindow::on_toolButton_testo_clicked()
+{
+    modoOperativoTesti = modoTesto;
+    testiInRettangolo(false);
+}
+
+void MainWindow::on_toolButton_testoinrettangolo_clicked()
+{
+    modoOperativoTesti = modoTestoRect;
+    testiInRettangolo(true);
+}
+
+void MainWindow::testiInRettangolo(bool boxed)
+{
+    // One undo step, on the default text when no text is selected.
+    pushUndoCommand(new ChangeTestoRettangoloCommand(m_scene->selectedItems(), boxed, this));
+}
+
+void MainWindow::on_toolButtonPoligonoChiuso_clicked()
+{
+    chiudiPoligoni(true);
+}
+
+void MainWindow::on_toolButtonPoligonoAperto_clicked()
+{
+    chiudiPoligoni(false);
+}
+
+void MainWindow::chiudiPoligoni(bool closed)
+{
+    pushUndoCommand(new ChangeChiusoCommand(m_scene->selectedItems(), closed, this));
+}
+
+void MainWindow::on_actionStrumento_misura_triggered()
+{
+    if (ui->actionStrumento_misura->isChecked()) {
+        m_scene->previousMode = m_scene->sceneMode;
+        modoDisegno = true;
+        if (!m_scene->label_Measure())
+            m_scene->createLabelMeasure();
+        if (QGraphicsTextItem* label = m_scene->label_Measure())
+            label->show();
+        m_scene->setMode(kMisure_1);
+        if (m_view)
+            m_view->viewport()->setCursor(m_scene->distanza_1());
+        if (QGraphicsView* first = m_scene->views().value(0))
+            first->viewport()->setCursor(m_scene->distanza_1());
+    } else {
+        if (QGraphicsTextItem* label = m_scene->label_Measure())
+            label->hide();
+        m_scene->setMode(m_scene->previousMode);
+        modoDisegno = ui->toolButton_Disegna->isChecked();
+    }
+}
+
+void MainWindow::on_actionMostra_pos_toggled(bool on)
+{
+    m_mostraPos = on;
+    m_scene->update();
+}
+
+void MainWindow::on_actionElementi_intersecati_triggered(bool on)
+{
+    m_includiIntersecati = on;
+}
+
+void MainWindow::on_actionSenza_maniglie_triggered(bool on)
+{
+    m_senzaManiglie = on;
 }

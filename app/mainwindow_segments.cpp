@@ -6,16 +6,6 @@
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
-bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
-{
-    // The pointer is compared with the scene's items, never followed: a
-    // freed item is simply not among them.
-    if (item && m_scene && m_scene->items().contains(item))
-        return true;
-    qDebug() << "GraphicItem non valido";
-    return false;
-}
-
 CTipoSegRec* MainWindow::defaultSegment()
 {
     if (!m_defaultSegment) {

@@ -34,29 +34,3 @@ MyPuntoGraphicItem* MainWindow::defaultPunto()
     }
     return m_defaultPunto;
 }
-
-bool MainWindow::currentStateId(QGraphicsItem* item)
-{
-    const ElementKinds::Kind* kind = ElementKinds::of(item);
-    if (kind && kind->pick == ElementKinds::PickNever)
-        return false;
-    // A marker that shows a position is never picked.
-    if (const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
-        marker && marker->markerType() == posizione)
-        return false;
-    if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || selezionaTutto)
-        return true;
-    if (kind && kind->pick == ElementKinds::PickAlways)
-        return true;
-    if (modoDisegno || !ui || !kind)
-        return false;
-
-    // Grips, labels and markers are picked as the element they belong to.
-    if (kind->pick == ElementKinds::PickAsOwner && item->parentItem())
-        kind = ElementKinds::of(item->parentItem());
-    if (!kind || !kind->paletteButton)
-        return false;
-    const auto* button = ui->groupBox_3->findChild<QAbstractButton*>(QLatin1String(kind->paletteButton),
-                                                                     Qt::FindDirectChildrenOnly);
-    return button && button->isChecked();
-}

@@ -6,6 +6,9 @@
 void MainWindow::bindUndoStack()
 {
     connect(undoStack, &QUndoStack::cleanChanged, this, &MainWindow::undoCleanChanged);
+    // Undo and redo name the step they would take.
+    connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
+    connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
 }
 
 void MainWindow::undoCleanChanged(bool clean)

@@ -5,6 +5,8 @@
 
 #include "core/globaliunit.h"
 
+class MainWindow;
+
 // What choosing an element kind on the tool palette does: the scene mode it
 // sets and the pages it turns the palette, the function strip and the
 // property panel to. One row per kind button of the palette; the kind
@@ -47,6 +49,11 @@ public:
         int palettePage;   // PalettePage
         int functionPage;  // FunzioniPage
         int propertyPage;  // page of the property panel stackedWidget
+        // Fills the property page from the selection or the default
+        // element; null while the kind has no page of its own yet.
+        void (*filler)(MainWindow* window);
+        // The pencil button refreshes the page through it.
+        bool fillsOnRefresh;
     };
 
     // The rows in the creation order of the kind buttons.

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
+#include <QObject>
+#include <QPixmap>
 #include <QPointer>
+#include <QRectF>
+#include <QString>
 #include <QTransform>
+#include <QVector3D>
+#include <QVector>
 
 #include "core/globaliunit.h"
 #include "scene/guardeditem.h"
@@ -17,9 +24,19 @@ class CTipoMateriale;
 
 // The old state an undo command keeps for one element it changed. The
 // command owns its records; a record reaches its element only through the
-// guard, so an element freed meanwhile reads as null.
-struct ElaboratedItems
+// guard, so an element freed meanwhile reads as null. A record holds values
+// only: the fill, material and triangles it names stay the libraries' and
+// the scene's, and no whole element is ever copied into it.
+class ElaboratedItems : public QObject
 {
+    Q_OBJECT
+
+public:
+    explicit ElaboratedItems(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
     GuardedItem myItem;
     QPointF pos;
     // Move: p1 is the scene position at construction, p2 the last undo's
@@ -32,7 +49,7 @@ struct ElaboratedItems
           realValue7 = 0;
     bool boolValue = false, boolValue2 = false, boolValue3 = false, boolValue4 = false, boolValue5 = false,
          boolValue6 = false, boolValue7 = false;
-    QPen pen = QPen(Qt::black);
+    QPen pen;
     QColor m_color;
     QColor m_color2;
     QFont m_font;
@@ -40,6 +57,13 @@ struct ElaboratedItems
     CTipoMateriale* mat = nullptr;
     int m_indexMat1 = 0, m_indexMat2 = 0, m_indexMat3 = 0, m_indexMat4 = 0, m_indexMat5 = 0;
     MarkerType mark = asterisco;
+    QBrush brush;
+    QPixmap pmap;
+    QString testo;
+    QVector<class TipoTryMesh*> tMesh;
+    QVector3D v3D1;
+    QVector3D v3D2;
+    QRectF rec;
     // A grip is kept as its element and index: grips come and go with the
     // selection, so the item itself may be gone when the command runs.
     QPointer<CTipiElementi> gripOwner;

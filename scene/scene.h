@@ -254,6 +254,11 @@ public:
     // element's grips standing for the element.
     QList<class CTipiElementi*> listSelectedItem(bool ancheAperture = true, bool ancheHandle = false);
     QList<QGraphicsItem*> listSelectedItemPrincipali();
+    // The mouse axes turned by angle degrees (the drafting-machine angle).
+    void setAngleMouseAxes(qreal angle);
+    // The selection changed: the window's list, status text and edit menu
+    // follow it.
+    void selezioneCambiata(bool isSingleClick);
     // Elements the user draws and selects, not their parts.
     bool isElementoPrincipale(QGraphicsItem* item) const;
     // item lies inside contenitore: its own shape, in the scene, is held

@@ -174,6 +174,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     if (!handedOn)
         pressioneBase(event);
+    if (!drawing)
+        win->verificaSelezione(true, true);
     win->m_list_currentSelection = listSelectedItem(true, true);
 
     scartaCopie(m_list_originWallSelection);

@@ -65,9 +65,12 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
 
     if (!drawing) {
-        if (!rilascioSelezione(event))
-            return;
-        codaRilascio(event);
+        // A rubber band or lasso has moved the selection area since the press.
+        const bool click = selectionArea().boundingRect() == m_rectSel;
+        if (rilascioSelezione(event))
+            codaRilascio(event);
+        selezioneCambiata(click);
+        win->refreshPanel();
         return;
     }
 

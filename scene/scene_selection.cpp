@@ -239,3 +239,21 @@ void Scene::deleteSelectedElements()
         win->usaRenderOneFrame();
     }
 }
+
+// --- what the window is told of the selection ---
+
+void Scene::setAngleMouseAxes(qreal angle)
+{
+    for (QGraphicsLineItem* axis : {m_axisX, m_axisY}) {
+        if (axis)
+            axis->setRotation(angle);
+    }
+}
+
+void Scene::selezioneCambiata(bool isSingleClick)
+{
+    if (!m_mainWin)
+        return;
+    m_mainWin->m_list_currentSelection = listSelectedItem(true, false);
+    m_mainWin->verificaSelezione(isSingleClick, false);
+}

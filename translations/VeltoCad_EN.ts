@@ -4310,6 +4310,18 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Le immagini non si possono ancora inserire nel disegno: %1 non inserite.</source>
         <translation>Pictures cannot be placed in the drawing yet: %1 not placed.</translation>
     </message>
+    <message>
+        <source>Annulla </source>
+        <translation>Undo </translation>
+    </message>
+    <message>
+        <source>Ripeti </source>
+        <translation>Redo </translation>
+    </message>
+    <message>
+        <source>GraphicItem non valido</source>
+        <translation>Invalid graphic item</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -4704,6 +4716,306 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale Solaio</source>
         <translation>Slab material</translation>
+    </message>
+    <message>
+        <source>Selezione: Linea</source>
+        <translation>Selection: Line</translation>
+    </message>
+    <message>
+        <source>Selezione: linea</source>
+        <translation>Selection: line</translation>
+    </message>
+    <message>
+        <source>Selezione: poligono/solaio</source>
+        <translation>Selection: polygon/slab</translation>
+    </message>
+    <message>
+        <source>Selezione: oggetto</source>
+        <translation>Selection: object</translation>
+    </message>
+    <message>
+        <source>Selezione: arco</source>
+        <translation>Selection: arc</translation>
+    </message>
+    <message>
+        <source>Selezione: ovale</source>
+        <translation>Selection: oval</translation>
+    </message>
+    <message>
+        <source>Selezione: rettangolo</source>
+        <translation>Selection: rectangle</translation>
+    </message>
+    <message>
+        <source>Selezione: immagine</source>
+        <translation>Selection: image</translation>
+    </message>
+    <message>
+        <source>Selezione: quota</source>
+        <translation>Selection: dimension</translation>
+    </message>
+    <message>
+        <source>Selezione: testo</source>
+        <translation>Selection: text</translation>
+    </message>
+    <message>
+        <source>Selezione: scala</source>
+        <translation>Selection: stair</translation>
+    </message>
+    <message>
+        <source>Selezione: mesh</source>
+        <translation>Selection: mesh</translation>
+    </message>
+    <message>
+        <source>Selezione: apertura</source>
+        <translation>Selection: opening</translation>
+    </message>
+    <message>
+        <source>Selezione: muro</source>
+        <translation>Selection: wall</translation>
+    </message>
+    <message>
+        <source>Selezione: punto</source>
+        <translation>Selection: point</translation>
+    </message>
+    <message>
+        <source>Selezione: luce</source>
+        <translation>Selection: light</translation>
+    </message>
+    <message>
+        <source>DWG-DXF</source>
+        <translation>DWG-DXF</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Selezione: Cloud</source>
+        <translation>Selection: Cloud</translation>
+    </message>
+    <message>
+        <source>Selezione: multipla</source>
+        <translation>Selection: multiple</translation>
+    </message>
+    <message>
+        <source>Selezione: nessuna</source>
+        <translation>Selection: none</translation>
+    </message>
+    <message>
+        <source>Selezione: Nessuna</source>
+        <translation>Selection: None</translation>
+    </message>
+    <message>
+        <source>Selezione: due linee. </source>
+        <translation>Selection: two lines. </translation>
+    </message>
+    <message>
+        <source>Selezione: due muri</source>
+        <translation>Selection: two walls</translation>
+    </message>
+    <message>
+        <source>Selezione: due muri. </source>
+        <translation>Selection: two walls. </translation>
+    </message>
+    <message>
+        <source>Selezione: arco/linea</source>
+        <translation>Selection: arc/line</translation>
+    </message>
+    <message>
+        <source>Trasla</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Inverti</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Deforma</source>
+        <translation>Deform</translation>
+    </message>
+    <message>
+        <source>Rototrasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Elabora</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Espandi/Riduci</source>
+        <translation>Expand/Reduce</translation>
+    </message>
+    <message>
+        <source>Trasla piano Attivo...</source>
+        <translation>Move active floor...</translation>
+    </message>
+    <message>
+        <source>Ruota piano Attivo...</source>
+        <translation>Rotate active floor...</translation>
+    </message>
+    <message>
+        <source>Inverti piano Attivo...</source>
+        <translation>Mirror active floor...</translation>
+    </message>
+    <message>
+        <source>Deforma piano Attivo...</source>
+        <translation>Deform active floor...</translation>
+    </message>
+    <message>
+        <source>Rototrasla piano Attivo...</source>
+        <translation>Roto-translate active floor...</translation>
+    </message>
+    <message>
+        <source>Stira piano Attivo...</source>
+        <translation>Stretch active floor...</translation>
+    </message>
+    <message>
+        <source>Selezione</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Stira Oggetto...</source>
+        <translation>Stretch object...</translation>
+    </message>
+    <message>
+        <source>Poligono</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Solaio</source>
+        <translation>Slab</translation>
+    </message>
+    <message>
+        <source>Tetto</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>ovale</source>
+        <translation>oval</translation>
+    </message>
+    <message>
+        <source>cilindro</source>
+        <translation>cylinder</translation>
+    </message>
+    <message>
+        <source>cono</source>
+        <translation>cone</translation>
+    </message>
+    <message>
+        <source>arco</source>
+        <translation>arc</translation>
+    </message>
+    <message>
+        <source>settore</source>
+        <translation>sector</translation>
+    </message>
+    <message>
+        <source>immagine</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>quota</source>
+        <translation>dimension</translation>
+    </message>
+    <message>
+        <source>Stira Testo Selezionata...</source>
+        <translation>Stretch selected text...</translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Stair</translation>
+    </message>
+    <message>
+        <source>Stira Scala Selezionata...</source>
+        <translation>Stretch selected stair...</translation>
+    </message>
+    <message>
+        <source>Stira Rettangolo Selezionato...</source>
+        <translation>Stretch selected rectangle...</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>parallelepipedo</source>
+        <translation>box</translation>
+    </message>
+    <message>
+        <source>piramide</source>
+        <translation>pyramid</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Stira Mesh Selezionata...</source>
+        <translation>Stretch selected mesh...</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Stira punto Selezionata...</source>
+        <translation>Stretch selected point...</translation>
+    </message>
+    <message>
+        <source>luce</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>Stira luce Selezionata...</source>
+        <translation>Stretch selected light...</translation>
+    </message>
+    <message>
+        <source>DWGDXF</source>
+        <translation>DWGDXF</translation>
+    </message>
+    <message>
+        <source>Stira DWGDXF Selezionata...</source>
+        <translation>Stretch selected DWGDXF...</translation>
+    </message>
+    <message>
+        <source>Trasla testo...</source>
+        <translation>Move text...</translation>
+    </message>
+    <message>
+        <source>Espandi/Riduci testo</source>
+        <translation>Expand/Reduce text</translation>
+    </message>
+    <message>
+        <source>Poligono chiuso</source>
+        <translation>Closed polygon</translation>
+    </message>
+    <message>
+        <source>Poligono aperto</source>
+        <translation>Open polygon</translation>
+    </message>
+    <message>
+        <source>Testo in un riquadro</source>
+        <translation>Boxed text</translation>
+    </message>
+    <message>
+        <source>Testo libero</source>
+        <translation>Free text</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,34 @@
+// The property panel follows the tool chosen on the palette: its page edits
+// the selected elements of the tool's kind, or the kind's default element.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+
+#include "palettecontract.h"
+#include "scene/scene.h"
+
+void MainWindow::refreshPanel()
+{
+    if (!ui || !m_riempiPannelli)
+        return;
+    for (const PaletteContract::Row& row : PaletteContract::rows()) {
+        if (!row.fillsOnRefresh || !row.filler)
+            continue;
+        const auto* button = findChild<QAbstractButton*>(QLatin1String(row.button));
+        if (button && button->isChecked()) {
+            row.filler(this);
+            return;
+        }
+    }
+}
+
+void MainWindow::setIsEscapePressed(bool pressed)
+{
+    m_isEscapePressed = pressed;
+    if (m_scene) {
+        m_scene->resetMisure();
+        m_scene->setModoDisegno(modoDisegno);
+    }
+    qDebug() << "ECAPE premuto";
+}

@@ -1,0 +1,303 @@
+// What is selected, as every panel, menu and tool of the window reads it:
+// the selection kind and its status text, the palette's pick filter, the
+// chosen element kind and the check of item pointers kept across edits.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
+#include "elements/mymarkergraphicitem.h"
+#include "scene/scene.h"
+
+namespace {
+
+int codeOf(const QGraphicsItem* item)
+{
+    return item ? item->type() - QGraphicsItem::UserType : 0;
+}
+
+// Each kind's result and its status texts: after a rectangle (or a
+// command) and after a click; the two were always worded apart.
+struct Singolo
+{
+    int code;
+    TipoSelezioneMultipla stato;
+    const char* testoRettangolo;
+    const char* testoClick;
+};
+
+const Singolo kSingoli[] = {
+    {TYPE_SEGMENTI, kSegmento, QT_TRANSLATE_NOOP("QObject", "Selezione: Linea"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: linea")},
+    {TYPE_POLYGON, kSolspez, QT_TRANSLATE_NOOP("QObject", "Selezione: poligono/solaio"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: poligono/solaio")},
+    {TYPE_OGGETTI, kOggetto, QT_TRANSLATE_NOOP("QObject", "Selezione: oggetto"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: oggetto")},
+    {TYPE_ARC, kArcoPath, QT_TRANSLATE_NOOP("QObject", "Selezione: arco"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: arco")},
+    {TYPE_CIRCLE, kOvale, QT_TRANSLATE_NOOP("QObject", "Selezione: ovale"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: ovale")},
+    {TYPE_RECT, kRect, QT_TRANSLATE_NOOP("QObject", "Selezione: rettangolo"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: rettangolo")},
+    {TYPE_IMMAGINI, kImmagine, QT_TRANSLATE_NOOP("QObject", "Selezione: immagine"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: immagine")},
+    {TYPE_DIMENSION, kDimension, QT_TRANSLATE_NOOP("QObject", "Selezione: quota"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: quota")},
+    {TYPE_TEXT, kTesto, QT_TRANSLATE_NOOP("QObject", "Selezione: testo"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: testo")},
+    {TYPE_STAIRS, kStair, QT_TRANSLATE_NOOP("QObject", "Selezione: scala"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: scala")},
+    {TYPE_MESH, kMesh, QT_TRANSLATE_NOOP("QObject", "Selezione: mesh"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: mesh")},
+    {TYPE_OPENING, kApertura, QT_TRANSLATE_NOOP("QObject", "Selezione: apertura"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: apertura")},
+    {TYPE_WALL, kMuro, QT_TRANSLATE_NOOP("QObject", "Selezione: muro"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: muro")},
+    {TYPE_PUNTO, kPunto, QT_TRANSLATE_NOOP("QObject", "Selezione: punto"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: punto")},
+    {TYPE_LIGHT, kLuce, QT_TRANSLATE_NOOP("QObject", "Selezione: luce"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: luce")},
+    {TYPE_DXFGRAPHICITEM, kDXFDWG, QT_TRANSLATE_NOOP("QObject", "DWG-DXF"),
+     QT_TRANSLATE_NOOP("QObject", "DWG-DXF")},
+    {TYPE_CLOUD, kCloud, QT_TRANSLATE_NOOP("QObject", "Cloud"),
+     QT_TRANSLATE_NOOP("QObject", "Selezione: Cloud")},
+};
+
+const Singolo* singoloDi(int code)
+{
+    for (const Singolo& s : kSingoli) {
+        if (s.code == code)
+            return &s;
+    }
+    return nullptr;
+}
+
+QString tradotto(const char* text)
+{
+    return QObject::tr(text);
+}
+
+QLineF lineaScena(QGraphicsItem* item)
+{
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
+        return wall->getLineaScene();
+    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
+        return utility::mapToSceneLine(seg->line(), seg);
+    return QLineF();
+}
+
+// Checked element buttons of the palette decide in this order.
+template <typename Ui>
+QList<QPair<QAbstractButton*, int>> bottoniFiltro(Ui* ui)
+{
+    return {
+        {ui->toolButton_Linea, TYPE_SEGMENTI},      {ui->toolButton_Archi, TYPE_ARC},
+        {ui->toolButton_Cerchi, TYPE_CIRCLE},       {ui->toolButton_Poligoni, TYPE_POLYGON},
+        {ui->toolButton_Dimension, TYPE_DIMENSION}, {ui->toolButton_Rettangolo, TYPE_RECT},
+        {ui->toolButton_cloud, TYPE_CLOUD},         {ui->toolButton_Scale, TYPE_STAIRS},
+        {ui->toolButton_Mesh, TYPE_MESH},           {ui->toolButton_Oggetti, TYPE_OGGETTI},
+        {ui->toolButton_dxf, TYPE_DXFGRAPHICITEM},  {ui->toolButton_Testo, TYPE_TEXT},
+        {ui->toolButton_Luci, TYPE_LIGHT},          {ui->toolButton_Muri, TYPE_WALL},
+        {ui->toolButton_Aperture, TYPE_OPENING},    {ui->toolButton_Marker, TYPE_PUNTO},
+        {ui->toolButton_Immagini, TYPE_IMMAGINI},
+    };
+}
+
+// "Ang." and the two angles between the lines, in the document's unit.
+QString testoAngoloLinee(const MyFormatter* f, QGraphicsItem* first, QGraphicsItem* second)
+{
+    qreal a = lineaScena(first).angle() - lineaScena(second).angle();
+    if (a < 0)
+        a += 360;
+    if (a > 180)
+        a -= 180;
+    return QStringLiteral("Ang.") + f->formatReal(a, 1, 2) + QStringLiteral("/")
+           + f->formatReal(180 - a, 1, 2);
+}
+
+} // namespace
+
+TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*consideraHandles*/)
+{
+    // Grips are never main elements: consideraHandles changes nothing.
+    const QList<QGraphicsItem*> items =
+        m_scene ? m_scene->listSelectedItemPrincipali() : QList<QGraphicsItem*>();
+    TipoSelezioneMultipla stato = kMista;
+    QString testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: multipla"));
+
+    if (isSingleClick) {
+        const int n = items.size();
+        if (n == 0) {
+            stato = kNessuna;
+            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: nessuna"));
+        } else if (n == 1) {
+            m_scene->setCurrentPos(items.first()->scenePos());
+            if (const Singolo* s = singoloDi(codeOf(items.first()))) {
+                stato = s->stato;
+                testo = tradotto(s->testoClick);
+            }
+        } else if (n == 2) {
+            const int a = codeOf(items.at(0));
+            const int b = codeOf(items.at(1));
+            if (a == TYPE_SEGMENTI && b == TYPE_SEGMENTI) {
+                stato = kSoloDueSegmenti;
+                testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due linee. "))
+                        + testoAngoloLinee(FormatAngle(), items.at(0), items.at(1));
+            } else if (a == TYPE_WALL && b == TYPE_WALL) {
+                stato = kSoloDueMuri;
+                testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due muri"))
+                        + testoAngoloLinee(FormatAngle(), items.at(0), items.at(1));
+            } else if ((a == TYPE_SEGMENTI && b == TYPE_ARC) || (a == TYPE_ARC && b == TYPE_SEGMENTI)) {
+                stato = kSoloArcoSegmento;
+                testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: arco/linea"));
+            }
+        }
+    } else {
+        // Counting stops at the first element past its kind's limit: two
+        // segments or walls, one of anything else.
+        QHash<int, int> conta;
+        QList<QGraphicsItem*> segmenti;
+        QList<QGraphicsItem*> muri;
+        for (QGraphicsItem* item : items) {
+            const int code = codeOf(item);
+            const int n = ++conta[code];
+            if (code == TYPE_SEGMENTI)
+                segmenti.append(item);
+            else if (code == TYPE_WALL)
+                muri.append(item);
+            const int limite = code == TYPE_SEGMENTI || code == TYPE_WALL ? 2 : 1;
+            if (n > limite)
+                break;
+        }
+        int totale = 0;
+        for (int n : qAsConst(conta))
+            totale += n;
+        const int testi = conta.value(TYPE_TEXT);
+        // Only these kinds, in these numbers; texts may be beside them.
+        const auto soli = [&](std::initializer_list<QPair<int, int>> voluti, bool ignoraTesti) {
+            int attesi = 0;
+            for (const auto& v : voluti) {
+                if (conta.value(v.first) != v.second)
+                    return false;
+                attesi += v.second;
+            }
+            return totale - (ignoraTesti ? testi : 0) == attesi;
+        };
+
+        if (totale == 0) {
+            stato = kNessuna;
+            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: Nessuna"));
+        } else if (soli({{TYPE_SEGMENTI, 1}}, true)) {
+            stato = kSegmento;
+            testo = tradotto(kSingoli[0].testoRettangolo);
+        } else if (soli({{TYPE_POLYGON, 1}}, true)) {
+            stato = kSolspez;
+            testo = tradotto(singoloDi(TYPE_POLYGON)->testoRettangolo);
+        } else if (soli({{TYPE_WALL, 2}}, true)) {
+            stato = kSoloDueMuri;
+            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due muri. "))
+                    + testoAngoloLinee(FormatAngle(), muri.at(0), muri.at(1));
+        } else if (soli({{TYPE_SEGMENTI, 2}}, true)) {
+            stato = kSoloDueSegmenti;
+            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due linee. "))
+                    + testoAngoloLinee(FormatAngle(), segmenti.at(0), segmenti.at(1));
+        } else if (soli({{TYPE_ARC, 1}, {TYPE_SEGMENTI, 1}}, true)) {
+            stato = kSoloArcoSegmento;
+            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: arco/linea"));
+        } else {
+            // One element alone: texts beside it count from texts on.
+            static const int conTesti[] = {TYPE_OGGETTI, TYPE_ARC,      TYPE_CIRCLE,
+                                           TYPE_RECT,    TYPE_IMMAGINI, TYPE_DIMENSION};
+            static const int senzaTesti[] = {TYPE_TEXT,    TYPE_STAIRS,         TYPE_MESH,
+                                             TYPE_OPENING, TYPE_WALL,           TYPE_PUNTO,
+                                             TYPE_LIGHT,   TYPE_DXFGRAPHICITEM, TYPE_CLOUD};
+            bool trovato = false;
+            for (int code : conTesti) {
+                if (!trovato && soli({{code, 1}}, true)) {
+                    stato = singoloDi(code)->stato;
+                    testo = tradotto(singoloDi(code)->testoRettangolo);
+                    trovato = true;
+                }
+            }
+            for (int code : senzaTesti) {
+                if (!trovato && soli({{code, 1}}, false)) {
+                    stato = singoloDi(code)->stato;
+                    testo = tradotto(singoloDi(code)->testoRettangolo);
+                    trovato = true;
+                }
+            }
+        }
+    }
+
+    if (selezioneLabel)
+        selezioneLabel->setText(testo);
+    m_statoSelezione = stato;
+    aggiustaMenu(stato);
+    return stato;
+}
+
+bool MainWindow::currentStateId(QGraphicsItem* item)
+{
+    const int code = codeOf(item);
+    if (code == TYPE_INFISSO)
+        return false;
+    // A marker that shows a position is never picked.
+    if (const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
+        marker && marker->markerType() == posizione)
+        return false;
+    if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || selezionaTutto)
+        return true;
+    if (modoDisegno || !ui || !item)
+        return false;
+    if (code == TYPE_CAMERA || code == TYPE_CAMERAHANDLE || code == TYPE_NEARFAR)
+        return true;
+
+    // Grips, labels and end marks are picked as the element they belong to.
+    const ElementKinds::Kind* kind = ElementKinds::of(item);
+    QGraphicsItem* owner = item;
+    if (kind && kind->pick == ElementKinds::PickAsOwner && item->parentItem())
+        owner = item->parentItem();
+    const int ownerCode = codeOf(owner);
+    for (const auto& b : bottoniFiltro(ui)) {
+        if (!b.first->isChecked())
+            continue;
+        switch (b.second) {
+        case TYPE_ARC: return ownerCode == TYPE_ARC || ownerCode == TYPE_SECTOR;
+        case TYPE_DIMENSION: {
+            // Openings take dimensions too, and so do their parts.
+            const int parent = codeOf(item->parentItem());
+            return code == TYPE_DIMENSION || code == TYPE_OPENING || parent == TYPE_DIMENSION
+                   || parent == TYPE_OPENING;
+        }
+        case TYPE_IMMAGINI: return ownerCode == TYPE_IMMAGINI || ownerCode == TYPE_PICT;
+        default: return ownerCode == b.second;
+        }
+    }
+    return false;
+}
+
+bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    // The pointer is compared with the scene's items, never followed: a
+    // freed item is simply not among them.
+    if (!m_scene || !m_scene->items().contains(item)) {
+        qDebug() << "GraphicItem non valido";
+        return false;
+    }
+    const int type = item->type();
+    if (type < 0 || type >= QGraphicsItem::UserType + 50) {
+        utility::alertMessage(tr("GraphicItem non valido"));
+        return false;
+    }
+    return true;
+}

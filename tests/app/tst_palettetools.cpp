@@ -1,0 +1,381 @@
+// The palette's element tools draw: a click on a tool button puts the scene
+// in that tool's mode, and a mouse gesture on the sheet then makes one
+// element of the kind, in one undo step that the undo action names.
+#include <QAction>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "mainwindow.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+Q_DECLARE_METATYPE(Mode)
+
+namespace {
+
+void premi(Scene* s, QPointF p)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
+}
+void trascina(Scene* s, QPointF p)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
+}
+void passa(Scene* s, QPointF p)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+}
+void rilascia(Scene* s, QPointF p)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+const QPointF O(600, 400);
+
+// Elements of the kind on the floor, or above every floor (lights that
+// shine on all of them).
+int quanti(MainWindow& w, int code)
+{
+    int n = 0;
+    const QList<QGraphicsItem*> children = w.currentLayer()->childItems() + w.overlayLayer->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* e = dynamic_cast<CTipiElementi*>(child);
+        if (e && !e->deleted() && child->type() == QGraphicsItem::UserType + code)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestPaletteTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toolDraws_data();
+    void toolDraws();
+    void pencilClearsTheSelection();
+    void arrowDropsThePolygonInProgress();
+    void dimensionToolResetsThePolygonMode();
+    void menuReachesTheTool_data();
+    void menuReachesTheTool();
+    void closedAndOpenPolygonsAreOneStep_data();
+    void closedAndOpenPolygonsAreOneStep();
+    void freeAndBoxedTextsAreOneStep();
+    void undoActionsNameTheStep();
+    void measureToolComesBack();
+};
+
+void TestPaletteTools::toolDraws_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("segment") << "toolButton_Linea" << false << kDrawLine << TYPE_SEGMENTI << "Aggiungi linea";
+    QTest::newRow("segment, two clicks")
+        << "toolButton_Linea" << true << kSetClickMouseSeg_1 << TYPE_SEGMENTI << "Aggiungi linea";
+    QTest::newRow("wall") << "toolButton_Muri" << false << kDrawWall << TYPE_WALL << "Inserimento Muro";
+    QTest::newRow("wall, two clicks")
+        << "toolButton_Muri" << true << kSetClickMouseMur_1 << TYPE_WALL << "Inserimento Muro";
+    QTest::newRow("polygon") << "toolButton_Poligoni" << false << kDrawPolygon << TYPE_POLYGON
+                             << "Aggiungi elemento";
+    // Two-click insertion leaves the text tool alone.
+    QTest::newRow("text") << "toolButton_Testo" << true << kDrawText << TYPE_TEXT << "Aggiungi elemento";
+    QTest::newRow("point") << "toolButton_Marker" << false << kDrawPunto << TYPE_PUNTO << "";
+    QTest::newRow("light") << "toolButton_Luci" << false << kDrawLight << TYPE_LIGHT << "";
+}
+
+void TestPaletteTools::toolDraws()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, twoClicks);
+    QFETCH(Mode, mode);
+    QFETCH(int, code);
+    QFETCH(QString, step);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = true;
+    w.modoOperativo = modoSegmentoLibero;
+    w.modoOperativoPoligoni = modoManoLibera;
+    w.m_insert2Click = twoClicks;
+    if (tool == QLatin1String("toolButton_Linea"))
+        QTest::mouseClick(w.ui->toolButton_Muri, Qt::LeftButton);
+    auto* button = w.ui->groupBox_3->findChild<QToolButton*>(tool);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Scene* s = w.scene();
+    QCOMPARE(s->sceneMode, mode);
+    QCOMPARE(s->previousMode, mode);
+    QVERIFY(w.modoDisegno);
+
+    const int before = quanti(w, code);
+    if (code == TYPE_POLYGON) {
+        // Free hand: the outline follows the drag.
+        premi(s, O);
+        for (QPointF p : {O + QPointF(400, 0), O + QPointF(400, 400), O + QPointF(0, 400)})
+            trascina(s, p);
+        rilascia(s, O + QPointF(0, 400));
+    } else if (twoClicks && code != TYPE_TEXT) {
+        premi(s, O);
+        rilascia(s, O);
+        passa(s, O + QPointF(300, 80));
+        premi(s, O + QPointF(300, 80));
+        rilascia(s, O + QPointF(300, 80));
+    } else {
+        premi(s, O);
+        trascina(s, O + QPointF(300, 80));
+        rilascia(s, O + QPointF(300, 80));
+    }
+    QCOMPARE(quanti(w, code), before + 1);
+    QVERIFY(w.undoStack->count() >= 1);
+    if (!step.isEmpty()) {
+        QCOMPARE(w.undoStack->undoText(), step);
+        QCOMPARE(w.ui->actionAnnulla->text(), QStringLiteral("Annulla ") + step);
+    }
+}
+
+void TestPaletteTools::pencilClearsTheSelection()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    auto* seg = new CTipoSegRec(QLineF(600, 400, 900, 400), w.currentLayer(), &w);
+    seg->setSelectableMovable();
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    sendSceneMouse(w.scene(), QEvent::GraphicsSceneMousePress, QPointF(750, 400), Qt::LeftButton);
+    sendSceneMouse(w.scene(), QEvent::GraphicsSceneMouseRelease, QPointF(750, 400), Qt::NoButton);
+    QCOMPARE(w.m_statoSelezione, kSegmento);
+
+    QTest::mouseClick(w.ui->toolButton_Disegna, Qt::LeftButton);
+    QVERIFY(w.modoDisegno);
+    QVERIFY(w.scene()->selectedItems().isEmpty());
+    QVERIFY(w.m_list_currentSelection.isEmpty());
+    QCOMPARE(w.m_statoSelezione, kNessuna);
+    // In drawing mode nothing may be picked.
+    QVERIFY(!w.currentStateId(seg));
+    QCOMPARE(w.ui->tiposelezione_seg->text(), QStringLiteral("default"));
+}
+
+void TestPaletteTools::arrowDropsThePolygonInProgress()
+{
+    for (const char* next : {"toolButton_Freccia", "toolButton_Poligoni"}) {
+        MainWindow w;
+        quietDrawingWindow(w);
+        w.modoOperativoPoligoni = modoPoligono;
+        QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+        Scene* s = w.scene();
+        premi(s, O);
+        rilascia(s, O);
+        passa(s, O + QPointF(200, 0));
+        premi(s, O + QPointF(200, 0));
+        rilascia(s, O + QPointF(200, 0));
+        QGraphicsItem* inCorso = s->getPolyToDraw();
+        QVERIFY2(inCorso, next);
+        QTest::mouseClick(w.findChild<QToolButton*>(QLatin1String(next)), Qt::LeftButton);
+        QVERIFY2(!s->getPolyToDraw(), next);
+        QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    }
+}
+
+void TestPaletteTools::dimensionToolResetsThePolygonMode()
+{
+    MainWindow w;
+    w.modoOperativoPoligoni = modoManoLibera;
+    QTest::mouseClick(w.ui->toolButton_Dimension, Qt::LeftButton);
+    QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
+}
+
+void TestPaletteTools::menuReachesTheTool_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("index");
+    QTest::newRow("Segmenti") << "actionSegmenti"
+                              << "toolButton_Linea"
+                              << "" << -1;
+    QTest::newRow("Muri") << "actionMuri"
+                          << "toolButton_Muri"
+                          << "" << -1;
+    QTest::newRow("Porte") << "actionPorte"
+                           << "toolButton_Aperture"
+                           << "comboBox_porta_fin" << 0;
+    QTest::newRow("Finestre") << "actionFinestre"
+                              << "toolButton_Aperture"
+                              << "comboBox_porta_fin" << 1;
+    QTest::newRow("Spezzate") << "actionSpezzate"
+                              << "toolButton_Poligoni"
+                              << "comboBox_Poligono" << 0;
+    QTest::newRow("Solai") << "actionSolai"
+                           << "toolButton_Poligoni"
+                           << "comboBox_Poligono" << 1;
+    QTest::newRow("Tetti") << "actionTetti"
+                           << "toolButton_Poligoni"
+                           << "comboBox_Poligono" << 2;
+    QTest::newRow("Testi") << "actionTesti"
+                           << "toolButton_Testo"
+                           << "" << -1;
+}
+
+void TestPaletteTools::menuReachesTheTool()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, button);
+    QFETCH(QString, combo);
+    QFETCH(int, index);
+
+    MainWindow w;
+    auto* a = w.findChild<QAction*>(action);
+    auto* b = w.findChild<QToolButton*>(button);
+    QVERIFY(a && b);
+    QVERIFY(a->isEnabled());
+    if (button == QLatin1String("toolButton_Linea"))
+        QTest::mouseClick(w.ui->toolButton_Muri, Qt::LeftButton);
+    QSignalSpy clicked(b, &QAbstractButton::clicked);
+    a->trigger();
+    if (!combo.isEmpty())
+        QCOMPARE(w.findChild<QComboBox*>(combo)->currentIndex(), index);
+    // The click comes a moment later, as the user would see it.
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(clicked.wait(2000));
+    QVERIFY(b->isChecked());
+    QCOMPARE(w.currentPanel, w.ui->stackedWidget->currentIndex());
+}
+
+void TestPaletteTools::closedAndOpenPolygonsAreOneStep_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("selected polygon") << true;
+    QTest::newRow("default polygon") << false;
+}
+
+void TestPaletteTools::closedAndOpenPolygonsAreOneStep()
+{
+    QFETCH(bool, selected);
+    MainWindow w;
+    quietDrawingWindow(w);
+    auto* polygon = new CTipoSolSpezRec(QPolygonF(QRectF(0, 0, 300, 300)), w.currentLayer());
+    polygon->setMyDocument(&w);
+    polygon->setPos(600, 900);
+    polygon->setSelectableMovable();
+    if (selected) {
+        w.selezionaTutto = true;
+        polygon->setSelected(true);
+        w.selezionaTutto = false;
+    }
+    CTipoSolSpezRec* target = selected ? polygon : w.defaultPolygon();
+    CTipoSolSpezRec* other = selected ? w.defaultPolygon() : polygon;
+    QVERIFY(target->chiuso());
+    QVERIFY(other->chiuso());
+
+    w.ui->toolButtonPoligonoAperto->click();
+    QVERIFY(!target->chiuso());
+    QVERIFY(other->chiuso());
+    QCOMPARE(w.undoStack->count(), 1);
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.ui->actionAnnulla->text(), QStringLiteral("Annulla Poligono aperto"));
+
+    w.ui->actionAnnulla->trigger();
+    QVERIFY(target->chiuso());
+    QCOMPARE(w.ui->actionRipristina->text(), QStringLiteral("Ripeti Poligono aperto"));
+    w.ui->actionRipristina->trigger();
+    QVERIFY(!target->chiuso());
+    w.ui->toolButtonPoligonoChiuso->click();
+    QVERIFY(target->chiuso());
+    QCOMPARE(w.undoStack->count(), 2);
+}
+
+void TestPaletteTools::freeAndBoxedTextsAreOneStep()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    auto* text = new CTipoTxtRec(w.defaultText(), w.currentLayer());
+    text->setMyDocument(&w);
+    text->setPlainText(QStringLiteral("Una riga di testo"));
+    text->setPos(600, 700);
+    text->setSelectableMovable();
+    w.selezionaTutto = true;
+    text->setSelected(true);
+    w.selezionaTutto = false;
+    QVERIFY(!text->m_dimFix);
+
+    w.ui->toolButton_testoinrettangolo->click();
+    QCOMPARE(w.modoOperativoTesti, modoTestoRect);
+    QVERIFY(text->m_dimFix);
+    QVERIFY(!w.defaultText()->m_dimFix);
+    QVERIFY(!text->rectDraw().isEmpty());
+    QCOMPARE(w.undoStack->count(), 1);
+    QVERIFY(w.isWindowModified());
+
+    w.ui->actionAnnulla->trigger();
+    QVERIFY(!text->m_dimFix);
+    w.ui->actionRipristina->trigger();
+    QVERIFY(text->m_dimFix);
+
+    w.ui->toolButton_testo->click();
+    QCOMPARE(w.modoOperativoTesti, modoTesto);
+    QVERIFY(!text->m_dimFix);
+    QCOMPARE(text->textWidth(), -1.0);
+    QCOMPARE(w.undoStack->count(), 2);
+
+    // With no text selected the default text takes the choice.
+    w.scene()->clearSelection();
+    w.ui->toolButton_testoinrettangolo->click();
+    QVERIFY(w.defaultText()->m_dimFix);
+    QVERIFY(!text->m_dimFix);
+    QCOMPARE(w.undoStack->count(), 3);
+}
+
+void TestPaletteTools::undoActionsNameTheStep()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    // Before the history first changes the form's own text shows.
+    QCOMPARE(w.ui->actionAnnulla->text(), QStringLiteral("Annulla"));
+    w.ui->toolButtonPoligonoAperto->click();
+    QCOMPARE(w.ui->actionAnnulla->text(), QStringLiteral("Annulla Poligono aperto"));
+    QCOMPARE(w.ui->actionRipristina->text(), QStringLiteral("Ripeti "));
+    w.ui->actionAnnulla->trigger();
+    QCOMPARE(w.ui->actionAnnulla->text(), QStringLiteral("Annulla "));
+    QCOMPARE(w.ui->actionRipristina->text(), QStringLiteral("Ripeti Poligono aperto"));
+    w.ui->actionRipristina->trigger();
+    QVERIFY(!w.defaultPolygon()->chiuso());
+    w.undoStack->clear();
+    QCOMPARE(w.ui->actionAnnulla->text(), QStringLiteral("Annulla "));
+    QCOMPARE(w.ui->actionRipristina->text(), QStringLiteral("Ripeti "));
+}
+
+void TestPaletteTools::measureToolComesBack()
+{
+    for (bool drawing : {true, false}) {
+        MainWindow w;
+        QTest::mouseClick(w.ui->toolButton_Muri, Qt::LeftButton);
+        if (!drawing)
+            QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+        w.ui->actionStrumento_misura->trigger();
+        QVERIFY(w.ui->actionStrumento_misura->isChecked());
+        QCOMPARE(w.scene()->sceneMode, kMisure_1);
+        QVERIFY(w.modoDisegno);
+        QVERIFY(w.scene()->label_Measure() && w.scene()->label_Measure()->isVisible());
+        w.ui->actionStrumento_misura->trigger();
+        QCOMPARE(w.scene()->sceneMode, kDrawWall);
+        QCOMPARE(w.modoDisegno, drawing);
+        QVERIFY(!w.scene()->label_Measure()->isVisible());
+    }
+}
+
+VELTOCAD_TEST_MAIN(TestPaletteTools)
+#include "tst_palettetools.moc"

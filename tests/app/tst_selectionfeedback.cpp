@@ -1,0 +1,391 @@
+// What the window tells the user about the selection: picked with the mouse
+// (click, Shift-click, rubber band) over a floor with segments, a text,
+// walls, an opening and a polygon, the status bar names the kind, the
+// property panel shows the page of the chosen tool, and the edit menu names
+// what its transforms will move.
+#include <QAction>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "core/myformatter.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+Q_DECLARE_METATYPE(TipoSelezioneMultipla)
+
+namespace {
+
+// The drawing: every element well apart from the others and from the plan
+// camera near the origin.
+struct Disegno
+{
+    CTipoSegRec* orizzontale = nullptr; // (600,400)-(900,400)
+    CTipoSegRec* verticale = nullptr;   // (1000,300)-(1000,600)
+    CTipoSegRec* obliquo = nullptr;     // from (600,1500), 45 degrees
+    CTipoTxtRec* testo = nullptr;       // at (600,700)
+    CTipoMurRec* muro = nullptr;        // (1200,400)-(1600,400), with the opening
+    CTipoMurRec* muro2 = nullptr;       // (1250,450)-(1250,800), below the first one's start
+    CTipoAperturaRec* apertura = nullptr;
+    CTipoSolSpezRec* poligono = nullptr; // square (600,900)-(900,1200)
+};
+
+CTipoMurRec* muro(MainWindow& w, CTipoLucRec* floor, QLineF axis)
+{
+    auto* wall = new CTipoMurRec(floor, &w);
+    wall->setPos(axis.p1());
+    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
+    wall->setSpessP(10, 10);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setSelectableMovable();
+    return wall;
+}
+
+Disegno disegna(MainWindow& w)
+{
+    CTipoLucRec* floor = w.currentLayer();
+    // One scene unit a pixel: the pick tolerance stays well below the gaps.
+    w.view()->resetTransform();
+    Disegno d;
+    d.orizzontale = new CTipoSegRec(QLineF(600, 400, 900, 400), floor, &w);
+    d.verticale = new CTipoSegRec(QLineF(1000, 300, 1000, 600), floor, &w);
+    d.obliquo = new CTipoSegRec(QLineF::fromPolar(200, 45).translated(600, 1500), floor, &w);
+    for (CTipoSegRec* s : {d.orizzontale, d.verticale, d.obliquo})
+        s->setSelectableMovable();
+    d.testo = new CTipoTxtRec(w.defaultText(), floor);
+    d.testo->setMyDocument(&w);
+    d.testo->setPlainText(QStringLiteral("Testo di prova"));
+    d.testo->setPos(600, 700);
+    d.testo->setSelectableMovable();
+    // At rest, as after its editing ended: a click picks it, not its cursor.
+    d.testo->setTextInteractionFlags(Qt::NoTextInteraction);
+    d.muro = muro(w, floor, QLineF(1200, 400, 1600, 400));
+    d.muro2 = muro(w, floor, QLineF(1250, 450, 1250, 800));
+    d.apertura = new CTipoAperturaRec(150, 80, w.defaultOpening(), &w, d.muro);
+    d.apertura->setDist_abs_extr_1(150);
+    d.muro->updateOpening();
+    d.apertura->setSelectableMovable();
+    d.poligono = new CTipoSolSpezRec(QPolygonF(QRectF(0, 0, 300, 300)), floor);
+    d.poligono->setMyDocument(&w);
+    d.poligono->setPos(600, 900);
+    d.poligono->setSelectableMovable();
+    return d;
+}
+
+void premi(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton, Qt::LeftButton, mods);
+}
+void rilascia(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton, Qt::LeftButton, mods);
+}
+void clicca(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    premi(s, p, mods);
+    rilascia(s, p, mods);
+}
+// The plan view's rubber band: a press on empty paper, the band's area
+// while the pointer drags, the release at its far corner.
+void banda(Scene* s, QRectF r)
+{
+    premi(s, r.topLeft());
+    QPainterPath path;
+    path.addRect(r);
+    s->setSelectionArea(path);
+    rilascia(s, r.bottomRight());
+}
+
+QString angoli(MainWindow& w, qreal a)
+{
+    const MyFormatter* f = w.FormatAngle();
+    return QStringLiteral("Ang.") + f->formatReal(a, 1, 2) + QStringLiteral("/")
+           + f->formatReal(180 - a, 1, 2);
+}
+
+} // namespace
+
+class TestSelectionFeedback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mouseSelection_data();
+    void mouseSelection();
+    void commandSelection_data();
+    void commandSelection();
+    void angleOfTwoLines_data();
+    void angleOfTwoLines();
+    void deleteActionDeletesTheSelection();
+};
+
+void TestSelectionFeedback::mouseSelection_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<TipoSelezioneMultipla>("kind");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("trasla");
+    QTest::addColumn<QString>("stira");
+    // The page's selection label, where the page has one yet, and its text.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("labelText");
+
+    const QString nessuno = QStringLiteral("Trasla piano Attivo...");
+    const QString stiraPiano = QStringLiteral("Stira piano Attivo...");
+    QTest::newRow("click segment") << "toolButton_Linea"
+                                   << "click horizontal" << kSegmento << "Selezione: linea"
+                                   << int(kSegmentiPanel) << "Trasla Segmento..." << stiraPiano
+                                   << "tiposelezione_seg"
+                                   << "singolo";
+    QTest::newRow("click text") << "toolButton_Testo"
+                                << "click text" << kTesto << "Selezione: testo" << int(kTestoPanel)
+                                << "Trasla testo..."
+                                << "Stira Testo Selezionata..."
+                                << "tiposelezione"
+                                << "singolo";
+    QTest::newRow("click wall") << "toolButton_Muri"
+                                << "click wall" << kMuro << "Selezione: muro" << int(kMuroPanel)
+                                << "Trasla muro..." << stiraPiano << "tiposelezione_muri"
+                                << "singolo";
+    // An opening names nothing in the menu: the last texts stay.
+    QTest::newRow("click opening") << "toolButton_Aperture"
+                                   << "click opening" << kApertura << "Selezione: apertura"
+                                   << int(kAperturaPanel) << nessuno << stiraPiano << ""
+                                   << "";
+    QTest::newRow("click polygon") << "toolButton_Poligoni"
+                                   << "click polygon" << kSolspez << "Selezione: poligono/solaio"
+                                   << int(kPoligonoPanel) << "Trasla Poligono..." << stiraPiano << ""
+                                   << "";
+    QTest::newRow("click paper") << "toolButton_Linea"
+                                 << "click paper" << kNessuna << "Selezione: nessuna" << int(kSegmentiPanel)
+                                 << nessuno << stiraPiano << "tiposelezione_seg"
+                                 << "default";
+    QTest::newRow("click text under the segment tool")
+        << "toolButton_Linea"
+        << "click text" << kNessuna << "Selezione: nessuna" << int(kSegmentiPanel) << nessuno << stiraPiano
+        << "tiposelezione_seg"
+        << "default";
+    QTest::newRow("shift-click two segments")
+        << "toolButton_Linea"
+        << "shift two segments" << kSoloDueSegmenti << "Selezione: due linee. ANG90" << int(kSegmentiPanel)
+        << "Trasla Selezione..." << stiraPiano << "tiposelezione_seg"
+        << "selezione";
+    QTest::newRow("shift-click two walls")
+        << "toolButton_Muri"
+        << "shift two walls" << kSoloDueMuri << "Selezione: due muriANG90" << int(kMuroPanel)
+        << "Trasla Selezione..." << stiraPiano << "tiposelezione_muri"
+        << "selezione";
+    QTest::newRow("band over one segment")
+        << "toolButton_Linea"
+        << "band horizontal" << kSegmento << "Selezione: Linea" << int(kSegmentiPanel) << "Trasla Segmento..."
+        << stiraPiano << "tiposelezione_seg"
+        << "singolo";
+    QTest::newRow("band over two segments")
+        << "toolButton_Linea"
+        << "band two segments" << kSoloDueSegmenti << "Selezione: due linee. ANG90" << int(kSegmentiPanel)
+        << "Trasla Selezione..." << stiraPiano << "tiposelezione_seg"
+        << "selezione";
+    QTest::newRow("band over two walls")
+        << "toolButton_Muri"
+        << "band two walls" << kSoloDueMuri << "Selezione: due muri. ANG90" << int(kMuroPanel)
+        << "Trasla Selezione..." << stiraPiano << "tiposelezione_muri"
+        << "selezione";
+    QTest::newRow("band over paper") << "toolButton_Linea"
+                                     << "band paper" << kNessuna << "Selezione: Nessuna"
+                                     << int(kSegmentiPanel) << nessuno << stiraPiano << "tiposelezione_seg"
+                                     << "default";
+}
+
+void TestSelectionFeedback::mouseSelection()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, gesture);
+    QFETCH(TipoSelezioneMultipla, kind);
+    QFETCH(QString, status);
+    QFETCH(int, page);
+    QFETCH(QString, trasla);
+    QFETCH(QString, stira);
+    QFETCH(QString, label);
+    QFETCH(QString, labelText);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    Scene* s = w.scene();
+    // Fresh menu texts: as after an empty selection.
+    w.verificaSelezione(false, false);
+
+    auto* button = w.ui->groupBox_3->findChild<QToolButton*>(tool);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    QVERIFY(!w.modoDisegno);
+
+    if (gesture == QLatin1String("click horizontal")) {
+        clicca(s, QPointF(750, 400));
+    } else if (gesture == QLatin1String("click text")) {
+        clicca(s, d.testo->mapToScene(d.testo->boundingRect().center()));
+    } else if (gesture == QLatin1String("click wall")) {
+        clicca(s, QPointF(1500, 400));
+    } else if (gesture == QLatin1String("click opening")) {
+        clicca(s, d.apertura->mapToScene(d.apertura->boundingRect().center()));
+    } else if (gesture == QLatin1String("click polygon")) {
+        clicca(s, QPointF(600, 1050));
+    } else if (gesture == QLatin1String("click paper")) {
+        clicca(s, QPointF(750, 400));
+        clicca(s, QPointF(3000, 3000));
+    } else if (gesture == QLatin1String("shift two segments")) {
+        clicca(s, QPointF(750, 400));
+        clicca(s, QPointF(1000, 450), Qt::ShiftModifier);
+    } else if (gesture == QLatin1String("shift two walls")) {
+        clicca(s, QPointF(1500, 400));
+        clicca(s, QPointF(1250, 650), Qt::ShiftModifier);
+    } else if (gesture == QLatin1String("band horizontal")) {
+        banda(s, QRectF(550, 350, 400, 100));
+    } else if (gesture == QLatin1String("band two segments")) {
+        banda(s, QRectF(550, 250, 500, 400));
+    } else if (gesture == QLatin1String("band two walls")) {
+        // The opening further along the first wall stays out of the band.
+        banda(s, QRectF(1150, 350, 150, 350));
+    } else if (gesture == QLatin1String("band paper")) {
+        banda(s, QRectF(2500, 2500, 300, 300));
+    }
+
+    QCOMPARE(w.m_statoSelezione, kind);
+    status.replace(QStringLiteral("ANG90"), angoli(w, 90));
+    QCOMPARE(w.selezioneLabel->text(), status);
+    // The page follows the tool, whatever was picked.
+    QCOMPARE(w.ui->stackedWidget->currentIndex(), page);
+    QCOMPARE(w.currentPanel, page);
+    QCOMPARE(w.ui->actionTrasla->text(), trasla);
+    QCOMPARE(w.ui->actionStira_Piano_Attivo->text(), stira);
+    QCOMPARE(w.m_list_currentSelection.isEmpty(), kind == kNessuna);
+    if (!label.isEmpty())
+        QCOMPARE(w.findChild<QLabel*>(label)->text(), labelText);
+    // Nothing behind a transform yet: whatever the selection, it stays off.
+    QVERIFY(!w.ui->actionTrasla->isEnabled());
+    QVERIFY(!w.ui->actionElabora->isEnabled());
+}
+
+void TestSelectionFeedback::commandSelection_data()
+{
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<TipoSelezioneMultipla>("kind");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("nothing") << QStringList() << kNessuna << "Selezione: Nessuna";
+    QTest::newRow("segment and text")
+        << QStringList{"orizzontale", "testo"} << kSegmento << "Selezione: Linea";
+    QTest::newRow("polygon and text")
+        << QStringList{"poligono", "testo"} << kSolspez << "Selezione: poligono/solaio";
+    QTest::newRow("text alone") << QStringList{"testo"} << kTesto << "Selezione: testo";
+    QTest::newRow("wall and text") << QStringList{"muro", "testo"} << kMista << "Selezione: multipla";
+    QTest::newRow("opening alone") << QStringList{"apertura"} << kApertura << "Selezione: apertura";
+    QTest::newRow("wall and opening") << QStringList{"muro", "apertura"} << kMista << "Selezione: multipla";
+    QTest::newRow("three segments") << QStringList{"orizzontale", "verticale", "obliquo"} << kMista
+                                    << "Selezione: multipla";
+    QTest::newRow("segment and wall")
+        << QStringList{"orizzontale", "muro"} << kMista << "Selezione: multipla";
+}
+
+// Selections that tools and commands make themselves, of any kinds.
+void TestSelectionFeedback::commandSelection()
+{
+    QFETCH(QStringList, picked);
+    QFETCH(TipoSelezioneMultipla, kind);
+    QFETCH(QString, status);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    const QHash<QString, QGraphicsItem*> byName{{"orizzontale", d.orizzontale},
+                                                {"verticale", d.verticale},
+                                                {"obliquo", d.obliquo},
+                                                {"testo", d.testo},
+                                                {"muro", d.muro},
+                                                {"apertura", d.apertura},
+                                                {"poligono", d.poligono}};
+    w.selezionaTutto = true;
+    for (const QString& name : picked)
+        byName.value(name)->setSelected(true);
+    w.selezionaTutto = false;
+    QCOMPARE(w.scene()->selectedItems().size(), picked.size());
+
+    QCOMPARE(w.verificaSelezione(false, false), kind);
+    QCOMPARE(w.m_statoSelezione, kind);
+    QCOMPARE(w.selezioneLabel->text(), status);
+}
+
+void TestSelectionFeedback::angleOfTwoLines_data()
+{
+    QTest::addColumn<qreal>("first");
+    QTest::addColumn<qreal>("second");
+    QTest::addColumn<qreal>("before");
+    QTest::newRow("350 then 10") << 350.0 << 10.0 << 160.0;
+    QTest::newRow("10 then 350") << 10.0 << 350.0 << 20.0;
+    QTest::newRow("perpendicular") << 90.0 << 0.0 << 90.0;
+    QTest::newRow("parallel") << 30.0 << 30.0 << 0.0;
+}
+
+void TestSelectionFeedback::angleOfTwoLines()
+{
+    QFETCH(qreal, first);
+    QFETCH(qreal, second);
+    QFETCH(qreal, before);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    CTipoLucRec* floor = w.currentLayer();
+    auto* a = new CTipoSegRec(QLineF::fromPolar(300, first).translated(600, 400), floor, &w);
+    auto* b = new CTipoSegRec(QLineF::fromPolar(300, second).translated(1200, 900), floor, &w);
+    w.selezionaTutto = true;
+    a->setSelectableMovable();
+    b->setSelectableMovable();
+    a->setSelected(true);
+    b->setSelected(true);
+    w.selezionaTutto = false;
+    // The lines go in the scene's selection order, whichever that is.
+    const QList<QGraphicsItem*> order = w.scene()->listSelectedItemPrincipali();
+    QCOMPARE(order.size(), 2);
+    const qreal shown = order.first() == a ? before : (before == 0 ? 0 : 180 - before);
+
+    QCOMPARE(w.verificaSelezione(false, false), kSoloDueSegmenti);
+    QCOMPARE(w.selezioneLabel->text(), QStringLiteral("Selezione: due linee. ") + angoli(w, shown));
+}
+
+void TestSelectionFeedback::deleteActionDeletesTheSelection()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    clicca(w.scene(), QPointF(750, 400));
+    QCOMPARE(w.m_statoSelezione, kSegmento);
+    QVERIFY(w.ui->actionCancella->isEnabled());
+
+    w.ui->actionCancella->trigger();
+    QVERIFY(d.orizzontale->deleted());
+    QVERIFY(!d.verticale->deleted());
+    QCOMPARE(w.undoStack->count(), 1);
+    QVERIFY(w.isWindowModified());
+    w.ui->actionAnnulla->trigger();
+    QVERIFY(!d.orizzontale->deleted());
+}
+
+VELTOCAD_TEST_MAIN(TestSelectionFeedback)
+#include "tst_selectionfeedback.moc"
