@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -21,9 +22,15 @@ void Scene::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if ((sceneMode == kDrawPolygon || sceneMode == kDrawSlab) && polyToDraw) {
+        if ((sceneMode == kDrawPolygon || sceneMode == kDrawSlab || sceneMode == kDrawDimension)
+            && polyToDraw) {
             polyEnd(event->modifiers());
             m_faseInserimento = false;
+            // The finished chain's line is placed next.
+            if (sceneMode == kDrawDimension && dimensionToDraw) {
+                setMode(kPosDimension);
+                setDeformaCursor();
+            }
         }
         break;
     default: QGraphicsScene::keyPressEvent(event); return;
@@ -57,6 +64,11 @@ void Scene::esc()
             outline->mz.removeLast();
         polygonLastPoint = poly.at(poly.size() - 2);
         outline->addLabels();
+        return;
+    }
+    if (sceneMode == kPosDimension && dimensionToDraw) {
+        scartaQuotaInCorso();
+        setMode(kDrawDimension);
         return;
     }
     setMode(previousMode);

@@ -76,7 +76,9 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             muoviMuro();
             break;
         case kDrawPolygon:
-        case kDrawSlab: muoviContorno(event); break;
+        case kDrawSlab:
+        case kDrawDimension: muoviContorno(event); break;
+        case kPosDimension: muoviQuota(event->scenePos()); break;
         case kDrawOpening:
         case kSetClickMouseOpening_2: muoviApertura(); break;
         default: break;
