@@ -290,6 +290,9 @@ public:
     // The current plan camera, on the overlay sheet.
     class cameraItem* mycamera = nullptr;
     void createCamera();
+    // Makes cam the current camera and shows its projection on the 3D dock
+    // without running the box's handler.
+    void setMycamera(class cameraItem* cam);
     // Prototype of new lights; the light page shows it with no light selected.
     class CTipoLuceRec* defaultLight();
     CTipoLuceRec* m_defaultLight = nullptr;
@@ -350,6 +353,44 @@ public:
     tipoModoOperativo modoOperativoTesti = modoTesto; // free texts or texts in a frame
     // The first point of a segment given by two clicks.
     QPointF m_tmpointVal1;
+    // --- click tools: what the command that started them left for the press ---
+    // Rotation angle or scale factors (x, y, z); mirror axes or roto-
+    // translation scaling; the roto-translation's second and third points.
+    double m_tmpdoubleVal1 = 0;
+    double m_tmpdoubleVal2 = 1;
+    double m_tmpdoubleVal3 = 1;
+    bool m_tmpboolVal1 = false;
+    bool m_tmpboolVal2 = false;
+    QPointF m_tmpointVal2;
+    QPointF m_tmpointVal3;
+    bool rotoTraslaInteroDisegno = false;
+    QList<class CTipiElementi*> listaPerRototrala4Punti;
+    // Back to the tool before the temporary one, with its cursor.
+    void resetSceneMode();
+    // Keys of the sheet that work the form: grid snapping, the test menu.
+    void cliccaAggancioGriglia();
+    void invertiMenuTest();
+    // Files dropped on the sheet, by extension; answers whether any was taken.
+    bool apriFileTrascinati(const QList<QUrl>& urls, QPointF scenePos);
+
+    // The rubber band also takes the elements it crosses.
+    bool includiIntersecati() const;
+    // The cut of origine's elements along seg, the pieces into parent1 and
+    // parent2; with tagliaTutto false only the active element kind.
+    void ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
+                  class CTipoSegRec* seg, bool tagliaTutto);
+    // The type code of the palette's element button pressed, 0 for none.
+    int tipoElementiAttivo() const;
+    // The stretch amounts (cm) and choices asked for a line, vertical or
+    // not; stira 1 for a single object. False when cancelled.
+    bool chiediStiramento(bool verticale, short stira, double& sxup, double& dxdown, bool& muri,
+                          bool& oggetti, bool& punti, bool& luci);
+
+public slots:
+    // The sheet's delete command for the selection.
+    void on_actionCancella_triggered();
+
+public:
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);

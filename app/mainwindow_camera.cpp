@@ -33,6 +33,15 @@ void MainWindow::createCamera()
     cam->setAltezzaOsservato(200);
 }
 
+void MainWindow::setMycamera(cameraItem* cam)
+{
+    mycamera = cam;
+    if (!cam)
+        return;
+    const QSignalBlocker blocker(ui->comboBox_tipoproiezione);
+    ui->comboBox_tipoproiezione->setCurrentIndex(cam->tipoproiezione() == 1 ? 1 : 0);
+}
+
 CTipoLuceRec* MainWindow::defaultLight()
 {
     if (!m_defaultLight) {

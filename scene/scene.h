@@ -174,6 +174,8 @@ public:
     QList<CTipiElementi*> m_foro_currentSelection;
     bool m_MiddleButtonPressed = false;
     qint64 m_firstClickTime = 0;
+    // Moves this soon after a press (ms) in the selection state are no drag.
+    static constexpr qint64 kRitardoTrascinamentoMs = 150;
     bool m_movimentoMinimo = false;
     QPointF polygonLastPoint;
     double salvaLunghezzaMinima = 0;
@@ -189,6 +191,11 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 public:
     // --- segments and grips ---
@@ -412,6 +419,36 @@ private:
     void vincolaSottoModo(QGraphicsSceneMouseEvent* event);
     // One step back of the element in progress, or out of the tool.
     void esc();
+    // The arrows on the selection; false when nothing is selected.
+    bool frecciaSelezione(QKeyEvent* event);
+    // --- click tools: zoom window, drawing area, transforms by click, measure ---
+    // The press of a click tool; true when it ends the press.
+    bool premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedOn);
+    void premiRettangoloZoom();
+    void premiRototrasla4();
+    void premiTrim();
+    // The polygon clicked (or its grip) pierced by the hole tool's shapes.
+    bool premiForo(QGraphicsSceneMouseEvent* event, bool handedOn);
+    // The stretch line: started at the press, kept horizontal or vertical
+    // by the moves, the stretch asked for and run at the release.
+    void premiStiramento();
+    void muoviStiramento();
+    void rilasciaStiramento();
+    // The release of a click tool; true when it ends the release.
+    bool rilasciaStrumento(QGraphicsSceneMouseEvent* event);
+    // The cut line's release: the cut along it.
+    void rilasciaTaglio();
+    void rilasciaRettangoloZoom(QGraphicsSceneMouseEvent* event);
+    // --- moves: rectangles, measure, rubber band ---
+    // True when the move ends there.
+    bool muoviRettangoloZoom();
+    void muoviMisura(QGraphicsSceneMouseEvent* event);
+    void muoviSelezione(QGraphicsSceneMouseEvent* event);
+    // The rubber band's crossing selection and the snapped drag point.
+    void bandaElastica(QGraphicsSceneMouseEvent* event);
+    // The selection is one grip or label of a segment or wall, which snaps
+    // along its own axis.
+    bool gripDiSegmentoOMuro();
     // Free-hand spacing: saved once as an outline starts, back as it ends.
     void salvaSpaziaturaManoLibera(qreal spacing);
     void ripristinaSpaziaturaManoLibera();
@@ -458,3 +495,7 @@ public:
 // crossing, inside both segments, of two lines of different elements; one
 // undo step for them all. True when at least one point was made.
 bool findAllIntersections(QList<QLineFEx>* lines, Scene* scene);
+
+// The measure label's text: the distance, or with alt the offsets (y up)
+// and the angle too.
+QString testoEtichettaMisura(MainWindow* win, bool alt, qreal dist, qreal dx, qreal dy, qreal angle);

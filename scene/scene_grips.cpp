@@ -35,19 +35,6 @@ QCursor Scene::AggEstremitaCur() const
     return m_AggEstremitaCur;
 }
 
-void Scene::checkScroll(QPointF scenePos)
-{
-    QGraphicsView* view = views().value(0);
-    if (!view || !m_timer)
-        return;
-    const QPoint p = view->mapFromScene(scenePos);
-    const QRect inner = view->viewport()->rect().adjusted(15, 15, -15, -15);
-    if (inner.contains(p))
-        m_timer->stop();
-    else if (!m_timer->isActive())
-        m_timer->start();
-}
-
 void Scene::aggiornaCampi(QPointF currentPos)
 {
     MainWindow* win = m_mainWin;

@@ -1,7 +1,10 @@
 // Keys on the sheet: Escape takes back one step of the element in progress,
-// Return and Space end an outline.
+// Return and Space end an outline, Delete and Backspace delete the
+// selection, the arrows nudge it or offset a parallel copy, and single
+// letters switch state, grid and markers.
 #include "scene/scene.h"
 
+#include <QDebug>
 #include <QKeyEvent>
 
 #include "app/mainwindow.h"
@@ -9,14 +12,22 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "scene/trasformaselezione.h"
 
 void Scene::keyPressEvent(QKeyEvent* event)
 {
+    if (m_mainWin) {
+        m_mainWin->daAggiornare3D = false;
+        m_mainWin->aggiornaSubito3D = false;
+    }
     if (!m_mainWin || m_editingText) {
         // The text being edited has the keys.
         QGraphicsScene::keyPressEvent(event);
         return;
     }
+    MainWindow* win = m_mainWin;
+    const Qt::KeyboardModifiers mods = event->modifiers();
     switch (event->key()) {
     case Qt::Key_Escape: esc(); break;
     case Qt::Key_Return:
@@ -24,7 +35,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         if ((sceneMode == kDrawPolygon || sceneMode == kDrawSlab || sceneMode == kDrawDimension)
             && polyToDraw) {
-            polyEnd(event->modifiers());
+            polyEnd(mods);
             m_faseInserimento = false;
             // The finished chain's line is placed next.
             if (sceneMode == kDrawDimension && dimensionToDraw) {
@@ -33,10 +44,103 @@ void Scene::keyPressEvent(QKeyEvent* event)
             }
         }
         break;
+    case Qt::Key_Delete:
+    case Qt::Key_Cancel: deleteSelectedElements(); break;
+    case Qt::Key_Backspace: win->on_actionCancella_triggered(); break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!frecciaSelezione(event)) {
+            QGraphicsScene::keyPressEvent(event);
+            return;
+        }
+        break;
+    case Qt::Key_S: win->setSeleziona(); break;
+    case Qt::Key_D: win->setDisegna(); break;
+    case Qt::Key_W:
+        win->gPOF.posizioneAttualeVisibile = !win->gPOF.posizioneAttualeVisibile;
+        if (MyMarkerGraphicItem* marker = win->puntoOrigine())
+            marker->setVisible(win->gPOF.posizioneAttualeVisibile);
+        break;
+    case Qt::Key_G:
+        if (mods & Qt::AltModifier) {
+            win->gPOG.grigliaVisibile = !win->gPOG.grigliaVisibile;
+            update();
+        } else {
+            win->cliccaAggancioGriglia();
+        }
+        break;
+    case Qt::Key_T:
+        if (!(mods & Qt::AltModifier)) {
+            QGraphicsScene::keyPressEvent(event);
+            return;
+        }
+        win->invertiMenuTest();
+        break;
+    case Qt::Key_Shift:
+        qDebug() << "premuto shift";
+        m_shiftPressed = true;
+        break;
+    case Qt::Key_H: {
+        const QList<QGraphicsItem*> selected = selectedItems();
+        for (QGraphicsItem* item : selected) {
+            qDebug() << "elemento" << item->type() << item->flags();
+            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+        }
+        break;
+    }
+    case Qt::Key_I: {
+        const QList<QGraphicsItem*> all = items();
+        for (QGraphicsItem* item : all)
+            qDebug() << item->type() << item->pos() << item->zValue();
+        break;
+    }
+    case Qt::Key_K:
+    case Qt::Key_L: break;
     default: QGraphicsScene::keyPressEvent(event); return;
     }
     event->accept();
-    m_mainWin->usaRenderOneFrame();
+    win->usaRenderOneFrame();
+}
+
+void Scene::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Shift) {
+        qDebug() << "Shift rilasciato";
+        m_shiftPressed = false;
+    }
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+bool Scene::frecciaSelezione(QKeyEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    const qreal step = calculatePasso(event);
+    win->selezionaTutto = true;
+    const bool any = win->m_statoSelezione != kNessuna && !win->m_list_currentSelection.isEmpty();
+    if (any) {
+        const QList<CTipiElementi*> list = win->m_list_currentSelection;
+        const int key = event->key();
+        if (event->modifiers() & Qt::ShiftModifier) {
+            const bool along = key == Qt::Key_Left || key == Qt::Key_Right;
+            const bool positive = key == Qt::Key_Right || key == Qt::Key_Up;
+            elaBoraParalleloSelezioneCm(list, positive ? step : -step, along);
+        } else {
+            qreal dx = 0;
+            qreal dy = 0;
+            switch (key) {
+            case Qt::Key_Right: dx = step; break;
+            case Qt::Key_Left: dx = -step; break;
+            // Scene y grows downwards: Up moves the elements up on screen.
+            case Qt::Key_Up: dy = -step; break;
+            default: dy = step; break;
+            }
+            traslaSelezioneCm(list, dx, dy, 0, true, false);
+        }
+    }
+    win->selezionaTutto = false;
+    return any;
 }
 
 void Scene::esc()

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include <QDateTime>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -17,15 +18,32 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = m_mainWin;
     const bool drawing = win && win->modoDisegno;
-    if (drawing) {
-        if (auto* wall = dynamic_cast<CTipoMurRec*>(murToDraw))
-            wall->m_agganciaAsse[0] = wall->m_agganciaAsse[1] = false;
-        if (event->modifiers() == Qt::ShiftModifier) {
+    m_movimentoMinimo = true;
+    if (win && !drawing) {
+        // Moves right after a press are hand tremor, not a drag.
+        if (QDateTime::currentMSecsSinceEpoch() - m_firstClickTime < kRitardoTrascinamentoMs) {
+            m_faseTracRect = true;
+            win->selezioneSenzaClick = true;
+            return;
+        }
+    }
+    m_movimentoMinimo = false;
+    if (auto* wall = dynamic_cast<CTipoMurRec*>(murToDraw))
+        wall->m_agganciaAsse[0] = wall->m_agganciaAsse[1] = false;
+    if (win) {
+        if (MyMarkerGraphicItem* end = win->puntoEnd())
+            end->hide();
+        if (MyMarkerGraphicItem* origin = win->puntoOrigine()) {
+            origin->setOpacity(0.3);
+            origin->setQuotaELemento(0);
+        }
+        if (event->modifiers() == Qt::ShiftModifier && !gripDiSegmentoOMuro()) {
             // Horizontal or vertical through the origin, along the larger offset.
             QPointF p = event->scenePos();
             if (std::abs(p.x() - morigPoint.x()) > std::abs(p.y() - morigPoint.y()))
@@ -45,19 +63,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             if (axes)
                 axis->setPos(mcurrentPos);
         }
-    }
-    if (drawing && sceneMode == kDrawText && win->modoOperativoTesti == modoTestoRect) {
-        // The text's frame follows the pointer; nothing snaps.
-        if (m_zoomRectItem && textToDraw) {
-            const QPointF local =
-                textToDraw->mapFromScene(mcurrentPos) - textToDraw->mapFromScene(morigPoint);
-            if (local.x() > 1 && local.y() > 1) {
-                m_zoomRectItem->setRotation(win->defaultText()->rotation());
-                m_zoomRectItem->setRect(QRectF(m_zoomRectItem->mapFromScene(morigPoint),
-                                               m_zoomRectItem->mapFromScene(mcurrentPos)));
-            }
-        }
-        return;
+        if (muoviRettangoloZoom())
+            return;
     }
     if (drawing) {
         mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), m_tipoSel, nullptr, 1);
@@ -75,14 +82,19 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             vincolaSottoModo(event);
             muoviMuro();
             break;
+        case kDrawOpening:
+        case kSetClickMouseOpening_2: muoviApertura(); break;
         case kDrawPolygon:
         case kDrawSlab:
         case kDrawDimension: muoviContorno(event); break;
         case kPosDimension: muoviQuota(event->scenePos()); break;
-        case kDrawOpening:
-        case kSetClickMouseOpening_2: muoviApertura(); break;
+        case kMisure_1:
+        case kMisure_2: muoviMisura(event); break;
+        case kSetStretch: showCursor(m_stretch); break;
         default: break;
         }
+    } else if (win) {
+        muoviSelezione(event);
     }
     if (win)
         updateStatusBar(morigPoint, mcurrentPos);
@@ -90,9 +102,10 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         maniglieVicinoA(mcurrentPos);
     } else if (win && !win->modoDisegno) {
         // A real drag: the walls it moves are copied once, for their joins.
-        m_movimentoMinimo = false;
         copiaMuriSelezionati();
     }
+    if (win)
+        bandaElastica(event);
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
     QGraphicsScene::mouseMoveEvent(event);

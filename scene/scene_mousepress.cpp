@@ -145,6 +145,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     updateStatusBar(morigPoint, mcurrentPos);
     mcurrentPos = raw;
     mclickedPoint = raw;
+    if (premiStrumentoModifica(event, handedOn))
+        return;
 
     if (drawing) {
         itemFromSnap = nullptr;

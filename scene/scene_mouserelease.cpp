@@ -61,6 +61,8 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (drawing)
         mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), m_tipoSel, nullptr, 1);
     m_faseTracRect = false;
+    if (rilasciaStrumento(event))
+        return;
 
     if (!drawing) {
         if (!rilascioSelezione(event))
@@ -77,15 +79,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     case kTaglia:
     case kTagliaAttivi:
     case kIntersezioneDiagonali:
-        // The cut and the diagonals are not in the program yet: their line
-        // is only an aid and goes with its step.
-        if (segToDraw) {
-            scartaElementoInCorso(segToDraw);
-            m_faseInserimento = false;
-        }
-        win->setPuntoOriginePos(morigPoint);
-        avanzaPunti();
-        m_mainWin->setPuntoOriginePos(morigPoint);
+        rilasciaTaglio();
         rilascioBase(event);
         return;
     case kDrawWall:

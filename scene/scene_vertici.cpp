@@ -1,10 +1,12 @@
-// New vertices on the sides of polygons, polylines and slabs.
+// New vertices on the sides of polygons, polylines, slabs and dimension
+// chains.
 #include "scene/scene.h"
 
 #include <QGraphicsPathItem>
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/dxfhandle.h"
 #include "elements/recthandle.h"
@@ -26,11 +28,22 @@ void rinumeraManiglie(QGraphicsItem* element, int from, int step, const QGraphic
     }
 }
 
+// A polygon or a dimension chain (a chain is a polygon of points): the
+// elements that take new vertices.
+CTipoSolSpezRec* elementoAVertici(QGraphicsItem* item)
+{
+    if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
+        return dimension;
+    return qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+}
+
 void aggiornaDopoVertici(CTipoSolSpezRec* polygon)
 {
     polygon->addLabels();
     polygon->updateSelectionPolygon();
-    if (polygon->arrotonda())
+    if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(polygon))
+        dimension->addMarkers(dimension->marker());
+    else if (polygon->arrotonda())
         polygon->createSmothedPath();
     polygon->update();
 }
@@ -63,11 +76,10 @@ void Scene::addVertexSelectedElements()
     QList<QGraphicsItem*> grips;
     for (QGraphicsItem* item : selected) {
         QGraphicsItem* parent = item->parentItem();
-        // Dimension chains gain their vertices here too once they exist.
-        if (qgraphicsitem_cast<RectHandle*>(item) && qgraphicsitem_cast<CTipoSolSpezRec*>(parent))
+        if (qgraphicsitem_cast<RectHandle*>(item) && elementoAVertici(parent))
             grips.append(item);
     }
-    // No grip of a polygon: no empty step in the history.
+    // No grip of a polygon or chain: no empty step in the history.
     if (grips.isEmpty())
         return;
     QUndoStack* stack = m_mainWin->sospendiUndoRedo() ? nullptr : m_mainWin->undoStack;
@@ -81,7 +93,7 @@ void Scene::addVertexSelectedElements()
 
 void Scene::addVertexItem(QGraphicsItem* grip, QVector<int>& tCompl)
 {
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(grip ? grip->parentItem() : nullptr);
+    CTipoSolSpezRec* polygon = elementoAVertici(grip ? grip->parentItem() : nullptr);
     if (!qgraphicsitem_cast<RectHandle*>(grip) || !polygon)
         return;
     const QPolygonF poly = polygon->polygon();
@@ -110,7 +122,7 @@ void Scene::addVertexElement(QGraphicsItem* element, int index, QPointF point)
 
 void Scene::addVertexItemPoint(QGraphicsItem* element, int index, QPointF point)
 {
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(element);
+    CTipoSolSpezRec* polygon = elementoAVertici(element);
     if (!polygon)
         return;
     const int k = verticeInizioLato(index, polygon->polygon().size());
@@ -123,7 +135,7 @@ void Scene::addVertexItemPoint(QGraphicsItem* element, int index, QPointF point)
 
 void Scene::rimuoviVerticeInserito(QGraphicsItem* element, int at)
 {
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(element);
+    CTipoSolSpezRec* polygon = elementoAVertici(element);
     if (!polygon)
         return;
     QPolygonF poly = polygon->polygon();

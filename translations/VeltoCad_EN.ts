@@ -427,6 +427,59 @@
     </message>
 </context>
 <context>
+    <name>DialogStiramentoParametrico</name>
+    <message>
+        <source>Parametri Stiramento piano attivo</source>
+        <translation>Active floor stretch parameters</translation>
+    </message>
+    <message>
+        <source>Sinistra:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Destra:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Alto:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Simmetrico</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>Muri, Porte e Finestre solo se
+Verticale o Orizzontale</source>
+        <translation>Walls, Doors and Windows only if
+Vertical or Horizontal</translation>
+    </message>
+    <message>
+        <source>Oggetti</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Punti Aggancio</source>
+        <translation>Snap Points</translation>
+    </message>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Parametri Stiramento Piano</source>
+        <translation>Floor stretch parameters</translation>
+    </message>
+    <message>
+        <source>Parametri Stiramento Oggetto</source>
+        <translation>Object stretch parameters</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsView</name>
     <message>
         <source>Scala 1:%1</source>
@@ -4241,6 +4294,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Non è possibile cancellare l'unico piano del disegno.</source>
         <translation>The only floor of the drawing cannot be deleted.</translation>
     </message>
+    <message>
+        <source>Ritaglia selezione</source>
+        <translation>Cut selection</translation>
+    </message>
+    <message>
+        <source>Le immagini non si possono ancora inserire nel disegno: %1 non inserite.</source>
+        <translation>Pictures cannot be placed in the drawing yet: %1 not placed.</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -4292,6 +4353,13 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Cartella temporanea non scrivibile: %1</source>
         <translation>Temporary folder not writable: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OdImport</name>
+    <message>
+        <source>Il file "%1" non è stato letto: il kit di disegno non legge ancora i file DWG, DXF, DWF e PDF.</source>
+        <translation>The file "%1" was not read: the drawing kit does not read DWG, DXF, DWF and PDF files yet.</translation>
     </message>
 </context>
 <context>
@@ -4444,6 +4512,30 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Edit line</translation>
     </message>
     <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Deforma</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Roto-trasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Espandi-Riduci</source>
+        <translation>Expand-Shrink</translation>
+    </message>
+    <message>
+        <source>Compattazione segmenti</source>
+        <translation>Compact segments</translation>
+    </message>
+    <message>
+        <source>Modifica Camera</source>
+        <translation>Edit camera</translation>
+    </message>
+    <message>
         <source>Muovi elementi</source>
         <translation>Move elements</translation>
     </message>
@@ -4554,6 +4646,54 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale Aperture</source>
         <translation>Openings material</translation>
+    </message>
+    <message>
+        <source>Traslazione</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Duplicazione parallelo</source>
+        <translation>Parallel duplicate</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Deformazione</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Roto-trasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Roto-trasla disegno</source>
+        <translation>Roto-translate drawing</translation>
+    </message>
+    <message>
+        <source>Adeguamento segmenti</source>
+        <translation>Fit segments</translation>
+    </message>
+    <message>
+        <source>Devi cliccare sull'elemento che vuoi forare!</source>
+        <translation>Click on the element you want to pierce!</translation>
+    </message>
+    <message>
+        <source>Stira oggetto</source>
+        <translation>Stretch object</translation>
+    </message>
+    <message>
+        <source>Asse stiramento troppo breve!</source>
+        <translation>Stretch axis too short!</translation>
+    </message>
+    <message>
+        <source>Non è selezionato un singolo oggetto</source>
+        <translation>No single object is selected</translation>
+    </message>
+    <message>
+        <source>Non è selezionato un oggetto</source>
+        <translation>No object is selected</translation>
     </message>
     <message>
         <source>Materiale Solaio</source>

@@ -137,6 +137,8 @@ void TestOpeningInteraction::press(QPointF p)
 
 void TestOpeningInteraction::moveTo(QPointF p)
 {
+    // As a hand's move: after the press's dead time.
+    m_w->scene()->m_firstClickTime = 0;
     const QPoint at = m_w->view()->mapFromScene(p);
     QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);

@@ -100,6 +100,8 @@ void TestPolygonMouse::press(QPointF p)
 
 void TestPolygonMouse::moveTo(QPointF p)
 {
+    // As a hand's move: after the press's dead time.
+    m_w->scene()->m_firstClickTime = 0;
     const QPoint at = m_w->view()->mapFromScene(p);
     QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);

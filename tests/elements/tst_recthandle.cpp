@@ -131,6 +131,8 @@ void TestRectHandle::press(QPointF scenePos, Qt::KeyboardModifiers mods)
 
 void TestRectHandle::moveTo(QPointF scenePos)
 {
+    // As a hand's move: after the press's dead time.
+    m_w->scene()->m_firstClickTime = 0;
     const QPoint p = m_w->view()->mapFromScene(scenePos);
     QMouseEvent ev(QEvent::MouseMove, p, m_w->view()->viewport()->mapToGlobal(p), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
@@ -303,6 +305,9 @@ namespace {
 // The pointer passing by with no button held.
 void hover(QGraphicsView* view, QPointF scenePos)
 {
+    // As a hand's move: after the press's dead time.
+    if (auto* scene = qobject_cast<Scene*>(view->scene()))
+        scene->m_firstClickTime = 0;
     const QPoint p = view->mapFromScene(scenePos);
     QMouseEvent ev(QEvent::MouseMove, p, view->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);

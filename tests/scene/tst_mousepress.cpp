@@ -40,6 +40,8 @@ bool press(Scene* scene, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier,
 // A drag step from the press point from.
 void move(Scene* scene, QPointF p, QPointF from)
 {
+    // As a hand's move: after the press's dead time.
+    scene->m_firstClickTime = 0;
     QGraphicsSceneMouseEvent ev(QEvent::GraphicsSceneMouseMove);
     ev.setScenePos(p);
     ev.setLastScenePos(from);

@@ -7,9 +7,12 @@
 #include <QUndoStack>
 
 #include "mainwindow.h"
+#include "scene/scene.h"
 
-bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
-                    Qt::MouseButton button, Qt::KeyboardModifiers mods)
+namespace {
+
+bool send(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
+          Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
     QGraphicsSceneMouseEvent ev(type);
     ev.setScenePos(p);
@@ -25,6 +28,25 @@ bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::Mou
     ev.setAccepted(false);
     QApplication::sendEvent(scene, &ev);
     return ev.isAccepted();
+}
+
+} // namespace
+
+bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
+                    Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    // A hand's move comes well after its press: the press's dead time is over.
+    if (type == QEvent::GraphicsSceneMouseMove) {
+        if (auto* drawing = qobject_cast<Scene*>(scene))
+            drawing->m_firstClickTime = 0;
+    }
+    return send(scene, type, p, buttons, button, mods);
+}
+
+bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseButtons buttons,
+                                  Qt::KeyboardModifiers mods)
+{
+    return send(scene, QEvent::GraphicsSceneMouseMove, p, buttons, Qt::NoButton, mods);
 }
 
 void quietDrawingWindow(MainWindow& window)

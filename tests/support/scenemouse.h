@@ -11,6 +11,11 @@ class QGraphicsScene;
 bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
                     Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
+// A move of the pointer while the press's dead time still runs (sendSceneMouse
+// sends moves as after it).
+bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseButtons buttons,
+                                  Qt::KeyboardModifiers mods = Qt::NoModifier);
+
 // A window drawing with every snap, tracking and the grid off, so the
 // test's points stay as given, and an empty, unmodified history.
 void quietDrawingWindow(MainWindow& window);

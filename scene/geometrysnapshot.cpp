@@ -1,0 +1,115 @@
+#include "scene/geometrysnapshot.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
+
+#include "core/globaliunit.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+
+namespace {
+
+// Grips, labels, markers and the camera's helpers follow their element's
+// own refresh: they are not part of its state.
+bool isElementChild(QGraphicsItem* child)
+{
+    if (!dynamic_cast<CTipiElementi*>(child))
+        return false;
+    switch (child->type() - QGraphicsItem::UserType) {
+    case TYPE_HANDLE:
+    case TYPE_LABEL:
+    case TYPE_MARKER:
+    case TYPE_SNAP_POINT:
+    case TYPE_CAMERAHANDLE:
+    case TYPE_NEARFAR: return false;
+    default: return child->type() != TYPE_HANDLEDXF;
+    }
+}
+
+void refresh(QGraphicsItem* item)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element)
+        return;
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
+        wall->updateOpening();
+        wall->updateInfissi();
+    }
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        polygon->updateSelectionPolygon();
+        if (polygon->arrotonda())
+            polygon->createSmothedPath();
+    }
+    element->updateHandles();
+    element->updateLabels();
+}
+
+} // namespace
+
+GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
+    : m_element(dynamic_cast<CTipiElementi*>(item))
+{
+    if (!item)
+        return;
+    m_pos = item->pos();
+    m_transform = item->transform();
+    m_rotation = item->rotation();
+    m_scale = item->scale();
+    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+        m_line = line->line();
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
+        m_outline[0] = wall->getFront();
+        m_outline[1] = wall->getRight();
+        m_outline[2] = wall->getBack();
+        m_outline[3] = wall->getLeft();
+    }
+    if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
+        m_polygon = polygon->polygon();
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+        m_heights = polygon->mz;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (isElementChild(child))
+            m_children.emplace_back(child);
+    }
+}
+
+QGraphicsItem* GeometrySnapshot::item() const
+{
+    return dynamic_cast<QGraphicsItem*>(m_element.data());
+}
+
+void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
+{
+    item->setTransform(m_transform);
+    item->setRotation(m_rotation);
+    item->setScale(m_scale);
+    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+        line->setLine(m_line);
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
+        wall->setFront(m_outline[0]);
+        wall->setRight(m_outline[1]);
+        wall->setBack(m_outline[2]);
+        wall->setLeft(m_outline[3]);
+    }
+    if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
+        polygon->setPolygon(m_polygon);
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+        polygon->mz = m_heights;
+    m_element->setPosNoSignal(m_pos);
+    for (const GeometrySnapshot& child : m_children) {
+        if (QGraphicsItem* childItem = child.item())
+            child.restoreOwn(childItem);
+    }
+    refresh(item);
+}
+
+void GeometrySnapshot::restore() const
+{
+    QGraphicsItem* own = item();
+    if (!own)
+        return;
+    restoreOwn(own);
+    m_element->update3D();
+}

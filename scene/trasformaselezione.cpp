@@ -1,0 +1,348 @@
+// Transforms of a selection or floor. Moves record the old places in a
+// MoveCommand; every other transform puts a transformed copy in place of
+// each element (a delete and an add step), which undoes exactly whatever
+// the element's own transform changed.
+#include "scene/trasformaselezione.h"
+
+#include <algorithm>
+
+#include <QGraphicsItem>
+#include <QObject>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
+#include "scene/addcommand.h"
+#include "scene/deletecommand.h"
+#include "scene/movecommand.h"
+#include "scene/scene.h"
+
+namespace {
+
+QGraphicsItem* itemOf(CTipiElementi* e)
+{
+    return dynamic_cast<QGraphicsItem*>(e);
+}
+
+MainWindow* windowOf(const QList<CTipiElementi*>& list)
+{
+    for (CTipiElementi* e : list) {
+        if (MainWindow* w = e->myDocument())
+            return w;
+        if (QGraphicsItem* item = itemOf(e); item && item->scene())
+            return Scene::mainWin(item->scene());
+    }
+    return nullptr;
+}
+
+// A copy not in the history yet takes its edits without steps of its own.
+void senzaPassi(MainWindow* win, const std::function<void()>& edit)
+{
+    const bool suspended = win->sospendiUndoRedo();
+    const bool modified = win->isWindowModified();
+    win->setSospendiUndoRedo(true);
+    edit();
+    win->setSospendiUndoRedo(suspended);
+    win->setWindowModified(modified);
+}
+
+void riseleziona(MainWindow* win, const QList<CTipiElementi*>& list)
+{
+    const bool saved = win->selezionaTutto;
+    win->selezionaTutto = true;
+    for (CTipiElementi* e : list)
+        e->selectItem();
+    win->selezionaTutto = saved;
+    if (Scene* scene = win->scene())
+        win->m_list_currentSelection = scene->listSelectedItem(true, false);
+}
+
+// Each element replaced by a copy that op has transformed, in one macro.
+void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
+                         const std::function<void(CTipiElementi*)>& op)
+{
+    list = elementiModificabili(list);
+    // Doors and windows go with their wall.
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](CTipiElementi* e) { return ElementKinds::is(itemOf(e), TYPE_OPENING); }),
+               list.end());
+    MainWindow* win = windowOf(list);
+    if (list.isEmpty() || !win)
+        return;
+    if (win->sospendiUndoRedo() || !win->undoStack) {
+        for (CTipiElementi* e : qAsConst(list))
+            op(e);
+        win->setWindowModified(true);
+        return;
+    }
+    Scene* scene = win->scene();
+    QList<CTipiElementi*> copies;
+    win->undoStack->beginMacro(text);
+    for (CTipiElementi* e : qAsConst(list)) {
+        QGraphicsItem* old = itemOf(e);
+        CTipiElementi* copy = e->newclone();
+        QGraphicsItem* item = itemOf(copy);
+        if (!item) {
+            delete copy;
+            continue;
+        }
+        if (item->scene() != old->scene() && old->scene())
+            old->scene()->addItem(item);
+        item->setZValue(old->zValue());
+        copy->setMyDocument(e->myDocument());
+        senzaPassi(win, [&] { op(copy); });
+        old->setSelected(false);
+        win->pushUndoCommand(new DeleteCommand(old));
+        copy->addLabels();
+        copy->addHandles();
+        copy->setSelectableMovable();
+        win->pushUndoCommand(new AddCommand(item, scene, item->parentItem(), false));
+        copies.append(copy);
+    }
+    win->undoStack->endMacro();
+    riseleziona(win, copies);
+}
+
+QList<CTipiElementi*> elementiDelPiano(CTipoLucRec* floor)
+{
+    return floor ? floor->listItem() : QList<CTipiElementi*>();
+}
+
+} // namespace
+
+QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list)
+{
+    QList<CTipiElementi*> out;
+    for (CTipiElementi* e : list) {
+        QGraphicsItem* item = itemOf(e);
+        if (!item || !item->scene() || e->deleted() || e->bloccato() || out.contains(e))
+            continue;
+        out.append(e);
+    }
+    return out;
+}
+
+void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz, bool reselect,
+                       bool alzaVertici)
+{
+    list = elementiModificabili(list);
+    MainWindow* win = windowOf(list);
+    if (list.isEmpty() || !win)
+        return;
+    const bool recorded = !win->sospendiUndoRedo() && win->undoStack;
+    if (recorded) {
+        win->undoStack->beginMacro(QObject::tr("Traslazione"));
+        win->pushUndoCommand(new MoveCommand(itemOf(list.first())->scene(), list, nullptr, true));
+    }
+    for (CTipiElementi* e : qAsConst(list)) {
+        e->trasla(dx, dy);
+        if (dz != 0)
+            e->traslaZ(dz, alzaVertici);
+        e->updateHandles();
+        e->updateLabels();
+        e->update3D();
+    }
+    if (recorded)
+        win->undoStack->endMacro();
+    else
+        win->setWindowModified(true);
+    if (reselect)
+        riseleziona(win, list);
+}
+
+void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela)
+{
+    list = elementiModificabili(list);
+    MainWindow* win = windowOf(list);
+    if (list.isEmpty() || !win || !win->undoStack)
+        return;
+    Scene* scene = win->scene();
+    QList<CTipiElementi*> copies;
+    for (CTipiElementi* e : qAsConst(list)) {
+        QGraphicsItem* old = itemOf(e);
+        if (ElementKinds::is(old, TYPE_OPENING))
+            continue;
+        CTipiElementi* copy = e->newclone();
+        QGraphicsItem* item = itemOf(copy);
+        if (!item) {
+            delete copy;
+            continue;
+        }
+        if (item->scene() != old->scene() && old->scene())
+            old->scene()->addItem(item);
+        copy->setMyDocument(e->myDocument());
+        senzaPassi(win, [&] { copy->elaboraParallelo(offset, ruotaTraslazParallela); });
+        // A kind without a parallel of its own would leave a copy on top.
+        if (offset != 0 && item->sceneBoundingRect() == old->sceneBoundingRect()) {
+            if (item->scene())
+                item->scene()->removeItem(item);
+            item->setParentItem(nullptr);
+            copy->deleteLater();
+            continue;
+        }
+        if (scene) {
+            scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
+            item->setZValue(scene->zValueMassimo());
+        }
+        copies.append(copy);
+    }
+    if (copies.isEmpty())
+        return;
+    if (scene)
+        scene->clearSelection();
+    win->undoStack->beginMacro(QObject::tr("Duplicazione parallelo"));
+    for (CTipiElementi* copy : qAsConst(copies)) {
+        QGraphicsItem* item = itemOf(copy);
+        copy->addLabels();
+        copy->addHandles();
+        copy->setSelectableMovable();
+        win->pushUndoCommand(new AddCommand(item, scene, item->parentItem(), false));
+    }
+    win->undoStack->endMacro();
+    riseleziona(win, copies);
+}
+
+void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3, double angle)
+{
+    sostituisciConCopie(list, QObject::tr("Ruota"),
+                        [&](CTipiElementi* e) { e->ruota(pivot, angle, false, true); });
+}
+
+void ruotaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double angle)
+{
+    ruotaSelezioneCm(elementiDelPiano(floor), pivot, centre, angle);
+}
+
+void deformaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double fx, double fy,
+                        double fz)
+{
+    sostituisciConCopie(list, QObject::tr("Deformazione"),
+                        [&](CTipiElementi* e) { e->deforma(pivot, centre, fx, fy, fz); });
+}
+
+void deformaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double fx, double fy, double fz)
+{
+    deformaSelezioneCm(elementiDelPiano(floor), pivot, centre, fx, fy, fz);
+}
+
+void invertiSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, bool x, bool y)
+{
+    deformaSelezioneCm(list, pivot, centre, x ? -1 : 1, y ? -1 : 1, 1);
+}
+
+void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, bool x, bool y)
+{
+    invertiSelezioneCm(elementiDelPiano(floor), pivot, centre, x, y);
+}
+
+void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
+                           double scale)
+{
+    sostituisciConCopie(list, QObject::tr("Roto-trasla"),
+                        [&](CTipiElementi* e) { e->rototrasla(pivot, translation, angle, scale); });
+}
+
+void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale)
+{
+    rototraslaSelezioneCm(elementiDelPiano(floor), pivot, translation, angle, scale);
+}
+
+void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, MainWindow* win)
+{
+    if (list.isEmpty() || !win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Adeguamento segmenti"));
+    for (CTipiElementi* e : qAsConst(list)) {
+        auto* seg = qgraphicsitem_cast<CTipoSegRec*>(itemOf(e));
+        if (!seg || seg->deleted())
+            continue;
+        const QLineF line = seg->getLineaScene();
+        QPointF x;
+        if (line.intersects(reference, &x) == QLineF::NoIntersection)
+            continue;
+        if (QLineF(line.p1(), x).length() < QLineF(line.p2(), x).length())
+            seg->setP1Scene(x);
+        else
+            seg->setP2Scene(x);
+        seg->aggiornaPos();
+        seg->updateHandles();
+    }
+    win->undoStack->endMacro();
+}
+
+namespace {
+
+// The element replaced by its stretched clone; the clone, or null when the
+// kind makes none.
+CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis, double sxup, double dxdown)
+{
+    CTipiElementi* copy = e->newclone();
+    QGraphicsItem* item = itemOf(copy);
+    if (!item) {
+        delete copy;
+        return nullptr;
+    }
+    QGraphicsItem* old = itemOf(e);
+    if (item->scene() != old->scene() && old->scene())
+        old->scene()->addItem(item);
+    copy->setMyDocument(e->myDocument());
+    win->pushUndoCommand(new DeleteCommand(old));
+    senzaPassi(win, [&] { copy->stretch(axis, sxup, dxdown); });
+    copy->addLabels();
+    copy->addHandles();
+    copy->setSelectableMovable();
+    win->pushUndoCommand(new AddCommand(item, win->scene(), item->parentItem(), false));
+    return copy;
+}
+
+} // namespace
+
+void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, bool walls, bool objects,
+                   bool, bool)
+{
+    stretchLucido(floor, axis, sxup, dxdown, walls, objects);
+}
+
+void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool, bool objects)
+{
+    const QList<CTipiElementi*> list = elementiDelPiano(floor);
+    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    if (!win)
+        win = windowOf(list);
+    if (list.isEmpty() || !win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Stira oggetto"));
+    QList<CTipoMurRec*> walls;
+    for (CTipiElementi* e : list) {
+        if (e->deleted() || (!objects && ElementKinds::is(itemOf(e), TYPE_OGGETTI)))
+            continue;
+        CTipiElementi* copy = sostituisciStirato(win, e, axis, sxup, dxdown);
+        if (auto* wall = dynamic_cast<CTipoMurRec*>(copy))
+            walls.append(wall);
+    }
+    // Stretched walls join their neighbours again.
+    for (CTipoMurRec* wall : qAsConst(walls)) {
+        if (wall->deleted())
+            continue;
+        QList<QGraphicsItem*> partners = CTipoMurRec::listaFusione(wall);
+        CTipoMurRec::fondiMuro(wall, partners, false, -1);
+    }
+    win->undoStack->endMacro();
+}
+
+void stretchOggetto(CTipoLucRec* floor, CTipoObjRec* object, QLineF axis, double sxup, double dxdown)
+{
+    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    if (!win && object)
+        win = object->myDocument();
+    if (!object || !win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Stira oggetto"));
+    sostituisciStirato(win, object, axis, sxup, dxdown);
+    win->undoStack->endMacro();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+
+#include <OgreVector.h>
+
+class CTipiElementi;
+class CTipoLucRec;
+class MainWindow;
+
+// Transforms of a list of elements or of a whole floor. Locked and deleted
+// elements are left alone; each call is one undo step that marks the
+// document modified, and the elements it leaves end selected.
+
+// Moves the elements by (dx, dy) scene centimetres and dz in height.
+void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz = 0, bool riseleziona = true,
+                       bool alzaVertici = false);
+// A copy of each element, offset in parallel by offset; the copies become
+// the selection.
+void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela);
+// Degrees, about the pivot (point clouds about the 3D centre).
+void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double angle);
+void ruotaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double angle);
+// Scale by (fx, fy, fz) about the pivot.
+void deformaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double fx, double fy,
+                        double fz);
+void deformaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double fx, double fy, double fz);
+// Mirror about the vertical (x) and/or horizontal (y) line through the pivot.
+void invertiSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, bool x, bool y);
+void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, bool x, bool y);
+// Translate, rotate about the pivot by angle degrees and scale.
+void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
+                           double scale);
+void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale);
+
+// Each segment of the list trimmed or extended so that its nearer end lies
+// on the reference line (scene coordinates); other kinds are passed over.
+void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, MainWindow* win);
+
+// Stretch across a vertical or horizontal line (scene coordinates): what
+// lies left of or above it moves away by sxup, the rest by dxdown, elements
+// across it stretch. The floor's objects only with objects set.
+void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, bool walls, bool objects,
+                   bool snapPoints, bool lights);
+void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool walls, bool objects);
+void stretchOggetto(CTipoLucRec* floor, class CTipoObjRec* object, QLineF axis, double sxup, double dxdown);
+
+// The elements of list a transform may touch.
+QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list);
