@@ -852,6 +852,19 @@ public slots:
     void on_actionSalva_oggetto_triggered();
     void on_actionEsempi_triggered();
 
+public slots:
+    // --- walls ---
+    // Reverses the selected walls (one undo step).
+    void on_pushButton_invertimuro_clicked();
+    void on_actionAdegua_muri_sopra_falda_triggered();
+    void on_actionAdegua_muri_sotto_falda_triggered();
+
+public:
+    // Each selected wall standing under a selected roof or slab gives way to
+    // a copy whose heights meet its plane (above: the wall stands on it),
+    // all in one undo step; walls the plane does not reach stay.
+    void muriSopraSottoFalda(bool above);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -883,3 +896,6 @@ private:
     bool needLaunchUpdater = false;
     QVector<QString> m_listdefaultPath;
 };
+
+// Reverses every selected wall of the window, one undo step.
+void switchWalls(MainWindow* window);

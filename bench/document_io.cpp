@@ -6,9 +6,10 @@
 // The same-machine reference is a plain QDataStream write and read of the
 // same lines (4 reals each) and texts (one string each) with no items made.
 // Then 20,000 polygons with two holes each (--polygons N to change it): save
-// and fresh-process open, medians over the runs.
+// and fresh-process open, medians over the runs. Then 20,000 walls holding
+// 10,000 doors and windows, one on every other wall (--walls N): the same.
 //
-//   bench_document_io [runs] [--count N] [--polygons N]
+//   bench_document_io [runs] [--count N] [--polygons N] [--walls N]
 //   bench_document_io --open FILE      (the fresh process; prints its figures)
 
 #include <QApplication>
@@ -26,7 +27,9 @@
 #include <memory>
 #include <vector>
 
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -39,6 +42,7 @@ namespace {
 
 constexpr int kSegmentsPerText = 9;
 constexpr int kPolygonsDefault = 20000;
+constexpr int kWallsDefault = 20000;
 
 int elementsOf(MainWindow& w)
 {
@@ -297,6 +301,52 @@ int runPolygons(int count, int runs, const QString& dir, QTextStream& out)
     return 0;
 }
 
+// Walls 400 long in rows, a window or a door on every other one.
+int runWalls(int count, int runs, const QString& dir, QTextStream& out)
+{
+    MainWindow source;
+    QRandomGenerator rng(11);
+    const QRectF area = source.gPOG.areaLavoro;
+    const int floors = source.mainHdl.size();
+    int openings = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+        auto* wall = new CTipoMurRec(source.mainHdl.at(i % floors), &source);
+        wall->setPos(a);
+        wall->setAxe(QPointF(0, 0), QLineF::fromPolar(400, rng.bounded(360.0)).p2());
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        if (i % 2 == 0) {
+            auto* opening =
+                new CTipoAperturaRec(100, i % 4 == 0 ? 90 : 120, source.defaultOpening(), &source, wall);
+            opening->setDist_abs_extr_1(100);
+            opening->setPortaSI(i % 4 == 0);
+            wall->updateOpening();
+            ++openings;
+        }
+    }
+    out << "\n"
+        << count << " walls holding " << openings << " doors and windows on " << floors << " floors\n";
+    const QString path = dir + QStringLiteral("/bench_walls_%1.vltc").arg(count);
+    std::vector<double> save;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!CSerialize::saveGraphics(path, &source)) {
+            out << "save failed\n";
+            return 1;
+        }
+        save.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const qint64 size = QFileInfo(path).size();
+    const double open = medianOpen(path, runs, elementsOf(source), out);
+    if (open < 0)
+        return 1;
+    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
+        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
+        << " ms over " << runs << " runs\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -309,12 +359,15 @@ int main(int argc, char** argv)
     int runs = 3;
     std::vector<int> counts = {100000, 1000000};
     int polygons = kPolygonsDefault;
+    int walls = kWallsDefault;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--count") && i + 1 < argc)
             counts = {std::max(0, QString::fromLocal8Bit(argv[++i]).toInt())};
         else if (arg == QLatin1String("--polygons") && i + 1 < argc)
             polygons = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (arg == QLatin1String("--walls") && i + 1 < argc)
+            walls = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             runs = std::max(1, arg.toInt());
     }
@@ -325,6 +378,9 @@ int main(int argc, char** argv)
         out.flush();
     }
     if (polygons > 0 && runPolygons(polygons, runs, home.path(), out) != 0)
+        return 1;
+    out.flush();
+    if (walls > 0 && runWalls(walls, runs, home.path(), out) != 0)
         return 1;
     return 0;
 }

@@ -146,6 +146,9 @@ public:
     static void areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwise, QPointF& centroid,
                               double& area, double& perimeter, double& length);
     static double angolo2punti(QPointF p1, QPointF p2);
+    // The rotation (as QTransform::rotate takes it) that lays a text along a
+    // line of that angle (QLineF::angle), reading left to right.
+    static qreal readableAngle(qreal a);
     static float getTriangleArea(const QVector3D& a, const QVector3D& b, const QVector3D& c);
 
     // Tolerances and circles

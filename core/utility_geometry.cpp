@@ -339,3 +339,8 @@ void utility::areaPerimetro(const QPolygonF& polygon, bool closed, bool& clockwi
     perimeter = open + closing;
     length = closed ? perimeter : open;
 }
+
+qreal utility::readableAngle(qreal a)
+{
+    return (a > 90 && a < 270) ? 180 - a : -a;
+}

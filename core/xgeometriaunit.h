@@ -109,3 +109,33 @@ QLineF create_line_from_bisector(const QPointF& A, const QPointF& V, const QPoin
 // 0: a ray from the corner on the side lato; 1 or 2: the midline of two
 // parallel edges running the same or opposite ways.
 int BisettricePosyNeg(const QLineF& L1, const QLineF& L2, QLineF& out, bool lato);
+
+// --- Polygons: offset, clean-up, comparison ---------------------------------
+
+class CTipoSegRec;
+class QByteArray;
+class QImage;
+
+// Offsets the first n vertices (all for n = -1) by dist: a positive dist
+// always grows the outline, a negative one shrinks it, whatever its sense.
+// aperto: the ends are offset square to their own edges and no closing edge
+// is considered. Coincident consecutive vertices refuse the operation; a
+// corner between parallel edges keeps its vertex. Both are told to the user.
+void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n);
+// Removes vertices on the line of their neighbours (heights included),
+// repeated vertices and a last vertex that repeats the first, together with
+// their entries in z. aperto: an open outline keeps its two ends, and its
+// first vertex is no neighbour of its last.
+void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z, bool aperto = false);
+// The segments have the same ends in the scene within tol, either way round.
+bool SegmentiUgualiDblParam(CTipoSegRec* s1, CTipoSegRec* s2, double tol);
+// Same vertices at the same indices.
+bool polyEqual(const QPolygonF& a, const QPolygonF& b);
+// Edges (the closing one included) that the line crosses within both.
+int numeroIntersezioni(const QPolygonF& poly, const QLineF& line);
+// Vertices of a room outline whose angle is below angLim and at most angMax
+// degrees; vertices within d of a neighbour are skipped.
+QVector<QPointF> extractRoomCorners(const QPolygonF& poly, double angMax, double angLim, double d);
+// MD5 of format, size and pixel bytes; empty for a null image.
+QByteArray calculateImageHash(const QImage& image);
+bool areImagesEqual(const QImage& a, const QImage& b);

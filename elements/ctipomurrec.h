@@ -329,6 +329,64 @@ public:
     static void fillUserFields(MainWindow* w);
     void fillUserFields() { fillUserFields(myDocument()); }
 
+    // --- record, heights, properties ---
+    void removeFrom3D() override;
+    qreal getAbsoluteQuote() override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    // All five faces take the material of that list index, one undo step
+    // each; an index outside the list changes nothing.
+    void modificaMateriali(int index) override;
+    void setFill(CTipoFill* f);
+    // Base height of an end (0 first, other second) above the floor's or the
+    // object's origin: relative adds the floor's level or the object's own
+    // elevation, absolute the floor's level and every containing object's,
+    // no-layer only the containing objects'.
+    double getRelativeWallQuote(short end) const;
+    double getAbsoluteWallQuote(short end) const;
+    double getAbsoluteQuoteNoLayer(short end) const;
+    // The live openings in child order, as the record keeps them.
+    QList<CTipoAperturaRec*> aperturePerRecord() const;
+    void eliminaPolSolai();
+
+    // --- transforms and cutting ---
+    void trasla(qreal dx, qreal dy) override;
+    void elaboraParallelo(qreal d, bool along) override;
+    void deforma(QPointF p0, Ogre::Vector3 v, qreal fx, qreal fy, qreal fz) override;
+    using CTipiElementi::deforma;
+    void inverti(QPointF p0, Ogre::Vector3 v, bool mirrorX, bool mirrorY) override;
+    void rototrasla(QPointF first, QPointF second, qreal angle, qreal scale) override;
+    void transforma(const QTransform& t);
+    void stretch(QLineF line, qreal d1, qreal d2) override;
+    void espandiRiduci(QPointF amount) override;
+    void deformaZeta(qreal f) override;
+    void traslaZ(qreal dz, bool heightOnly) override;
+    qreal minZ() override;
+    qreal maxZ() override;
+    // The outline again from the axis, the corners of that end (0 first,
+    // 1 second) kept where they are in the scene.
+    void refreshPartWall(short end);
+    // Two walls in place of this one, cut by the scene line: 1 when cut,
+    // 0 when the line runs along the axis.
+    int Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLineF cut);
+
+    // --- conversions ---
+    void convertToSegments(CTipoLucRec* floor) override;
+    void convertAttrToText() override;
+    // The quantity convertAttrToText writes, without the text element;
+    // empty for a kind that has none.
+    QString testoComputo() const;
+    void info() const;
+
+    // --- roofs, slab outlines, footprint ---
+    // Heights (with above, base heights too) from the plane of a roof
+    // pitch or slab; the wall's axis is where the plane is met.
+    void SubMuriSottotetto(CTipoSolSpezRec* roof, bool above);
+    void creaPolSolai();
+    QVector<QPointF> getFootprintPolygon() const;
+    // End 1 and end 2 exchanged, the wall staying where it is.
+    void invertiMuro();
+
     friend QDataStream& operator<<(QDataStream& out, CTipoMurRec& wall);
     friend QDataStream& operator>>(QDataStream& in, CTipoMurRec& wall);
 
@@ -366,6 +424,9 @@ private:
     // The point of face across the axis at distance d from P1.
     QPointF edgeAcross(double d, const QLineF& face) const;
     void classify(bool reapplyPen);
+    // The four outline lines from scene lines; mirrored, the faces trade
+    // sides and take their materials and shown flags along.
+    void applicaLinee(const QLineF (&scena)[4], bool specchiata);
     double lowWallLimit() const;
 
     QLineF m_lines[4];

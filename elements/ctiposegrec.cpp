@@ -43,12 +43,6 @@ constexpr qreal kZeroLength = 1e-12;
 constexpr qreal kSelectionRaise = 1000000;
 constexpr qreal kSelectionThreshold = 100000;
 
-// Label rotation that keeps a text readable left to right.
-qreal readableAngle(qreal a)
-{
-    return (a > 90 && a < 270) ? 180 - a : -a;
-}
-
 QPointF unit(QPointF v)
 {
     const qreal len = std::hypot(v.x(), v.y());
@@ -475,7 +469,7 @@ void CTipoSegRec::updateLabels()
         const QRectF r = label->boundingRect();
         QTransform t;
         t.translate(m.x(), m.y());
-        t.rotate(readableAngle(line().angle()));
+        t.rotate(utility::readableAngle(line().angle()));
         t.translate(-r.width() * s / 2, -r.height() * s);
         t.scale(s, s);
         label->setTransform(t);
@@ -991,7 +985,7 @@ void CTipoSegRec::convertAttrToText()
     const QPointF m = (line().p1() + line().p2()) / 2;
     QTransform t;
     t.translate(m.x(), m.y());
-    t.rotate(readableAngle(line().angle()));
+    t.rotate(utility::readableAngle(line().angle()));
     t.translate(-w / 2, -h);
     text->setTransform(t);
     const QPointF corner = mapToScene(QPointF(r.left() * k, r.top() * k));

@@ -128,6 +128,43 @@ public:
     bool mouseDoubleClickEventEnabled() const { return m_doubleClick; }
     void setmouseDoubleClickEvent(bool b) { m_doubleClick = b; }
 
+    // Snapping (ctiposolspezrec_snap.cpp). An open outline has no closing
+    // edge to snap to.
+    bool findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
+    bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
+    bool findAttachPoint(QPointF from, QPointF to, QPointF& out) override;
+    // p in item coordinates, against shape().
+    bool containsPoint(QPointF p) const;
+    // Scene coordinates.
+    QPointF getCenter() override;
+    QRectF getBox() override;
+    // Transforms (ctiposolspezrec_transform.cpp): on the scene vertices,
+    // written back into the element; the item transform stays.
+    void trasla(qreal dx, qreal dy) override;
+    void transforma(const QTransform& t);
+    void trasformaPoly() {}
+    void deforma(QPointF centre, Ogre::Vector3 v, qreal fx, qreal fy, qreal fz) override;
+    using CTipiElementi::deforma;
+    void inverti(QPointF centre, Ogre::Vector3 v, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
+    void stretch(QLineF axis, qreal before, qreal after) override;
+    // Both offset the outline, open or closed as chiuso says.
+    void espandiRiduci(QPointF amount) override;
+    void elaboraParallelo(qreal distance, bool both) override;
+    // Outline operations (ctiposolspezrec_ops.cpp). Taglia replaces the
+    // element by its pieces on either side of cut (scene coordinates): those
+    // right of it, seen y-up, go under a, the others under b.
+    bool Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut);
+    // Interior vertices that coincide with the next one or continue the
+    // straight run of their neighbours; the ends stay.
+    static void CompattaVerticiAllineati(CTipoSolSpezRec* pol);
+    // Consecutive repeats and a closing repeat go; true when more than one
+    // vertex is left.
+    bool CompattaVerticiSolaio(CTipoSolSpezRec* pol);
+    QList<QLineFEx> convertToLines() override;
+    void convertToSegments(CTipoLucRec* floor) override;
+    void suddividiInPorzioni(bool markers) override;
+
     QVector<qreal> mz;
     // The side the last snap found on the outline; -1 for none.
     int foundIndex = -1;

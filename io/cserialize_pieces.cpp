@@ -16,8 +16,9 @@
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
-#include "elements/ctipomurrec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -510,6 +511,26 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
         }
         for (CTipoSolSpezRec* hole : polygon->holes())
             creaListaMaterialiRiempimenti(hole, window);
+    } else if (CTipoMurRec* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
+        // The faces, the fill and the build-up's polygons, then each door and
+        // window with what its frame holds.
+        appendFill(wall->fill(), wall->indexFill(), window);
+        for (int i = 0; i < 5; ++i) {
+            const int material = window->materiale.indexOf(wall->muroMat(i), 1);
+            if (material > 0)
+                aggiungi(window->indiceMateriali, material);
+        }
+        for (CTipoSolSpezRec* slab : wall->polSolai())
+            creaListaMaterialiRiempimenti(slab, window);
+        for (CTipoAperturaRec* opening : wall->aperturePerRecord()) {
+            for (int i = 0; i < 2; ++i) {
+                const int material = window->materiale.indexOf(opening->getMateriale(i), 1);
+                if (material > 0)
+                    aggiungi(window->indiceMateriali, material);
+            }
+            if (CTipoInfissoRec* frame = opening->infisso())
+                creaListaMaterialiRiempimenti(frame->idOggetto(), window);
+        }
     } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
         aggiungi(window->indiceSpessori, point->spessore());
     }

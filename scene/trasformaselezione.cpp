@@ -1,7 +1,7 @@
 // Transforms of a selection or floor. Moves record the old places in a
-// MoveCommand; every other transform puts a transformed copy in place of
-// each element (a delete and an add step), which undoes exactly whatever
-// the element's own transform changed.
+// MoveCommand; rotation and roto-translation go through their commands,
+// which record each element's geometry; a scale or mirror puts a
+// transformed copy in place of each element (a delete and an add step).
 #include "scene/trasformaselezione.h"
 
 #include <algorithm>
@@ -20,6 +20,8 @@
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/movecommand.h"
+#include "scene/rototraslaselezione.h"
+#include "scene/ruotaselezione.h"
 #include "scene/scene.h"
 
 namespace {
@@ -106,6 +108,23 @@ void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
     }
     win->undoStack->endMacro();
     riseleziona(win, copies);
+}
+
+// One command over the elements a transform may touch: it records their
+// geometry and gives it back on undo. The elements end selected.
+void conComando(QList<CTipiElementi*> list,
+                const std::function<QUndoCommand*(const QList<CTipiElementi*>&)>& make)
+{
+    list = elementiModificabili(list);
+    // Doors and windows go with their wall.
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](CTipiElementi* e) { return ElementKinds::is(itemOf(e), TYPE_OPENING); }),
+               list.end());
+    MainWindow* win = windowOf(list);
+    if (list.isEmpty() || !win)
+        return;
+    win->pushUndoCommand(make(list));
+    riseleziona(win, list);
 }
 
 QList<CTipiElementi*> elementiDelPiano(CTipoLucRec* floor)
@@ -207,10 +226,13 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
     riseleziona(win, copies);
 }
 
-void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3, double angle)
+void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double angle)
 {
-    sostituisciConCopie(list, QObject::tr("Ruota"),
-                        [&](CTipiElementi* e) { e->ruota(pivot, angle, false, true); });
+    // The command hands the elements minus the angle: a positive angle turns
+    // the drawing counter-clockwise on screen.
+    conComando(list, [&](const QList<CTipiElementi*>& elements) {
+        return new RuotaSelezione(elements, pivot, centre, angle);
+    });
 }
 
 void ruotaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double angle)
@@ -243,8 +265,9 @@ void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, boo
 void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
                            double scale)
 {
-    sostituisciConCopie(list, QObject::tr("Roto-trasla"),
-                        [&](CTipiElementi* e) { e->rototrasla(pivot, translation, angle, scale); });
+    conComando(list, [&](const QList<CTipiElementi*>& elements) {
+        return new RototraslaSelezione(elements, pivot, translation, angle, scale);
+    });
 }
 
 void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale)

@@ -302,6 +302,14 @@
         <source>default</source>
         <translation>default</translation>
     </message>
+    <message>
+        <source>Un'apertura a cavallo del taglio non entra in nessuno dei due muri: è stata eliminata.</source>
+        <translation>An opening across the cut fits in neither wall: it has been removed.</translation>
+    </message>
+    <message>
+        <source>Taglia muro</source>
+        <translation>Cut wall</translation>
+    </message>
 </context>
 <context>
     <name>CTipoQuoteRec</name>
@@ -4694,6 +4702,12 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non è selezionato un oggetto</source>
         <translation>No object is selected</translation>
+        <source>Materiale Muro</source>
+        <translation>Wall material</translation>
+    </message>
+    <message>
+        <source>Inverti muri</source>
+        <translation>Reverse walls</translation>
     </message>
     <message>
         <source>Materiale Solaio</source>
@@ -4787,6 +4801,14 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Totali terminatori cancellati:%1</source>
         <translation>Terminators deleted in all:%1</translation>
+    </message>
+    <message>
+        <source>Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.</source>
+        <translation>Some consecutive vertices coincide. The operation cannot be carried out.</translation>
+    </message>
+    <message>
+        <source>Alcuni dei bordi sono paralleli!</source>
+        <translation>Some of the edges are parallel!</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -27,6 +28,8 @@
 #include "styles/ctipofillimage.h"
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
 #include "styles/ctipotassellofill.h"
 #include "testenvironment.h"
 
@@ -91,6 +94,35 @@ Disegno disegna(MainWindow* w)
     new CTipoSegRec(QLineF(0, 0, 90, 0), leaf, w);
     frame->setIdOggetto(leaf);
     opening->setInfisso(frame);
+    // Two walls with a framed door and a window, one with a build-up and
+    // its polygons: the wall reader reaches the opening and polygon readers.
+    const auto muro = [&](QLineF axis) {
+        auto* wall = new CTipoMurRec(d.floor, w);
+        wall->setPos(axis.p1());
+        wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        if (w->materiale.size() > 1)
+            wall->setMuroMat(0, w->materiale.at(1));
+        return wall;
+    };
+    CTipoMurRec* north = muro(QLineF(0, -300, 400, -300));
+    auto* door = new CTipoAperturaRec(40, 90, w->defaultOpening(), w, north);
+    door->setDist_abs_extr_1(40);
+    auto* doorFrame = new CTipoInfissoRec(door, w);
+    doorFrame->SetTipo(CTipoInfissoRec::kParametrico);
+    auto* doorLeaf = new CTipoObjRec(doorFrame, w);
+    new CTipoSegRec(QLineF(0, 0, 90, 0), doorLeaf, w);
+    doorFrame->setIdOggetto(doorLeaf);
+    door->setInfisso(doorFrame);
+    auto* window = new CTipoAperturaRec(220, 120, w->defaultOpening(), w, north);
+    window->setDist_abs_extr_1(220);
+    window->setPortaSI(false);
+    north->updateOpening();
+    CTipoMurRec* east = muro(QLineF(400, -300, 400, 0));
+    auto* strata = new CTipoStratigrafia(w, w);
+    w->stratigrafia.append(strata);
+    east->setStratigrafia(strata);
+    east->creaPolSolai();
     // A rounded chain of three points with its labels and markers, and a
     // prototype that rounds too.
     auto* dimension =
@@ -102,7 +134,7 @@ Disegno disegna(MainWindow* w)
     dimension->addMarkers(dimension->marker());
     w->defaultDimension()->setArrotondamento(kArr10);
     w->defaultDimension()->setMarker(freccie);
-    d.copied = {a, text, dimension};
+    d.copied = {a, text, dimension, north};
     if (d.object)
         d.copied.append(d.object);
     return d;

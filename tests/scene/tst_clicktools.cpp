@@ -148,9 +148,8 @@ void TestClickTools::transformByClick_data()
     QTest::addColumn<QLineF>("second");
     QTest::addColumn<QString>("text");
     // Two segments 100 to 200 cm right of the clicked point O, one of them
-    // 200 cm lower; with selected only the first is selected. Rotation rows
-    // give the lines turned one way, the other way mirrored about O's
-    // horizontal.
+    // 200 cm lower; with selected only the first is selected. A positive
+    // angle turns the drawing counter-clockwise on screen.
     const QLineF second(700, 600, 800, 600);
     QTest::newRow("mirror floor") << kSetClickMouseReversal << false << QLineF(500, 400, 400, 400)
                                   << QLineF(500, 600, 400, 600) << "Deformazione";
@@ -160,10 +159,10 @@ void TestClickTools::transformByClick_data()
                                  << QLineF(800, 800, 1000, 800) << "Deformazione";
     QTest::newRow("scale selection") << kSetClickMouseDeformation << true << QLineF(800, 400, 1000, 400)
                                      << second << "Deformazione";
-    QTest::newRow("rotate floor") << kSetClickMouseRotation << false << QLineF(600, 500, 600, 600)
-                                  << QLineF(400, 500, 400, 600) << "Ruota";
+    QTest::newRow("rotate floor") << kSetClickMouseRotation << false << QLineF(600, 300, 600, 200)
+                                  << QLineF(800, 300, 800, 200) << "Ruota";
     QTest::newRow("rotate selection")
-        << kSetClickMouseRotation << true << QLineF(600, 500, 600, 600) << second << "Ruota";
+        << kSetClickMouseRotation << true << QLineF(600, 300, 600, 200) << second << "Ruota";
 }
 
 void TestClickTools::transformByClick()
@@ -200,13 +199,9 @@ void TestClickTools::transformByClick()
     QVERIFY(m_w->isWindowModified());
     const QList<QLineF> lines = visibleLines(m_floor);
     QCOMPARE(lines.size(), 2);
-    // The turn's direction is the elements' own: either way about O.
-    const auto mirrored = [](QLineF l) {
-        return QLineF(l.x1(), 2 * O.y() - l.y1(), l.x2(), 2 * O.y() - l.y2());
-    };
     const auto found = [&](QLineF wanted) {
         for (const QLineF& l : lines) {
-            if (sameEnds(l, wanted) || (mode == kSetClickMouseRotation && sameEnds(l, mirrored(wanted))))
+            if (sameEnds(l, wanted))
                 return true;
         }
         return false;
@@ -263,7 +258,9 @@ void TestClickTools::rototranslationByFourPoints()
     }
     QCOMPARE(heard.pivot, O + QPointF(50, 50));
     QCOMPARE(heard.translation, QPointF(50, 50));
-    QCOMPARE(heard.angle, angle);
+    // The tool passes angle on; the roto-translation command hands the
+    // element its opposite.
+    QCOMPARE(heard.angle, -angle);
     QCOMPARE(heard.scale, scale);
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Roto-trasla"));

@@ -1,0 +1,258 @@
+// The wall turned into other things: plain segments (explode), plan lines
+// for intersection snapping, and its quantity as a text beside it.
+#include "elements/ctipomurrec.h"
+
+#include <cmath>
+
+#include <QDebug>
+#include <QGraphicsScene>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/addcommand.h"
+#include "scene/scene.h"
+
+namespace {
+
+struct PianoMuro
+{
+    QVector<QLineF> fronts;
+    QVector<QLineF> backs;
+    QVector<CColorLineF> records;
+    QVector<QPolygonF> voids;
+};
+
+// The pen of the lines that close an opening's jambs in plan.
+QPen pennaColorata(const QColor& c)
+{
+    QPen p(QBrush(c, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.setCosmetic(true);
+    return p;
+}
+
+} // namespace
+
+void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
+{
+    MainWindow* win = myDocument();
+    if (!floor)
+        return;
+    PianoMuro plan;
+    getListDrawPolygon(plan.fronts, plan.backs, plan.records, plan.voids, false);
+    Scene* s = getScene();
+    const bool record = win && !win->sospendiUndoRedo();
+
+    // Each segment in scene coordinates, with the wall's base heights, one
+    // undo step when steps are recorded.
+    const auto segmento = [&](QPointF p, QPointF q, const QPen* own) {
+        auto* seg = new CTipoSegRec(QLineF(mapToScene(p), mapToScene(q)), floor, nullptr);
+        seg->setMyDocument(win);
+        if (s) {
+            seg->setZValue(s->zValueMassimo());
+            s->setzValueMassimo(s->zValueMassimo() + 0.01);
+        }
+        // The index first: it sets a width of its own, the pen then wins.
+        seg->setPenSpessore(own ? 1 : spessore());
+        seg->setPen(own ? *own : pen());
+        seg->setTipoLineaIndex(0);
+        seg->setQuotaSegP1(m_quotaP[0]);
+        seg->setQuotaSegP2(m_quotaP[1]);
+        seg->OrdinaEstremi();
+        seg->aggiornaPos();
+        if (record) {
+            seg->setSelectableMovable();
+            seg->addLabels();
+            seg->addHandles();
+            win->pushUndoCommand(new AddCommand(seg, seg->scene(), win->currentLayer(), true));
+        }
+    };
+
+    if (m_visFront) {
+        for (const QLineF& l : qAsConst(plan.fronts))
+            segmento(l.p1(), l.p2(), nullptr);
+    }
+    if (m_visBack) {
+        for (const QLineF& l : qAsConst(plan.backs))
+            segmento(l.p1(), l.p2(), nullptr);
+    }
+    if (m_visRight)
+        segmento(m_lines[kRight].p1(), m_lines[kRight].p2(), nullptr);
+    if (m_visLeft)
+        segmento(m_lines[kLeft].p1(), m_lines[kLeft].p2(), nullptr);
+    for (const CColorLineF& c : qAsConst(plan.records))
+        segmento(c.m_p1, c.m_p2, nullptr);
+    const int n = plan.records.size();
+    for (int g = 0; g < n; g += 6) {
+        for (int j = 0; j < 3; ++j) {
+            const int i = g + j;
+            if (i + 3 >= n || !plan.records.at(i).m_visible)
+                continue;
+            const QPen p = pennaColorata(plan.records.at(i).m_color);
+            segmento(plan.records.at(i).m_p1, plan.records.at(i + 3).m_p1, &p);
+        }
+    }
+    for (CTipoAperturaRec* opening : getListOpening())
+        opening->convertToSegments(floor);
+}
+
+QList<QLineFEx> CTipoMurRec::convertToLines()
+{
+    QList<QLineFEx> out;
+    PianoMuro plan;
+    getListDrawPolygon(plan.fronts, plan.backs, plan.records, plan.voids, false);
+    QColor c = pen().color();
+    c.setAlpha(255);
+    const auto linea = [&](QPointF p, QPointF q, const QColor& colour, float width) {
+        QLineFEx l(QLineF(mapToScene(p), mapToScene(q)), this);
+        l.setRGBColor(colour.rgba());
+        l.setSpes(width);
+        out.append(l);
+    };
+    const float width = float(pen().widthF());
+    if (m_visFront) {
+        for (const QLineF& l : qAsConst(plan.fronts))
+            linea(l.p1(), l.p2(), c, width);
+    }
+    if (m_visBack) {
+        for (const QLineF& l : qAsConst(plan.backs))
+            linea(l.p1(), l.p2(), c, width);
+    }
+    if (m_visRight)
+        linea(m_lines[kRight].p1(), m_lines[kRight].p2(), c, width);
+    if (m_visLeft)
+        linea(m_lines[kLeft].p1(), m_lines[kLeft].p2(), c, width);
+    for (const CColorLineF& r : qAsConst(plan.records))
+        linea(r.m_p1, r.m_p2, c, width);
+    const int n = plan.records.size();
+    for (int g = 0; g < n; g += 6) {
+        for (int j = 0; j < 3; ++j) {
+            const int i = g + j;
+            if (i + 3 >= n || !plan.records.at(i).m_visible)
+                continue;
+            QColor rc = plan.records.at(i).m_color;
+            rc.setAlpha(255);
+            linea(plan.records.at(i).m_p1, plan.records.at(i + 3).m_p1, rc, 1);
+        }
+    }
+    for (CTipoAperturaRec* opening : getListOpening()) {
+        const int kind = opening->getTipoPF();
+        if (kind == CTipoAperturaRec::kPFNicchiaRetta || kind == CTipoAperturaRec::kPFNicchiaObliq
+            || kind == CTipoAperturaRec::kPFInvisibile)
+            continue;
+        const QLineF m = opening->getMiddleLine();
+        QLineFEx l(QLineF(opening->mapToScene(m.p1()), opening->mapToScene(m.p2())), this);
+        l.setRGBColor(opening->pen().color().rgba());
+        l.setSpes(1);
+        out.append(l);
+    }
+    return out;
+}
+
+QString CTipoMurRec::testoComputo() const
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return QString();
+    const double lf = m_lines[kFront].length();
+    const double lb = m_lines[kBack].length();
+    const double lm = (lf + lb) / 2;
+    const double h1 = m_altezP[0];
+    const double h2 = m_altezP[1];
+    const double h = (h1 + h2) / 2;
+    // The full thickness, twice the half at the first end.
+    const double thickness = 2 * m_spessP[0];
+    const double bottom = thickness * std::hypot(lm, m_quotaP[0] - m_quotaP[1]);
+    const double top = thickness * std::hypot(lm, (m_quotaP[0] + h1) - (m_quotaP[1] + h2));
+    // Each end face is as high as the wall at that end.
+    const double ends = m_lines[kRight].length() * h1 + m_lines[kLeft].length() * h2;
+    bool clockwise = false;
+    QPointF centroid;
+    double area = 0, perimeter = 0, length = 0;
+    utility::areaPerimetro(mapToScene(getDrawPolygon()), true, clockwise, centroid, area, perimeter, length);
+
+    MyFormatter* fl = win->FormatLunghezza();
+    MyFormatter* fa = win->FormatArea();
+    MyFormatter* fv = win->FormatVolume();
+    const auto lunghezza = [fl](double v) -> QString {
+        return fl->formatReal(v) + QLatin1Char(' ') + fl->unitaDiMisuraStr();
+    };
+    const auto superficie = [fa](double v) -> QString {
+        return fa->formatReal(v) + QLatin1Char(' ') + fa->unitaDiMisuraStrArea();
+    };
+    switch (tipoDiComputazione()) {
+    case kNumero: return QString();
+    case kLunghezza: return lunghezza(lm);
+    case kPerimetro: return lunghezza(perimeter);
+    case kUnaSuperficie: return superficie(lm * h);
+    case kSupImpronta: return superficie(area);
+    case kSupInferiore: return superficie(bottom);
+    case kSupSuperiore: return superficie(top);
+    case kDueSuperfici: return superficie((lf + lb) * h);
+    case kSuperficiFianchi: return superficie(ends);
+    case kSuperficieTotale: return superficie(lf * h + lb * h + bottom + top + ends);
+    case kVolume: return QString(fv->formatReal(area * h) + QLatin1Char(' ') + fv->unitaDiMisuraStrVolume());
+    default:
+        // No kind: the face area as a bare number.
+        return fa->formatReal(lm * h);
+    }
+}
+
+void CTipoMurRec::convertAttrToText()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->defaultText() || tipoDiComputazione() == kNumero)
+        return;
+    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
+    text->setMyDocument(win);
+    const qreal k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
+    text->setScale(k);
+    text->setPlainText(testoComputo());
+    const QRectF r = text->boundingRect();
+    const qreal w = r.width() * k;
+    const qreal h = r.height() * k;
+    const QLineF axis = line();
+    const QPointF m = (axis.p1() + axis.p2()) / 2;
+    QTransform t;
+    t.translate(m.x(), m.y());
+    t.rotate(utility::readableAngle(axis.angle()));
+    t.translate(-w / 2, -(h + m_spessP[1]));
+    text->setTransform(t);
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    text->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(origin) : origin);
+    text->setSelectableMovable();
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void CTipoMurRec::info() const
+{
+    int openings = 0;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children)
+        openings += child->type() == CTipoAperturaRec::Type;
+    const auto sn = [](bool b) { return b ? "true" : "false"; };
+    qDebug() << "MURO";
+    qDebug() << line();
+    qDebug() << pen();
+    qDebug() << pos();
+    qDebug() << transform();
+    qDebug() << m_spessP[0] << m_spessP[1];
+    qDebug() << m_altezP[0] << m_altezP[1];
+    qDebug() << m_quotaP[0] << m_quotaP[1];
+    qDebug() << m_auxLine;
+    qDebug() << m_epsAgg[0] << m_epsAgg[1];
+    qDebug() << m_distMaxInters[0] << m_distMaxInters[1];
+    qDebug() << m_lines[kFront] << sn(m_visFront);
+    qDebug() << m_lines[kRight] << sn(m_visRight);
+    qDebug() << m_lines[kBack] << sn(m_visBack);
+    qDebug() << m_lines[kLeft] << sn(m_visLeft);
+    qDebug() << sn(m_visUp) << sn(m_visDown) << sn(m_alto);
+    qDebug() << m_coloreArea;
+    qDebug() << openings;
+    qDebug() << zValue();
+    qDebug() << "FINE MURO";
+}
