@@ -169,9 +169,8 @@ public:
     LabelGraphics* etichetta(int slot) const { return slot >= 0 && slot < 4 ? m_etichette[slot] : nullptr; }
     // Labels read upside down from this angle of the line on: they turn.
     static bool etichetteRuotate(double lineAngle, bool biPF);
-    // A length as the labels show it under the dimensions' rounding
-    // (kArrNessuno, kArr5, kArr10).
-    static QString testoArrotondato(double value, const class MyFormatter& f, short rounding);
+    // The labels' font: the default dimension's.
+    QFont fontEtichette() const;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandle();

@@ -19,6 +19,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
@@ -123,24 +124,6 @@ bool CTipoAperturaRec::etichetteRuotate(double lineAngle, bool biPF)
     return rho > 79 && rho < 259;
 }
 
-QString CTipoAperturaRec::testoArrotondato(double value, const MyFormatter& f, short rounding)
-{
-    if (rounding != kArr5 && rounding != kArr10)
-        return f.formatReal(value);
-    const double factor = f.fattoreConversione();
-    const int d = f.numeroDecimali();
-    const double k = std::pow(10.0, d - 1);
-    const double u = value * factor;
-    const double shown = qRound64(2 * u * k) / (2 * k);
-    QString text = f.formatReal(factor != 0 ? shown / factor : shown);
-    if (rounding == kArr10 && d > 0) {
-        text.chop(1);
-        if (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(',')))
-            text.chop(1);
-    }
-    return text;
-}
-
 void CTipoAperturaRec::removeAllLabel()
 {
     const QList<QGraphicsItem*> children = childItems();
@@ -183,13 +166,19 @@ void CTipoAperturaRec::addLabels()
         label = new LabelGraphics(this);
         label->setMyDocument(myDocument());
     }
-    // A new label's own font is the one measures are shown in.
-    upodateAllLabels(m_etichette[0]->font());
+    upodateAllLabels(fontEtichette());
 }
 
 void CTipoAperturaRec::updateLabels()
 {
-    upodateAllLabels(getFont());
+    upodateAllLabels(fontEtichette());
+}
+
+QFont CTipoAperturaRec::fontEtichette() const
+{
+    // Measures read as the dimensions do.
+    MainWindow* win = myDocument();
+    return win ? win->defaultDimension()->font() : getFont();
 }
 
 void CTipoAperturaRec::upodateAllLabels(const QFont& font)
@@ -203,15 +192,17 @@ void CTipoAperturaRec::upodateAllLabels(const QFont& font)
     const QPointF m = line().center();
     const double rho = (m_biPF ? 90.0 : -90.0) - line().angle();
     const bool turned = etichetteRuotate(line().angle(), m_biPF);
-    // The dimensions' rounding applies once dimension chains are drawn.
-    const short rounding = kArrNessuno;
+    // Rounded as the dimensions are; a kind out of range shows the value.
+    int rounding = win->defaultDimension()->arrotondamento();
+    if (rounding != kArr5 && rounding != kArr10)
+        rounding = kArrNessuno;
     MyFormatter* length = win->FormatLunghezza();
     MyFormatter* area = win->FormatArea();
     if (!length || !area)
         return;
-    const QString w = testoArrotondato(line().length(), *length, rounding);
-    const QString h = testoArrotondato(m_altezza, *length, rounding);
-    const QString d = testoArrotondato(m_portaSI ? m_soglia : m_davanzale, *length, rounding);
+    const QString w = CTipoQuoteRec::testoMisura(line().length(), *length, rounding);
+    const QString h = CTipoQuoteRec::testoMisura(m_altezza, *length, rounding);
+    const QString d = CTipoQuoteRec::testoMisura(m_portaSI ? m_soglia : m_davanzale, *length, rounding);
     const QString a = area->formatReal(m_larghezza * m_altezza);
 
     QString texts[4];

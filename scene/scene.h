@@ -146,7 +146,8 @@ public:
     QPointF mcurrentPos;
     QPointF mclickedPoint;
     CTipoAperturaRec* aperToDraw = nullptr;
-    CTipoQuoteRec* dimensionToDraw = nullptr;
+    // Guarded: a chain left waiting when the tool changes may be deleted.
+    QPointer<CTipoQuoteRec> dimensionToDraw;
     CTipoEllisseRec* circleToDraw = nullptr;
     MyArcGraphicItem* arcToDraw = nullptr;
     CTipoTxtRec* textToDraw = nullptr;
@@ -376,6 +377,19 @@ public:
     // A new point, copied from the window's default point, at the current
     // origin point under the given floor; recorded as one undo step.
     class MyPuntoGraphicItem* markerAdd(class CTipoLucRec* parentFloor);
+
+    // --- dimension chains ---
+    // The trace of a chain takes the default dimension's look.
+    void avviaContornoQuota(CTipoSolSpezRec* outline);
+    // The traced outline becomes the chain, one undo step, left waiting in
+    // dimensionToDraw to be placed; a chain that measures nothing is dropped.
+    void chiudiQuota(CTipoSolSpezRec* outline);
+    // The waiting chain's line follows the pointer across its direction.
+    void muoviQuota(QPointF eventPos);
+    // The release of the dimension tool; false when it has nothing to do.
+    bool rilasciaQuota(QGraphicsSceneMouseEvent* event);
+    // Drops the waiting chain with its add step.
+    void scartaQuotaInCorso();
 
 private:
     void initialize();

@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -32,9 +33,15 @@ void Scene::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if ((sceneMode == kDrawPolygon || sceneMode == kDrawSlab) && polyToDraw) {
+        if ((sceneMode == kDrawPolygon || sceneMode == kDrawSlab || sceneMode == kDrawDimension)
+            && polyToDraw) {
             polyEnd(mods);
             m_faseInserimento = false;
+            // The finished chain's line is placed next.
+            if (sceneMode == kDrawDimension && dimensionToDraw) {
+                setMode(kPosDimension);
+                setDeformaCursor();
+            }
         }
         break;
     case Qt::Key_Delete:
@@ -161,6 +168,11 @@ void Scene::esc()
             outline->mz.removeLast();
         polygonLastPoint = poly.at(poly.size() - 2);
         outline->addLabels();
+        return;
+    }
+    if (sceneMode == kPosDimension && dimensionToDraw) {
+        scartaQuotaInCorso();
+        setMode(kDrawDimension);
         return;
     }
     setMode(previousMode);

@@ -85,7 +85,9 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kDrawOpening:
         case kSetClickMouseOpening_2: muoviApertura(); break;
         case kDrawPolygon:
-        case kDrawSlab: muoviContorno(event); break;
+        case kDrawSlab:
+        case kDrawDimension: muoviContorno(event); break;
+        case kPosDimension: muoviQuota(event->scenePos()); break;
         case kMisure_1:
         case kMisure_2: muoviMisura(event); break;
         case kSetStretch: showCursor(m_stretch); break;

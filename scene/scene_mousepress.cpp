@@ -23,6 +23,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -277,7 +278,8 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         event->accept();
         return true;
     case kDrawPolygon:
-    case kDrawSlab: premiContorno(event, floor); return false;
+    case kDrawSlab:
+    case kDrawDimension: premiContorno(event, floor); return false;
     case kDrawText: premiTesto(floor); return true;
     case kDrawPunto: {
         MyPuntoGraphicItem* point = nullptr;
@@ -300,7 +302,7 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         event->accept();
         return true;
     default:
-        // Dimensions, meshes, circles, arcs, rectangles and stairs start
+        // Meshes, circles, arcs, rectangles and stairs start
         // here once their elements exist; the other tools act on the
         // press elsewhere or not at all.
         return false;
@@ -500,6 +502,8 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         murToDraw = nullptr;
     if (item == textToDraw)
         textToDraw = nullptr;
+    if (dimensionToDraw && item == static_cast<QGraphicsItem*>(dimensionToDraw.data()))
+        dimensionToDraw = nullptr;
     if (item == itemFromSnap)
         itemFromSnap = nullptr;
     if (item->scene())

@@ -121,6 +121,8 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         // The element waits for its second click.
         event->accept();
         return;
+    case kDrawDimension:
+    case kPosDimension: rilasciaQuota(event); break;
     case kDrawPunto:
         if (MyPuntoGraphicItem* def = win->defaultPunto())
             def->setPosNoSignal(mcurrentPos);

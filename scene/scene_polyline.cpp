@@ -14,9 +14,9 @@ namespace {
 
 bool isOutlineMode(Mode mode)
 {
-    // Dimensions, meshes and three-point circles and arcs share this input
-    // once their elements exist.
-    return mode == kDrawPolygon || mode == kDrawSlab;
+    // Meshes and three-point circles and arcs share this input once their
+    // elements exist.
+    return mode == kDrawPolygon || mode == kDrawSlab || mode == kDrawDimension;
 }
 
 } // namespace
@@ -55,6 +55,9 @@ void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
     // A curve needs three points.
     outline->setArrotonda(false);
     outline->setPath(nullptr);
+    const bool dimension = sceneMode == kDrawDimension;
+    if (dimension)
+        avviaContornoQuota(outline);
 
     outline->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     outline->setPos(parentFloor ? parentFloor->mapFromScene(mcurrentPos) : mcurrentPos);
@@ -63,6 +66,8 @@ void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
     outline->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     if (!parentFloor)
         addItem(outline);
+    if (dimension)
+        outline->setChiuso(false);
 
     m_faseInserimento = true;
     const QPointF p = outline->mapFromScene(mcurrentPos);
@@ -71,7 +76,7 @@ void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
     outline->createSelectionPolygon();
 
     const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera;
-    if (!freeHand)
+    if (!freeHand && !dimension)
         outline->setIsTracing(true);
     mzValueMassimo += 0.1;
     outline->setZValue(mzValueMassimo);
@@ -142,6 +147,10 @@ void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
     outline->addHandles();
     outline->addLabels();
     outline->setIsTracing(false);
+    if (sceneMode == kDrawDimension) {
+        chiudiQuota(outline);
+        return;
+    }
 
     if (outline->tipo3D() != dueDim) {
         if (outline->polygon().size() < 3) {

@@ -181,10 +181,10 @@ void Scene::saveCurrentSelection()
 
 void Scene::annullaElementiInSospeso()
 {
-    // The dimension, arc path and arc in progress join here with their
-    // element classes.
+    // The arc path and arc in progress join here with their element classes.
     // Each takes its add step back first when it has one, so that no
     // command is left holding it.
+    scartaQuotaInCorso();
     if (polyToDraw)
         scartaElementoInCorso(polyToDraw);
 }

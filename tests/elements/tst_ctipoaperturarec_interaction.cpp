@@ -12,6 +12,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
@@ -53,6 +54,7 @@ private slots:
 
     void roundedText_data();
     void roundedText();
+    void labelsTakeTheDimensionFont();
     void labelsTurn_data();
     void labelsTurn();
     void labelTexts_data();
@@ -159,10 +161,13 @@ void TestOpeningInteraction::roundedText_data()
     QTest::newRow("none") << 91.37 << 1.0 << 2 << int(kArrNessuno) << "91.37";
     QTest::newRow("to 5") << 91.37 << 1.0 << 2 << int(kArr5) << "91.35";
     QTest::newRow("to 5, up") << 91.38 << 1.0 << 2 << int(kArr5) << "91.40";
-    QTest::newRow("to 10") << 91.37 << 1.0 << 2 << int(kArr10) << "91.3";
-    QTest::newRow("to 10, one decimal") << 12.5 << 1.0 << 1 << int(kArr10) << "12";
+    QTest::newRow("to 10") << 91.37 << 1.0 << 2 << int(kArr10) << "91.4";
+    QTest::newRow("to 10, down") << 91.34 << 1.0 << 2 << int(kArr10) << "91.3";
+    QTest::newRow("to 10, one decimal") << 12.55 << 1.0 << 1 << int(kArr10) << "13";
     QTest::newRow("sill in metres") << 85.0 << kcm2m << 2 << int(kArr5) << "0.85";
     QTest::newRow("no decimals to 5") << 87.0 << 1.0 << 0 << int(kArr5) << "85";
+    QTest::newRow("no decimals to 10") << 87.0 << 1.0 << 0 << int(kArr10) << "90";
+    QTest::newRow("kind out of range") << 91.37 << 1.0 << 2 << 7 << "91.37";
 }
 
 void TestOpeningInteraction::roundedText()
@@ -171,8 +176,51 @@ void TestOpeningInteraction::roundedText()
     QFETCH(double, factor);
     QFETCH(int, decimals);
     QFETCH(int, rounding);
-    const MyFormatter f(factor, decimals, 0);
-    QTEST(plain(CTipoAperturaRec::testoArrotondato(value, f, short(rounding))), "text");
+    QFETCH(QString, text);
+    // Width, height and sill all follow the default dimension's rounding.
+    m_w->gPOF.hlFinVis = true;
+    m_w->gPOE.dsPorFinVis = true;
+    m_w->setFormatLunghezza(MyFormatter(factor, decimals, 0));
+    CTipoQuoteRec* def = m_w->defaultDimension();
+    const int keptRounding = def->arrotondamento();
+    def->setArrotondamento(rounding);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, value);
+    opening->setPortaSI(false);
+    opening->setAltezza(value);
+    opening->setDavanzale(value);
+    opening->addLabels();
+    const QStringList shown{plain(opening->etichetta(0)->toPlainText()),
+                            plain(opening->etichetta(1)->toPlainText()),
+                            plain(opening->etichetta(2)->toPlainText())};
+    def->setArrotondamento(keptRounding);
+    m_w->gPOF = tipoPOF();
+    m_w->gPOE.dsPorFinVis = false;
+    m_w->setFormatLunghezza(MyFormatter());
+    QCOMPARE(shown, QStringList({text, text, text}));
+}
+
+void TestOpeningInteraction::labelsTakeTheDimensionFont()
+{
+    m_w->gPOF.hlFinVis = true;
+    CTipoQuoteRec* def = m_w->defaultDimension();
+    const QFont kept = def->font();
+    QFont font(QStringLiteral("Courier"), 23);
+    font.setItalic(true);
+    def->setFont(font);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    opening->addLabels();
+    const QFont added = opening->etichetta(0)->font();
+    // A later change of the dimensions' font reaches the labels on refresh.
+    QFont other(QStringLiteral("Times"), 7);
+    def->setFont(other);
+    opening->updateLabels();
+    const QFont updated = opening->etichetta(1)->font();
+    def->setFont(kept);
+    m_w->gPOF = tipoPOF();
+    QCOMPARE(added, font);
+    QCOMPARE(updated, other);
 }
 
 void TestOpeningInteraction::labelsTurn_data()

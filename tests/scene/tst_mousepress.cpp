@@ -181,6 +181,9 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseSeg_2 << 0 << QString() << false << kSetClickMouseSeg_1 << true;
     QTest::newRow("polygon") << kDrawPolygon << TYPE_POLYGON << QString() << true << kDrawPolygon << false;
     QTest::newRow("slab") << kDrawSlab << TYPE_POLYGON << QString() << true << kDrawSlab << false;
+    // A dimension chain is traced as an outline first.
+    QTest::newRow("dimension") << kDrawDimension << TYPE_POLYGON << QString() << true << kDrawDimension
+                               << false;
     QTest::newRow("text") << kDrawText << TYPE_TEXT << element << false << kDrawText << false;
     QTest::newRow("point") << kDrawPunto << TYPE_PUNTO << element << false << kDrawPunto << false;
     QTest::newRow("light") << kDrawLight << TYPE_LIGHT << element << false << kDrawLight << false;
@@ -193,7 +196,7 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseOpening_2 << 0 << QString() << false << kSetClickMouseOpening_1 << true;
     // Kinds not in the drawing yet start nothing.
     for (Mode m :
-         {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kDrawDimension, kSetClickMouseCircle_1,
+         {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseCircle_1,
           kSetClickMouseArc_1, kSetClickMouseRect_1, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
