@@ -1,5 +1,7 @@
 #include "core/streamio.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 
 #include "core/statolettura.h"
@@ -40,6 +42,7 @@ bool StreamIO::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
 #include <QGradient>
 #include <QImage>
 #include <QIODevice>
+#include <QPainterPath>
 #include <QPen>
 #include <QTransform>
 
@@ -308,4 +311,65 @@ void StreamIO::leaveNesting(QDataStream& in)
 {
     if (StatoLettura* state = StatoLettura::di(in))
         state->esci();
+}
+
+// The toolkit's own path reader trusts its element count and every element
+// kind; this one checks both and builds the path through its public calls.
+bool StreamIO::readPainterPath(QDataStream& in, QPainterPath& path)
+{
+    qint32 n = 0;
+    // Each element: its kind and two doubles.
+    if (!readCount(in, n, 20))
+        return false;
+    QPainterPath out;
+    if (n == 0) {
+        path = out;
+        return true;
+    }
+    for (qint32 i = 0; i < n; ++i) {
+        qint32 kind = 0;
+        double x = 0, y = 0;
+        in >> kind >> x >> y;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return fail(in);
+        const QPointF p(x, y);
+        switch (kind) {
+        case QPainterPath::MoveToElement: out.moveTo(p); break;
+        case QPainterPath::LineToElement:
+            if (i == 0)
+                return fail(in);
+            out.lineTo(p);
+            break;
+        case QPainterPath::CurveToElement: {
+            // A curve is its first control point and two data elements.
+            if (i == 0 || i + 2 >= n)
+                return fail(in);
+            QPointF rest[2];
+            for (QPointF& r : rest) {
+                qint32 dataKind = 0;
+                in >> dataKind >> x >> y;
+                if (in.status() != QDataStream::Ok)
+                    return false;
+                if (dataKind != QPainterPath::CurveToDataElement || !std::isfinite(x) || !std::isfinite(y))
+                    return fail(in);
+                r = QPointF(x, y);
+            }
+            out.cubicTo(p, rest[0], rest[1]);
+            i += 2;
+            break;
+        }
+        default: return fail(in);
+        }
+    }
+    qint32 subpathStart = 0, fillRule = 0;
+    in >> subpathStart >> fillRule;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (fillRule != Qt::OddEvenFill && fillRule != Qt::WindingFill)
+        return fail(in);
+    out.setFillRule(Qt::FillRule(fillRule));
+    path = out;
+    return true;
 }

@@ -9,6 +9,7 @@
 
 class QBrush;
 class QFont;
+class QPainterPath;
 class QPen;
 
 // Counted records of the stored files: a qint32 count and that many values.
@@ -45,6 +46,7 @@ public:
     static bool readBrush(QDataStream& in, QBrush& brush);
     static bool readPen(QDataStream& in, QPen& pen);
     static bool readFont(QDataStream& in, QFont& font);
+    static bool readPainterPath(QDataStream& in, QPainterPath& path);
     // Why the read of in stopped, when the reader knew more than "damaged".
     // Each read keeps its own reason, with the device it reads.
     static QString lastReadError(const QDataStream& in);

@@ -400,8 +400,8 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
         return;
     QPainterPath curve;
     const bool withCurve = smoothed && !vertices.isEmpty();
-    if (withCurve)
-        in >> curve;
+    if (withCurve && !StreamIO::readPainterPath(in, curve))
+        return;
     in >> level >> slope >> slopeUnit >> m_parteVisibile[0] >> m_parteVisibile[1] >> m_parteVisibile[2]
         >> m_smussa >> solid;
     qint32 materials[3] = {0, 0, 0};

@@ -16,6 +16,7 @@
 #include <QTransform>
 
 #include "app/mainwindow.h"
+#include "core/streamio.h"
 #include "elements/ctipielementi.h"
 #include "elements/elementkinds.h"
 
@@ -58,7 +59,9 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     switch (code) {
     case QGraphicsPathItem::Type: {
         QPainterPath path;
-        in >> path >> pos;
+        if (!StreamIO::readPainterPath(in, path))
+            return nullptr;
+        in >> pos;
         if (!CSerialize::readPen(in, pen))
             return nullptr;
         in >> transform;
