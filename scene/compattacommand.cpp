@@ -14,12 +14,11 @@ void show(CTipoSegRec* seg, bool shown)
 
 } // namespace
 
-CompattaCommand::CompattaCommand(const QList<QLineFEx>& list, const QList<bool>& istSegDeleted, int numSeg,
+CompattaCommand::CompattaCommand(const QList<QLineFEx>& list, const QList<bool>& istSegDeleted, int,
                                  QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_listSeg(list)
     , m_listSegDeleted(istSegDeleted)
-    , m_initCount(numSeg)
 {
     setText(QObject::tr("Compattazione segmenti"));
 }

@@ -9,7 +9,9 @@
 // left the drawing compacted; the command gets every line it handled (the
 // existing segments' first, then those it made, each marked added) and, per
 // line, whether its segment was removed. Undo shows the removed segments
-// again and takes the made ones out; redo does the reverse.
+// again and takes the made ones out; redo does the reverse. The count of
+// existing segments is kept by the callers' signature only: each line's
+// added mark already says which ones they are.
 class CompattaCommand : public QUndoCommand
 {
 public:
@@ -24,5 +26,4 @@ private:
 
     QList<QLineFEx> m_listSeg;
     QList<bool> m_listSegDeleted;
-    int m_initCount = 0;
 };
