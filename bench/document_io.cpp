@@ -256,6 +256,30 @@ QPolygonF randomOutline(QRandomGenerator& rng, QPointF centre, qreal radius, int
     return out;
 }
 
+// Saves source to path runs times, then opens it as often in fresh processes;
+// reports the medians and the file's size.
+int timeSaveAndOpen(MainWindow& source, const QString& path, int runs, QTextStream& out)
+{
+    std::vector<double> save;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!CSerialize::saveGraphics(path, &source)) {
+            out << "save failed\n";
+            return 1;
+        }
+        save.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const qint64 size = QFileInfo(path).size();
+    const double open = medianOpen(path, runs, elementsOf(source), out);
+    if (open < 0)
+        return 1;
+    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
+        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
+        << " ms over " << runs << " runs\n";
+    return 0;
+}
+
 // Polygons of 8 vertices, each with two square holes, on the floors.
 int runPolygons(int count, int runs, const QString& dir, QTextStream& out)
 {
@@ -281,24 +305,7 @@ int runPolygons(int count, int runs, const QString& dir, QTextStream& out)
     }
     out << "\n" << count << " polygons with two holes each on " << floors << " floors\n";
     const QString path = dir + QStringLiteral("/bench_polygons_%1.vltc").arg(count);
-    std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    const qint64 size = QFileInfo(path).size();
-    const double open = medianOpen(path, runs, elementsOf(source), out);
-    if (open < 0)
-        return 1;
-    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
-        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
-        << " ms over " << runs << " runs\n";
-    return 0;
+    return timeSaveAndOpen(source, path, runs, out);
 }
 
 // Walls 400 long in rows, a window or a door on every other one.
@@ -327,24 +334,7 @@ int runWalls(int count, int runs, const QString& dir, QTextStream& out)
     out << "\n"
         << count << " walls holding " << openings << " doors and windows on " << floors << " floors\n";
     const QString path = dir + QStringLiteral("/bench_walls_%1.vltc").arg(count);
-    std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    const qint64 size = QFileInfo(path).size();
-    const double open = medianOpen(path, runs, elementsOf(source), out);
-    if (open < 0)
-        return 1;
-    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
-        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
-        << " ms over " << runs << " runs\n";
-    return 0;
+    return timeSaveAndOpen(source, path, runs, out);
 }
 
 } // namespace
