@@ -143,6 +143,22 @@ Reference plainStreams(const std::vector<QLineF>& lines, const QStringList& text
     return r;
 }
 
+// Saves source to path runs times, each time into save (ms); false when a
+// save fails.
+bool timeSaves(MainWindow& source, const QString& path, int runs, std::vector<double>& save, QTextStream& out)
+{
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!CSerialize::saveGraphics(path, &source)) {
+            out << "save failed\n";
+            return false;
+        }
+        save.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return true;
+}
+
 int runSize(int count, int runs, const QString& dir, QTextStream& out)
 {
     MainWindow source;
@@ -174,15 +190,8 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
 
     const QString path = dir + QStringLiteral("/bench_%1.vltc").arg(count);
     std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    if (!timeSaves(source, path, runs, save, out))
+        return 1;
     const qint64 size = QFileInfo(path).size();
     const double firstSave = save.front();
     save.erase(save.begin());
@@ -261,15 +270,8 @@ QPolygonF randomOutline(QRandomGenerator& rng, QPointF centre, qreal radius, int
 int timeSaveAndOpen(MainWindow& source, const QString& path, int runs, QTextStream& out)
 {
     std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    if (!timeSaves(source, path, runs, save, out))
+        return 1;
     const qint64 size = QFileInfo(path).size();
     const double open = medianOpen(path, runs, elementsOf(source), out);
     if (open < 0)
