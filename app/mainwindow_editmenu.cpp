@@ -13,15 +13,6 @@
 
 namespace {
 
-// Solid kinds of polygons, circles and rectangles, as tipo3D() answers them.
-constexpr int kSolidoPiano = 0;
-constexpr int kSolidoPrisma = 2;
-constexpr int kSolidoCilindro = 3;
-constexpr int kSolidoCono = 4;
-constexpr int kSolidoPiramide = 6;
-constexpr int kSolidoSolaio = 7;
-constexpr int kSolidoTetto = 8;
-
 // The solid kind of the first selected item when it is of the given kind,
 // else -1.
 int tipo3DPrimo(Scene* scene, int code)
@@ -95,17 +86,17 @@ void MainWindow::aggiustaMenu(TipoSelezioneMultipla kind)
         break;
     case kSolspez:
         switch (tipo3DPrimo(m_scene, TYPE_POLYGON)) {
-        case kSolidoPiano: parola = QT_TRANSLATE_NOOP("QObject", "Poligono"); break;
-        case kSolidoSolaio: parola = QT_TRANSLATE_NOOP("QObject", "Solaio"); break;
-        case kSolidoTetto: parola = QT_TRANSLATE_NOOP("QObject", "Tetto"); break;
+        case dueDim: parola = QT_TRANSLATE_NOOP("QObject", "Poligono"); break;
+        case solaio: parola = QT_TRANSLATE_NOOP("QObject", "Solaio"); break;
+        case tetto: parola = QT_TRANSLATE_NOOP("QObject", "Tetto"); break;
         default: break;
         }
         break;
     case kOvale:
         switch (tipo3DPrimo(m_scene, TYPE_CIRCLE)) {
-        case kSolidoPiano: parola = QT_TRANSLATE_NOOP("QObject", "ovale"); break;
-        case kSolidoCilindro: parola = QT_TRANSLATE_NOOP("QObject", "cilindro"); break;
-        case kSolidoCono: parola = QT_TRANSLATE_NOOP("QObject", "cono"); break;
+        case dueDim: parola = QT_TRANSLATE_NOOP("QObject", "ovale"); break;
+        case cilindro: parola = QT_TRANSLATE_NOOP("QObject", "cilindro"); break;
+        case cono: parola = QT_TRANSLATE_NOOP("QObject", "cono"); break;
         default: break;
         }
         break;
@@ -124,9 +115,9 @@ void MainWindow::aggiustaMenu(TipoSelezioneMultipla kind)
     case kRect:
         stira = QT_TRANSLATE_NOOP("QObject", "Stira Rettangolo Selezionato...");
         switch (tipo3DPrimo(m_scene, TYPE_RECT)) {
-        case kSolidoPiano: parola = QT_TRANSLATE_NOOP("QObject", "Rettangolo"); break;
-        case kSolidoPrisma: parola = QT_TRANSLATE_NOOP("QObject", "parallelepipedo"); break;
-        case kSolidoPiramide: parola = QT_TRANSLATE_NOOP("QObject", "piramide"); break;
+        case dueDim: parola = QT_TRANSLATE_NOOP("QObject", "Rettangolo"); break;
+        case prisma: parola = QT_TRANSLATE_NOOP("QObject", "parallelepipedo"); break;
+        case piramide: parola = QT_TRANSLATE_NOOP("QObject", "piramide"); break;
         default: stira = nullptr; break;
         }
         break;

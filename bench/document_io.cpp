@@ -143,6 +143,22 @@ Reference plainStreams(const std::vector<QLineF>& lines, const QStringList& text
     return r;
 }
 
+// Saves source to path runs times, each time into save (ms); false when a
+// save fails.
+bool timeSaves(MainWindow& source, const QString& path, int runs, std::vector<double>& save, QTextStream& out)
+{
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!CSerialize::saveGraphics(path, &source)) {
+            out << "save failed\n";
+            return false;
+        }
+        save.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return true;
+}
+
 int runSize(int count, int runs, const QString& dir, QTextStream& out)
 {
     MainWindow source;
@@ -174,15 +190,8 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
 
     const QString path = dir + QStringLiteral("/bench_%1.vltc").arg(count);
     std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    if (!timeSaves(source, path, runs, save, out))
+        return 1;
     const qint64 size = QFileInfo(path).size();
     const double firstSave = save.front();
     save.erase(save.begin());
@@ -256,6 +265,23 @@ QPolygonF randomOutline(QRandomGenerator& rng, QPointF centre, qreal radius, int
     return out;
 }
 
+// Saves source to path runs times, then opens it as often in fresh processes;
+// reports the medians and the file's size.
+int timeSaveAndOpen(MainWindow& source, const QString& path, int runs, QTextStream& out)
+{
+    std::vector<double> save;
+    if (!timeSaves(source, path, runs, save, out))
+        return 1;
+    const qint64 size = QFileInfo(path).size();
+    const double open = medianOpen(path, runs, elementsOf(source), out);
+    if (open < 0)
+        return 1;
+    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
+        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
+        << " ms over " << runs << " runs\n";
+    return 0;
+}
+
 // Polygons of 8 vertices, each with two square holes, on the floors.
 int runPolygons(int count, int runs, const QString& dir, QTextStream& out)
 {
@@ -281,24 +307,7 @@ int runPolygons(int count, int runs, const QString& dir, QTextStream& out)
     }
     out << "\n" << count << " polygons with two holes each on " << floors << " floors\n";
     const QString path = dir + QStringLiteral("/bench_polygons_%1.vltc").arg(count);
-    std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    const qint64 size = QFileInfo(path).size();
-    const double open = medianOpen(path, runs, elementsOf(source), out);
-    if (open < 0)
-        return 1;
-    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
-        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
-        << " ms over " << runs << " runs\n";
-    return 0;
+    return timeSaveAndOpen(source, path, runs, out);
 }
 
 // Walls 400 long in rows, a window or a door on every other one.
@@ -327,24 +336,7 @@ int runWalls(int count, int runs, const QString& dir, QTextStream& out)
     out << "\n"
         << count << " walls holding " << openings << " doors and windows on " << floors << " floors\n";
     const QString path = dir + QStringLiteral("/bench_walls_%1.vltc").arg(count);
-    std::vector<double> save;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!CSerialize::saveGraphics(path, &source)) {
-            out << "save failed\n";
-            return 1;
-        }
-        save.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    const qint64 size = QFileInfo(path).size();
-    const double open = medianOpen(path, runs, elementsOf(source), out);
-    if (open < 0)
-        return 1;
-    out << "save: median " << median(save) << " ms over " << runs << " runs; file " << size << " bytes ("
-        << QString::number(size / 1048576.0, 'f', 1) << " MiB)\nopen in a fresh process: median " << open
-        << " ms over " << runs << " runs\n";
-    return 0;
+    return timeSaveAndOpen(source, path, runs, out);
 }
 
 } // namespace

@@ -1,29 +1,14 @@
 // The opening page of the element panel.
 #include "elements/ctipoaperturarec.h"
 
-#include <memory>
-#include <vector>
-
 #include "app/codicipannello.h"
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
-
-namespace {
-
-// The material's row in the material combos (row 0: none).
-int rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
-{
-    if (!material)
-        return 0;
-    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
-}
-
-} // namespace
 
 void CTipoAperturaRec::fillUserFields(MainWindow* win)
 {
@@ -31,23 +16,11 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
         return;
     Ui::MainWindow* ui = win->ui;
     // Only the contents and the volume of an opening are measured.
-    for (int i = 0; i < 13 && i < ui->comboBox_computazione->count(); ++i)
-        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i <= 4 || i == 11);
-    if (ui->comboBox_computazione->count() > 12)
-        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int i) { return i <= 4 || i == 11; }, tr("Contenuto"));
 
-    CTipoAperturaRec* found = nullptr;
     int count = 0;
-    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
-        if (!opening)
-            continue;
-        if (++count == 1)
-            found = opening;
-        else
-            break;
-    }
+    CTipoAperturaRec* found = CampiPannello::primoSelezionato<CTipoAperturaRec>(win->scene(), count);
 
     // Filling the page must not trigger any edit.
     const QList<QWidget*> widgets = {ui->comboBox_computazione,
@@ -75,9 +48,7 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
                                      ui->checkBox_obj_invisibile_stampa,
                                      ui->comboBox_categoria,
                                      ui->comboBox_insieme};
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* w : widgets)
-        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+    const CampiPannello::Blocco blocked(widgets);
 
     ui->pushButton_staccainfisso->setEnabled(count >= 1);
     if (count >= 2) {
@@ -105,7 +76,7 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
         opening->setAltezza(opening->getPortaSI() ? opening->getAltezzaPorta()
                                                   : opening->getAltezzaFinestra());
         ui->lineEdit_altezza_apertura->setText(length->formatReal(opening->getAltezza()));
-        ui->materiali->setCurrentIndex(rigaMateriale(win, opening->getMatEsterno()));
+        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, opening->getMatEsterno()));
         ui->mostraMateriale->update();
         ui->comboBox_2->setCurrentIndex(
             CodiciPannello::indiceModoInserimento(win->gPOX.tipoTracciamentoPorFin));
@@ -136,16 +107,13 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
     ui->scrollArea->setMaximumHeight(simplified ? 120 : 270);
     ui->comboBox_tipo_aperture->setCurrentIndex(opening->getTipoPF() - 1);
     ui->comboBox_geometria_aperture->setCurrentIndex(opening->getFormaPF());
-    ui->comboBox_Apertura_mat_esterno->setCurrentIndex(rigaMateriale(win, opening->getMatEsterno()));
-    ui->comboBox_Apertura_mat_interno->setCurrentIndex(rigaMateriale(win, opening->getMatInterno()));
+    ui->comboBox_Apertura_mat_esterno->setCurrentIndex(
+        CampiPannello::rigaMateriale(win, opening->getMatEsterno()));
+    ui->comboBox_Apertura_mat_interno->setCurrentIndex(
+        CampiPannello::rigaMateriale(win, opening->getMatInterno()));
     ui->checkBox_Apertura_visibile->setChecked(opening->getTipoVisibilita() != 0);
 
-    ui->lineEdit_codice->setText(opening->codice());
-    ui->lineEdit_classeifc->setText(opening->classeIFC());
-    ui->comboBox_computazione->setCurrentIndex(opening->tipoDiComputazione());
-    ui->checkBox_obj_invisibile_stampa->setChecked(opening->invisibileInStamoa());
-    ui->comboBox_categoria->setCurrentIndex(opening->categoria());
-    ui->comboBox_insieme->setCurrentIndex(opening->insieme());
+    CampiPannello::campiComuni(ui, opening);
     ui->groupBox_51->setEnabled(true);
     ui->groupBox_Apertura_Freccia->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
@@ -101,24 +102,15 @@ void CTipoLuceRec::fillUserFields(MainWindow* win)
             const QSignalBlocker blocker(s.slider);
             s.slider->setValue(s.value);
         }
-        if (n == 1) {
-            const QPointF p = L->pos();
-            ui->xassolute->setText(coord->formatReal(p.x()));
-            ui->yassolute->setText(coord->formatReal(-p.y()));
-            ui->zassolute->setText(coord->formatReal(L->m_z));
-        }
+        if (n == 1)
+            CampiPannello::coordinate(win, L->pos(), L->m_z);
         const QSignalBlocker b1(ui->lineEdit_codice);
         const QSignalBlocker b2(ui->lineEdit_classeifc);
         const QSignalBlocker b3(ui->comboBox_computazione);
         const QSignalBlocker b4(ui->checkBox_obj_invisibile_stampa);
         const QSignalBlocker b5(ui->comboBox_categoria);
         const QSignalBlocker b6(ui->comboBox_insieme);
-        ui->lineEdit_codice->setText(L->codice());
-        ui->lineEdit_classeifc->setText(L->classeIFC());
-        ui->comboBox_computazione->setCurrentIndex(L->tipoDiComputazione());
-        ui->checkBox_obj_invisibile_stampa->setChecked(L->invisibileInStamoa());
-        ui->comboBox_categoria->setCurrentIndex(L->categoria());
-        ui->comboBox_insieme->setCurrentIndex(L->insieme());
+        CampiPannello::campiComuni(ui, L);
     }
     ui->groupBox_lucesolare->setEnabled(ui->comboBox_tipodiluce->currentIndex() == 1);
 }

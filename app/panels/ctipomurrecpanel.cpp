@@ -2,10 +2,9 @@
 #include "elements/ctipomurrec.h"
 
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
@@ -18,15 +17,6 @@ double inGiro(double a)
 {
     a = std::fmod(a, 360);
     return a < 0 ? a + 360 : a;
-}
-
-// The material's row in the material combos (row 0: none).
-int rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
-{
-    if (!material)
-        return 0;
-    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
 }
 
 } // namespace
@@ -80,28 +70,14 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
                                      ui->spessori,
                                      ui->horizontalSliderTrasparenza,
                                      ui->materiali};
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* w : widgets)
-        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+    const CampiPannello::Blocco blocked(widgets);
 
     // On the wall page the last kind of the shared list is the build-up.
-    for (int i = 0; i < 13 && i < ui->comboBox_computazione->count(); ++i)
-        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, true);
-    if (ui->comboBox_computazione->count() > 12)
-        ui->comboBox_computazione->setItemText(12, tr("Stratigrafia"));
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int) { return true; }, tr("Stratigrafia"));
 
-    CTipoMurRec* found = nullptr;
     int count = 0;
-    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
-        if (!wall)
-            continue;
-        if (++count == 1)
-            found = wall;
-        else
-            break;
-    }
+    CTipoMurRec* found = CampiPannello::primoSelezionato<CTipoMurRec>(win->scene(), count);
     const bool single = count == 1;
     ui->comboBox_estremodamodificare->setEnabled(single);
     ui->lineEdit_lunghezzamuro->setEnabled(single);
@@ -126,7 +102,7 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     CTipoMurRec* wall = single ? found : win->defaultWall();
     ui->tiposelezione_muri->setText(single ? win->stSingolo : tr("default"));
     if (!single)
-        ui->materiali->setCurrentIndex(rigaMateriale(win, wall->muroMat(1)));
+        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(1)));
 
     MyFormatter* length = win->FormatLunghezza();
     const int thickness = wall->spessore();
@@ -162,11 +138,11 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     ui->checkBox_vis_interno->setChecked(wall->getVis_Front());
     ui->checkBox_muro_alto->setChecked(wall->getAlto());
 
-    ui->comboBox_materialeMuroEsterno->setCurrentIndex(rigaMateriale(win, wall->muroMat(0)));
-    ui->comboBox_materialeMuroSopra->setCurrentIndex(rigaMateriale(win, wall->muroMat(1)));
-    ui->comboBox_materialeMuroInterno->setCurrentIndex(rigaMateriale(win, wall->muroMat(2)));
-    ui->comboBox_materialeMuroSotto->setCurrentIndex(rigaMateriale(win, wall->muroMat(3)));
-    ui->comboBox_materialeMuroEstremi->setCurrentIndex(rigaMateriale(win, wall->muroMat(4)));
+    ui->comboBox_materialeMuroEsterno->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(0)));
+    ui->comboBox_materialeMuroSopra->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(1)));
+    ui->comboBox_materialeMuroInterno->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(2)));
+    ui->comboBox_materialeMuroSotto->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(3)));
+    ui->comboBox_materialeMuroEstremi->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(4)));
     if (!wall->getStratigrafia()) {
         ui->comboBox_stratigrafiamuro->setCurrentIndex(0);
     } else {
@@ -176,18 +152,9 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     }
     ui->comboBox_internostratigrafia->setCurrentIndex(wall->inizioStratigrafia());
 
-    ui->lineEdit_codice->setText(wall->codice());
-    ui->lineEdit_classeifc->setText(wall->classeIFC());
-    ui->comboBox_computazione->setCurrentIndex(wall->tipoDiComputazione());
-    ui->checkBox_obj_invisibile_stampa->setChecked(wall->invisibileInStamoa());
-    ui->comboBox_categoria->setCurrentIndex(wall->categoria());
-    ui->comboBox_insieme->setCurrentIndex(wall->insieme());
-    if (single) {
-        MyFormatter* coord = win->FormatCoordinate();
-        ui->xassolute->setText(coord->formatReal(wall->pos().x()));
-        ui->yassolute->setText(coord->formatReal(-wall->pos().y()));
-        ui->zassolute->setText(coord->formatReal(wall->quotaP(0)));
-    }
+    CampiPannello::campiComuni(ui, wall);
+    if (single)
+        CampiPannello::coordinate(win, wall->pos(), wall->quotaP(0));
     ui->sceltaColore->setColor(wall->pen().color());
     ui->sceltaColoreAree->setColor(wall->coloreArea());
     win->checkFavoriteColor(wall->pen().color());

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
@@ -111,10 +112,6 @@ void CTipoQuoteRec::fillUserFields(MainWindow* win)
             dial += 360;
         ui->dial_Rotazione->setValue(int(dial));
     }
-    if (count == 1) {
-        MyFormatter* coord = win->FormatCoordinate();
-        ui->xassolute->setText(coord->formatReal(shown->pos().x()));
-        ui->yassolute->setText(coord->formatReal(-shown->pos().y()));
-        ui->zassolute->setText(coord->formatReal(0));
-    }
+    if (count == 1)
+        CampiPannello::coordinate(win, shown->pos(), 0);
 }

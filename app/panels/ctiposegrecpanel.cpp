@@ -2,13 +2,12 @@
 #include "elements/ctiposegrec.h"
 
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include <QGraphicsSceneMouseEvent>
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
@@ -60,26 +59,13 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
                                      ui->xassolute,
                                      ui->yassolute,
                                      ui->zassolute};
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* w : widgets)
-        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+    const CampiPannello::Blocco blocked(widgets);
 
-    for (int i = 0; i < ui->comboBox_computazione->count(); ++i)
-        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i < 4);
-    if (ui->comboBox_computazione->count() > 12)
-        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int i) { return i < 4; }, tr("Contenuto"));
 
-    CTipoSegRec* found = nullptr;
     int count = 0;
-    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (!qgraphicsitem_cast<CTipoSegRec*>(item))
-            continue;
-        if (++count == 1)
-            found = static_cast<CTipoSegRec*>(item);
-        else
-            break;
-    }
+    CTipoSegRec* found = CampiPannello::primoSelezionato<CTipoSegRec>(win->scene(), count);
     const bool single = count == 1;
     ui->comboBox_modificaestremo->setEnabled(single);
     ui->lineEdit_lunghezzasegmento->setEnabled(single);
@@ -117,16 +103,7 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
     ui->tipilinea->setCurrentIndex(seg->tipoLineaIndex());
     ui->spessori->setCurrentIndex(seg->spessore());
     ui->horizontalSliderTrasparenza->setValue(int(seg->opacity() * 100));
-    ui->lineEdit_codice->setText(seg->codice());
-    ui->lineEdit_classeifc->setText(seg->classeIFC());
-    ui->comboBox_computazione->setCurrentIndex(seg->tipoDiComputazione());
-    ui->checkBox_obj_invisibile_stampa->setChecked(seg->invisibileInStamoa());
-    ui->comboBox_categoria->setCurrentIndex(seg->categoria());
-    ui->comboBox_insieme->setCurrentIndex(seg->insieme());
-    if (single) {
-        MyFormatter* coord = win->FormatCoordinate();
-        ui->xassolute->setText(coord->formatReal(seg->pos().x()));
-        ui->yassolute->setText(coord->formatReal(-seg->pos().y()));
-        ui->zassolute->setText(coord->formatReal(0));
-    }
+    CampiPannello::campiComuni(ui, seg);
+    if (single)
+        CampiPannello::coordinate(win, seg->pos(), 0);
 }

@@ -2,8 +2,6 @@
 #include "elements/ctiposolspezrec.h"
 
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalBlocker>
@@ -11,25 +9,13 @@
 #include <QtMath>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "styles/ctipostratigrafia.h"
 #include "ui_mainwindow.h"
-
-namespace {
-
-// The material's row in the material combos (row 0: none).
-int rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
-{
-    if (!material)
-        return 0;
-    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
-}
-
-} // namespace
 
 void CTipoSolSpezRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
@@ -96,26 +82,15 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
                                      ui->horizontalSliderTrasparenza,
                                      ui->lineEditAngoloRotazione,
                                      ui->dial_Rotazione};
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* w : widgets)
-        blockers.push_back(std::make_unique<QSignalBlocker>(w));
+    const CampiPannello::Blocco blocked(widgets);
 
-    for (int i = 0; i < 13 && i < ui->comboBox_computazione->count(); ++i)
-        utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, true);
-    if (ui->comboBox_computazione->count() > 12)
-        ui->comboBox_computazione->setItemText(12, tr("Stratigrafia"));
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int) { return true; }, tr("Stratigrafia"));
 
     ui->frame_4->hide();
     // Dimension chains are polygons too, but not of this page.
-    CTipoSolSpezRec* found = nullptr;
     int count = 0;
-    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (item->type() != Type)
-            continue;
-        found = static_cast<CTipoSolSpezRec*>(item);
-        ++count;
-    }
+    CTipoSolSpezRec* found = CampiPannello::primoSelezionato<CTipoSolSpezRec>(win->scene(), count);
     win->m_statoSelezione = kMista;
     ui->checkBox_visualizzapoligoni->setChecked(win->visibiliPolDocfa);
     MyFormatter* length = win->FormatLunghezza();
@@ -151,7 +126,7 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
     } else {
         ui->tiposelezione_poligoni->setText(tr("default"));
         win->m_statoSelezione = kNessuna;
-        ui->materiali->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(0)));
+        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, polygon->solaioMat(0)));
         ui->mostraMateriale->update();
     }
 
@@ -181,26 +156,19 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
     ui->checkBox_solaiosopra->setChecked(polygon->parteVisibile(0));
     ui->checkBox_solaiofianchi->setChecked(polygon->parteVisibile(1));
     ui->checkBox_solaiosotto->setChecked(polygon->parteVisibile(2));
-    ui->comboBox_materialesolaiosopra->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(0)));
-    ui->comboBox_materialesolaiofianchi->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(1)));
-    ui->comboBox_solaiosotto->setCurrentIndex(rigaMateriale(win, polygon->solaioMat(2)));
+    ui->comboBox_materialesolaiosopra->setCurrentIndex(
+        CampiPannello::rigaMateriale(win, polygon->solaioMat(0)));
+    ui->comboBox_materialesolaiofianchi->setCurrentIndex(
+        CampiPannello::rigaMateriale(win, polygon->solaioMat(1)));
+    ui->comboBox_solaiosotto->setCurrentIndex(CampiPannello::rigaMateriale(win, polygon->solaioMat(2)));
     ui->checkBox_solaiosmussa->setChecked(polygon->getMsmussa());
     ui->checkBox_complaneritavertici->setChecked(polygon->complanare());
     const int strata = polygon->stratigrafia() ? win->stratigrafia.indexOf(polygon->stratigrafia()) : -1;
     ui->comboBox_stratigrafiasolai->setCurrentIndex(strata >= 0 ? strata + 1 : 0);
 
-    ui->lineEdit_codice->setText(polygon->codice());
-    ui->lineEdit_classeifc->setText(polygon->classeIFC());
-    ui->comboBox_computazione->setCurrentIndex(polygon->tipoDiComputazione());
-    ui->checkBox_obj_invisibile_stampa->setChecked(polygon->invisibileInStamoa());
-    ui->comboBox_categoria->setCurrentIndex(polygon->categoria());
-    ui->comboBox_insieme->setCurrentIndex(polygon->insieme());
-    if (single) {
-        MyFormatter* coord = win->FormatCoordinate();
-        ui->xassolute->setText(coord->formatReal(polygon->pos().x()));
-        ui->yassolute->setText(coord->formatReal(-polygon->pos().y()));
-        ui->zassolute->setText(coord->formatReal(polygon->quota));
-    }
+    CampiPannello::campiComuni(ui, polygon);
+    if (single)
+        CampiPannello::coordinate(win, polygon->pos(), polygon->quota);
 
     const bool flat = kind != solaio && kind != tetto;
     ui->groupBox_docfa->setVisible(flat);

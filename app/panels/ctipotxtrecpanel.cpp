@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -102,16 +103,7 @@ void CTipoTxtRec::fillUserFields(MainWindow* window)
     if (dial < 0)
         dial += 360;
     ui->dial_Rotazione->setValue(int(dial));
-    ui->lineEdit_codice->setText(source->codice());
-    ui->lineEdit_classeifc->setText(source->classeIFC());
-    ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
-    ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
-    ui->comboBox_categoria->setCurrentIndex(source->categoria());
-    ui->comboBox_insieme->setCurrentIndex(source->insieme());
-    if (selected.size() == 1) {
-        MyFormatter* c = window->FormatCoordinate();
-        ui->xassolute->setText(c->formatReal(source->pos().x()));
-        ui->yassolute->setText(c->formatReal(-source->pos().y()));
-        ui->zassolute->setText(c->formatReal(0));
-    }
+    CampiPannello::campiComuni(ui, source);
+    if (selected.size() == 1)
+        CampiPannello::coordinate(window, source->pos(), 0);
 }

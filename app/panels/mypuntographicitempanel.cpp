@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
@@ -62,13 +63,8 @@ void MyPuntoGraphicItem::fillUserFields(MainWindow* window)
     ui->sceltaColore->setColor(source->pen().color());
     ui->spessori->setCurrentIndex(source->m_spessore);
     ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
-    if (selected.size() == 1) {
-        const QPointF p = source->scenePos();
-        MyFormatter* f = window->FormatCoordinate();
-        ui->xassolute->setText(f->formatReal(p.x()));
-        ui->yassolute->setText(f->formatReal(-p.y()));
-        ui->zassolute->setText(f->formatReal(source->m_quota));
-    }
+    if (selected.size() == 1)
+        CampiPannello::coordinate(window, source->scenePos(), source->m_quota);
     ui->checkBoxMostraALtezza->setChecked(source->m_mostraAltezza);
     // The slider is the scale in tenths, as its release reads it back: one
     // less would shrink the points at every panel refresh and release.

@@ -1,0 +1,48 @@
+#include "app/panels/campipannello.h"
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipielementi.h"
+#include "ui_mainwindow.h"
+
+CampiPannello::Blocco::Blocco(const QList<QWidget*>& widgets)
+{
+    m_blockers.reserve(size_t(widgets.size()));
+    for (QWidget* w : widgets)
+        m_blockers.push_back(std::make_unique<QSignalBlocker>(w));
+}
+
+int CampiPannello::rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
+{
+    if (!material)
+        return 0;
+    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    return i > 0 ? i : 0;
+}
+
+void CampiPannello::abilitaComputazione(QComboBox* combo, bool (*abilitato)(int), const QString& ultimo)
+{
+    for (int i = 0; i < 13 && i < combo->count(); ++i)
+        utility::setComboBoxItemEnabled(combo, i, abilitato(i));
+    if (combo->count() > 12)
+        combo->setItemText(12, ultimo);
+}
+
+void CampiPannello::campiComuni(Ui::MainWindow* ui, const CTipiElementi* element)
+{
+    ui->lineEdit_codice->setText(element->codice());
+    ui->lineEdit_classeifc->setText(element->classeIFC());
+    ui->comboBox_computazione->setCurrentIndex(element->tipoDiComputazione());
+    ui->checkBox_obj_invisibile_stampa->setChecked(element->invisibileInStamoa());
+    ui->comboBox_categoria->setCurrentIndex(element->categoria());
+    ui->comboBox_insieme->setCurrentIndex(element->insieme());
+}
+
+void CampiPannello::coordinate(MainWindow* win, const QPointF& pos, double z)
+{
+    MyFormatter* coord = win->FormatCoordinate();
+    win->ui->xassolute->setText(coord->formatReal(pos.x()));
+    win->ui->yassolute->setText(coord->formatReal(-pos.y()));
+    win->ui->zassolute->setText(coord->formatReal(z));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QList>
+#include <QPointF>
+#include <QSignalBlocker>
+#include <QString>
+
+class CTipiElementi;
+class CTipoMateriale;
+class MainWindow;
+class QComboBox;
+class QWidget;
+
+namespace Ui {
+class MainWindow;
+}
+
+// What the element pages of the panel fill in the same way.
+class CampiPannello
+{
+public:
+    // Keeps the widgets from signalling while a page is filled.
+    class Blocco
+    {
+    public:
+        explicit Blocco(const QList<QWidget*>& widgets);
+
+    private:
+        std::vector<std::unique_ptr<QSignalBlocker>> m_blockers;
+    };
+
+    // The material's row in the material combos (row 0: none).
+    static int rigaMateriale(const MainWindow* win, const CTipoMateriale* material);
+
+    // Enables the measuring kinds the element takes; the last one is named
+    // after what the element measures there.
+    static void abilitaComputazione(QComboBox* combo, bool (*abilitato)(int), const QString& ultimo);
+
+    // Code, IFC class, measuring kind, print visibility, category and set.
+    static void campiComuni(Ui::MainWindow* ui, const CTipiElementi* element);
+
+    // The absolute position fields (y grows upwards there).
+    static void coordinate(MainWindow* win, const QPointF& pos, double z);
+
+    // The selected items of kind T: how many (counting stops at two) and
+    // the first of them.
+    template <class T>
+    static T* primoSelezionato(const QGraphicsScene* scene, int& count)
+    {
+        count = 0;
+        T* found = nullptr;
+        const QList<QGraphicsItem*> selected = scene->selectedItems();
+        for (QGraphicsItem* item : selected) {
+            T* t = qgraphicsitem_cast<T*>(item);
+            if (!t)
+                continue;
+            if (++count == 1)
+                found = t;
+            else
+                break;
+        }
+        return found;
+    }
+};
