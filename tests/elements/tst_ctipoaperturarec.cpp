@@ -15,6 +15,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 namespace {
 
@@ -94,9 +95,7 @@ void TestCTipoAperturaRec::cleanupTestCase()
 
 void TestCTipoAperturaRec::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->setFileVersion(serieDocumento);
     m_w->salvaApriOggetto = false;
 }
@@ -111,12 +110,7 @@ void TestCTipoAperturaRec::cleanup()
 
 CTipoMurRec* TestCTipoAperturaRec::makeWall(QLineF sceneAxis, double half)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(sceneAxis.p1());
-    wall->setAxe(QPointF(0, 0), sceneAxis.p2() - sceneAxis.p1());
-    wall->setSpessP(half, half);
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, sceneAxis, half);
 }
 
 CTipoAperturaRec* TestCTipoAperturaRec::addOpening(CTipoMurRec* wall, double dist, double width)

@@ -20,7 +20,9 @@
 #include "modalanswer.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testfloor.h"
+#include "testwall.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -113,10 +115,7 @@ void TestOpeningInteraction::cleanup()
 
 CTipoMurRec* TestOpeningInteraction::makeWall(QLineF axis)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(axis.p1());
-    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, axis);
     wall->setSelectableMovable();
     wall->CalcolaOffsetEstremi();
     return wall;
@@ -132,23 +131,17 @@ CTipoAperturaRec* TestOpeningInteraction::addOpening(CTipoMurRec* wall, double d
 
 void TestOpeningInteraction::press(QPointF p)
 {
-    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_w->view()->mapFromScene(p));
+    viewPressAt(m_w, p);
 }
 
 void TestOpeningInteraction::moveTo(QPointF p)
 {
-    // As a hand's move: after the press's dead time.
-    m_w->scene()->m_firstClickTime = 0;
-    const QPoint at = m_w->view()->mapFromScene(p);
-    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_w->view()->viewport(), &ev);
+    viewDragTo(m_w, p);
 }
 
 void TestOpeningInteraction::release(QPointF p)
 {
-    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                        m_w->view()->mapFromScene(p));
+    viewReleaseAt(m_w, p);
 }
 
 void TestOpeningInteraction::roundedText_data()

@@ -84,9 +84,7 @@ void TestCTipoLuceRec::cleanupTestCase()
 
 void TestCTipoLuceRec::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->undoStack->clear();
     m_w->view()->resetTransform();
     m_w->scene()->sceneMode = kSelectObject;

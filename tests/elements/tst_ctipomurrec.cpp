@@ -15,6 +15,7 @@
 #include "styles/cspessorelinee.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 namespace {
 
@@ -106,9 +107,7 @@ void TestCTipoMurRec::initTestCase()
 
 void TestCTipoMurRec::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->gPOG = tipoPOG();
     m_w->gPOE = tipoPOE();
     m_w->view()->resetTransform();
@@ -124,12 +123,7 @@ void TestCTipoMurRec::cleanup()
 
 CTipoMurRec* TestCTipoMurRec::makeWall(QLineF sceneAxis, double half, short mode)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(sceneAxis.p1());
-    wall->setAxe(QPointF(0, 0), sceneAxis.p2() - sceneAxis.p1());
-    wall->setSpessP(half, half);
-    wall->updateSelectionPolygon(mode);
-    return wall;
+    return addTestWall(m_floor, m_w, sceneAxis, half, mode);
 }
 
 void TestCTipoMurRec::defaults()

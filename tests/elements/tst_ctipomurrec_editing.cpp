@@ -18,6 +18,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ private:
 
 void TestWallEditing::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->gPOG = tipoPOG();
     m_w->gPOE = tipoPOE();
     m_w->selezionaTutto = true;
@@ -101,11 +100,7 @@ void TestWallEditing::cleanup()
 
 CTipoMurRec* TestWallEditing::makeWall(QLineF axis, CTipoLucRec* floor)
 {
-    auto* wall = new CTipoMurRec(floor ? floor : m_floor, m_w);
-    wall->setPos(axis.p1());
-    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
-    wall->setSpessP(15, 15);
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    CTipoMurRec* wall = addTestWall(floor ? floor : m_floor, m_w, axis, 15);
     wall->setFlag(QGraphicsItem::ItemIsSelectable, true);
     wall->setFlag(QGraphicsItem::ItemIsMovable, true);
     return wall;

@@ -18,6 +18,7 @@
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testfloor.h"
 #include "undorecord.h"
 
@@ -247,23 +248,17 @@ CTipoMurRec* TestWallFusion::wallOn(QPointF a, QPointF b) const
 
 void TestWallFusion::press(QPointF p)
 {
-    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_w->view()->mapFromScene(p));
+    viewPressAt(m_w, p);
 }
 
 void TestWallFusion::moveTo(QPointF p)
 {
-    // As a hand's move: after the press's dead time.
-    m_w->scene()->m_firstClickTime = 0;
-    const QPoint at = m_w->view()->mapFromScene(p);
-    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_w->view()->viewport(), &ev);
+    viewDragTo(m_w, p);
 }
 
 void TestWallFusion::release(QPointF p)
 {
-    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                        m_w->view()->mapFromScene(p));
+    viewReleaseAt(m_w, p);
 }
 
 void TestWallFusion::aloneStaysAsDrawn()

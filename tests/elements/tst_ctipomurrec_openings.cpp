@@ -16,6 +16,7 @@
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 namespace {
 
@@ -63,9 +64,7 @@ private:
 
 void TestWallOpenings::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
 }
 
 void TestWallOpenings::cleanup()
@@ -78,11 +77,7 @@ void TestWallOpenings::cleanup()
 
 CTipoMurRec* TestWallOpenings::makeWall(QLineF sceneAxis)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(sceneAxis.p1());
-    wall->setAxe(QPointF(0, 0), sceneAxis.p2() - sceneAxis.p1());
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, sceneAxis);
 }
 
 CTipoAperturaRec* TestWallOpenings::addOpening(CTipoMurRec* wall, double dist, double width)

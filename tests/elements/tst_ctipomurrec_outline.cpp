@@ -104,9 +104,7 @@ private:
 
 void TestWallOutline::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->gPOF = tipoPOF();
 }
 

@@ -140,9 +140,7 @@ void TestWallPaint::init()
 {
     setTable(4);
     m_w->coeffSpessoriStampa = 1;
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->gPOG = tipoPOG();
     m_w->gPOF = tipoPOF();
     m_w->gPOE = tipoPOE();

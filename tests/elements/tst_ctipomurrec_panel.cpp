@@ -18,6 +18,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 #include "ui_mainwindow.h"
 
 class TestWallPanel : public QObject
@@ -58,9 +59,7 @@ void TestWallPanel::initTestCase()
 
 void TestWallPanel::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->selezionaTutto = true;
 }
 
@@ -74,11 +73,7 @@ void TestWallPanel::cleanup()
 
 CTipoMurRec* TestWallPanel::makeWall(QLineF sceneAxis)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(sceneAxis.p1());
-    wall->setAxe(QPointF(0, 0), sceneAxis.p2() - sceneAxis.p1());
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, sceneAxis);
 }
 
 void TestWallPanel::select(QGraphicsItem* item)

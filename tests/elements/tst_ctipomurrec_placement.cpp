@@ -11,6 +11,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 class TestWallPlacement : public QObject
 {
@@ -49,11 +50,7 @@ void TestWallPlacement::init()
 
 CTipoMurRec* TestWallPlacement::makeWall(QLineF sceneAxis)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(sceneAxis.p1());
-    wall->setAxe(QPointF(0, 0), sceneAxis.p2() - sceneAxis.p1());
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, sceneAxis);
 }
 
 CTipoAperturaRec* TestWallPlacement::addOpening(CTipoMurRec* wall, double dist, double width)

@@ -21,17 +21,10 @@
 #include "styles/ctipostratigrafia.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
+#include "undorecord.h"
 
 namespace {
-
-QByteArray record(CTipoMurRec& wall)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    wall.serialize(out);
-    return bytes;
-}
 
 // A record as the writers of an older series wrote it: no opacity before
 // 112, no frame flag before 114, no second lists up to 120.
@@ -144,9 +137,7 @@ void TestWallRecord::initTestCase()
 
 void TestWallRecord::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->setFileVersion(serieDocumento);
     m_w->salvaApriOggetto = false;
 }
@@ -163,11 +154,7 @@ void TestWallRecord::cleanup()
 
 CTipoMurRec* TestWallRecord::makeWall(QLineF axis)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(axis.p1());
-    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, axis);
 }
 
 CTipoAperturaRec* TestWallRecord::addOpening(CTipoMurRec* wall, double dist, double width, bool door,
@@ -220,8 +207,8 @@ void TestWallRecord::compareRecords(CTipoMurRec* written, CTipoMurRec* read)
 {
     QCOMPARE(read->polSolai().size(), written->polSolai().size());
     pariZ(read, written);
-    const QByteArray a = record(*read);
-    const QByteArray b = record(*written);
+    const QByteArray a = elementBytes(read);
+    const QByteArray b = elementBytes(written);
     int at = 0;
     while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
         ++at;
@@ -270,7 +257,7 @@ void TestWallRecord::roundTripEveryField()
         wall->creaPolSolai();
         QVERIFY(!wall->polSolai().isEmpty());
     }
-    const QByteArray bytes = record(*wall);
+    const QByteArray bytes = elementBytes(wall);
 
     auto* read = new CTipoMurRec(m_floor, m_w);
     QDataStream in(bytes);
@@ -411,7 +398,7 @@ void TestWallRecord::deletedOpeningIsNotWritten()
     addOpening(wall, 20, 60, false, false);
     CTipoAperturaRec* gone = addOpening(wall, 150, 90, true, false);
     gone->setOnlyDeleted(true);
-    const QByteArray bytes = record(*wall);
+    const QByteArray bytes = elementBytes(wall);
     auto* read = new CTipoMurRec(m_floor, m_w);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -434,7 +421,7 @@ void TestWallRecord::damagedCountsAreRefused()
     QFETCH(int, openings);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0));
     addOpening(wall, 10, 50, false, false);
-    QByteArray bytes = record(*wall);
+    QByteArray bytes = elementBytes(wall);
     // The count follows the fill index and kind (0, 0 without a fill).
     QByteArray probe;
     {
@@ -475,7 +462,7 @@ void TestWallRecord::pieceMaterialNotInTableIsNone()
     // The piece lists material 1 only: material 3 is written as -1.
     m_w->salvaApriOggetto = true;
     m_w->indiceMateriali = {0, 1};
-    const QByteArray bytes = record(*wall);
+    const QByteArray bytes = elementBytes(wall);
     // Read over a wall that had a material on every face.
     CTipoMurRec* read = makeWall(QLineF(0, 0, 50, 0));
     for (int i = 0; i < 5; ++i)

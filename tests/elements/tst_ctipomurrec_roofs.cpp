@@ -15,6 +15,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
 
@@ -81,9 +82,7 @@ void TestWallRoofs::initTestCase()
 
 void TestWallRoofs::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->gPOE = tipoPOE();
     m_w->setWindowModified(false);
 }
@@ -98,12 +97,7 @@ void TestWallRoofs::cleanup()
 
 CTipoMurRec* TestWallRoofs::makeWall(QLineF axis, double half)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(axis.p1());
-    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
-    wall->setSpessP(half, half);
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, axis, half);
 }
 
 CTipoSolSpezRec* TestWallRoofs::makeRoof(double thickness, double base, double (*height)(double, double))

@@ -19,6 +19,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 
@@ -100,9 +101,7 @@ void TestWallTransforms::initTestCase()
 
 void TestWallTransforms::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->gPOE = tipoPOE();
     m_w->getUndoStack()->clear();
 }
@@ -117,12 +116,7 @@ void TestWallTransforms::cleanup()
 
 CTipoMurRec* TestWallTransforms::makeWall(QLineF axis, double half)
 {
-    auto* wall = new CTipoMurRec(m_floor, m_w);
-    wall->setPos(axis.p1());
-    wall->setAxe(QPointF(0, 0), axis.p2() - axis.p1());
-    wall->setSpessP(half, half);
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    return wall;
+    return addTestWall(m_floor, m_w, axis, half);
 }
 
 CTipoAperturaRec* TestWallTransforms::addOpening(CTipoMurRec* wall, double dist, double width)

@@ -11,19 +11,7 @@
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
-
-namespace {
-
-QByteArray recordOf(CTipoObjRec* object)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    object->serialize(out);
-    return bytes;
-}
-
-} // namespace
+#include "undorecord.h"
 
 // The object element's record, copies and grouping.
 class TestCTipoObjRec : public QObject
@@ -64,7 +52,7 @@ void TestCTipoObjRec::recordRoundTrip()
     source->setBoundingRect(QRectF(-5, -5, 60, 30));
     source->setboundinginit(QRectF(-1, -2, 3, 4));
     source->setInitCenter(QPointF(7, 8));
-    const QByteArray bytes = recordOf(source);
+    const QByteArray bytes = elementBytes(source);
 
     auto* copy = new CTipoObjRec(floor, &w);
     QDataStream in(bytes);
@@ -98,7 +86,7 @@ void TestCTipoObjRec::emptyObject()
 {
     MainWindow& w = *m_fixture.window();
     CTipoObjRec source(nullptr, &w);
-    const QByteArray bytes = recordOf(&source);
+    const QByteArray bytes = elementBytes(&source);
     CTipoObjRec copy(nullptr, &w);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -125,7 +113,7 @@ void TestCTipoObjRec::damagedRecordStops()
     MainWindow& w = *m_fixture.window();
     CTipoObjRec source(nullptr, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), &source, &w);
-    QByteArray bytes = recordOf(&source);
+    QByteArray bytes = elementBytes(&source);
     // Mark, 3 doubles, 2 rects, point, transform, point, transform, 2 doubles,
     // 2 doubles, bool, opacity: then the child count.
     const int countAt = 4 + 3 * 8 + 2 * 32 + 16 + 72 + 16 + 72 + 16 + 16 + 1 + 8;

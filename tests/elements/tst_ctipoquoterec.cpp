@@ -14,8 +14,10 @@
 #include "elements/mymarkergraphicitem.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
+#include "labelchildren.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "undorecord.h"
 
 Q_DECLARE_METATYPE(QPolygonF)
 
@@ -40,37 +42,6 @@ QString describe(const QPolygonF& p)
     return parts.join(QStringLiteral(" "));
 }
 
-// Label children by index.
-QList<LabelGraphics*> labelsOf(const QGraphicsItem* item)
-{
-    QList<LabelGraphics*> out;
-    for (QGraphicsItem* child : item->childItems()) {
-        if (child->type() == LabelGraphics::Type)
-            out.append(static_cast<LabelGraphics*>(child));
-    }
-    std::sort(out.begin(), out.end(),
-              [](LabelGraphics* a, LabelGraphics* b) { return a->index() < b->index(); });
-    return out;
-}
-
-QStringList textsOf(const QGraphicsItem* item)
-{
-    QStringList out;
-    for (LabelGraphics* label : labelsOf(item))
-        out << label->toPlainText();
-    return out;
-}
-
-QList<MyMarkerGraphicItem*> markersOf(const QGraphicsItem* item)
-{
-    QList<MyMarkerGraphicItem*> out;
-    for (QGraphicsItem* child : item->childItems()) {
-        if (child->type() == MyMarkerGraphicItem::Type)
-            out.append(static_cast<MyMarkerGraphicItem*>(child));
-    }
-    return out;
-}
-
 CTipoQuoteRec* firstDimension(const MainWindow& w)
 {
     for (CTipoLucRec* floor : w.mainHdl) {
@@ -80,15 +51,6 @@ CTipoQuoteRec* firstDimension(const MainWindow& w)
         }
     }
     return nullptr;
-}
-
-QByteArray record(CTipiElementi* element)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    element->serialize(out);
-    return bytes;
 }
 
 } // namespace
@@ -467,7 +429,7 @@ void TestCTipoQuoteRec::propertyCopyAndPaste()
 {
     MainWindow* w = m_fixture.window();
     CTipoQuoteRec* prototype = w->defaultDimension();
-    const QByteArray saved = record(prototype);
+    const QByteArray saved = elementBytes(prototype);
 
     CTipoQuoteRec* from = chain((QPolygonF() << QPointF(0, 0) << QPointF(100, 0)));
     from->setTransform(QTransform().rotate(30));

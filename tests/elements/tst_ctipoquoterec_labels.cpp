@@ -16,44 +16,13 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
 #include "scenemouse.h"
+#include "labelchildren.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
 Q_DECLARE_METATYPE(QPolygonF)
 
 namespace {
-
-QList<LabelGraphics*> labelsOf(const QGraphicsItem* item)
-{
-    QList<LabelGraphics*> out;
-    for (QGraphicsItem* child : item->childItems()) {
-        if (child->type() == LabelGraphics::Type)
-            out.append(static_cast<LabelGraphics*>(child));
-    }
-    std::sort(out.begin(), out.end(),
-              [](LabelGraphics* a, LabelGraphics* b) { return a->index() < b->index(); });
-    return out;
-}
-
-QStringList textsOf(const QGraphicsItem* item)
-{
-    QStringList out;
-    for (LabelGraphics* label : labelsOf(item))
-        out << label->toPlainText();
-    return out;
-}
-
-QList<MyMarkerGraphicItem*> markersOf(const QGraphicsItem* item)
-{
-    QList<MyMarkerGraphicItem*> out;
-    for (QGraphicsItem* child : item->childItems()) {
-        if (child->type() == MyMarkerGraphicItem::Type)
-            out.append(static_cast<MyMarkerGraphicItem*>(child));
-    }
-    std::sort(out.begin(), out.end(),
-              [](MyMarkerGraphicItem* a, MyMarkerGraphicItem* b) { return a->index() < b->index(); });
-    return out;
-}
 
 // The screen direction (degrees, counter-clockwise) in which the label's
 // text runs, within the chain's coordinates.

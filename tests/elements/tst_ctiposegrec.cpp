@@ -131,9 +131,7 @@ void TestCTipoSegRec::initTestCase()
 
 void TestCTipoSegRec::init()
 {
-    m_floor = addTestFloor(m_w);
-    m_w->mainHdl.append(m_floor);
-    m_w->pnAtt = m_w->mainHdl.size() - 1;
+    m_floor = addActiveTestFloor(m_w);
     m_w->undoStack->clear();
     m_w->gPOG = tipoPOG();
     m_w->view()->resetTransform();

@@ -12,6 +12,7 @@
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testfloor.h"
 
 namespace {
@@ -95,23 +96,17 @@ CTipoSolSpezRec* TestPolygonMouse::make(const QPolygonF& vertices)
 
 void TestPolygonMouse::press(QPointF p)
 {
-    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_w->view()->mapFromScene(p));
+    viewPressAt(m_w, p);
 }
 
 void TestPolygonMouse::moveTo(QPointF p)
 {
-    // As a hand's move: after the press's dead time.
-    m_w->scene()->m_firstClickTime = 0;
-    const QPoint at = m_w->view()->mapFromScene(p);
-    QMouseEvent ev(QEvent::MouseMove, at, m_w->view()->viewport()->mapToGlobal(at), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_w->view()->viewport(), &ev);
+    viewDragTo(m_w, p);
 }
 
 void TestPolygonMouse::release(QPointF p)
 {
-    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                        m_w->view()->mapFromScene(p));
+    viewReleaseAt(m_w, p);
 }
 
 void TestPolygonMouse::selectionBookkeeping()

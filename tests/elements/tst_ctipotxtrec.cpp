@@ -21,6 +21,7 @@
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -64,15 +65,6 @@ private:
     CTipoTxtRec* m_text;
     qreal m_scale;
 };
-
-QByteArray record(CTipoTxtRec& text)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    text.serialize(out);
-    return bytes;
-}
 
 // The record as a document of the given series wrote it (fields 1-16, the
 // trailing opacity from series 112, the common record without its second
@@ -228,7 +220,7 @@ void TestCTipoTxtRec::recordRoundTrip()
         text.setTextWidth(150);
     }
     text.setCodice(QStringLiteral("T1"));
-    const QByteArray bytes = record(text);
+    const QByteArray bytes = elementBytes(&text);
 
     m_window->scene()->setzValueMassimo(5);
     CTipoTxtRec back(m_floor, m_window);
@@ -322,7 +314,7 @@ void TestCTipoTxtRec::alignment()
 
     // Alignment 0 is written as left.
     CTipoTxtRec plain(m_floor, m_window);
-    QByteArray again = record(plain);
+    QByteArray again = elementBytes(&plain);
     QDataStream scan(again);
     scan.setVersion(_DataStream_);
     QString html;
@@ -853,7 +845,7 @@ void TestCTipoTxtRec::readTextBuiltOnFirstUse()
         source.setRectDraw(QRectF(0, 0, 90, 60));
         source.setTextWidth(90);
     }
-    const QByteArray bytes = record(source);
+    const QByteArray bytes = elementBytes(&source);
 
     auto* text = new CTipoTxtRec(m_floor, m_window);
     QDataStream in(bytes);
@@ -866,7 +858,7 @@ void TestCTipoTxtRec::readTextBuiltOnFirstUse()
     QCOMPARE(text->textWidth(), source.textWidth());
     QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
     QVERIFY(!(text->flags() & QGraphicsItem::ItemIsFocusable));
-    QCOMPARE(record(*text), bytes);
+    QCOMPARE(elementBytes(text), bytes);
     QVERIFY(!text->documentoCostruito());
 
     const QRectF estimate = text->boundingRect();
@@ -888,7 +880,7 @@ void TestCTipoTxtRec::readTextBuiltOnFirstUse()
     QVERIFY(m_window->scene()->items(QRectF(corner, QSizeF(0.1, 0.1))).contains(text));
     QCOMPARE(text->toPlainText(), source.toPlainText());
     QCOMPARE(text->toHtml(), source.toHtml());
-    QCOMPARE(record(*text), record(source));
+    QCOMPARE(elementBytes(text), elementBytes(&source));
 }
 
 // Painted on a screen smaller than a pixel the text draws nothing and stays
@@ -897,7 +889,7 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
 {
     CTipoTxtRec source(m_floor, m_window);
     source.setPlainText(QStringLiteral("Testo"));
-    const QByteArray bytes = record(source);
+    const QByteArray bytes = elementBytes(&source);
     auto* text = new CTipoTxtRec(m_floor, m_window);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);

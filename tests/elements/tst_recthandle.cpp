@@ -19,6 +19,7 @@
 #include "scene/graphicsview.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "core/myformatter.h"
@@ -126,23 +127,17 @@ void TestRectHandle::cleanup()
 
 void TestRectHandle::press(QPointF scenePos, Qt::KeyboardModifiers mods)
 {
-    QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, mods, m_w->view()->mapFromScene(scenePos));
+    viewPressAt(m_w, scenePos, mods);
 }
 
 void TestRectHandle::moveTo(QPointF scenePos)
 {
-    // As a hand's move: after the press's dead time.
-    m_w->scene()->m_firstClickTime = 0;
-    const QPoint p = m_w->view()->mapFromScene(scenePos);
-    QMouseEvent ev(QEvent::MouseMove, p, m_w->view()->viewport()->mapToGlobal(p), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_w->view()->viewport(), &ev);
+    viewDragTo(m_w, scenePos);
 }
 
 void TestRectHandle::release(QPointF scenePos)
 {
-    QTest::mouseRelease(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                        m_w->view()->mapFromScene(scenePos));
+    viewReleaseAt(m_w, scenePos);
 }
 
 void TestRectHandle::constantPixelSize_data()

@@ -25,6 +25,7 @@
 #include "io/cserialize.h"
 #include "modalanswer.h"
 #include "testenvironment.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -46,15 +47,6 @@ QDataStream::Status readDefaults(MainWindow& w, const QByteArray& bytes, bool* a
     if (atEnd)
         *atEnd = in.atEnd();
     return in.status();
-}
-
-QByteArray record(CTipiElementi* element)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    element->serialize(out);
-    return bytes;
 }
 
 // A block of an older series, written from w's own parts: fields 1-25, then
@@ -190,10 +182,10 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     bool atEnd = false;
     QCOMPARE(readDefaults(target, bytes, &atEnd), QDataStream::Ok);
     QVERIFY(atEnd);
-    QCOMPARE(record(target.defaultText()), record(source.defaultText()));
-    QCOMPARE(record(target.defaultSegment()), record(source.defaultSegment()));
-    QCOMPARE(record(target.defaultLight()), record(source.defaultLight()));
-    QCOMPARE(record(target.defaultPunto()), record(source.defaultPunto()));
+    QCOMPARE(elementBytes(target.defaultText()), elementBytes(source.defaultText()));
+    QCOMPARE(elementBytes(target.defaultSegment()), elementBytes(source.defaultSegment()));
+    QCOMPARE(elementBytes(target.defaultLight()), elementBytes(source.defaultLight()));
+    QCOMPARE(elementBytes(target.defaultPunto()), elementBytes(source.defaultPunto()));
     QCOMPARE(target.defaultWall()->spessP(1), 20.0);
     QCOMPARE(target.defaultWall()->altezP(1), 330.0);
     QVERIFY(!target.defaultWall()->getVis_up());
@@ -201,7 +193,7 @@ void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
     QCOMPARE(target.defaultOpening()->getAltezzaPorta(), 215.0);
     QCOMPARE(target.defaultOpening()->getDavanzale(), 92.0);
     QCOMPARE(target.defaultOpening()->getTipoPF(), int(CTipoAperturaRec::kPFMazzRette));
-    QCOMPARE(record(target.defaultOpening()), record(source.defaultOpening()));
+    QCOMPARE(elementBytes(target.defaultOpening()), elementBytes(source.defaultOpening()));
     QVERIFY(target.defaultOpening()->infisso());
     QCOMPARE(target.defaultOpening()->infisso()->numeroAnte(), 4);
     QVERIFY(target.defaultOpening()->infisso()->idOggetto());
@@ -257,10 +249,11 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
     // Six of the fourteen prototype slots hold only the absent mark.
-    const int afterPrototypes = 4 + 6 * 4 + record(w.defaultPolygon()).size() + record(w.defaultText()).size()
-                                + record(w.defaultDimension()).size() + record(w.defaultSegment()).size()
-                                + record(w.defaultLight()).size() + record(w.defaultPunto()).size()
-                                + record(w.defaultOpening()).size() + record(w.defaultWall()).size();
+    const int afterPrototypes =
+        4 + 6 * 4 + elementBytes(w.defaultPolygon()).size() + elementBytes(w.defaultText()).size()
+        + elementBytes(w.defaultDimension()).size() + elementBytes(w.defaultSegment()).size()
+        + elementBytes(w.defaultLight()).size() + elementBytes(w.defaultPunto()).size()
+        + elementBytes(w.defaultOpening()).size() + elementBytes(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));
@@ -343,9 +336,9 @@ void TestOptionBlockDefaults::readingTwiceLeavesTheSameState()
     const QByteArray bytes = defaultsBlock(source);
     MainWindow target;
     QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
-    const QByteArray once = record(target.defaultText());
+    const QByteArray once = elementBytes(target.defaultText());
     QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
-    QCOMPARE(record(target.defaultText()), once);
+    QCOMPARE(elementBytes(target.defaultText()), once);
     QCOMPARE(target.listaCategorie, source.listaCategorie);
 }
 

@@ -24,19 +24,6 @@ namespace {
 // Away from the plan camera's grips at the origin.
 const QPointF O(600, 400);
 
-void press(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton, Qt::LeftButton, mods);
-}
-void drag(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton, Qt::LeftButton, mods);
-}
-void release(Scene* s, QPointF p)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
-
 // A segment that hears what roto-translation it was given, it or its copy.
 struct Heard
 {
@@ -190,8 +177,8 @@ void TestClickTools::transformByClick()
     Scene* scene = m_w->scene();
     scene->setMode(mode);
 
-    press(scene, O);
-    release(scene, O);
+    pressAt(scene, O);
+    releaseAt(scene, O);
 
     QCOMPARE(scene->sceneMode, kSelectObject);
     QCOMPARE(m_w->undoStack->count(), 1);
@@ -251,8 +238,8 @@ void TestClickTools::rototranslationByFourPoints()
     const QList<Mode> next = {kSetClickMouseRototrasla_2, kSetClickMouseRototrasla_3,
                               kSetClickMouseRototrasla_4, kSelectObject};
     for (int i = 0; i < 4; ++i) {
-        press(scene, points.at(i));
-        release(scene, points.at(i));
+        pressAt(scene, points.at(i));
+        releaseAt(scene, points.at(i));
         QCOMPARE(scene->sceneMode, next.at(i));
         QCOMPARE(heard.calls, i < 3 ? 0 : 1);
     }
@@ -279,16 +266,16 @@ void TestClickTools::zoomWindow()
     QGraphicsRectItem* first = nullptr;
     for (int round = 0; round < 2; ++round) {
         scene->setMode(kZoomWindow);
-        press(scene, window.topLeft());
+        pressAt(scene, window.topLeft());
         QVERIFY(scene->m_zoomRectItem);
         QCOMPARE(scene->m_zoomRectItem->scene(), scene);
         if (round == 0)
             first = scene->m_zoomRectItem;
         // A second zoom window reuses the rectangle.
         QCOMPARE(scene->m_zoomRectItem, first);
-        drag(scene, window.bottomRight());
+        dragTo(scene, window.bottomRight());
         QCOMPARE(scene->m_zoomRectItem->mapRectToScene(scene->m_zoomRectItem->rect()), window);
-        release(scene, window.bottomRight());
+        releaseAt(scene, window.bottomRight());
         QVERIFY(!scene->m_zoomRectItem->scene());
         QCOMPARE(scene->sceneMode, kSelectObject);
     }
@@ -323,9 +310,9 @@ void TestClickTools::drawingArea()
     Scene* scene = m_w->scene();
     scene->setSceneRect(old);
     scene->setMode(kAreaDisegno);
-    press(scene, from);
-    drag(scene, to);
-    release(scene, to);
+    pressAt(scene, from);
+    dragTo(scene, to);
+    releaseAt(scene, to);
     const QRectF expected = area.isNull() ? old : area;
     QCOMPARE(m_w->gPOG.areaLavoro, expected);
     QCOMPARE(scene->sceneRect(), expected);
@@ -346,26 +333,26 @@ void TestClickTools::measure()
     MyFormatter* length = m_w->FormatLunghezza();
     scene->setMode(kMisure_1);
 
-    press(scene, O);
+    pressAt(scene, O);
     QCOMPARE(scene->sceneMode, kMisure_2);
     QCOMPARE(label->toPlainText(), QStringLiteral("Dist.=%1").arg(length->formatReal(0)));
-    drag(scene, O + QPointF(0, -100));
+    dragTo(scene, O + QPointF(0, -100));
     QCOMPARE(label->toPlainText(), QStringLiteral("Dist.=%1").arg(length->formatReal(100)));
     // With Alt: the offsets, y up, and the angle; straight above is 90.
-    drag(scene, O + QPointF(0, -100), Qt::AltModifier);
+    dragTo(scene, O + QPointF(0, -100), Qt::AltModifier);
     QCOMPARE(label->toPlainText(), QStringLiteral("Dist.=%1\nΔX   =%2\nΔY   =%3\nAng.=%4°")
                                        .arg(length->formatReal(100), length->formatReal(0),
                                             length->formatReal(100), m_w->FormatAngle()->formatReal(90)));
-    drag(scene, O + QPointF(-30, 40), Qt::AltModifier);
+    dragTo(scene, O + QPointF(-30, 40), Qt::AltModifier);
     QVERIFY(label->toPlainText().endsWith(m_w->FormatAngle()->formatReal(233.13010235415598) + "°")
             || label->toPlainText().contains(QStringLiteral("Ang.=")));
     QVERIFY(label->toPlainText().contains(QStringLiteral("ΔY   =%1").arg(length->formatReal(-40))));
-    release(scene, O + QPointF(-30, 40));
+    releaseAt(scene, O + QPointF(-30, 40));
     QCOMPARE(m_w->undoStack->count(), 0);
     // The next press starts a new measure from there.
-    press(scene, O);
+    pressAt(scene, O);
     QCOMPARE(scene->sceneMode, kMisure_1);
-    release(scene, O);
+    releaseAt(scene, O);
 }
 
 void TestClickTools::trimToClickedSegment()
@@ -386,8 +373,8 @@ void TestClickTools::trimToClickedSegment()
     m_w->gPOG.aggancioAsse = true;
     scene->setMode(kSetTrim);
 
-    press(scene, QPointF(800, 450));
-    release(scene, QPointF(800, 450));
+    pressAt(scene, QPointF(800, 450));
+    releaseAt(scene, QPointF(800, 450));
 
     // Each segment's nearer end goes onto the reference line.
     QCOMPARE(a->getLineaScene(), QLineF(600, 500, 800, 500));
@@ -439,8 +426,8 @@ void TestClickTools::holeToolPiercesTheClickedPolygon()
     scene->setMode(kMakeHole);
     ModalAnswer answer(QMessageBox::Ok);
 
-    press(scene, at);
-    release(scene, at);
+    pressAt(scene, at);
+    releaseAt(scene, at);
 
     QVERIFY2(answer.seen() == !message.isEmpty(), qPrintable(answer.text()));
     if (!message.isEmpty())

@@ -35,11 +35,6 @@ void click(Scene* scene, QPointF p)
     mouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
 }
 
-void hover(Scene* scene, QPointF p)
-{
-    mouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
-}
-
 void key(Scene* scene, int k)
 {
     QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
@@ -174,7 +169,7 @@ void TestDimensionDrawing::chainEndToEnd()
     QVERIFY2(samePoints(chain->getScenePolygon(), shifted(traced)), "traced points");
 
     // Its line follows the pointer across its direction, never along it.
-    hover(scene, placeAt);
+    hoverAt(scene, placeAt);
     QPolygonF expected = shifted(traced).translated(shift);
     QVERIFY2(samePoints(chain->getScenePolygon(), expected), "following the pointer");
     click(scene, placeAt);
@@ -253,7 +248,7 @@ void TestDimensionDrawing::escapeWhilePlacing()
     click(scene, O + QPointF(100, 0));
     key(scene, Qt::Key_Return);
     QCOMPARE(scene->sceneMode, kPosDimension);
-    hover(scene, O + QPointF(50, 40));
+    hoverAt(scene, O + QPointF(50, 40));
 
     key(scene, Qt::Key_Escape);
     QCOMPARE(scene->sceneMode, kDrawDimension);

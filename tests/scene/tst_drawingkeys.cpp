@@ -32,11 +32,6 @@ void click(Scene* scene, QPointF p)
     mouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
 }
 
-void hover(Scene* scene, QPointF p)
-{
-    mouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
-}
-
 bool key(Scene* scene, int k)
 {
     QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
@@ -86,7 +81,7 @@ void TestDrawingKeys::escapeDropsTheSecondClick()
     scene->previousMode = kSelectObject;
     scene->setMode(first);
     click(scene, O);
-    hover(scene, O + QPointF(200, 50));
+    hoverAt(scene, O + QPointF(200, 50));
     QCOMPARE(scene->sceneMode, second);
     QVERIFY(scene->getSegToDraw() || scene->getMurToDraw());
 
@@ -147,7 +142,7 @@ void TestDrawingKeys::returnEndsTheOutline()
     const QPolygonF square(QVector<QPointF>{O, O + QPointF(100, 0), O + QPointF(100, 100)});
     for (const QPointF& p : square)
         click(scene, p);
-    hover(scene, O + QPointF(30, 160));
+    hoverAt(scene, O + QPointF(30, 160));
     auto* outline = dynamic_cast<CTipoSolSpezRec*>(scene->getPolyToDraw());
     QVERIFY(outline);
     QCOMPARE(w.undoStack->count(), 0);

@@ -24,19 +24,6 @@ namespace {
 
 const QPointF O(600, 400);
 
-void press(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton, Qt::LeftButton, mods);
-}
-void drag(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton, Qt::LeftButton, mods);
-}
-void release(Scene* s, QPointF p)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
-
 } // namespace
 
 class TestMouseMove : public QObject
@@ -87,7 +74,7 @@ void TestMouseMove::movesRightAfterThePressAreSwallowed()
     auto* seg = new CTipoSegRec(QLineF(O, O + QPointF(100, 0)), m_floor, m_w);
     seg->setSelectableMovable();
     Scene* scene = m_w->scene();
-    press(scene, O + QPointF(50, 300));
+    pressAt(scene, O + QPointF(50, 300));
     scene->m_faseTracRect = false;
     m_w->selezioneSenzaClick = false;
     scene->setCurrentPos(QPointF(-1, -1));
@@ -104,7 +91,7 @@ void TestMouseMove::movesRightAfterThePressAreSwallowed()
     sendSceneMoveRightAfterPress(scene, O + QPointF(90, 330), Qt::LeftButton);
     QVERIFY(!scene->movimentoMinimo());
     QCOMPARE(scene->currentPos(), O + QPointF(90, 330));
-    release(scene, O + QPointF(90, 330));
+    releaseAt(scene, O + QPointF(90, 330));
 }
 
 void TestMouseMove::rubberBandCrossing_data()
@@ -141,7 +128,7 @@ void TestMouseMove::rubberBandCrossing()
     m_w->selezionaTutto = false;
 
     const Qt::KeyboardModifiers modifiers(mods);
-    press(scene, O - QPointF(10, 10), modifiers & ~Qt::ShiftModifier);
+    pressAt(scene, O - QPointF(10, 10), modifiers & ~Qt::ShiftModifier);
     if (modifiers & Qt::ShiftModifier)
         kept->setSelected(true);
     // The view draws the band and selects what lies wholly inside it.
@@ -152,7 +139,7 @@ void TestMouseMove::rubberBandCrossing()
     m_w->selezionaTutto = false;
     if (modifiers & Qt::ShiftModifier)
         kept->setSelected(true);
-    drag(scene, O + QPointF(100, 100), modifiers);
+    dragTo(scene, O + QPointF(100, 100), modifiers);
 
     QVERIFY(scene->m_faseTracRect);
     QVERIFY(inside->isSelected());
@@ -224,11 +211,11 @@ void TestMouseMove::segmentPreviewScrollsUntilRelease()
     scene->setMode(kDrawLine);
     m_w->modoOperativo = modoSegmentoLibero;
     const QPointF start = view->mapToScene(QPoint(400, 300));
-    press(scene, start);
-    drag(scene, view->mapToScene(QPoint(790, 300)));
+    pressAt(scene, start);
+    dragTo(scene, view->mapToScene(QPoint(790, 300)));
     QCOMPARE(scene->isScrolling(), Scene::rightScroll);
     QVERIFY(scene->timer()->isActive());
-    release(scene, view->mapToScene(QPoint(790, 300)));
+    releaseAt(scene, view->mapToScene(QPoint(790, 300)));
     QCOMPARE(scene->isScrolling(), Scene::noScroll);
     QVERIFY(!scene->timer()->isActive());
 }

@@ -24,29 +24,6 @@ Q_DECLARE_METATYPE(tipoModoOperativo)
 
 namespace {
 
-void sendMouse(Scene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    sendSceneMouse(scene, type, p, buttons, Qt::LeftButton, mods);
-}
-
-void press(Scene* s, QPointF p)
-{
-    sendMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
-}
-void drag(Scene* s, QPointF p)
-{
-    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
-}
-void hover(Scene* s, QPointF p)
-{
-    sendMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
-}
-void release(Scene* s, QPointF p)
-{
-    sendMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
-
 // A window whose snapping leaves the test's points alone.
 void quiet(MainWindow& w)
 {
@@ -65,14 +42,18 @@ void gesture(Scene* s, Mode mode, const QList<QPointF>& points)
 {
     s->setMode(mode);
     const bool twoClicks = mode == kSetClickMouseSeg_1 || mode == kSetClickMouseMur_1;
-    press(s, points.first());
+    pressAt(s, points.first());
     if (twoClicks)
-        release(s, points.first());
-    for (int i = 1; i < points.size(); ++i)
-        (twoClicks ? hover : drag)(s, points.at(i));
+        releaseAt(s, points.first());
+    for (int i = 1; i < points.size(); ++i) {
+        if (twoClicks)
+            hoverAt(s, points.at(i));
+        else
+            dragTo(s, points.at(i));
+    }
     if (twoClicks)
-        press(s, points.last());
-    release(s, points.last());
+        pressAt(s, points.last());
+    releaseAt(s, points.last());
 }
 
 qreal pixel(MainWindow& w)
@@ -337,10 +318,10 @@ void TestMouseRelease::snappedElementKeepsItsColour()
     red->setSelectableMovable();
     red->setColorItem(Qt::red);
     scene->setMode(kDrawLine);
-    press(scene, O + QPointF(100, 0.5 * pixel(w)));
+    pressAt(scene, O + QPointF(100, 0.5 * pixel(w)));
     QCOMPARE(scene->getItemFromSnap(), static_cast<QGraphicsItem*>(red));
-    drag(scene, O + QPointF(100, 200));
-    release(scene, O + QPointF(100, 200));
+    dragTo(scene, O + QPointF(100, 200));
+    releaseAt(scene, O + QPointF(100, 200));
     QCOMPARE(w.undoStack->count(), 1);
     QCOMPARE(red->getColorItem(), QColor(Qt::red));
     QVERIFY(!scene->getItemFromSnap());
@@ -366,12 +347,12 @@ void TestMouseRelease::segmentFollowsTheSubMode()
     w.modoOperativo = subMode;
     Scene* scene = w.scene();
     scene->setMode(kDrawLine);
-    press(scene, O + QPointF(0, 0));
-    drag(scene, cursor);
+    pressAt(scene, O + QPointF(0, 0));
+    dragTo(scene, cursor);
     CTipoSegRec* seg = scene->getSegToDraw();
     QVERIFY(seg);
     QCOMPARE(seg->getLineaScene().p2(), end);
-    release(scene, cursor);
+    releaseAt(scene, cursor);
     QCOMPARE(seg->getLineaScene().p2(), end);
     QCOMPARE(scene->origPoint(), end);
 }
@@ -382,10 +363,10 @@ void TestMouseRelease::emptyTextGetsAPlaceholder()
     quiet(w);
     Scene* scene = w.scene();
     scene->setMode(kDrawText);
-    press(scene, O + QPointF(10, 10));
+    pressAt(scene, O + QPointF(10, 10));
     CTipoTxtRec* text = scene->textToDraw;
     QVERIFY(text);
-    release(scene, O + QPointF(10, 10));
+    releaseAt(scene, O + QPointF(10, 10));
     QCOMPARE(text->toPlainText(), QStringLiteral("Testo"));
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Testo"));
 }
@@ -403,13 +384,13 @@ void TestMouseRelease::clickOnSelectionIsNotCounted()
     seg->setSelected(true);
     w.selezionaTutto = false;
     const int operations = w.m_numOperazioni;
-    press(scene, O + QPointF(100, 0));
-    release(scene, O + QPointF(100, 0));
+    pressAt(scene, O + QPointF(100, 0));
+    releaseAt(scene, O + QPointF(100, 0));
     QCOMPARE(w.m_numOperazioni, operations);
     QCOMPARE(w.undoStack->count(), 0);
-    press(scene, O + QPointF(100, 0));
-    drag(scene, O + QPointF(130, 40));
-    release(scene, O + QPointF(130, 40));
+    pressAt(scene, O + QPointF(100, 0));
+    dragTo(scene, O + QPointF(130, 40));
+    releaseAt(scene, O + QPointF(130, 40));
     QCOMPARE(w.m_numOperazioni, operations + 1);
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
 }

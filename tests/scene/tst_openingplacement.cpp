@@ -15,21 +15,6 @@
 
 namespace {
 
-void press(Scene* scene, QPointF p)
-{
-    sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
-}
-
-void move(Scene* scene, QPointF p)
-{
-    sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
-}
-
-void release(Scene* scene, QPointF p)
-{
-    sendSceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
-
 using Stretches = QList<QPair<double, double>>;
 
 } // namespace
@@ -168,8 +153,8 @@ void TestOpeningPlacement::fixedWidthIsOneStep()
     m_w->gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
     CTipoMurRec* wall = makeWall(m_floor, 400);
     Scene* scene = m_w->scene();
-    press(scene, QPointF(150, 4));
-    release(scene, QPointF(150, 4));
+    pressAt(scene, QPointF(150, 4));
+    releaseAt(scene, QPointF(150, 4));
     QCOMPARE(stretches(wall), Stretches({{150, 90}}));
     CTipoAperturaRec* opening = wall->getListOpening().first();
     QVERIFY(!opening->isTracing());
@@ -188,10 +173,10 @@ void TestOpeningPlacement::mouseWidthFollowsTheDrag()
     CTipoMurRec* wall = makeWall(m_floor, 400);
     addOpening(wall, 20, 60);
     Scene* scene = m_w->scene();
-    press(scene, QPointF(150, 0));
-    move(scene, QPointF(200, 3));
-    move(scene, QPointF(230, -3));
-    release(scene, QPointF(230, -3));
+    pressAt(scene, QPointF(150, 0));
+    dragTo(scene, QPointF(200, 3));
+    dragTo(scene, QPointF(230, -3));
+    releaseAt(scene, QPointF(230, -3));
     const Stretches got = stretches(wall);
     QCOMPARE(got.size(), 2);
     QCOMPARE(got.at(1).first, 150.0);
@@ -206,8 +191,8 @@ void TestOpeningPlacement::pressOnAnOpeningPlacesNothing()
     CTipoMurRec* wall = makeWall(m_floor, 400);
     addOpening(wall, 100, 90);
     Scene* scene = m_w->scene();
-    press(scene, QPointF(140, 0));
-    release(scene, QPointF(140, 0));
+    pressAt(scene, QPointF(140, 0));
+    releaseAt(scene, QPointF(140, 0));
     QCOMPARE(stretches(wall), Stretches({{100, 90}}));
     QCOMPARE(m_w->undoStack->count(), 0);
 }
@@ -218,8 +203,8 @@ void TestOpeningPlacement::wallOfAnotherFloorTakesNothing()
     CTipoLucRec* other = m_fixture.addFloor();
     CTipoMurRec* wall = makeWall(other, 400);
     Scene* scene = m_w->scene();
-    press(scene, QPointF(150, 0));
-    release(scene, QPointF(150, 0));
+    pressAt(scene, QPointF(150, 0));
+    releaseAt(scene, QPointF(150, 0));
     QVERIFY(wall->getListOpening().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
 }
@@ -231,8 +216,8 @@ void TestOpeningPlacement::refusedPlaceIsSaid()
     CTipoMurRec* wall = makeWall(m_floor, 100);
     ModalAnswer answer(QMessageBox::Ok);
     Scene* scene = m_w->scene();
-    press(scene, QPointF(70, 0));
-    release(scene, QPointF(70, 0));
+    pressAt(scene, QPointF(70, 0));
+    releaseAt(scene, QPointF(70, 0));
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), QStringLiteral("Apertura non ammissibile!!"));
     QVERIFY(wall->getListOpening().isEmpty());
@@ -256,9 +241,9 @@ void TestOpeningPlacement::releaseRefusesAnOverlap()
     CTipoMurRec* wall = makeWall(m_floor, 400);
     addOpening(wall, 200, 60);
     Scene* scene = m_w->scene();
-    press(scene, QPointF(click, 0));
+    pressAt(scene, QPointF(click, 0));
     QCOMPARE(wall->getListOpening().size(), 2);
-    release(scene, QPointF(click, 0));
+    releaseAt(scene, QPointF(click, 0));
     QCOMPARE(stretches(wall), kept ? Stretches({{click, 90}, {200, 60}}) : Stretches({{200, 60}}));
     QCOMPARE(m_w->undoStack->count(), kept ? 1 : 0);
     QCOMPARE(wall->getListOpening().last()->dist_extr_1(), kept ? 0.0 : 200.0);
@@ -269,18 +254,18 @@ void TestOpeningPlacement::twoClickInsertion()
     CTipoMurRec* wall = makeWall(m_floor, 400);
     Scene* scene = m_w->scene();
     scene->setMode(kSetClickMouseOpening_1);
-    press(scene, QPointF(100, 0));
+    pressAt(scene, QPointF(100, 0));
     QCOMPARE(scene->sceneMode, kSetClickMouseOpening_2);
-    release(scene, QPointF(100, 0));
+    releaseAt(scene, QPointF(100, 0));
     QCOMPARE(m_w->undoStack->count(), 0);
-    move(scene, QPointF(180, 0));
-    press(scene, QPointF(180, 0));
+    dragTo(scene, QPointF(180, 0));
+    pressAt(scene, QPointF(180, 0));
     QCOMPARE(scene->sceneMode, kSetClickMouseOpening_1);
-    release(scene, QPointF(180, 0));
+    releaseAt(scene, QPointF(180, 0));
     QCOMPARE(stretches(wall), Stretches({{100, 80}}));
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Inserimento Apertura"));
     // A first click off any wall still waits for the second.
-    press(scene, QPointF(100, 300));
+    pressAt(scene, QPointF(100, 300));
     QCOMPARE(scene->sceneMode, kSetClickMouseOpening_2);
 }
 

@@ -18,19 +18,6 @@
 
 namespace {
 
-void press(Scene* s, QPointF p)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
-}
-void drag(Scene* s, QPointF p)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
-}
-void release(Scene* s, QPointF p)
-{
-    sendSceneMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
-
 QList<QLineF> visibleLines(CTipoLucRec* floor)
 {
     QList<QLineF> out;
@@ -120,9 +107,9 @@ void TestStretch::stretchAcrossTheLine()
             ->setText(second);
         d->accept();
     });
-    press(scene, from);
-    drag(scene, to);
-    release(scene, to);
+    pressAt(scene, from);
+    dragTo(scene, to);
+    releaseAt(scene, to);
 
     QCOMPARE(watch.shown(), 1);
     QCOMPARE(page, QString(from.x() == 700 ? "left right" : "up down"));
@@ -152,9 +139,9 @@ void TestStretch::shortLineOrCancelChangesNothing()
     scene->setMode(kSetStretch);
     ModalAnswer message(QMessageBox::Ok);
     ModalWatch dialog(DialogStiramentoParametrico::staticMetaObject, [](QDialog* d) { d->reject(); });
-    press(scene, QPointF(700, 300));
-    drag(scene, to);
-    release(scene, to);
+    pressAt(scene, QPointF(700, 300));
+    dragTo(scene, to);
+    releaseAt(scene, to);
     QCOMPARE(message.seen(), tooShort);
     if (tooShort)
         QCOMPARE(message.text(), QStringLiteral("Asse stiramento troppo breve!"));

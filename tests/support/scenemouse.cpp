@@ -4,9 +4,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QMouseEvent>
+#include <QTest>
 #include <QUndoStack>
 
 #include "mainwindow.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 
 namespace {
@@ -41,6 +44,48 @@ bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::Mou
             drawing->m_firstClickTime = 0;
     }
     return send(scene, type, p, buttons, button, mods);
+}
+
+void pressAt(QGraphicsScene* scene, QPointF p, Qt::KeyboardModifiers mods)
+{
+    sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton, Qt::LeftButton, mods);
+}
+
+void dragTo(QGraphicsScene* scene, QPointF p, Qt::KeyboardModifiers mods)
+{
+    sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton, Qt::LeftButton, mods);
+}
+
+void releaseAt(QGraphicsScene* scene, QPointF p)
+{
+    sendSceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+void hoverAt(QGraphicsScene* scene, QPointF p)
+{
+    sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+}
+
+void viewPressAt(MainWindow* window, QPointF scenePos, Qt::KeyboardModifiers mods)
+{
+    QTest::mousePress(window->view()->viewport(), Qt::LeftButton, mods,
+                      window->view()->mapFromScene(scenePos));
+}
+
+void viewDragTo(MainWindow* window, QPointF scenePos)
+{
+    // As a hand's move: after the press's dead time.
+    window->scene()->m_firstClickTime = 0;
+    const QPoint at = window->view()->mapFromScene(scenePos);
+    QMouseEvent ev(QEvent::MouseMove, at, window->view()->viewport()->mapToGlobal(at), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->view()->viewport(), &ev);
+}
+
+void viewReleaseAt(MainWindow* window, QPointF scenePos)
+{
+    QTest::mouseRelease(window->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        window->view()->mapFromScene(scenePos));
 }
 
 bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseButtons buttons,

@@ -11,6 +11,19 @@ class QGraphicsScene;
 bool sendSceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons,
                     Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
+// The left button pressed at p, the pointer dragged to p with it held, the
+// button let go at p, and a move with no button held.
+void pressAt(QGraphicsScene* scene, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void dragTo(QGraphicsScene* scene, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void releaseAt(QGraphicsScene* scene, QPointF p);
+void hoverAt(QGraphicsScene* scene, QPointF p);
+
+// The same on the window's plan view at scene points, as its viewport
+// receives them; the drag comes after the press's dead time.
+void viewPressAt(MainWindow* window, QPointF scenePos, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void viewDragTo(MainWindow* window, QPointF scenePos);
+void viewReleaseAt(MainWindow* window, QPointF scenePos);
+
 // A move of the pointer while the press's dead time still runs (sendSceneMouse
 // sends moves as after it).
 bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseButtons buttons,

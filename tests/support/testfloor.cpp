@@ -17,6 +17,14 @@ CTipoLucRec* addTestFloor(MainWindow* window)
     return floor;
 }
 
+CTipoLucRec* addActiveTestFloor(MainWindow* window)
+{
+    CTipoLucRec* floor = addTestFloor(window);
+    window->mainHdl.append(floor);
+    window->pnAtt = window->mainHdl.size() - 1;
+    return floor;
+}
+
 void removeTestFloor(MainWindow* window, CTipoLucRec*& floor)
 {
     window->scene()->clearSelection();
@@ -98,9 +106,7 @@ bool showPlainPlanView(MainWindow* window, int side)
 
 CTipoLucRec* addPointerTestFloor(MainWindow* window)
 {
-    CTipoLucRec* floor = addTestFloor(window);
-    window->mainHdl.append(floor);
-    window->pnAtt = window->mainHdl.size() - 1;
+    CTipoLucRec* floor = addActiveTestFloor(window);
     window->gPOG = tipoPOG();
     window->gPOE = tipoPOE();
     window->gPOG.grigliaAttiva = false;

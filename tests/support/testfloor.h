@@ -9,6 +9,8 @@ class MainWindow;
 
 // A fresh floor sheet of the window's document, in its scene, for one test.
 CTipoLucRec* addTestFloor(MainWindow* window);
+// The same at the end of the window's floor list, made the active one.
+CTipoLucRec* addActiveTestFloor(MainWindow* window);
 // Takes the floor out of the scene (with its selection) and deletes it.
 void removeTestFloor(MainWindow* window, CTipoLucRec*& floor);
 // Takes the floors a new window starts with out of it, for cases that build

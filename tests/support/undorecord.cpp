@@ -17,6 +17,15 @@ void placement(QDataStream& out, QGraphicsItem* item)
 
 } // namespace
 
+QByteArray elementBytes(CTipiElementi* element)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    element->serialize(out);
+    return bytes;
+}
+
 QByteArray elementRecord(QGraphicsItem* item)
 {
     QByteArray bytes;

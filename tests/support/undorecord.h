@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 
+class CTipiElementi;
 class QGraphicsItem;
+
+// An element's own record, as its serialize writes it.
+QByteArray elementBytes(CTipiElementi* element);
 
 // One element as a file holds it, with its placement and its shown,
 // enabled and deleted state: equal records are equal elements.
