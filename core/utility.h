@@ -164,6 +164,14 @@ public:
     static QTransform sanitizeTransform(const QTransform& transform);
     static void recalculateGeometry(QGraphicsItem* item);
 
+    // Child items (elements/utility_items.cpp). A detached item is out of
+    // its scene and off its parent; the caller owns it. The label and grip
+    // children are freed once the event loop runs: a grip may be removing
+    // its own siblings from one of its events.
+    static void detachItem(QGraphicsItem* item);
+    static void removeChildLabels(QGraphicsItem* owner);
+    static void removeChildGrips(QGraphicsItem* owner);
+
     // 3D boxes (y is the height)
     static QRectF projectToZ0(const Ogre::AxisAlignedBox& box);
     static void normalizeAxisAlignedBox(Ogre::AxisAlignedBox& box);

@@ -126,15 +126,7 @@ bool CTipoAperturaRec::etichetteRuotate(double lineAngle, bool biPF)
 
 void CTipoAperturaRec::removeAllLabel()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<LabelGraphics*>(child))
-            continue;
-        if (child->scene())
-            child->scene()->removeItem(child);
-        child->setParentItem(nullptr);
-        static_cast<LabelGraphics*>(child)->QGraphicsTextItem::deleteLater();
-    }
+    utility::removeChildLabels(this);
     std::fill(std::begin(m_etichette), std::end(m_etichette), nullptr);
 }
 
@@ -291,15 +283,7 @@ void CTipoAperturaRec::updateHandles()
 
 void CTipoAperturaRec::removeAllHandle()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<RectHandle*>(child))
-            continue;
-        if (child->scene())
-            child->scene()->removeItem(child);
-        child->setParentItem(nullptr);
-        static_cast<RectHandle*>(child)->deleteLater();
-    }
+    utility::removeChildGrips(this);
 }
 
 void CTipoAperturaRec::handlePositionChange(QPointF oldPos, QPointF newPos, RectHandle* grip)

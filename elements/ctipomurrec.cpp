@@ -639,16 +639,7 @@ void CTipoMurRec::updateHandles()
 
 void CTipoMurRec::removeAllHandles()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<RectHandle*>(child))
-            continue;
-        if (child->scene())
-            child->scene()->removeItem(child);
-        child->setParentItem(nullptr);
-        // Deferred: a grip may be removing its own siblings from its event.
-        static_cast<RectHandle*>(child)->deleteLater();
-    }
+    utility::removeChildGrips(this);
 }
 
 void CTipoMurRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip)

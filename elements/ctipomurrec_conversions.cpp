@@ -35,6 +35,22 @@ QPen pennaColorata(const QColor& c)
     return p;
 }
 
+// Each visible line closing a jamb, from the first point of one of the
+// first three records of a group of six to that of its partner three on.
+template <typename Each>
+void perChiusuraStipite(const QVector<CColorLineF>& records, Each each)
+{
+    const int n = records.size();
+    for (int g = 0; g < n; g += 6) {
+        for (int j = 0; j < 3; ++j) {
+            const int i = g + j;
+            if (i + 3 >= n || !records.at(i).m_visible)
+                continue;
+            each(records.at(i), records.at(i + 3));
+        }
+    }
+}
+
 } // namespace
 
 void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
@@ -86,16 +102,10 @@ void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
         segmento(m_lines[kLeft].p1(), m_lines[kLeft].p2(), nullptr);
     for (const CColorLineF& c : qAsConst(plan.records))
         segmento(c.m_p1, c.m_p2, nullptr);
-    const int n = plan.records.size();
-    for (int g = 0; g < n; g += 6) {
-        for (int j = 0; j < 3; ++j) {
-            const int i = g + j;
-            if (i + 3 >= n || !plan.records.at(i).m_visible)
-                continue;
-            const QPen p = pennaColorata(plan.records.at(i).m_color);
-            segmento(plan.records.at(i).m_p1, plan.records.at(i + 3).m_p1, &p);
-        }
-    }
+    perChiusuraStipite(plan.records, [&](const CColorLineF& a, const CColorLineF& b) {
+        const QPen p = pennaColorata(a.m_color);
+        segmento(a.m_p1, b.m_p1, &p);
+    });
     for (CTipoAperturaRec* opening : getListOpening())
         opening->convertToSegments(floor);
 }
@@ -128,17 +138,11 @@ QList<QLineFEx> CTipoMurRec::convertToLines()
         linea(m_lines[kLeft].p1(), m_lines[kLeft].p2(), c, width);
     for (const CColorLineF& r : qAsConst(plan.records))
         linea(r.m_p1, r.m_p2, c, width);
-    const int n = plan.records.size();
-    for (int g = 0; g < n; g += 6) {
-        for (int j = 0; j < 3; ++j) {
-            const int i = g + j;
-            if (i + 3 >= n || !plan.records.at(i).m_visible)
-                continue;
-            QColor rc = plan.records.at(i).m_color;
-            rc.setAlpha(255);
-            linea(plan.records.at(i).m_p1, plan.records.at(i + 3).m_p1, rc, 1);
-        }
-    }
+    perChiusuraStipite(plan.records, [&](const CColorLineF& a, const CColorLineF& b) {
+        QColor rc = a.m_color;
+        rc.setAlpha(255);
+        linea(a.m_p1, b.m_p1, rc, 1);
+    });
     for (CTipoAperturaRec* opening : getListOpening()) {
         const int kind = opening->getTipoPF();
         if (kind == CTipoAperturaRec::kPFNicchiaRetta || kind == CTipoAperturaRec::kPFNicchiaObliq

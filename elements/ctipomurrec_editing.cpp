@@ -1,5 +1,6 @@
 // Editing a wall in plan: the corner grips, the length label and the end
 // markers, and the wall's own selection and mouse handling.
+#include "core/utility.h"
 #include "elements/ctipomurrec.h"
 
 #include <cmath>
@@ -62,15 +63,7 @@ void CTipoMurRec::aggiustaLineaPerp(int k, QPointF& p)
 
 void CTipoMurRec::removeAllLabel()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<LabelGraphics*>(child))
-            continue;
-        if (child->scene())
-            child->scene()->removeItem(child);
-        child->setParentItem(nullptr);
-        static_cast<LabelGraphics*>(child)->QGraphicsTextItem::deleteLater();
-    }
+    utility::removeChildLabels(this);
     m_label = nullptr;
 }
 

@@ -1,5 +1,6 @@
 // The wall's record (files, clipboard, copies), its heights above the
 // floor or the containing object, and the copy of its properties.
+#include "core/utility.h"
 #include "elements/ctipomurrec.h"
 
 #include <algorithm>
@@ -56,13 +57,6 @@ double quotaContenitori(QGraphicsItem* parent, bool floor)
         }
     }
     return q;
-}
-
-void togliFiglio(QGraphicsItem* item)
-{
-    if (item->scene())
-        item->scene()->removeItem(item);
-    item->setParentItem(nullptr);
 }
 
 } // namespace
@@ -243,7 +237,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
             opening->setParentItem(this);
             in >> *opening;
             if (in.status() != QDataStream::Ok) {
-                togliFiglio(opening);
+                utility::detachItem(opening);
                 delete opening;
                 break;
             }
@@ -286,7 +280,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
                 auto* slab = new CTipoSolSpezRec(this, win);
                 slab->deserialize(in);
                 if (in.status() != QDataStream::Ok) {
-                    togliFiglio(slab);
+                    utility::detachItem(slab);
                     delete slab;
                     break;
                 }
@@ -321,7 +315,7 @@ void CTipoMurRec::eliminaPolSolai()
     for (CTipoSolSpezRec* old : qAsConst(m_polSolai)) {
         if (!old)
             continue;
-        togliFiglio(old);
+        utility::detachItem(old);
         old->deleteLater();
     }
     m_polSolai.clear();

@@ -77,12 +77,7 @@ CTipoQuoteRec::CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent, Mai
     setMyDocument(window);
     setProjectedPoints(points, mode, angle);
     setChiuso(false);
-    if (window) {
-        CTipoQuoteRec* prototype = window->defaultDimension();
-        setColorItem(prototype->pen().color());
-        m_arrotondamento = prototype->arrotondamento();
-        m_marker = prototype->marker();
-    }
+    applyPrototypeLook(window);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setParentItem(parent);
 }
@@ -101,12 +96,7 @@ CTipoQuoteRec::CTipoQuoteRec(CTipoSolSpezRec* outline, QGraphicsItem* parent)
     setChiuso(false);
     setPen(outline->pen());
     setColoreArea(Qt::white);
-    if (window) {
-        CTipoQuoteRec* prototype = window->defaultDimension();
-        setColorItem(prototype->pen().color());
-        m_arrotondamento = prototype->arrotondamento();
-        m_marker = prototype->marker();
-    }
+    applyPrototypeLook(window);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setToolTip(tr("Quota"));
 }
@@ -146,6 +136,16 @@ void CTipoQuoteRec::applyCommonDefaults()
     m_angolo = 0;
     m_marker = asterisco;
     m_arrotondamento = kArrNessuno;
+}
+
+void CTipoQuoteRec::applyPrototypeLook(MainWindow* window)
+{
+    if (!window)
+        return;
+    CTipoQuoteRec* prototype = window->defaultDimension();
+    setColorItem(prototype->pen().color());
+    m_arrotondamento = prototype->arrotondamento();
+    m_marker = prototype->marker();
 }
 
 void CTipoQuoteRec::applyPlainDefaults()
@@ -287,24 +287,6 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     // A dimension never carries a fill and always shows its line.
     setIndexFill(0, undefined);
     setBordiVisibili(true);
-}
-
-void CTipoQuoteRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoQuoteRec& dimension)
-{
-    dimension.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoQuoteRec& dimension)
-{
-    dimension.deserialize(in);
-    return in;
 }
 
 // --- copies ---

@@ -46,7 +46,6 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     void removeAllLabel() override;
     void addHandles() override;
     void updateHandles() override;
@@ -115,9 +114,6 @@ public:
     static void aggiornaQuote(MainWindow* window);
     static void aggiornaQuoteItem(QGraphicsItem* item);
 
-    friend QDataStream& operator<<(QDataStream& out, CTipoQuoteRec& dimension);
-    friend QDataStream& operator>>(QDataStream& in, CTipoQuoteRec& dimension);
-
 protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
@@ -126,6 +122,8 @@ protected:
 private:
     void applyCommonDefaults();
     void applyPlainDefaults();
+    // The colour, rounding and marker of the window's prototype dimension.
+    void applyPrototypeLook(MainWindow* window);
     // Points 1 .. n - 1 onto the base line from point 0 that mode gives.
     static QPolygonF proietta(QPolygonF points, tipoModoOperativo mode, double angle, double& direction);
     void setProjectedPoints(const QPolygonF& points, tipoModoOperativo mode, double angle);

@@ -1,4 +1,5 @@
 // The dimension chain's measurement labels and point markers.
+#include "core/utility.h"
 #include "elements/ctipoquoterec.h"
 
 #include <cmath>
@@ -105,15 +106,7 @@ void CTipoQuoteRec::posizionaEtichetta(LabelGraphics* label) const
 
 void CTipoQuoteRec::removeAllLabel()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        if (child->scene())
-            child->scene()->removeItem(child);
-        child->setParentItem(nullptr);
-        static_cast<LabelGraphics*>(child)->QGraphicsTextItem::deleteLater();
-    }
+    utility::removeChildLabels(this);
 }
 
 void CTipoQuoteRec::addLabels()

@@ -400,16 +400,7 @@ void CTipoSegRec::updateMarkers()
 
 void CTipoSegRec::removeAllLabel()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<LabelGraphics*>(child))
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
-        if (child->scene())
-            child->scene()->removeItem(child);
-        child->setParentItem(nullptr);
-        label->QGraphicsTextItem::deleteLater();
-    }
+    utility::removeChildLabels(this);
     m_label = nullptr;
 }
 

@@ -248,6 +248,8 @@ private:
     // The z before the selection's raise, given back exactly on deselection.
     qreal m_zPrimaDellaSelezione = 0;
     void alzaPerSelezione(bool up);
+    // The start one vertex on (forward) or back, heights with it.
+    void scorriVertici(bool forward);
 
 public:
     // --- end of heights, grips, labels and panel ---

@@ -1,6 +1,7 @@
 // On-sheet editing of the polygon element: vertex grips, measurement
 // labels, vertex drags, vertex order and deletion, re-anchoring, and the
 // element's own mouse and selection handling.
+#include "core/utility.h"
 #include "elements/ctiposolspezrec.h"
 
 #include <cmath>
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int kMaxLabelSegmenti = 100;
 constexpr qreal kSogliaSelezione = 100000;
-
-void togliFiglio(QGraphicsItem* child)
-{
-    if (child->scene())
-        child->scene()->removeItem(child);
-    child->setParentItem(nullptr);
-}
 
 // The grip children of one polygon, in child order.
 QList<RectHandle*> gripsOf(const QGraphicsItem* item)
@@ -62,7 +56,7 @@ void placeGrips(QGraphicsItem* owner, const QPolygonF& v)
         if (grip->index() >= 0 && grip->index() < v.size()) {
             grip->setPosNoSignal(v.at(grip->index()));
         } else {
-            togliFiglio(grip);
+            utility::detachItem(grip);
             grip->deleteLater();
         }
     }
@@ -92,14 +86,9 @@ void CTipoSolSpezRec::updateHandles()
 
 void CTipoSolSpezRec::removeAllHandles()
 {
-    QList<RectHandle*> grips = gripsOf(this);
+    utility::removeChildGrips(this);
     for (CTipoSolSpezRec* hole : holes())
-        grips += gripsOf(hole);
-    for (RectHandle* grip : qAsConst(grips)) {
-        togliFiglio(grip);
-        // Deferred: a grip may be removing its own siblings from its event.
-        grip->deleteLater();
-    }
+        utility::removeChildGrips(hole);
 }
 
 bool CTipoSolSpezRec::handles_exist() const
@@ -231,16 +220,8 @@ void CTipoSolSpezRec::removeAllLabel()
     QList<QGraphicsItem*> owners = {this};
     for (CTipoSolSpezRec* hole : holes())
         owners.append(hole);
-    for (QGraphicsItem* owner : qAsConst(owners)) {
-        const QList<QGraphicsItem*> children = owner->childItems();
-        for (QGraphicsItem* child : children) {
-            auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
-            if (!label)
-                continue;
-            togliFiglio(label);
-            label->QGraphicsTextItem::deleteLater();
-        }
-    }
+    for (QGraphicsItem* owner : qAsConst(owners))
+        utility::removeChildLabels(owner);
 }
 
 // --- vertex editing ---
@@ -261,16 +242,8 @@ void CTipoSolSpezRec::handlePositionChange(QPointF, QPointF newPos, RectHandle* 
             TipoSelezione kind = kNulla;
             p = mapFromScene(s->aggiustaPunto(reference, newPos, kind, this, k));
         }
-        updateCustomItem(k, p);
     }
-    QPolygonF v = polygon();
-    v[k] = p;
-    setPolygon(v);
-    updateSelectionPolygon();
-    if (m_arrotonda)
-        createSmothedPath();
-    if (m_complanare && tipo3D() == tetto)
-        calcolaAltezzeVertici();
+    updateCustomItem(k, p);
     const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
     grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     grip->setPos(p);
@@ -294,27 +267,28 @@ void CTipoSolSpezRec::updateCustomItem(int index, QPointF pos)
 
 void CTipoSolSpezRec::scorriVerticiMeno()
 {
-    QPolygonF v = polygon();
-    if (v.size() < 2)
-        return;
-    v.append(v.takeFirst());
-    if (mz.size() >= 2)
-        mz.append(mz.takeFirst());
-    setPolygon(v);
-    if (m_complanare)
-        calcolaAltezzeVertici();
-    updateHandles();
-    updateLabels();
+    scorriVertici(true);
 }
 
 void CTipoSolSpezRec::scorriVerticiPiu()
 {
+    scorriVertici(false);
+}
+
+void CTipoSolSpezRec::scorriVertici(bool forward)
+{
     QPolygonF v = polygon();
     if (v.size() < 2)
         return;
-    v.prepend(v.takeLast());
-    if (mz.size() >= 2)
-        mz.prepend(mz.takeLast());
+    if (forward) {
+        v.append(v.takeFirst());
+        if (mz.size() >= 2)
+            mz.append(mz.takeFirst());
+    } else {
+        v.prepend(v.takeLast());
+        if (mz.size() >= 2)
+            mz.prepend(mz.takeLast());
+    }
     setPolygon(v);
     if (m_complanare)
         calcolaAltezzeVertici();

@@ -15,6 +15,8 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -83,6 +85,37 @@ QPolygonF flattenedPolygon(const CTipoSolSpezRec* polygon)
 }
 
 } // namespace
+
+void utility::detachItem(QGraphicsItem* item)
+{
+    if (item->scene())
+        item->scene()->removeItem(item);
+    item->setParentItem(nullptr);
+}
+
+void utility::removeChildLabels(QGraphicsItem* owner)
+{
+    const QList<QGraphicsItem*> children = owner->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+        if (!label)
+            continue;
+        detachItem(label);
+        label->QGraphicsTextItem::deleteLater();
+    }
+}
+
+void utility::removeChildGrips(QGraphicsItem* owner)
+{
+    const QList<QGraphicsItem*> children = owner->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (!grip)
+            continue;
+        detachItem(grip);
+        grip->deleteLater();
+    }
+}
 
 QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
 {

@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "core/utility.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -64,15 +65,38 @@ void riseleziona(MainWindow* win, const QList<CTipiElementi*>& list)
         win->m_list_currentSelection = scene->listSelectedItem(true, false);
 }
 
+// The elements a transform may touch; doors and windows go with their wall.
+QList<CTipiElementi*> modificabiliSenzaAperture(const QList<CTipiElementi*>& list)
+{
+    QList<CTipiElementi*> out = elementiModificabili(list);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](CTipiElementi* e) { return ElementKinds::is(itemOf(e), TYPE_OPENING); }),
+              out.end());
+    return out;
+}
+
+// A copy of e in e's scene and document, not in the history yet; null for a
+// kind that makes none.
+CTipiElementi* copiaAccanto(CTipiElementi* e)
+{
+    QGraphicsItem* old = itemOf(e);
+    CTipiElementi* copy = e->newclone();
+    QGraphicsItem* item = itemOf(copy);
+    if (!item) {
+        delete copy;
+        return nullptr;
+    }
+    if (item->scene() != old->scene() && old->scene())
+        old->scene()->addItem(item);
+    copy->setMyDocument(e->myDocument());
+    return copy;
+}
+
 // Each element replaced by a copy that op has transformed, in one macro.
 void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
                          const std::function<void(CTipiElementi*)>& op)
 {
-    list = elementiModificabili(list);
-    // Doors and windows go with their wall.
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](CTipiElementi* e) { return ElementKinds::is(itemOf(e), TYPE_OPENING); }),
-               list.end());
+    list = modificabiliSenzaAperture(list);
     MainWindow* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
@@ -86,17 +110,12 @@ void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
     QList<CTipiElementi*> copies;
     win->undoStack->beginMacro(text);
     for (CTipiElementi* e : qAsConst(list)) {
-        QGraphicsItem* old = itemOf(e);
-        CTipiElementi* copy = e->newclone();
-        QGraphicsItem* item = itemOf(copy);
-        if (!item) {
-            delete copy;
+        CTipiElementi* copy = copiaAccanto(e);
+        if (!copy)
             continue;
-        }
-        if (item->scene() != old->scene() && old->scene())
-            old->scene()->addItem(item);
+        QGraphicsItem* old = itemOf(e);
+        QGraphicsItem* item = itemOf(copy);
         item->setZValue(old->zValue());
-        copy->setMyDocument(e->myDocument());
         senzaPassi(win, [&] { op(copy); });
         old->setSelected(false);
         win->pushUndoCommand(new DeleteCommand(old));
@@ -115,11 +134,7 @@ void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
 void conComando(QList<CTipiElementi*> list,
                 const std::function<QUndoCommand*(const QList<CTipiElementi*>&)>& make)
 {
-    list = elementiModificabili(list);
-    // Doors and windows go with their wall.
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](CTipiElementi* e) { return ElementKinds::is(itemOf(e), TYPE_OPENING); }),
-               list.end());
+    list = modificabiliSenzaAperture(list);
     MainWindow* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
@@ -186,21 +201,14 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
         QGraphicsItem* old = itemOf(e);
         if (ElementKinds::is(old, TYPE_OPENING))
             continue;
-        CTipiElementi* copy = e->newclone();
-        QGraphicsItem* item = itemOf(copy);
-        if (!item) {
-            delete copy;
+        CTipiElementi* copy = copiaAccanto(e);
+        if (!copy)
             continue;
-        }
-        if (item->scene() != old->scene() && old->scene())
-            old->scene()->addItem(item);
-        copy->setMyDocument(e->myDocument());
+        QGraphicsItem* item = itemOf(copy);
         senzaPassi(win, [&] { copy->elaboraParallelo(offset, ruotaTraslazParallela); });
         // A kind without a parallel of its own would leave a copy on top.
         if (offset != 0 && item->sceneBoundingRect() == old->sceneBoundingRect()) {
-            if (item->scene())
-                item->scene()->removeItem(item);
-            item->setParentItem(nullptr);
+            utility::detachItem(item);
             copy->deleteLater();
             continue;
         }
