@@ -73,7 +73,11 @@ private slots:
     void styleSetterAnswers();
     void markerSizeResizesMarkers();
     void dimensionFontReachesLabels();
-    void openingLabelsCountEachWallOnce();
+    void openingLabelsReachTheWall_data();
+    void openingLabelsReachTheWall();
+    void openingLabelsWithoutWallMakeNoStep();
+    void alignmentWrapsInTheBox();
+    void draftingAngleTurnsTheAxes();
     void opaqueLabelsOfOpeningsAnswerTrue();
 
 private:
@@ -381,24 +385,70 @@ void TestTextDimensionProperties::dimensionFontReachesLabels()
     QCOMPARE(m_dim1->font(), QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
-void TestTextDimensionProperties::openingLabelsCountEachWallOnce()
+void TestTextDimensionProperties::openingLabelsReachTheWall_data()
 {
-    QVERIFY(!labelsOf(m_opening).isEmpty());
-    // The wall and its opening both selected: the labels are recorded once.
-    m_wall->setSelected(true);
-    m_opening->setSelected(true);
+    QTest::addColumn<bool>("wall");
+    QTest::addColumn<bool>("opening");
+    QTest::newRow("the wall") << true << false;
+    QTest::newRow("one of its openings") << false << true;
+    QTest::newRow("the wall and an opening") << true << true;
+}
+
+void TestTextDimensionProperties::openingLabelsReachTheWall()
+{
+    QFETCH(bool, wall);
+    QFETCH(bool, opening);
+    auto* other = new CTipoAperturaRec(250, 60, m_w->defaultOpening(), m_w, m_wall);
+    other->setDist_abs_extr_1(250);
+    m_wall->updateOpening();
+    other->addLabels();
+    QCOMPARE(m_wall->getListOpening().size(), 2);
+    QVERIFY(!labelsOf(m_opening).isEmpty() && !labelsOf(other).isEmpty());
+    const QByteArray before = elementBytes(m_opening) + elementBytes(other);
+
+    m_wall->setSelected(wall);
+    m_opening->setSelected(opening);
     const QFont big(QStringLiteral("DejaVu Serif"), 25);
     m_w->scene()->UpdateFontOpeningsText(big);
     QCOMPARE(m_w->undoStack->count(), 1);
-    for (LabelGraphics* label : labelsOf(m_opening)) {
-        QCOMPARE(label->font().family(), big.family());
-        QCOMPARE(label->font().pointSizeF(), 25.0);
+    for (CTipoAperturaRec* o : {m_opening, other}) {
+        for (LabelGraphics* label : labelsOf(o)) {
+            QCOMPARE(label->font().family(), big.family());
+            QCOMPARE(label->font().pointSizeF(), 25.0);
+        }
     }
-    // Without a wall in the selection nothing happens, nor any step.
-    m_w->scene()->clearSelection();
+    m_w->undoStack->undo();
+    QCOMPARE(elementBytes(m_opening) + elementBytes(other), before);
+}
+
+void TestTextDimensionProperties::openingLabelsWithoutWallMakeNoStep()
+{
     m_text1->setSelected(true);
-    m_w->scene()->UpdateFontOpeningsText(big);
-    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->scene()->UpdateFontOpeningsText(QFont(QStringLiteral("DejaVu Serif"), 25));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!m_w->isWindowModified());
+}
+
+void TestTextDimensionProperties::alignmentWrapsInTheBox()
+{
+    m_text2->setSelected(true);
+    const qreal box = m_text2->boundingRect().width();
+    const QByteArray defaults = defaultsSnapshot();
+    QVERIFY(m_w->scene()->UpdateTextAlignement(Qt::AlignRight));
+    QCOMPARE(m_text2->textWidth(), box);
+    for (QTextBlock b = m_text2->document()->begin(); b.isValid(); b = b.next())
+        QCOMPARE(b.blockFormat().alignment(), Qt::AlignRight);
+    QCOMPARE(defaultsSnapshot(), defaults);
+    m_w->undoStack->undo();
+    QCOMPARE(m_text2->textWidth(), -1.0);
+}
+
+void TestTextDimensionProperties::draftingAngleTurnsTheAxes()
+{
+    m_w->scene()->setAngleMouseAxes(30);
+    QCOMPARE(m_w->scene()->getAxisMouseX()->rotation(), 30.0);
+    QCOMPARE(m_w->scene()->getAxisMouseY()->rotation(), 30.0);
+    m_w->scene()->setAngleMouseAxes(0);
 }
 
 void TestTextDimensionProperties::opaqueLabelsOfOpeningsAnswerTrue()
