@@ -110,6 +110,7 @@ private slots:
     void outOfRangeIndicesInDocument_data();
     void outOfRangeIndicesInDocument();
     void cloneTakesEverything();
+    void absentMarkOfOlderDefaults();
     void copyKeepsIdentification();
 
     void areaPerimeter_data();
@@ -392,6 +393,29 @@ void TestCTipoEllisseRec::cloneTakesEverything()
     QVERIFY(copy.smussa());
     QCOMPARE(copy.classeIFC(), QStringLiteral("IfcColumn"));
     QCOMPARE(copy.rect(), ellipse->rect());
+}
+
+void TestCTipoEllisseRec::absentMarkOfOlderDefaults()
+{
+    // A defaults block written while circles were not built yet holds the
+    // absent mark in the circle's slot: the prototype keeps its values and
+    // the block reads on.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(-1) << qint32(12345);
+    }
+    CTipoEllisseRec prototype(nullptr, m_w);
+    prototype.setAltezza(321);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    prototype.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    qint32 next = 0;
+    in >> next;
+    QCOMPARE(next, 12345);
+    QCOMPARE(prototype.altezza(), 321.0);
 }
 
 void TestCTipoEllisseRec::copyKeepsIdentification()
