@@ -4953,10 +4953,6 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Mirror</translation>
     </message>
     <message>
-        <source>Deforma</source>
-        <translation>Deform</translation>
-    </message>
-    <message>
         <source>Rototrasla</source>
         <translation>Roto-translate</translation>
     </message>
