@@ -4776,6 +4776,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Visible opening</translation>
     </message>
     <message>
+        <source>Riempimento</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
         <source>Inverti muri</source>
         <translation>Reverse walls</translation>
     </message>
