@@ -153,7 +153,7 @@ public:
     void changeColorItem(QGraphicsItem* item, const QColor& colour);
     void changeColorAreaItem(QGraphicsItem* item, const QColor& colour);
     // The fill of that index in the table of that kind (undefined: none),
-    // for polygons and walls.
+    // for polygons, circles and walls.
     void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
     // The selection's fill as one undo step, then the scene repainted.
     void changeFillAreaSelection(int index, typefill kind);

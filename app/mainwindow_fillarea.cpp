@@ -1,6 +1,7 @@
-// The fill of the selected polygons and walls.
+// The fill of the selected polygons, circles and walls.
 #include "mainwindow.h"
 
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/changefillareacommand.h"
@@ -12,6 +13,8 @@ void MainWindow::changeFillAreaItem(QGraphicsItem* item, int index, typefill kin
         wall->setIndexFill(index, kind);
     else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         polygon->setIndexFill(index, kind);
+    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        ellipse->setIndexFill(index, kind);
 }
 
 void MainWindow::changeFillAreaSelection(int index, typefill kind)

@@ -1,6 +1,7 @@
 #include "scene/changefillareacommand.h"
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -8,24 +9,32 @@ namespace {
 
 using Command = PropertyCommand<ValoreRiempimento, int>;
 
+// Calls f with the item as the element class that carries a fill.
+template <typename F>
+void conRiempimento(QGraphicsItem* item, F f)
+{
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
+        f(wall);
+    else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+        f(polygon);
+    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        f(ellipse);
+}
+
 // The element's fill index, the kind of the fill it has (undefined when it
 // has none) and whether it has one.
 void leggi(QGraphicsItem* item, int& index, int& kind, bool& has)
 {
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        index = wall->indexFill();
-        has = wall->fill() != nullptr;
-        kind = has ? int(wall->tipoFill()) : int(undefined);
-    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        index = polygon->indexFill();
-        has = polygon->fill() != nullptr;
-        kind = has ? polygon->tipoFill() : int(undefined);
-    }
+    conRiempimento(item, [&](auto* element) {
+        index = element->indexFill();
+        has = element->fill() != nullptr;
+        kind = has ? int(element->tipoFill()) : int(undefined);
+    });
 }
 
 const Command::Kind kind = [] {
     Command::Kind k;
-    k.types = {TYPE_POLYGON, TYPE_WALL};
+    k.types = {TYPE_POLYGON, TYPE_WALL, TYPE_CIRCLE};
     k.read = [](QGraphicsItem* item) {
         int index = 0, fillKind = 0;
         bool has = false;
@@ -43,10 +52,7 @@ const Command::Kind kind = [] {
     k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
         const int index = old.boolValue ? old.intValue : 0;
         const typefill fillKind = old.boolValue ? typefill(old.intValue2) : undefined;
-        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-            wall->setIndexFill(index, fillKind);
-        else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-            polygon->setIndexFill(index, fillKind);
+        conRiempimento(item, [&](auto* element) { element->setIndexFill(index, fillKind); });
     };
     k.intoObjects = true;
     k.repaintScene = true;

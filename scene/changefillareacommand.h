@@ -10,8 +10,8 @@ struct ValoreRiempimento
     typefill tipo = undefined;
 };
 
-// The fill of the listed polygons and walls, and of those inside listed
-// objects. Undo gives each its own fill back, or none when it had none.
+// The fill of the listed polygons, circles and walls, and of those inside
+// listed objects. Undo gives each its own fill back, or none when it had none.
 class ChangeFillAreaCommand : public PropertyCommand<ValoreRiempimento, int>
 {
 public:

@@ -533,6 +533,7 @@ void TestCTipoMurRec::heightsClassify()
     QCOMPARE(wall->getAlto(), high);
     // A low wall is drawn thin and keeps its own index.
     QCOMPARE(wall->spessore(), 3);
+    QCOMPARE(wall->spessoreDisegnato(), index);
     QCOMPARE(wall->pen().widthF(), (index + 1) * m_w->pixelCm() / 28.0);
     QVERIFY(wall->pen().isCosmetic());
 

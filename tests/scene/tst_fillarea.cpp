@@ -1,7 +1,8 @@
-// The fill of a selection as one undo step: polygons, walls and the
-// polygons inside objects get their own fill back, or none, on undo.
+// The fill of a selection as one undo step: polygons, circles, walls and
+// the polygons inside objects get their own fill back, or none, on undo.
 #include <QUndoStack>
 
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -69,9 +70,12 @@ void TestFillArea::undoGivesEachItsFill()
     auto* inner =
         new CTipoSolSpezRec(QPolygonF({QPointF(500, 0), QPointF(600, 0), QPointF(600, 100)}), object);
     inner->setMyDocument(m_w);
+    auto* circle = new CTipoEllisseRec(QRectF(700, 0, 80, 50), m_floor);
+    circle->setMyDocument(m_w);
     auto* segment = new CTipoSegRec(QLineF(0, 500, 100, 500), m_floor, m_w);
-    const QList<QGraphicsItem*> items = {wall, polygon, object, segment};
+    const QList<QGraphicsItem*> items = {wall, polygon, object, circle, segment};
     if (filled) {
+        circle->setIndexFill(0, diagonali);
         wall->setIndexFill(0, diagonali);
         polygon->setIndexFill(0, diagonali);
         inner->setIndexFill(0, diagonali);
@@ -83,9 +87,11 @@ void TestFillArea::undoGivesEachItsFill()
     QCOMPARE(m_w->scene()->selectedItems().size(), items.size());
     auto records = [&] {
         QList<QByteArray> r;
-        for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(wall), static_cast<QGraphicsItem*>(polygon),
-                                    static_cast<QGraphicsItem*>(inner), static_cast<QGraphicsItem*>(segment)})
-            r << elementBytes(dynamic_cast<CTipiElementi*>(item));
+        for (CTipiElementi* element :
+             {static_cast<CTipiElementi*>(wall), static_cast<CTipiElementi*>(polygon),
+              static_cast<CTipiElementi*>(inner), static_cast<CTipiElementi*>(circle),
+              static_cast<CTipiElementi*>(segment)})
+            r << elementBytes(element);
         return r;
     };
     const QList<QByteArray> before = records();
@@ -95,12 +101,12 @@ void TestFillArea::undoGivesEachItsFill()
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Riempimento"));
     for (CTipiElementi* element : {static_cast<CTipiElementi*>(wall), static_cast<CTipiElementi*>(polygon),
-                                   static_cast<CTipiElementi*>(inner)})
+                                   static_cast<CTipiElementi*>(inner), static_cast<CTipiElementi*>(circle)})
         QCOMPARE(element->fill() != nullptr, newKind != undefined);
     const QList<QByteArray> after = records();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         QVERIFY(after[i] != before[i]);
-    QCOMPARE(after[3], before[3]);
+    QCOMPARE(after[4], before[4]);
 
     stack->undo();
     QCOMPARE(records(), before);
