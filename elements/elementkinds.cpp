@@ -12,6 +12,7 @@
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -72,8 +73,11 @@ K::Kind g_kinds[] = {
     {TYPE_CIRCLE, nullptr, NOME("cerchio"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
      slot(K::ProtoCircle), nullptr, "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
-    {TYPE_ARC, nullptr, NOME("arco"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoArc) | slot(K::ProtoArcAgain), nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton,
+    // The defaults block holds the arc prototype twice.
+    {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
+     K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
     {TYPE_SECTOR, nullptr, NOME("settore"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
      nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable,

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -117,14 +118,27 @@ void utility::removeChildGrips(QGraphicsItem* owner)
     }
 }
 
-QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
+QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
 {
-    // Circles, arcs, rectangles, sectors and stairs are no element kinds of
-    // the program yet; they give no outline until they exist.
+    // Each curved kind gives its own points; the kinds not built yet none.
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
+        return arc->puntiArco(n);
+    return QPolygonF();
+}
+
+QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
+{
+    // Circles, rectangles, sectors and stairs are no element kinds of the
+    // program yet; they give no outline until they exist.
     if (!item)
         return QPolygonF();
     QPolygonF outline;
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
+        outline = arc->puntiArco(n);
+        // A sector's outline runs from the centre round and back to it.
+        if (arc->TipoArco() == settore && outline.size() > 1)
+            outline.append(arc->center());
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
     } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
         const QLineF line = segment->line();
@@ -142,8 +156,9 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* element = dynamic_cast<CTipiElementi*>(item);
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
+    auto* sourceArc = qgraphicsitem_cast<CTipoArcoRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceArc))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -200,6 +215,18 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setMsmussa(sourcePolygon->getMsmussa());
         polygon->setTipo3D(sourcePolygon->tipo3D());
         polygon->setColorItem(sourcePolygon->getColor());
+    } else if (sourceArc) {
+        takeStyle(sourceArc->spessore(), sourceArc->tipoLineaIndex(), sourceArc->pen(), sourceArc->codice());
+        takeBrushColour(sourceArc->brush().color());
+        polygon->setColoreArea(sourceArc->coloreArea());
+        if (sourceArc->fill()) {
+            polygon->setIndexFill(sourceArc->indexFill(), typefill(sourceArc->tipoFill()));
+            polygon->setFill(sourceArc->fill());
+        }
+        polygon->setChiuso(false);
+        polygon->setParteVisibile(0, true);
+        polygon->setParteVisibile(1, false);
+        polygon->setParteVisibile(2, false);
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

@@ -5,6 +5,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -68,6 +69,9 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_polygon = polygon->polygon();
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         m_heights = polygon->mz;
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
+        m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
+                 arc->angoloFinale()};
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -97,6 +101,13 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         polygon->setPolygon(m_polygon);
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         polygon->mz = m_heights;
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item); arc && m_arc.size() == 5) {
+        arc->setCenter(QPointF(m_arc.at(0), m_arc.at(1)));
+        arc->setRadius(m_arc.at(2));
+        arc->setAngoloIniziale(m_arc.at(3));
+        arc->setAngoloFinale(m_arc.at(4));
+        arc->rebuildPath();
+    }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {
         if (QGraphicsItem* childItem = child.item())

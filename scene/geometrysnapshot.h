@@ -38,5 +38,7 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
+    // An arc's circle: centre x, y, radius, start and end angle.
+    QVector<qreal> m_arc;
     std::vector<GeometrySnapshot> m_children;
 };

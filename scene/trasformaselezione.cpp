@@ -12,11 +12,13 @@
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -324,6 +326,15 @@ CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis
     copy->setMyDocument(e->myDocument());
     win->pushUndoCommand(new DeleteCommand(old));
     senzaPassi(win, [&] { copy->stretch(axis, sxup, dxdown); });
+    // An arc the line crosses becomes a polyline: that one is added in the
+    // same step, the arc's copy is dropped.
+    if (auto* arc = dynamic_cast<CTipoArcoRec*>(copy); arc && arc->sostitutoStirato()) {
+        CTipoSolSpezRec* poly = arc->sostitutoStirato();
+        utility::detachItem(arc);
+        arc->deleteLater();
+        copy = poly;
+        item = poly;
+    }
     copy->addLabels();
     copy->addHandles();
     copy->setSelectableMovable();
