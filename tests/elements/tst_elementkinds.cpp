@@ -1,3 +1,4 @@
+#include "elements/ctipoarcorec.h"
 #include "elements/elementkinds.h"
 
 #include <QGraphicsRectItem>
@@ -94,6 +95,11 @@ const QVector<Built>& builtClasses()
         {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
         {"CTipoQuoteRec", [] { return new CTipoQuoteRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoQuoteRec>},
+        {"CTipoArcoRec",
+         [] {
+             return new CTipoArcoRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoArcoRec>},
     };
     return list;
 }
