@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -134,7 +135,23 @@ Disegno disegna(MainWindow* w)
     dimension->addMarkers(dimension->marker());
     w->defaultDimension()->setArrotondamento(kArr10);
     w->defaultDimension()->setMarker(freccie);
-    d.copied = {a, text, dimension, north};
+    // An open arc and one of the sector kind, scaled, without outline.
+    const auto arcoDi = [&](qreal start, qreal end, ArcType kind) {
+        auto* arc = new CTipoArcoRec(d.floor, w);
+        arc->setPos(150, 150);
+        arc->setRadius(40);
+        arc->setAngoloIniziale(start);
+        arc->setAngoloFinale(end);
+        arc->setTipoArco(kind);
+        arc->rebuildPath();
+        return arc;
+    };
+    CTipoArcoRec* openArc = arcoDi(30, 150, arco);
+    CTipoArcoRec* sector = arcoDi(300, 45, settore);
+    sector->setTransform(QTransform::fromScale(2, 2));
+    sector->setBordiVisibili(false);
+    w->defaultArcPat()->setTipoArco(settore);
+    d.copied = {a, text, dimension, north, openArc, sector};
     if (d.object)
         d.copied.append(d.object);
     return d;
