@@ -13,6 +13,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -70,9 +71,11 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
      kPoligonoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairRebuild,
      TYPE_WALL},
-    {TYPE_CIRCLE, nullptr, NOME("cerchio"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoCircle), nullptr, "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), &CTipoEllisseRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoCircle),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairRebuild,
+     TYPE_WALL},
     // The defaults block holds the arc prototype twice.
     {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain),

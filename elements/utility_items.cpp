@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
@@ -123,12 +124,14 @@ QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
     // Each curved kind gives its own points; the kinds not built yet none.
     if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
         return arc->puntiArco(n);
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        return ellipse->contorno(n);
     return QPolygonF();
 }
 
 QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
 {
-    // Circles, rectangles, sectors and stairs are no element kinds of the
+    // Rectangles, sectors and stairs are no element kinds of the
     // program yet; they give no outline until they exist.
     if (!item)
         return QPolygonF();
@@ -140,6 +143,8 @@ QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
             outline.append(arc->center());
     } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
+    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        outline = ellipse->contorno(n);
     } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
         const QLineF line = segment->line();
         if (line.length() <= kSegmentoNullo)
@@ -156,9 +161,10 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* element = dynamic_cast<CTipiElementi*>(item);
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
+    auto* sourceEllipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
     auto* sourceArc = qgraphicsitem_cast<CTipoArcoRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment && !sourceArc))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse && !sourceArc))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -227,6 +233,17 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setParteVisibile(0, true);
         polygon->setParteVisibile(1, false);
         polygon->setParteVisibile(2, false);
+    } else if (sourceEllipse) {
+        takeStyle(sourceEllipse->spessore(), sourceEllipse->tipoLineaIndex(), sourceEllipse->pen(),
+                  sourceEllipse->codice());
+        takeBrushColour(sourceEllipse->brush().color());
+        polygon->setColoreArea(sourceEllipse->coloreArea());
+        if (sourceEllipse->fill()) {
+            polygon->setIndexFill(sourceEllipse->indexFill(), typefill(sourceEllipse->tipoFill()));
+            polygon->setFill(sourceEllipse->fill());
+        }
+        polygon->setChiuso(true);
+        polygon->quota = sourceEllipse->quota();
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

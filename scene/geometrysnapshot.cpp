@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -72,6 +73,14 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
         m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
                  arc->angoloFinale()};
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        m_rect = ellipse->rect();
+        m_ellisse[0] = ellipse->radius();
+        m_ellisse[1] = ellipse->radius2();
+        m_ellisse[2] = ellipse->quota();
+        m_ellisse[3] = ellipse->altezza();
+        m_centro = ellipse->center();
+    }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -107,6 +116,14 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         arc->setAngoloIniziale(m_arc.at(3));
         arc->setAngoloFinale(m_arc.at(4));
         arc->rebuildPath();
+    }
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        ellipse->setRect(m_rect);
+        ellipse->setRadius(m_ellisse[0]);
+        ellipse->setRadius2(m_ellisse[1]);
+        ellipse->setQuota(m_ellisse[2]);
+        ellipse->setAltezza(m_ellisse[3]);
+        ellipse->setCenter(m_centro);
     }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
+#include <QRectF>
 #include <QTransform>
 #include <QVector>
 
@@ -40,5 +41,9 @@ private:
     QVector<qreal> m_heights;
     // An arc's circle: centre x, y, radius, start and end angle.
     QVector<qreal> m_arc;
+    // Ellipses: rectangle, radii, centre, base height and solid height.
+    QRectF m_rect;
+    qreal m_ellisse[4] = {0, 0, 0, 0};
+    QPointF m_centro;
     std::vector<GeometrySnapshot> m_children;
 };
