@@ -13,6 +13,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -124,6 +125,8 @@ QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
     // Each curved kind gives its own points; the kinds not built yet none.
     if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
         return arc->puntiArco(n);
+    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item))
+        return sector->wedge(n);
     if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
         return ellipse->contorno(n);
     return QPolygonF();

@@ -20,6 +20,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "elements/myarcgraphicitem.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/movecommand.h"
@@ -326,12 +327,16 @@ CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis
     copy->setMyDocument(e->myDocument());
     win->pushUndoCommand(new DeleteCommand(old));
     senzaPassi(win, [&] { copy->stretch(axis, sxup, dxdown); });
-    // An arc the line crosses becomes a polyline: that one is added in the
+    // An arc or sector the line crosses becomes a polyline: that one is added in the
     // same step, the arc's copy is dropped.
-    if (auto* arc = dynamic_cast<CTipoArcoRec*>(copy); arc && arc->sostitutoStirato()) {
-        CTipoSolSpezRec* poly = arc->sostitutoStirato();
-        utility::detachItem(arc);
-        arc->deleteLater();
+    CTipoSolSpezRec* poly = nullptr;
+    if (auto* arc = dynamic_cast<CTipoArcoRec*>(copy))
+        poly = arc->sostitutoStirato();
+    else if (auto* sector = dynamic_cast<MyArcGraphicItem*>(copy))
+        poly = sector->sostitutoStirato();
+    if (poly) {
+        utility::detachItem(item);
+        copy->deleteLater();
         copy = poly;
         item = poly;
     }

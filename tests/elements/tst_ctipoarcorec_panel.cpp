@@ -123,9 +123,12 @@ void TestCTipoArcoRecPanel::fieldsEditTheArcs_data()
     QTest::addColumn<qreal>("radius");
     QTest::addColumn<qreal>("start");
     QTest::addColumn<qreal>("end");
-    QTest::newRow("radius") << "raggioArco" << "20" << 20.0 << 0.0 << 90.0;
-    QTest::newRow("start angle") << "angoloIniziale" << "45" << 10.0 << 45.0 << 90.0;
-    QTest::newRow("end angle") << "angoloFinale" << "270" << 10.0 << 0.0 << 270.0;
+    QTest::newRow("radius") << "raggioArco"
+                            << "20" << 20.0 << 0.0 << 90.0;
+    QTest::newRow("start angle") << "angoloIniziale"
+                                 << "45" << 10.0 << 45.0 << 90.0;
+    QTest::newRow("end angle") << "angoloFinale"
+                               << "270" << 10.0 << 0.0 << 270.0;
 }
 
 void TestCTipoArcoRecPanel::fieldsEditTheArcs()
@@ -185,8 +188,8 @@ void TestCTipoArcoRecPanel::kindButtonsPushNoStep()
     if (selected)
         target->setSelected(true);
     const int steps = w->undoStack->count();
-    QVERIFY(QMetaObject::invokeMethod(
-        w, sector ? "on_toolButton_arcoconsettore_clicked" : "on_toolButton_arcoaperto_clicked"));
+    QVERIFY(QMetaObject::invokeMethod(w, sector ? "on_toolButton_arcoconsettore_clicked"
+                                                : "on_toolButton_arcoaperto_clicked"));
     QCOMPARE(target->TipoArco(), sector ? settore : arco);
     QCOMPARE(w->scene()->tipoArco(), sector ? settore : arco);
     QCOMPARE(w->ui->actionSettore->isChecked(), sector);

@@ -22,6 +22,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/nearfargraphiceement.h"
@@ -100,6 +101,8 @@ const QVector<Built>& builtClasses()
              return new CTipoArcoRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
          },
          castsTo<CTipoArcoRec>},
+        {"MyArcGraphicItem", [] { return new MyArcGraphicItem(static_cast<QGraphicsItem*>(nullptr)); },
+         castsTo<MyArcGraphicItem>},
     };
     return list;
 }
