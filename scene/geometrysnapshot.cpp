@@ -9,6 +9,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/myarcgraphicitem.h"
 
 namespace {
 
@@ -73,6 +74,13 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
         m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
                  arc->angoloFinale()};
+    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item)) {
+        m_rect = sector->rect();
+        m_ellisse[0] = sector->radius();
+        m_ellisse[1] = sector->radius2();
+        m_centro = sector->center();
+        m_arc = {sector->angoloIniziale(), sector->angoloFinale()};
+    }
     if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
         m_rect = ellipse->rect();
         m_ellisse[0] = ellipse->radius();
@@ -116,6 +124,14 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         arc->setAngoloIniziale(m_arc.at(3));
         arc->setAngoloFinale(m_arc.at(4));
         arc->rebuildPath();
+    }
+    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item); sector && m_arc.size() == 2) {
+        sector->setRect(m_rect);
+        sector->setRadius(m_ellisse[0]);
+        sector->setRadius2(m_ellisse[1]);
+        sector->setCenter(m_centro);
+        sector->setAngoloIniziale(m_arc.at(0));
+        sector->setAngoloFinale(m_arc.at(1));
     }
     if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
         ellipse->setRect(m_rect);

@@ -39,7 +39,8 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
-    // An arc's circle: centre x, y, radius, start and end angle.
+    // An arc's circle: centre x, y, radius, start and end angle; a
+    // sector's two angles.
     QVector<qreal> m_arc;
     // Ellipses: rectangle, radii, centre, base height and solid height.
     QRectF m_rect;

@@ -21,6 +21,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
@@ -151,7 +152,16 @@ Disegno disegna(MainWindow* w)
     sector->setTransform(QTransform::fromScale(2, 2));
     sector->setBordiVisibili(false);
     w->defaultArcPat()->setTipoArco(settore);
-    d.copied = {a, text, dimension, north, openArc, sector};
+    // A sector element of older drawings, kept on the ellipse.
+    auto* wedge = new MyArcGraphicItem(QRectF(-30, -30, 60, 60), d.floor);
+    wedge->setMyDocument(w);
+    wedge->setPos(-100, 80);
+    wedge->setRadius(30);
+    wedge->setAngoloIniziale(10);
+    wedge->setAngoloFinale(120);
+    wedge->setStartAngle(10 * 16);
+    wedge->setSpanAngle(110 * 16);
+    d.copied = {a, text, dimension, north, openArc, sector, wedge};
     if (d.object)
         d.copied.append(d.object);
     return d;
