@@ -317,6 +317,14 @@ void CTipoArcoRec::serialize(QDataStream& out)
 
 void CTipoArcoRec::deserialize(QDataStream& in)
 {
+    // Defaults blocks written before arcs were built hold only the absent
+    // mark in the arc's slots; no arc record starts so (its x would be a
+    // NaN). The element keeps what it has.
+    if (QIODevice* device = in.device(); device && device->peek(4) == QByteArray(4, '\xff')) {
+        qint32 absent = 0;
+        in >> absent;
+        return;
+    }
     MainWindow* win = myDocument();
     const bool translated = win && win->salvaApriOggetto;
     QPointF position, centre;

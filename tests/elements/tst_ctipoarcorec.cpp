@@ -96,6 +96,7 @@ private slots:
     void threePointArc_data();
     void threePointArc();
     void defaultArcIsInTheDefaultsBlock();
+    void absentMarkOfOlderDefaults();
 
 private:
     CTipoArcoRec* makeArc(qreal start, qreal end, qreal r = 10, ArcType kind = arco,
@@ -665,6 +666,29 @@ void TestCTipoArcoRec::defaultArcIsInTheDefaultsBlock()
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(w->defaultArcPat()->TipoArco(), settore);
     QCOMPARE(w->defaultArcPat()->codice(), QStringLiteral("D"));
+}
+
+void TestCTipoArcoRec::absentMarkOfOlderDefaults()
+{
+    // Both arc slots of a defaults block written before arcs were built
+    // hold the absent mark: the prototype keeps its values, the block reads on.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(-1) << qint32(-1) << qint32(12345);
+    }
+    CTipoArcoRec prototype(nullptr, m_fixture.window());
+    prototype.setRadius(7);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    prototype.deserialize(in);
+    prototype.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    qint32 next = 0;
+    in >> next;
+    QCOMPARE(next, 12345);
+    QCOMPARE(prototype.radius(), 7.0);
 }
 
 } // namespace
