@@ -516,6 +516,29 @@ public slots:
     void on_toolButton_Aperture_clicked();
     void on_toolButton_3D_clicked();
     void on_toolButton_Luci_clicked();
+
+    // --- arc page (app/mainwindow_arcs.cpp) ---
+    void on_raggioArco_editingFinished();
+    void on_angoloIniziale_editingFinished();
+    void on_angoloFinale_editingFinished();
+    void on_toolButton_arcoaperto_clicked();
+    void on_toolButton_arcoconsettore_clicked();
+    void on_checkBox_bordovisibileArco_clicked(bool checked);
+    void on_checkBox_sfondoopacoarco_clicked(bool checked);
+
+public:
+    // Prototype of new arcs and store of their copied properties; what the
+    // arc page shows with none selected. Made on first use.
+    class CTipoArcoRec* defaultArcPat();
+    CTipoArcoRec* m_defaultArcPat = nullptr;
+
+private:
+    // The selected arcs, or the default arc when none is selected.
+    QList<CTipoArcoRec*> archiDelPannello();
+    // Each of those arcs changed by edit, the page filled again.
+    void modificaArchi(const std::function<void(CTipoArcoRec*)>& edit);
+
+public slots:
     void on_toolButton_Immagini_clicked();
     void on_toolButton_dxf_clicked();
     void on_toolButton_cloud_clicked();

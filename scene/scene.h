@@ -136,6 +136,17 @@ public:
     void setMiddleButtonPressed(bool pressed) { m_MiddleButtonPressed = pressed; }
     bool movimentoMinimo() const { return m_movimentoMinimo; }
 
+    // The arc tool (scene_arcs.cpp).
+    bool arcoTrePunti() const;
+    void premiArco(class CTipoLucRec* floor);
+    void muoviArcoRaggio();
+    void muoviArcoFine();
+    void rilasciaArcoRaggio(QGraphicsSceneMouseEvent* event);
+    void rilasciaArcoFine(QGraphicsSceneMouseEvent* event);
+    void creaArcoTrePunti(CTipoSolSpezRec* outline);
+    void muoviArcoTrePunti();
+    void completaArcoTrePunti(CTipoSolSpezRec* outline);
+
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;
     Mode sceneMode = kDrawLine;

@@ -274,6 +274,37 @@
     </message>
 </context>
 <context>
+    <name>CTipoArcoRec</name>
+    <message>
+        <source>Arco</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Ang.Iniz.: </source>
+        <translation>Start ang.: </translation>
+    </message>
+    <message>
+        <source>Ang.Fin. : </source>
+        <translation>End ang.  : </translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
     <name>CTipoLuceRec</name>
     <message>
         <source>default</source>
