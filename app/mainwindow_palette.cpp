@@ -81,6 +81,9 @@ void MainWindow::on_toolButton_Mesh_clicked()
 void MainWindow::on_toolButton_Oggetti_clicked()
 {
     applyPaletteKind(u"toolButton_Oggetti");
+    // Drawing with the object tool is placing one from the library.
+    if (modoDisegno)
+        on_actionApri_oggetto_triggered();
 }
 void MainWindow::on_toolButton_Muri_clicked()
 {
