@@ -469,6 +469,8 @@ private:
     // Selects what the one selected element holds (or crosses), or sets the
     // lasso up when nothing is selected.
     void selezioneLasso(bool inclusi);
+    // A lasso set up and left for another tool ends here.
+    void lasciaLasso();
     bool m_selezioneInclusi = false;
     bool m_selezioneIntersecati = false;
 

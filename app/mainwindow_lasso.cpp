@@ -58,6 +58,8 @@ void MainWindow::selezioneLasso(bool inclusi)
 
     if (selected.isEmpty()) {
         // The lasso is a free-hand outline; its end selects (Scene::polyEnd).
+        // An outline already begun would become its start.
+        m_scene->annullaElementiInSospeso();
         setSelezioneInclusi(inclusi);
         setSelezioneIntersecati(!inclusi);
         modoDisegno = true;
@@ -95,4 +97,14 @@ void MainWindow::selezioneLasso(bool inclusi)
     m_scene->setFaseInserimento(fase);
     m_scene->selezioneCambiata(false);
     refreshPanel();
+}
+
+void MainWindow::lasciaLasso()
+{
+    if (!m_selezioneInclusi && !m_selezioneIntersecati)
+        return;
+    // Else the next polygon drawn would select instead, and free hand.
+    setSelezioneInclusi(false);
+    setSelezioneIntersecati(false);
+    modoOperativoPoligoni = mdoOperativoCorrente;
 }

@@ -186,6 +186,9 @@ private slots:
     void lassoInsideOneElement_data();
     void lassoInsideOneElement();
     void lassoRefusesSeveralElements();
+    void lassoLeftForAnotherTool_data();
+    void lassoLeftForAnotherTool();
+    void lassoDropsTheOutlineInProgress();
 };
 
 void TestSelectionFeedback::mouseSelection_data()
@@ -678,6 +681,71 @@ void TestSelectionFeedback::lassoRefusesSeveralElements()
     QVERIFY(d.poligono->isSelected());
     QCOMPARE(w.scene()->sceneMode, before);
     QVERIFY(!w.selezioneInclusi() && !w.selezioneIntersecati());
+}
+
+void TestSelectionFeedback::lassoLeftForAnotherTool_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* button : {"toolButton_Poligoni", "toolButton_Freccia", "toolButton_Disegna",
+                               "toolButton_Linea", "toolButton_Dimension"})
+        QTest::newRow(button) << QString::fromLatin1(button);
+}
+
+// A lasso set up and then left for another tool is over: the next polygon
+// is a polygon again, traced point by point as before.
+void TestSelectionFeedback::lassoLeftForAnotherTool()
+{
+    QFETCH(QString, button);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.modoOperativoPoligoni = modoPoligono;
+    w.ui->actionlasso->trigger();
+    QVERIFY(w.selezioneIntersecati());
+    QTest::mouseClick(w.findChild<QToolButton*>(button), Qt::LeftButton);
+    QVERIFY(!w.selezioneInclusi() && !w.selezioneIntersecati());
+    QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
+
+    QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+    QTest::mouseClick(w.ui->toolButton_Disegna, Qt::LeftButton);
+    Scene* s = w.scene();
+    for (QPointF p : {QPointF(600, 400), QPointF(800, 400), QPointF(800, 600)}) {
+        sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+        clicca(s, p);
+    }
+    s->polyEnd(Qt::NoModifier);
+    QCOMPARE(quanti(w, TYPE_POLYGON), 1);
+    QCOMPARE(w.undoStack->count(), 1);
+}
+
+// A polygon begun when the lasso is chosen goes: it never becomes the lasso.
+void TestSelectionFeedback::lassoDropsTheOutlineInProgress()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    w.view()->setScala(1);
+    w.modoOperativoPoligoni = modoPoligono;
+    QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+    Scene* s = w.scene();
+    for (QPointF p : {QPointF(2000, 2000), QPointF(2400, 2000)}) {
+        sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+        clicca(s, p);
+    }
+    QVERIFY(s->getPolyToDraw());
+
+    w.ui->actionIntersecati->trigger();
+    w.ui->actionlasso->trigger();
+    QVERIFY(!s->getPolyToDraw());
+    QVERIFY(w.selezioneIntersecati());
+    lasso(s, QRectF(1150, 950, 250, 100));
+
+    // The lasso picked what it crossed under the polygon tool: nothing.
+    QCOMPARE(quanti(w, TYPE_POLYGON), 1);
+    QVERIFY(!d.quota->isSelected());
+    QCOMPARE(w.undoStack->count(), 0);
+    QCOMPARE(s->sceneMode, kDrawPolygon);
+    QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectionFeedback)
