@@ -472,6 +472,40 @@ public slots:
     void on_actionCancella_triggered();
 
 public:
+    // --- lasso selection ---
+    // Which selection the lasso action runs: included or intersected elements.
+    ModoSelezioneAVanzata modoSelezione = kIntersecati;
+    // The polygon sub-mode a lasso outline replaced, back when it ends.
+    tipoModoOperativo mdoOperativoCorrente = modoPoligono;
+    // A lasso outline is being traced to select what it encloses or crosses;
+    // at most one of the two is on.
+    bool selezioneInclusi() const { return m_selezioneInclusi; }
+    bool selezioneIntersecati() const { return m_selezioneIntersecati; }
+    void setSelezioneInclusi(bool on) { m_selezioneInclusi = on; }
+    void setSelezioneIntersecati(bool on) { m_selezioneIntersecati = on; }
+    // The pencil button is down (the drawing state to return to).
+    bool pulsanteDisegnaPremuto() const;
+    // The text and dimension pages for a selection of several or one.
+    void fillTextPanel();
+    void fillDimensionPanel();
+
+public slots:
+    void on_actionlasso_triggered();
+    void on_actionInclusi_triggered();
+    void on_actionIntersecati_triggered();
+    void on_actionSeleziona_inclusi_triggered();
+    void on_actionSeleziona_intersecati_triggered();
+
+private:
+    // Selects what the one selected element holds (or crosses), or sets the
+    // lasso up when nothing is selected.
+    void selezioneLasso(bool inclusi);
+    // A lasso set up and left for another tool ends here.
+    void lasciaLasso();
+    bool m_selezioneInclusi = false;
+    bool m_selezioneIntersecati = false;
+
+public:
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);

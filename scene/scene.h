@@ -458,6 +458,9 @@ public:
     // Makes the element of the outline in progress, or drops an outline of
     // one click.
     void polyEnd(Qt::KeyboardModifiers modifiers);
+    // A finished lasso outline selects the elements it encloses or crosses
+    // and goes; the tool in use before it comes back.
+    void chiudiLasso(CTipoSolSpezRec* outline);
 
     // --- doors and windows ---
     // Where a new opening starts along wall and how wide it is, for a press

@@ -136,6 +136,11 @@ void Scene::polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers)
         outline->setArrotonda(true);
         outline->createSmothedPath();
     }
+    if (m_mainWin->selezioneInclusi() || m_mainWin->selezioneIntersecati()) {
+        // A lasso needs no fine vertices: half a screen centimetre apart.
+        if (auto* view = qobject_cast<GraphicsView*>(views().value(0)))
+            salvaSpaziaturaManoLibera(view->scalaVideo() / 2);
+    }
 }
 
 void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
@@ -162,6 +167,10 @@ void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
     outline->updateSelectionPolygon();
     outline->addHandles();
     outline->addLabels();
+    if (m_mainWin->selezioneInclusi() || m_mainWin->selezioneIntersecati()) {
+        chiudiLasso(outline);
+        return;
+    }
     outline->setIsTracing(false);
     if (sceneMode == kDrawDimension) {
         chiudiQuota(outline);

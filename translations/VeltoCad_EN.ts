@@ -555,6 +555,14 @@ Vertical or Horizontal</translation>
         <translation>Free</translation>
     </message>
     <message>
+        <source>Devi selezionare un solo elemento grafico</source>
+        <translation>Select a single graphic element</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
         <source>Archivio</source>
         <translation>File</translation>
     </message>
