@@ -188,6 +188,9 @@ public:
     // whether the element has a hole.
     bool updateQuoteHole();
     void setArrayQuote(QVector<qreal> heights) { mz = heights; }
+    // The heights of the element, then of each hole, as undo keeps them.
+    QVector<QVector<qreal>> altezzeConFori() const;
+    void setAltezzeConFori(const QVector<QVector<qreal>>& heights);
     // The heights cut like the outlines, one list per contour.
     QVector<QVector<qreal>> getListQuotePolygon() const;
     void setListCountour(const QVector<int>& ends) { m_listCountour = ends; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// Whether the vertex heights of the listed polygons keep to one plane.
+class ChangeComplanareitaCommand : public PropertyCommand<bool>
+{
+public:
+    ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+                               QUndoCommand* parent = nullptr);
+};
