@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
+#include <QRectF>
 #include <QTransform>
 #include <QVector>
 
@@ -38,5 +39,9 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
+    // Ellipses: rectangle, radii, centre, base height and solid height.
+    QRectF m_rect;
+    qreal m_ellisse[4] = {0, 0, 0, 0};
+    QPointF m_centro;
     std::vector<GeometrySnapshot> m_children;
 };
