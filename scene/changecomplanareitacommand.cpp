@@ -1,6 +1,7 @@
 #include "scene/changecomplanareitacommand.h"
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
@@ -26,4 +27,11 @@ ChangeComplanareitaCommand::ChangeComplanareitaCommand(QList<QGraphicsItem*> lis
                                                        MainWindow* mwin, QUndoCommand* parent)
     : PropertyCommand<bool>(kind, list, value, mwin, QObject::tr("Complanareità solaio"), parent)
 {
+}
+
+void ChangeComplanareitaCommand::redo()
+{
+    PropertyCommand<bool>::redo();
+    if (win)
+        CTipoEllisseRec::fillUserFields(win);
 }

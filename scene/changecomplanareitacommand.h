@@ -8,4 +8,7 @@ class ChangeComplanareitaCommand : public PropertyCommand<bool>
 public:
     ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
                                QUndoCommand* parent = nullptr);
+
+    // The circle page shows the chamfer beside it, refreshed too.
+    void redo() override;
 };

@@ -9,6 +9,7 @@
 #include <OgreSubMesh.h>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/change2d3dpoligono.h"
@@ -198,11 +199,15 @@ bool Scene::changeComplanareitaItem(QGraphicsItem* item, bool value)
 
 bool Scene::changeSmussaItem(QGraphicsItem* item, bool value)
 {
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
-    if (!polygon)
+    if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        circle->setSmussa(value);
+        circle->update3D();
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        polygon->setMsmussa(value);
+        polygon->update3D();
+    } else {
         return false;
-    polygon->setMsmussa(value);
-    polygon->update3D();
+    }
     if (m_mainWin)
         m_mainWin->usaRenderOneFrame();
     return true;
@@ -222,18 +227,13 @@ bool Scene::changeMaterialeSolaioItem(QGraphicsItem* item, int index, CTipoMater
         polygon->update3D();
         return true;
     }
-    if (!polygon->parteVisibile(index))
-        return true;
-    // One sub-mesh per visible part, top, sides, bottom.
-    unsigned int sub = 0;
-    for (int part = 0; part < index; ++part)
-        sub += polygon->parteVisibile(part) ? 1 : 0;
-    if (polygon->polygon().size() < 3)
+    const int sub = polygon->sottoMeshParte(index);
+    if (sub < 0 || polygon->polygon().size() < 3)
         return true;
     // A 3D object built otherwise than the parts say is built again rather
     // than renamed past its end.
     const Ogre::MeshPtr& mesh = entity->getMesh();
-    if (!mesh || sub >= mesh->getNumSubMeshes() || sub >= entity->getNumSubEntities()) {
+    if (!mesh || unsigned(sub) >= mesh->getNumSubMeshes() || unsigned(sub) >= entity->getNumSubEntities()) {
         polygon->update3D();
         return true;
     }

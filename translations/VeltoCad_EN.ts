@@ -5085,6 +5085,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Chamfer Slab</translation>
     </message>
     <message>
+        <source>Smussa Cilindro</source>
+        <translation>Chamfer Cylinder</translation>
+    </message>
+    <message>
         <source>Scorrimento vertici</source>
         <translation>Vertex shift</translation>
     </message>

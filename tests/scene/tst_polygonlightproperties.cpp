@@ -5,16 +5,19 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
+#include "scene/changesmussacommand.h"
 #include "scene/changespostamentoxcommand.h"
 #include "scene/changespostamentoycommand.h"
 #include "scene/changespostamentozcommand.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
+#include "ui_mainwindow.h"
 #include "undorecord.h"
 
 namespace {
@@ -75,6 +78,11 @@ private slots:
     void kindChangeOfASlab();
     void slopeOfACoplanarRoof();
     void vertexShiftsCancel();
+    void chamferServesCircles_data();
+    void chamferServesCircles();
+    void chamferOfTheDefaultCircle();
+    void subMeshOfAPart_data();
+    void subMeshOfAPart();
 
 private:
     QGraphicsItem* make(Kind kind, int n, CTipoLucRec* floor);
@@ -487,6 +495,77 @@ void TestPolygonLightProperties::vertexShiftsCancel()
     m_w->undoStack->undo();
     QCOMPARE(p->polygon(), vertices);
     m_w->undoStack->clear();
+}
+
+void TestPolygonLightProperties::chamferServesCircles_data()
+{
+    QTest::addColumn<bool>("circleLast");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("circle last") << true << QStringLiteral("Smussa Cilindro");
+    QTest::newRow("polygon last") << false << QStringLiteral("Smussa Solaio");
+}
+
+// Both kinds take the chamfer; the later of the two names the step.
+void TestPolygonLightProperties::chamferServesCircles()
+{
+    QFETCH(bool, circleLast);
+    QFETCH(QString, text);
+    auto* polygon = static_cast<CTipoSolSpezRec*>(make(Polygon, 0, m_other));
+    auto* circle = new CTipoEllisseRec(-20, -10, 40, 20, m_other);
+    circle->setMyDocument(m_w);
+    const QList<QGraphicsItem*> list =
+        circleLast ? QList<QGraphicsItem*>{polygon, circle} : QList<QGraphicsItem*>{circle, polygon};
+    const QByteArray before = state(list);
+    m_w->pushUndoCommand(new ChangeSmussaCommand(list, true, m_w));
+    QCOMPARE(m_w->undoStack->text(0), text);
+    QVERIFY(polygon->getMsmussa());
+    QVERIFY(circle->smussa());
+    m_w->undoStack->undo();
+    QCOMPARE(state(list), before);
+    m_w->undoStack->clear();
+}
+
+// With the circle page shown and nothing listed, the default circle takes
+// it and the default polygon keeps its own.
+void TestPolygonLightProperties::chamferOfTheDefaultCircle()
+{
+    m_w->ui->stackedWidget->setCurrentIndex(kCerchioPanel);
+    CTipoEllisseRec* circle = m_w->defaultCircle();
+    const bool polygonBefore = m_w->defaultPolygon()->getMsmussa();
+    const bool before = circle->smussa();
+    m_w->scene()->clearSelection();
+    m_w->scene()->UpdateSmussa(!before);
+    QCOMPARE(circle->smussa(), !before);
+    QCOMPARE(m_w->defaultPolygon()->getMsmussa(), polygonBefore);
+    QCOMPARE(m_w->undoStack->text(0), QString());
+    m_w->undoStack->undo();
+    QCOMPARE(circle->smussa(), before);
+    m_w->undoStack->clear();
+    m_w->ui->stackedWidget->setCurrentIndex(kPoligonoPanel);
+}
+
+void TestPolygonLightProperties::subMeshOfAPart_data()
+{
+    QTest::addColumn<QVector<bool>>("visible");
+    QTest::addColumn<QVector<int>>("subMesh");
+    QTest::newRow("all shown") << QVector<bool>{true, true, true} << QVector<int>{0, 1, 2};
+    QTest::newRow("no top") << QVector<bool>{false, true, true} << QVector<int>{-1, 0, 1};
+    QTest::newRow("bottom only") << QVector<bool>{false, false, true} << QVector<int>{-1, -1, 0};
+    QTest::newRow("no sides") << QVector<bool>{true, false, true} << QVector<int>{0, -1, 1};
+    QTest::newRow("none") << QVector<bool>{false, false, false} << QVector<int>{-1, -1, -1};
+}
+
+// The face material renames the sub-mesh of its part: one per visible part.
+void TestPolygonLightProperties::subMeshOfAPart()
+{
+    QFETCH(QVector<bool>, visible);
+    QFETCH(QVector<int>, subMesh);
+    auto* slab = static_cast<CTipoSolSpezRec*>(make(Polygon, 0, m_other));
+    for (int part = 0; part < 3; ++part)
+        slab->setParteVisibile(part, visible.at(part));
+    for (int part = 0; part < 3; ++part)
+        QCOMPARE(slab->sottoMeshParte(part), subMesh.at(part));
+    QCOMPARE(slab->sottoMeshParte(3), -1);
 }
 
 QTEST_MAIN(TestPolygonLightProperties)
