@@ -15,16 +15,16 @@ const PropertyCommand<int>::Kind kind = [] {
         return w->scene()->changeLightTypeItem(item, value);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        record.parent = item->parentItem();
+        record.foglio = item->parentItem();
         record.pos = item->pos();
     };
     k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
         if (!light || !w->scene()->changeLightTypeItem(item, old.intValue))
             return;
-        if (light->objectName() == QStringLiteral("Default") || !old.parent)
+        if (light->objectName() == QStringLiteral("Default") || !old.foglio)
             return;
-        light->setParentItem(old.parent);
+        light->setParentItem(old.foglio);
         light->setPos(old.pos);
         w->scene()->aggiornaLuce3D(light);
     };

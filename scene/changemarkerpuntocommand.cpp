@@ -15,7 +15,7 @@ const PropertyCommand<int>::Kind kind = [] {
         return w->scene()->changeMarkerPunto(item, index);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        record.parent = item->parentItem();
+        record.foglio = item->parentItem();
         record.pos = item->pos();
     };
     k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
@@ -25,8 +25,8 @@ const PropertyCommand<int>::Kind kind = [] {
         // The setter reads the page's list position; the old kind is stored
         // as it was.
         point->setMarkerType(MarkerType(old.intValue));
-        if (point->objectName() != QStringLiteral("Default") && old.parent) {
-            point->changeParentItem(old.parent);
+        if (point->objectName() != QStringLiteral("Default") && old.foglio) {
+            point->changeParentItem(old.foglio);
             point->setPos(old.pos);
         }
         point->update();

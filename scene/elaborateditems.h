@@ -69,7 +69,7 @@ public:
     QPointer<CTipiElementi> gripOwner;
     int gripIndex = -1;
     // The sheet an element lay under, for commands that move it to another.
-    GuardedItem parent;
+    GuardedItem foglio;
     // Vertex heights of a polygon and of its holes, in that order, for
     // commands whose value makes them be computed again.
     QVector<QVector<qreal>> altezze;
