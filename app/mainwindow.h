@@ -329,6 +329,38 @@ public:
     CTipoLuceRec* m_defaultLight = nullptr;
     // Widens the element panel when it has been squeezed nearly shut.
     void controlloLarghezzaPannello();
+
+    // --- light, point and polygon pages ---
+    // The page the element panel shows (kTestoPanel ... kDWGDXFPanel).
+    int paginaPannello() const;
+    // Shows or hides the tool palette's hip-roof button.
+    void mostraPulsantePadiglione(bool visible);
+
+public slots:
+    void on_comboBox_Poligono_activated(int index);
+    void on_lineEdit_spessoresolaio_editingFinished();
+    void on_lineEdit_quotasolaio_editingFinished();
+    void on_lineEdit_solaiopendenza_editingFinished();
+    void on_radioButtongradi_clicked();
+    void on_radioButton_percentuale_clicked();
+    void on_checkBox_solaiosopra_clicked(bool checked);
+    void on_checkBox_solaiofianchi_clicked(bool checked);
+    void on_checkBox_solaiosotto_clicked(bool checked);
+    void on_checkBox_solaiosmussa_clicked(bool checked);
+    void on_checkBox_complaneritavertici_clicked(bool checked);
+    void on_comboBox_materialesolaiosopra_currentIndexChanged(int index);
+    void on_comboBox_materialesolaiofianchi_currentIndexChanged(int index);
+    void on_comboBox_solaiosotto_currentIndexChanged(int index);
+    void on_toolButtonscorrimeno_clicked();
+    void on_toolButtonscorripiu_clicked();
+    void on_comboBox_tipodiluce_currentIndexChanged(int index);
+    void on_checkBox_luceaccesa_clicked(bool checked);
+    void on_lineEdit_x_editingFinished();
+    void on_lineEdit_y_editingFinished();
+    void on_lineEdit_z_editingFinished();
+    void on_comboBox_tipodipunto_currentIndexChanged(int index);
+
+public:
     // Perspective (0) or orthographic projection of the 3D view.
     void setTipoProiezione(int kind);
     void setSliderDistanzaSezione(int value);

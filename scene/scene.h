@@ -360,6 +360,61 @@ public:
     bool changeIsVisibileAperturaItem(QGraphicsItem* item, bool visible);
     bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
 
+    // --- light, point, polygon and slab properties ---
+    // Builders push one property command over the selection (the default
+    // element of the kind when none carries it); item setters give one
+    // element the value with its refreshes, false for another kind.
+    bool UpdateLightType(int kind);
+    bool UpdateDirezioneLuceOrizzontale(double degrees);
+    bool UpdateDirezioneLuceVerticale(double degrees);
+    bool UpdateColoreLuce(QColor colour);
+    bool UpdateIntensitaLuce(double factor);
+    bool UpdateAngoloSpot(double degrees);
+    bool UpdateAngoloSpotEsterno(double degrees);
+    bool UpdateAttenuazioneCostanteLuce(double value);
+    bool UpdateAttenuazioneLineareLuce(double value);
+    bool UpdateAttenuazioneQuadraticaLuce(double value);
+    bool UpdateMarkerPunto(int index);
+    bool changeLightTypeItem(QGraphicsItem* item, int kind);
+    bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);
+    bool changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees);
+    bool changeColoreLuce(QGraphicsItem* item, QColor colour);
+    bool changeIntensitaLuce(QGraphicsItem* item, double factor);
+    bool changeAngoloSpotEsterno(QGraphicsItem* item, double degrees);
+    bool changeAngoloSpot(QGraphicsItem* item, double degrees);
+    bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, double value);
+    bool changeAttenuazioneLineareLuce(QGraphicsItem* item, double value);
+    bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value);
+    bool changeMarkerPunto(QGraphicsItem* item, int index);
+    // The light's 3D light takes its values; false when it has none.
+    bool aggiornaLuce3D(class CTipoLuceRec* light);
+
+    bool updateTipo2D3DPoligono(int index);
+    bool UpdateSpessoreSolaio(qreal value);
+    bool UpdateQuotaSolaio(qreal value);
+    bool UpdateTipoPendenza(tipoPendenza unit);
+    bool UpdatePendenzaSolaio(qreal degrees);
+    bool UpdateVediParteSolaio(int index, bool value);
+    bool UpdateComplanareita(bool value);
+    bool UpdateSmussa(bool value);
+    bool UpdateMeterialeSolaio(int index, class CTipoMateriale* material);
+    bool UpdateScorriVerticiSolaio(int step);
+    bool change2D3DPoligoniItem(QGraphicsItem* item, int index);
+    bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal value);
+    bool changeQuotaSolaioItem(QGraphicsItem* item, qreal value);
+    bool changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza unit);
+    bool changePendenzaSolaioItem(QGraphicsItem* item, qreal degrees);
+    bool changeVediParteSolaioItem(QGraphicsItem* item, int index, bool value);
+    bool changeComplanareitaItem(QGraphicsItem* item, bool value);
+    bool changeSmussaItem(QGraphicsItem* item, bool value);
+    bool changeMaterialeSolaioItem(QGraphicsItem* item, int index, class CTipoMateriale* material);
+    bool changeOrdineVerticiSolaioItem(QGraphicsItem* item, int step);
+    // A slab or roof rebuilds its 3D object; the default polygon has none.
+    void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
+    // Pushes a builder's command; false (and the command dropped) without
+    // a window.
+    bool pushPropertyCommand(class QUndoCommand* command);
+
     // --- objects ---
     // Takes an object and its labels out of the drawing.
     void removeObjFromScene(class CTipoObjRec* object);

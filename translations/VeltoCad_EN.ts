@@ -5245,6 +5245,109 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Testo libero</source>
         <translation>Free text</translation>
     </message>
+    <message>
+        <source>Tipo di poligono</source>
+        <translation>Polygon type</translation>
+    </message>
+    <message>
+        <source>Spessore solaio</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Quota solaio</source>
+        <translation>Slab level</translation>
+    </message>
+    <message>
+        <source>Tipo di pendenza</source>
+        <translation>Slope unit</translation>
+    </message>
+    <message>
+        <source>Angolo tetto</source>
+        <translation>Roof angle</translation>
+    </message>
+    <message>
+        <source>Visibilità parte solaio</source>
+        <translation>Slab part visibility</translation>
+    </message>
+    <message>
+        <source>Complanareità solaio</source>
+        <translation>Slab coplanarity</translation>
+    </message>
+    <message>
+        <source>Smussa Solaio</source>
+        <translation>Chamfer Slab</translation>
+    </message>
+    <message>
+        <source>Smussa Cilindro</source>
+        <translation>Chamfer Cylinder</translation>
+    </message>
+    <message>
+        <source>Scorrimento vertici</source>
+        <translation>Vertex shift</translation>
+    </message>
+    <message>
+        <source>Tipo di luce</source>
+        <translation>Light type</translation>
+    </message>
+    <message>
+        <source>Sposta X luci</source>
+        <translation>Move lights X</translation>
+    </message>
+    <message>
+        <source>Sposta Y luci</source>
+        <translation>Move lights Y</translation>
+    </message>
+    <message>
+        <source>Sposta Z luci</source>
+        <translation>Move lights Z</translation>
+    </message>
+    <message>
+        <source>Direzione luce orizzontale</source>
+        <translation>Horizontal light direction</translation>
+    </message>
+    <message>
+        <source>Direzione luce verticale</source>
+        <translation>Vertical light direction</translation>
+    </message>
+    <message>
+        <source>Colore luce</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Intensità luce</source>
+        <translation>Light intensity</translation>
+    </message>
+    <message>
+        <source>Angolo luce spot</source>
+        <translation>Spot light angle</translation>
+    </message>
+    <message>
+        <source>Angolo esterno luce spot</source>
+        <translation>Spot light outer angle</translation>
+    </message>
+    <message>
+        <source>Attenuazione luce</source>
+        <translation>Light attenuation</translation>
+    </message>
+    <message>
+        <source>tipo marker</source>
+        <translation>marker type</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsScene</name>
+    <message>
+        <source>Solaio</source>
+        <translation>Slab</translation>
+    </message>
+    <message>
+        <source>Tetto</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>Poligono</source>
+        <translation>Polygon</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
