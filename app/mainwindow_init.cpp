@@ -23,6 +23,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -153,6 +154,7 @@ void MainWindow::initGlobal()
     defaultSegment()->setPenSpessore(1);
     defaultPolygon()->setPenSpessore(1);
     defaultDimension()->setPenSpessore(1);
+    defaultRect()->setPenSpessore(1);
     defaultWall()->setPenSpessore(2);
     defaultLight();
     defaultPunto();

@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -119,8 +120,8 @@ void utility::removeChildGrips(QGraphicsItem* owner)
 
 QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
 {
-    // Circles, arcs, rectangles, sectors and stairs are no element kinds of
-    // the program yet; they give no outline until they exist.
+    // Circles, arcs, sectors and stairs are no element kinds of the program
+    // yet; they give no outline until they exist.
     if (!item)
         return QPolygonF();
     QPolygonF outline;
@@ -131,6 +132,9 @@ QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
         if (line.length() <= kSegmentoNullo)
             return QPolygonF();
         outline << line.p1() << line.p2();
+    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        const QRectF r = rect->rect();
+        outline << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
     } else {
         return QPolygonF();
     }
@@ -142,8 +146,9 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* element = dynamic_cast<CTipiElementi*>(item);
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
+    auto* sourceRect = qgraphicsitem_cast<CTipoRetRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceRect))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -200,6 +205,15 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setMsmussa(sourcePolygon->getMsmussa());
         polygon->setTipo3D(sourcePolygon->tipo3D());
         polygon->setColorItem(sourcePolygon->getColor());
+    } else if (sourceRect) {
+        takeStyle(sourceRect->spessore(), sourceRect->tipoLineaIndex(), sourceRect->pen(),
+                  sourceRect->codice());
+        takeBrushColour(sourceRect->brush().color());
+        polygon->setColoreArea(sourceRect->coloreArea());
+        if (sourceRect->fill()) {
+            polygon->setIndexFill(sourceRect->indexFill(), typefill(sourceRect->tipoFill()));
+            polygon->setFill(sourceRect->fill());
+        }
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 
 namespace {
@@ -68,6 +69,12 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_polygon = polygon->polygon();
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         m_heights = polygon->mz;
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        m_rect = rect->rect();
+        m_origine = rect->origine();
+        m_quota = rect->quota();
+        m_altezza = rect->altezza();
+    }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -97,6 +104,12 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         polygon->setPolygon(m_polygon);
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         polygon->mz = m_heights;
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        rect->setRect(m_rect);
+        rect->setOrigine(m_origine);
+        rect->setQuota(m_quota);
+        rect->setAltezza(m_altezza);
+    }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {
         if (QGraphicsItem* childItem = child.item())

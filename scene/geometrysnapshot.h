@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
+#include <QRectF>
 #include <QTransform>
 #include <QVector>
 
@@ -38,5 +39,10 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
+    // A rectangle's item rectangle, origin and solid heights.
+    QRectF m_rect;
+    QPointF m_origine;
+    qreal m_quota = 0;
+    qreal m_altezza = 0;
     std::vector<GeometrySnapshot> m_children;
 };

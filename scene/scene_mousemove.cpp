@@ -87,6 +87,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kDrawPolygon:
         case kDrawSlab:
         case kDrawDimension: muoviContorno(event); break;
+        case kDrawRect:
+        case kSetClickMouseRect_2: muoviRettangolo(); break;
         case kPosDimension: muoviQuota(event->scenePos()); break;
         case kMisure_1:
         case kMisure_2: muoviMisura(event); break;

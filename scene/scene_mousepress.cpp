@@ -25,6 +25,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
@@ -301,8 +302,15 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         setSegclick_2();
         event->accept();
         return true;
+    case kDrawRect:
+    case kSetClickMouseRect_1: premiRettangolo(floor); return false;
+    case kSetClickMouseRect_2:
+        setMode(kSetClickMouseRect_1);
+        setSegclick_2();
+        event->accept();
+        return true;
     default:
-        // Meshes, circles, arcs, rectangles and stairs start
+        // Meshes, circles, arcs and stairs start
         // here once their elements exist; the other tools act on the
         // press elsewhere or not at all.
         return false;
@@ -502,6 +510,8 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         murToDraw = nullptr;
     if (item == textToDraw)
         textToDraw = nullptr;
+    if (item == rectToDraw)
+        rectToDraw = nullptr;
     if (dimensionToDraw && item == static_cast<QGraphicsItem*>(dimensionToDraw.data()))
         dimensionToDraw = nullptr;
     if (item == itemFromSnap)

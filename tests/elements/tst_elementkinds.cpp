@@ -16,6 +16,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -94,6 +95,11 @@ const QVector<Built>& builtClasses()
         {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
         {"CTipoQuoteRec", [] { return new CTipoQuoteRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoQuoteRec>},
+        {"CTipoRetRec",
+         [] {
+             return new CTipoRetRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoRetRec>},
     };
     return list;
 }

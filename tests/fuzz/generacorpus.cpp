@@ -17,6 +17,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -134,7 +135,18 @@ Disegno disegna(MainWindow* w)
     dimension->addMarkers(dimension->marker());
     w->defaultDimension()->setArrotondamento(kArr10);
     w->defaultDimension()->setMarker(freccie);
-    d.copied = {a, text, dimension, north};
+    // A turned pyramid with a material and a typology, and a box prototype.
+    auto* rect = new CTipoRetRec(QRectF(-60, -40, 120, 80), d.floor);
+    rect->setMyDocument(w);
+    rect->setPos(500, 100);
+    rect->setTransform(QTransform().rotate(20));
+    rect->setTipo3D(piramide);
+    rect->setAltezza(250);
+    rect->setTipologia(2);
+    if (w->materiale.size() > 1)
+        rect->setMateriale(w->materiale.at(1));
+    w->defaultRect()->setTipo3D(prisma);
+    d.copied = {a, text, dimension, north, rect};
     if (d.object)
         d.copied.append(d.object);
     return d;

@@ -16,6 +16,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "app/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -64,7 +65,9 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     w.defaultText()->serialize(out);
     w.defaultDimension()->serialize(out);
     w.defaultSegment()->serialize(out);
-    out << absent << absent << absent << absent << absent;
+    out << absent << absent << absent;
+    w.defaultRect()->serialize(out);
+    out << absent;
     w.defaultLight()->serialize(out);
     w.defaultPunto()->serialize(out);
     w.defaultOpening()->serialize(out);
@@ -248,12 +251,13 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Six of the fourteen prototype slots hold only the absent mark.
+    // Five of the fourteen prototype slots hold only the absent mark.
     const int afterPrototypes =
-        4 + 6 * 4 + elementBytes(w.defaultPolygon()).size() + elementBytes(w.defaultText()).size()
-        + elementBytes(w.defaultDimension()).size() + elementBytes(w.defaultSegment()).size()
-        + elementBytes(w.defaultLight()).size() + elementBytes(w.defaultPunto()).size()
-        + elementBytes(w.defaultOpening()).size() + elementBytes(w.defaultWall()).size();
+        4 + 5 * 4 + elementBytes(w.defaultPolygon()).size() + elementBytes(w.defaultText()).size()
+        + elementBytes(w.defaultRect()).size() + elementBytes(w.defaultDimension()).size()
+        + elementBytes(w.defaultSegment()).size() + elementBytes(w.defaultLight()).size()
+        + elementBytes(w.defaultPunto()).size() + elementBytes(w.defaultOpening()).size()
+        + elementBytes(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));
