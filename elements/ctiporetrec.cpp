@@ -26,42 +26,6 @@ constexpr int kSerieOpacita = 112;
 // The pick band around the outline, in screen pixels.
 constexpr qreal kBandaPick = 15;
 
-QColor coloreTipologia(int tipologia)
-{
-    switch (tipologia) {
-    case 1: return QColor(0, 0, 255);
-    case 2: return QColor(0, 255, 0);
-    case 3: return QColor(255, 0, 255);
-    case 4: return QColor(0, 128, 128);
-    case 5: return QColor(255, 255, 0);
-    case 6: return QColor(223, 135, 28);
-    case 7: return QColor(196, 191, 248);
-    case 8: return QColor(192, 192, 192);
-    default: return QColor(Qt::black);
-    }
-}
-
-// Position of a material in the window's list, from slot 1; 0 for none.
-int indiceMateriale(const CTipoMateriale* material, const MainWindow* window)
-{
-    if (!material || !window)
-        return 0;
-    const int i = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
-}
-
-const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind)
-{
-    switch (kind) {
-    case bitmap: return &window->riempimentiBitMap;
-    case image: return &window->riempimentiImage;
-    case diagonali: return &window->riempimentiDiagonale;
-    case tassello: return &window->riempimentiTassello;
-    case gradiente: return &window->riempimentiGradiente;
-    default: return nullptr;
-    }
-}
-
 tipoSolido solidoLetto(int kind)
 {
     return kind == prisma || kind == piramide ? tipoSolido(kind) : dueDim;
@@ -208,14 +172,15 @@ void CTipoRetRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32&
     const MainWindow* win = myDocument();
     lineType = m_stile.tipoLineaIndex();
     thickness = m_stile.spessore();
-    material = indiceMateriale(m_materiale, win);
+    material = StileForma::indiceMateriale(win, m_materiale);
     fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
     if (!win || !win->salvaApriOggetto)
         return;
     lineType = win->indiceTipiLinea.indexOf(lineType);
     thickness = win->indiceSpessori.indexOf(thickness);
     material = win->indiceMateriali.indexOf(material);
-    if (const QVector<int>* table = m_stile.fill() ? tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
+    if (const QVector<int>* table =
+            m_stile.fill() ? StileForma::tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
         fillIndex = table->indexOf(fillIndex);
 }
 
@@ -256,7 +221,8 @@ void CTipoRetRec::readStyleIndices(qint32 lineType, qint32 thickness, qint32 mat
     }
     if (fillIndex < 0)
         return;
-    const QVector<int>* table = win->salvaApriOggetto ? tabellaRiempimenti(win, fillKind) : nullptr;
+    const QVector<int>* table =
+        win->salvaApriOggetto ? StileForma::tabellaRiempimenti(win, fillKind) : nullptr;
     if (!table)
         setIndexFill(fillIndex, fillKind);
     else if (fillIndex < table->size())
@@ -428,7 +394,7 @@ void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                 b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
             }
         } else if (m_tipologia > 0 && win && win->visibiliPolDocfa && m_tipo3D == dueDim) {
-            const QColor colour = coloreTipologia(m_tipologia);
+            const QColor colour = StileForma::coloreTipologia(m_tipologia);
             b = QBrush(colour, Qt::CrossPattern);
             const qreal k = win->scalaStampa();
             b.setTransform(painter->worldTransform().inverted() * QTransform::fromScale(k, k));

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QPen>
+#include <QVector>
 
 class CTipoFill;
+class CTipoMateriale;
 class MainWindow;
 
 // The style values the 2D shapes and the wall share: line type, pen
@@ -47,6 +49,15 @@ public:
 
     // The window's fill of that kind and index, null when there is none.
     static CTipoFill* fillDellaLista(MainWindow* window, int kind, int index);
+
+    // Shared by the shapes' records and pages. The window's list that maps
+    // fill indices of that kind in floor files, objects and the clipboard,
+    // null for a kind that keeps its own index.
+    static const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind);
+    // Position of a material in the window's list, from slot 1; 0 for none.
+    static int indiceMateriale(const MainWindow* window, const CTipoMateriale* material);
+    // The colour of a cadastral (DOCFA) typology 1 to 8; black for others.
+    static QColor coloreTipologia(int tipologia);
 
 private:
     QColor m_coloreArea = QColor(Qt::black);

@@ -8,12 +8,14 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
 #include "labelchildren.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -80,6 +82,8 @@ private slots:
     void linesAreTheFourSides();
     void quantityText_data();
     void quantityText();
+    void cutGivesPolygonPieces();
+    void sceneSnapsToTheCorners();
 
 private:
     CTipoRetRec* rectangle(const QRectF& r);
@@ -478,6 +482,46 @@ void TestCTipoRetRecEditing::quantityText()
     QCOMPARE(texts.size() - before, expected.isEmpty() ? 0 : 1);
     if (!expected.isEmpty())
         QCOMPARE(texts.last()->toPlainText(), text);
+}
+
+void TestCTipoRetRecEditing::cutGivesPolygonPieces()
+{
+    CTipoRetRec* r = rectangle(QRectF(-50, -25, 100, 50));
+    r->setPos(100, 0);
+    r->setCodice(QStringLiteral("P3"));
+    QVERIFY(r->Taglia(m_floor, m_floor, QLineF(80, -100, 80, 100)));
+    QList<CTipoSolSpezRec*> pieces;
+    for (CTipoSolSpezRec* p : childrenOf<CTipoSolSpezRec>(m_floor)) {
+        if (p->isVisible() && !p->deleted())
+            pieces.append(p);
+    }
+    QCOMPARE(pieces.size(), 2);
+    double area = 0;
+    for (CTipoSolSpezRec* p : pieces) {
+        p->areaPerimetro();
+        area += p->area();
+        QCOMPARE(p->codice(), QStringLiteral("P3"));
+    }
+    QVERIFY(std::fabs(area - 5000) < 1e-6);
+    QVERIFY(r->deleted());
+    QVERIFY(!r->isVisible());
+}
+
+void TestCTipoRetRecEditing::sceneSnapsToTheCorners()
+{
+    MainWindow* w = m_fixture.window();
+    quietDrawingWindow(*w);
+    w->modoDisegno = false;
+    w->gPOG.aggancioVertici = true;
+    CTipoRetRec* r = rectangle(QRectF(-50, -25, 100, 50));
+    r->setPos(200, 100);
+    r->setTransform(QTransform().rotate(90));
+    TipoSelezione kind = kNulla;
+    // The corner (50, 25) turned a quarter lies at (175, 150) on the sheet.
+    const QPointF p = w->scene()->aggiustaPunto(QPointF(0, 0), QPointF(176, 149), kind, nullptr, 1);
+    w->gPOG.aggancioVertici = false;
+    QVERIFY2(near(p, QPointF(175, 150), 1e-6), qPrintable(QStringLiteral("%1 %2").arg(p.x()).arg(p.y())));
+    QCOMPARE(kind, kEstremo1);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoRetRecEditing)

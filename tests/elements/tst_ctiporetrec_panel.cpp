@@ -3,6 +3,7 @@
 #include "elements/ctiporetrec.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDial>
 #include <QLabel>
@@ -366,6 +367,13 @@ void TestCTipoRetRecPanel::drawingByTwoClicks()
     releaseAt(scene, QPointF(10, 10));
     QVERIFY(rectsOf(w->currentLayer()).size() == 1);
     QCOMPARE(w->undoStack->count(), 0);
+    // Escape drops the one waiting for its second click.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(scene, &escape);
+    QVERIFY(rectsOf(w->currentLayer()).isEmpty());
+    QCOMPARE(scene->sceneMode, kSetClickMouseRect_1);
+    pressAt(scene, QPointF(10, 10));
+    releaseAt(scene, QPointF(10, 10));
     hoverAt(scene, QPointF(70, 40));
     pressAt(scene, QPointF(70, 40));
     QCOMPARE(scene->sceneMode, kSetClickMouseRect_1);

@@ -194,10 +194,15 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseOpening_1 << 0 << QString() << false << kSetClickMouseOpening_2 << false;
     QTest::newRow("opening, second click")
         << kSetClickMouseOpening_2 << 0 << QString() << false << kSetClickMouseOpening_1 << true;
+    // A rectangle waits for the moves and the release: nothing in the history.
+    QTest::newRow("rectangle") << kDrawRect << TYPE_RECT << QString() << false << kDrawRect << false;
+    QTest::newRow("rectangle, first click")
+        << kSetClickMouseRect_1 << TYPE_RECT << QString() << false << kSetClickMouseRect_2 << false;
+    QTest::newRow("rectangle, second click")
+        << kSetClickMouseRect_2 << 0 << QString() << false << kSetClickMouseRect_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m :
-         {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseCircle_1,
-          kSetClickMouseArc_1, kSetClickMouseRect_1, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
+    for (Mode m : {kDrawCircle, kDrawArc, kDrawStair, kDrawMesh, kSetClickMouseCircle_1, kSetClickMouseArc_1,
+                   kSetClickMouseStair_1, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }
