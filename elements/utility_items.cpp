@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -118,15 +119,17 @@ void utility::removeChildGrips(QGraphicsItem* owner)
     }
 }
 
-QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
+QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
 {
-    // Circles, arcs, sectors and stairs are no element kinds of the program
-    // yet; they give no outline until they exist.
+    // Arcs, sectors and stairs are no element kinds of the program yet;
+    // they give no outline until they exist.
     if (!item)
         return QPolygonF();
     QPolygonF outline;
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
+    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        outline = ellipse->contorno(n);
     } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
         const QLineF line = segment->line();
         if (line.length() <= kSegmentoNullo)
@@ -146,9 +149,10 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* element = dynamic_cast<CTipiElementi*>(item);
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
+    auto* sourceEllipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
     auto* sourceRect = qgraphicsitem_cast<CTipoRetRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment && !sourceRect))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse && !sourceRect))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -205,6 +209,17 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setMsmussa(sourcePolygon->getMsmussa());
         polygon->setTipo3D(sourcePolygon->tipo3D());
         polygon->setColorItem(sourcePolygon->getColor());
+    } else if (sourceEllipse) {
+        takeStyle(sourceEllipse->spessore(), sourceEllipse->tipoLineaIndex(), sourceEllipse->pen(),
+                  sourceEllipse->codice());
+        takeBrushColour(sourceEllipse->brush().color());
+        polygon->setColoreArea(sourceEllipse->coloreArea());
+        if (sourceEllipse->fill()) {
+            polygon->setIndexFill(sourceEllipse->indexFill(), typefill(sourceEllipse->tipoFill()));
+            polygon->setFill(sourceEllipse->fill());
+        }
+        polygon->setChiuso(true);
+        polygon->quota = sourceEllipse->quota();
     } else if (sourceRect) {
         takeStyle(sourceRect->spessore(), sourceRect->tipoLineaIndex(), sourceRect->pen(),
                   sourceRect->codice());
@@ -214,6 +229,8 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
             polygon->setIndexFill(sourceRect->indexFill(), typefill(sourceRect->tipoFill()));
             polygon->setFill(sourceRect->fill());
         }
+        polygon->setChiuso(true);
+        polygon->quota = sourceRect->quota();
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

@@ -5,6 +5,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -69,6 +70,14 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_polygon = polygon->polygon();
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         m_heights = polygon->mz;
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        m_rect = ellipse->rect();
+        m_ellisse[0] = ellipse->radius();
+        m_ellisse[1] = ellipse->radius2();
+        m_ellisse[2] = ellipse->quota();
+        m_ellisse[3] = ellipse->altezza();
+        m_centro = ellipse->center();
+    }
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         m_rect = rect->rect();
         m_origine = rect->origine();
@@ -104,6 +113,14 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         polygon->setPolygon(m_polygon);
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         polygon->mz = m_heights;
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        ellipse->setRect(m_rect);
+        ellipse->setRadius(m_ellisse[0]);
+        ellipse->setRadius2(m_ellisse[1]);
+        ellipse->setQuota(m_ellisse[2]);
+        ellipse->setAltezza(m_ellisse[3]);
+        ellipse->setCenter(m_centro);
+    }
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         rect->setRect(m_rect);
         rect->setOrigine(m_origine);

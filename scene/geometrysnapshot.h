@@ -39,8 +39,11 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
-    // A rectangle's item rectangle, origin and solid heights.
+    // Ellipses: rectangle, radii, centre, base height and solid height.
     QRectF m_rect;
+    qreal m_ellisse[4] = {0, 0, 0, 0};
+    QPointF m_centro;
+    // Rectangles: the rectangle above, origin, base height and solid height.
     QPointF m_origine;
     qreal m_quota = 0;
     qreal m_altezza = 0;

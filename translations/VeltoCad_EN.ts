@@ -239,6 +239,10 @@
         <translation>default</translation>
     </message>
     <message>
+        <source>Ellisse-Cerchio</source>
+        <translation>Ellipse-Circle</translation>
+    </message>
+    <message>
         <source>Luce</source>
         <translation>Light</translation>
     </message>
@@ -343,6 +347,21 @@
     <message>
         <source>default</source>
         <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoEllisseRec</name>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
     </message>
 </context>
 <context>
@@ -4426,6 +4445,22 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Area     : </source>
         <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Ellisse-cerchio</source>
+        <translation>Ellipse-circle</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Cono</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Fori</source>
