@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QLineEdit>
+
 #include "app/panelchoicevalues.h"
 #include "core/myformatter.h"
 #include "elements/ctiporetrec.h"
@@ -23,6 +25,15 @@ QList<CTipoRetRec*> rettangoliSelezionati(Scene* scene)
             out.append(r);
     }
     return out;
+}
+
+// A length typed in a field of the page. A field emptied for a selection
+// of several holds nothing to set and gives no message.
+bool leggiLunghezza(MainWindow* win, QLineEdit* field, double min, double& value)
+{
+    if (field->text().trimmed().isEmpty())
+        return false;
+    return win->FormatLunghezza()->lineEditToReal(field, min, 1e99, value);
 }
 
 } // namespace
@@ -70,7 +81,7 @@ void MainWindow::on_comboBoxRettangolo_currentIndexChanged(int index)
 void MainWindow::on_lineEditBase_editingFinished()
 {
     double value = 0;
-    if (!FormatLunghezza()->lineEditToReal(ui->lineEditBase, 0, 1e9, value))
+    if (!leggiLunghezza(this, ui->lineEditBase, 0, value))
         return;
     modificaRettangoli(this, [value](CTipoRetRec* r) { r->setBaseScena(value); });
 }
@@ -78,7 +89,7 @@ void MainWindow::on_lineEditBase_editingFinished()
 void MainWindow::on_lineEditAltezza_editingFinished()
 {
     double value = 0;
-    if (!FormatLunghezza()->lineEditToReal(ui->lineEditAltezza, 0, 1e9, value))
+    if (!leggiLunghezza(this, ui->lineEditAltezza, 0, value))
         return;
     modificaRettangoli(this, [value](CTipoRetRec* r) { r->setAltezzaScena(value); });
 }
@@ -101,7 +112,7 @@ void MainWindow::on_checkBox_sfondoopacorett_clicked(bool checked)
 void MainWindow::on_lineEditQuotaR_editingFinished()
 {
     double value = 0;
-    if (!FormatLunghezza()->lineEditToReal(ui->lineEditQuotaR, value))
+    if (!leggiLunghezza(this, ui->lineEditQuotaR, -1e99, value))
         return;
     modificaRettangoli(this, [value](CTipoRetRec* r) {
         r->setQuota(value);
@@ -112,7 +123,7 @@ void MainWindow::on_lineEditQuotaR_editingFinished()
 void MainWindow::on_lineEditAltezzaR_editingFinished()
 {
     double value = 0;
-    if (!FormatLunghezza()->lineEditToReal(ui->lineEditAltezzaR, value))
+    if (!leggiLunghezza(this, ui->lineEditAltezzaR, -1e99, value))
         return;
     modificaRettangoli(this, [value](CTipoRetRec* r) {
         r->setAltezza(value);

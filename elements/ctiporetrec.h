@@ -53,7 +53,8 @@ public:
     int indexFill() const { return m_stile.indexFill(); }
     void setIndexFill(int index, int kind) { m_stile.setIndexFill(myDocument(), index, kind, true); }
     int tipoFill() const { return m_stile.tipoFill(); }
-    CTipoFill* fill() const { return m_stile.fill(); }
+    // Through the common part too, as every shape with a fill answers it.
+    CTipoFill* fill() override { return m_stile.fill(); }
     void setTratteggio(int index);
     void setPenSpessore(int index);
     int spessore() const { return m_stile.spessore(); }

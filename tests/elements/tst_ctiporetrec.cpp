@@ -74,6 +74,8 @@ private slots:
     void pickBandLeavesTheInsideFree();
     void measuresInSceneLengths();
     void prototypeThroughDefaultsBlock();
+    void stylesThroughFloorFileAndClipboard_data();
+    void stylesThroughFloorFileAndClipboard();
 
 private:
     CTipoRetRec* rectangle(const QRectF& r);
@@ -485,6 +487,56 @@ void TestCTipoRetRec::prototypeThroughDefaultsBlock()
     QCOMPARE(target.defaultRect()->tipoSolidoRet(), prisma);
     QCOMPARE(target.defaultRect()->altezza(), 333.0);
     QCOMPARE(target.defaultRect()->coloreArea(), QColor(1, 2, 3));
+}
+
+void TestCTipoRetRec::stylesThroughFloorFileAndClipboard_data()
+{
+    QTest::addColumn<bool>("clipboard");
+    QTest::newRow("floor file") << false;
+    QTest::newRow("clipboard") << true;
+}
+
+void TestCTipoRetRec::stylesThroughFloorFileAndClipboard()
+{
+    QFETCH(bool, clipboard);
+    MainWindow source;
+    QVERIFY(source.m_listSpessorePenne.size() > 3 && source.m_listTipoLinea.size() > 2);
+    QVERIFY(source.bitmapFill.size() > 1 && source.materiale.size() > 1);
+    auto* r = new CTipoRetRec(QRectF(-50, -25, 100, 50), source.mainHdl.at(0));
+    r->setMyDocument(&source);
+    r->setPenSpessore(3);
+    r->setTratteggio(2);
+    r->setIndexFill(1, bitmap);
+    r->setMateriale(source.materiale.last());
+    r->setTipo3D(prisma);
+    MainWindow target;
+    CTipoRetRec* read = nullptr;
+    if (clipboard) {
+        const QByteArray record = CSerialize::copiaAppunti({r}, &source);
+        QList<QGraphicsItem*> pasted;
+        QVERIFY(CSerialize::incollaAppunti(record, &target, pasted));
+        for (QGraphicsItem* item : pasted) {
+            if (auto* found = qgraphicsitem_cast<CTipoRetRec*>(item))
+                read = found;
+        }
+    } else {
+        const QString file = m_dir.filePath(QStringLiteral("rettangolo.vltl"));
+        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+        QGraphicsItem* floor = CSerialize::loadLayer(file, target.scene());
+        QVERIFY(floor);
+        for (QGraphicsItem* child : floor->childItems()) {
+            if (auto* found = qgraphicsitem_cast<CTipoRetRec*>(child))
+                read = found;
+        }
+    }
+    QVERIFY(read);
+    QCOMPARE(read->spessore(), 3);
+    QCOMPARE(read->tipoLineaIndex(), 2);
+    QVERIFY(read->fill());
+    QCOMPARE(read->tipoFill(), int(bitmap));
+    QVERIFY(read->materiale());
+    QCOMPARE(read->materiale()->nomeMateriale, source.materiale.last()->nomeMateriale);
+    QCOMPARE(read->tipoSolidoRet(), prisma);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoRetRec)

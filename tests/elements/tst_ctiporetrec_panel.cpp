@@ -17,6 +17,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
+#include "modalanswer.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -182,6 +183,16 @@ void TestCTipoRetRecPanel::severalRectanglesClearTheMeasures()
     QCOMPARE(ui->dial_Rotazione->value(), 270);
     QCOMPARE(ui->horizontalSliderTrasparenza->value(), 100);
     QVERIFY(!ui->checkBoxCollegati_2->isChecked());
+    // Leaving the emptied fields asks nothing and changes nothing.
+    const QRectF before = b->rect();
+    w->setWindowModified(false);
+    ModalAnswer answer(QMessageBox::Ok);
+    emit ui->lineEditBase->editingFinished();
+    emit ui->lineEditAltezzaR->editingFinished();
+    QVERIFY(!answer.seen());
+    QCOMPARE(b->rect(), before);
+    QCOMPARE(b->altezza(), 100.0);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestCTipoRetRecPanel::fillingOnlyDisplays()

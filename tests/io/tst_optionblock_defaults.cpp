@@ -15,6 +15,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "app/tipoolocalita.h"
@@ -65,7 +66,8 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     w.defaultText()->serialize(out);
     w.defaultDimension()->serialize(out);
     w.defaultSegment()->serialize(out);
-    out << absent << absent << absent;
+    w.defaultCircle()->serialize(out);
+    out << absent << absent;
     w.defaultRect()->serialize(out);
     out << absent;
     w.defaultLight()->serialize(out);
@@ -251,13 +253,13 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Five of the fourteen prototype slots hold only the absent mark.
+    // Four of the fourteen prototype slots hold only the absent mark.
     const int afterPrototypes =
-        4 + 5 * 4 + elementBytes(w.defaultPolygon()).size() + elementBytes(w.defaultText()).size()
-        + elementBytes(w.defaultRect()).size() + elementBytes(w.defaultDimension()).size()
-        + elementBytes(w.defaultSegment()).size() + elementBytes(w.defaultLight()).size()
-        + elementBytes(w.defaultPunto()).size() + elementBytes(w.defaultOpening()).size()
-        + elementBytes(w.defaultWall()).size();
+        4 + 4 * 4 + elementBytes(w.defaultPolygon()).size() + elementBytes(w.defaultText()).size()
+        + elementBytes(w.defaultCircle()).size() + elementBytes(w.defaultRect()).size()
+        + elementBytes(w.defaultDimension()).size() + elementBytes(w.defaultSegment()).size()
+        + elementBytes(w.defaultLight()).size() + elementBytes(w.defaultPunto()).size()
+        + elementBytes(w.defaultOpening()).size() + elementBytes(w.defaultWall()).size();
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));
