@@ -175,6 +175,9 @@ private:
     qreal m_altezza = 100;
     CTipoMateriale* m_materiale = nullptr;
     int m_tipologia = 0;
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
+    void alzaPerSelezione(bool up);
     bool m_pressed = false;
     QPointF m_pressPoint;
     QPointF m_startPos;

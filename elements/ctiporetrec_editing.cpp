@@ -353,14 +353,26 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_pressed = false;
 }
 
+void CTipoRetRec::alzaPerSelezione(bool up)
+{
+    const qreal z = zValue();
+    if (up && z < kSogliaSelezione) {
+        m_zPrimaDellaSelezione = z;
+        setZValue(z + kzValueInAlto);
+    } else if (!up && z > kSogliaSelezione) {
+        // Taking the raise off again would round away the low digits.
+        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
+    }
+}
+
 QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     MainWindow* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
-        if (!selecting && zValue() > kSogliaSelezione)
-            setZValue(zValue() - kzValueInAlto);
+        if (!selecting)
+            alzaPerSelezione(false);
         if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
             || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI))
             return QGraphicsRectItem::itemChange(change, QVariant(false));
@@ -376,10 +388,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         }
         if (s && s->selectedItems().size() == 1)
             fillUserFields(win);
-        if (selecting && zValue() < kSogliaSelezione)
-            setZValue(zValue() + kzValueInAlto);
-        else if (!selecting && zValue() > kSogliaSelezione)
-            setZValue(zValue() - kzValueInAlto);
+        alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
             ensureHandles();

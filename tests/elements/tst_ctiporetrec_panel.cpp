@@ -58,6 +58,7 @@ private slots:
     void shownRectangle();
     void severalRectanglesClearTheMeasures();
     void fillingOnlyDisplays();
+    void selectionRaisesAndGivesBackTheZ();
     void pasteTakesStyleOnly();
     void pageEdits_data();
     void pageEdits();
@@ -226,6 +227,16 @@ void TestCTipoRetRecPanel::fillingOnlyDisplays()
     QCOMPARE(recordOf(box), boxBefore);
     QCOMPARE(recordOf(w->defaultRect()), defBefore);
     QVERIFY(!w->isWindowModified());
+}
+
+void TestCTipoRetRecPanel::selectionRaisesAndGivesBackTheZ()
+{
+    CTipoRetRec* r = rectangle(QRectF(0, 0, 10, 10));
+    r->setZValue(12.3456789);
+    r->setSelected(true);
+    QVERIFY(r->zValue() > 100000);
+    r->setSelected(false);
+    QCOMPARE(r->zValue(), 12.3456789);
 }
 
 void TestCTipoRetRecPanel::pasteTakesStyleOnly()
