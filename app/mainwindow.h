@@ -1035,6 +1035,29 @@ public:
     // all in one undo step; walls the plane does not reach stay.
     void muriSopraSottoFalda(bool above);
 
+public:
+    // --- rectangles ---
+    // Prototype of new rectangles, boxes and pyramids and store of their
+    // copied properties; what the rectangle page shows with none selected.
+    // Never in the drawing. Made on first use.
+    class CTipoRetRec* defaultRect();
+    CTipoRetRec* m_defaultRect = nullptr;
+
+public slots:
+    // The rectangle page edits the selected rectangles, or the default one
+    // when none is selected.
+    void on_comboBoxRettangolo_currentIndexChanged(int index);
+    void on_lineEditBase_editingFinished();
+    void on_lineEditAltezza_editingFinished();
+    void on_checkBoxCollegati_2_clicked(bool checked);
+    void on_checkBox_bordovisibileRettangolo_clicked(bool checked);
+    void on_checkBox_sfondoopacorett_clicked(bool checked);
+    void on_lineEditQuotaR_editingFinished();
+    void on_lineEditAltezzaR_editingFinished();
+    void on_comboBoxMaterialeR_currentIndexChanged(int index);
+    void on_checkBox_visualizzapoligoni_2_clicked(bool checked);
+    void on_comboBox_tipologia_rettangoli_currentIndexChanged(int index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

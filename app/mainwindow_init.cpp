@@ -24,6 +24,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -155,6 +156,7 @@ void MainWindow::initGlobal()
     defaultPolygon()->setPenSpessore(1);
     defaultArcPat();
     defaultDimension()->setPenSpessore(1);
+    defaultRect()->setPenSpessore(1);
     defaultWall()->setPenSpessore(2);
     defaultLight();
     defaultPunto();

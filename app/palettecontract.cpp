@@ -6,6 +6,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -31,7 +32,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Marker", R::Set, kDrawPunto, kDrawPunto, kPaletteVuota, kFunzioniModifica, kMarkerPanel,
          &MyPuntoGraphicItem::fillUserFields, true},
         {"toolButton_Rettangolo", R::Set, kDrawRect, kSetClickMouseRect_1, kPaletteRettangoli,
-         kFunzioniModifica, kRettangoloPanel, nullptr, true},
+         kFunzioniModifica, kRettangoloPanel, &CTipoRetRec::fillUserFields, true},
         {"toolButton_Mesh", R::Set, kDrawMesh, kDrawMesh, kPaletteMesh, kFunzioniModifica, kMeshPanel,
          nullptr, true},
         {"toolButton_Oggetti", R::Set, kSelectObject, kSelectObject, kPaletteVuota, kFunzioniOggetti,

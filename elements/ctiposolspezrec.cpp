@@ -26,42 +26,6 @@ constexpr int kSerieOpacita = 112;
 // Half the pick band on each side of the line, in screen pixels.
 constexpr qreal kBandaPick = 10;
 
-QColor coloreTipologia(int tipologia)
-{
-    switch (tipologia) {
-    case 1: return QColor(0, 0, 255);
-    case 2: return QColor(0, 255, 0);
-    case 3: return QColor(255, 0, 255);
-    case 4: return QColor(0, 128, 128);
-    case 5: return QColor(255, 255, 0);
-    case 6: return QColor(223, 135, 28);
-    case 7: return QColor(196, 191, 248);
-    case 8: return QColor(192, 192, 192);
-    default: return QColor(Qt::black);
-    }
-}
-
-// Position of a material in the window's list, from slot 1; 0 for none.
-int materialeIndex(const CTipoMateriale* material, const MainWindow* window)
-{
-    if (!material || !window)
-        return 0;
-    const int i = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
-}
-
-const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind)
-{
-    switch (kind) {
-    case bitmap: return &window->riempimentiBitMap;
-    case image: return &window->riempimentiImage;
-    case diagonali: return &window->riempimentiDiagonale;
-    case tassello: return &window->riempimentiTassello;
-    case gradiente: return &window->riempimentiGradiente;
-    default: return nullptr;
-    }
-}
-
 QPolygonF flattened(const CTipoSolSpezRec* polygon)
 {
     if (polygon->path())
@@ -326,7 +290,8 @@ void CTipoSolSpezRec::writeStyleIndices(qint32& lineType, qint32& thickness, qin
         return;
     lineType = win->indiceTipiLinea.indexOf(lineType);
     thickness = win->indiceSpessori.indexOf(thickness);
-    if (const QVector<int>* table = m_stile.fill() ? tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
+    if (const QVector<int>* table =
+            m_stile.fill() ? StileForma::tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
         fillIndex = table->indexOf(fillIndex);
 }
 
@@ -345,7 +310,7 @@ void CTipoSolSpezRec::serialize(QDataStream& out)
     out << double(quota) << double(pendenzaSol) << qint32(getTipoPendenza) << m_parteVisibile[0]
         << m_parteVisibile[1] << m_parteVisibile[2] << m_smussa << qint32(m_tipo3D);
     for (const CTipoMateriale* material : m_solaioMat) {
-        qint32 index = materialeIndex(material, win);
+        qint32 index = StileForma::indiceMateriale(win, material);
         if (translated)
             index = win->indiceMateriali.indexOf(index);
         out << index;
@@ -452,7 +417,7 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
             lineType >= 0 && lineType < win->indiceTipiLinea.size() ? win->indiceTipiLinea.at(lineType) : 0);
         m_stile.setSpessore(
             thickness >= 0 && thickness < win->indiceSpessori.size() ? win->indiceSpessori.at(thickness) : 0);
-        const QVector<int>* table = tabellaRiempimenti(win, fillKind);
+        const QVector<int>* table = StileForma::tabellaRiempimenti(win, fillKind);
         if (!table)
             m_stile.setIndexFill(win, fillIndex, fillKind);
         else if (fillIndex >= 0 && fillIndex < table->size())
@@ -776,7 +741,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
                 b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
             }
         } else if (tipologia > 0 && win && win->visibiliPolDocfa && m_tipo3D == dueDim) {
-            const QColor colour = coloreTipologia(tipologia);
+            const QColor colour = StileForma::coloreTipologia(tipologia);
             b = QBrush(colour, Qt::CrossPattern);
             const qreal scale = win->scalaStampa();
             b.setTransform(painter->worldTransform().inverted() * QTransform::fromScale(scale, scale));

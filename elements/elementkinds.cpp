@@ -19,6 +19,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -112,9 +113,11 @@ K::Kind g_kinds[] = {
     {TYPE_CAMERA, "cameraItem", NOME("camera"), &cameraItem::readRecord, K::OnOverlayAlways | K::OnClipboard,
      K::ChildrenListed, 0, 0, nullptr, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape,
      K::RepairLinear, 0},
-    {TYPE_RECT, nullptr, NOME("rettangolo"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoRect), nullptr, "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_RECT, "CTipoRetRec", NOME("rettangolo"), &CTipoRetRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoRect),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
+     kRettangoloPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
+     K::RepairLinear, 0},
     {TYPE_STAIRS, nullptr, NOME("scala"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
      slot(K::ProtoStair), nullptr, "toolButton_Scale", kScalaPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},

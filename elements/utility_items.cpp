@@ -14,6 +14,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/myarcgraphicitem.h"
+#include "elements/ctiporetrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -134,8 +135,8 @@ QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
 
 QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
 {
-    // Rectangles, sectors and stairs are no element kinds of the
-    // program yet; they give no outline until they exist.
+    // Stairs are no element kind of the program yet; they give no outline
+    // until they exist.
     if (!item)
         return QPolygonF();
     QPolygonF outline;
@@ -153,6 +154,9 @@ QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
         if (line.length() <= kSegmentoNullo)
             return QPolygonF();
         outline << line.p1() << line.p2();
+    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        const QRectF r = rect->rect();
+        outline << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
     } else {
         return QPolygonF();
     }
@@ -165,9 +169,10 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
     auto* sourceEllipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    auto* sourceRect = qgraphicsitem_cast<CTipoRetRec*>(item);
     auto* sourceArc = qgraphicsitem_cast<CTipoArcoRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse && !sourceArc))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse && !sourceArc && !sourceRect))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -247,6 +252,17 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         }
         polygon->setChiuso(true);
         polygon->quota = sourceEllipse->quota();
+    } else if (sourceRect) {
+        takeStyle(sourceRect->spessore(), sourceRect->tipoLineaIndex(), sourceRect->pen(),
+                  sourceRect->codice());
+        takeBrushColour(sourceRect->brush().color());
+        polygon->setColoreArea(sourceRect->coloreArea());
+        if (sourceRect->fill()) {
+            polygon->setIndexFill(sourceRect->indexFill(), typefill(sourceRect->tipoFill()));
+            polygon->setFill(sourceRect->fill());
+        }
+        polygon->setChiuso(true);
+        polygon->quota = sourceRect->quota();
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

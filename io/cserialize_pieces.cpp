@@ -20,6 +20,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -537,6 +538,13 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
         aggiungi(window->indiceTipiLinea, ellipse->tipoLineaIndex());
         appendFill(ellipse->fill(), ellipse->indexFill(), window);
         const int material = window->materiale.indexOf(ellipse->materiale(), 1);
+        if (material > 0)
+            aggiungi(window->indiceMateriali, material);
+    } else if (CTipoRetRec* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        aggiungi(window->indiceSpessori, rect->spessore());
+        aggiungi(window->indiceTipiLinea, rect->tipoLineaIndex());
+        appendFill(rect->fill(), rect->indexFill(), window);
+        const int material = window->materiale.indexOf(rect->materiale(), 1);
         if (material > 0)
             aggiungi(window->indiceMateriali, material);
     } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {

@@ -8,6 +8,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/myarcgraphicitem.h"
 
@@ -89,6 +90,12 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_ellisse[3] = ellipse->altezza();
         m_centro = ellipse->center();
     }
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        m_rect = rect->rect();
+        m_origine = rect->origine();
+        m_quota = rect->quota();
+        m_altezza = rect->altezza();
+    }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -140,6 +147,12 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         ellipse->setQuota(m_ellisse[2]);
         ellipse->setAltezza(m_ellisse[3]);
         ellipse->setCenter(m_centro);
+    }
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        rect->setRect(m_rect);
+        rect->setOrigine(m_origine);
+        rect->setQuota(m_quota);
+        rect->setAltezza(m_altezza);
     }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {

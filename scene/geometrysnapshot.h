@@ -46,5 +46,9 @@ private:
     QRectF m_rect;
     qreal m_ellisse[4] = {0, 0, 0, 0};
     QPointF m_centro;
+    // Rectangles: the rectangle above, origin, base height and solid height.
+    QPointF m_origine;
+    qreal m_quota = 0;
+    qreal m_altezza = 0;
     std::vector<GeometrySnapshot> m_children;
 };

@@ -578,6 +578,12 @@ private:
     void muoviMuro();
     void muoviContorno(QGraphicsSceneMouseEvent* event);
     void vincolaSottoModo(QGraphicsSceneMouseEvent* event);
+    // The rectangle tool: the press starts the rectangle at the point, the
+    // moves size it by the rectangle input kind, the release commits it or
+    // drops one without area.
+    void premiRettangolo(CTipoLucRec* floor);
+    void muoviRettangolo();
+    void rilasciaRettangolo();
     // One step back of the element in progress, or out of the tool.
     void esc();
     // The arrows on the selection; false when nothing is selected.

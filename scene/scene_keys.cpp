@@ -12,6 +12,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/trasformaselezione.h"
@@ -155,6 +156,11 @@ void Scene::esc()
         scartaElementoInCorso(murToDraw);
         m_faseInserimento = false;
         setMode(kSetClickMouseMur_1);
+        return;
+    }
+    if (sceneMode == kSetClickMouseRect_2) {
+        scartaElementoInCorso(rectToDraw);
+        setMode(kSetClickMouseRect_1);
         return;
     }
     if (circleToDraw) {

@@ -99,6 +99,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             break;
         case kSetClickMouseArc_2: muoviArcoRaggio(); break;
         case kDrawArc2: muoviArcoFine(); break;
+        case kDrawRect:
+        case kSetClickMouseRect_2: muoviRettangolo(); break;
         case kPosDimension: muoviQuota(event->scenePos()); break;
         case kMisure_1:
         case kMisure_2: muoviMisura(event); break;

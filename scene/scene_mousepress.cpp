@@ -27,6 +27,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
@@ -322,8 +323,15 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         setSegclick_2();
         event->accept();
         return true;
+    case kDrawRect:
+    case kSetClickMouseRect_1: premiRettangolo(floor); return false;
+    case kSetClickMouseRect_2:
+        setMode(kSetClickMouseRect_1);
+        setSegclick_2();
+        event->accept();
+        return true;
     default:
-        // Meshes, arcs, rectangles and stairs start
+        // Meshes, arcs and stairs start
         // here once their elements exist; the other tools act on the
         // press elsewhere or not at all.
         return false;
@@ -527,6 +535,8 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         circleToDraw = nullptr;
     if (arcPathToDraw && item == static_cast<QGraphicsItem*>(arcPathToDraw))
         arcPathToDraw = nullptr;
+    if (item == rectToDraw)
+        rectToDraw = nullptr;
     if (dimensionToDraw && item == static_cast<QGraphicsItem*>(dimensionToDraw.data()))
         dimensionToDraw = nullptr;
     if (item == itemFromSnap)

@@ -147,6 +147,11 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     case kDrawDimension:
     case kPosDimension: rilasciaQuota(event); break;
+    case kDrawRect:
+    case kSetClickMouseRect_1:
+        if (rectToDraw)
+            rilasciaRettangolo();
+        break;
     case kDrawPunto:
         if (MyPuntoGraphicItem* def = win->defaultPunto())
             def->setPosNoSignal(mcurrentPos);

@@ -26,6 +26,43 @@ CTipoFill* entry(const QVector<T*>& list, int index)
 
 } // namespace
 
+const QVector<int>* StileForma::tabellaRiempimenti(const MainWindow* window, int kind)
+{
+    if (!window)
+        return nullptr;
+    switch (kind) {
+    case bitmap: return &window->riempimentiBitMap;
+    case image: return &window->riempimentiImage;
+    case diagonali: return &window->riempimentiDiagonale;
+    case tassello: return &window->riempimentiTassello;
+    case gradiente: return &window->riempimentiGradiente;
+    default: return nullptr;
+    }
+}
+
+int StileForma::indiceMateriale(const MainWindow* window, const CTipoMateriale* material)
+{
+    if (!material || !window)
+        return 0;
+    const int i = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    return i > 0 ? i : 0;
+}
+
+QColor StileForma::coloreTipologia(int tipologia)
+{
+    switch (tipologia) {
+    case 1: return QColor(0, 0, 255);
+    case 2: return QColor(0, 255, 0);
+    case 3: return QColor(255, 0, 255);
+    case 4: return QColor(0, 128, 128);
+    case 5: return QColor(255, 255, 0);
+    case 6: return QColor(223, 135, 28);
+    case 7: return QColor(196, 191, 248);
+    case 8: return QColor(192, 192, 192);
+    default: return QColor(Qt::black);
+    }
+}
+
 CTipoFill* StileForma::fillDellaLista(MainWindow* window, int kind, int index)
 {
     if (!window)

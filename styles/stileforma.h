@@ -5,6 +5,7 @@
 #include <QVector>
 
 class CTipoFill;
+class CTipoMateriale;
 class MainWindow;
 
 // The style values the 2D shapes and the wall share: line type, pen
@@ -52,6 +53,15 @@ public:
     // library object or a clipboard copy is written or read; null for the
     // kinds that travel with their own index.
     static const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind);
+
+    // Shared by the shapes' records and pages. The window's list that maps
+    // fill indices of that kind in floor files, objects and the clipboard,
+    // null for a kind that keeps its own index.
+    static const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind);
+    // Position of a material in the window's list, from slot 1; 0 for none.
+    static int indiceMateriale(const MainWindow* window, const CTipoMateriale* material);
+    // The colour of a cadastral (DOCFA) typology 1 to 8; black for others.
+    static QColor coloreTipologia(int tipologia);
 
 private:
     QColor m_coloreArea = QColor(Qt::black);

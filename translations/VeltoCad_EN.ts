@@ -231,6 +231,14 @@
 <context>
     <name>CTipiElementi</name>
     <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
         <source>Ellisse-Cerchio</source>
         <translation>Ellipse-Circle</translation>
     </message>
@@ -4461,6 +4469,22 @@ Delete the default fills in the preferences and restart the program</translation
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Piramide</source>
+        <translation>Pyramid</translation>
+    </message>
+    <message>
+        <source>Parallelepipedo</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
     <message>
         <source>Ellisse-cerchio</source>
         <translation>Ellipse-circle</translation>

@@ -4,6 +4,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
+#include "styles/stileforma.h"
 #include "ui_mainwindow.h"
 
 CampiPannello::Blocco::Blocco(const QList<QWidget*>& widgets)
@@ -15,10 +16,7 @@ CampiPannello::Blocco::Blocco(const QList<QWidget*>& widgets)
 
 int CampiPannello::rigaMateriale(const MainWindow* win, const CTipoMateriale* material)
 {
-    if (!material)
-        return 0;
-    const int i = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
+    return StileForma::indiceMateriale(win, material);
 }
 
 void CampiPannello::abilitaComputazione(QComboBox* combo, bool (*abilitato)(int), const QString& ultimo)

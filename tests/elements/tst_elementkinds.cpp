@@ -17,6 +17,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -103,6 +104,11 @@ const QVector<Built>& builtClasses()
          castsTo<CTipoArcoRec>},
         {"MyArcGraphicItem", [] { return new MyArcGraphicItem(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<MyArcGraphicItem>},
+        {"CTipoRetRec",
+         [] {
+             return new CTipoRetRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoRetRec>},
     };
     return list;
 }

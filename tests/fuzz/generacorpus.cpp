@@ -19,6 +19,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -180,7 +181,19 @@ Disegno disegna(MainWindow* w)
     wedge->setAngoloFinale(120);
     wedge->setStartAngle(10 * 16);
     wedge->setSpanAngle(110 * 16);
-    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge};
+    
+    // A turned pyramid with a material and a typology, and a box prototype.
+    auto* rect = new CTipoRetRec(QRectF(-60, -40, 120, 80), d.floor);
+    rect->setMyDocument(w);
+    rect->setPos(500, 100);
+    rect->setTransform(QTransform().rotate(20));
+    rect->setTipo3D(piramide);
+    rect->setAltezza(250);
+    rect->setTipologia(2);
+    if (w->materiale.size() > 1)
+        rect->setMateriale(w->materiale.at(1));
+    w->defaultRect()->setTipo3D(prisma);
+    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect};
     if (d.object)
         d.copied.append(d.object);
     return d;

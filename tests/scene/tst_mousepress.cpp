@@ -207,9 +207,14 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseArc_1 << TYPE_ARC << element << false << kSetClickMouseArc_2 << false;
     QTest::newRow("arc, second click")
         << kSetClickMouseArc_2 << 0 << QString() << false << kSetClickMouseArc_1 << true;
+    // A rectangle waits for the moves and the release: nothing in the history.
+    QTest::newRow("rectangle") << kDrawRect << TYPE_RECT << QString() << false << kDrawRect << false;
+    QTest::newRow("rectangle, first click")
+        << kSetClickMouseRect_1 << TYPE_RECT << QString() << false << kSetClickMouseRect_2 << false;
+    QTest::newRow("rectangle, second click")
+        << kSetClickMouseRect_2 << 0 << QString() << false << kSetClickMouseRect_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m : {kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseRect_1, kSetClickMouseStair_1,
-                   kSelectObject, kZoomWindow})
+    for (Mode m : {kDrawStair, kDrawMesh, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }

@@ -1,0 +1,157 @@
+// The default rectangle and the rectangle page of the element panel.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <functional>
+
+#include <QLineEdit>
+
+#include "app/panelchoicevalues.h"
+#include "core/myformatter.h"
+#include "elements/ctiporetrec.h"
+#include "scene/scene.h"
+
+namespace {
+
+// The selected rectangles; none means the page edits the default one.
+QList<CTipoRetRec*> rettangoliSelezionati(Scene* scene)
+{
+    QList<CTipoRetRec*> out;
+    if (!scene)
+        return out;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (auto* r = qgraphicsitem_cast<CTipoRetRec*>(item))
+            out.append(r);
+    }
+    return out;
+}
+
+// A length typed in a field of the page. A field emptied for a selection
+// of several holds nothing to set and gives no message.
+bool leggiLunghezza(MainWindow* win, QLineEdit* field, double min, double& value)
+{
+    if (field->text().trimmed().isEmpty())
+        return false;
+    return win->FormatLunghezza()->lineEditToReal(field, min, 1e99, value);
+}
+
+} // namespace
+
+CTipoRetRec* MainWindow::defaultRect()
+{
+    if (!m_defaultRect) {
+        m_defaultRect = new CTipoRetRec(nullptr, this);
+        m_defaultRect->setObjectName(QStringLiteral("Default"));
+        m_defaultRect->QObject::setParent(this);
+    }
+    return m_defaultRect;
+}
+
+// Applies edit to the rectangles the page stands for and shows the result.
+// Their commands do not exist yet: a change of the drawing is made at once
+// and marks the document.
+static void modificaRettangoli(MainWindow* win, const std::function<void(CTipoRetRec*)>& edit)
+{
+    const QList<CTipoRetRec*> rects = rettangoliSelezionati(win->scene());
+    if (rects.isEmpty()) {
+        edit(win->defaultRect());
+    } else {
+        for (CTipoRetRec* r : rects) {
+            edit(r);
+            r->update();
+        }
+        win->setWindowModified(true);
+    }
+    CTipoRetRec::fillUserFields(win);
+}
+
+void MainWindow::on_comboBoxRettangolo_currentIndexChanged(int index)
+{
+    ui->stackedWidget_Rettangolo->setCurrentIndex(PanelChoiceValues::rectPage(index));
+    const int solid = PanelChoiceValues::rectSolid(index);
+    if (solid < 0)
+        return;
+    modificaRettangoli(this, [solid](CTipoRetRec* r) {
+        r->setTipo3D(tipoSolido(solid));
+        r->update3D();
+    });
+}
+
+void MainWindow::on_lineEditBase_editingFinished()
+{
+    double value = 0;
+    if (!leggiLunghezza(this, ui->lineEditBase, 0, value))
+        return;
+    modificaRettangoli(this, [value](CTipoRetRec* r) { r->setBaseScena(value); });
+}
+
+void MainWindow::on_lineEditAltezza_editingFinished()
+{
+    double value = 0;
+    if (!leggiLunghezza(this, ui->lineEditAltezza, 0, value))
+        return;
+    modificaRettangoli(this, [value](CTipoRetRec* r) { r->setAltezzaScena(value); });
+}
+
+void MainWindow::on_checkBoxCollegati_2_clicked(bool checked)
+{
+    modificaRettangoli(this, [checked](CTipoRetRec* r) { r->setCollegaDimensioni(checked); });
+}
+
+void MainWindow::on_checkBox_bordovisibileRettangolo_clicked(bool checked)
+{
+    modificaRettangoli(this, [checked](CTipoRetRec* r) { r->setBordiVisibili(checked); });
+}
+
+void MainWindow::on_checkBox_sfondoopacorett_clicked(bool checked)
+{
+    modificaRettangoli(this, [checked](CTipoRetRec* r) { r->setSfondoOpaco(checked); });
+}
+
+void MainWindow::on_lineEditQuotaR_editingFinished()
+{
+    double value = 0;
+    if (!leggiLunghezza(this, ui->lineEditQuotaR, -1e99, value))
+        return;
+    modificaRettangoli(this, [value](CTipoRetRec* r) {
+        r->setQuota(value);
+        r->update3D();
+    });
+}
+
+void MainWindow::on_lineEditAltezzaR_editingFinished()
+{
+    double value = 0;
+    if (!leggiLunghezza(this, ui->lineEditAltezzaR, -1e99, value))
+        return;
+    modificaRettangoli(this, [value](CTipoRetRec* r) {
+        r->setAltezza(value);
+        r->update3D();
+    });
+}
+
+void MainWindow::on_comboBoxMaterialeR_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    CTipoMateriale* material = materiale.value(index, nullptr);
+    modificaRettangoli(this, [material](CTipoRetRec* r) {
+        r->setMateriale(material);
+        r->update3D();
+    });
+}
+
+void MainWindow::on_checkBox_visualizzapoligoni_2_clicked(bool checked)
+{
+    visibiliPolDocfa = checked;
+    if (m_scene)
+        m_scene->update();
+}
+
+void MainWindow::on_comboBox_tipologia_rettangoli_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    modificaRettangoli(this, [index](CTipoRetRec* r) { r->setTipologia(index); });
+}

@@ -1,0 +1,192 @@
+// The rectangle page of the element panel, the double click that opens it,
+// and the property copy and paste through the default rectangle.
+#include "elements/ctiporetrec.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        if (win->ui)
+            win->ui->toolButton_Rettangolo->animateClick(100);
+        win->controlloLarghezzaPannello();
+    }
+    QGraphicsItem::mousePressEvent(event);
+    if (win) {
+        win->aggiustaMenu(win->m_statoSelezione);
+        win->selezionaTutto = false;
+    }
+}
+
+void CTipoRetRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page shows values: none of its widgets may start an edit.
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->checkBox_visualizzapoligoni_2,
+                                     ui->comboBoxRettangolo,
+                                     ui->stackedWidget_Rettangolo,
+                                     ui->lineEditBase,
+                                     ui->lineEditAltezza,
+                                     ui->checkBoxCollegati_2,
+                                     ui->lineEditQuotaR,
+                                     ui->lineEditAltezzaR,
+                                     ui->checkBox_bordovisibileRettangolo,
+                                     ui->checkBox_sfondoopacorett,
+                                     ui->comboBox_tipologia_rettangoli,
+                                     ui->materiali,
+                                     ui->sceltaColore,
+                                     ui->sceltaColoreAree,
+                                     ui->tipilinea,
+                                     ui->spessori,
+                                     ui->fillAree,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->dial_Rotazione,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme};
+    const CampiPannello::Blocco blocked(widgets);
+
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int row) { return row <= 11; },
+        QCoreApplication::translate("CTipiElementi", "Contenuto"));
+
+    // The last rectangle of the selection is the one shown.
+    int count = 0;
+    CTipoRetRec* shown = win->defaultRect();
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (auto* r = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+            ++count;
+            shown = r;
+        }
+    }
+    ui->checkBox_visualizzapoligoni_2->setChecked(win->visibiliPolDocfa);
+    MyFormatter* length = win->FormatLunghezza();
+    MyFormatter* angle = win->FormatAngle();
+
+    if (count >= 2) {
+        ui->tiposelezione_poligoni_5->setText(win->stSelezione);
+        ui->lineEditBase->clear();
+        ui->lineEditAltezza->clear();
+        ui->lineEditQuotaR->clear();
+        ui->lineEditAltezzaR->clear();
+        ui->checkBoxCollegati_2->setChecked(false);
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->dial_Rotazione->setValue(270);
+        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        return;
+    }
+
+    const tipoSolido kind = shown->tipoSolidoRet();
+    if (kind != dueDim) {
+        ui->stackedWidget_Rettangolo->setCurrentIndex(0);
+        ui->comboBoxRettangolo->setCurrentIndex(kind == prisma ? 1 : 2);
+    } else {
+        ui->stackedWidget_Rettangolo->setCurrentIndex(1);
+        ui->comboBoxRettangolo->setCurrentIndex(0);
+    }
+
+    if (count == 0) {
+        ui->tiposelezione_poligoni_5->setText(QCoreApplication::translate("CTipiElementi", "default"));
+        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
+        ui->mostraMateriale->update();
+    } else {
+        ui->tiposelezione_poligoni_5->setText(win->stSingolo);
+    }
+
+    ui->lineEditBase->setText(length->formatReal(shown->baseScena()));
+    ui->lineEditAltezza->setText(length->formatReal(shown->altezzaScena()));
+    ui->checkBoxCollegati_2->setChecked(shown->collegaDimensioni());
+    ui->lineEditQuotaR->setText(length->formatReal(shown->quota()));
+    ui->lineEditAltezzaR->setText(length->formatReal(shown->altezza()));
+    ui->checkBox_bordovisibileRettangolo->setChecked(shown->bordiVisibili());
+    ui->checkBox_sfondoopacorett->setChecked(shown->sfondoOpaco());
+    ui->comboBox_tipologia_rettangoli->setCurrentIndex(shown->tipologia());
+
+    ui->sceltaColore->setColor(shown->pen().color());
+    ui->sceltaColoreAree->setColor(shown->coloreArea());
+    ui->sceltaColore->update();
+    ui->sceltaColoreAree->update();
+    win->checkFavoriteColor(shown->pen().color());
+    win->checkFavoriteAreaColor(shown->coloreArea());
+    ui->tipilinea->setCurrentIndex(shown->tipoLineaIndex());
+    ui->spessori->setCurrentIndex(shown->spessore());
+    ui->fillAree->update();
+    ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
+
+    const QTransform t = shown->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+    if (count == 1)
+        CampiPannello::coordinate(win, shown->pos(), shown->quota());
+    CampiPannello::campiComuni(ui, shown);
+    int dial = int(a - 90);
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(dial);
+}
+
+void CTipoRetRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->setTipoCopiaProprieta(type());
+    CTipoRetRec* def = win->defaultRect();
+    def->clone(this);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+}
+
+void CTipoRetRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    CTipoRetRec* def = win->defaultRect();
+    setPen(def->pen());
+    setColoreArea(def->coloreArea());
+    setBrush(def->brush());
+    m_stile.setSpessore(def->spessore());
+    setIndexFill(def->indexFill(), def->fill() ? def->tipoFill() : 0);
+    setOpacity(def->opacity());
+    update();
+}
+
+void CTipoRetRec::modificaMateriali(int index)
+{
+    // The material command of rectangles does not exist yet: the change
+    // is made at once and marks the document.
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    setMateriale(win->materiale.value(index, nullptr));
+    update3D();
+    win->setWindowModified(true);
+}

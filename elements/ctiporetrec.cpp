@@ -1,0 +1,524 @@
+#include "elements/ctiporetrec.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPixmap>
+
+#include "app/mainwindow.h"
+#include "core/streamio.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+#include "styles/disegnoriempimenti.h"
+
+namespace {
+
+constexpr int kSerieOpacita = 112;
+// The pick band around the outline, in screen pixels.
+constexpr qreal kBandaPick = 15;
+
+tipoSolido solidoLetto(int kind)
+{
+    return kind == prisma || kind == piramide ? tipoSolido(kind) : dueDim;
+}
+
+} // namespace
+
+QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* rect = new CTipoRetRec(parent, window);
+    in >> *rect;
+    if (in.status() != QDataStream::Ok) {
+        rect->setParentItem(nullptr);
+        delete rect;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(rect, parent);
+    return rect;
+}
+
+CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* window)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(parent)
+{
+    initDefaults();
+    setMyDocument(window);
+    QPen p;
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    p.setCosmetic(true);
+    setPen(p);
+}
+
+CTipoRetRec::CTipoRetRec(const QRectF& r, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(r, parent)
+{
+    initDefaults();
+}
+
+CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(x, y, w, h, parent)
+{
+    initDefaults();
+}
+
+CTipoRetRec::CTipoRetRec(CTipoRetRec* other, QGraphicsItem* parent)
+    : CTipoRetRec(parent, nullptr)
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    setMyDocument(other->myDocument());
+    clone(other);
+    setToolTip(other->toolTip());
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setClasseIFC(other->classeIFC());
+}
+
+void CTipoRetRec::initDefaults()
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setClasseIFC(QStringLiteral("IfcMember"));
+    setToolTip(QCoreApplication::translate("CTipiElementi", "Rettangolo"));
+}
+
+CTipoRetRec::~CTipoRetRec()
+{
+    if (scene()) {
+        qDebug() << "Dtor rettangolo con scene!";
+        return;
+    }
+    liberaElementiFigli(this);
+}
+
+// --- style ---
+
+void CTipoRetRec::setColorItem(const QColor& colour)
+{
+    QPen p = pen();
+    p.setColor(colour);
+    setPen(p);
+}
+
+void CTipoRetRec::setTratteggio(int index)
+{
+    QPen p = pen();
+    if (m_stile.setTratteggio(myDocument(), p, index))
+        setPen(p);
+}
+
+void CTipoRetRec::setPenSpessore(int index)
+{
+    QPen p = pen();
+    m_stile.setPenSpessore(myDocument(), p, index);
+    setPen(p);
+}
+
+void CTipoRetRec::setTipo3D(tipoSolido kind)
+{
+    m_tipo3D = kind;
+}
+
+// --- copies and record ---
+
+bool CTipoRetRec::clone(CTipiElementi* other)
+{
+    if (!other)
+        return false;
+    copiaDaRecord(*other);
+    return true;
+}
+
+CTipiElementi* CTipoRetRec::newclone()
+{
+    auto* copy = new CTipoRetRec(this, parentItem());
+    copy->m_origine = m_origine;
+    copy->setMyDocument(myDocument());
+    copy->setFlags(flags());
+    return copy;
+}
+
+void CTipoRetRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoRetRec& rect)
+{
+    rect.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoRetRec& rect)
+{
+    rect.deserialize(in);
+    return in;
+}
+
+void CTipoRetRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32& material,
+                                    qint32& fillIndex) const
+{
+    const MainWindow* win = myDocument();
+    lineType = m_stile.tipoLineaIndex();
+    thickness = m_stile.spessore();
+    material = StileForma::indiceMateriale(win, m_materiale);
+    fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
+    if (!win || !win->salvaApriOggetto)
+        return;
+    lineType = win->indiceTipiLinea.indexOf(lineType);
+    thickness = win->indiceSpessori.indexOf(thickness);
+    material = win->indiceMateriali.indexOf(material);
+    if (const QVector<int>* table =
+            m_stile.fill() ? StileForma::tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
+        fillIndex = table->indexOf(fillIndex);
+}
+
+void CTipoRetRec::serialize(QDataStream& out)
+{
+    qint32 lineType = 0, thickness = 0, material = 0, fillIndex = 0;
+    writeStyleIndices(lineType, thickness, material, fillIndex);
+    out << rect() << pos() << double(riservato) << m_origine << codice() << pen() << brush().texture()
+        << brush().color() << m_stile.coloreArea() << double(opacity()) << transform() << double(zValue())
+        << m_collegaDimensioni << lineType << thickness << material << fillIndex << qint32(m_stile.tipoFill())
+        << double(zValue());
+    // The solid and the typology travel only in the element's own lists.
+    listaReal = {m_quota, m_altezza};
+    listaInt = {int(m_tipo3D), m_tipologia};
+    listaBool = {bordiVisibili(), sfondoOpaco(), invisibileInStamoa()};
+    listaString.clear();
+    CTipiElementi::serialize(out);
+}
+
+void CTipoRetRec::readStyleIndices(qint32 lineType, qint32 thickness, qint32 material, qint32 fillIndex,
+                                   qint32 fillKind)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    if (win->salvaApriOggetto) {
+        if (lineType >= 0 && lineType < win->indiceTipiLinea.size())
+            m_stile.setTipoLineaIndex(win->indiceTipiLinea.at(lineType));
+        if (thickness >= 0 && thickness < win->indiceSpessori.size())
+            m_stile.setSpessore(win->indiceSpessori.at(thickness));
+        if (material >= 0 && material < win->indiceMateriali.size())
+            m_materiale = win->materiale.value(win->indiceMateriali.at(material), nullptr);
+    } else {
+        m_stile.setTipoLineaIndex(lineType >= 0 && lineType < win->m_listTipoLinea.size() ? lineType : 0);
+        m_stile.setSpessore(thickness >= 0 && thickness < win->m_listSpessorePenne.size() ? thickness : 0);
+        if (material >= 0)
+            m_materiale = win->materiale.value(material, nullptr);
+    }
+    if (fillIndex < 0)
+        return;
+    const QVector<int>* table =
+        win->salvaApriOggetto ? StileForma::tabellaRiempimenti(win, fillKind) : nullptr;
+    if (!table)
+        setIndexFill(fillIndex, fillKind);
+    else if (fillIndex < table->size())
+        setIndexFill(table->at(fillIndex), fillKind);
+}
+
+void CTipoRetRec::deserialize(QDataStream& in)
+{
+    QRectF r;
+    QPointF position, origin;
+    double reserved = 0, alpha = 1, z = 0, z2 = 0;
+    QString code;
+    QPen p;
+    QImage texture;
+    QColor brushColour, areaColour;
+    QTransform t;
+    bool linked = false;
+    qint32 lineType = 0, thickness = 0, material = 0, fillIndex = 0, fillKind = 0;
+    in >> r >> position >> reserved >> origin >> code;
+    if (in.status() != QDataStream::Ok || !StreamIO::readPen(in, p))
+        return;
+    in >> texture;
+    if (in.status() != QDataStream::Ok || !StreamIO::readColor(in, brushColour)
+        || !StreamIO::readColor(in, areaColour))
+        return;
+    const bool withOpacity = seriesBeingRead() >= kSerieOpacita;
+    if (withOpacity)
+        in >> alpha;
+    in >> t >> z >> linked >> lineType >> thickness >> material >> fillIndex >> fillKind >> z2;
+    if (in.status() != QDataStream::Ok)
+        return;
+
+    prepareGeometryChange();
+    setRect(r);
+    setPosNoSignal(position);
+    riservato = reserved;
+    m_origine = origin;
+    setCodice(code);
+    p.setCosmetic(true);
+    setPen(p);
+    QBrush b(brushColour);
+    if (!texture.isNull())
+        b.setTextureImage(texture);
+    m_stile.setColoreArea(areaColour);
+    if (withOpacity)
+        setOpacity(alpha);
+    setBrush(b);
+    setTransform(t);
+    setZValue(z);
+    m_collegaDimensioni = linked;
+    readStyleIndices(lineType, thickness, material, fillIndex, fillKind);
+
+    // The stored z only keeps the reading order: what is read comes on top.
+    // A floor being read is out of the scene for the while: its document's.
+    Scene* s = getScene();
+    MainWindow* win = myDocument();
+    if (!s && parentItem() && win)
+        s = win->scene();
+    if (s) {
+        const qreal top = s->zValueMassimo() + 0.1;
+        s->setzValueMassimo(top);
+        setZValue(top);
+    }
+
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (!listaInt.isEmpty())
+        m_tipo3D = solidoLetto(listaInt.at(0));
+    if (listaInt.size() > 1)
+        m_tipologia = listaInt.at(1);
+    if (!listaReal.isEmpty())
+        m_quota = listaReal.at(0);
+    if (listaReal.size() > 1)
+        m_altezza = listaReal.at(1);
+    if (!listaBool.isEmpty())
+        setBordiVisibili(listaBool.at(0));
+    if (listaBool.size() > 1)
+        setSfondoOpaco(listaBool.at(1));
+    setInvisibileInStampa(listaBool.size() > 2 && listaBool.at(2));
+    aggiornaTooltip();
+}
+
+void CTipoRetRec::aggiornaTooltip()
+{
+    switch (m_tipo3D) {
+    case piramide: setToolTip(QCoreApplication::translate("QObject", "Piramide")); break;
+    case prisma: setToolTip(QCoreApplication::translate("QObject", "Parallelepipedo")); break;
+    default: setToolTip(QCoreApplication::translate("QObject", "Rettangolo")); break;
+    }
+}
+
+// --- measures ---
+
+QPolygonF CTipoRetRec::getScenePolygon() const
+{
+    const QRectF r = rect();
+    return mapToScene(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
+}
+
+qreal CTipoRetRec::baseScena() const
+{
+    const QPolygonF p = getScenePolygon();
+    return QLineF(p.at(0), p.at(1)).length();
+}
+
+qreal CTipoRetRec::altezzaScena() const
+{
+    const QPolygonF p = getScenePolygon();
+    return QLineF(p.at(1), p.at(2)).length();
+}
+
+void CTipoRetRec::areaPerimetro()
+{
+    const qreal a = baseScena();
+    const qreal b = altezzaScena();
+    m_area = a * b;
+    m_perimetro = 2 * a + 2 * b;
+}
+
+// --- graphics item ---
+
+qreal CTipoRetRec::viewScale() const
+{
+    const QGraphicsScene* s = scene();
+    if (!s || s->views().isEmpty())
+        return 1;
+    const QTransform t = s->views().first()->transform();
+    const qreal k = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    return std::fabs(k) <= 1e-12 ? 1 : k;
+}
+
+QPainterPath CTipoRetRec::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return QGraphicsRectItem::shape();
+    QPainterPath outline;
+    outline.addRect(rect());
+    QPainterPathStroker stroker;
+    stroker.setWidth(kBandaPick / viewScale());
+    return stroker.createStroke(outline);
+}
+
+void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    const QPen itemPen = pen();
+    const QRectF r = rect();
+    if (opacity() > 0.05 || !win || !win->insidePicture) {
+        if (sfondoOpaco()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Qt::white);
+            painter->drawRect(r);
+        }
+        QBrush b(Qt::NoBrush);
+        QPen p = itemPen;
+        bool typology = false;
+        if (CTipoFill* f = m_stile.fill()) {
+            const QVector<QPolygonF> outline = {QPolygonF(r)};
+            if (f->tipo() == diagonali) {
+                drawListPolDiagFill(painter, outline, f, win);
+            } else if (f->tipo() == autocad) {
+                QPen hatch = itemPen;
+                hatch.setColor(m_stile.coloreArea());
+                painter->setPen(hatch);
+                TracciaCampDiagPolyScalabile(painter, outline, f, win);
+            } else {
+                b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
+            }
+        } else if (m_tipologia > 0 && win && win->visibiliPolDocfa && m_tipo3D == dueDim) {
+            const QColor colour = StileForma::coloreTipologia(m_tipologia);
+            b = QBrush(colour, Qt::CrossPattern);
+            const qreal k = win->scalaStampa();
+            b.setTransform(painter->worldTransform().inverted() * QTransform::fromScale(k, k));
+            p = QPen(colour);
+            typology = true;
+        }
+        if (!typology) {
+            if (bordiVisibili()) {
+                if (win && win->scalaStampa() > 1.0) {
+                    painter->setRenderHint(QPainter::Antialiasing, true);
+                    p = penSpessoreStampa(p, m_stile.spessore());
+                } else if (win && win->faseCreaImmagine()) {
+                    p.setWidthF(p.widthF() * win->rapportoRisoluzione());
+                }
+            } else if (win && win->renderOffScreen) {
+                p = QPen(Qt::NoPen);
+            } else {
+                // A guide that shows the outline on screen only.
+                p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
+            }
+        }
+        painter->setPen(p);
+        painter->setBrush(b);
+        painter->drawRect(r);
+        if (m_tipo3D == piramide) {
+            painter->drawLine(r.topLeft(), r.bottomRight());
+            painter->drawLine(r.bottomLeft(), r.topRight());
+        }
+        if (visibileSoloInStampa()) {
+            QPen grey(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
+            grey.setCosmetic(true);
+            painter->setPen(grey);
+            painter->setBrush(Qt::NoBrush);
+            painter->setOpacity(1);
+            painter->drawRect(r);
+        }
+    }
+    if (win && win->m_mostraPos) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::magenta));
+        painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
+        painter->setPen(QPen(Qt::red));
+        painter->drawPath(shape());
+    }
+    if (isSelected()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50));
+        painter->drawRect(r);
+    }
+}
+
+// --- heights ---
+
+qreal CTipoRetRec::minZ()
+{
+    return m_tipo3D != dueDim ? m_quota : CTipiElementi::minZ();
+}
+
+qreal CTipoRetRec::maxZ()
+{
+    return m_tipo3D != dueDim ? m_quota + m_altezza : CTipiElementi::maxZ();
+}
+
+void CTipoRetRec::deformaZeta(qreal fz)
+{
+    if (m_tipo3D == dueDim)
+        return;
+    m_quota *= fz;
+    m_altezza *= fz;
+    if (get3DOgreModel())
+        update3D();
+}
+
+void CTipoRetRec::traslaZ(qreal dz, bool alzaVertici)
+{
+    if (alzaVertici && m_tipo3D != dueDim)
+        m_altezza += dz;
+    else
+        m_quota += dz;
+}
+
+qreal CTipoRetRec::getAbsoluteQuote()
+{
+    const qreal top = m_tipo3D == piramide ? m_quota : m_quota + m_altezza;
+    QGraphicsItem* parent = parentItem();
+    if (!parent)
+        return top;
+    if (parent->type() == QGraphicsItem::UserType + TYPE_PIANI)
+        return static_cast<CTipoLucRec*>(parent)->getQuotaLuc() + top;
+    if (parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI) {
+        if (auto* owner = dynamic_cast<CTipiElementi*>(parent))
+            return owner->getAbsoluteQuote() + top;
+    }
+    return top;
+}
+
+// --- 3D ---
+
+Ogre::MovableObject* CTipoRetRec::add3D()
+{
+    // The box and pyramid bodies have no builder in the 3D view yet: a
+    // solid keeps whatever object it was given.
+    if (!m_ogreApp || m_tipo3D == dueDim)
+        return nullptr;
+    return get3DOgreModel();
+}
+
+void CTipoRetRec::update3D()
+{
+    if (!m_ogreApp)
+        return;
+    if (m_tipo3D == dueDim)
+        removeFrom3D();
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    if (win->aggiornaSubito3D)
+        win->usaRenderOneFrame();
+    else
+        win->daAggiornare3D = true;
+}
+
+void CTipoRetRec::updatePositionChanged()
+{
+    if (m_tipo3D != dueDim)
+        CTipiElementi::updatePositionChanged();
+}

@@ -1,0 +1,405 @@
+// On-sheet editing of the rectangle: its nine grips, its three measurement
+// labels, re-centring, and its own mouse and selection handling.
+#include "elements/ctiporetrec.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr qreal kSogliaSelezione = 100000;
+constexpr int kUltimaManiglia = 8;
+
+QList<RectHandle*> gripsOf(const QGraphicsItem* item)
+{
+    QList<RectHandle*> out;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            out.append(grip);
+    }
+    return out;
+}
+
+// Where updateHandles puts grip i of rectangle r centred on the origin.
+QPointF posizioneManiglia(int i, const QRectF& r)
+{
+    switch (i) {
+    case 0: return QPointF(0, 0);
+    case 1: return QPointF(-r.width() / 2, 0);
+    case 2: return QPointF(r.width() / 2, 0);
+    case 3: return QPointF(r.x() + r.width() / 2, r.y());
+    case 4: return QPointF(r.x() + r.width() / 2, r.y() + r.height());
+    case 5: return r.topLeft();
+    case 6: return r.topRight();
+    case 7: return r.bottomRight();
+    case 8: return r.bottomLeft();
+    default: return QPointF();
+    }
+}
+
+// Rectangle r with the side or corner of grip i (1 to 8) moved to p.
+QRectF trascinaManiglia(int i, const QRectF& r, QPointF p)
+{
+    QPointF tl = r.topLeft();
+    QPointF br = r.bottomRight();
+    switch (i) {
+    case 1: tl.setX(p.x()); break;
+    case 2: br.setX(p.x()); break;
+    case 3: tl.setY(p.y()); break;
+    case 4: br.setY(p.y()); break;
+    case 5: tl = p; break;
+    case 6:
+        br.setX(p.x());
+        tl.setY(p.y());
+        break;
+    case 7: br = p; break;
+    case 8:
+        tl.setX(p.x());
+        br.setY(p.y());
+        break;
+    default: return r;
+    }
+    return utility::orientedRectF(tl, br);
+}
+
+class SenzaNotifiche
+{
+public:
+    explicit SenzaNotifiche(QGraphicsItem* item)
+        : m_item(item)
+        , m_sends(item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
+    {
+        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    }
+    ~SenzaNotifiche() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, m_sends); }
+    SenzaNotifiche(const SenzaNotifiche&) = delete;
+    SenzaNotifiche& operator=(const SenzaNotifiche&) = delete;
+
+private:
+    QGraphicsItem* m_item;
+    bool m_sends;
+};
+
+} // namespace
+
+// --- grips ---
+
+void CTipoRetRec::addHandles()
+{
+    const SenzaNotifiche quiet(this);
+    utility::removeChildGrips(this);
+    const QRectF r = rect();
+    const QPointF at[] = {m_origine,
+                          QPointF(r.x(), r.y() + r.height() / 2),
+                          QPointF(r.x() + r.width(), r.y() + r.height() / 2),
+                          QPointF(r.x() + r.width() / 2, r.y()),
+                          QPointF(r.x() + r.width() / 2, r.y() + r.height()),
+                          r.topLeft(),
+                          r.topRight(),
+                          r.bottomRight(),
+                          r.bottomLeft()};
+    for (int i = 0; i <= kUltimaManiglia; ++i) {
+        auto* grip = new RectHandle(i, at[i], this);
+        grip->setZValue(10000);
+        if (i == 0) {
+            QPen p = grip->pen();
+            p.setColor(handleOriginColor);
+            grip->setPen(p);
+        }
+    }
+}
+
+void CTipoRetRec::updateHandles()
+{
+    const SenzaNotifiche quiet(this);
+    const QRectF r = rect();
+    for (RectHandle* grip : gripsOf(this))
+        grip->setPosNoSignal(posizioneManiglia(grip->index(), r));
+}
+
+void CTipoRetRec::handlePositionChange(QPointF previous, QPointF current, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    QPointF p = mapFromScene(current);
+    if (grip->canMove()) {
+        if (Scene* s = getScene()) {
+            TipoSelezione kind = kNulla;
+            p = mapFromScene(s->aggiustaPunto(previous, current, kind, this, 1));
+        }
+        grip->setPosNoSignal(p);
+    }
+    const SenzaNotifiche quiet(grip);
+    const int i = grip->index();
+    if (i > kUltimaManiglia || i < 0) {
+        setSelected(false);
+        return;
+    }
+    if (i == 0) {
+        QRectF r = rect();
+        r.moveTopLeft(p - QPointF(r.width() / 2, r.height() / 2));
+        prepareGeometryChange();
+        setRect(r);
+    } else {
+        updateCustomItem(i, p);
+    }
+    updateLabels();
+    if (m_ogreApp && m_tipo3D != dueDim)
+        update3D();
+}
+
+void CTipoRetRec::updateCustomItem(int index, QPointF p)
+{
+    if (index < 1 || index > kUltimaManiglia)
+        return;
+    prepareGeometryChange();
+    setRect(trascinaManiglia(index, rect(), p));
+}
+
+void CTipoRetRec::aggiornaPos()
+{
+    const QRectF r = rect();
+    const QPointF centre = mapToParent(r.center());
+    // What the transform adds to the origin stays: only the position moves.
+    const QPointF offset = mapToParent(QPointF(0, 0)) - pos();
+    prepareGeometryChange();
+    setPosNoSignal(centre - offset);
+    setRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+    m_origine = QPointF(0, 0);
+}
+
+QPointF CTipoRetRec::getCenter()
+{
+    return mapToScene(rect().center());
+}
+
+QRectF CTipoRetRec::getBox()
+{
+    return mapToScene(rect()).boundingRect().normalized();
+}
+
+// --- labels ---
+
+QPointF CTipoRetRec::labelScale() const
+{
+    qreal vx = 1, vy = 1;
+    const QGraphicsScene* s = scene();
+    if (s && !s->views().isEmpty()) {
+        const QTransform v = s->views().first()->transform();
+        vx = v.m11();
+        vy = v.m22();
+    }
+    const QTransform t = transform();
+    const qreal sx = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    const qreal sy = std::sqrt(t.m22() * t.m22() + t.m21() * t.m21());
+    const qreal kx = vx * sx != 0 ? 1 / (vx * sx) : 1;
+    const qreal ky = vy * sy != 0 ? 1 / (vy * sy) : 1;
+    return QPointF(kx, ky);
+}
+
+void CTipoRetRec::placeLabel(LabelGraphics* label) const
+{
+    const MainWindow* win = myDocument();
+    MyFormatter* length = win ? const_cast<MainWindow*>(win)->FormatLunghezza() : nullptr;
+    MyFormatter* areaFormat = win ? const_cast<MainWindow*>(win)->FormatArea() : nullptr;
+    const QPointF k = labelScale();
+    const QRectF r = rect();
+    const QPolygonF corners = getScenePolygon();
+    if (label->index() == 0) {
+        if (length && areaFormat)
+            label->setPlainText(QCoreApplication::translate("QObject", "Perimetro: ")
+                                + length->formatReal(m_perimetro) + QStringLiteral("\n")
+                                + QCoreApplication::translate("QObject", "Area     : ")
+                                + areaFormat->formatReal(m_area));
+        label->setTransform(QTransform::fromScale(k.x(), k.y()));
+        label->setPos(r.right(), r.top());
+        return;
+    }
+    QLineF side;
+    qreal sceneLength = 0;
+    if (label->index() == 1) {
+        side = QLineF(r.topLeft(), r.topRight());
+        sceneLength = QLineF(corners.at(0), corners.at(1)).length();
+    } else if (label->index() == 2) {
+        side = QLineF(r.bottomLeft(), r.topLeft());
+        sceneLength = QLineF(corners.at(3), corners.at(0)).length();
+    } else {
+        return;
+    }
+    if (length)
+        label->setPlainText(length->formatReal(sceneLength));
+    const QRectF box = label->boundingRect();
+    const QPointF m = (side.p1() + side.p2()) / 2;
+    QTransform t;
+    t.translate(-box.width() / 2, -box.height());
+    QTransform rotation;
+    rotation.rotate(-side.angle());
+    QTransform toSide;
+    toSide.translate(m.x(), m.y());
+    label->setPos(0, 0);
+    label->setTransform(t * rotation * QTransform::fromScale(k.x(), k.y()) * toSide);
+}
+
+void CTipoRetRec::addLabels()
+{
+    utility::removeChildLabels(this);
+    areaPerimetro();
+    MainWindow* win = myDocument();
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(win);
+        label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        label->setIndex(i);
+        placeLabel(label);
+    }
+}
+
+void CTipoRetRec::updateLabels()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    bool found = false;
+    for (QGraphicsItem* child : children) {
+        auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+        if (!label)
+            continue;
+        if (!found)
+            areaPerimetro();
+        found = true;
+        placeLabel(label);
+    }
+    if (!found && !children.isEmpty())
+        addLabels();
+}
+
+void CTipoRetRec::removeAllLabel()
+{
+    utility::removeChildLabels(this);
+}
+
+// --- mouse and selection ---
+
+void CTipoRetRec::ridisegnaConFigli()
+{
+    if (QGraphicsScene* s = scene())
+        s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+}
+
+void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_pressed = true;
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        m_pressed = false;
+        event->ignore();
+        return;
+    }
+    if (win)
+        win->setMovingPhase(true);
+    updateLabels();
+    QGraphicsRectItem::mousePressEvent(event);
+    m_pressPoint = event->scenePos();
+    m_startPos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (!m_pressed || (win && !win->currentStateId(this)))
+        return;
+    QGraphicsRectItem::mouseMoveEvent(event);
+}
+
+void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->setMovingPhase(false);
+        if (m_ogreApp && m_tipo3D != dueDim)
+            win->usaRenderOneFrame();
+        if (win->listaSelezionata.size() >= 2) {
+            QPointer<MainWindow> guard(win);
+            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
+                if (guard)
+                    guard->restoreMove();
+            });
+        }
+    }
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    auto* s = qobject_cast<Scene*>(scene());
+    if (s && s->m_shiftPressed) {
+        for (RectHandle* grip : gripsOf(this))
+            grip->setSelected(isSelected());
+    }
+    ridisegnaConFigli();
+    // Later moves (a command, an undo) must not drag the group of this press.
+    m_pressed = false;
+}
+
+void CTipoRetRec::alzaPerSelezione(bool up)
+{
+    const qreal z = zValue();
+    if (up && z < kSogliaSelezione) {
+        m_zPrimaDellaSelezione = z;
+        setZValue(z + kzValueInAlto);
+    } else if (!up && z > kSogliaSelezione) {
+        // Taking the raise off again would round away the low digits.
+        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
+    }
+}
+
+QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        if (!selecting)
+            alzaPerSelezione(false);
+        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+            || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI))
+            return QGraphicsRectItem::itemChange(change, QVariant(false));
+        win->aggiornaSubito3D = false;
+        ridisegnaConFigli();
+        if (selecting) {
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kRect : kMista;
+            if (!win->m_list_currentSelection.contains(this))
+                win->m_list_currentSelection.append(this);
+        } else {
+            win->m_list_currentSelection.removeOne(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+        if (s && s->selectedItems().size() == 1)
+            fillUserFields(win);
+        alzaPerSelezione(selecting);
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
+    } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_pressed && win) {
+        m_currentPos = scenePos();
+        win->muoviAssieme(this, m_currentPos - m_startPos);
+        m_startPos = m_currentPos;
+        win->usaRenderOneFrame();
+        updatePositionChanged();
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}

@@ -1,0 +1,164 @@
+// Where the cursor catches on a rectangle: its corners, its centre, its
+// sides, and the traced lines that start from a side.
+#include "elements/ctiporetrec.h"
+
+#include <cmath>
+
+#include <QGraphicsView>
+#include <QPainterPathStroker>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctiposegrec.h"
+#include "scene/scene.h"
+
+namespace {
+
+// Width of the band about a side that tracing starts from, screen pixels.
+constexpr qreal kBandaTraccia = 10;
+constexpr int kPixelAggancio = 5;
+
+bool vicino(const QPointF& a, const QPointF& b, qreal eps)
+{
+    return std::fabs(a.x() - b.x()) < eps && std::fabs(a.y() - b.y()) < eps;
+}
+
+bool coincidenti(const QPointF& a, const QPointF& b)
+{
+    return qFuzzyCompare(a.x() + 1, b.x() + 1) && qFuzzyCompare(a.y() + 1, b.y() + 1);
+}
+
+QGraphicsView* primaVista(const QGraphicsScene* s)
+{
+    return s && !s->views().isEmpty() ? s->views().first() : nullptr;
+}
+
+} // namespace
+
+bool CTipoRetRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
+{
+    Scene* s = getScene();
+    MainWindow* win = myDocument();
+    if (!s || !win)
+        return false;
+    const tipoPOG& o = win->gPOG;
+    const QRectF r = rect();
+    if (o.aggancioVertici) {
+        const QPointF corners[] = {r.bottomLeft(), r.bottomRight(), r.topRight(), r.topLeft()};
+        for (const QPointF& c : corners) {
+            const QPointF at = mapToScene(c);
+            if (vicino(at, point, eps)) {
+                point = at;
+                kind = kEstremo1;
+                return true;
+            }
+        }
+    }
+    const QPolygonF p = getScenePolygon();
+    bool clockwise = false;
+    QPointF centroid;
+    double a = 0, perimeter = 0, length = 0;
+    utility::areaPerimetro(p, true, clockwise, centroid, a, perimeter, length);
+    if (o.aggancioBaricentro && vicino(centroid, point, eps)) {
+        point = centroid;
+        kind = kBaricentro;
+        return true;
+    }
+    bool found = false;
+    if (o.aggancioAsse && shape().contains(mapFromScene(point))) {
+        qreal best = eps;
+        for (int i = 0; i < 4; ++i) {
+            const QLineF side(p.at(i), p.at((i + 1) % 4));
+            const QPointF foot = utility::IntersectPerp(side, point);
+            if (!shape().contains(mapFromScene(foot)) || !PtInternoSegDbl(foot, side))
+                continue;
+            const qreal d = QLineF(foot, point).length();
+            if (d >= best)
+                continue;
+            best = d;
+            kind = kAsse;
+            point = foot;
+            s->setSelectedLine(side);
+            found = true;
+            if (coincidenti(start, point) || (!s->getPolyToDraw() && !s->getSegToDraw()))
+                continue;
+            const qreal angle = side.angleTo(QLineF(start, point));
+            if (o.aggancioOrtogonale && (std::fabs(angle - 90) < 5 || std::fabs(angle - 270) < 5)) {
+                point = utility::findOrthogonalPoint(side, point, start);
+                QPointF x;
+                if (QLineF(start, point).intersects(side, &x) != QLineF::NoIntersection)
+                    point = x;
+                kind = kOrthogonal;
+            }
+        }
+    }
+    return found;
+}
+
+bool CTipoRetRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return false;
+    const tipoPOG& o = win->gPOG;
+    const QPolygonF p = getScenePolygon();
+    Scene* s = getScene();
+    const QGraphicsView* view = primaVista(s);
+    const qreal m11 = view ? std::fabs(view->transform().m11()) : 1;
+    QPainterPathStroker stroker;
+    stroker.setWidth(kBandaTraccia / (m11 > 0 ? m11 : 1));
+    for (int i = 0; i < 4; ++i) {
+        QLineF side(p.at(i), p.at((i + 1) % 4));
+        QPainterPath line(side.p1());
+        line.lineTo(side.p2());
+        if (!stroker.createStroke(line).contains(start))
+            continue;
+        const qreal a = side.angleTo(QLineF(start, point));
+        if (o.tracciamentoOrtogonale
+            && utility::distancePointToLine(point, utility::orthogonalSegment(side, start)) < eps) {
+            if (!Destra(point, side))
+                side = QLineF(side.p2(), side.p1());
+            point = utility::findOrthogonalPoint(side, point, start);
+            kind = kOrthogonal;
+            if (s) {
+                QList<QGraphicsItem*> under = s->itemsAtPick(point);
+                under.removeAll(static_cast<QGraphicsItem*>(this));
+                under.removeAll(s->getMurToDraw());
+                under.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));
+                if (!under.isEmpty()) {
+                    auto* element = dynamic_cast<CTipiElementi*>(under.first());
+                    if (element && element->findAttachPoint(start, point, point))
+                        kind = kAsse;
+                }
+            }
+            return true;
+        }
+        if (o.tracciamentoParallelo && utility::distancePointToLine(point, side) < eps) {
+            if (a < 5) {
+                point = utility::findParallePoint(QLineF(side.p2(), side.p1()), point, start);
+                kind = kAsseTrac;
+                return true;
+            }
+            if (std::fabs(a - 180) < 5) {
+                point = utility::findParallePoint(side, point, start);
+                kind = kAsseTrac;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CTipoRetRec::findAttachPoint(QPointF a, QPointF b, QPointF& out)
+{
+    const qreal tolerance = utility::pixelToSceneTolerance(primaVista(scene()), kPixelAggancio);
+    const ClosestEdgeResult r = utility::closestEdgeWithinTolerance(getScenePolygon(), b, tolerance, true);
+    if (!r.usable)
+        return false;
+    QPointF x;
+    if (QLineF(a, b).intersects(r.edge, &x) == QLineF::NoIntersection)
+        return false;
+    out = x;
+    return true;
+}

@@ -1,0 +1,276 @@
+// Geometric edits and conversions of a rectangle. The edits record nothing:
+// the tool that calls them records the change.
+#include "elements/ctiporetrec.h"
+
+#include <cmath>
+
+#include <QGraphicsScene>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/addcommand.h"
+#include "scene/scene.h"
+
+namespace {
+
+// The transform without its scaling: rotation and mirroring stay.
+QTransform senzaScala(const QTransform& t)
+{
+    const qreal sx = std::hypot(t.m11(), t.m12());
+    const qreal sy = std::hypot(t.m21(), t.m22());
+    if (sx <= 0 || sy <= 0)
+        return QTransform();
+    return QTransform(t.m11() / sx, t.m12() / sx, t.m13(), t.m21() / sy, t.m22() / sy, t.m23(), t.m31(),
+                      t.m32(), t.m33());
+}
+
+} // namespace
+
+void CTipoRetRec::deforma(QPointF centre, Ogre::Vector3 centre3D, qreal fx, qreal fy, qreal fz)
+{
+    CTipiElementi::deforma(centre, centre3D, fx, fy, fz);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoRetRec::inverti(QPointF centre, Ogre::Vector3 centre3D, bool asseX, bool asseY)
+{
+    CTipiElementi::inverti(centre, centre3D, asseX, asseY);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoRetRec::rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale)
+{
+    // The same placement a temporary group would leave, worked out at once:
+    // the scene transform of the rectangle followed by the roto-translation.
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(scale, scale);
+    t.rotate(angle);
+    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    const QTransform parentToScene = parentItem() ? parentItem()->sceneTransform() : QTransform();
+    const QTransform local = sceneTransform() * t * parentToScene.inverted();
+    setTransform(QTransform(local.m11(), local.m12(), local.m13(), local.m21(), local.m22(), local.m23(), 0,
+                            0, local.m33()));
+    setPosNoSignal(QPointF(local.m31(), local.m32()));
+    updateHandles();
+    updateLabels();
+    // The solid follows its new place and turn in the 3D view.
+    if (m_tipo3D != dueDim) {
+        updatePositionChanged();
+        updateRotationChanged();
+    }
+}
+
+void CTipoRetRec::stretch(QLineF axis, qreal before, qreal after)
+{
+    const QRectF r = mapToScene(rect()).boundingRect();
+    const bool vertical = qFuzzyCompare(axis.x1() + 1, axis.x2() + 1);
+    if (vertical) {
+        if (axis.x1() > r.right()) {
+            trasla(-before, 0);
+            return;
+        }
+        if (axis.x1() < r.left()) {
+            trasla(after, 0);
+            return;
+        }
+    } else {
+        if (axis.y1() > r.bottom()) {
+            trasla(0, -before);
+            return;
+        }
+        if (axis.y1() < r.top()) {
+            trasla(0, after);
+            return;
+        }
+    }
+    QPointF a = mapToScene(rect().topLeft());
+    QPointF b = mapToScene(rect().bottomRight());
+    StretchPunto(a, axis, before, after);
+    StretchPunto(b, axis, before, after);
+    const QPointF mid = (a + b) / 2;
+    setPosNoSignal(parentItem() ? parentItem()->mapFromScene(mid) : mid);
+    prepareGeometryChange();
+    setRect(utility::orientedRectF(mapFromScene(a), mapFromScene(b)));
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoRetRec::elaboraParallelo(qreal d, bool)
+{
+    espandiRiduci(QPointF(d, d));
+}
+
+void CTipoRetRec::espandiRiduci(QPointF delta)
+{
+    const bool linked = m_collegaDimensioni;
+    m_collegaDimensioni = false;
+    const qreal b = baseScena();
+    const qreal h = altezzaScena();
+    setBaseScena(2 * delta.x() + b);
+    setAltezzaScena(2 * delta.y() + h);
+    m_collegaDimensioni = linked;
+}
+
+void CTipoRetRec::setBaseScena(qreal base)
+{
+    const qreal b = baseScena();
+    const qreal h = altezzaScena();
+    const qreal height = m_collegaDimensioni && b > 0 ? h * base / b : h;
+    setTransform(senzaScala(transform()));
+    prepareGeometryChange();
+    setRect(QRectF(-base / 2, -height / 2, base, height));
+    m_origine = QPointF(0, 0);
+    aggiornaPos();
+    updateHandles();
+    updateLabels();
+    if (MainWindow* win = myDocument())
+        win->aggiornaSubito3D = true;
+    update3D();
+}
+
+void CTipoRetRec::setAltezzaScena(qreal height)
+{
+    const qreal b = baseScena();
+    const qreal h = altezzaScena();
+    const qreal base = m_collegaDimensioni && h > 0 ? b * height / h : b;
+    setTransform(senzaScala(transform()));
+    prepareGeometryChange();
+    setRect(QRectF(-base / 2, -height / 2, base, height));
+    m_origine = QPointF(0, 0);
+    updateHandles();
+    updateLabels();
+    if (MainWindow* win = myDocument())
+        win->aggiornaSubito3D = true;
+    update3D();
+}
+
+// --- conversions ---
+
+void CTipoRetRec::convertToSegments(CTipoLucRec* floor)
+{
+    if (!floor)
+        return;
+    MainWindow* win = myDocument();
+    Scene* s = getScene();
+    const QPolygonF p = getScenePolygon();
+    const bool recording = win && !win->sospendiUndoRedo();
+    auto make = [&](QPointF a, QPointF b, QGraphicsItem* parent) {
+        auto* seg =
+            new CTipoSegRec(QLineF(parent->mapFromScene(a), parent->mapFromScene(b)), parent, nullptr);
+        seg->setMyDocument(win);
+        if (s) {
+            seg->setZValue(s->zValueMassimo());
+            s->setzValueMassimo(s->zValueMassimo() + 0.01);
+        }
+        seg->setPen(pen());
+        if (!recording)
+            return;
+        seg->setPenSpessore(spessore());
+        seg->setPen(pen());
+        seg->setSelectableMovable();
+        seg->aggiornaPos();
+        seg->OrdinaEstremi();
+        seg->addLabels();
+        seg->addHandles();
+        win->pushUndoCommand(new AddCommand(seg, s, win->currentLayer(), true));
+    };
+    make(p.at(0), p.at(1), floor);
+    make(p.at(0), p.at(3), floor);
+    make(p.at(2), p.at(3), floor);
+    make(p.at(2), p.at(1), floor);
+    if (m_tipo3D == piramide && parentItem()) {
+        make(p.at(3), p.at(1), parentItem());
+        make(p.at(0), p.at(2), parentItem());
+    }
+}
+
+QList<QLineFEx> CTipoRetRec::convertToLines()
+{
+    QList<QLineFEx> out;
+    const QPolygonF p = getScenePolygon();
+    for (int i = 0; i < 4; ++i) {
+        out.append(QLineFEx(QLineF(p.at(i), p.at((i + 1) % 4)), this));
+    }
+    return out;
+}
+
+QString CTipoRetRec::testoComputo()
+{
+    MainWindow* win = myDocument();
+    if (!win || tipoDiComputazione() == kNumero)
+        return QString();
+    areaPerimetro();
+    const QRectF r = rect();
+    const qreal w = r.width();
+    const qreal h = r.height();
+    const qreal H = m_altezza;
+    qreal lateral = 0;
+    if (m_tipo3D == prisma)
+        lateral = m_perimetro * H;
+    else if (m_tipo3D == piramide)
+        lateral = w * std::sqrt(H * H + (h / 2) * (h / 2)) + h * std::sqrt(H * H + (w / 2) * (w / 2));
+    MyFormatter* fl = win->FormatLunghezza();
+    MyFormatter* fa = win->FormatArea();
+    MyFormatter* fv = win->FormatVolume();
+    auto withUnit = [](QString value, const QString& unit) {
+        value += QLatin1Char(' ');
+        value += unit;
+        return value;
+    };
+    auto length = [&](qreal v) { return withUnit(fl->formatReal(v), fl->unitaDiMisuraStr()); };
+    auto surface = [&](qreal v) { return withUnit(fa->formatReal(v), fa->unitaDiMisuraStrArea()); };
+    switch (tipoDiComputazione()) {
+    case kLunghezza: return length(2 * (w + h));
+    case kPerimetro: return length(m_perimetro);
+    case kSupSuperiore: return surface(m_tipo3D == piramide ? 0 : m_area);
+    case kDueSuperfici:
+    case kSuperficieTotale: return surface(lateral + m_area);
+    case kSuperficiFianchi: return surface(lateral);
+    case kVolume: {
+        qreal v = 0;
+        if (m_tipo3D == prisma)
+            v = m_area * H;
+        else if (m_tipo3D == piramide)
+            v = m_area * H / 3;
+        return withUnit(fv->formatReal(v), fv->unitaDiMisuraStrVolume());
+    }
+    default: return surface(m_area);
+    }
+}
+
+void CTipoRetRec::convertAttrToText()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->defaultText())
+        return;
+    const QString value = testoComputo();
+    if (value.isEmpty())
+        return;
+    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
+    text->setSelectableMovable();
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setMyDocument(win);
+    const qreal k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
+    text->setScale(k);
+    text->setPlainText(value);
+    const QRectF box = text->boundingRect();
+    const QPointF centre = getCenter() - QPointF(box.width() * k / 2, box.height() * k / 2);
+    text->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(centre) : centre);
+}
+
+bool CTipoRetRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return false;
+    CTipoSolSpezRec* polygon = utility::itemToSol(this, 40, win->currentLayer(), true);
+    return polygon && polygon->Taglia(a, b, line);
+}
