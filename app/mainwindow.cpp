@@ -29,6 +29,7 @@ MainWindow::MainWindow(QWidget* parent)
     qDebug() << "INIZIO mainwindow";
     buildForm();
     disableActionsWithoutHandler();
+    aggiornaSeparaInSegmenti();
 
     isDarkTheme();
 

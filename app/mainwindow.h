@@ -896,6 +896,14 @@ public slots:
     void on_toolButton_unisciinpoligono_clicked();
 
 public slots:
+    // --- splitting the selection into segments ---
+    void on_actionSepara_in_segmenti_triggered();
+
+public:
+    // Enabled while the selection holds an element that can be split.
+    void aggiornaSeparaInSegmenti();
+
+public slots:
     void on_actionSalva_piano_attivo_triggered();
     void on_actionApri_piano_triggered();
     void on_actionApri_oggetto_triggered();

@@ -248,6 +248,13 @@ public:
     // Two selected polygons: the upper one taken from the lower one, shown
     // as a red area on the current floor (not an element).
     void sottraiPoligono();
+    // --- splitting into segments ---
+    // Polygons, circles, rectangles, walls, openings, arcs, meshes, objects,
+    // dimensions and stairs trace themselves with segments.
+    static bool separabileInSegmenti(const QGraphicsItem* item);
+    // Each selected element of those kinds gives way to its segments on the
+    // current floor, as one undo step "Separa in segmenti".
+    void separaSelezioneInSegmenti();
     // --- selection and deletion ---
     // The selected elements as the program works on them: no grips, labels
     // of selected elements, holes, camera lines or deleted items twice or at

@@ -5017,6 +5017,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Testo libero</source>
         <translation>Free text</translation>
     </message>
+    <message>
+        <source>Separa in segmenti</source>
+        <translation>Split into segments</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
