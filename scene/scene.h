@@ -255,6 +255,13 @@ public:
     // Each selected element of those kinds gives way to its segments on the
     // current floor, as one undo step "Separa in segmenti".
     void separaSelezioneInSegmenti();
+    // --- cutting pictures ---
+    // A new picture from the one picture of lista, transparent inside its
+    // visible child shapes (or outside them, cropped to them), as one undo
+    // step; the source goes unless kept. True when a picture was made.
+    bool creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno, bool conservaOriginale);
+    // The hole tool's shapes cut the picture, as the crop dialog asks.
+    void foraImmagine(QGraphicsItem* picture);
     // --- selection and deletion ---
     // The selected elements as the program works on them: no grips, labels
     // of selected elements, holes, camera lines or deleted items twice or at

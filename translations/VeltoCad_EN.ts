@@ -5021,6 +5021,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Separa in segmenti</source>
         <translation>Split into segments</translation>
     </message>
+    <message>
+        <source>Ritaglia</source>
+        <translation>Crop</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
@@ -5031,6 +5035,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non può essere un foro</source>
         <translation>It cannot be a hole</translation>
+    </message>
+    <message>
+        <source>Poligono assente, L'immagine non ha un poligono associato</source>
+        <translation>No polygon: the picture has no polygon attached</translation>
     </message>
     <message>
         <source>Non può essere se stesso</source>
@@ -5117,6 +5125,36 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Alcuni dei bordi sono paralleli!</source>
         <translation>Some of the edges are parallel!</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoPixmapRec</name>
+    <message>
+        <source>Immagine</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSceltaRitaglio</name>
+    <message>
+        <source>Ritaglio immagine</source>
+        <translation>Picture crop</translation>
+    </message>
+    <message>
+        <source>Crea trasparenza</source>
+        <translation>Make transparent</translation>
+    </message>
+    <message>
+        <source>Aree interne</source>
+        <translation>Inner areas</translation>
+    </message>
+    <message>
+        <source>Aree esterne</source>
+        <translation>Outer areas</translation>
+    </message>
+    <message>
+        <source>Conserva originale</source>
+        <translation>Keep the original</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -94,6 +95,8 @@ const QVector<Built>& builtClasses()
         {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
         {"CTipoQuoteRec", [] { return new CTipoQuoteRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoQuoteRec>},
+        {"CTipoPixmapRec", [] { return new CTipoPixmapRec(static_cast<QGraphicsItem*>(nullptr)); },
+         castsTo<CTipoPixmapRec>},
     };
     return list;
 }
