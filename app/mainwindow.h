@@ -168,6 +168,32 @@ public:
     // Prototype of new polygons, slabs and roofs.
     class CTipoSolSpezRec* defaultPolygon();
     CTipoSolSpezRec* m_defaultPolygon = nullptr;
+    // --- circles and ellipses (mainwindow_circles.cpp) ---
+    // Prototype of new circles; what the circle page shows with none
+    // selected. Never in the drawing. Made on first use.
+    class CTipoEllisseRec* defaultCircle();
+    CTipoEllisseRec* m_defaultCircle = nullptr;
+    QList<CTipoEllisseRec*> cerchiSelezionati() const;
+
+public slots:
+    void on_lineEditRaggioX_editingFinished();
+    void on_lineEditRaggioY_editingFinished();
+    void on_checkBoxCollegati_clicked(bool checked);
+    void on_comboBox_currentIndexChanged(int index);
+    void on_lineEditQuotaC_editingFinished();
+    void on_lineEditAltezzaC_editingFinished();
+    void on_comboBoxMaterialeC_currentIndexChanged(int index);
+    void on_checkBox_smussa_cilindro_stateChanged(int state);
+    void on_checkBox_bordovisibileCerchio_clicked(bool checked);
+    void on_checkBox_sfondoopacocerchio_clicked(bool checked);
+
+private:
+    // A length field edited since it was filled, read within its bounds.
+    bool leggiCampoCerchio(class QLineEdit* field, double min, double max, double& value);
+    // The document is changed; the page shows the outcome.
+    void cerchioModificato();
+
+public:
     // Floor files, library objects and clipboard copies store style indices
     // as positions in these lists of the resources they use.
     bool salvaApriOggetto = false;

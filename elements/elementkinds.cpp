@@ -12,6 +12,7 @@
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -70,9 +71,11 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
      kPoligonoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairRebuild,
      TYPE_WALL},
-    {TYPE_CIRCLE, nullptr, NOME("cerchio"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoCircle), nullptr, "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), &CTipoEllisseRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoCircle),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairRebuild,
+     TYPE_WALL},
     {TYPE_ARC, nullptr, NOME("arco"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
      slot(K::ProtoArc) | slot(K::ProtoArcAgain), nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},

@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
@@ -117,15 +118,17 @@ void utility::removeChildGrips(QGraphicsItem* owner)
     }
 }
 
-QPolygonF utility::itemToPolygon(QGraphicsItem* item, int /*n*/, bool inScene)
+QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
 {
-    // Circles, arcs, rectangles, sectors and stairs are no element kinds of
-    // the program yet; they give no outline until they exist.
+    // Arcs, rectangles, sectors and stairs are no element kinds of the
+    // program yet; they give no outline until they exist.
     if (!item)
         return QPolygonF();
     QPolygonF outline;
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
+    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        outline = ellipse->contorno(n);
     } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
         const QLineF line = segment->line();
         if (line.length() <= kSegmentoNullo)
@@ -142,8 +145,9 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* element = dynamic_cast<CTipiElementi*>(item);
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
+    auto* sourceEllipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -200,6 +204,17 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setMsmussa(sourcePolygon->getMsmussa());
         polygon->setTipo3D(sourcePolygon->tipo3D());
         polygon->setColorItem(sourcePolygon->getColor());
+    } else if (sourceEllipse) {
+        takeStyle(sourceEllipse->spessore(), sourceEllipse->tipoLineaIndex(), sourceEllipse->pen(),
+                  sourceEllipse->codice());
+        takeBrushColour(sourceEllipse->brush().color());
+        polygon->setColoreArea(sourceEllipse->coloreArea());
+        if (sourceEllipse->fill()) {
+            polygon->setIndexFill(sourceEllipse->indexFill(), typefill(sourceEllipse->tipoFill()));
+            polygon->setFill(sourceEllipse->fill());
+        }
+        polygon->setChiuso(true);
+        polygon->quota = sourceEllipse->quota();
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

@@ -16,6 +16,7 @@
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -531,6 +532,13 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
             if (CTipoInfissoRec* frame = opening->infisso())
                 creaListaMaterialiRiempimenti(frame->idOggetto(), window);
         }
+    } else if (CTipoEllisseRec* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        aggiungi(window->indiceSpessori, ellipse->spessore());
+        aggiungi(window->indiceTipiLinea, ellipse->tipoLineaIndex());
+        appendFill(ellipse->fill(), ellipse->indexFill(), window);
+        const int material = window->materiale.indexOf(ellipse->materiale(), 1);
+        if (material > 0)
+            aggiungi(window->indiceMateriali, material);
     } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
         aggiungi(window->indiceSpessori, point->spessore());
     }

@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -88,6 +89,14 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_polygon = polygon->polygon();
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         m_heights = polygon->mz;
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        m_rect = ellipse->rect();
+        m_ellisse[0] = ellipse->radius();
+        m_ellisse[1] = ellipse->radius2();
+        m_ellisse[2] = ellipse->quota();
+        m_ellisse[3] = ellipse->altezza();
+        m_centro = ellipse->center();
+    }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -137,6 +146,14 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         polygon->setPolygon(m_polygon);
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         polygon->mz = m_heights;
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        ellipse->setRect(m_rect);
+        ellipse->setRadius(m_ellisse[0]);
+        ellipse->setRadius2(m_ellisse[1]);
+        ellipse->setQuota(m_ellisse[2]);
+        ellipse->setAltezza(m_ellisse[3]);
+        ellipse->setCenter(m_centro);
+    }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {
         if (QGraphicsItem* childItem = child.item())

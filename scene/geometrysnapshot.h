@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
+#include <QRectF>
 #include <QTransform>
 #include <QVector>
 
@@ -55,5 +56,9 @@ private:
         double soglia = 0;
         double altezza = 0;
     } m_lati;
+    // Ellipses: rectangle, radii, centre, base height and solid height.
+    QRectF m_rect;
+    qreal m_ellisse[4] = {0, 0, 0, 0};
+    QPointF m_centro;
     std::vector<GeometrySnapshot> m_children;
 };

@@ -419,6 +419,11 @@ private:
     bool premiApertura();
     void muoviApertura();
     void rilasciaApertura();
+    // The circle tool (scene_circles.cpp): the press starts the circle or
+    // ellipse, the moves size it, the release commits it or drops it.
+    bool premiCerchio(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor);
+    void muoviCerchio();
+    void rilasciaCerchio();
     void prossimoZ(QGraphicsItem* item);
     // The release's pieces, by what the gesture made.
     void rilascioBase(QGraphicsSceneMouseEvent* event);

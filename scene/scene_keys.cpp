@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
@@ -154,6 +155,13 @@ void Scene::esc()
         scartaElementoInCorso(murToDraw);
         m_faseInserimento = false;
         setMode(kSetClickMouseMur_1);
+        return;
+    }
+    if (circleToDraw) {
+        scartaElementoInCorso(circleToDraw);
+        m_faseInserimento = false;
+        if (sceneMode == kSetClickMouseCircle_2)
+            setMode(kSetClickMouseCircle_1);
         return;
     }
     if (auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw); outline && !circleToDraw && !arcToDraw) {

@@ -84,6 +84,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             break;
         case kDrawOpening:
         case kSetClickMouseOpening_2: muoviApertura(); break;
+        case kDrawCircle:
+        case kSetClickMouseCircle_2: muoviCerchio(); break;
         case kDrawPolygon:
         case kDrawSlab:
         case kDrawDimension: muoviContorno(event); break;

@@ -16,6 +16,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/cameraitem.h"
@@ -301,8 +302,15 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         setSegclick_2();
         event->accept();
         return true;
+    case kDrawCircle:
+    case kSetClickMouseCircle_1: return premiCerchio(event, floor);
+    case kSetClickMouseCircle_2:
+        setMode(kSetClickMouseCircle_1);
+        setSegclick_2();
+        event->accept();
+        return true;
     default:
-        // Meshes, circles, arcs, rectangles and stairs start
+        // Meshes, arcs, rectangles and stairs start
         // here once their elements exist; the other tools act on the
         // press elsewhere or not at all.
         return false;
@@ -502,6 +510,8 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         murToDraw = nullptr;
     if (item == textToDraw)
         textToDraw = nullptr;
+    if (circleToDraw && item == static_cast<QGraphicsItem*>(circleToDraw))
+        circleToDraw = nullptr;
     if (dimensionToDraw && item == static_cast<QGraphicsItem*>(dimensionToDraw.data()))
         dimensionToDraw = nullptr;
     if (item == itemFromSnap)

@@ -109,12 +109,18 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (textToDraw)
             rilasciaTesto();
         break;
+    case kDrawCircle:
+    case kSetClickMouseCircle_1:
+        if (circleToDraw)
+            rilasciaCerchio();
+        break;
     case kSetClickMouseSeg_1:
         if (segToDraw)
             rilasciaSegmentoDueClick();
         break;
     case kSetClickMouseSeg_2:
     case kSetClickMouseMur_2:
+    case kSetClickMouseCircle_2:
     case kSetClickMouseRect_2:
     case kSetClickMouseStair_2:
     case kSetClickMouseOpening_2:

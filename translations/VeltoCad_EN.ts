@@ -231,6 +231,10 @@
 <context>
     <name>CTipiElementi</name>
     <message>
+        <source>Ellisse-Cerchio</source>
+        <translation>Ellipse-Circle</translation>
+    </message>
+    <message>
         <source>Luce</source>
         <translation>Light</translation>
     </message>
@@ -335,6 +339,21 @@
     <message>
         <source>default</source>
         <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoEllisseRec</name>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
     </message>
 </context>
 <context>
@@ -4403,6 +4422,22 @@ Delete the default fills in the preferences and restart the program</translation
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Ellisse-cerchio</source>
+        <translation>Ellipse-circle</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Cono</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
     <message>
         <source>Fori</source>
         <translation>Holes</translation>

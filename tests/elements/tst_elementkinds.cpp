@@ -333,7 +333,7 @@ void TestElementKinds::traits_data()
     QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("polygon")     << TYPE_POLYGON        << X  << o  << o  << o  << X  << X  << o  << int(K::RepairRebuild)  << TYPE_WALL;
-    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairRebuild)  << TYPE_WALL;
     QTest::newRow("arc")         << TYPE_ARC            << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
     QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;

@@ -7,6 +7,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/elementkinds.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -189,36 +190,40 @@ private slots:
     }
 
     // A defaults block holding a prototype record where this build has
-    // none (as a complete block has the dimension after the polygon and the
-    // text) is refused with the kind's name, before anything is misread.
+    // none (as a complete block has the stairs after the shapes) is
+    // refused with the kind's name, before anything is misread.
     void completeDefaultsBlockIsRefused()
     {
         MainWindow source;
         const QString file = path(QStringLiteral("plain.vltc"));
         QVERIFY(CSerialize::saveGraphics(file, &source));
         QByteArray bytes = contentOf(file);
-        // The block begins with its series, the polygon's, the text's, the
-        // dimension's and the segment's records; the circle's place follows.
+        // The block begins with its series and the records of the slots
+        // before the stairs' (absent kinds marked); the stairs' place follows.
         QByteArray head;
         {
             QDataStream out(&head, QIODevice::WriteOnly);
             out.setVersion(_DataStream_);
             out << qint32(serieDocumento);
-            source.defaultPolygon()->serialize(out);
-            source.defaultText()->serialize(out);
-            source.defaultDimension()->serialize(out);
-            source.defaultSegment()->serialize(out);
+            for (int slot = 0; slot < ElementKinds::ProtoStair; ++slot) {
+                const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
+                if (kind && kind->prototype)
+                    kind->prototype(&source)->serialize(out);
+                else
+                    out << qint32(-1);
+            }
+            QVERIFY(!ElementKinds::ofPrototypeSlot(ElementKinds::ProtoStair)->prototype);
             out << qint32(-1);
         }
         const int at = bytes.indexOf(head, bytes.indexOf(QByteArray("\xA0\xB0\xC0\xD1", 4)) + 8);
         QVERIFY(at > 0);
-        QByteArray circle;
+        QByteArray stair;
         {
-            QDataStream out(&circle, QIODevice::WriteOnly);
+            QDataStream out(&stair, QIODevice::WriteOnly);
             out.setVersion(_DataStream_);
             out << QRectF(0, 0, 100, 50);
         }
-        bytes.replace(at + head.size() - 4, 4, circle);
+        bytes.replace(at + head.size() - 4, 4, stair);
         const QString complete = path(QStringLiteral("complete.vltc"));
         writeFile(complete, bytes);
 
@@ -227,7 +232,7 @@ private slots:
         QVERIFY(!before.isEmpty());
         const QVector<const void*> held = identities(target);
         const QString message = refuse(target, complete);
-        QVERIFY2(message.contains(QStringLiteral("«cerchio»")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("«scala»")), qPrintable(message));
         QCOMPARE(identities(target), held);
         QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
     }

@@ -1,0 +1,194 @@
+// The circle page of the element panel: each field goes to the selected
+// circles and ellipses, or to the default circle when none is selected.
+#include "mainwindow.h"
+
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/changematerialcirclecommand.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+CTipoEllisseRec* MainWindow::defaultCircle()
+{
+    if (!m_defaultCircle) {
+        m_defaultCircle = new CTipoEllisseRec(nullptr, this);
+        m_defaultCircle->setObjectName(QStringLiteral("Default"));
+        m_defaultCircle->QObject::setParent(this);
+    }
+    return m_defaultCircle;
+}
+
+QList<CTipoEllisseRec*> MainWindow::cerchiSelezionati() const
+{
+    QList<CTipoEllisseRec*> out;
+    if (!m_scene)
+        return out;
+    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() == CTipoEllisseRec::Type)
+            out.append(static_cast<CTipoEllisseRec*>(item));
+    }
+    return out;
+}
+
+bool MainWindow::leggiCampoCerchio(QLineEdit* field, double min, double max, double& value)
+{
+    if (field->text().isEmpty() || !field->isModified())
+        return false;
+    field->setModified(false);
+    return FormatLunghezza()->lineEditToReal(field, min, max, value);
+}
+
+void MainWindow::cerchioModificato()
+{
+    setWindowModified(true);
+    CTipoEllisseRec::fillUserFields(this);
+}
+
+void MainWindow::on_lineEditRaggioX_editingFinished()
+{
+    double value = 0;
+    if (!leggiCampoCerchio(ui->lineEditRaggioX, -1e99, 1e99, value))
+        return;
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setRadius(value);
+    for (CTipoEllisseRec* circle : circles)
+        circle->cambiaRaggioXScena(value);
+    cerchioModificato();
+}
+
+void MainWindow::on_lineEditRaggioY_editingFinished()
+{
+    double value = 0;
+    if (!leggiCampoCerchio(ui->lineEditRaggioY, -1e99, 1e99, value))
+        return;
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setRadius2(value);
+    for (CTipoEllisseRec* circle : circles)
+        circle->cambiaRaggioYScena(value);
+    cerchioModificato();
+}
+
+void MainWindow::on_checkBoxCollegati_clicked(bool checked)
+{
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setCollegaRaggi(checked);
+    for (CTipoEllisseRec* circle : circles)
+        circle->setCollegaRaggi(checked);
+    cerchioModificato();
+}
+
+void MainWindow::on_comboBox_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    ui->stackedWidgetCerchio->setCurrentIndex(index == 0 ? 0 : 1);
+    if (index > 2)
+        return;
+    const tipoSolido kind = index == 1 ? cilindro : index == 2 ? cono : dueDim;
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setTipo3D(kind);
+    for (CTipoEllisseRec* circle : circles)
+        circle->cambiaTipoSolido(kind);
+    cerchioModificato();
+}
+
+void MainWindow::on_lineEditQuotaC_editingFinished()
+{
+    double value = 0;
+    if (!leggiCampoCerchio(ui->lineEditQuotaC, -1e99, 1e99, value))
+        return;
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setQuota(value);
+    for (CTipoEllisseRec* circle : circles) {
+        circle->setQuota(value);
+        circle->update3D();
+        circle->update();
+    }
+    cerchioModificato();
+}
+
+void MainWindow::on_lineEditAltezzaC_editingFinished()
+{
+    double value = 0;
+    if (!leggiCampoCerchio(ui->lineEditAltezzaC, 0, 1e99, value))
+        return;
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setAltezza(value);
+    for (CTipoEllisseRec* circle : circles) {
+        circle->setAltezza(value);
+        circle->update3D();
+        circle->update();
+    }
+    cerchioModificato();
+}
+
+void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int index)
+{
+    CTipoMateriale* material = index > 0 ? materiale.value(index, nullptr) : nullptr;
+    const QList<QGraphicsItem*> selected = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>();
+    if (selected.isEmpty()) {
+        defaultCircle()->setMateriale(material);
+        setWindowModified(true);
+    } else {
+        pushUndoCommand(new ChangeMaterialCircleCommand(selected, material, this));
+    }
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int state)
+{
+    const bool on = state != 0;
+    QList<QGraphicsItem*> selected = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>();
+    bool any = false;
+    for (QGraphicsItem* item : qAsConst(selected)) {
+        if (item->type() == CTipoEllisseRec::Type) {
+            auto* circle = static_cast<CTipoEllisseRec*>(item);
+            circle->setSmussa(on);
+            circle->update3D();
+            any = true;
+        } else if (item->type() == CTipoSolSpezRec::Type) {
+            auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+            polygon->setMsmussa(on);
+            polygon->update3D();
+            any = true;
+        }
+    }
+    if (!any) {
+        if (ui->stackedWidget->currentIndex() == kCerchioPanel)
+            defaultCircle()->setSmussa(on);
+        else
+            defaultPolygon()->setMsmussa(on);
+    }
+    setWindowModified(true);
+}
+
+void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool checked)
+{
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setBordiVisibili(checked);
+    for (CTipoEllisseRec* circle : circles) {
+        circle->setBordiVisibili(checked);
+        circle->update();
+    }
+    cerchioModificato();
+}
+
+void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool checked)
+{
+    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
+    if (circles.isEmpty())
+        defaultCircle()->setSfondoOpaco(checked);
+    for (CTipoEllisseRec* circle : circles) {
+        circle->setSfondoOpaco(checked);
+        circle->update();
+    }
+    setWindowModified(true);
+}

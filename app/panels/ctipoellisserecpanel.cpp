@@ -1,0 +1,149 @@
+// The circle page of the element panel, and the double click that opens it.
+#include "elements/ctipoellisserec.h"
+
+#include <cmath>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        if (win->ui)
+            win->ui->toolButton_Cerchi->animateClick(100);
+        win->controlloLarghezzaPannello();
+    }
+    QGraphicsItem::mousePressEvent(event);
+    if (win) {
+        win->aggiustaMenu(win->m_statoSelezione);
+        win->selezionaTutto = false;
+    }
+}
+
+void CTipoEllisseRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page only shows: no widget may start an edit.
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->stackedWidgetCerchio,
+                                     ui->lineEditRaggioX,
+                                     ui->lineEditRaggioY,
+                                     ui->checkBoxCollegati,
+                                     ui->lineEditQuotaC,
+                                     ui->lineEditAltezzaC,
+                                     ui->checkBox_bordovisibileCerchio,
+                                     ui->checkBox_sfondoopacocerchio,
+                                     ui->checkBox_smussa_cilindro,
+                                     ui->materiali,
+                                     ui->sceltaColore,
+                                     ui->sceltaColoreAree,
+                                     ui->tipilinea,
+                                     ui->spessori,
+                                     ui->comboBoxMaterialeC,
+                                     ui->fillAree,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->dial_Rotazione,
+                                     ui->comboBox,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme};
+    const CampiPannello::Blocco blocked(widgets);
+
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int i) { return i < 12; },
+        QCoreApplication::translate("CTipiElementi", "Contenuto"));
+
+    // The last ellipse met is the one shown.
+    int count = 0;
+    CTipoEllisseRec* shown = win->defaultCircle();
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() != Type)
+            continue;
+        ++count;
+        shown = static_cast<CTipoEllisseRec*>(item);
+    }
+    MyFormatter* length = win->FormatLunghezza();
+    MyFormatter* angle = win->FormatAngle();
+
+    if (count > 1) {
+        ui->tiposelezione_poligoni_2->setText(win->stSelezione);
+        ui->lineEditRaggioX->clear();
+        ui->lineEditRaggioY->clear();
+        ui->lineEditQuotaC->clear();
+        ui->lineEditAltezzaC->clear();
+        ui->checkBoxCollegati->setChecked(false);
+        ui->checkBox_smussa_cilindro->setChecked(false);
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->dial_Rotazione->setValue(270);
+        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        return;
+    }
+
+    ui->stackedWidgetCerchio->setCurrentIndex(shown->isSolid() ? 1 : 0);
+    if (count == 0) {
+        ui->tiposelezione_poligoni_2->setText(tr("default"));
+        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
+        ui->mostraMateriale->update();
+    } else {
+        ui->tiposelezione_poligoni_2->setText(win->stSingolo);
+    }
+
+    ui->lineEditRaggioX->setText(length->formatReal(shown->raggioXScena()));
+    ui->lineEditRaggioY->setText(length->formatReal(shown->raggioYScena()));
+    ui->checkBoxCollegati->setChecked(shown->collegaRaggi());
+    ui->lineEditQuotaC->setText(length->formatReal(shown->quota()));
+    ui->lineEditAltezzaC->setText(length->formatReal(shown->altezza()));
+    ui->checkBox_bordovisibileCerchio->setChecked(shown->bordiVisibili());
+    ui->checkBox_sfondoopacocerchio->setChecked(shown->sfondoOpaco());
+    ui->checkBox_smussa_cilindro->setChecked(shown->smussa());
+
+    ui->sceltaColore->setColor(shown->pen().color());
+    ui->sceltaColoreAree->setColor(shown->coloreArea());
+    win->checkFavoriteColor(shown->pen().color());
+    win->checkFavoriteAreaColor(shown->coloreArea());
+
+    ui->spessori->setCurrentIndex(shown->spessore());
+    ui->comboBoxMaterialeC->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
+    ui->tipilinea->setCurrentIndex(shown->tipoLineaIndex());
+    ui->fillAree->update();
+    ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
+
+    const QTransform t = shown->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+
+    // The page shows the element; it does not change it, whatever kind it
+    // holds that the page has no row for.
+    const tipoSolido kind = shown->tipoSolidoCorrente();
+    ui->comboBox->setCurrentIndex(kind == cilindro ? 1 : kind == cono ? 2 : 0);
+    if (count == 1)
+        CampiPannello::coordinate(win, shown->pos(), shown->quota());
+
+    CampiPannello::campiComuni(ui, shown);
+
+    qreal dial = a - 90;
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(int(dial));
+}

@@ -1,0 +1,609 @@
+#include "elements/ctipoellisserec.h"
+
+#include <cmath>
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPixmap>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "core/streamio.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/changematerialcirclecommand.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+#include "styles/disegnoriempimenti.h"
+
+namespace {
+
+constexpr int kSerieOpacita = 112;
+// Width of the pick band round the outline, in screen pixels.
+constexpr qreal kBandaPick = 15;
+constexpr int kPuntiContorno = 40;
+
+bool fuzzyUguali(qreal a, qreal b)
+{
+    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
+const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind)
+{
+    switch (kind) {
+    case bitmap: return &window->riempimentiBitMap;
+    case image: return &window->riempimentiImage;
+    case diagonali: return &window->riempimentiDiagonale;
+    case tassello: return &window->riempimentiTassello;
+    case gradiente: return &window->riempimentiGradiente;
+    default: return nullptr;
+    }
+}
+
+// Position of a material in the window's list, from slot 1; 0 for none.
+int materialeIndex(const CTipoMateriale* material, const MainWindow* window)
+{
+    if (!material || !window)
+        return 0;
+    const int i = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    return i > 0 ? i : 0;
+}
+
+} // namespace
+
+QGraphicsItem* CTipoEllisseRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* ellipse = new CTipoEllisseRec(parent, window);
+    in >> *ellipse;
+    if (in.status() != QDataStream::Ok) {
+        ellipse->setParentItem(nullptr);
+        delete ellipse;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(ellipse, parent);
+    return ellipse;
+}
+
+// --- construction ---
+
+void CTipoEllisseRec::initDefaults()
+{
+    setClasseIFC(QStringLiteral("IfcMember"));
+    setToolTip(QCoreApplication::translate("CTipiElementi", "Ellisse-Cerchio"));
+}
+
+CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, MainWindow* window)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(parent)
+{
+    initDefaults();
+    setMyDocument(window);
+    QPen p;
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    p.setCosmetic(true);
+    setPen(p);
+}
+
+CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(rect, parent)
+{
+    initDefaults();
+}
+
+CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(x, y, w, h, parent)
+{
+    initDefaults();
+}
+
+CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(other->rect(), parent)
+{
+    setPos(other->pos());
+    m_riservato = other->m_riservato;
+    m_raggio = other->m_raggio;
+    m_raggio2 = other->m_raggio2;
+    setCodice(other->codice());
+    setPen(other->pen());
+    setZValue(other->zValue());
+    setMyDocument(other->myDocument());
+    m_collegaRaggi = other->m_collegaRaggi;
+    setTransform(other->transform());
+    m_stile.setColoreArea(other->coloreArea());
+    m_quota = other->m_quota;
+    m_altezza = other->m_altezza;
+    m_tipo3D = other->tipo3D();
+    setBordiVisibili(other->bordiVisibili());
+    setSfondoOpaco(other->sfondoOpaco());
+    setOpacity(other->opacity());
+    m_stile.setSpessore(other->spessore());
+    m_stile.setTipoLineaIndex(other->tipoLineaIndex());
+    m_materiale = other->m_materiale;
+    if (other->fill())
+        m_stile.setIndexFill(myDocument(), other->indexFill(), other->tipoFill());
+    else
+        m_stile.setIndexFill(myDocument(), 0, undefined);
+    setToolTip(other->toolTip());
+    // The bill of quantities and printing read these: a copy without them
+    // would be counted and printed as another element.
+    setClasseIFC(other->classeIFC());
+    setCategoria(other->categoria());
+    setInsieme(other->insieme());
+    setTipoDiComputazione(other->tipoDiComputazione());
+    setInvisibileInStampa(other->invisibileInStamoa());
+    setVisibileSoloInStampa(other->visibileSoloInStampa());
+    m_smussa = other->m_smussa;
+}
+
+CTipoEllisseRec::~CTipoEllisseRec()
+{
+    if (scene()) {
+        qDebug() << "Dtor Ellisse con scene!";
+        return;
+    }
+    liberaElementiFigli(this);
+}
+
+// --- copies and record ---
+
+bool CTipoEllisseRec::clone(CTipiElementi* other)
+{
+    if (!other)
+        return false;
+    // What was just written is read by this program's own rules, whatever
+    // document was read last.
+    MainWindow* win = myDocument();
+    const int series = win ? win->fileVersion() : serieDocumento;
+    if (win)
+        win->setFileVersion(serieDocumento);
+    copiaDaRecord(*other);
+    if (win)
+        win->setFileVersion(series);
+    return true;
+}
+
+CTipiElementi* CTipoEllisseRec::newclone()
+{
+    auto* copy = new CTipoEllisseRec(this, parentItem());
+    copy->m_centro = m_centro;
+    copy->setMyDocument(myDocument());
+    copy->setFlags(flags());
+    return copy;
+}
+
+void CTipoEllisseRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+QDataStream& operator<<(QDataStream& out, CTipoEllisseRec& ellipse)
+{
+    ellipse.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipoEllisseRec& ellipse)
+{
+    ellipse.deserialize(in);
+    return in;
+}
+
+void CTipoEllisseRec::serialize(QDataStream& out)
+{
+    MainWindow* win = myDocument();
+    const bool translated = win && win->salvaApriOggetto;
+    qint32 lineType = m_stile.tipoLineaIndex();
+    qint32 thickness = m_stile.spessore();
+    qint32 material = materialeIndex(m_materiale, win);
+    qint32 fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
+    const qint32 fillKind = m_stile.tipoFill();
+    if (translated) {
+        lineType = win->indiceTipiLinea.indexOf(lineType);
+        thickness = win->indiceSpessori.indexOf(thickness);
+        material = win->indiceMateriali.indexOf(material);
+        if (const QVector<int>* table = m_stile.fill() ? tabellaRiempimenti(win, fillKind) : nullptr)
+            fillIndex = table->indexOf(fillIndex);
+    }
+    out << rect() << pos() << double(m_riservato) << double(m_raggio) << double(m_raggio2) << m_centro
+        << codice() << pen() << brush().texture() << brush().color() << m_stile.coloreArea() << transform()
+        << double(zValue()) << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity())
+        << lineType << thickness << qint32(m_tipo3D) << material << fillIndex << fillKind;
+
+    listaReal.clear();
+    listaInt.clear();
+    listaString.clear();
+    listaBool = {bordiVisibili(), sfondoOpaco(), invisibileInStamoa(), m_smussa};
+    CTipiElementi::serialize(out);
+}
+
+void CTipoEllisseRec::deserialize(QDataStream& in)
+{
+    MainWindow* win = myDocument();
+    const bool translated = win && win->salvaApriOggetto;
+    QRectF r;
+    QPointF position, centre;
+    double reserved = 0, rx = 0, ry = 0, z = 0, height = 100, level = 0, opacityValue = 1;
+    QString code;
+    QPen p;
+    QImage texture;
+    QColor brushColour, areaColour;
+    QTransform t;
+    bool linked = false;
+    qint32 lineType = 0, thickness = 0, solid = 0, material = 0, fillIndex = 0, fillKind = 0;
+
+    in >> r >> position >> reserved >> rx >> ry >> centre >> code;
+    if (in.status() != QDataStream::Ok || !StreamIO::readPen(in, p))
+        return;
+    in >> texture;
+    if (in.status() != QDataStream::Ok || !StreamIO::readColor(in, brushColour)
+        || !StreamIO::readColor(in, areaColour))
+        return;
+    in >> t >> z >> linked >> height >> level;
+    const bool withOpacity = seriesBeingRead() >= kSerieOpacita;
+    if (withOpacity)
+        in >> opacityValue;
+    in >> lineType >> thickness >> solid >> material >> fillIndex >> fillKind;
+    if (in.status() != QDataStream::Ok)
+        return;
+
+    prepareGeometryChange();
+    setRect(r);
+    setPosNoSignal(position);
+    m_riservato = reserved;
+    m_raggio = rx;
+    m_raggio2 = ry;
+    m_centro = centre;
+    setCodice(code);
+    p.setCosmetic(true);
+    setPen(p);
+    QBrush b(brushColour);
+    if (!texture.isNull())
+        b.setTexture(QPixmap::fromImage(texture));
+    b.setColor(brushColour);
+    setBrush(b);
+    m_stile.setColoreArea(areaColour);
+    setTransform(t);
+    // The stored z is not kept: what is read comes on top. A floor being
+    // read is out of the scene for the while: its document's.
+    Scene* s = getScene();
+    if (!s && parentItem() && win)
+        s = win->scene();
+    if (s) {
+        const qreal top = s->zValueMassimo() + 0.1;
+        s->setzValueMassimo(top);
+        setZValue(top);
+    }
+    m_collegaRaggi = linked;
+    m_altezza = height;
+    m_quota = level;
+    if (withOpacity)
+        setOpacity(opacityValue);
+
+    if (translated) {
+        if (lineType >= 0 && lineType < win->indiceTipiLinea.size())
+            m_stile.setTipoLineaIndex(win->indiceTipiLinea.at(lineType));
+        if (thickness >= 0 && thickness < win->indiceSpessori.size())
+            m_stile.setSpessore(win->indiceSpessori.at(thickness));
+    } else {
+        const int lineTypes = win ? win->m_listTipoLinea.size() : 0;
+        const int thicknesses = win ? win->m_listSpessorePenne.size() : 0;
+        m_stile.setTipoLineaIndex(lineType >= 0 && lineType < lineTypes ? lineType : 0);
+        m_stile.setSpessore(thickness >= 0 && thickness < thicknesses ? thickness : 0);
+    }
+    m_tipo3D = tipoSolido(solid);
+
+    if (material < 0)
+        material = 0;
+    m_materiale = nullptr;
+    if (win) {
+        if (translated) {
+            if (material < win->indiceMateriali.size())
+                m_materiale = win->materiale.value(win->indiceMateriali.at(material), nullptr);
+        } else {
+            m_materiale = win->materiale.value(material, nullptr);
+        }
+    }
+
+    const QVector<int>* table = translated ? tabellaRiempimenti(win, fillKind) : nullptr;
+    if (!table)
+        m_stile.setIndexFill(win, fillIndex, fillKind);
+    else if (fillIndex >= 0 && fillIndex < table->size())
+        m_stile.setIndexFill(win, table->at(fillIndex), fillKind);
+
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (listaBool.size() > 0)
+        setBordiVisibili(listaBool.at(0));
+    if (listaBool.size() > 1)
+        setSfondoOpaco(listaBool.at(1));
+    setInvisibileInStampa(listaBool.size() > 2 && listaBool.at(2));
+    m_smussa = listaBool.size() > 3 && listaBool.at(3);
+
+    if (m_tipo3D == cono)
+        setToolTip(QObject::tr("Cono"));
+    else if (m_tipo3D == cilindro)
+        setToolTip(QObject::tr("Cilindro"));
+    else
+        setToolTip(QObject::tr("Ellisse-cerchio"));
+}
+
+// --- measures ---
+
+qreal CTipoEllisseRec::raggioXScena() const
+{
+    const QPolygonF q = mapToScene(rect());
+    return q.size() < 4 ? 0 : QLineF(q.at(0), q.at(1)).length() / 2;
+}
+
+qreal CTipoEllisseRec::raggioYScena() const
+{
+    const QPolygonF q = mapToScene(rect());
+    return q.size() < 4 ? 0 : QLineF(q.at(1), q.at(2)).length() / 2;
+}
+
+void CTipoEllisseRec::areaPerimetro()
+{
+    const qreal a = raggioXScena();
+    const qreal b = raggioYScena();
+    m_area = M_PI * a * b;
+    if (a + b <= 0) {
+        m_perimetro = 0;
+        return;
+    }
+    // Ramanujan's second approximation.
+    const qreal h = 3 * (a - b) * (a - b) / ((a + b) * (a + b));
+    m_perimetro = M_PI * (a + b) * (1 + h / (10 + std::sqrt(4 - h)));
+}
+
+bool CTipoEllisseRec::isCircle() const
+{
+    const QTransform t = transform();
+    return fuzzyUguali(m_raggio, m_raggio2) && fuzzyUguali(t.m11(), t.m22()) && std::fabs(t.m12()) <= 1e-12
+           && std::fabs(t.m21()) <= 1e-12;
+}
+
+QPolygonF CTipoEllisseRec::contorno(int n) const
+{
+    QPolygonF out;
+    if (n <= 0)
+        return out;
+    out.reserve(n);
+    for (int k = n - 1; k >= 0; --k) {
+        const qreal a = 2 * M_PI * k / n;
+        out.append(QPointF(m_centro.x() + m_raggio * std::cos(a), m_centro.y() + m_raggio2 * std::sin(a)));
+    }
+    return out;
+}
+
+// --- graphics item ---
+
+qreal CTipoEllisseRec::scalaVista() const
+{
+    const QGraphicsScene* s = scene();
+    if (!s || s->views().isEmpty())
+        return 1;
+    const QTransform t = s->views().first()->transform();
+    const qreal k = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    return std::fabs(k) <= 1e-12 ? 1 : k;
+}
+
+QRectF CTipoEllisseRec::boundingRect() const
+{
+    const MainWindow* win = myDocument();
+    const Scene* s = getScene();
+    if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
+        return shape().boundingRect();
+    return rect();
+}
+
+QPainterPath CTipoEllisseRec::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return QGraphicsEllipseItem::shape();
+    QPainterPath outline;
+    outline.addEllipse(rect());
+    QPainterPathStroker stroker;
+    stroker.setWidth(kBandaPick / scalaVista());
+    return stroker.createStroke(outline);
+}
+
+void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    if (opacity() > 0.05 || !(win && win->insidePicture)) {
+        if (sfondoOpaco()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Qt::white);
+            painter->drawEllipse(rect());
+        }
+
+        QBrush b(Qt::NoBrush);
+        if (CTipoFill* f = m_stile.fill()) {
+            const int kind = f->tipo();
+            if (kind == diagonali) {
+                drawListPolDiagFill(painter, contorno(kPuntiContorno), f, win);
+            } else if (kind == autocad) {
+                QPen hatch = pen();
+                hatch.setColor(m_stile.coloreArea());
+                painter->setPen(hatch);
+                TracciaCampDiagPolyScalabile(painter, contorno(kPuntiContorno), f, win);
+            } else {
+                b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
+            }
+        }
+
+        QPen p = pen();
+        if (bordiVisibili()) {
+            if (win && win->scalaStampa() > 1.0) {
+                painter->setRenderHint(QPainter::Antialiasing, true);
+                p = penSpessoreStampa(p, m_stile.spessore());
+            } else if (win && win->faseCreaImmagine()) {
+                p.setWidthF(p.widthF() * win->rapportoRisoluzione());
+            }
+        } else if (win && win->renderOffScreen) {
+            p = QPen(Qt::NoPen);
+        } else {
+            p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
+            p.setCosmetic(true);
+        }
+        painter->setPen(p);
+        painter->setBrush(b);
+        painter->drawEllipse(rect());
+
+        if (visibileSoloInStampa()) {
+            QPen grey(coloreNonInStampa, 2, Qt::DashLine);
+            grey.setCosmetic(true);
+            painter->setPen(grey);
+            painter->setBrush(Qt::NoBrush);
+            painter->setOpacity(1);
+            painter->drawRect(boundingRect());
+        }
+    }
+    if (win && win->m_mostraPos) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::magenta));
+        painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
+        painter->setPen(QPen(Qt::red));
+        painter->drawPath(shape());
+    }
+    if (isSelected()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50)));
+        painter->drawEllipse(rect());
+    }
+}
+
+// --- heights ---
+
+qreal CTipoEllisseRec::minZ()
+{
+    return isSolid() ? m_quota : CTipiElementi::minZ();
+}
+
+qreal CTipoEllisseRec::maxZ()
+{
+    return isSolid() ? m_quota + m_altezza : CTipiElementi::maxZ();
+}
+
+void CTipoEllisseRec::deformaZeta(qreal fz)
+{
+    if (!isSolid())
+        return;
+    m_quota *= fz;
+    m_altezza *= fz;
+    update3D();
+}
+
+void CTipoEllisseRec::traslaZ(qreal dz, bool alzaVertici)
+{
+    if (alzaVertici && isSolid())
+        m_altezza += dz;
+    else
+        m_quota += dz;
+}
+
+qreal CTipoEllisseRec::getAbsoluteQuote()
+{
+    const qreal e = m_tipo3D == cono ? m_quota : m_quota + m_altezza;
+    QGraphicsItem* parent = parentItem();
+    if (!parent)
+        return e;
+    if (auto* floor = qgraphicsitem_cast<CTipoLucRec*>(parent))
+        return floor->getQuotaLuc() + e;
+    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
+        return object->getAbsoluteQuote() + e;
+    return e;
+}
+
+// --- 3D ---
+
+void CTipoEllisseRec::update3D()
+{
+    if (!isSolid() || !m_ogreApp)
+        return;
+    if (MainWindow* win = myDocument())
+        win->usaRenderOneFrame();
+}
+
+void CTipoEllisseRec::updatePositionChanged()
+{
+    if (isSolid())
+        CTipiElementi::updatePositionChanged();
+}
+
+void CTipoEllisseRec::modificaMateriali(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    auto* command = new ChangeMaterialCircleCommand({this}, win->materiale.value(index, nullptr), win);
+    command->setChiamaUserFill(false);
+    win->pushUndoCommand(command);
+}
+
+// --- property copy ---
+
+void CTipoEllisseRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->setTipoCopiaProprieta(type());
+    win->defaultCircle()->clone(this);
+}
+
+void CTipoEllisseRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    CTipoEllisseRec* source = win->defaultCircle();
+    setCodice(source->codice());
+    setPen(source->pen());
+    setBrush(source->brush());
+    m_stile.setColoreArea(source->coloreArea());
+    m_tipo3D = source->tipo3D();
+    if (source->fill())
+        m_stile.setIndexFill(win, source->indexFill(), source->tipoFill());
+    else
+        m_stile.setIndexFill(win, 0, undefined);
+    setOpacity(source->opacity());
+    update();
+}
+
+// --- style ---
+
+void CTipoEllisseRec::setColorItem(const QColor& colour)
+{
+    QPen p = pen();
+    p.setColor(colour);
+    setPen(p);
+}
+
+void CTipoEllisseRec::setTratteggio(int index)
+{
+    QPen p = pen();
+    if (m_stile.setTratteggio(myDocument(), p, index))
+        setPen(p);
+}
+
+void CTipoEllisseRec::setPenSpessore(int index)
+{
+    QPen p = pen();
+    m_stile.setPenSpessore(myDocument(), p, index);
+    setPen(p);
+}

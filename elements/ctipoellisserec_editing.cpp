@@ -1,0 +1,673 @@
+// Editing an ellipse on the sheet: grips, labels, mouse, transforms and
+// conversions. The transforms record nothing: the tool that calls them
+// records the change.
+#include "elements/ctipoellisserec.h"
+
+#include <cmath>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/addcommand.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr int kManiglie = 9;
+constexpr int kPuntiContorno = 40;
+
+QList<RectHandle*> gripsOf(const QGraphicsItem* item)
+{
+    QList<RectHandle*> out;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            out.append(grip);
+    }
+    return out;
+}
+
+QTransform intorno(const QPointF& centre, qreal fx, qreal fy)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(fx, fy);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+} // namespace
+
+// --- grips ---
+
+QPointF CTipoEllisseRec::posizioneManiglia(int index) const
+{
+    const QPointF c = m_centro;
+    const qreal rx = m_raggio;
+    const qreal ry = m_raggio2;
+    switch (index) {
+    case 1: return QPointF(c.x() - rx, c.y());
+    case 2: return QPointF(c.x() + rx, c.y());
+    case 3: return QPointF(c.x(), c.y() - ry);
+    case 4: return QPointF(c.x(), c.y() + ry);
+    case 5: return QPointF(c.x() - rx, c.y() - ry);
+    case 6: return QPointF(c.x() + rx, c.y() - ry);
+    case 7: return QPointF(c.x() + rx, c.y() + ry);
+    case 8: return QPointF(c.x() - rx, c.y() + ry);
+    default: return c;
+    }
+}
+
+void CTipoEllisseRec::addHandles()
+{
+    // A second set would leave the first behind, unmoved.
+    utility::removeChildGrips(this);
+    for (int i = 0; i < kManiglie; ++i) {
+        auto* grip = new RectHandle(i, posizioneManiglia(i), this);
+        grip->setZValue(10000);
+        if (i != 0)
+            continue;
+        grip->setSelectableMovable();
+        grip->show();
+        QPen p(Qt::SolidLine);
+        p.setWidth(1);
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(Qt::BevelJoin);
+        grip->setPen(p);
+        QBrush b(Qt::green, Qt::SolidPattern);
+        b.setColor(handleOriginColor);
+        grip->setBrush(b);
+    }
+}
+
+void CTipoEllisseRec::updateHandles()
+{
+    const bool sends = flags() & ItemSendsGeometryChanges;
+    setFlag(ItemSendsGeometryChanges, false);
+    for (RectHandle* grip : gripsOf(this))
+        grip->setPosNoSignal(posizioneManiglia(grip->index()));
+    setFlag(ItemSendsGeometryChanges, sends);
+}
+
+void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF newPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    QPointF p = mapFromScene(newPos);
+    if (grip->canMove()) {
+        if (Scene* s = getScene()) {
+            TipoSelezione kind = kNulla;
+            p = mapFromScene(s->aggiustaPunto(snapStart, newPos, kind, this, 1));
+        }
+        grip->setPosNoSignal(p);
+    }
+    const bool sends = grip->flags() & ItemSendsGeometryChanges;
+    grip->setFlag(ItemSendsGeometryChanges, false);
+    const int index = grip->index();
+    if (index > 8) {
+        setSelected(false);
+        grip->setFlag(ItemSendsGeometryChanges, sends);
+        return;
+    }
+    if (index == 0) {
+        QRectF r = rect();
+        r.moveCenter(p);
+        prepareGeometryChange();
+        setRect(r);
+    } else {
+        cambiaRettangolo(index, p);
+    }
+    updateLabels();
+    update3D();
+    grip->setFlag(ItemSendsGeometryChanges, sends);
+}
+
+void CTipoEllisseRec::cambiaRettangolo(int index, QPointF p)
+{
+    QRectF r = rect();
+    QPointF tl = r.topLeft();
+    QPointF br = r.bottomRight();
+    switch (index) {
+    case 1: tl.setX(p.x()); break;
+    case 2: br.setX(p.x()); break;
+    case 3: tl.setY(p.y()); break;
+    case 4: br.setY(p.y()); break;
+    case 5: tl = p; break;
+    case 6:
+        tl.setY(p.y());
+        br.setX(p.x());
+        break;
+    case 7: br = p; break;
+    case 8:
+        tl.setX(p.x());
+        br.setY(p.y());
+        break;
+    default: return;
+    }
+    // Past the opposite side the ellipse turns over.
+    r = utility::orientedRectF(tl, br);
+    prepareGeometryChange();
+    setRect(r);
+    m_raggio = r.width() / 2;
+    m_raggio2 = r.height() / 2;
+    m_centro = r.center();
+}
+
+void CTipoEllisseRec::updateCustomItem(int index, QPointF pos)
+{
+    if (index < 1 || index > 8)
+        return;
+    const QPointF centre = m_centro;
+    cambiaRettangolo(index, pos);
+    m_centro = centre;
+}
+
+// --- labels ---
+
+void CTipoEllisseRec::removeAllLabel()
+{
+    utility::removeChildLabels(this);
+}
+
+void CTipoEllisseRec::scalaEtichette(qreal& sx, qreal& sy) const
+{
+    qreal vx = 1, vy = 1;
+    if (const QGraphicsScene* s = scene(); s && !s->views().isEmpty()) {
+        const QTransform v = s->views().first()->transform();
+        vx = v.m11() != 0 ? v.m11() : 1;
+        vy = v.m22() != 0 ? v.m22() : 1;
+    }
+    const QTransform t = transform();
+    const qreal kx = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    const qreal ky = std::sqrt(t.m21() * t.m21() + t.m22() * t.m22());
+    sx = (1 / vx) / (kx != 0 ? kx : 1);
+    sy = (1 / vy) / (ky != 0 ? ky : 1);
+}
+
+void CTipoEllisseRec::posizionaEtichetta(LabelGraphics* label)
+{
+    MainWindow* win = myDocument();
+    qreal sx = 1, sy = 1;
+    scalaEtichette(sx, sy);
+    const QPointF c = rect().center();
+    if (label->index() == 0) {
+        areaPerimetro();
+        if (win)
+            label->setPlainText(tr("Perimetro: ") + win->FormatLunghezza()->formatReal(m_perimetro)
+                                + QLatin1Char('\n') + tr("Area     : ")
+                                + win->FormatArea()->formatReal(m_area));
+        label->setTransform(QTransform::fromScale(sx, sy));
+        const QRectF box = boundingRect();
+        label->setPos(box.left() + box.width(), box.top());
+        return;
+    }
+    const QLineF radius = label->index() == 1 ? QLineF(c, QPointF(c.x() + m_raggio, c.y()))
+                                              : QLineF(c, QPointF(c.x(), c.y() + m_raggio2));
+    const QLineF inScene = utility::mapToSceneLine(radius, this);
+    if (win)
+        label->setPlainText(win->FormatLunghezza()->formatReal(inScene.length()));
+    const QRectF own = label->boundingRect();
+    const QPointF middle = (radius.p1() + radius.p2()) / 2;
+    QTransform t;
+    t.translate(middle.x(), middle.y());
+    t.scale(sx, sy);
+    t.rotate(-inScene.angle());
+    t.translate(-own.width() / 2, -own.height());
+    label->setPos(0, 0);
+    label->setTransform(t);
+}
+
+void CTipoEllisseRec::addLabels()
+{
+    removeAllLabel();
+    MainWindow* win = myDocument();
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(win);
+        label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        label->setIndex(i);
+        posizionaEtichetta(label);
+    }
+}
+
+void CTipoEllisseRec::updateLabels()
+{
+    bool found = false;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child)) {
+            found = true;
+            posizionaEtichetta(label);
+        }
+    }
+    if (!found && !children.isEmpty())
+        addLabels();
+}
+
+// --- transforms ---
+
+void CTipoEllisseRec::applicaInScena(const QTransform& t)
+{
+    // The scene map of the item followed by t, as transform and position
+    // in the parent.
+    const QTransform parentMap = parentItem() ? parentItem()->sceneTransform() : QTransform();
+    const QTransform local = sceneTransform() * t * parentMap.inverted();
+    const QTransform linear(local.m11(), local.m12(), local.m13(), local.m21(), local.m22(), local.m23(), 0,
+                            0, local.m33());
+    setTransform(linear);
+    setPosNoSignal(QPointF(local.dx(), local.dy()));
+}
+
+void CTipoEllisseRec::trasla(qreal dx, qreal dy)
+{
+    setPosNoSignal(pos() + QPointF(dx, dy));
+}
+
+void CTipoEllisseRec::deforma(QPointF centre, Ogre::Vector3 v, qreal fx, qreal fy, qreal fz)
+{
+    CTipiElementi::deforma(centre, v, fx, fy, fz);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoEllisseRec::inverti(QPointF centre, Ogre::Vector3, bool asseX, bool asseY)
+{
+    // Mirrored through its transform: the rectangle stays as it is.
+    applicaInScena(intorno(centre, asseX ? -1 : 1, asseY ? -1 : 1));
+    updateHandles();
+    updateLabels();
+    updatePositionChanged();
+    updateRotationChanged();
+}
+
+void CTipoEllisseRec::rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale)
+{
+    // Through its own transform, as the polygon does: the element never
+    // leaves its floor, nor the 3D view.
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(scale, scale);
+    t.rotate(angle);
+    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    applicaInScena(t);
+    updateHandles();
+    updateLabels();
+    updatePositionChanged();
+    updateRotationChanged();
+}
+
+void CTipoEllisseRec::ruota(QPointF centre, qreal angle)
+{
+    CTipiElementi::ruota(centre, angle, true, false);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoEllisseRec::stretch(QLineF axis, qreal before, qreal after)
+{
+    const QRectF box = mapRectToScene(rect());
+    if (utility::comparePointFuzzy(QPointF(axis.x1(), 0), QPointF(axis.x2(), 0))) {
+        if (axis.x1() > box.right()) {
+            trasla(-before, 0);
+            return;
+        }
+        if (axis.x1() < box.left()) {
+            trasla(after, 0);
+            return;
+        }
+    } else {
+        if (axis.y1() > box.bottom()) {
+            trasla(0, -before);
+            return;
+        }
+        if (axis.y1() < box.top()) {
+            trasla(0, after);
+            return;
+        }
+    }
+    QPointF tl = mapToScene(rect().topLeft());
+    QPointF br = mapToScene(rect().bottomRight());
+    StretchPunto(tl, axis, before, after);
+    StretchPunto(br, axis, before, after);
+    const QPointF middle = (tl + br) / 2;
+    setPosNoSignal(parentItem() ? parentItem()->mapFromScene(middle) : middle);
+    const QPointF a = mapFromScene(tl);
+    const QPointF b = mapFromScene(br);
+    prepareGeometryChange();
+    setRect(QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())));
+    m_raggio = rect().width() / 2;
+    m_raggio2 = rect().height() / 2;
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoEllisseRec::elaboraParallelo(qreal distance, bool)
+{
+    espandiRiduci(QPointF(distance, distance));
+}
+
+void CTipoEllisseRec::espandiRiduci(QPointF amount)
+{
+    const qreal w = 2 * raggioXScena();
+    const qreal h = 2 * raggioYScena();
+    cambiaRaggioXScena(w / 2 + amount.x());
+    cambiaRaggioYScena(h / 2 + amount.y());
+    fillUserFields(myDocument());
+}
+
+bool CTipoEllisseRec::cambiaRaggioXScena(qreal value)
+{
+    const qreal w = 2 * raggioXScena();
+    if (w <= 0)
+        return false;
+    const qreal f = 2 * value / w;
+    setTransform(QTransform(transform()).scale(f, m_collegaRaggi ? f : 1));
+    dopoCambioRaggi();
+    return true;
+}
+
+bool CTipoEllisseRec::cambiaRaggioYScena(qreal value)
+{
+    const qreal h = 2 * raggioYScena();
+    if (h <= 0)
+        return false;
+    const qreal f = 2 * value / h;
+    setTransform(QTransform(transform()).scale(m_collegaRaggi ? f : 1, f));
+    dopoCambioRaggi();
+    return true;
+}
+
+void CTipoEllisseRec::dopoCambioRaggi()
+{
+    updateHandles();
+    updateLabels();
+    if (MainWindow* win = myDocument())
+        win->aggiornaSubito3D = true;
+    update3D();
+    update();
+}
+
+void CTipoEllisseRec::aggiornaPos()
+{
+    const QPointF centre = mapRectToParent(rect()).center();
+    setPosNoSignal(centre);
+    prepareGeometryChange();
+    setRect(QRectF(-m_raggio, -m_raggio2, 2 * m_raggio, 2 * m_raggio2));
+    m_centro = QPointF(0, 0);
+    updateLabels();
+}
+
+QPointF CTipoEllisseRec::getCenter()
+{
+    if (isCircle())
+        return mapToScene(m_centro);
+    bool clockwise = false;
+    QPointF centroid;
+    double a = 0, p = 0, l = 0;
+    utility::areaPerimetro(mapToScene(contorno(kPuntiContorno)), true, clockwise, centroid, a, p, l);
+    return centroid;
+}
+
+QRectF CTipoEllisseRec::getBox()
+{
+    return mapRectToScene(rect());
+}
+
+bool CTipoEllisseRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->currentLayer())
+        return false;
+    CTipoSolSpezRec* polygon = utility::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
+    return polygon && polygon->Taglia(a, b, line);
+}
+
+// --- conversions ---
+
+QList<QLineFEx> CTipoEllisseRec::convertToLines()
+{
+    QPainterPath path;
+    path.addEllipse(rect());
+    const QPolygonF p = mapToScene(path.toFillPolygon(QTransform()));
+    QList<QLineFEx> out;
+    const int n = p.size();
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = p.at(i);
+        const QPointF b = p.at((i + 1) % n);
+        if (a == b)
+            continue;
+        QLineFEx line(a, b);
+        line.setParent(this);
+        out.append(line);
+    }
+    return out;
+}
+
+void CTipoEllisseRec::convertToSegments(CTipoLucRec* floor)
+{
+    if (!floor)
+        return;
+    MainWindow* win = myDocument();
+    Scene* s = getScene();
+    const QList<QLineFEx> lines = convertToLines();
+    for (const QLineFEx& line : lines) {
+        auto* seg = new CTipoSegRec(QLineF(floor->mapFromScene(line.p1()), floor->mapFromScene(line.p2())),
+                                    floor, win);
+        seg->setMyDocument(win);
+        seg->setPen(pen());
+        seg->setRotation(rotation());
+        seg->setQuotaSegP1(0);
+        seg->setQuotaSegP2(0);
+        if (s) {
+            seg->setZValue(s->zValueMassimo());
+            s->setzValueMassimo(s->zValueMassimo() + 0.01);
+        }
+        if (win && win->sospendiUndoRedo())
+            continue;
+        seg->setSelectableMovable();
+        seg->aggiornaPos();
+        seg->addLabels();
+        seg->addHandles();
+        if (win)
+            win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+    }
+}
+
+void CTipoEllisseRec::convertAttrToText()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    const TipoComputazione kind = tipoDiComputazione();
+    if (kind == kNumero)
+        return;
+    areaPerimetro();
+    const qreal a = rect().width() / 2;
+    const qreal b = rect().height() / 2;
+    const qreal h = m_altezza;
+    qreal lateral = 0;
+    if (m_tipo3D == cilindro)
+        lateral = m_perimetro * h;
+    else if (isSolid())
+        lateral = m_perimetro / 2 * (std::sqrt(h * h + a * a) + std::sqrt(h * h + b * b)) / 2;
+
+    MyFormatter* length = win->FormatLunghezza();
+    MyFormatter* area = win->FormatArea();
+    MyFormatter* volume = win->FormatVolume();
+    QString text;
+    switch (kind) {
+    case kLunghezza:
+    case kPerimetro:
+        text = length->formatReal(m_perimetro) + QLatin1Char(' ') + length->unitaDiMisuraStr();
+        break;
+    case kSupSuperiore: {
+        const qreal v = !isSolid() || m_tipo3D == cilindro ? m_area : 0;
+        text = area->formatReal(v) + QLatin1Char(' ') + area->unitaDiMisuraStrArea();
+        break;
+    }
+    case kDueSuperfici:
+    case kSuperficieTotale:
+        text = area->formatReal(lateral + m_area) + QLatin1Char(' ') + area->unitaDiMisuraStrArea();
+        break;
+    case kSuperficiFianchi:
+        text = area->formatReal(lateral) + QLatin1Char(' ') + area->unitaDiMisuraStrArea();
+        break;
+    case kVolume: {
+        qreal v = 0;
+        if (m_tipo3D == cilindro)
+            v = m_area * h;
+        else if (isSolid())
+            v = m_area * h / 3;
+        text = volume->formatReal(v) + QLatin1Char(' ') + volume->unitaDiMisuraStrVolume();
+        break;
+    }
+    default: text = area->formatReal(m_area) + QLatin1Char(' ') + area->unitaDiMisuraStrArea(); break;
+    }
+
+    auto* label = new CTipoTxtRec(win->defaultText(), parentItem());
+    label->setMyDocument(win);
+    label->setFlag(ItemIsSelectable, true);
+    label->setFlag(ItemIsMovable, true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setPlainText(text);
+    label->setScale(100 / win->pixelCm());
+    // Its scaled box centred on the ellipse's, whatever the text's origin.
+    const QPointF target = mapToScene(rect().center());
+    const QPointF at = label->mapRectToScene(label->boundingRect()).center();
+    const QPointF inScene = label->scenePos() + target - at;
+    label->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(inScene) : inScene);
+}
+
+// --- mouse and selection ---
+
+void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_trascinabile = true;
+    if (isSelected()) {
+        updateLabels();
+    } else if (win && win->currentStateId(this)) {
+        win->setMovingPhase(true);
+    } else if (win) {
+        m_trascinabile = false;
+        event->ignore();
+        return;
+    }
+    QGraphicsEllipseItem::mousePressEvent(event);
+    m_pressPoint = event->scenePos();
+    m_startPos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (m_trascinabile && (!win || win->currentStateId(this)))
+        QGraphicsEllipseItem::mouseMoveEvent(event);
+}
+
+void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->setMovingPhase(false);
+        if (isSolid() && m_ogreApp && win->gPOG.elaborazioneInterattiva3D)
+            win->usaRenderOneFrame();
+        if (win->listaSelezionata.size() >= 2) {
+            QPointer<MainWindow> guard(win);
+            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
+                if (guard)
+                    guard->restoreMove();
+            });
+        }
+    }
+    QGraphicsEllipseItem::mouseReleaseEvent(event);
+    auto* s = qobject_cast<Scene*>(scene());
+    if (s && s->m_shiftPressed) {
+        for (RectHandle* grip : gripsOf(this))
+            grip->setSelected(isSelected());
+    }
+    if (s)
+        s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+    // The press is over: later moves (a command, an undo) must not drag the
+    // group of this press along.
+    m_trascinabile = false;
+}
+
+QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        if (!selecting && zValue() > 100000)
+            setZValue(zValue() - kzValueInAlto);
+        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())))
+            return QGraphicsEllipseItem::itemChange(change, QVariant(false));
+        win->aggiornaSubito3D = false;
+        if (s)
+            s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        if (selecting) {
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kOvale : kMista;
+            if (!win->m_list_currentSelection.contains(this))
+                win->m_list_currentSelection.append(this);
+        } else {
+            win->m_list_currentSelection.removeOne(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+        if (selecting && zValue() < 100000)
+            setZValue(zValue() + kzValueInAlto);
+    } else if (change == ItemSelectedHasChanged && win) {
+        // Filled once the selection holds the change.
+        if (s && s->selectedItems().size() == 1)
+            fillUserFields(win);
+    } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascinabile
+               && win) {
+        m_currentPos = scenePos();
+        win->muoviAssieme(this, m_currentPos - m_startPos);
+        m_startPos = m_currentPos;
+        win->usaRenderOneFrame();
+        updatePositionChanged();
+    }
+    return QGraphicsEllipseItem::itemChange(change, value);
+}
+
+// --- solid kind ---
+
+void CTipoEllisseRec::cambiaTipoSolido(tipoSolido kind)
+{
+    MainWindow* win = myDocument();
+    setTipo3D(kind);
+    update();
+    if (win)
+        win->aggiornaSubito3D = true;
+    if (kind != dueDim)
+        update3D();
+    else if (get3DOgreModel())
+        removeFrom3D();
+    // Without interactive 3D the view keeps the old body: it is rebuilt
+    // when the model is next brought up to date.
+    if (win && !win->gPOG.elaborazioneInterattiva3D)
+        win->daAggiornare3D = true;
+    if (kind == cilindro)
+        setToolTip(QObject::tr("Cilindro"));
+    else if (kind == cono)
+        setToolTip(QObject::tr("Cono"));
+    else
+        setToolTip(QObject::tr("Ellisse-cerchio"));
+}
