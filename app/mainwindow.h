@@ -928,6 +928,10 @@ public slots:
 public:
     // Enabled while the selection holds an element that can be split.
     void aggiornaSeparaInSegmenti();
+    // How a picture is cut by its shapes, asked in the crop dialog: the
+    // inside of the shapes turns transparent (interno) and the source stays
+    // (conserva). False when cancelled.
+    bool chiediRitaglio(bool& interno, bool& conserva);
 
 public slots:
     void on_actionSalva_piano_attivo_triggered();

@@ -1,10 +1,12 @@
-// Splitting the selection into segments, from the edit menu.
+// Splitting the selection into segments, from the edit menu, and the crop
+// choice that the hole tool asks when it cuts a picture.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QGraphicsItem>
 
+#include "Dialog/dialogsceltaritaglio.h"
 #include "scene/scene.h"
 
 void MainWindow::on_actionSepara_in_segmenti_triggered()
@@ -24,4 +26,14 @@ void MainWindow::aggiornaSeparaInSegmenti()
             any = any || Scene::separabileInSegmenti(item);
     }
     abilitaSeGestita(ui->actionSepara_in_segmenti, any);
+}
+
+bool MainWindow::chiediRitaglio(bool& interno, bool& conserva)
+{
+    DialogSceltaRitaglio dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    interno = dialog.ritaglioInterno();
+    conserva = dialog.conservaOriginale();
+    return true;
 }

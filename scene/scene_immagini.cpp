@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QUndoStack>
 
-#include "Dialog/dialogsceltaritaglio.h"
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -164,11 +163,11 @@ void Scene::foraImmagine(QGraphicsItem* item)
         cut->setPolygon(cut->mapFromScene(outline));
         cuts.append(cut);
     }
-    DialogSceltaRitaglio dialog(win);
     clearSelection();
     const QList<QGraphicsItem*> list{picture};
-    if (dialog.exec() == QDialog::Accepted
-        && creaMascheraPixMap(list, dialog.ritaglioInterno(), dialog.conservaOriginale()))
+    bool interno = true;
+    bool conserva = false;
+    if (win->chiediRitaglio(interno, conserva) && creaMascheraPixMap(list, interno, conserva))
         win->setWindowModified(true);
     for (CTipoSolSpezRec* cut : qAsConst(cuts)) {
         if (cut->scene())

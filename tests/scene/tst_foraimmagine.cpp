@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "Dialog/dialogsceltaritaglio.h"
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
@@ -27,18 +27,8 @@
 
 namespace {
 
-// Stand-ins for the circle and rectangle elements: the cut asks only their
-// kind and their outline.
-class Cerchio : public QGraphicsEllipseItem, public CTipiElementi
-{
-public:
-    Cerchio(QRectF r, QGraphicsItem* parent)
-        : QGraphicsEllipseItem(r, parent)
-    {
-    }
-    int type() const override { return UserType + TYPE_CIRCLE; }
-};
-
+// A stand-in for the rectangle element: the cut asks only its kind and its
+// outline.
 class Rettangolo : public QGraphicsRectItem, public CTipiElementi
 {
 public:
@@ -123,11 +113,15 @@ CTipoPixmapRec* TestForaImmagine::makePicture()
 void TestForaImmagine::lend(Shapes shapes)
 {
     QList<CTipiElementi*>& list = m_w->scene()->m_foro_currentSelection;
+    list.clear();
     switch (shapes) {
     case TwoCircles:
         // Discs of radius 10 cm (5 pixels) about pixels (20, 20) and (70, 50).
-        list = {new Cerchio(QRectF(1030, 530, 20, 20), m_floor),
-                new Cerchio(QRectF(1130, 590, 20, 20), m_floor)};
+        for (const QRectF& r : {QRectF(1030, 530, 20, 20), QRectF(1130, 590, 20, 20)}) {
+            auto* circle = new CTipoEllisseRec(r, m_floor);
+            circle->setMyDocument(m_w);
+            list.append(circle);
+        }
         break;
     case TurnedRect: {
         // A 40 cm square about pixel (50, 40), turned by 45 degrees.

@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
@@ -33,7 +34,7 @@ public:
     }
 };
 
-enum What { Wall, Text, Slab, SlabElsewhere, Opening, Object, Forgetful };
+enum What { Wall, Text, Slab, SlabElsewhere, Opening, Object, Forgetful, Circle };
 
 int liveSegments(QGraphicsItem* floor)
 {
@@ -125,6 +126,13 @@ QGraphicsItem* TestSeparaSegmenti::make(What what)
         item = object;
         break;
     }
+    case Circle: {
+        auto* circle = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), m_floor);
+        circle->setMyDocument(m_w);
+        circle->setPos(300, 300);
+        item = circle;
+        break;
+    }
     case Forgetful: {
         auto* p = new PoligonoSenzaPasso(QPolygonF({{0, 0}, {50, 0}, {50, 50}}), m_floor);
         p->setMyDocument(m_w);
@@ -149,6 +157,8 @@ void TestSeparaSegmenti::splitIsOneStep_data()
     QTest::newRow("object's members") << QList<int>{Object} << 2;
     QTest::newRow("segment made without a step") << QList<int>{Forgetful} << 1;
     QTest::newRow("text only") << QList<int>{Text} << 0;
+    // As many sides as the curve's approximation takes.
+    QTest::newRow("circle") << QList<int>{Circle} << -1;
 }
 
 void TestSeparaSegmenti::splitIsOneStep()
@@ -167,7 +177,10 @@ void TestSeparaSegmenti::splitIsOneStep()
     m_w->scene()->separaSelezioneInSegmenti();
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Separa in segmenti"));
-    QCOMPARE(liveSegments(m_floor) - segmentsBefore, segments);
+    if (segments >= 0)
+        QCOMPARE(liveSegments(m_floor) - segmentsBefore, segments);
+    else
+        QVERIFY(liveSegments(m_floor) - segmentsBefore > 2);
     QCOMPARE(liveSegments(m_other), 0);
     for (QGraphicsItem* item : qAsConst(items)) {
         const bool listed = Scene::separabileInSegmenti(item);
