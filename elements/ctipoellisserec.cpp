@@ -230,6 +230,14 @@ void CTipoEllisseRec::serialize(QDataStream& out)
 
 void CTipoEllisseRec::deserialize(QDataStream& in)
 {
+    // Defaults blocks written before circles were built hold only the
+    // absent mark in their slot; no rectangle starts so (its x would be a
+    // NaN). The element keeps what it has.
+    if (QIODevice* device = in.device(); device && device->peek(4) == QByteArray(4, '\xff')) {
+        qint32 absent = 0;
+        in >> absent;
+        return;
+    }
     MainWindow* win = myDocument();
     const bool translated = win && win->salvaApriOggetto;
     QRectF r;

@@ -188,6 +188,9 @@ protected:
     // Follows the item's scene map by t.
     void applicaInScena(const QTransform& t);
     void dopoCambioRaggi();
+    // Selected elements are drawn above the others.
+    void alzaPerSelezione(bool up);
+    qreal m_zPrimaDellaSelezione = 0;
     // The scale of the scene's first view (1 without one).
     qreal scalaVista() const;
 

@@ -553,6 +553,18 @@ void CTipoEllisseRec::convertAttrToText()
 
 // --- mouse and selection ---
 
+void CTipoEllisseRec::alzaPerSelezione(bool up)
+{
+    const qreal z = zValue();
+    if (up && z < 100000) {
+        m_zPrimaDellaSelezione = z;
+        setZValue(z + kzValueInAlto);
+    } else if (!up && z > 100000) {
+        // Taking the raise off again would round away the low digits.
+        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
+    }
+}
+
 void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
@@ -614,8 +626,8 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
-        if (!selecting && zValue() > 100000)
-            setZValue(zValue() - kzValueInAlto);
+        if (!selecting)
+            alzaPerSelezione(false);
         if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
             || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())))
             return QGraphicsEllipseItem::itemChange(change, QVariant(false));
@@ -630,8 +642,8 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
             win->m_list_currentSelection.removeOne(this);
             win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
         }
-        if (selecting && zValue() < 100000)
-            setZValue(zValue() + kzValueInAlto);
+        if (selecting)
+            alzaPerSelezione(true);
     } else if (change == ItemSelectedHasChanged && win) {
         // Filled once the selection holds the change.
         if (s && s->selectedItems().size() == 1)

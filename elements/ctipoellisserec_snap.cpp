@@ -10,6 +10,7 @@
 #include "core/calcstatic.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
+#include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
 namespace {
@@ -164,7 +165,8 @@ bool CTipoEllisseRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& 
             QList<QGraphicsItem*> under = s->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
             under.removeAll(this);
             under.removeAll(s->getMurToDraw());
-            under.removeAll(reinterpret_cast<QGraphicsItem*>(s->getSegToDraw()));
+            if (CTipoSegRec* drawn = s->getSegToDraw())
+                under.removeAll(drawn);
             if (!under.isEmpty()) {
                 if (auto* element = dynamic_cast<CTipiElementi*>(under.first());
                     element && element->findAttachPoint(start, p, p))

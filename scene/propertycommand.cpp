@@ -128,3 +128,7 @@ template class PropertyCommand<QColor>;
 template class PropertyCommand<QColor, QPen>;
 template class PropertyCommand<int, QPen>;
 template class PropertyCommand<CTipoMateriale*>;
+template class PropertyCommand<QFont>;
+template class PropertyCommand<int, QFont>;
+template class PropertyCommand<bool, QFont>;
+template class PropertyCommand<MarkerType>;

@@ -329,6 +329,46 @@ public:
     // A new family and size for a text or label, keeping its style.
     bool changeFontItem(QGraphicsItem* item, QFont font);
 
+    // --- text and dimension properties ---
+    // Each pushes one undo step over the selection; with no text (dimension)
+    // selected the window's default one takes the value. The style setters
+    // answer true when a selected text took it, false when the default did.
+    bool UpdateFontText(QFont font);
+    bool UpdateFontFamilyText(QFont font);
+    bool UpdateFontUnderline(bool underline);
+    bool UpdateFontWeight(QFont::Weight weight);
+    bool UpdateFontInclinazione(QFont::Style style);
+    bool UpdateFontStretch(QFont::Stretch stretch);
+    bool UpdateFontBold(bool bold);
+    bool UpdateFontItalic(bool italic);
+    bool UpdateFontBanned(bool banned);
+    bool UpdateFontBackground(bool on);
+    bool UpdateTextRotation(qreal angle);
+    bool UpdateTextAlignement(Qt::Alignment alignment);
+    bool UpdateFontDimensionText(QFont font);
+    bool UpdateSizeDimensionMarker(qreal size);
+    bool UpdateDistanzaTestoDimension(qreal distance);
+    bool UpdateArrotondamentoDomension(int rounding);
+    bool UpdateMarkerDimension(MarkerType marker);
+    bool UpdateFondoTestoDimension(bool opaque);
+    // The labels of the openings of the selected walls (a selected opening
+    // counts its wall once) take the font, as one undo step.
+    void UpdateFontOpeningsText(QFont font);
+    // One value on one element; false, and nothing changed, for an item of
+    // another kind.
+    bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
+    bool changeFontUnderlineItem(QGraphicsItem* item, bool underline);
+    bool changeFontWeightItem(QGraphicsItem* item, QFont::Weight weight);
+    bool updateFontItalicItem(QGraphicsItem* item, bool italic);
+    bool changeFontBannedItem(QGraphicsItem* item, bool banned);
+    bool changeFontBackgroundItem(QGraphicsItem* item, bool on);
+    bool changetextRotationItem(QGraphicsItem* item, qreal angle);
+    bool changeFontQuoteItem(QGraphicsItem* item, QFont font);
+    bool changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal size);
+    bool changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distance);
+    bool changeTipoMarkerQuoteItem(QGraphicsItem* item, MarkerType marker);
+    bool changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaque);
+
     // --- vertex insertion ---
     // One "Aggiungi punto" step per selected grip of a polygon, in one macro.
     void addVertexSelectedElements();

@@ -4667,6 +4667,94 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Light on/off</translation>
     </message>
     <message>
+        <source>Carattere</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Non sottolineato</source>
+        <translation>No underline</translation>
+    </message>
+    <message>
+        <source>Peso carattere</source>
+        <translation>Font weight</translation>
+    </message>
+    <message>
+        <source>Inclinazione carattere</source>
+        <translation>Font slant</translation>
+    </message>
+    <message>
+        <source>Larghezza carattere</source>
+        <translation>Font stretch</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Non grassetto</source>
+        <translation>Not bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Non corsivo</source>
+        <translation>Not italic</translation>
+    </message>
+    <message>
+        <source>Barrato</source>
+        <translation>Strike-out</translation>
+    </message>
+    <message>
+        <source>Non barrato</source>
+        <translation>No strike-out</translation>
+    </message>
+    <message>
+        <source>Sfondo testo</source>
+        <translation>Text background</translation>
+    </message>
+    <message>
+        <source>Rotazione testo</source>
+        <translation>Text rotation</translation>
+    </message>
+    <message>
+        <source>Allineamento testo</source>
+        <translation>Text alignment</translation>
+    </message>
+    <message>
+        <source>Carattere quote</source>
+        <translation>Dimension font</translation>
+    </message>
+    <message>
+        <source>Dimensioni marker</source>
+        <translation>Marker size</translation>
+    </message>
+    <message>
+        <source>Distanza testo</source>
+        <translation>Text distance</translation>
+    </message>
+    <message>
+        <source>Arrotondamento</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Tipo marker</source>
+        <translation>Marker type</translation>
+    </message>
+    <message>
+        <source>Fondo testo quote</source>
+        <translation>Dimension text background</translation>
+    </message>
+    <message>
+        <source>Carattere etichette aperture</source>
+        <translation>Opening label font</translation>
+    </message>
+    <message>
         <source>Salvataggio automatico</source>
         <translation>Autosave</translation>
     </message>

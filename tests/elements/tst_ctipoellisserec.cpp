@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,6 +110,7 @@ private slots:
     void outOfRangeIndicesInDocument_data();
     void outOfRangeIndicesInDocument();
     void cloneTakesEverything();
+    void absentMarkOfOlderDefaults();
     void copyKeepsIdentification();
 
     void areaPerimeter_data();
@@ -119,6 +121,8 @@ private slots:
     void heights_data();
     void heights();
     void hitBandNotInside();
+    void paint_data();
+    void paint();
 
 private:
     CTipoEllisseRec* makeEllipse(qreal rx, qreal ry, QGraphicsItem* parent = nullptr);
@@ -391,6 +395,29 @@ void TestCTipoEllisseRec::cloneTakesEverything()
     QCOMPARE(copy.rect(), ellipse->rect());
 }
 
+void TestCTipoEllisseRec::absentMarkOfOlderDefaults()
+{
+    // A defaults block written while circles were not built yet holds the
+    // absent mark in the circle's slot: the prototype keeps its values and
+    // the block reads on.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(-1) << qint32(12345);
+    }
+    CTipoEllisseRec prototype(nullptr, m_w);
+    prototype.setAltezza(321);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    prototype.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    qint32 next = 0;
+    in >> next;
+    QCOMPARE(next, 12345);
+    QCOMPARE(prototype.altezza(), 321.0);
+}
+
 void TestCTipoEllisseRec::copyKeepsIdentification()
 {
     CTipoEllisseRec* ellipse = makeEllipse(20, 10);
@@ -524,6 +551,70 @@ void TestCTipoEllisseRec::hitBandNotInside()
     m_w->selezioneSenzaClick = true;
     QVERIFY(ellipse->containsPoint(QPointF(0, 0)));
     m_w->selezioneSenzaClick = false;
+}
+
+// --- painting ---
+
+void TestCTipoEllisseRec::paint_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<bool>("faintInPicture");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QColor>("centre");
+    const QColor grey(128, 128, 128);
+    QTest::newRow("outline only") << false << false << false << false << grey;
+    QTest::newRow("opaque background") << true << false << false << false << QColor(Qt::white);
+    QTest::newRow("solid fill") << true << true << false << false << QColor(10, 200, 30);
+    QTest::newRow("faint, into a picture") << true << true << true << false << grey;
+    QTest::newRow("selected, over the background")
+        << true << false << false << true
+        << QColor(255 - 155 * 50 / 255, 255 - 155 * 50 / 255, 255 - 155 * 50 / 255);
+}
+
+void TestCTipoEllisseRec::paint()
+{
+    QFETCH(bool, opaque);
+    QFETCH(bool, filled);
+    QFETCH(bool, faintInPicture);
+    QFETCH(bool, selected);
+    QFETCH(QColor, centre);
+    auto* solid = new CTipoFillBitmap(m_w);
+    solid->setFillBrush(QBrush(Qt::SolidPattern));
+    m_w->bitmapFill.append(solid);
+    CTipoEllisseRec* ellipse = makeEllipse(40, 30);
+    ellipse->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    ellipse->setSfondoOpaco(opaque);
+    if (filled) {
+        ellipse->setIndexFill(m_w->bitmapFill.size() - 1, bitmap);
+        ellipse->setColoreArea(QColor(10, 200, 30));
+    }
+    if (faintInPicture) {
+        ellipse->setOpacity(0.01);
+        m_w->insidePicture = true;
+    }
+    if (selected) {
+        m_w->selezionaTutto = true;
+        ellipse->setSelected(true);
+        m_w->selezionaTutto = false;
+    }
+    QImage img(100, 100, QImage::Format_ARGB32);
+    img.fill(QColor(128, 128, 128));
+    QPainter painter(&img);
+    painter.translate(50, 50);
+    ellipse->paint(&painter, nullptr, nullptr);
+    painter.end();
+    m_w->insidePicture = false;
+    m_w->bitmapFill.removeAll(solid);
+    const QColor got = img.pixelColor(50, 50);
+    QVERIFY2(std::abs(got.red() - centre.red()) <= 2 && std::abs(got.green() - centre.green()) <= 2
+                 && std::abs(got.blue() - centre.blue()) <= 2,
+             qPrintable(got.name()));
+    // The outline is drawn unless the element is left out.
+    bool outline = false;
+    for (int x = 87; x <= 92; ++x)
+        outline = outline || img.pixelColor(x, 50) == QColor(Qt::black);
+    QCOMPARE(outline, !faintInPicture);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoEllisseRec)

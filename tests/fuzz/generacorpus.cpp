@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -135,7 +136,25 @@ Disegno disegna(MainWindow* w)
     dimension->addMarkers(dimension->marker());
     w->defaultDimension()->setArrotondamento(kArr10);
     w->defaultDimension()->setMarker(freccie);
-    d.copied = {a, text, dimension, north};
+    // A rotated, filled cylinder and a flat ellipse: the circle reader and
+    // its remapped style indices.
+    auto* cylinder = new CTipoEllisseRec(-40, -40, 80, 80, d.floor);
+    cylinder->setMyDocument(w);
+    cylinder->setRadius(40);
+    cylinder->setPos(500, 200);
+    cylinder->setTransform(QTransform().rotate(25));
+    cylinder->setTipo3D(cilindro);
+    cylinder->setSmussa(true);
+    if (w->materiale.size() > 1)
+        cylinder->setMateriale(w->materiale.at(1));
+    cylinder->setIndexFill(0, bitmap);
+    auto* ellipse = new CTipoEllisseRec(-60, -20, 120, 40, d.floor);
+    ellipse->setMyDocument(w);
+    ellipse->setRadius(60);
+    ellipse->setRadius2(20);
+    ellipse->setPos(-200, 100);
+    w->defaultCircle()->setTipo3D(cono);
+    d.copied = {a, text, dimension, north, cylinder};
     if (d.object)
         d.copied.append(d.object);
     return d;

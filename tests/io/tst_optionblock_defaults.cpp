@@ -21,6 +21,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/elementkinds.h"
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
 #include "modalanswer.h"
@@ -60,16 +61,13 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     // The 14 prototype slots; kinds not built yet hold the absent mark.
     const qint32 absent = -1;
     out << series;
-    w.defaultPolygon()->serialize(out);
-    w.defaultText()->serialize(out);
-    w.defaultDimension()->serialize(out);
-    w.defaultSegment()->serialize(out);
-    out << absent << absent << absent << absent << absent;
-    w.defaultLight()->serialize(out);
-    w.defaultPunto()->serialize(out);
-    w.defaultOpening()->serialize(out);
-    out << absent;
-    w.defaultWall()->serialize(out);
+    for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
+        const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
+        if (kind && kind->prototype)
+            kind->prototype(&w)->serialize(out);
+        else
+            out << absent;
+    }
     out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true
         << qint32(1);
     CSerialize::serializeParametri(out, &w);
@@ -248,12 +246,12 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
     w.gPOG.grigliaVisibile = false;
     QByteArray bytes = defaultsBlock(w);
     // Field 22 (the second copy) wins over field 20 when they disagree.
-    // Six of the fourteen prototype slots hold only the absent mark.
-    const int afterPrototypes =
-        4 + 6 * 4 + elementBytes(w.defaultPolygon()).size() + elementBytes(w.defaultText()).size()
-        + elementBytes(w.defaultDimension()).size() + elementBytes(w.defaultSegment()).size()
-        + elementBytes(w.defaultLight()).size() + elementBytes(w.defaultPunto()).size()
-        + elementBytes(w.defaultOpening()).size() + elementBytes(w.defaultWall()).size();
+    // The prototype slots of kinds not built yet hold only the absent mark.
+    int afterPrototypes = 4;
+    for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
+        const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
+        afterPrototypes += kind && kind->prototype ? elementBytes(kind->prototype(&w)).size() : 4;
+    }
     const int field20 = afterPrototypes + 4 + 8 + 8 + 8;
     const int field22 = field20 + 1 + 32;
     QCOMPARE(bytes.at(field20), char(0));

@@ -194,10 +194,15 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseOpening_1 << 0 << QString() << false << kSetClickMouseOpening_2 << false;
     QTest::newRow("opening, second click")
         << kSetClickMouseOpening_2 << 0 << QString() << false << kSetClickMouseOpening_1 << true;
+    // A circle is only traced on the press: the release adds it.
+    QTest::newRow("circle") << kDrawCircle << TYPE_CIRCLE << QString() << true << kDrawCircle << false;
+    QTest::newRow("circle, first click")
+        << kSetClickMouseCircle_1 << TYPE_CIRCLE << QString() << true << kSetClickMouseCircle_2 << true;
+    QTest::newRow("circle, second click")
+        << kSetClickMouseCircle_2 << 0 << QString() << false << kSetClickMouseCircle_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m :
-         {kDrawCircle, kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseCircle_1,
-          kSetClickMouseArc_1, kSetClickMouseRect_1, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
+    for (Mode m : {kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseArc_1, kSetClickMouseRect_1,
+                   kSetClickMouseStair_1, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }
