@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoobjrec.h"
+#include "scene/changefillareacommand.h"
 #include "scene/scene.h"
 
 template <typename V, typename R>
@@ -132,3 +133,4 @@ template class PropertyCommand<QFont>;
 template class PropertyCommand<int, QFont>;
 template class PropertyCommand<bool, QFont>;
 template class PropertyCommand<MarkerType>;
+template class PropertyCommand<ValoreRiempimento, int>;

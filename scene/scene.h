@@ -321,6 +321,48 @@ public:
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
     static bool isLight(const QGraphicsItem* item);
 
+    // --- wall and opening properties ---
+    // Each builder pushes one undo step over the selection (the default wall
+    // or opening when it holds none) and answers true. The item setters give
+    // one element the value with its refreshes and answer false for an item
+    // of another kind; end and side 0 are the first, any other the second.
+    bool UpdateQuotaMuro_1(double value);
+    bool UpdateQuotaMuro_2(double value);
+    bool UpdateAltezzaMuro_1(double value);
+    bool UpdateAltezzaMuro_2(double value);
+    bool UpdateDistMaxInters_1(double value);
+    bool UpdateDistMaxInters_2(double value);
+    bool UpdateMeterialeMuro(int face, class CTipoMateriale* material);
+    bool changeQuotaMuroItem(QGraphicsItem* item, double value, short end);
+    bool changeAltezzaMuroItem(QGraphicsItem* item, double value, short end);
+    bool changeDistMaxMuroItem(QGraphicsItem* item, double value, short end);
+    // True only when the 3D view exists to show it.
+    bool changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMateriale* material);
+    bool UpdateAltezzaApertura(double value);
+    bool UpdateSoglDavApertura(double value);
+    bool UpdateIsPortaApertura(bool door);
+    bool UpdateTipoApertura(short code);
+    bool UpdateAperturaSemplificata(bool automatic);
+    bool UpdateSpessoreDavanzaleApertura(double value);
+    bool UpdateDimMazRLApertura(double value, short part);
+    bool UpdateAmpMazRLApertura(double value, short part);
+    bool UpdateGeometriaApertura(short code);
+    bool UpdateFrecciaApertura(double value);
+    bool UpdateIsVisibleApertura(bool visible);
+    bool UpdateMeterialeApertura(int index, CTipoMateriale* material);
+    bool changeAltezzaAperturaItem(QGraphicsItem* item, double value);
+    bool changeSoglDavAperturaItem(QGraphicsItem* item, double value);
+    bool changeIsPortaAperturaItem(QGraphicsItem* item, bool door);
+    bool changeTipoAperturaItem(QGraphicsItem* item, short code);
+    bool changeAperturaSemplificataItem(QGraphicsItem* item, bool automatic);
+    bool changeSpessoreDavanzaleAperturaItem(QGraphicsItem* item, double value);
+    bool changeDimMazRLAperturaItem(QGraphicsItem* item, double value, short part);
+    bool changeAmpMazRLAperturaItem(QGraphicsItem* item, double value, short part);
+    bool changeGeometriaAperturaItem(QGraphicsItem* item, short code);
+    bool changeFrecciaAperturaItem(QGraphicsItem* item, double value);
+    bool changeIsVisibileAperturaItem(QGraphicsItem* item, bool visible);
+    bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
+
     // --- objects ---
     // Takes an object and its labels out of the drawing.
     void removeObjFromScene(class CTipoObjRec* object);

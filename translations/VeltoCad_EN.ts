@@ -4829,8 +4829,78 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non è selezionato un oggetto</source>
         <translation>No object is selected</translation>
-        <source>Materiale Muro</source>
+    </message>
+    <message>
+        <source>Materiale muro</source>
         <translation>Wall material</translation>
+    </message>
+    <message>
+        <source>Quota Muro Estremo 1</source>
+        <translation>Wall level, end 1</translation>
+    </message>
+    <message>
+        <source>Quota Muro Estremo 2</source>
+        <translation>Wall level, end 2</translation>
+    </message>
+    <message>
+        <source>Altezza Muro Estremo 1</source>
+        <translation>Wall height, end 1</translation>
+    </message>
+    <message>
+        <source>Altezza Muro Estremo 2</source>
+        <translation>Wall height, end 2</translation>
+    </message>
+    <message>
+        <source>Dist. Max intersezione 1</source>
+        <translation>Max. crossing distance 1</translation>
+    </message>
+    <message>
+        <source>Dist. Max intersezione 2</source>
+        <translation>Max. crossing distance 2</translation>
+    </message>
+    <message>
+        <source>Altezza apertura</source>
+        <translation>Opening height</translation>
+    </message>
+    <message>
+        <source>Davanzale/Soglia apertura</source>
+        <translation>Opening sill/threshold</translation>
+    </message>
+    <message>
+        <source>Porta/Finestra</source>
+        <translation>Door/Window</translation>
+    </message>
+    <message>
+        <source>Tipo Apertura</source>
+        <translation>Opening type</translation>
+    </message>
+    <message>
+        <source>Aperture Semplificate</source>
+        <translation>Simplified openings</translation>
+    </message>
+    <message>
+        <source>Spessore davanzale</source>
+        <translation>Sill thickness</translation>
+    </message>
+    <message>
+        <source>Dimensioni mazzette</source>
+        <translation>Jamb sizes</translation>
+    </message>
+    <message>
+        <source>Geometria Apertura</source>
+        <translation>Opening shape</translation>
+    </message>
+    <message>
+        <source>Freccia arco</source>
+        <translation>Arch rise</translation>
+    </message>
+    <message>
+        <source>Apertura Visibile</source>
+        <translation>Visible opening</translation>
+    </message>
+    <message>
+        <source>Riempimento</source>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Inverti muri</source>
@@ -4951,10 +5021,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Inverti</source>
         <translation>Mirror</translation>
-    </message>
-    <message>
-        <source>Deforma</source>
-        <translation>Deform</translation>
     </message>
     <message>
         <source>Rototrasla</source>
