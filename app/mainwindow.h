@@ -1016,6 +1016,18 @@ public slots:
     void on_toolButton_unisciinpoligono_clicked();
 
 public slots:
+    // --- splitting the selection into segments ---
+    void on_actionSepara_in_segmenti_triggered();
+
+public:
+    // Enabled while the selection holds an element that can be split.
+    void aggiornaSeparaInSegmenti();
+    // How a picture is cut by its shapes, asked in the crop dialog: the
+    // inside of the shapes turns transparent (interno) and the source stays
+    // (conserva). False when cancelled.
+    bool chiediRitaglio(bool& interno, bool& conserva);
+
+public slots:
     void on_actionSalva_piano_attivo_triggered();
     void on_actionApri_piano_triggered();
     void on_actionApri_oggetto_triggered();

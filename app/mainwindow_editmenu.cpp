@@ -38,6 +38,7 @@ void MainWindow::aggiustaMenu(TipoSelezioneMultipla kind)
 {
     if (!ui)
         return;
+    aggiornaSeparaInSegmenti();
     QAction* const trasforma[] = {ui->actionTrasla, ui->actionRuota, ui->actionInverti, ui->actionDeforma,
                                   ui->actionRototrasla};
     static const char* const verbiTrasforma[] = {

@@ -46,6 +46,8 @@ public:
 
     // The contents that go into the record, in the group's child order.
     QList<CTipiElementi*> listItem() override;
+    // Each member traces itself on floor; the object adds nothing.
+    void convertToSegments(CTipoLucRec* floor) override;
     // zMin, zMax and altezza from the children.
     void calcolaAltezza();
     // The content's box in the parent's coordinates.

@@ -18,6 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -52,9 +53,9 @@ K::Kind g_kinds[] = {
     {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, TYPE_INFISSO},
-    {TYPE_IMMAGINI, nullptr, NOME("immagine"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
-     nullptr, "toolButton_Immagini", kImmaginePanel, K::PickByButton,
-     K::Drawing | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), &CTipoPixmapRec::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Immagini", kImmaginePanel,
+     K::PickByButton, K::Drawing | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
     {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), &CTipoSegRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, TYPE_MARKER, slot(K::ProtoSegment),
      [](MainWindow* w) -> CTipiElementi* { return w->defaultSegment(); }, "toolButton_Linea", kSegmentiPanel,

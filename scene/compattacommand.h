@@ -21,6 +21,9 @@ public:
     void undo() override;
     void redo() override;
 
+    // The lines handled, each with its segment.
+    const QList<QLineFEx>& linee() const { return m_listSeg; }
+
 private:
     void apply(bool done);
 

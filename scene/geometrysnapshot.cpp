@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
@@ -67,6 +68,25 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_outline[1] = wall->getRight();
         m_outline[2] = wall->getBack();
         m_outline[3] = wall->getLeft();
+        for (int i = 0; i < 2; ++i) {
+            m_lati.spess[i] = wall->spessP(i);
+            m_lati.altez[i] = wall->altezP(i);
+            m_lati.quota[i] = wall->quotaP(i);
+        }
+        m_lati.vis[0] = wall->getVis_Front();
+        m_lati.vis[1] = wall->getVis_Right();
+        m_lati.vis[2] = wall->getVis_Back();
+        m_lati.vis[3] = wall->getVis_Left();
+        for (int i = 0; i < 5; ++i)
+            m_lati.mat[i] = wall->muroMat(i);
+        m_lati.inizioStratigrafia = wall->inizioStratigrafia();
+        m_lati.pen = wall->pen();
+    }
+    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+        m_lati.larghezza = opening->larghezza();
+        m_lati.distanza = opening->dist_abs_extr_1();
+        m_lati.soglia = opening->getSoglia();
+        m_lati.altezza = opening->getAltezza();
     }
     if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
         m_polygon = polygon->polygon();
@@ -120,6 +140,26 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         wall->setRight(m_outline[1]);
         wall->setBack(m_outline[2]);
         wall->setLeft(m_outline[3]);
+        wall->setSpessP(m_lati.spess);
+        wall->setQuotaP(m_lati.quota);
+        wall->setAltezP(m_lati.altez);
+        wall->setVis_Front(m_lati.vis[0]);
+        wall->setVis_Right(m_lati.vis[1]);
+        wall->setVis_Back(m_lati.vis[2]);
+        wall->setVis_Left(m_lati.vis[3]);
+        for (int i = 0; i < 5; ++i)
+            wall->setMuroMat(i, m_lati.mat[i]);
+        wall->setInizioStratigrafia(m_lati.inizioStratigrafia);
+        // The height setters classify the wall again, which sets its pen.
+        wall->setPen(m_lati.pen);
+    }
+    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+        opening->setLarghezza(m_lati.larghezza);
+        // The width setter stretches the line: the recorded one wins.
+        opening->setLine(m_line);
+        opening->setDist_abs_extr_1(m_lati.distanza);
+        opening->setSoglia(m_lati.soglia);
+        opening->setAltezza(m_lati.altezza);
     }
     if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
         polygon->setPolygon(m_polygon);

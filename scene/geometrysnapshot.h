@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QLineF>
+#include <QPen>
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
@@ -42,6 +43,22 @@ private:
     // An arc's circle: centre x, y, radius, start and end angle; a
     // sector's two angles.
     QVector<qreal> m_arc;
+    // A wall's lengths and the face properties a mirror swaps; an opening's
+    // place, width and heights.
+    struct Lati
+    {
+        double spess[2] = {0, 0};
+        double altez[2] = {0, 0};
+        double quota[2] = {0, 0};
+        bool vis[4] = {true, true, true, true};
+        class CTipoMateriale* mat[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        int inizioStratigrafia = 0;
+        QPen pen;
+        double larghezza = 0;
+        double distanza = 0;
+        double soglia = 0;
+        double altezza = 0;
+    } m_lati;
     // Ellipses: rectangle, radii, centre, base height and solid height.
     QRectF m_rect;
     qreal m_ellisse[4] = {0, 0, 0, 0};

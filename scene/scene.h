@@ -259,6 +259,20 @@ public:
     // Two selected polygons: the upper one taken from the lower one, shown
     // as a red area on the current floor (not an element).
     void sottraiPoligono();
+    // --- splitting into segments ---
+    // Polygons, circles, rectangles, walls, openings, arcs, meshes, objects,
+    // dimensions and stairs trace themselves with segments.
+    static bool separabileInSegmenti(const QGraphicsItem* item);
+    // Each selected element of those kinds gives way to its segments on the
+    // current floor, as one undo step "Separa in segmenti".
+    void separaSelezioneInSegmenti();
+    // --- cutting pictures ---
+    // A new picture from the one picture of lista, transparent inside its
+    // visible child shapes (or outside them, cropped to them), as one undo
+    // step; the source goes unless kept. True when a picture was made.
+    bool creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno, bool conservaOriginale);
+    // The hole tool's shapes cut the picture, as the crop dialog asks.
+    void foraImmagine(QGraphicsItem* picture);
     // --- selection and deletion ---
     // The selected elements as the program works on them: no grips, labels
     // of selected elements, holes, camera lines or deleted items twice or at

@@ -19,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
@@ -226,6 +227,12 @@ bool Scene::premiForo(QGraphicsSceneMouseEvent* event, bool handedOn)
     if (!top)
         return true;
     QGraphicsItem* owner = qgraphicsitem_cast<RectHandle*>(top) ? top->parentItem() : top;
+    if (owner && qgraphicsitem_cast<CTipoPixmapRec*>(owner)) {
+        foraImmagine(owner);
+        win->resetSceneMode();
+        event->accept();
+        return true;
+    }
     auto* target = owner ? qgraphicsitem_cast<CTipoSolSpezRec*>(owner) : nullptr;
     if (!target) {
         utility::alertMessage(QObject::tr("Devi cliccare sull'elemento che vuoi forare!"));

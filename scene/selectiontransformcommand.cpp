@@ -24,10 +24,22 @@ void SelectionTransformCommand::redo()
 {
     if (m_refused)
         return;
+    if (m_applied) {
+        for (const GeometrySnapshot& after : m_after)
+            after.restore();
+        return;
+    }
     for (const QPointer<CTipiElementi>& element : m_guards) {
         if (element)
             apply(element);
     }
+    for (const QPointer<CTipiElementi>& element : m_guards)
+        m_after.emplace_back(dynamic_cast<QGraphicsItem*>(element.data()));
+    // Grips and labels refreshed as a later redo refreshes them, so that
+    // every redo leaves the same state.
+    for (const GeometrySnapshot& after : m_after)
+        after.restore();
+    m_applied = true;
 }
 
 void SelectionTransformCommand::undo()

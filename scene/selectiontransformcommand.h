@@ -11,9 +11,11 @@
 class CTipiElementi;
 
 // One transform over a list of elements as one undo step. The constructor
-// records each element's geometry; redo applies the transform, undo puts
-// the recorded geometry back, so that undo is exact and never divides by
-// the transform's factors.
+// records each element's geometry; the first redo applies the transform and
+// records the result, undo puts the geometry before back and every later
+// redo the result, so that both are exact, never divide by the transform's
+// factors and never run again what the transform set off (a wall's fusion
+// pushes steps of its own: pushing while the stack redoes would break it).
 class SelectionTransformCommand : public QUndoCommand
 {
 public:
@@ -33,5 +35,7 @@ protected:
 private:
     std::vector<QPointer<CTipiElementi>> m_guards;
     std::vector<GeometrySnapshot> m_before;
+    std::vector<GeometrySnapshot> m_after;
+    bool m_applied = false;
     bool m_refused = false;
 };

@@ -5270,6 +5270,14 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Free text</translation>
     </message>
     <message>
+        <source>Separa in segmenti</source>
+        <translation>Split into segments</translation>
+    </message>
+    <message>
+        <source>Ritaglia</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
         <source>Tipo di poligono</source>
         <translation>Polygon type</translation>
     </message>
@@ -5384,6 +5392,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>It cannot be a hole</translation>
     </message>
     <message>
+        <source>Poligono assente, L'immagine non ha un poligono associato</source>
+        <translation>No polygon: the picture has no polygon attached</translation>
+    </message>
+    <message>
         <source>Non può essere se stesso</source>
         <translation>It cannot be itself</translation>
     </message>
@@ -5468,6 +5480,36 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Alcuni dei bordi sono paralleli!</source>
         <translation>Some of the edges are parallel!</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoPixmapRec</name>
+    <message>
+        <source>Immagine</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSceltaRitaglio</name>
+    <message>
+        <source>Ritaglio immagine</source>
+        <translation>Picture crop</translation>
+    </message>
+    <message>
+        <source>Crea trasparenza</source>
+        <translation>Make transparent</translation>
+    </message>
+    <message>
+        <source>Aree interne</source>
+        <translation>Inner areas</translation>
+    </message>
+    <message>
+        <source>Aree esterne</source>
+        <translation>Outer areas</translation>
+    </message>
+    <message>
+        <source>Conserva originale</source>
+        <translation>Keep the original</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -109,6 +110,8 @@ const QVector<Built>& builtClasses()
              return new CTipoRetRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
          },
          castsTo<CTipoRetRec>},
+        {"CTipoPixmapRec", [] { return new CTipoPixmapRec(static_cast<QGraphicsItem*>(nullptr)); },
+         castsTo<CTipoPixmapRec>},
     };
     return list;
 }

@@ -18,6 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -246,5 +247,13 @@ int main(int argc, char** argv)
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
     CTipoAperturaRec* window = wall->addOpeningNew(100, 90, w.defaultOpening());
     ok = ok && window && scrivi(path("appunti/apertura.rec"), CSerialize::copiaAppunti({window}, &w));
+    // A small turned picture: the image travels as a PNG inside the record.
+    QImage pixels(4, 3, QImage::Format_ARGB32);
+    pixels.fill(QColor(200, 40, 40, 128));
+    auto* picture = new CTipoPixmapRec(QPixmap::fromImage(pixels), d.floor);
+    picture->setMyDocument(&w);
+    picture->setPos(30, -20);
+    picture->setTransform(QTransform().rotate(30).scale(2, 2));
+    ok = ok && scrivi(path("appunti/immagine.rec"), CSerialize::copiaAppunti({picture}, &w));
     return ok ? 0 : 1;
 }

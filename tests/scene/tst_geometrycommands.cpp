@@ -25,7 +25,19 @@
 namespace {
 
 enum Kind { Segment, Text, Polygon, Wall, Object, Point };
-enum Command { Rotate, Scale, RotoTranslate, Expand };
+enum Command { Rotate, Scale, RotoTranslate, Expand, Mirror, Shrink };
+
+// Every item under the element, grips and labels included, once the grips
+// and labels let go have really gone.
+int descendants(QGraphicsItem* item)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children)
+        n += 1 + descendants(child);
+    return n;
+}
 
 } // namespace
 
@@ -142,6 +154,8 @@ QUndoCommand* TestGeometryCommands::command(Command which, const QList<CTipiElem
     case Scale: return new DeformaSelezione(list, QPointF(10, 10), Ogre::Vector3(0, 0, 0), 2, 3, 1.5);
     case RotoTranslate: return new RototraslaSelezione(list, QPointF(40, -20), QPointF(100, 0), 30, 2);
     case Expand: return new EspandiRiduci(list, QPointF(15, 15));
+    case Mirror: return new DeformaSelezione(list, QPointF(10, 10), Ogre::Vector3(0, 0, 0), -1, 1, 1);
+    case Shrink: return new EspandiRiduci(list, QPointF(-10, -10));
     }
     return nullptr;
 }
@@ -183,6 +197,14 @@ void TestGeometryCommands::undoRedoExact_data()
     QTest::newRow("roto-translate segment") << int(RotoTranslate) << int(Segment) << "Roto-trasla";
     QTest::newRow("roto-translate text") << int(RotoTranslate) << int(Text) << "Roto-trasla";
     QTest::newRow("expand segment") << int(Expand) << int(Segment) << "Espandi-Riduci";
+    QTest::newRow("scale wall") << int(Scale) << int(Wall) << "Deforma";
+    QTest::newRow("mirror wall") << int(Mirror) << int(Wall) << "Deforma";
+    QTest::newRow("roto-translate wall") << int(RotoTranslate) << int(Wall) << "Roto-trasla";
+    QTest::newRow("expand wall") << int(Expand) << int(Wall) << "Espandi-Riduci";
+    QTest::newRow("shrink wall") << int(Shrink) << int(Wall) << "Espandi-Riduci";
+    QTest::newRow("roto-translate polygon") << int(RotoTranslate) << int(Polygon) << "Roto-trasla";
+    QTest::newRow("expand polygon") << int(Expand) << int(Polygon) << "Espandi-Riduci";
+    QTest::newRow("shrink polygon") << int(Shrink) << int(Polygon) << "Espandi-Riduci";
 }
 
 void TestGeometryCommands::undoRedoExact()
@@ -193,10 +215,21 @@ void TestGeometryCommands::undoRedoExact()
     // A second element in the list: each is put back on its own.
     const QList<CTipiElementi*> list{make(Kind(kind)), make(Segment)};
     const QByteArray before = records(list);
+    auto* first = dynamic_cast<QGraphicsItem*>(list.first());
+    const QByteArray floorBefore = floorRecord(m_floor);
+    // A wall lengthened or shortened is fused again, with steps of its own:
+    // its tool groups them with the command.
+    const bool grouped = (command == Expand || command == Shrink) && kind == Wall;
+    if (grouped)
+        m_w->undoStack->beginMacro(text);
     m_w->undoStack->push(this->command(Command(command), list));
+    if (grouped)
+        m_w->undoStack->endMacro();
+    QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), text);
     QVERIFY(m_w->isWindowModified());
     const QByteArray after = records(list);
+    const QByteArray floorAfter = floorRecord(m_floor);
     QVERIFY(after != before);
 
     m_w->setWindowModified(false); // saved
@@ -206,11 +239,17 @@ void TestGeometryCommands::undoRedoExact()
     m_w->undoStack->redo();
     QCOMPARE(records(list), after);
     QVERIFY(!m_w->isWindowModified());
+    const int itemsOnce = descendants(first);
     m_w->undoStack->undo();
     QCOMPARE(records(list), before);
+    QCOMPARE(floorRecord(m_floor), floorBefore);
     m_w->undoStack->redo();
     QCOMPARE(records(list), after);
+    QCOMPARE(floorRecord(m_floor), floorAfter);
     QVERIFY(deletedAreHidden(m_floor));
+    // Grips and labels that the steps make again take the place of the old.
+    QCOMPARE(descendants(first), itemsOnce);
+    QCOMPARE(m_w->undoStack->count(), 1);
 }
 
 void TestGeometryCommands::zeroFactorRefused_data()
