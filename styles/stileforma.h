@@ -49,11 +49,6 @@ public:
 
     // The window's fill of that kind and index, null when there is none.
     static CTipoFill* fillDellaLista(MainWindow* window, int kind, int index);
-    // The window's translation list of a fill kind while a floor file, a
-    // library object or a clipboard copy is written or read; null for the
-    // kinds that travel with their own index.
-    static const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind);
-
     // Shared by the shapes' records and pages. The window's list that maps
     // fill indices of that kind in floor files, objects and the clipboard,
     // null for a kind that keeps its own index.
