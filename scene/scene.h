@@ -307,6 +307,28 @@ public:
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
     static bool isLight(const QGraphicsItem* item);
 
+    // --- circle and ellipse properties (scene_circleproperties.cpp) ---
+    // Each builder makes one undo step over the selected ellipses, or over
+    // the default circle when none is selected. The item setters give one
+    // ellipse the value with its refreshes; false for another kind.
+    bool UpdateQuotaEllisse(qreal quota);
+    bool UpdateAltezzaEllisse(qreal altezza);
+    // Radii as the sheet shows them, through the transform.
+    bool UpdateRadiusX(qreal raggio);
+    bool UpdateRadiusY(qreal raggio);
+    bool UpdateCollegamentoRaggi(bool collega);
+    bool UpdateTipoSolidoCerchio(tipoSolido tipo);
+    bool UpdateMeterialCircle(class CTipoMateriale* materiale);
+    bool changeQuotaEllisseItem(QGraphicsItem* item, qreal quota);
+    bool changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza);
+    // False too for a radius that is not positive, or an ellipse shown flat
+    // along that axis: its transform is left as it is.
+    bool changeRadiusXItem(QGraphicsItem* item, qreal raggio);
+    bool changeRadiusYItem(QGraphicsItem* item, qreal raggio);
+    bool changeCollegamentoRaggi(QGraphicsItem* item, bool collega);
+    bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
+    bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
+
     // --- objects ---
     // Takes an object and its labels out of the drawing.
     void removeObjFromScene(class CTipoObjRec* object);

@@ -5052,6 +5052,30 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Testo libero</source>
         <translation>Free text</translation>
     </message>
+    <message>
+        <source>Quota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Raggio X</source>
+        <translation>X radius</translation>
+    </message>
+    <message>
+        <source>Raggio Y</source>
+        <translation>Y radius</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
