@@ -152,6 +152,11 @@ public:
     void changeWidthItem(QGraphicsItem* item, int index);
     void changeColorItem(QGraphicsItem* item, const QColor& colour);
     void changeColorAreaItem(QGraphicsItem* item, const QColor& colour);
+    // The fill of that index in the table of that kind (undefined: none),
+    // for polygons, circles and walls.
+    void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
+    // The selection's fill as one undo step, then the scene repainted.
+    void changeFillAreaSelection(int index, typefill kind);
     // --- undo stack ---
     // Pushes command on the undo stack; while undo is suspended the change
     // is applied at once instead and the command discarded, never dropped.

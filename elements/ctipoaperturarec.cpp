@@ -453,8 +453,11 @@ void CTipoAperturaRec::modificaMateriali(int index)
     MainWindow* win = myDocument();
     if (!win || index < 0 || index >= win->materiale.size())
         return;
-    // The material goes to the frame; the glass keeps its own.
-    win->pushUndoCommand(new ChangeMaterialAperturaCommand({this}, 0, win->materiale.at(index), win));
+    // The material goes to the frame; the glass keeps its own. The page is
+    // not refilled by the step.
+    auto* command = new ChangeMaterialAperturaCommand({this}, 0, win->materiale.at(index), win);
+    command->setChiamaUserFill(false);
+    win->pushUndoCommand(command);
 }
 
 // --- record ---

@@ -100,7 +100,13 @@ public:
 
     // --- fields ---
     bool getPortaSI() const { return m_portaSI; }
-    void setPortaSI(bool door) { m_portaSI = door; }
+    // A door reaches further across the wall: the bounds change with it.
+    void setPortaSI(bool door)
+    {
+        if (door != m_portaSI)
+            prepareGeometryChange();
+        m_portaSI = door;
+    }
     double dist_extr_1() const { return m_distExtr1; }
     void setDist_extr_1(const double& d) { m_distExtr1 = d; }
     double dist_abs_extr_1() const { return m_distAbsExtr1; }

@@ -279,7 +279,10 @@ void CTipoMurRec::classify(bool reapplyPen)
             setPenSpessore(spessore());
     } else {
         m_alto = false;
+        // Drawn thin, keeping its own index for when it is high again.
+        const int own = m_spessore;
         setPenSpessore(1);
+        m_spessore = own;
     }
 }
 

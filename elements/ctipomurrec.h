@@ -203,6 +203,8 @@ public:
     // --- pen ---
     // The stored index, or 2 when it is outside the thickness table.
     int spessore() const;
+    // The index the wall is drawn with: a low wall's is 1.
+    int spessoreDisegnato() const { return m_alto ? spessore() : 1; }
     void setSpessore(int index) { m_spessore = index; }
     void setPenSpessore(int index);
 

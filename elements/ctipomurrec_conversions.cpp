@@ -73,7 +73,7 @@ void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
             s->setzValueMassimo(s->zValueMassimo() + 0.01);
         }
         // The index first: it sets a width of its own, the pen then wins.
-        seg->setPenSpessore(own ? 1 : spessore());
+        seg->setPenSpessore(own ? 1 : spessoreDisegnato());
         seg->setPen(own ? *own : pen());
         seg->setTipoLineaIndex(0);
         seg->setQuotaSegP1(m_quotaP[0]);

@@ -98,7 +98,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         QPen wallPen = pen();
         if (printing(win)) {
             painter->setRenderHint(QPainter::Antialiasing, true);
-            const int i = inTable(win, spessore());
+            const int i = inTable(win, spessoreDisegnato());
             if (i >= 0)
                 wallPen = penSpessoreStampa(wallPen, i);
         } else if (win && win->faseCreaImmagine()) {

@@ -484,6 +484,9 @@ void CTipoMurRec::modificaMateriali(int index)
     if (!win || index < 0 || index >= win->materiale.size())
         return;
     CTipoMateriale* material = win->materiale.at(index);
-    for (int slot = 0; slot < 5; ++slot)
-        win->pushUndoCommand(new ChangeMaterialMuroCommand({this}, slot, material, win));
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* command = new ChangeMaterialMuroCommand(this, slot, material, win);
+        command->setChiamaUserFill(false);
+        win->pushUndoCommand(command);
+    }
 }

@@ -2,23 +2,11 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
-#include "elements/ctipoobjrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
 
 namespace {
 
 using Command = PropertyCommand<CTipoMateriale*>;
-
-bool applica(QGraphicsItem* item, int slot, CTipoMateriale* material)
-{
-    auto* opening = static_cast<CTipoAperturaRec*>(item);
-    opening->setMateriale(slot, material);
-    QGraphicsItem* parent = opening->parentItem();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp
-        && opening->objectName() != QStringLiteral("Default"))
-        opening->update3D();
-    return true;
-}
 
 template <int Slot>
 Command::Kind kindOf()
@@ -27,12 +15,11 @@ Command::Kind kindOf()
     k.types = {TYPE_OPENING};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoAperturaRec*>(item)->getMateriale(Slot); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return applica(item, Slot, material);
+    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene() && w->scene()->changeMaterialeAperturaItem(item, Slot, material);
     };
     k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
-    k.repaintScene = true;
     return k;
 }
 
@@ -46,4 +33,18 @@ ChangeMaterialAperturaCommand::ChangeMaterialAperturaCommand(QList<QGraphicsItem
                                                              QUndoCommand* parent)
     : Command(index == 1 ? kVetro : kTelaio, list, value, mwin, QObject::tr("Materiale Aperture"), parent)
 {
+}
+
+void ChangeMaterialAperturaCommand::redo()
+{
+    Command::redo();
+    if (chiamaUserFill && win)
+        CTipoAperturaRec::fillUserFields(win);
+}
+
+void ChangeMaterialAperturaCommand::undo()
+{
+    Command::undo();
+    if (chiamaUserFill && win)
+        CTipoAperturaRec::fillUserFields(win);
 }

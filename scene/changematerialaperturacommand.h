@@ -11,4 +11,12 @@ class ChangeMaterialAperturaCommand : public PropertyCommand<CTipoMateriale*>
 public:
     ChangeMaterialAperturaCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value,
                                   MainWindow* mwin, QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    // Whether undo and redo refill the opening page (they do unless told).
+    void setChiamaUserFill(bool b) { chiamaUserFill = b; }
+
+private:
+    bool chiamaUserFill = true;
 };

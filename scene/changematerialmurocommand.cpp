@@ -2,39 +2,59 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipomurrec.h"
+#include "scene/scene.h"
 
 namespace {
 
 using Command = PropertyCommand<CTipoMateriale*>;
 
-template <int Slot>
+template <int Face>
 Command::Kind kindOf()
 {
     Command::Kind k;
     k.types = {TYPE_WALL};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->muroMat(Slot); };
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->muroMat(Face); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
-        auto* wall = static_cast<CTipoMurRec*>(item);
-        wall->setMuroMat(Slot, material);
-        if (wall->objectName() != QStringLiteral("Default"))
-            wall->update3D();
-        return true;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene() && w->scene()->changeMaterialeMuroItem(item, Face, material);
     };
     k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultWall(); };
     k.pending3D = true;
-    k.repaintScene = true;
     return k;
 }
 
 const Command::Kind kFacce[5] = {kindOf<0>(), kindOf<1>(), kindOf<2>(), kindOf<3>(), kindOf<4>()};
 
+const Command::Kind& kindOfFace(int index)
+{
+    return kFacce[index >= 0 && index < 5 ? index : 0];
+}
+
 } // namespace
 
-ChangeMaterialMuroCommand::ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int slot,
+ChangeMaterialMuroCommand::ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int index,
                                                      CTipoMateriale* value, MainWindow* mwin,
                                                      QUndoCommand* parent)
-    : Command(kFacce[slot >= 0 && slot < 5 ? slot : 0], list, value, mwin, QObject::tr("Materiale Muro"),
-              parent)
+    : Command(kindOfFace(index), list, value, mwin, QObject::tr("Materiale muro"), parent)
 {
+}
+
+ChangeMaterialMuroCommand::ChangeMaterialMuroCommand(CTipoMurRec* muro, int index, CTipoMateriale* value,
+                                                     MainWindow* mwin, QUndoCommand* parent)
+    : ChangeMaterialMuroCommand(QList<QGraphicsItem*>{muro}, index, value, mwin, parent)
+{
+}
+
+void ChangeMaterialMuroCommand::redo()
+{
+    Command::redo();
+    if (chiamaUserFill && win)
+        CTipoMurRec::fillUserFields(win);
+}
+
+void ChangeMaterialMuroCommand::undo()
+{
+    Command::undo();
+    if (chiamaUserFill && win)
+        CTipoMurRec::fillUserFields(win);
 }

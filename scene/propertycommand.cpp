@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoobjrec.h"
+#include "scene/changefillareacommand.h"
 #include "scene/scene.h"
 
 template <typename V, typename R>
@@ -128,3 +129,8 @@ template class PropertyCommand<QColor>;
 template class PropertyCommand<QColor, QPen>;
 template class PropertyCommand<int, QPen>;
 template class PropertyCommand<CTipoMateriale*>;
+template class PropertyCommand<QFont>;
+template class PropertyCommand<int, QFont>;
+template class PropertyCommand<bool, QFont>;
+template class PropertyCommand<MarkerType>;
+template class PropertyCommand<ValoreRiempimento, int>;

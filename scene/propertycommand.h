@@ -89,3 +89,7 @@ extern template class PropertyCommand<QColor>;
 extern template class PropertyCommand<QColor, QPen>;
 extern template class PropertyCommand<int, QPen>;
 extern template class PropertyCommand<CTipoMateriale*>;
+extern template class PropertyCommand<QFont>;
+extern template class PropertyCommand<int, QFont>;
+extern template class PropertyCommand<bool, QFont>;
+extern template class PropertyCommand<MarkerType>;

@@ -327,7 +327,50 @@ public:
     bool changeRadiusYItem(QGraphicsItem* item, qreal raggio);
     bool changeCollegamentoRaggi(QGraphicsItem* item, bool collega);
     bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
+    // True only when the 3D view exists to show it.
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
+
+    // --- wall and opening properties ---
+    // Each builder pushes one undo step over the selection (the default wall
+    // or opening when it holds none) and answers true. The item setters give
+    // one element the value with its refreshes and answer false for an item
+    // of another kind; end and side 0 are the first, any other the second.
+    bool UpdateQuotaMuro_1(double value);
+    bool UpdateQuotaMuro_2(double value);
+    bool UpdateAltezzaMuro_1(double value);
+    bool UpdateAltezzaMuro_2(double value);
+    bool UpdateDistMaxInters_1(double value);
+    bool UpdateDistMaxInters_2(double value);
+    bool UpdateMeterialeMuro(int face, class CTipoMateriale* material);
+    bool changeQuotaMuroItem(QGraphicsItem* item, double value, short end);
+    bool changeAltezzaMuroItem(QGraphicsItem* item, double value, short end);
+    bool changeDistMaxMuroItem(QGraphicsItem* item, double value, short end);
+    // True only when the 3D view exists to show it.
+    bool changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMateriale* material);
+    bool UpdateAltezzaApertura(double value);
+    bool UpdateSoglDavApertura(double value);
+    bool UpdateIsPortaApertura(bool door);
+    bool UpdateTipoApertura(short code);
+    bool UpdateAperturaSemplificata(bool automatic);
+    bool UpdateSpessoreDavanzaleApertura(double value);
+    bool UpdateDimMazRLApertura(double value, short part);
+    bool UpdateAmpMazRLApertura(double value, short part);
+    bool UpdateGeometriaApertura(short code);
+    bool UpdateFrecciaApertura(double value);
+    bool UpdateIsVisibleApertura(bool visible);
+    bool UpdateMeterialeApertura(int index, CTipoMateriale* material);
+    bool changeAltezzaAperturaItem(QGraphicsItem* item, double value);
+    bool changeSoglDavAperturaItem(QGraphicsItem* item, double value);
+    bool changeIsPortaAperturaItem(QGraphicsItem* item, bool door);
+    bool changeTipoAperturaItem(QGraphicsItem* item, short code);
+    bool changeAperturaSemplificataItem(QGraphicsItem* item, bool automatic);
+    bool changeSpessoreDavanzaleAperturaItem(QGraphicsItem* item, double value);
+    bool changeDimMazRLAperturaItem(QGraphicsItem* item, double value, short part);
+    bool changeAmpMazRLAperturaItem(QGraphicsItem* item, double value, short part);
+    bool changeGeometriaAperturaItem(QGraphicsItem* item, short code);
+    bool changeFrecciaAperturaItem(QGraphicsItem* item, double value);
+    bool changeIsVisibileAperturaItem(QGraphicsItem* item, bool visible);
+    bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
 
     // --- objects ---
     // Takes an object and its labels out of the drawing.
@@ -336,6 +379,46 @@ public:
     // --- text fonts ---
     // A new family and size for a text or label, keeping its style.
     bool changeFontItem(QGraphicsItem* item, QFont font);
+
+    // --- text and dimension properties ---
+    // Each pushes one undo step over the selection; with no text (dimension)
+    // selected the window's default one takes the value. The style setters
+    // answer true when a selected text took it, false when the default did.
+    bool UpdateFontText(QFont font);
+    bool UpdateFontFamilyText(QFont font);
+    bool UpdateFontUnderline(bool underline);
+    bool UpdateFontWeight(QFont::Weight weight);
+    bool UpdateFontInclinazione(QFont::Style style);
+    bool UpdateFontStretch(QFont::Stretch stretch);
+    bool UpdateFontBold(bool bold);
+    bool UpdateFontItalic(bool italic);
+    bool UpdateFontBanned(bool banned);
+    bool UpdateFontBackground(bool on);
+    bool UpdateTextRotation(qreal angle);
+    bool UpdateTextAlignement(Qt::Alignment alignment);
+    bool UpdateFontDimensionText(QFont font);
+    bool UpdateSizeDimensionMarker(qreal size);
+    bool UpdateDistanzaTestoDimension(qreal distance);
+    bool UpdateArrotondamentoDomension(int rounding);
+    bool UpdateMarkerDimension(MarkerType marker);
+    bool UpdateFondoTestoDimension(bool opaque);
+    // The labels of the openings of the selected walls (a selected opening
+    // counts its wall once) take the font, as one undo step.
+    void UpdateFontOpeningsText(QFont font);
+    // One value on one element; false, and nothing changed, for an item of
+    // another kind.
+    bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
+    bool changeFontUnderlineItem(QGraphicsItem* item, bool underline);
+    bool changeFontWeightItem(QGraphicsItem* item, QFont::Weight weight);
+    bool updateFontItalicItem(QGraphicsItem* item, bool italic);
+    bool changeFontBannedItem(QGraphicsItem* item, bool banned);
+    bool changeFontBackgroundItem(QGraphicsItem* item, bool on);
+    bool changetextRotationItem(QGraphicsItem* item, qreal angle);
+    bool changeFontQuoteItem(QGraphicsItem* item, QFont font);
+    bool changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal size);
+    bool changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distance);
+    bool changeTipoMarkerQuoteItem(QGraphicsItem* item, MarkerType marker);
+    bool changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaque);
 
     // --- vertex insertion ---
     // One "Aggiungi punto" step per selected grip of a polygon, in one macro.

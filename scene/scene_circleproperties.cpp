@@ -144,5 +144,5 @@ bool Scene::changeMaterialeCircleItem(QGraphicsItem* item, CTipoMateriale* mater
     // A solid left without a material shows the neutral one, not the last.
     if (ellipse->parentItem() && ellipse->get3DOgreModel())
         ellipse->applicaMeteriali(materiale);
-    return true;
+    return m_ogreApp != nullptr;
 }

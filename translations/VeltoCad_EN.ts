@@ -4667,6 +4667,94 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Light on/off</translation>
     </message>
     <message>
+        <source>Carattere</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Non sottolineato</source>
+        <translation>No underline</translation>
+    </message>
+    <message>
+        <source>Peso carattere</source>
+        <translation>Font weight</translation>
+    </message>
+    <message>
+        <source>Inclinazione carattere</source>
+        <translation>Font slant</translation>
+    </message>
+    <message>
+        <source>Larghezza carattere</source>
+        <translation>Font stretch</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Non grassetto</source>
+        <translation>Not bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Non corsivo</source>
+        <translation>Not italic</translation>
+    </message>
+    <message>
+        <source>Barrato</source>
+        <translation>Strike-out</translation>
+    </message>
+    <message>
+        <source>Non barrato</source>
+        <translation>No strike-out</translation>
+    </message>
+    <message>
+        <source>Sfondo testo</source>
+        <translation>Text background</translation>
+    </message>
+    <message>
+        <source>Rotazione testo</source>
+        <translation>Text rotation</translation>
+    </message>
+    <message>
+        <source>Allineamento testo</source>
+        <translation>Text alignment</translation>
+    </message>
+    <message>
+        <source>Carattere quote</source>
+        <translation>Dimension font</translation>
+    </message>
+    <message>
+        <source>Dimensioni marker</source>
+        <translation>Marker size</translation>
+    </message>
+    <message>
+        <source>Distanza testo</source>
+        <translation>Text distance</translation>
+    </message>
+    <message>
+        <source>Arrotondamento</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Tipo marker</source>
+        <translation>Marker type</translation>
+    </message>
+    <message>
+        <source>Fondo testo quote</source>
+        <translation>Dimension text background</translation>
+    </message>
+    <message>
+        <source>Carattere etichette aperture</source>
+        <translation>Opening label font</translation>
+    </message>
+    <message>
         <source>Salvataggio automatico</source>
         <translation>Autosave</translation>
     </message>
@@ -4741,8 +4829,78 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non è selezionato un oggetto</source>
         <translation>No object is selected</translation>
-        <source>Materiale Muro</source>
+    </message>
+    <message>
+        <source>Materiale muro</source>
         <translation>Wall material</translation>
+    </message>
+    <message>
+        <source>Quota Muro Estremo 1</source>
+        <translation>Wall level, end 1</translation>
+    </message>
+    <message>
+        <source>Quota Muro Estremo 2</source>
+        <translation>Wall level, end 2</translation>
+    </message>
+    <message>
+        <source>Altezza Muro Estremo 1</source>
+        <translation>Wall height, end 1</translation>
+    </message>
+    <message>
+        <source>Altezza Muro Estremo 2</source>
+        <translation>Wall height, end 2</translation>
+    </message>
+    <message>
+        <source>Dist. Max intersezione 1</source>
+        <translation>Max. crossing distance 1</translation>
+    </message>
+    <message>
+        <source>Dist. Max intersezione 2</source>
+        <translation>Max. crossing distance 2</translation>
+    </message>
+    <message>
+        <source>Altezza apertura</source>
+        <translation>Opening height</translation>
+    </message>
+    <message>
+        <source>Davanzale/Soglia apertura</source>
+        <translation>Opening sill/threshold</translation>
+    </message>
+    <message>
+        <source>Porta/Finestra</source>
+        <translation>Door/Window</translation>
+    </message>
+    <message>
+        <source>Tipo Apertura</source>
+        <translation>Opening type</translation>
+    </message>
+    <message>
+        <source>Aperture Semplificate</source>
+        <translation>Simplified openings</translation>
+    </message>
+    <message>
+        <source>Spessore davanzale</source>
+        <translation>Sill thickness</translation>
+    </message>
+    <message>
+        <source>Dimensioni mazzette</source>
+        <translation>Jamb sizes</translation>
+    </message>
+    <message>
+        <source>Geometria Apertura</source>
+        <translation>Opening shape</translation>
+    </message>
+    <message>
+        <source>Freccia arco</source>
+        <translation>Arch rise</translation>
+    </message>
+    <message>
+        <source>Apertura Visibile</source>
+        <translation>Visible opening</translation>
+    </message>
+    <message>
+        <source>Riempimento</source>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Inverti muri</source>
@@ -4863,10 +5021,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Inverti</source>
         <translation>Mirror</translation>
-    </message>
-    <message>
-        <source>Deforma</source>
-        <translation>Deform</translation>
     </message>
     <message>
         <source>Rototrasla</source>

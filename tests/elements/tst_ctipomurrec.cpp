@@ -531,7 +531,9 @@ void TestCTipoMurRec::heightsClassify()
     wall->setPenSpessore(3);
     wall->setAltezP(h1, h2);
     QCOMPARE(wall->getAlto(), high);
-    QCOMPARE(wall->spessore(), index);
+    // A low wall is drawn thin and keeps its own index.
+    QCOMPARE(wall->spessore(), 3);
+    QCOMPARE(wall->spessoreDisegnato(), index);
     QCOMPARE(wall->pen().widthF(), (index + 1) * m_w->pixelCm() / 28.0);
     QVERIFY(wall->pen().isCosmetic());
 
@@ -542,6 +544,10 @@ void TestCTipoMurRec::heightsClassify()
     QCOMPARE(other->isConcordant(wall), true);
     other->setAltezP(high ? 50 : 400, high ? 50 : 400);
     QCOMPARE(other->isConcordant(wall), false);
+
+    // High again, it is drawn with its own index.
+    wall->setAltezP(400, 400);
+    QCOMPARE(wall->pen().widthF(), 4 * m_w->pixelCm() / 28.0);
 }
 
 void TestCTipoMurRec::heightChangeKeepsTheColour()

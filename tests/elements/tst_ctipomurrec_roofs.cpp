@@ -189,7 +189,9 @@ void TestWallRoofs::fitClassifiesTheWall()
     wall->SubMuriSottotetto(pitch, false);
     QCOMPARE(wall->altezP(0), 70.0);
     QVERIFY(!wall->getAlto());
-    QCOMPARE(wall->spessore(), 1);
+    // Drawn thin, its own index kept.
+    QCOMPARE(wall->spessoreDisegnato(), 1);
+    QCOMPARE(wall->spessore(), 2);
 
     // Three first vertices in one line: no plane, nothing changes.
     auto* line = new CTipoSolSpezRec(

@@ -14,12 +14,15 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
+
+extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -392,12 +395,15 @@ void TestCircleProperties::materialSetter()
     CTipoEllisseRec* e = make(10, 10);
     e->setTipo3D(cilindro);
     Scene* s = m_w->scene();
-    // Stored with no 3D view as with one; none is a material too.
-    QVERIFY(s->changeMaterialeCircleItem(e, m_w->materiale.at(1)));
+    // Stored with no 3D view as with one, which the answer tells; none is a
+    // material too.
+    const bool shown = m_ogreApp != nullptr;
+    QCOMPARE(s->changeMaterialeCircleItem(e, m_w->materiale.at(1)), shown);
     QCOMPARE(e->materiale(), m_w->materiale.at(1));
-    QVERIFY(s->changeMaterialeCircleItem(e, nullptr));
+    QCOMPARE(s->changeMaterialeCircleItem(e, nullptr), shown);
     QCOMPARE(e->materiale(), static_cast<CTipoMateriale*>(nullptr));
-    QVERIFY(!s->changeMaterialeCircleItem(m_w->defaultSegment(), m_w->materiale.at(1)));
+    auto* segment = new CTipoSegRec(QLineF(0, 0, 10, 0), m_floor, m_w);
+    QVERIFY(!s->changeMaterialeCircleItem(segment, m_w->materiale.at(1)));
 }
 
 void TestCircleProperties::elementMaterialRefillsNoPanel()

@@ -1,0 +1,35 @@
+// The fill of the selected polygons, circles and walls.
+#include "mainwindow.h"
+
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/changefillareacommand.h"
+#include "scene/scene.h"
+
+void MainWindow::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
+{
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
+        wall->setIndexFill(index, kind);
+    else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+        polygon->setIndexFill(index, kind);
+    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        ellipse->setIndexFill(index, kind);
+}
+
+void MainWindow::changeFillAreaSelection(int index, typefill kind)
+{
+    if (!m_scene)
+        return;
+    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
+    if (selected.isEmpty())
+        return;
+    // Walls are recorded with the rest, so undo gives them their fill back.
+    if (!sospendiUndoRedo()) {
+        pushUndoCommand(new ChangeFillAreaCommand(selected, index, kind));
+    } else {
+        for (QGraphicsItem* item : selected)
+            changeFillAreaItem(item, index, kind);
+    }
+    m_scene->update();
+}

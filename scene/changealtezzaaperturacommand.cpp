@@ -1,0 +1,38 @@
+#include "scene/changealtezzaaperturacommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "scene/scene.h"
+
+namespace {
+
+using Command = PropertyCommand<qreal>;
+
+const Command::Kind kind = [] {
+    Command::Kind k;
+    k.types = {TYPE_OPENING};
+    k.read = [](QGraphicsItem* item) {
+        auto* opening = static_cast<CTipoAperturaRec*>(item);
+        // The prototype keeps one height per kind; its own is what the page showed of it.
+        MainWindow* w = opening->myDocument();
+        if (w && w->m_defaultOpening == opening)
+            return opening->getPortaSI() ? opening->getAltezzaPorta() : opening->getAltezzaFinestra();
+        return opening->getAltezza();
+    };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
+        return w->scene() && w->scene()->changeAltezzaAperturaItem(item, v);
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+    k.pending3D = true;
+    k.fillUserFields = CTipoAperturaRec::fillUserFields;
+    return k;
+}();
+
+} // namespace
+
+ChangeAltezzaAperturaCommand::ChangeAltezzaAperturaCommand(QList<QGraphicsItem*> list, qreal value,
+                                                           MainWindow* mwin, QUndoCommand* parent)
+    : Command(kind, list, value, mwin, QObject::tr("Altezza apertura"), parent)
+{
+}

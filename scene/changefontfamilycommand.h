@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+#include "scene/propertycommand.h"
+
+// The font family of texts, each keeping its size and style; the default
+// text, when no text is listed, takes the font whole.
+class ChangeFontFamilyCommand : public PropertyCommand<QFont>
+{
+public:
+    ChangeFontFamilyCommand(QList<QGraphicsItem*> list, QFont font, MainWindow* mwin,
+                            QUndoCommand* parent = nullptr);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+#include "scene/propertycommand.h"
+
+// The font of dimension chains and their labels, or of the default
+// dimension when none is listed.
+class ChangeFontQuoteCommand : public PropertyCommand<QFont>
+{
+public:
+    ChangeFontQuoteCommand(QList<QGraphicsItem*> list, QFont font, MainWindow* mwin,
+                           QUndoCommand* parent = nullptr);
+};

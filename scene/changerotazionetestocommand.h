@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// The rotation (degrees) of texts, or of the default text when no text is
+// listed.
+class ChangeRotazioneTestoCommand : public PropertyCommand<qreal>
+{
+public:
+    ChangeRotazioneTestoCommand(QList<QGraphicsItem*> list, qreal angle, MainWindow* mwin,
+                                QUndoCommand* parent = nullptr);
+};

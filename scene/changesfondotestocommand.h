@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// Whether text elements paint their background area; the default text
+// takes it when no text is listed.
+class ChangeSfondoTestoCommand : public PropertyCommand<bool>
+{
+public:
+    ChangeSfondoTestoCommand(QList<QGraphicsItem*> list, bool on, MainWindow* mwin,
+                             QUndoCommand* parent = nullptr);
+};

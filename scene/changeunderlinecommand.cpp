@@ -1,0 +1,32 @@
+#include "scene/changeunderlinecommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/scene.h"
+#include "scene/testoregistrato.h"
+
+namespace {
+
+const PropertyCommand<bool, QFont>::Kind kind = [] {
+    PropertyCommand<bool, QFont>::Kind k;
+    k.types = {TYPE_TEXT, TestoRegistrato::kTestoSemplice};
+    k.read = TestoRegistrato::font;
+    k.field = &ElaboratedItems::m_font;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& underline) {
+        return w->scene() && w->scene()->changeFontUnderlineItem(item, underline);
+    };
+    k.recordMore = TestoRegistrato::registraHtml;
+    k.restore = TestoRegistrato::ripristinaFont;
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+    return k;
+}();
+
+} // namespace
+
+ChangeUnderlineCommand::ChangeUnderlineCommand(QList<QGraphicsItem*> list, bool underline, MainWindow* mwin,
+                                               QUndoCommand* parent)
+    : PropertyCommand<bool, QFont>(kind, list, underline, mwin,
+                                   underline ? QObject::tr("Sottolineato") : QObject::tr("Non sottolineato"),
+                                   parent)
+{
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+#include "scene/propertycommand.h"
+
+// Underline on or off for texts, or for the default text when no text is
+// listed.
+class ChangeUnderlineCommand : public PropertyCommand<bool, QFont>
+{
+public:
+    ChangeUnderlineCommand(QList<QGraphicsItem*> list, bool underline, MainWindow* mwin,
+                           QUndoCommand* parent = nullptr);
+};

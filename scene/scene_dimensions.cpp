@@ -1,0 +1,174 @@
+// The dimension page's changes: one undo step each over the selected
+// dimension chains, or over the default dimension when none is selected.
+#include "scene/scene.h"
+
+#include <QDebug>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
+#include "scene/changearrotondamentocommand.h"
+#include "scene/changedistanzatestocommand.h"
+#include "scene/changefondotestocommand.h"
+#include "scene/changefontetichetteaperturecommand.h"
+#include "scene/changefontquotecommand.h"
+#include "scene/changemarkersizecommand.h"
+#include "scene/changemarkertypecommand.h"
+
+bool Scene::UpdateFontDimensionText(QFont font)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeFontQuoteCommand(selectedItems(), font, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateSizeDimensionMarker(qreal size)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeMarkerSizeCommand(selectedItems(), size, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateDistanzaTestoDimension(qreal distance)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeDistanzaTestoCommand(selectedItems(), distance, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateArrotondamentoDomension(int rounding)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeArrotondamentoCommand(selectedItems(), rounding, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateMarkerDimension(MarkerType marker)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeMarkerTypeCommand(selectedItems(), marker, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateFondoTestoDimension(bool opaque)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeFondoTestoCommand(selectedItems(), opaque, m_mainWin));
+    return true;
+}
+
+void Scene::UpdateFontOpeningsText(QFont font)
+{
+    if (!m_mainWin)
+        return;
+    QList<QGraphicsItem*> walls;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        QGraphicsItem* wall = item;
+        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item))
+            wall = opening->parentWall();
+        if (qgraphicsitem_cast<CTipoMurRec*>(wall) && !walls.contains(wall))
+            walls.append(wall);
+    }
+    QList<QGraphicsItem*> labels;
+    for (QGraphicsItem* wall : qAsConst(walls)) {
+        const QVector<CTipoAperturaRec*> openings = static_cast<CTipoMurRec*>(wall)->getListOpening();
+        for (CTipoAperturaRec* opening : openings) {
+            const QList<QGraphicsItem*> children = opening->childItems();
+            for (QGraphicsItem* child : children) {
+                if (qgraphicsitem_cast<LabelGraphics*>(child))
+                    labels.append(child);
+            }
+        }
+    }
+    // No label, no step: there is no default to change.
+    if (!labels.isEmpty())
+        m_mainWin->pushUndoCommand(new ChangeFontEtichetteApertureCommand(labels, font, m_mainWin));
+}
+
+// --- one dimension ---
+
+bool Scene::changeFontQuoteItem(QGraphicsItem* item, QFont font)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setFont(font);
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child)) {
+            qDebug() << "font prima" << label->font();
+            label->setFont(font);
+            qDebug() << "font dopo" << label->font();
+        }
+    }
+    dimension->updateLabelsPosition();
+    return true;
+}
+
+bool Scene::changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal size)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setTrattini(size);
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* marker = qgraphicsitem_cast<MyMarkerGraphicItem*>(child)) {
+            marker->setMyDocument(m_mainWin);
+            marker->setRect(QRectF(-size / 2, -size / 2, size, size));
+        }
+    }
+    return true;
+}
+
+bool Scene::changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distance)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setDistanzaTesto(distance);
+    dimension->updateLabelsPosition();
+    return true;
+}
+
+bool Scene::changeTipoMarkerQuoteItem(QGraphicsItem* item, MarkerType marker)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setMarker(marker);
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* m = qgraphicsitem_cast<MyMarkerGraphicItem*>(child)) {
+            m->setMarkerType(marker);
+            m->update();
+        }
+    }
+    return true;
+}
+
+bool Scene::changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaque)
+{
+    if (!qgraphicsitem_cast<CTipoQuoteRec*>(item) && !qgraphicsitem_cast<CTipoAperturaRec*>(item))
+        return false;
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    element->setSfondoOpaco(opaque);
+    item->update();
+    // The labels paint the background: they are repainted with it.
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
+            child->update();
+    }
+    return true;
+}

@@ -1,0 +1,248 @@
+// The door and window property builders and setters.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoobjrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/changealtezzaaperturacommand.h"
+#include "scene/changeampmazrlaperturacommand.h"
+#include "scene/changeaperturasemplificatacommand.h"
+#include "scene/changedimmazrlaperturacommand.h"
+#include "scene/changefrecciaaperturacommand.h"
+#include "scene/changegeometriaaperturacommand.h"
+#include "scene/changeisportaaperturacommand.h"
+#include "scene/changeisvisibileaperturacommand.h"
+#include "scene/changematerialaperturacommand.h"
+#include "scene/changesogldavaperturacommand.h"
+#include "scene/changespessoredavanzaleaperturacommand.h"
+#include "scene/changetipoaperturacommand.h"
+
+namespace {
+
+template <typename Command, typename... Args>
+bool spingi(Scene* scene, Args... args)
+{
+    if (MainWindow* w = scene->mainWin())
+        w->pushUndoCommand(new Command(scene->selectedItems(), args..., w));
+    return true;
+}
+
+} // namespace
+
+bool Scene::UpdateAltezzaApertura(double value)
+{
+    return spingi<ChangeAltezzaAperturaCommand>(this, qreal(value));
+}
+
+bool Scene::UpdateSoglDavApertura(double value)
+{
+    return spingi<ChangeSoglDavAperturaCommand>(this, qreal(value));
+}
+
+bool Scene::UpdateIsPortaApertura(bool door)
+{
+    return spingi<ChangeIsPortaAperturaCommand>(this, door);
+}
+
+bool Scene::UpdateTipoApertura(short code)
+{
+    return spingi<ChangeTipoAperturaCommand>(this, code);
+}
+
+bool Scene::UpdateAperturaSemplificata(bool automatic)
+{
+    return spingi<ChangeAperturaSemplificataCommand>(this, automatic);
+}
+
+bool Scene::UpdateSpessoreDavanzaleApertura(double value)
+{
+    return spingi<ChangeSpessoreDavanzaleAperturaCommand>(this, qreal(value));
+}
+
+bool Scene::UpdateDimMazRLApertura(double value, short part)
+{
+    return spingi<ChangeDimMazRLAperturaCommand>(this, qreal(value), part);
+}
+
+bool Scene::UpdateAmpMazRLApertura(double value, short part)
+{
+    return spingi<ChangeAmpMazRLAperturaCommand>(this, qreal(value), part);
+}
+
+bool Scene::UpdateGeometriaApertura(short code)
+{
+    return spingi<ChangeGeometriaAperturaCommand>(this, code);
+}
+
+bool Scene::UpdateFrecciaApertura(double value)
+{
+    return spingi<ChangeFrecciaAperturaCommand>(this, qreal(value));
+}
+
+bool Scene::UpdateIsVisibleApertura(bool visible)
+{
+    return spingi<ChangeIsVisibileAperturaCommand>(this, visible);
+}
+
+bool Scene::UpdateMeterialeApertura(int index, CTipoMateriale* material)
+{
+    return spingi<ChangeMaterialAperturaCommand>(this, index, material);
+}
+
+// The opening's own values changed: its wall is cut again in 3D and the
+// render window follows. The prototype has no wall and stays out of 3D.
+namespace {
+
+void dopoModifica(MainWindow* win, CTipoAperturaRec* opening)
+{
+    opening->update3D();
+    if (win)
+        win->usaRenderOneFrame();
+}
+
+} // namespace
+
+bool Scene::changeAltezzaAperturaItem(QGraphicsItem* item, double value)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    if (m_mainWin && opening == m_mainWin->m_defaultOpening) {
+        // The prototype keeps the height of each kind; the page copies the
+        // one of its kind into its own height when it shows it.
+        if (opening->getPortaSI())
+            opening->setAltezzaPorta(value);
+        else
+            opening->setAltezzaFinestra(value);
+    } else {
+        opening->setAltezza(value);
+        opening->updateLabels();
+    }
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeSoglDavAperturaItem(QGraphicsItem* item, double value)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setDavSoglia(value);
+    if (!m_mainWin || opening != m_mainWin->m_defaultOpening)
+        opening->updateLabels();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeIsPortaAperturaItem(QGraphicsItem* item, bool door)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setPortaSI(door);
+    // A door's symbol and labels are not a window's; the prototype has none.
+    if (!m_mainWin || opening != m_mainWin->m_defaultOpening)
+        opening->updateLabels();
+    opening->update();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeTipoAperturaItem(QGraphicsItem* item, short code)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setTipoPF(code);
+    opening->update();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeAperturaSemplificataItem(QGraphicsItem* item, bool automatic)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setDimAutoPF(automatic);
+    opening->update();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeSpessoreDavanzaleAperturaItem(QGraphicsItem* item, double value)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setSpessDavPF(value);
+    opening->update();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeDimMazRLAperturaItem(QGraphicsItem* item, double value, short part)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setDimMazzPF(part, value);
+    opening->update();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeAmpMazRLAperturaItem(QGraphicsItem* item, double value, short part)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setAmpMazzPF(part, value);
+    opening->update();
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeGeometriaAperturaItem(QGraphicsItem* item, short code)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setFormaPF(code);
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeFrecciaAperturaItem(QGraphicsItem* item, double value)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setValPF(value);
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeIsVisibileAperturaItem(QGraphicsItem* item, bool visible)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setTipoVisibilita(visible ? 1 : 0);
+    dopoModifica(m_mainWin, opening);
+    return true;
+}
+
+bool Scene::changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material)
+{
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+    if (!opening)
+        return false;
+    opening->setMateriale(index, material);
+    QGraphicsItem* parent = opening->parentItem();
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp
+        && opening->objectName() != QStringLiteral("Default"))
+        opening->update3D();
+    return true;
+}

@@ -1,0 +1,116 @@
+// The wall property builders and setters.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/changealtezzamurocommand_1.h"
+#include "scene/changealtezzamurocommand_2.h"
+#include "scene/changedistmaxinterscommand_1.h"
+#include "scene/changedistmaxinterscommand_2.h"
+#include "scene/changematerialmurocommand.h"
+#include "scene/changequotamurocommand_1.h"
+#include "scene/changequotamurocommand_2.h"
+
+namespace {
+
+template <typename Command, typename... Args>
+bool spingi(Scene* scene, Args... args)
+{
+    if (MainWindow* w = scene->mainWin())
+        w->pushUndoCommand(new Command(scene->selectedItems(), args..., w));
+    return true;
+}
+
+} // namespace
+
+bool Scene::UpdateQuotaMuro_1(double value)
+{
+    return spingi<ChangeQuotaMuroCommand_1>(this, qreal(value));
+}
+
+bool Scene::UpdateQuotaMuro_2(double value)
+{
+    return spingi<ChangeQuotaMuroCommand_2>(this, qreal(value));
+}
+
+bool Scene::UpdateAltezzaMuro_1(double value)
+{
+    return spingi<ChangeAltezzaMuroCommand_1>(this, qreal(value));
+}
+
+bool Scene::UpdateAltezzaMuro_2(double value)
+{
+    return spingi<ChangeAltezzaMuroCommand_2>(this, qreal(value));
+}
+
+bool Scene::UpdateDistMaxInters_1(double value)
+{
+    return spingi<ChangeDistMaxIntersCommand_1>(this, qreal(value));
+}
+
+bool Scene::UpdateDistMaxInters_2(double value)
+{
+    return spingi<ChangeDistMaxIntersCommand_2>(this, qreal(value));
+}
+
+bool Scene::UpdateMeterialeMuro(int face, CTipoMateriale* material)
+{
+    return spingi<ChangeMaterialMuroCommand>(this, face, material);
+}
+
+bool Scene::changeQuotaMuroItem(QGraphicsItem* item, double value, short end)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    if (end != 0)
+        wall->setQuotaP2(value);
+    else
+        wall->setQuotaP1(value);
+    // The frames stand on the lower end: they follow it.
+    wall->aggiornaQuotaInfissi();
+    if (m_ogreApp)
+        wall->update3D();
+    return true;
+}
+
+bool Scene::changeAltezzaMuroItem(QGraphicsItem* item, double value, short end)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    if (end != 0)
+        wall->setAltezP2(value);
+    else
+        wall->setAltezP1(value);
+    if (m_ogreApp)
+        wall->update3D();
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeDistMaxMuroItem(QGraphicsItem* item, double value, short end)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    wall->setDistMaxInters(end != 0 ? 1 : 0, value);
+    return true;
+}
+
+bool Scene::changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMateriale* material)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    wall->setMuroMat(face, material);
+    // The whole wall is built again: its faces are not sub-objects one can
+    // rename safely, and a wall inside an object is built with the object.
+    QGraphicsItem* parent = wall->parentItem();
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp)
+        wall->update3D();
+    return m_ogreApp != nullptr;
+}

@@ -1,0 +1,430 @@
+// The wall and opening property steps: each builder's undo step over the
+// selection or over the default element, undone and redone exactly.
+#include <functional>
+
+#include <QUndoStack>
+
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "mainwindow.h"
+#include "scene/changematerialaperturacommand.h"
+#include "scene/changematerialmurocommand.h"
+#include "scene/scene.h"
+#include "styles/ctipomateriale.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "undorecord.h"
+
+namespace {
+
+using Build = std::function<bool(MainWindow*)>;
+using Read = std::function<double(MainWindow*, QGraphicsItem*)>;
+
+struct Step
+{
+    bool wall;
+    Build build;
+    Read read;
+    double value;
+    QString text;
+};
+
+CTipoMurRec* asWall(QGraphicsItem* item)
+{
+    return static_cast<CTipoMurRec*>(item);
+}
+
+CTipoAperturaRec* asOpening(QGraphicsItem* item)
+{
+    return static_cast<CTipoAperturaRec*>(item);
+}
+
+double indexOf(MainWindow* w, CTipoMateriale* material)
+{
+    return w->materiale.indexOf(material);
+}
+
+const QHash<QString, Step>& steps()
+{
+    static const QHash<QString, Step> table = {
+        {"quota 1",
+         {true, [](MainWindow* w) { return w->scene()->UpdateQuotaMuro_1(37.5); },
+          [](MainWindow*, QGraphicsItem* i) { return asWall(i)->quotaP(0); }, 37.5, "Quota Muro Estremo 1"}},
+        {"quota 2",
+         {true, [](MainWindow* w) { return w->scene()->UpdateQuotaMuro_2(12.25); },
+          [](MainWindow*, QGraphicsItem* i) { return asWall(i)->quotaP(1); }, 12.25, "Quota Muro Estremo 2"}},
+        {"altezza 1",
+         {true, [](MainWindow* w) { return w->scene()->UpdateAltezzaMuro_1(315); },
+          [](MainWindow*, QGraphicsItem* i) { return asWall(i)->altezP(0); }, 315, "Altezza Muro Estremo 1"}},
+        // Low enough to make the wall a low one: its pen changes too.
+        {"altezza 2",
+         {true, [](MainWindow* w) { return w->scene()->UpdateAltezzaMuro_2(20); },
+          [](MainWindow*, QGraphicsItem* i) { return asWall(i)->altezP(1); }, 20, "Altezza Muro Estremo 2"}},
+        {"intersezione 1",
+         {true, [](MainWindow* w) { return w->scene()->UpdateDistMaxInters_1(42); },
+          [](MainWindow*, QGraphicsItem* i) { return asWall(i)->distMaxInters(0); }, 42,
+          "Dist. Max intersezione 1"}},
+        {"intersezione 2",
+         {true, [](MainWindow* w) { return w->scene()->UpdateDistMaxInters_2(75); },
+          [](MainWindow*, QGraphicsItem* i) { return asWall(i)->distMaxInters(1); }, 75,
+          "Dist. Max intersezione 2"}},
+        {"materiale muro",
+         {true, [](MainWindow* w) { return w->scene()->UpdateMeterialeMuro(3, w->materiale.at(1)); },
+          [](MainWindow* w, QGraphicsItem* i) { return indexOf(w, asWall(i)->muroMat(3)); }, 1,
+          "Materiale muro"}},
+        {"altezza apertura",
+         {false, [](MainWindow* w) { return w->scene()->UpdateAltezzaApertura(170); },
+          [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getAltezza(); }, 170, "Altezza apertura"}},
+        {"davanzale",
+         {false, [](MainWindow* w) { return w->scene()->UpdateSoglDavApertura(95); },
+          [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getDavSoglia(); }, 95,
+          "Davanzale/Soglia apertura"}},
+        {"porta",
+         {false, [](MainWindow* w) { return w->scene()->UpdateIsPortaApertura(true); },
+          [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getPortaSI()); }, 1,
+          "Porta/Finestra"}},
+        {"tipo",
+         {false, [](MainWindow* w) { return w->scene()->UpdateTipoApertura(3); },
+          [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getTipoPF()); }, 3,
+          "Tipo Apertura"}},
+        {"semplificata",
+         {false, [](MainWindow* w) { return w->scene()->UpdateAperturaSemplificata(false); },
+          [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getDimAutoPF()); }, 0,
+          "Aperture Semplificate"}},
+        {"spessore davanzale",
+         {false, [](MainWindow* w) { return w->scene()->UpdateSpessoreDavanzaleApertura(22); },
+          [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getSpessDavPF(); }, 22,
+          "Spessore davanzale"}},
+        // The other side keeps its value: both sides are read.
+        {"dimensione mazzetta destra",
+         {false, [](MainWindow* w) { return w->scene()->UpdateDimMazRLApertura(11, 1); },
+          [](MainWindow*, QGraphicsItem* i) {
+              return asOpening(i)->getDimMazzPF(1) * 1000 + asOpening(i)->getDimMazzPF(0);
+          },
+          11 * 1000 + 8, "Dimensioni mazzette"}},
+        {"ampiezza mazzetta sinistra",
+         {false, [](MainWindow* w) { return w->scene()->UpdateAmpMazRLApertura(13, 0); },
+          [](MainWindow*, QGraphicsItem* i) {
+              return asOpening(i)->getAmpMazzPF(0) * 1000 + asOpening(i)->getAmpMazzPF(1);
+          },
+          13 * 1000 + 8, "Dimensioni mazzette"}},
+        {"geometria",
+         {false, [](MainWindow* w) { return w->scene()->UpdateGeometriaApertura(2); },
+          [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getFormaPF()); }, 2,
+          "Geometria Apertura"}},
+        {"freccia",
+         {false, [](MainWindow* w) { return w->scene()->UpdateFrecciaApertura(33); },
+          [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getValPF(); }, 33, "Freccia arco"}},
+        {"visibile",
+         {false, [](MainWindow* w) { return w->scene()->UpdateIsVisibleApertura(true); },
+          [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getTipoVisibilita()); }, 1,
+          "Apertura Visibile"}},
+        {"materiale apertura",
+         {false, [](MainWindow* w) { return w->scene()->UpdateMeterialeApertura(1, w->materiale.at(2)); },
+          [](MainWindow* w, QGraphicsItem* i) { return indexOf(w, asOpening(i)->getMateriale(1)); }, 2,
+          "Materiale Aperture"}},
+    };
+    return table;
+}
+
+} // namespace
+
+class TestWallOpeningProps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void undoRedoExact_data();
+    void undoRedoExact();
+    void levelMovesTheFrameObject();
+    void defaultOpeningHeightByKind_data();
+    void defaultOpeningHeightByKind();
+    void doorFlagKeepsSillAndThreshold();
+    void itemSettersRefuseOtherKinds();
+    void wallMaterialInsideObjectIsStored();
+    void materialStepsWithoutPanelRefill();
+    void doorReachIsFoundByThePointer();
+
+private:
+    // The floor's state: every element's record and both prototypes'.
+    QList<QByteArray> state() const;
+    void select(const QList<QGraphicsItem*>& items);
+
+    FloorFixture m_fixture;
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    CTipoMurRec* m_walls[2] = {nullptr, nullptr};
+    CTipoAperturaRec* m_openings[2] = {nullptr, nullptr};
+    CTipoSegRec* m_segment = nullptr;
+};
+
+void TestWallOpeningProps::init()
+{
+    m_w = m_fixture.window();
+    m_floor = m_fixture.begin();
+    m_w->selezionaTutto = true;
+    while (m_w->materiale.size() < 4)
+        m_w->materiale.append(new CTipoMateriale(m_w));
+    for (int i = 0; i < 2; ++i) {
+        CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 300.0 * i, 400, 300.0 * i));
+        // Drawn walls take the default wall's pen from the thickness table.
+        wall->setPenSpessore(wall->spessore());
+        wall->setSelectableMovable();
+        m_walls[i] = wall;
+        m_openings[i] = wall->addOpeningNew(100, 90, m_w->defaultOpening());
+        m_openings[i]->setSelectableMovable();
+        m_openings[i]->addLabels();
+    }
+    m_segment = new CTipoSegRec(QLineF(0, 600, 100, 650), m_floor, m_w);
+    m_segment->setSelectableMovable();
+    m_w->getUndoStack()->clear();
+}
+
+void TestWallOpeningProps::cleanup()
+{
+    m_fixture.end();
+}
+
+QList<QByteArray> TestWallOpeningProps::state() const
+{
+    QList<QByteArray> s;
+    for (int i = 0; i < 2; ++i) {
+        s << elementRecord(m_walls[i]) << elementBytes(m_openings[i]);
+    }
+    s << elementRecord(m_segment) << elementBytes(m_w->defaultWall()) << elementBytes(m_w->defaultOpening());
+    return s;
+}
+
+void TestWallOpeningProps::select(const QList<QGraphicsItem*>& items)
+{
+    m_w->scene()->clearSelection();
+    for (QGraphicsItem* item : items)
+        item->setSelected(true);
+}
+
+void TestWallOpeningProps::undoRedoExact_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("selected");
+    for (auto it = steps().cbegin(); it != steps().cend(); ++it) {
+        QTest::newRow(qPrintable(it.key() + QStringLiteral(", selection"))) << it.key() << true;
+        QTest::newRow(qPrintable(it.key() + QStringLiteral(", default"))) << it.key() << false;
+    }
+}
+
+void TestWallOpeningProps::undoRedoExact()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, selected);
+    const Step& s = steps().value(step);
+
+    QList<QGraphicsItem*> targets;
+    for (int i = 0; i < 2; ++i)
+        targets << (s.wall ? static_cast<QGraphicsItem*>(m_walls[i]) : m_openings[i]);
+    // Another kind always rides along; without targets it is all there is.
+    select(selected ? targets + QList<QGraphicsItem*>{m_segment} : QList<QGraphicsItem*>{m_segment});
+    QGraphicsItem* def = s.wall ? static_cast<QGraphicsItem*>(m_w->defaultWall()) : m_w->defaultOpening();
+
+    const QList<QByteArray> before = state();
+    const int defaultSlot = s.wall ? 5 : 6;
+    QVERIFY(s.build(m_w));
+    QUndoStack* stack = m_w->getUndoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), s.text);
+    const QList<QByteArray> after = state();
+
+    if (selected) {
+        for (QGraphicsItem* t : qAsConst(targets))
+            QCOMPARE(s.read(m_w, t), s.value);
+        for (int i = 0; i < 2; ++i) {
+            const int slot = 2 * i + (s.wall ? 0 : 1);
+            QVERIFY2(after[slot] != before[slot], "a selected element kept its record");
+        }
+        QCOMPARE(after[defaultSlot], before[defaultSlot]);
+    } else {
+        QCOMPARE(s.read(m_w, def), s.value);
+        QVERIFY(after[defaultSlot] != before[defaultSlot]);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(after[i], before[i]);
+    }
+    QCOMPARE(after[4], before[4]);
+
+    stack->undo();
+    QCOMPARE(state(), before);
+    stack->redo();
+    QCOMPARE(state(), after);
+    stack->undo();
+    QCOMPARE(state(), before);
+}
+
+void TestWallOpeningProps::levelMovesTheFrameObject()
+{
+    CTipoAperturaRec* window = m_openings[0];
+    window->setDavanzale(90);
+    auto* frame = new CTipoInfissoRec(window, m_w);
+    frame->SetTipo(CTipoInfissoRec::kParametrico);
+    auto* object = new CTipoObjRec(frame, m_w);
+    frame->setIdOggetto(object);
+    window->setInfisso(frame);
+    m_walls[0]->setQuotaP2(25);
+    select({m_walls[0]});
+
+    QVERIFY(m_w->scene()->UpdateQuotaMuro_1(60));
+    QCOMPARE(object->quotaElemento(), 25.0 + 90);
+    QVERIFY(m_w->scene()->UpdateQuotaMuro_1(10));
+    QCOMPARE(object->quotaElemento(), 10.0 + 90);
+    m_w->getUndoStack()->undo();
+    QCOMPARE(object->quotaElemento(), 25.0 + 90);
+
+    // The crossing distance is only stored: the frame object stays put.
+    object->setQuotaELemento(-7);
+    QVERIFY(m_w->scene()->UpdateDistMaxInters_1(5));
+    QCOMPARE(object->quotaElemento(), -7.0);
+}
+
+void TestWallOpeningProps::defaultOpeningHeightByKind_data()
+{
+    QTest::addColumn<bool>("door");
+    QTest::newRow("door") << true;
+    QTest::newRow("window") << false;
+}
+
+void TestWallOpeningProps::defaultOpeningHeightByKind()
+{
+    QFETCH(bool, door);
+    CTipoAperturaRec* def = m_w->defaultOpening();
+    const bool wasDoor = def->getPortaSI();
+    def->setPortaSI(door);
+    CTipoAperturaRec::fillUserFields(m_w);
+    const double doorHeight = def->getAltezzaPorta();
+    const double windowHeight = def->getAltezzaFinestra();
+    select({m_segment});
+    const QByteArray openingBefore = elementRecord(m_openings[0]);
+
+    QVERIFY(m_w->scene()->UpdateAltezzaApertura(123));
+    QCOMPARE(def->getAltezzaPorta(), door ? 123.0 : doorHeight);
+    QCOMPARE(def->getAltezzaFinestra(), door ? windowHeight : 123.0);
+    QCOMPARE(elementRecord(m_openings[0]), openingBefore);
+    m_w->getUndoStack()->undo();
+    QCOMPARE(def->getAltezzaPorta(), doorHeight);
+    QCOMPARE(def->getAltezzaFinestra(), windowHeight);
+
+    // The sill goes where the prototype's kind reads it.
+    const double sill = def->getDavanzale();
+    const double threshold = def->getSoglia();
+    QVERIFY(m_w->scene()->UpdateSoglDavApertura(44));
+    QCOMPARE(def->getDavanzale(), door ? sill : 44.0);
+    QCOMPARE(def->getSoglia(), door ? 44.0 : threshold);
+    m_w->getUndoStack()->undo();
+    def->setPortaSI(wasDoor);
+    CTipoAperturaRec::fillUserFields(m_w);
+}
+
+void TestWallOpeningProps::doorFlagKeepsSillAndThreshold()
+{
+    CTipoAperturaRec* o = m_openings[1];
+    o->setDavanzale(88);
+    o->setSoglia(3);
+    select({o});
+    QVERIFY(m_w->scene()->UpdateIsPortaApertura(true));
+    QCOMPARE(o->getDavanzale(), 88.0);
+    QCOMPARE(o->getSoglia(), 3.0);
+    QCOMPARE(o->getDavSoglia(), 3.0);
+    QVERIFY(m_w->scene()->UpdateSoglDavApertura(6));
+    QCOMPARE(o->getSoglia(), 6.0);
+    QCOMPARE(o->getDavanzale(), 88.0);
+    m_w->getUndoStack()->undo();
+    m_w->getUndoStack()->undo();
+    QVERIFY(!o->getPortaSI());
+    QCOMPARE(o->getDavSoglia(), 88.0);
+    QCOMPARE(o->getSoglia(), 3.0);
+}
+
+void TestWallOpeningProps::itemSettersRefuseOtherKinds()
+{
+    Scene* s = m_w->scene();
+    const QByteArray segment = elementRecord(m_segment);
+    QVERIFY(!s->changeQuotaMuroItem(m_segment, 1, 0));
+    QVERIFY(!s->changeAltezzaMuroItem(m_openings[0], 1, 1));
+    QVERIFY(!s->changeDistMaxMuroItem(m_segment, 1, 0));
+    QVERIFY(!s->changeMaterialeMuroItem(m_openings[0], 0, nullptr));
+    QVERIFY(!s->changeAltezzaAperturaItem(m_walls[0], 1));
+    QVERIFY(!s->changeSoglDavAperturaItem(m_segment, 1));
+    QVERIFY(!s->changeIsPortaAperturaItem(m_walls[0], true));
+    QVERIFY(!s->changeTipoAperturaItem(m_segment, 2));
+    QVERIFY(!s->changeAperturaSemplificataItem(m_walls[0], false));
+    QVERIFY(!s->changeSpessoreDavanzaleAperturaItem(m_segment, 1));
+    QVERIFY(!s->changeDimMazRLAperturaItem(m_walls[0], 1, 0));
+    QVERIFY(!s->changeAmpMazRLAperturaItem(m_segment, 1, 1));
+    QVERIFY(!s->changeGeometriaAperturaItem(m_walls[0], 1));
+    QVERIFY(!s->changeFrecciaAperturaItem(m_segment, 1));
+    QVERIFY(!s->changeIsVisibileAperturaItem(m_walls[0], true));
+    QVERIFY(!s->changeMaterialeAperturaItem(nullptr, 0, nullptr));
+    QCOMPARE(elementRecord(m_segment), segment);
+    // Any end but 0 is the second one.
+    QVERIFY(s->changeQuotaMuroItem(m_walls[0], 9, 7));
+    QCOMPARE(m_walls[0]->quotaP(1), 9.0);
+    QCOMPARE(m_walls[0]->quotaP(0), 0.0);
+}
+
+void TestWallOpeningProps::wallMaterialInsideObjectIsStored()
+{
+    auto* object = new CTipoObjRec(m_floor, m_w);
+    CTipoMurRec* inner = addTestWall(m_floor, m_w, QLineF(0, 900, 100, 900));
+    inner->setParentItem(object);
+    CTipoMateriale* material = m_w->materiale.at(1);
+    // No 3D view here: the material is stored all the same.
+    QVERIFY(!m_w->scene()->changeMaterialeMuroItem(inner, 2, material));
+    QCOMPARE(inner->muroMat(2), material);
+}
+
+void TestWallOpeningProps::materialStepsWithoutPanelRefill()
+{
+    // With the page showing the default wall, a refill would show the
+    // selected wall's material; the element's own steps leave it alone.
+    select({m_segment});
+    CTipoMurRec::fillUserFields(m_w);
+    m_walls[0]->modificaMateriali(2);
+    QUndoStack* stack = m_w->getUndoStack();
+    QCOMPARE(stack->count(), 5);
+    for (int face = 0; face < 5; ++face)
+        QCOMPARE(m_walls[0]->muroMat(face), m_w->materiale.at(2));
+    const QByteArray shown = elementBytes(m_w->defaultWall());
+    for (int i = 0; i < 5; ++i)
+        stack->undo();
+    for (int face = 0; face < 5; ++face)
+        QCOMPARE(m_walls[0]->muroMat(face), nullptr);
+    QCOMPARE(elementBytes(m_w->defaultWall()), shown);
+
+    // The single-wall step records that wall whatever the selection.
+    auto* command = new ChangeMaterialMuroCommand(m_walls[1], 4, m_w->materiale.at(3), m_w);
+    stack->push(command);
+    QCOMPARE(m_walls[1]->muroMat(4), m_w->materiale.at(3));
+    QCOMPARE(m_w->defaultWall()->muroMat(4), nullptr);
+    stack->undo();
+    QCOMPARE(m_walls[1]->muroMat(4), nullptr);
+}
+
+// The pointer finds a door across the width it reaches once it is a door.
+void TestWallOpeningProps::doorReachIsFoundByThePointer()
+{
+    CTipoAperturaRec* o = m_openings[0];
+    const QPointF across = o->mapToScene(o->line().center()) + QPointF(0, 45);
+    auto hit = [&] { return m_w->scene()->items(across).contains(o); };
+    QVERIFY(!hit());
+    select({o});
+    QVERIFY(m_w->scene()->UpdateIsPortaApertura(true));
+    QVERIFY(hit());
+    m_w->getUndoStack()->undo();
+    QVERIFY(!hit());
+}
+
+VELTOCAD_TEST_MAIN(TestWallOpeningProps)
+#include "tst_wallopeningprops.moc"
