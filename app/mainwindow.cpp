@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "cursoriluce.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -141,6 +142,7 @@ MainWindow::MainWindow(QWidget* parent)
         const QSignalBlocker block(ui->comboBox_tipodiluce);
         ui->comboBox_tipodiluce->setCurrentIndex(1);
     }
+    new CursoriLuce(this);
     m_statoSelezione = kNessuna;
 
     // The coordinate fields cycle among themselves with Tab.

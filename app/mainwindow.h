@@ -329,6 +329,38 @@ public:
     CTipoLuceRec* m_defaultLight = nullptr;
     // Widens the element panel when it has been squeezed nearly shut.
     void controlloLarghezzaPannello();
+
+    // --- light, point and polygon pages ---
+    // The page the element panel shows (kTestoPanel ... kDWGDXFPanel).
+    int paginaPannello() const;
+    // Shows or hides the tool palette's hip-roof button.
+    void mostraPulsantePadiglione(bool visible);
+
+public slots:
+    void on_comboBox_Poligono_activated(int index);
+    void on_lineEdit_spessoresolaio_editingFinished();
+    void on_lineEdit_quotasolaio_editingFinished();
+    void on_lineEdit_solaiopendenza_editingFinished();
+    void on_radioButtongradi_clicked();
+    void on_radioButton_percentuale_clicked();
+    void on_checkBox_solaiosopra_clicked(bool checked);
+    void on_checkBox_solaiofianchi_clicked(bool checked);
+    void on_checkBox_solaiosotto_clicked(bool checked);
+    void on_checkBox_solaiosmussa_clicked(bool checked);
+    void on_checkBox_complaneritavertici_clicked(bool checked);
+    void on_comboBox_materialesolaiosopra_currentIndexChanged(int index);
+    void on_comboBox_materialesolaiofianchi_currentIndexChanged(int index);
+    void on_comboBox_solaiosotto_currentIndexChanged(int index);
+    void on_toolButtonscorrimeno_clicked();
+    void on_toolButtonscorripiu_clicked();
+    void on_comboBox_tipodiluce_currentIndexChanged(int index);
+    void on_checkBox_luceaccesa_clicked(bool checked);
+    void on_lineEdit_x_editingFinished();
+    void on_lineEdit_y_editingFinished();
+    void on_lineEdit_z_editingFinished();
+    void on_comboBox_tipodipunto_currentIndexChanged(int index);
+
+public:
     // Perspective (0) or orthographic projection of the 3D view.
     void setTipoProiezione(int kind);
     void setSliderDistanzaSezione(int value);
@@ -472,6 +504,40 @@ public slots:
     void on_actionCancella_triggered();
 
 public:
+    // --- lasso selection ---
+    // Which selection the lasso action runs: included or intersected elements.
+    ModoSelezioneAVanzata modoSelezione = kIntersecati;
+    // The polygon sub-mode a lasso outline replaced, back when it ends.
+    tipoModoOperativo mdoOperativoCorrente = modoPoligono;
+    // A lasso outline is being traced to select what it encloses or crosses;
+    // at most one of the two is on.
+    bool selezioneInclusi() const { return m_selezioneInclusi; }
+    bool selezioneIntersecati() const { return m_selezioneIntersecati; }
+    void setSelezioneInclusi(bool on) { m_selezioneInclusi = on; }
+    void setSelezioneIntersecati(bool on) { m_selezioneIntersecati = on; }
+    // The pencil button is down (the drawing state to return to).
+    bool pulsanteDisegnaPremuto() const;
+    // The text and dimension pages for a selection of several or one.
+    void fillTextPanel();
+    void fillDimensionPanel();
+
+public slots:
+    void on_actionlasso_triggered();
+    void on_actionInclusi_triggered();
+    void on_actionIntersecati_triggered();
+    void on_actionSeleziona_inclusi_triggered();
+    void on_actionSeleziona_intersecati_triggered();
+
+private:
+    // Selects what the one selected element holds (or crosses), or sets the
+    // lasso up when nothing is selected.
+    void selezioneLasso(bool inclusi);
+    // A lasso set up and left for another tool ends here.
+    void lasciaLasso();
+    bool m_selezioneInclusi = false;
+    bool m_selezioneIntersecati = false;
+
+public:
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);
@@ -516,6 +582,29 @@ public slots:
     void on_toolButton_Aperture_clicked();
     void on_toolButton_3D_clicked();
     void on_toolButton_Luci_clicked();
+
+    // --- arc page (app/mainwindow_arcs.cpp) ---
+    void on_raggioArco_editingFinished();
+    void on_angoloIniziale_editingFinished();
+    void on_angoloFinale_editingFinished();
+    void on_toolButton_arcoaperto_clicked();
+    void on_toolButton_arcoconsettore_clicked();
+    void on_checkBox_bordovisibileArco_clicked(bool checked);
+    void on_checkBox_sfondoopacoarco_clicked(bool checked);
+
+public:
+    // Prototype of new arcs and store of their copied properties; what the
+    // arc page shows with none selected. Made on first use.
+    class CTipoArcoRec* defaultArcPat();
+    CTipoArcoRec* m_defaultArcPat = nullptr;
+
+private:
+    // The selected arcs, or the default arc when none is selected.
+    QList<CTipoArcoRec*> archiDelPannello();
+    // Each of those arcs changed by edit, the page filled again.
+    void modificaArchi(const std::function<void(CTipoArcoRec*)>& edit);
+
+public slots:
     void on_toolButton_Immagini_clicked();
     void on_toolButton_dxf_clicked();
     void on_toolButton_cloud_clicked();

@@ -1,7 +1,9 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QMetaObject>
+#include <QToolButton>
 
 bool MainWindow::actionHasHandler(const QAction* action) const
 {
@@ -27,5 +29,10 @@ void MainWindow::disableActionsWithoutHandler()
             continue;
         if (!actionHasHandler(action))
             action->setEnabled(false);
+    }
+    // The palette's stretch buttons only run the stretch action.
+    if (ui && !actionHasHandler(ui->actionStira_Piano_Attivo)) {
+        ui->toolButton_stiramento->setEnabled(false);
+        ui->toolButton_stiramento_2->setEnabled(false);
     }
 }

@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "elements/ctipoellisserec.h"
-#include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
@@ -108,29 +107,7 @@ void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int index)
 
 void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int state)
 {
-    const bool on = state != 0;
-    QList<QGraphicsItem*> selected = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>();
-    bool any = false;
-    for (QGraphicsItem* item : qAsConst(selected)) {
-        if (item->type() == CTipoEllisseRec::Type) {
-            auto* circle = static_cast<CTipoEllisseRec*>(item);
-            circle->setSmussa(on);
-            circle->update3D();
-            any = true;
-        } else if (item->type() == CTipoSolSpezRec::Type) {
-            auto* polygon = static_cast<CTipoSolSpezRec*>(item);
-            polygon->setMsmussa(on);
-            polygon->update3D();
-            any = true;
-        }
-    }
-    if (!any) {
-        if (ui->stackedWidget->currentIndex() == kCerchioPanel)
-            defaultCircle()->setSmussa(on);
-        else
-            defaultPolygon()->setMsmussa(on);
-    }
-    setWindowModified(true);
+    m_scene->UpdateSmussa(state != 0);
 }
 
 void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool checked)

@@ -20,6 +20,7 @@
 #include "app/tipoolocalita.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
@@ -152,6 +153,7 @@ void MainWindow::initGlobal()
     defaultText();
     defaultSegment()->setPenSpessore(1);
     defaultPolygon()->setPenSpessore(1);
+    defaultArcPat();
     defaultDimension()->setPenSpessore(1);
     defaultWall()->setPenSpessore(2);
     defaultLight();

@@ -21,6 +21,7 @@ void MainWindow::applyPaletteKind(QStringView kindButton)
         qWarning() << "Tipo della tavolozza sconosciuto:" << kindButton;
         return;
     }
+    lasciaLasso();
 
     const Mode mode = PaletteContract::modeFor(*row, m_scene->previousMode, m_insert2Click);
     m_scene->previousMode = mode;
@@ -59,6 +60,7 @@ void MainWindow::on_toolButton_Cerchi_clicked()
 }
 void MainWindow::on_toolButton_Dimension_clicked()
 {
+    lasciaLasso();
     modoOperativoPoligoni = modoPoligono;
     applyPaletteKind(u"toolButton_Dimension");
 }
@@ -81,6 +83,9 @@ void MainWindow::on_toolButton_Mesh_clicked()
 void MainWindow::on_toolButton_Oggetti_clicked()
 {
     applyPaletteKind(u"toolButton_Oggetti");
+    // Drawing with the object tool is placing one from the library.
+    if (modoDisegno)
+        on_actionApri_oggetto_triggered();
 }
 void MainWindow::on_toolButton_Muri_clicked()
 {
@@ -121,6 +126,7 @@ void MainWindow::on_toolButton_cloud_clicked()
 void MainWindow::on_toolButton_Freccia_clicked()
 {
     m_scene->annullaElementiInSospeso();
+    lasciaLasso();
     m_scene->setMode(m_scene->previousMode);
     modoDisegno = false;
     m_scene->setModoDisegno(false);
@@ -134,6 +140,7 @@ void MainWindow::on_toolButton_Freccia_clicked()
 void MainWindow::on_toolButton_Disegna_clicked()
 {
     setUpdatesEnabled(true);
+    lasciaLasso();
     m_scene->setMode(m_scene->previousMode);
     ui->toolButton_Disegna->setChecked(true);
     modoDisegno = true;

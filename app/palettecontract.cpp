@@ -3,6 +3,7 @@
 #include <QLatin1String>
 
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
@@ -26,7 +27,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Dimension", R::Set, kDrawDimension, kDrawDimension, kPaletteQuote, kFunzioniModifica,
          kQuotePanel, &CTipoQuoteRec::fillUserFields, true},
         {"toolButton_Archi", R::Set, kDrawArc, kSetClickMouseArc_1, kPaletteArchi, kFunzioniModifica,
-         kArcoPanel, nullptr, true},
+         kArcoPanel, &CTipoArcoRec::fillUserFields, true},
         {"toolButton_Marker", R::Set, kDrawPunto, kDrawPunto, kPaletteVuota, kFunzioniModifica, kMarkerPanel,
          &MyPuntoGraphicItem::fillUserFields, true},
         {"toolButton_Rettangolo", R::Set, kDrawRect, kSetClickMouseRect_1, kPaletteRettangoli,

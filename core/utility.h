@@ -204,6 +204,9 @@ public:
     // n points evenly spaced in vertex parameter (per edge, not by length).
     static QPolygonF changeNVertPolygon(QPolygonF* polygon, int n);
 
+    // The n-point outline of a curved element (arc, sector, ellipse) in its
+    // own coordinates; empty for other kinds.
+    static QPolygonF curveToPolygon(QGraphicsItem* item, int n, bool = true);
     // Outline of a polygon or segment element, in scene or item coordinates;
     // empty for other kinds and for a segment of no length.
     static QPolygonF itemToPolygon(QGraphicsItem* item, int n, bool inScene = true);

@@ -120,6 +120,17 @@ public:
             m_solaioMat[i] = m;
     }
     bool parteVisibile(int i) const { return i >= 0 && i < 3 && m_parteVisibile[i]; }
+    // The sub-mesh of the 3D object that shows part i: one per visible part,
+    // top, sides, bottom. -1 for a hidden part.
+    int sottoMeshParte(int i) const
+    {
+        if (!parteVisibile(i))
+            return -1;
+        int sub = 0;
+        for (int part = 0; part < i; ++part)
+            sub += m_parteVisibile[part] ? 1 : 0;
+        return sub;
+    }
     void setParteVisibile(int i, bool b)
     {
         if (i >= 0 && i < 3)
@@ -188,6 +199,9 @@ public:
     // whether the element has a hole.
     bool updateQuoteHole();
     void setArrayQuote(QVector<qreal> heights) { mz = heights; }
+    // The heights of the element, then of each hole, as undo keeps them.
+    QVector<QVector<qreal>> altezzeConFori() const;
+    void setAltezzeConFori(const QVector<QVector<qreal>>& heights);
     // The heights cut like the outlines, one list per contour.
     QVector<QVector<qreal>> getListQuotePolygon() const;
     void setListCountour(const QVector<int>& ends) { m_listCountour = ends; }

@@ -43,6 +43,24 @@ void CTipoSolSpezRec::calcolaAltezzeVertici()
     }
 }
 
+QVector<QVector<qreal>> CTipoSolSpezRec::altezzeConFori() const
+{
+    QVector<QVector<qreal>> heights{mz};
+    for (CTipoSolSpezRec* hole : holes())
+        heights.append(hole->mz);
+    return heights;
+}
+
+void CTipoSolSpezRec::setAltezzeConFori(const QVector<QVector<qreal>>& heights)
+{
+    if (heights.isEmpty())
+        return;
+    mz = heights.first();
+    const QList<CTipoSolSpezRec*> list = holes();
+    for (int i = 0; i < list.size() && i + 1 < heights.size(); ++i)
+        list.at(i)->mz = heights.at(i + 1);
+}
+
 void CTipoSolSpezRec::calcolaAltezzeVerticiReferenza(CTipoSolSpezRec* reference)
 {
     if (!reference)

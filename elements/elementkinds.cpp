@@ -12,6 +12,7 @@
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -22,6 +23,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 
@@ -75,12 +77,16 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
      K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairRebuild,
      TYPE_WALL},
-    {TYPE_ARC, nullptr, NOME("arco"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoArc) | slot(K::ProtoArcAgain), nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
-    {TYPE_SECTOR, nullptr, NOME("settore"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
-     nullptr, "toolButton_Archi", kArcoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable,
-     K::RepairLinear, 0},
+    // The defaults block holds the arc prototype twice.
+    {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear,
+     0},
+    // Read from stored files and the clipboard only: no tool draws one.
+    {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), &MyArcGraphicItem::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Archi", kArcoPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairLinear, 0},
     {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
      nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
     {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), &CTipoTxtRec::readRecord, kDrawing | K::OnClipboard,

@@ -9,9 +9,11 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -118,14 +120,31 @@ void utility::removeChildGrips(QGraphicsItem* owner)
     }
 }
 
+QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
+{
+    // Each curved kind gives its own points; the kinds not built yet none.
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
+        return arc->puntiArco(n);
+    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item))
+        return sector->wedge(n);
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        return ellipse->contorno(n);
+    return QPolygonF();
+}
+
 QPolygonF utility::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
 {
-    // Arcs, rectangles, sectors and stairs are no element kinds of the
+    // Rectangles, sectors and stairs are no element kinds of the
     // program yet; they give no outline until they exist.
     if (!item)
         return QPolygonF();
     QPolygonF outline;
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
+        outline = arc->puntiArco(n);
+        // A sector's outline runs from the centre round and back to it.
+        if (arc->TipoArco() == settore && outline.size() > 1)
+            outline.append(arc->center());
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
     } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
         outline = ellipse->contorno(n);
@@ -146,8 +165,9 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* sourcePolygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
     auto* sourceSegment = qgraphicsitem_cast<CTipoSegRec*>(item);
     auto* sourceEllipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    auto* sourceArc = qgraphicsitem_cast<CTipoArcoRec*>(item);
     MainWindow* win = element ? element->myDocument() : nullptr;
-    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse))
+    if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse && !sourceArc))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.
     const QPolygonF outline = itemToPolygon(item, n, false);
@@ -204,6 +224,18 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setMsmussa(sourcePolygon->getMsmussa());
         polygon->setTipo3D(sourcePolygon->tipo3D());
         polygon->setColorItem(sourcePolygon->getColor());
+    } else if (sourceArc) {
+        takeStyle(sourceArc->spessore(), sourceArc->tipoLineaIndex(), sourceArc->pen(), sourceArc->codice());
+        takeBrushColour(sourceArc->brush().color());
+        polygon->setColoreArea(sourceArc->coloreArea());
+        if (sourceArc->fill()) {
+            polygon->setIndexFill(sourceArc->indexFill(), typefill(sourceArc->tipoFill()));
+            polygon->setFill(sourceArc->fill());
+        }
+        polygon->setChiuso(false);
+        polygon->setParteVisibile(0, true);
+        polygon->setParteVisibile(1, false);
+        polygon->setParteVisibile(2, false);
     } else if (sourceEllipse) {
         takeStyle(sourceEllipse->spessore(), sourceEllipse->tipoLineaIndex(), sourceEllipse->pen(),
                   sourceEllipse->codice());

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -14,11 +15,8 @@ Command::Kind kindOf()
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->solaioMat(Face); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
-        auto* polygon = static_cast<CTipoSolSpezRec*>(item);
-        polygon->setSolaioMat(Face, material);
-        polygon->update3D();
-        return true;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene()->changeMaterialeSolaioItem(item, Face, material);
     };
     k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;

@@ -68,4 +68,9 @@ public:
     // selection, so the item itself may be gone when the command runs.
     QPointer<CTipiElementi> gripOwner;
     int gripIndex = -1;
+    // The sheet an element lay under, for commands that move it to another.
+    GuardedItem foglio;
+    // Vertex heights of a polygon and of its holes, in that order, for
+    // commands whose value makes them be computed again.
+    QVector<QVector<qreal>> altezze;
 };

@@ -5,9 +5,11 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/myarcgraphicitem.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_polygon = polygon->polygon();
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         m_heights = polygon->mz;
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
+        m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
+                 arc->angoloFinale()};
+    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item)) {
+        m_rect = sector->rect();
+        m_ellisse[0] = sector->radius();
+        m_ellisse[1] = sector->radius2();
+        m_centro = sector->center();
+        m_arc = {sector->angoloIniziale(), sector->angoloFinale()};
+    }
     if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
         m_rect = ellipse->rect();
         m_ellisse[0] = ellipse->radius();
@@ -106,6 +118,21 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         polygon->setPolygon(m_polygon);
     if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
         polygon->mz = m_heights;
+    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item); arc && m_arc.size() == 5) {
+        arc->setCenter(QPointF(m_arc.at(0), m_arc.at(1)));
+        arc->setRadius(m_arc.at(2));
+        arc->setAngoloIniziale(m_arc.at(3));
+        arc->setAngoloFinale(m_arc.at(4));
+        arc->rebuildPath();
+    }
+    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item); sector && m_arc.size() == 2) {
+        sector->setRect(m_rect);
+        sector->setRadius(m_ellisse[0]);
+        sector->setRadius2(m_ellisse[1]);
+        sector->setCenter(m_centro);
+        sector->setAngoloIniziale(m_arc.at(0));
+        sector->setAngoloFinale(m_arc.at(1));
+    }
     if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
         ellipse->setRect(m_rect);
         ellipse->setRadius(m_ellisse[0]);

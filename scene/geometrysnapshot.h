@@ -39,6 +39,9 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
+    // An arc's circle: centre x, y, radius, start and end angle; a
+    // sector's two angles.
+    QVector<qreal> m_arc;
     // Ellipses: rectangle, radii, centre, base height and solid height.
     QRectF m_rect;
     qreal m_ellisse[4] = {0, 0, 0, 0};

@@ -22,8 +22,12 @@ PropertyCommand<V, R>::PropertyCommand(const Kind& kind, const QList<QGraphicsIt
     if (kind.repaintScene && !list.isEmpty() && list.first())
         myGraphicsScene = list.first()->scene();
     if (win && kind.defaultElement) {
-        if (QGraphicsItem* def = kind.defaultElement(win))
+        if (QGraphicsItem* def = kind.defaultElement(win)) {
             defaultValue = kind.read(def);
+            m_defaultOld.*(kind.field) = defaultValue;
+            if (kind.recordMore)
+                kind.recordMore(def, m_defaultOld);
+        }
     }
     setText(text);
 }
@@ -100,11 +104,8 @@ void PropertyCommand<V, R>::undo()
                 applyOld(item, *record);
         }
     } else if (m_kind.defaultElement) {
-        if (QGraphicsItem* def = m_kind.defaultElement(win)) {
-            ElaboratedItems old;
-            old.*(m_kind.field) = defaultValue;
-            applyOld(def, old);
-        }
+        if (QGraphicsItem* def = m_kind.defaultElement(win))
+            applyOld(def, m_defaultOld);
     }
     finish();
 }

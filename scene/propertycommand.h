@@ -74,10 +74,16 @@ protected:
     R defaultValue{};
     QPointer<MainWindow> win;
 
+    // Closing steps, for members that apply their own way.
+    void finish();
+
 private:
     void recordItem(QGraphicsItem* item);
     void applyOld(QGraphicsItem* item, const ElaboratedItems& old);
-    void finish();
+
+    // The default element's old state in full, where the kind records more
+    // than the field.
+    ElaboratedItems m_defaultOld;
 
     const Kind& m_kind;
 };

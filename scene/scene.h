@@ -136,6 +136,17 @@ public:
     void setMiddleButtonPressed(bool pressed) { m_MiddleButtonPressed = pressed; }
     bool movimentoMinimo() const { return m_movimentoMinimo; }
 
+    // The arc tool (scene_arcs.cpp).
+    bool arcoTrePunti() const;
+    void premiArco(class CTipoLucRec* floor);
+    void muoviArcoRaggio();
+    void muoviArcoFine();
+    void rilasciaArcoRaggio(QGraphicsSceneMouseEvent* event);
+    void rilasciaArcoFine(QGraphicsSceneMouseEvent* event);
+    void creaArcoTrePunti(CTipoSolSpezRec* outline);
+    void muoviArcoTrePunti();
+    void completaArcoTrePunti(CTipoSolSpezRec* outline);
+
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;
     Mode sceneMode = kDrawLine;
@@ -372,6 +383,61 @@ public:
     bool changeIsVisibileAperturaItem(QGraphicsItem* item, bool visible);
     bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
 
+    // --- light, point, polygon and slab properties ---
+    // Builders push one property command over the selection (the default
+    // element of the kind when none carries it); item setters give one
+    // element the value with its refreshes, false for another kind.
+    bool UpdateLightType(int kind);
+    bool UpdateDirezioneLuceOrizzontale(double degrees);
+    bool UpdateDirezioneLuceVerticale(double degrees);
+    bool UpdateColoreLuce(QColor colour);
+    bool UpdateIntensitaLuce(double factor);
+    bool UpdateAngoloSpot(double degrees);
+    bool UpdateAngoloSpotEsterno(double degrees);
+    bool UpdateAttenuazioneCostanteLuce(double value);
+    bool UpdateAttenuazioneLineareLuce(double value);
+    bool UpdateAttenuazioneQuadraticaLuce(double value);
+    bool UpdateMarkerPunto(int index);
+    bool changeLightTypeItem(QGraphicsItem* item, int kind);
+    bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);
+    bool changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees);
+    bool changeColoreLuce(QGraphicsItem* item, QColor colour);
+    bool changeIntensitaLuce(QGraphicsItem* item, double factor);
+    bool changeAngoloSpotEsterno(QGraphicsItem* item, double degrees);
+    bool changeAngoloSpot(QGraphicsItem* item, double degrees);
+    bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, double value);
+    bool changeAttenuazioneLineareLuce(QGraphicsItem* item, double value);
+    bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value);
+    bool changeMarkerPunto(QGraphicsItem* item, int index);
+    // The light's 3D light takes its values; false when it has none.
+    bool aggiornaLuce3D(class CTipoLuceRec* light);
+
+    bool updateTipo2D3DPoligono(int index);
+    bool UpdateSpessoreSolaio(qreal value);
+    bool UpdateQuotaSolaio(qreal value);
+    bool UpdateTipoPendenza(tipoPendenza unit);
+    bool UpdatePendenzaSolaio(qreal degrees);
+    bool UpdateVediParteSolaio(int index, bool value);
+    bool UpdateComplanareita(bool value);
+    bool UpdateSmussa(bool value);
+    bool UpdateMeterialeSolaio(int index, class CTipoMateriale* material);
+    bool UpdateScorriVerticiSolaio(int step);
+    bool change2D3DPoligoniItem(QGraphicsItem* item, int index);
+    bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal value);
+    bool changeQuotaSolaioItem(QGraphicsItem* item, qreal value);
+    bool changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza unit);
+    bool changePendenzaSolaioItem(QGraphicsItem* item, qreal degrees);
+    bool changeVediParteSolaioItem(QGraphicsItem* item, int index, bool value);
+    bool changeComplanareitaItem(QGraphicsItem* item, bool value);
+    bool changeSmussaItem(QGraphicsItem* item, bool value);
+    bool changeMaterialeSolaioItem(QGraphicsItem* item, int index, class CTipoMateriale* material);
+    bool changeOrdineVerticiSolaioItem(QGraphicsItem* item, int step);
+    // A slab or roof rebuilds its 3D object; the default polygon has none.
+    void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
+    // Pushes a builder's command; false (and the command dropped) without
+    // a window.
+    bool pushPropertyCommand(class QUndoCommand* command);
+
     // --- objects ---
     // Takes an object and its labels out of the drawing.
     void removeObjFromScene(class CTipoObjRec* object);
@@ -470,6 +536,9 @@ public:
     // Makes the element of the outline in progress, or drops an outline of
     // one click.
     void polyEnd(Qt::KeyboardModifiers modifiers);
+    // A finished lasso outline selects the elements it encloses or crosses
+    // and goes; the tool in use before it comes back.
+    void chiudiLasso(CTipoSolSpezRec* outline);
 
     // --- doors and windows ---
     // Where a new opening starts along wall and how wide it is, for a press

@@ -4,8 +4,21 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/mypuntographicitem.h"
 #include "geometry3d/ogre3dwin.h"
+#include "scene/changeangoloesternolucecommand.h"
+#include "scene/changeangololucecommand.h"
+#include "scene/changeattenuazionecostantelucecommand.h"
+#include "scene/changeattenuazionelinearelucecommand.h"
+#include "scene/changeattenuazionequadraticalucecommand.h"
+#include "scene/changecolorelucecommand.h"
+#include "scene/changedirezioneorizzontalecommand.h"
+#include "scene/changedirezioneverticalecommand.h"
+#include "scene/changeintensitalucecommand.h"
 #include "scene/changelightonoffcommand.h"
+#include "scene/changelighttypecommand.h"
+#include "scene/changemarkerpuntocommand.h"
 
 extern Ogre3DWin* m_ogreApp;
 
@@ -29,10 +42,214 @@ bool Scene::changeLightOnOffItem(QGraphicsItem* item, bool on)
         return false;
     light->setAccesa(on);
     light->update();
-    if (light->getLightOgre3d() && m_ogreApp) {
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
+{
+    if (!light || !light->getLightOgre3d() || !m_ogreApp)
+        return false;
+    m_ogreApp->updateLight(light->getLightOgre3d(), light);
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::UpdateLightType(int kind)
+{
+    return pushPropertyCommand(new ChangeLightTypeCommand(selectedItems(), kind, m_mainWin));
+}
+
+bool Scene::UpdateDirezioneLuceOrizzontale(double degrees)
+{
+    return pushPropertyCommand(new ChangeDirezioneOrizzontaleCommand(selectedItems(), degrees, m_mainWin));
+}
+
+bool Scene::UpdateDirezioneLuceVerticale(double degrees)
+{
+    return pushPropertyCommand(new ChangeDirezioneVerticaleCommand(selectedItems(), degrees, m_mainWin));
+}
+
+bool Scene::UpdateColoreLuce(QColor colour)
+{
+    return pushPropertyCommand(new ChangeColoreLuceCommand(selectedItems(), colour, m_mainWin));
+}
+
+bool Scene::UpdateIntensitaLuce(double factor)
+{
+    return pushPropertyCommand(new ChangeIntensitaLuceCommand(selectedItems(), factor, m_mainWin));
+}
+
+bool Scene::UpdateAngoloSpot(double degrees)
+{
+    return pushPropertyCommand(new ChangeAngoloLuceCommand(selectedItems(), degrees, m_mainWin));
+}
+
+bool Scene::UpdateAngoloSpotEsterno(double degrees)
+{
+    return pushPropertyCommand(new ChangeAngoloEsternoLuceCommand(selectedItems(), degrees, m_mainWin));
+}
+
+bool Scene::UpdateAttenuazioneCostanteLuce(double value)
+{
+    return pushPropertyCommand(new ChangeAttenuazioneCostanteLuceCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateAttenuazioneLineareLuce(double value)
+{
+    return pushPropertyCommand(new ChangeAttenuazioneLineareLuceCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateAttenuazioneQuadraticaLuce(double value)
+{
+    return pushPropertyCommand(
+        new ChangeAttenuazioneQuadraticaLuceCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateMarkerPunto(int index)
+{
+    return pushPropertyCommand(new ChangeMarkerPuntoCommand(selectedItems(), index, m_mainWin));
+}
+
+bool Scene::changeLightTypeItem(QGraphicsItem* item, int kind)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light || light->lightType() == kind)
+        return false;
+    light->update();
+    light->setLightType(TipoLuce(kind));
+    if (light->objectName() == QStringLiteral("Default") || !m_mainWin)
+        return true;
+    // The sun lies over every floor; the other lights on the floor in use.
+    QGraphicsItem* sheet = kind == kDirectionLight ? static_cast<QGraphicsItem*>(m_mainWin->overlayLayer)
+                                                   : static_cast<QGraphicsItem*>(m_mainWin->currentLayer());
+    if (sheet)
+        light->setParentItem(sheet);
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setAngoloOrizzontale(degrees);
+    light->setRotation(degrees);
+    light->update();
+    if (light->getLightOgre3d() && m_ogreApp)
         m_ogreApp->updateLight(light->getLightOgre3d(), light);
-        if (m_mainWin)
-            m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setAngoloVerticale(degrees);
+    light->update();
+    if (light->getLightOgre3d() && m_ogreApp)
+        m_ogreApp->updateLight(light->getLightOgre3d(), light);
+    return true;
+}
+
+bool Scene::changeColoreLuce(QGraphicsItem* item, QColor colour)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setLightColor(colour);
+    light->update();
+    if (m_ogreApp)
+        m_ogreApp->updateAllLights();
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeIntensitaLuce(QGraphicsItem* item, double factor)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setIntensity(factor);
+    light->update();
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeAngoloSpotEsterno(QGraphicsItem* item, double degrees)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setAngoloEsterno(degrees);
+    light->update();
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeAngoloSpot(QGraphicsItem* item, double degrees)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setAngolo(degrees);
+    if (degrees > light->angoloEsterno())
+        light->setAngoloEsterno(degrees);
+    light->update();
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeAttenuazioneCostanteLuce(QGraphicsItem* item, double value)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setConstantAttenuation(value / 50);
+    light->update();
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeAttenuazioneLineareLuce(QGraphicsItem* item, double value)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setLinearAttenuation(value / 5000);
+    light->update();
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setQuadraticAttenuation(value / 500000);
+    light->update();
+    aggiornaLuce3D(light);
+    return true;
+}
+
+bool Scene::changeMarkerPunto(QGraphicsItem* item, int index)
+{
+    auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item);
+    if (!point)
+        return false;
+    // The page lists quotasolaio in place of freccie.
+    point->setMarkerType(index == freccie ? quotasolaio : MarkerType(index));
+    if (point->objectName() != QStringLiteral("Default") && m_mainWin) {
+        QGraphicsItem* sheet = index == attacco ? static_cast<QGraphicsItem*>(m_mainWin->overlayLayer)
+                                                : static_cast<QGraphicsItem*>(m_mainWin->currentLayer());
+        if (sheet)
+            point->changeParentItem(sheet);
     }
+    point->update();
     return true;
 }

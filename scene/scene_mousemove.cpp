@@ -89,6 +89,16 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kDrawPolygon:
         case kDrawSlab:
         case kDrawDimension: muoviContorno(event); break;
+        case kDrawArc:
+            if (arcoTrePunti()) {
+                muoviContorno(event);
+                muoviArcoTrePunti();
+            } else {
+                muoviArcoRaggio();
+            }
+            break;
+        case kSetClickMouseArc_2: muoviArcoRaggio(); break;
+        case kDrawArc2: muoviArcoFine(); break;
         case kPosDimension: muoviQuota(event->scenePos()); break;
         case kMisure_1:
         case kMisure_2: muoviMisura(event); break;

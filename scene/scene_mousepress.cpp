@@ -21,6 +21,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/cameraitem.h"
 #include "elements/camerahandle.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -295,6 +296,18 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         return false;
     }
     case kDrawLight: premiLuce(floor); return false;
+    case kDrawArc:
+        if (arcoTrePunti())
+            premiContorno(event, floor);
+        else
+            premiArco(floor);
+        return false;
+    case kSetClickMouseArc_1: premiArco(floor); return false;
+    case kSetClickMouseArc_2:
+        setMode(kSetClickMouseArc_1);
+        setSegclick_2();
+        event->accept();
+        return true;
     case kDrawOpening:
     case kSetClickMouseOpening_1: return premiApertura();
     case kSetClickMouseOpening_2:
@@ -512,6 +525,8 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         textToDraw = nullptr;
     if (circleToDraw && item == static_cast<QGraphicsItem*>(circleToDraw))
         circleToDraw = nullptr;
+    if (arcPathToDraw && item == static_cast<QGraphicsItem*>(arcPathToDraw))
+        arcPathToDraw = nullptr;
     if (dimensionToDraw && item == static_cast<QGraphicsItem*>(dimensionToDraw.data()))
         dimensionToDraw = nullptr;
     if (item == itemFromSnap)

@@ -105,6 +105,23 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             avanzaPunti();
         }
         break;
+    case kDrawArc:
+        if (arcoTrePunti()) {
+            if (polyToDraw)
+                avanzaPunti();
+            break;
+        }
+        [[fallthrough]];
+    case kSetClickMouseArc_1:
+        if (arcPathToDraw)
+            rilasciaArcoRaggio(event);
+        avanzaPunti();
+        break;
+    case kDrawArc2:
+        if (arcPathToDraw)
+            rilasciaArcoFine(event);
+        avanzaPunti();
+        break;
     case kDrawText:
         if (textToDraw)
             rilasciaTesto();
@@ -121,6 +138,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     case kSetClickMouseSeg_2:
     case kSetClickMouseMur_2:
     case kSetClickMouseCircle_2:
+    case kSetClickMouseArc_2:
     case kSetClickMouseRect_2:
     case kSetClickMouseStair_2:
     case kSetClickMouseOpening_2:

@@ -41,7 +41,8 @@ void Scene::ripristinaSpaziaturaManoLibera()
 
 void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
 {
-    if (polyToDraw || !m_mainWin || !isOutlineMode(sceneMode))
+    const bool arcGuide = arcoTrePunti();
+    if (polyToDraw || !m_mainWin || !(isOutlineMode(sceneMode) || arcGuide))
         return;
     CTipoSolSpezRec* def = m_mainWin->defaultPolygon();
     // A flat polygon or a slab starts without slope.
@@ -75,12 +76,20 @@ void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
     polygonLastPoint = p;
     outline->createSelectionPolygon();
 
-    const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera;
-    if (!freeHand && !dimension)
-        outline->setIsTracing(true);
-    mzValueMassimo += 0.1;
-    outline->setZValue(mzValueMassimo);
-    outline->addLabels();
+    const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera && !arcGuide;
+    if (arcGuide) {
+        // Only a guide for the clicks: the arc is the element.
+        QPen guide(Qt::red, 2, Qt::DashLine);
+        guide.setCosmetic(true);
+        outline->setPen(guide);
+        outline->setZValue(0);
+    } else {
+        if (!freeHand && !dimension)
+            outline->setIsTracing(true);
+        mzValueMassimo += 0.1;
+        outline->setZValue(mzValueMassimo);
+        outline->addLabels();
+    }
 
     if (freeHand) {
         // About half a screen centimetre between free-hand vertices.
@@ -114,11 +123,23 @@ void Scene::polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers)
     outline->addLabels();
 
     const int n = poly.size();
+    if (arcoTrePunti()) {
+        if (n == 3)
+            creaArcoTrePunti(outline);
+        else if (n == 4)
+            completaArcoTrePunti(outline);
+        return;
+    }
     outline->mz.append(0);
     const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera;
     if (sceneMode == kDrawPolygon && n >= 3 && (m_mainWin->defaultPolygon()->arrotonda() || freeHand)) {
         outline->setArrotonda(true);
         outline->createSmothedPath();
+    }
+    if (m_mainWin->selezioneInclusi() || m_mainWin->selezioneIntersecati()) {
+        // A lasso needs no fine vertices: half a screen centimetre apart.
+        if (auto* view = qobject_cast<GraphicsView*>(views().value(0)))
+            salvaSpaziaturaManoLibera(view->scalaVideo() / 2);
     }
 }
 
@@ -146,6 +167,10 @@ void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
     outline->updateSelectionPolygon();
     outline->addHandles();
     outline->addLabels();
+    if (m_mainWin->selezioneInclusi() || m_mainWin->selezioneIntersecati()) {
+        chiudiLasso(outline);
+        return;
+    }
     outline->setIsTracing(false);
     if (sceneMode == kDrawDimension) {
         chiudiQuota(outline);

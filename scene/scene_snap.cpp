@@ -82,6 +82,8 @@ QCursor Scene::idleSnapCursor() const
     }
     if ((sceneMode == kDrawArc || sceneMode == kDrawCircle) && m_mainWin && m_mainWin->m_insert2Click)
         return m_segclick_1;
+    if (m_mainWin && (m_mainWin->selezioneInclusi() || m_mainWin->selezioneIntersecati()))
+        return m_lasso;
     return drawing ? m_PennaCur : m_SelCur;
 }
 

@@ -12,12 +12,15 @@
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "elements/myarcgraphicitem.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/movecommand.h"
@@ -324,6 +327,19 @@ CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis
     copy->setMyDocument(e->myDocument());
     win->pushUndoCommand(new DeleteCommand(old));
     senzaPassi(win, [&] { copy->stretch(axis, sxup, dxdown); });
+    // An arc or sector the line crosses becomes a polyline: that one is added in the
+    // same step, the arc's copy is dropped.
+    CTipoSolSpezRec* poly = nullptr;
+    if (auto* arc = dynamic_cast<CTipoArcoRec*>(copy))
+        poly = arc->sostitutoStirato();
+    else if (auto* sector = dynamic_cast<MyArcGraphicItem*>(copy))
+        poly = sector->sostitutoStirato();
+    if (poly) {
+        utility::detachItem(item);
+        copy->deleteLater();
+        copy = poly;
+        item = poly;
+    }
     copy->addLabels();
     copy->addHandles();
     copy->setSelectableMovable();

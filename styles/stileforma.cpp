@@ -41,6 +41,20 @@ CTipoFill* StileForma::fillDellaLista(MainWindow* window, int kind, int index)
     }
 }
 
+const QVector<int>* StileForma::tabellaRiempimenti(const MainWindow* window, int kind)
+{
+    if (!window)
+        return nullptr;
+    switch (kind) {
+    case bitmap: return &window->riempimentiBitMap;
+    case image: return &window->riempimentiImage;
+    case diagonali: return &window->riempimentiDiagonale;
+    case tassello: return &window->riempimentiTassello;
+    case gradiente: return &window->riempimentiGradiente;
+    default: return nullptr;
+    }
+}
+
 void StileForma::setIndexFill(MainWindow* window, int index, int kind, bool clearFirst)
 {
     m_indexFill = index;

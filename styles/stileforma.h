@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPen>
+#include <QVector>
 
 class CTipoFill;
 class MainWindow;
@@ -47,6 +48,10 @@ public:
 
     // The window's fill of that kind and index, null when there is none.
     static CTipoFill* fillDellaLista(MainWindow* window, int kind, int index);
+    // The window's translation list of a fill kind while a floor file, a
+    // library object or a clipboard copy is written or read; null for the
+    // kinds that travel with their own index.
+    static const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind);
 
 private:
     QColor m_coloreArea = QColor(Qt::black);

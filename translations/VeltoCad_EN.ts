@@ -274,6 +274,37 @@
     </message>
 </context>
 <context>
+    <name>CTipoArcoRec</name>
+    <message>
+        <source>Arco</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Area     : </source>
+        <translation>Area     : </translation>
+    </message>
+    <message>
+        <source>Ang.Iniz.: </source>
+        <translation>Start ang.: </translation>
+    </message>
+    <message>
+        <source>Ang.Fin. : </source>
+        <translation>End ang.  : </translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
     <name>CTipoLuceRec</name>
     <message>
         <source>default</source>
@@ -522,6 +553,14 @@ Vertical or Horizontal</translation>
     <message>
         <source>Libero</source>
         <translation>Free</translation>
+    </message>
+    <message>
+        <source>Devi selezionare un solo elemento grafico</source>
+        <translation>Select a single graphic element</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
     </message>
     <message>
         <source>Archivio</source>
@@ -5229,6 +5268,109 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Tipo</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipo di poligono</source>
+        <translation>Polygon type</translation>
+    </message>
+    <message>
+        <source>Spessore solaio</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Quota solaio</source>
+        <translation>Slab level</translation>
+    </message>
+    <message>
+        <source>Tipo di pendenza</source>
+        <translation>Slope unit</translation>
+    </message>
+    <message>
+        <source>Angolo tetto</source>
+        <translation>Roof angle</translation>
+    </message>
+    <message>
+        <source>Visibilità parte solaio</source>
+        <translation>Slab part visibility</translation>
+    </message>
+    <message>
+        <source>Complanareità solaio</source>
+        <translation>Slab coplanarity</translation>
+    </message>
+    <message>
+        <source>Smussa Solaio</source>
+        <translation>Chamfer Slab</translation>
+    </message>
+    <message>
+        <source>Smussa Cilindro</source>
+        <translation>Chamfer Cylinder</translation>
+    </message>
+    <message>
+        <source>Scorrimento vertici</source>
+        <translation>Vertex shift</translation>
+    </message>
+    <message>
+        <source>Tipo di luce</source>
+        <translation>Light type</translation>
+    </message>
+    <message>
+        <source>Sposta X luci</source>
+        <translation>Move lights X</translation>
+    </message>
+    <message>
+        <source>Sposta Y luci</source>
+        <translation>Move lights Y</translation>
+    </message>
+    <message>
+        <source>Sposta Z luci</source>
+        <translation>Move lights Z</translation>
+    </message>
+    <message>
+        <source>Direzione luce orizzontale</source>
+        <translation>Horizontal light direction</translation>
+    </message>
+    <message>
+        <source>Direzione luce verticale</source>
+        <translation>Vertical light direction</translation>
+    </message>
+    <message>
+        <source>Colore luce</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Intensità luce</source>
+        <translation>Light intensity</translation>
+    </message>
+    <message>
+        <source>Angolo luce spot</source>
+        <translation>Spot light angle</translation>
+    </message>
+    <message>
+        <source>Angolo esterno luce spot</source>
+        <translation>Spot light outer angle</translation>
+    </message>
+    <message>
+        <source>Attenuazione luce</source>
+        <translation>Light attenuation</translation>
+    </message>
+    <message>
+        <source>tipo marker</source>
+        <translation>marker type</translation>
+    </message>
+</context>
+<context>
+    <name>QGraphicsScene</name>
+    <message>
+        <source>Solaio</source>
+        <translation>Slab</translation>
+    </message>
+    <message>
+        <source>Tetto</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>Poligono</source>
+        <translation>Polygon</translation>
     </message>
 </context>
 <context>

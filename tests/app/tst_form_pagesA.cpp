@@ -18,6 +18,7 @@
 
 #include "app/panelchoicevalues.h"
 #include "core/globaliunit.h"
+#include "elements/ctiposolspezrec.h"
 #include "mainwindow.h"
 #include "styles/colorbutton.h"
 #include "styles/markercombobox.h"
@@ -689,6 +690,9 @@ private slots:
     {
         QFETCH(QStringList, group);
         MainWindow w;
+        // Each choice refills its page, which offers the slope units only
+        // for a roof.
+        w.defaultPolygon()->setTipo3D(tetto);
         auto checkedOnes = [&] {
             QStringList on;
             for (const QString& name : group) {

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "filedialoganswer.h"
 #include "geometry3d/dockwidget3dwin.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "mainwindow.h"
@@ -151,7 +152,13 @@ private slots:
 
         auto* b = child<QToolButton>(w.ui->groupBox_3, button);
         QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
+        {
+            // Drawing with objects starts by choosing one from the library.
+            const bool asksObject = button == QLatin1String("toolButton_Oggetti");
+            FileDialogAnswer cancel{QString()};
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(cancel.seen(), asksObject);
+        }
 
         QVERIFY(b->isChecked());
         QCOMPARE(w.scene()->sceneMode, mode);
@@ -244,7 +251,12 @@ private slots:
         QFETCH(bool, modesShown);
 
         MainWindow w;
-        child<QToolButton>(w.ui->groupBox_3, kind)->click();
+        {
+            // The object tool, in drawing mode, asks for an object first.
+            FileDialogAnswer cancel{QString()};
+            child<QToolButton>(w.ui->groupBox_3, kind)->click();
+            QCOMPARE(cancel.seen(), kind == QLatin1String("toolButton_Oggetti"));
+        }
         const Mode kindMode = w.scene()->sceneMode;
         w.scene()->sceneMode = kZoomWindow; // an interruption, e.g. a zoom window
 

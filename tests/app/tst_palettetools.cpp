@@ -12,6 +12,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "filedialoganswer.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -74,6 +75,9 @@ private slots:
     void freeAndBoxedTextsAreOneStep();
     void undoActionsNameTheStep();
     void measureToolComesBack();
+    void objectToolAsksForALibraryObject_data();
+    void objectToolAsksForALibraryObject();
+    void stretchButtonsWaitForTheStretchTool();
 };
 
 void TestPaletteTools::toolDraws_data()
@@ -375,6 +379,45 @@ void TestPaletteTools::measureToolComesBack()
         QCOMPARE(w.modoDisegno, drawing);
         QVERIFY(!w.scene()->label_Measure()->isVisible());
     }
+}
+
+void TestPaletteTools::objectToolAsksForALibraryObject_data()
+{
+    QTest::addColumn<bool>("drawing");
+    QTest::newRow("drawing") << true;
+    QTest::newRow("selecting") << false;
+}
+
+// Drawing with objects is placing one from the library: the tool asks which;
+// while selecting it only turns to the object page.
+void TestPaletteTools::objectToolAsksForALibraryObject()
+{
+    QFETCH(bool, drawing);
+    MainWindow w;
+    quietDrawingWindow(w);
+    if (!drawing)
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    {
+        FileDialogAnswer cancel{QString()};
+        QTest::mouseClick(w.ui->toolButton_Oggetti, Qt::LeftButton);
+        QCOMPARE(cancel.seen(), drawing);
+        if (drawing)
+            QCOMPARE(cancel.title, QStringLiteral("Apri oggetto"));
+    }
+    QCOMPARE(w.scene()->sceneMode, kSelectObject);
+    QCOMPARE(w.currentPanel, int(kOggettoPanel));
+    // Cancelled: nothing placed, nothing in the history.
+    QCOMPARE(quanti(w, TYPE_OGGETTI), 0);
+    QCOMPARE(w.undoStack->count(), 0);
+}
+
+void TestPaletteTools::stretchButtonsWaitForTheStretchTool()
+{
+    MainWindow w;
+    // The buttons only run the stretch action, which has nothing behind it yet.
+    QVERIFY(!w.ui->actionStira_Piano_Attivo->isEnabled());
+    QVERIFY(!w.ui->toolButton_stiramento->isEnabled());
+    QVERIFY(!w.ui->toolButton_stiramento_2->isEnabled());
 }
 
 VELTOCAD_TEST_MAIN(TestPaletteTools)

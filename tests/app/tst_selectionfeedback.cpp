@@ -1,9 +1,10 @@
 // What the window tells the user about the selection: picked with the mouse
-// (click, Shift-click, rubber band) over a floor with segments, a text,
-// walls, an opening and a polygon, the status bar names the kind, the
-// property panel shows the page of the chosen tool, and the edit menu names
-// what its transforms will move.
+// (click, Shift-click, rubber band, lasso) over a floor with segments, a
+// text, walls, an opening, a polygon and dimensions, the status bar names
+// the kind, the property panel shows the page of the chosen tool, and the
+// edit menu names what its transforms will move.
 #include <QAction>
+#include <QBitmap>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QPainterPath>
@@ -14,11 +15,13 @@
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "mainwindow.h"
+#include "modalanswer.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -41,7 +44,18 @@ struct Disegno
     CTipoMurRec* muro2 = nullptr;       // (1250,450)-(1250,800), below the first one's start
     CTipoAperturaRec* apertura = nullptr;
     CTipoSolSpezRec* poligono = nullptr; // square (600,900)-(900,1200)
+    CTipoQuoteRec* quota = nullptr;      // chain (1200,1000)-(1320,1000)
+    CTipoQuoteRec* quota2 = nullptr;     // chain (1200,1100)-(1320,1100)
 };
+
+CTipoQuoteRec* catena(MainWindow& w, CTipoLucRec* floor, QPointF at)
+{
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {50, 0}, {120, 0}}), floor);
+    dimension->setMyDocument(&w);
+    dimension->setPos(at);
+    dimension->setSelectableMovable();
+    return dimension;
+}
 
 CTipoMurRec* muro(MainWindow& w, CTipoLucRec* floor, QLineF axis)
 {
@@ -82,6 +96,8 @@ Disegno disegna(MainWindow& w)
     d.poligono->setMyDocument(&w);
     d.poligono->setPos(600, 900);
     d.poligono->setSelectableMovable();
+    d.quota = catena(w, floor, QPointF(1200, 1000));
+    d.quota2 = catena(w, floor, QPointF(1200, 1100));
     return d;
 }
 
@@ -92,6 +108,10 @@ void premi(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
 void rilascia(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     sendSceneMouse(s, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton, Qt::LeftButton, mods);
+}
+void trascina(Scene* s, QPointF p)
+{
+    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
 }
 void clicca(Scene* s, QPointF p, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -107,6 +127,37 @@ void banda(Scene* s, QRectF r)
     path.addRect(r);
     s->setSelectionArea(path);
     rilascia(s, r.bottomRight());
+}
+
+// A lasso traced by hand round r: pressed at a corner, dragged along the
+// sides in small steps, let go back near the start.
+void lasso(Scene* s, QRectF r)
+{
+    const QPolygonF corners(r);
+    premi(s, corners.at(0));
+    for (int i = 0; i + 1 < corners.size(); ++i) {
+        const QLineF side(corners.at(i), corners.at(i + 1));
+        const int steps = int(side.length() / 5);
+        for (int k = 1; k <= steps; ++k)
+            trascina(s, side.pointAt(qreal(k) / steps));
+    }
+    rilascia(s, corners.constLast());
+}
+
+bool mostraLasso(MainWindow& w)
+{
+    const QCursor shown = w.view()->viewport()->cursor();
+    const QCursor lasso = w.scene()->lasso();
+    return shown.shape() == Qt::BitmapCursor && shown.hotSpot() == lasso.hotSpot()
+           && shown.bitmap(Qt::ReturnByValue).toImage() == lasso.bitmap(Qt::ReturnByValue).toImage();
+}
+
+int quanti(MainWindow& w, int code)
+{
+    int n = 0;
+    for (QGraphicsItem* child : w.currentLayer()->childItems())
+        n += child->type() == QGraphicsItem::UserType + code ? 1 : 0;
+    return n;
 }
 
 QString angoli(MainWindow& w, qreal a)
@@ -130,6 +181,14 @@ private slots:
     void angleOfTwoLines_data();
     void angleOfTwoLines();
     void deleteActionDeletesTheSelection();
+    void lassoSelection_data();
+    void lassoSelection();
+    void lassoInsideOneElement_data();
+    void lassoInsideOneElement();
+    void lassoRefusesSeveralElements();
+    void lassoLeftForAnotherTool_data();
+    void lassoLeftForAnotherTool();
+    void lassoDropsTheOutlineInProgress();
 };
 
 void TestSelectionFeedback::mouseSelection_data()
@@ -205,6 +264,32 @@ void TestSelectionFeedback::mouseSelection_data()
         << "band two walls" << kSoloDueMuri << "Selezione: due muri. ANG90" << int(kMuroPanel)
         << "Trasla Selezione..." << stiraPiano << "tiposelezione_muri"
         << "selezione";
+    QTest::newRow("click dimension") << "toolButton_Dimension"
+                                     << "click dimension" << kDimension << "Selezione: quota"
+                                     << int(kQuotePanel) << "Trasla quota..." << stiraPiano
+                                     << "tiposelezionequote"
+                                     << "singola";
+    QTest::newRow("shift-click two dimensions")
+        << "toolButton_Dimension"
+        << "shift two dimensions" << kMista << "Selezione: multipla" << int(kQuotePanel)
+        << "Trasla Selezione..." << stiraPiano << "tiposelezionequote"
+        << "selezione";
+    QTest::newRow("band over one dimension")
+        << "toolButton_Dimension"
+        << "band dimension" << kDimension << "Selezione: quota" << int(kQuotePanel) << "Trasla quota..."
+        << stiraPiano << "tiposelezionequote"
+        << "singola";
+    QTest::newRow("band over two dimensions")
+        << "toolButton_Dimension"
+        << "band two dimensions" << kMista << "Selezione: multipla" << int(kQuotePanel)
+        << "Trasla Selezione..." << stiraPiano << "tiposelezionequote"
+        << "selezione";
+    // The dimension tool picks no segment.
+    QTest::newRow("band over a dimension and a segment under the dimension tool")
+        << "toolButton_Dimension"
+        << "band dimension and segment" << kDimension << "Selezione: quota" << int(kQuotePanel)
+        << "Trasla quota..." << stiraPiano << "tiposelezionequote"
+        << "singola";
     QTest::newRow("band over paper") << "toolButton_Linea"
                                      << "band paper" << kNessuna << "Selezione: Nessuna"
                                      << int(kSegmentiPanel) << nessuno << stiraPiano << "tiposelezione_seg"
@@ -262,6 +347,20 @@ void TestSelectionFeedback::mouseSelection()
     } else if (gesture == QLatin1String("band two walls")) {
         // The opening further along the first wall stays out of the band.
         banda(s, QRectF(1150, 350, 150, 350));
+    } else if (gesture == QLatin1String("click dimension")) {
+        clicca(s, QPointF(1225, 1000));
+    } else if (gesture == QLatin1String("shift two dimensions")) {
+        clicca(s, QPointF(1225, 1000));
+        clicca(s, QPointF(1290, 1100), Qt::ShiftModifier);
+    } else if (gesture == QLatin1String("band dimension")) {
+        banda(s, QRectF(1150, 950, 250, 100));
+    } else if (gesture == QLatin1String("band two dimensions")) {
+        banda(s, QRectF(1150, 950, 250, 200));
+    } else if (gesture == QLatin1String("band dimension and segment")) {
+        auto* under = new CTipoSegRec(QLineF(1210, 1030, 1300, 1030), w.currentLayer(), &w);
+        under->setSelectableMovable();
+        banda(s, QRectF(1150, 950, 250, 100));
+        QVERIFY(!under->isSelected());
     } else if (gesture == QLatin1String("band paper")) {
         banda(s, QRectF(2500, 2500, 300, 300));
     }
@@ -280,6 +379,9 @@ void TestSelectionFeedback::mouseSelection()
     // Nothing behind a transform yet: whatever the selection, it stays off.
     QVERIFY(!w.ui->actionTrasla->isEnabled());
     QVERIFY(!w.ui->actionElabora->isEnabled());
+    // Nor is there a clipboard yet.
+    QVERIFY(!w.ui->actionCopia->isEnabled());
+    QVERIFY(!w.ui->actionTaglia->isEnabled());
 }
 
 void TestSelectionFeedback::commandSelection_data()
@@ -385,6 +487,265 @@ void TestSelectionFeedback::deleteActionDeletesTheSelection()
     QVERIFY(w.isWindowModified());
     w.ui->actionAnnulla->trigger();
     QVERIFY(!d.orizzontale->deleted());
+}
+
+void TestSelectionFeedback::lassoSelection_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("inclusi");
+    QTest::addColumn<bool>("selecting"); // from the arrow, else from the pencil
+    QTest::addColumn<QRectF>("outline");
+    QTest::addColumn<TipoSelezioneMultipla>("kind");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<int>("mode"); // the tool's mode the lasso gives back
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("labelText");
+
+    const QRectF intorno(550, 350, 400, 100); // round the horizontal segment
+    const QRectF metà(700, 350, 250, 100);    // over its right half
+    QTest::newRow("included segment")
+        << "toolButton_Linea" << true << true << intorno << kSegmento << "Selezione: Linea"
+        << QStringList{"orizzontale"} << int(kDrawLine) << "tiposelezione_seg"
+        << "singolo";
+    QTest::newRow("half a segment is not included")
+        << "toolButton_Linea" << true << true << metà << kNessuna << "Selezione: Nessuna" << QStringList()
+        << int(kDrawLine) << "tiposelezione_seg"
+        << "default";
+    QTest::newRow("half a segment is intersected")
+        << "toolButton_Linea" << false << true << metà << kSegmento << "Selezione: Linea"
+        << QStringList{"orizzontale"} << int(kDrawLine) << "tiposelezione_seg"
+        << "singolo";
+    QTest::newRow("two segments intersected")
+        << "toolButton_Linea" << false << true << QRectF(800, 350, 250, 100) << kSoloDueSegmenti
+        << "Selezione: due linee. ANG90" << QStringList{"orizzontale", "verticale"} << int(kDrawLine)
+        << "tiposelezione_seg"
+        << "selezione";
+    QTest::newRow("included segment, from the pencil")
+        << "toolButton_Linea" << true << false << intorno << kSegmento << "Selezione: Linea"
+        << QStringList{"orizzontale"} << int(kDrawLine) << "tiposelezione_seg"
+        << "singolo";
+    QTest::newRow("two walls intersected")
+        << "toolButton_Muri" << false << true << QRectF(1220, 380, 60, 120) << kSoloDueMuri
+        << "Selezione: due muri. ANG90" << QStringList{"muro", "muro2"} << int(kDrawWall)
+        << "tiposelezione_muri"
+        << "selezione";
+    QTest::newRow("included dimension")
+        << "toolButton_Dimension" << true << true << QRectF(1150, 950, 250, 100) << kDimension
+        << "Selezione: quota" << QStringList{"quota"} << int(kDrawDimension) << "tiposelezionequote"
+        << "singola";
+    // The wall tool picks walls only, not the segment the lasso holds.
+    QTest::newRow("nothing of the tool's kind")
+        << "toolButton_Muri" << true << true << intorno << kNessuna << "Selezione: Nessuna" << QStringList()
+        << int(kDrawWall) << "tiposelezione_muri"
+        << "default";
+}
+
+void TestSelectionFeedback::lassoSelection()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, inclusi);
+    QFETCH(bool, selecting);
+    QFETCH(QRectF, outline);
+    QFETCH(TipoSelezioneMultipla, kind);
+    QFETCH(QString, status);
+    QFETCH(QStringList, picked);
+    QFETCH(int, mode);
+    QFETCH(QString, label);
+    QFETCH(QString, labelText);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    // Lasso vertices about half a screen centimetre apart, at one pixel a unit.
+    w.view()->setScala(1);
+    const QHash<QString, QGraphicsItem*> byName{{"orizzontale", d.orizzontale},
+                                                {"verticale", d.verticale},
+                                                {"muro", d.muro},
+                                                {"muro2", d.muro2},
+                                                {"quota", d.quota},
+                                                {"poligono", d.poligono}};
+    Scene* s = w.scene();
+    QTest::mouseClick(w.ui->groupBox_3->findChild<QToolButton*>(tool), Qt::LeftButton);
+    if (selecting)
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    const qreal spaziatura = w.lunghezzaManoLibera;
+    w.modoOperativoPoligoni = modoPoligono;
+
+    (inclusi ? w.ui->actionInclusi : w.ui->actionIntersecati)->trigger();
+    QCOMPARE(w.modoSelezione, inclusi ? kInclusi : kIntersecati);
+    w.ui->actionlasso->trigger();
+    QCOMPARE(w.selezioneInclusi(), inclusi);
+    QCOMPARE(w.selezioneIntersecati(), !inclusi);
+    QCOMPARE(s->sceneMode, kDrawPolygon);
+    QCOMPARE(w.modoOperativoPoligoni, modoManoLibera);
+    QVERIFY(w.modoDisegno);
+    // The pointer shows the lasso, also once it moves over the sheet.
+    QVERIFY(mostraLasso(w));
+    sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, QPointF(3000, 3000), Qt::NoButton);
+    QVERIFY(mostraLasso(w));
+
+    lasso(s, outline);
+    QVERIFY(!mostraLasso(w));
+
+    QStringList got;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        if (it.value()->isSelected())
+            got << it.key();
+    }
+    got.sort();
+    picked.sort();
+    QCOMPARE(got, picked);
+    QCOMPARE(w.m_statoSelezione, kind);
+    status.replace(QStringLiteral("ANG90"), angoli(w, 90));
+    QCOMPARE(w.selezioneLabel->text(), status);
+    QCOMPARE(w.m_list_currentSelection.size(), picked.size());
+    QCOMPARE(w.findChild<QLabel*>(label)->text(), labelText);
+
+    // The lasso leaves nothing behind and gives the tool back.
+    QVERIFY(!s->getPolyToDraw());
+    QCOMPARE(quanti(w, TYPE_POLYGON), 1);
+    QCOMPARE(w.undoStack->count(), 0);
+    QVERIFY(!w.selezioneInclusi());
+    QVERIFY(!w.selezioneIntersecati());
+    QCOMPARE(int(s->sceneMode), mode);
+    QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
+    QCOMPARE(w.modoDisegno, !selecting);
+    QCOMPARE(w.lunghezzaManoLibera, spaziatura);
+}
+
+void TestSelectionFeedback::lassoInsideOneElement_data()
+{
+    QTest::addColumn<bool>("inclusi");
+    QTest::addColumn<TipoSelezioneMultipla>("kind");
+    QTest::addColumn<QStringList>("picked");
+    QTest::newRow("included") << true << kSegmento << QStringList{"dentro"};
+    QTest::newRow("intersected") << false << kSoloDueSegmenti << QStringList{"attraverso", "dentro"};
+}
+
+// With one element selected the lasso is that element: what it holds (or
+// crosses) becomes the selection, and it leaves it.
+void TestSelectionFeedback::lassoInsideOneElement()
+{
+    QFETCH(bool, inclusi);
+    QFETCH(TipoSelezioneMultipla, kind);
+    QFETCH(QStringList, picked);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    auto* dentro = new CTipoSegRec(QLineF(650, 1000, 850, 1000), w.currentLayer(), &w);
+    auto* attraverso = new CTipoSegRec(QLineF(850, 1100, 1000, 1100), w.currentLayer(), &w);
+    for (CTipoSegRec* seg : {dentro, attraverso})
+        seg->setSelectableMovable();
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    w.selezionaTutto = true;
+    d.poligono->setSelected(true);
+    w.selezionaTutto = false;
+
+    (inclusi ? w.ui->actionSeleziona_inclusi : w.ui->actionSeleziona_intersecati)->trigger();
+
+    QVERIFY(!d.poligono->isSelected());
+    QStringList got;
+    if (dentro->isSelected())
+        got << "dentro";
+    if (attraverso->isSelected())
+        got << "attraverso";
+    got.sort();
+    QCOMPARE(got, picked);
+    QVERIFY(!d.orizzontale->isSelected());
+    QCOMPARE(w.m_statoSelezione, kind);
+    QCOMPARE(w.m_list_currentSelection.size(), picked.size());
+    QVERIFY(!w.selezioneInclusi() && !w.selezioneIntersecati());
+    QVERIFY(!w.scene()->faseInserimento());
+}
+
+void TestSelectionFeedback::lassoRefusesSeveralElements()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    w.selezionaTutto = true;
+    d.orizzontale->setSelected(true);
+    d.poligono->setSelected(true);
+    w.selezionaTutto = false;
+    const Mode before = w.scene()->sceneMode;
+    {
+        ModalAnswer ok(QMessageBox::Ok);
+        w.ui->actionlasso->trigger();
+        QVERIFY(ok.seen());
+        QCOMPARE(ok.text(), QStringLiteral("Devi selezionare un solo elemento grafico"));
+    }
+    QVERIFY(d.orizzontale->isSelected());
+    QVERIFY(d.poligono->isSelected());
+    QCOMPARE(w.scene()->sceneMode, before);
+    QVERIFY(!w.selezioneInclusi() && !w.selezioneIntersecati());
+}
+
+void TestSelectionFeedback::lassoLeftForAnotherTool_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* button : {"toolButton_Poligoni", "toolButton_Freccia", "toolButton_Disegna",
+                               "toolButton_Linea", "toolButton_Dimension"})
+        QTest::newRow(button) << QString::fromLatin1(button);
+}
+
+// A lasso set up and then left for another tool is over: the next polygon
+// is a polygon again, traced point by point as before.
+void TestSelectionFeedback::lassoLeftForAnotherTool()
+{
+    QFETCH(QString, button);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.modoOperativoPoligoni = modoPoligono;
+    w.ui->actionlasso->trigger();
+    QVERIFY(w.selezioneIntersecati());
+    QTest::mouseClick(w.findChild<QToolButton*>(button), Qt::LeftButton);
+    QVERIFY(!w.selezioneInclusi() && !w.selezioneIntersecati());
+    QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
+
+    QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+    QTest::mouseClick(w.ui->toolButton_Disegna, Qt::LeftButton);
+    Scene* s = w.scene();
+    for (QPointF p : {QPointF(600, 400), QPointF(800, 400), QPointF(800, 600)}) {
+        sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+        clicca(s, p);
+    }
+    s->polyEnd(Qt::NoModifier);
+    QCOMPARE(quanti(w, TYPE_POLYGON), 1);
+    QCOMPARE(w.undoStack->count(), 1);
+}
+
+// A polygon begun when the lasso is chosen goes: it never becomes the lasso.
+void TestSelectionFeedback::lassoDropsTheOutlineInProgress()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    const Disegno d = disegna(w);
+    w.view()->setScala(1);
+    w.modoOperativoPoligoni = modoPoligono;
+    QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+    Scene* s = w.scene();
+    for (QPointF p : {QPointF(2000, 2000), QPointF(2400, 2000)}) {
+        sendSceneMouse(s, QEvent::GraphicsSceneMouseMove, p, Qt::NoButton);
+        clicca(s, p);
+    }
+    QVERIFY(s->getPolyToDraw());
+
+    w.ui->actionIntersecati->trigger();
+    w.ui->actionlasso->trigger();
+    QVERIFY(!s->getPolyToDraw());
+    QVERIFY(w.selezioneIntersecati());
+    lasso(s, QRectF(1150, 950, 250, 100));
+
+    // The lasso picked what it crossed under the polygon tool: nothing.
+    QCOMPARE(quanti(w, TYPE_POLYGON), 1);
+    QVERIFY(!d.quota->isSelected());
+    QCOMPARE(w.undoStack->count(), 0);
+    QCOMPARE(s->sceneMode, kDrawPolygon);
+    QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectionFeedback)

@@ -1,3 +1,4 @@
+#include "elements/ctipoarcorec.h"
 #include "elements/elementkinds.h"
 
 #include <QGraphicsRectItem>
@@ -21,6 +22,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/nearfargraphiceement.h"
@@ -94,6 +96,13 @@ const QVector<Built>& builtClasses()
         {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
         {"CTipoQuoteRec", [] { return new CTipoQuoteRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoQuoteRec>},
+        {"CTipoArcoRec",
+         [] {
+             return new CTipoArcoRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoArcoRec>},
+        {"MyArcGraphicItem", [] { return new MyArcGraphicItem(static_cast<QGraphicsItem*>(nullptr)); },
+         castsTo<MyArcGraphicItem>},
     };
     return list;
 }

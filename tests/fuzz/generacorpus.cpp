@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
@@ -21,6 +22,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
@@ -153,7 +155,32 @@ Disegno disegna(MainWindow* w)
     ellipse->setRadius2(20);
     ellipse->setPos(-200, 100);
     w->defaultCircle()->setTipo3D(cono);
-    d.copied = {a, text, dimension, north, cylinder};
+    // An open arc and one of the sector kind, scaled, without outline.
+    const auto arcoDi = [&](qreal start, qreal end, ArcType kind) {
+        auto* arc = new CTipoArcoRec(d.floor, w);
+        arc->setPos(150, 150);
+        arc->setRadius(40);
+        arc->setAngoloIniziale(start);
+        arc->setAngoloFinale(end);
+        arc->setTipoArco(kind);
+        arc->rebuildPath();
+        return arc;
+    };
+    CTipoArcoRec* openArc = arcoDi(30, 150, arco);
+    CTipoArcoRec* sector = arcoDi(300, 45, settore);
+    sector->setTransform(QTransform::fromScale(2, 2));
+    sector->setBordiVisibili(false);
+    w->defaultArcPat()->setTipoArco(settore);
+    // A sector element of older drawings, kept on the ellipse.
+    auto* wedge = new MyArcGraphicItem(QRectF(-30, -30, 60, 60), d.floor);
+    wedge->setMyDocument(w);
+    wedge->setPos(-100, 80);
+    wedge->setRadius(30);
+    wedge->setAngoloIniziale(10);
+    wedge->setAngoloFinale(120);
+    wedge->setStartAngle(10 * 16);
+    wedge->setSpanAngle(110 * 16);
+    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge};
     if (d.object)
         d.copied.append(d.object);
     return d;

@@ -3,6 +3,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -200,9 +201,15 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseCircle_1 << TYPE_CIRCLE << QString() << true << kSetClickMouseCircle_2 << true;
     QTest::newRow("circle, second click")
         << kSetClickMouseCircle_2 << 0 << QString() << false << kSetClickMouseCircle_1 << true;
+    // An arc is in the history from its press: the releases shape it.
+    QTest::newRow("arc") << kDrawArc << TYPE_ARC << element << false << kDrawArc << false;
+    QTest::newRow("arc, first click")
+        << kSetClickMouseArc_1 << TYPE_ARC << element << false << kSetClickMouseArc_2 << false;
+    QTest::newRow("arc, second click")
+        << kSetClickMouseArc_2 << 0 << QString() << false << kSetClickMouseArc_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m : {kDrawArc, kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseArc_1, kSetClickMouseRect_1,
-                   kSetClickMouseStair_1, kSelectObject, kZoomWindow})
+    for (Mode m : {kDrawRect, kDrawStair, kDrawMesh, kSetClickMouseRect_1, kSetClickMouseStair_1,
+                   kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }
@@ -262,6 +269,12 @@ void TestMousePress::drawingModes()
         QCOMPARE(static_cast<CTipoSolSpezRec*>(item)->getScenePolygon(),
                  poly({QPointF(120, -40), QPointF(120, -40)}));
         QCOMPARE(scene->firstClick, QPointF(120, -40));
+        break;
+    case TYPE_ARC:
+        QCOMPARE(static_cast<QGraphicsItem*>(scene->getArcPathToDraw()), item);
+        QCOMPARE(item->scenePos(), QPointF(120, -40));
+        QCOMPARE(item->zValue(), z + 0.1);
+        QVERIFY(static_cast<CTipoArcoRec*>(item)->isTracing());
         break;
     case TYPE_TEXT:
         QCOMPARE(static_cast<QGraphicsItem*>(scene->textToDraw), item);

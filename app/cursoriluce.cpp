@@ -1,0 +1,112 @@
+#include "cursoriluce.h"
+
+#include <QAbstractSlider>
+#include <QVector>
+
+#include "mainwindow.h"
+#include "scene/changeangoloesternolucecommand.h"
+#include "scene/changeangololucecommand.h"
+#include "scene/changeattenuazionecostantelucecommand.h"
+#include "scene/changeattenuazionelinearelucecommand.h"
+#include "scene/changeattenuazionequadraticalucecommand.h"
+#include "scene/changedirezioneorizzontalecommand.h"
+#include "scene/changedirezioneverticalecommand.h"
+#include "scene/changeintensitalucecommand.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+using Comando = PropertyCommand<qreal>;
+
+template <typename C>
+Comando* crea(const QList<QGraphicsItem*>& list, qreal value, MainWindow* w)
+{
+    return new C(list, value, w);
+}
+
+struct Cursore
+{
+    Comando* (*comando)(const QList<QGraphicsItem*>&, qreal, MainWindow*);
+    bool (Scene::*applica)(QGraphicsItem*, double);
+    // Slider units per unit of the property: the intensity slider shows
+    // hundredths, the others the value the setter takes.
+    qreal scala;
+};
+
+const Cursore kCursori[] = {
+    {crea<ChangeDirezioneOrizzontaleCommand>, &Scene::changeDirezioneLuceOrizzontale, 1},
+    {crea<ChangeDirezioneVerticaleCommand>, &Scene::changeDirezioneLuceVerticale, 1},
+    {crea<ChangeIntensitaLuceCommand>, &Scene::changeIntensitaLuce, 100},
+    {crea<ChangeAngoloLuceCommand>, &Scene::changeAngoloSpot, 1},
+    {crea<ChangeAngoloEsternoLuceCommand>, &Scene::changeAngoloSpotEsterno, 1},
+    {crea<ChangeAttenuazioneCostanteLuceCommand>, &Scene::changeAttenuazioneCostanteLuce, 1},
+    {crea<ChangeAttenuazioneLineareLuceCommand>, &Scene::changeAttenuazioneLineareLuce, 1},
+    {crea<ChangeAttenuazioneQuadraticaLuceCommand>, &Scene::changeAttenuazioneQuadraticaLuce, 1},
+};
+
+// In the order of kCursori.
+QVector<QAbstractSlider*> cursoriDi(Ui::MainWindow* ui)
+{
+    return {ui->dial_direzioneLuceorizzontale_3,
+            ui->dial_direzioneLuceVerticale_3,
+            ui->horizontalSliderLuce_4,
+            ui->horizontalSlider_angoloSpot_3,
+            ui->horizontalSlider_angoloSpot_Esterno,
+            ui->horizontalSlider_attCostante,
+            ui->horizontalSlider_AttLineare,
+            ui->horizontalSlider_AttQuadratica};
+}
+
+} // namespace
+
+CursoriLuce::CursoriLuce(MainWindow* window)
+    : QObject(window)
+    , m_win(window)
+{
+    if (!window || !window->ui)
+        return;
+    const QVector<QAbstractSlider*> sliders = cursoriDi(window->ui);
+    for (int i = 0; i < sliders.size(); ++i) {
+        QAbstractSlider* slider = sliders.at(i);
+        connect(slider, &QAbstractSlider::sliderPressed, this, [this, i] { premuto(i); });
+        connect(slider, &QAbstractSlider::valueChanged, this, [this, i](int value) { mosso(i, value); });
+        connect(slider, &QAbstractSlider::sliderReleased, this, [this, i] { rilasciato(i); });
+    }
+}
+
+CursoriLuce::~CursoriLuce() = default;
+
+void CursoriLuce::premuto(int control)
+{
+    if (!m_win->scene())
+        return;
+    m_tenuto.reset(kCursori[control].comando(m_win->scene()->selectedItems(), 0, m_win));
+    m_controllo = control;
+}
+
+void CursoriLuce::mosso(int control, int value)
+{
+    Scene* scene = m_win->scene();
+    if (!scene)
+        return;
+    const Cursore& c = kCursori[control];
+    const qreal v = value / c.scala;
+    if (m_tenuto && m_controllo == control) {
+        const QList<QGraphicsItem*> selected = scene->selectedItems();
+        for (QGraphicsItem* item : selected)
+            (scene->*c.applica)(item, v);
+        return;
+    }
+    m_win->pushUndoCommand(c.comando(scene->selectedItems(), v, m_win));
+}
+
+void CursoriLuce::rilasciato(int control)
+{
+    if (!m_tenuto || m_controllo != control)
+        return;
+    const QVector<QAbstractSlider*> sliders = cursoriDi(m_win->ui);
+    m_tenuto->setValue(sliders.at(control)->value() / kCursori[control].scala);
+    m_controllo = -1;
+    m_win->pushUndoCommand(m_tenuto.release());
+}

@@ -1,0 +1,167 @@
+// The polygon, light and point pages' handlers: each hands the typed value
+// to the scene, which makes it one undo step.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <cmath>
+
+#include <QtMath>
+
+#include "core/myformatter.h"
+#include "scene/changespostamentoxcommand.h"
+#include "scene/changespostamentoycommand.h"
+#include "scene/changespostamentozcommand.h"
+#include "scene/scene.h"
+
+int MainWindow::paginaPannello() const
+{
+    return ui ? ui->stackedWidget->currentIndex() : -1;
+}
+
+void MainWindow::mostraPulsantePadiglione(bool visible)
+{
+    if (ui)
+        ui->toolButton_poligono_2->setVisible(visible);
+}
+
+// --- polygon page ---
+
+void MainWindow::on_comboBox_Poligono_activated(int index)
+{
+    m_scene->updateTipo2D3DPoligono(index);
+}
+
+void MainWindow::on_lineEdit_spessoresolaio_editingFinished()
+{
+    double value = 0;
+    if (FormatLunghezza()->lineEditToReal(ui->lineEdit_spessoresolaio, 0, 1e9, value))
+        m_scene->UpdateSpessoreSolaio(value);
+}
+
+void MainWindow::on_lineEdit_quotasolaio_editingFinished()
+{
+    double value = 0;
+    if (FormatLunghezza()->lineEditToReal(ui->lineEdit_quotasolaio, -1e9, 1e9, value))
+        m_scene->UpdateQuotaSolaio(value);
+}
+
+// The slope travels in degrees whatever unit the page shows.
+void MainWindow::on_lineEdit_solaiopendenza_editingFinished()
+{
+    double value = 0;
+    if (ui->radioButton_percentuale->isChecked()) {
+        if (FormatCoefficienti()->lineEditToReal(ui->lineEdit_solaiopendenza, -1000, 1000, value))
+            m_scene->UpdatePendenzaSolaio(qRadiansToDegrees(std::atan(value / 100)));
+    } else if (FormatAngle()->lineEditToReal(ui->lineEdit_solaiopendenza, -89, 89, value)) {
+        m_scene->UpdatePendenzaSolaio(value);
+    }
+}
+
+void MainWindow::on_radioButtongradi_clicked()
+{
+    m_scene->UpdateTipoPendenza(kPenGradi);
+}
+
+void MainWindow::on_radioButton_percentuale_clicked()
+{
+    m_scene->UpdateTipoPendenza(kPenPercent);
+}
+
+void MainWindow::on_checkBox_solaiosopra_clicked(bool checked)
+{
+    m_scene->UpdateVediParteSolaio(0, checked);
+}
+
+void MainWindow::on_checkBox_solaiofianchi_clicked(bool checked)
+{
+    m_scene->UpdateVediParteSolaio(1, checked);
+}
+
+void MainWindow::on_checkBox_solaiosotto_clicked(bool checked)
+{
+    m_scene->UpdateVediParteSolaio(2, checked);
+}
+
+void MainWindow::on_checkBox_solaiosmussa_clicked(bool checked)
+{
+    m_scene->UpdateSmussa(checked);
+}
+
+void MainWindow::on_checkBox_complaneritavertici_clicked(bool checked)
+{
+    m_scene->UpdateComplanareita(checked);
+}
+
+// Row 0 of the material boxes is "Nessuno".
+void MainWindow::on_comboBox_materialesolaiosopra_currentIndexChanged(int index)
+{
+    if (index >= 0)
+        m_scene->UpdateMeterialeSolaio(0, index > 0 ? materiale.value(index, nullptr) : nullptr);
+}
+
+void MainWindow::on_comboBox_materialesolaiofianchi_currentIndexChanged(int index)
+{
+    if (index >= 0)
+        m_scene->UpdateMeterialeSolaio(1, index > 0 ? materiale.value(index, nullptr) : nullptr);
+}
+
+void MainWindow::on_comboBox_solaiosotto_currentIndexChanged(int index)
+{
+    if (index >= 0)
+        m_scene->UpdateMeterialeSolaio(2, index > 0 ? materiale.value(index, nullptr) : nullptr);
+}
+
+void MainWindow::on_toolButtonscorrimeno_clicked()
+{
+    m_scene->UpdateScorriVerticiSolaio(1);
+}
+
+void MainWindow::on_toolButtonscorripiu_clicked()
+{
+    m_scene->UpdateScorriVerticiSolaio(-1);
+}
+
+// --- light page ---
+
+void MainWindow::on_comboBox_tipodiluce_currentIndexChanged(int index)
+{
+    ui->groupBox_Direzione->setVisible(index != 0);
+    ui->groupBox_angolospot->setVisible(index != 0 && index != 1);
+    ui->groupBox_attenuazione->setVisible(index != 1);
+    m_scene->UpdateLightType(index);
+}
+
+void MainWindow::on_checkBox_luceaccesa_clicked(bool checked)
+{
+    m_scene->UpdateLightOnOff(checked);
+}
+
+void MainWindow::on_lineEdit_x_editingFinished()
+{
+    double value = 0;
+    if (FormatCoordinate()->lineEditToReal(ui->lineEdit_x, -1e9, 1e9, value))
+        pushUndoCommand(new ChangeSpostamentoXCommand(m_scene->selectedItems(), value, this));
+}
+
+// The page shows y growing upwards, the scene downwards.
+void MainWindow::on_lineEdit_y_editingFinished()
+{
+    double value = 0;
+    if (FormatCoordinate()->lineEditToReal(ui->lineEdit_y, -1e9, 1e9, value))
+        pushUndoCommand(new ChangeSpostamentoYCommand(m_scene->selectedItems(), -value, this));
+}
+
+void MainWindow::on_lineEdit_z_editingFinished()
+{
+    double value = 0;
+    if (FormatCoordinate()->lineEditToReal(ui->lineEdit_z, -1e9, 1e9, value))
+        pushUndoCommand(new ChangeSpostamentoZCommand(m_scene->selectedItems(), value, this));
+}
+
+// --- point page ---
+
+void MainWindow::on_comboBox_tipodipunto_currentIndexChanged(int index)
+{
+    if (index >= 0)
+        m_scene->UpdateMarkerPunto(index);
+}

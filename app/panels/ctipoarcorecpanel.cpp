@@ -1,0 +1,127 @@
+// The arc page of the element panel, and the double click that opens it.
+#include "elements/ctipoarcorec.h"
+
+#include <cmath>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setCurrentLayer(this);
+    if (win) {
+        win->selezionaTutto = true;
+        if (win->ui)
+            win->ui->toolButton_Archi->animateClick(100);
+        win->controlloLarghezzaPannello();
+    }
+    QGraphicsItem::mousePressEvent(event);
+    if (win) {
+        win->aggiustaMenu(win->m_statoSelezione);
+        win->selezionaTutto = false;
+    }
+}
+
+void CTipoArcoRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page must not trigger any edit.
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->raggioArco,
+                                     ui->angoloIniziale,
+                                     ui->angoloFinale,
+                                     ui->toolButton_arcoaperto,
+                                     ui->toolButton_arcoconsettore,
+                                     ui->checkBox_bordovisibileArco,
+                                     ui->checkBox_sfondoopacoarco,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute,
+                                     ui->sceltaColore,
+                                     ui->sceltaColoreAree,
+                                     ui->tipilinea,
+                                     ui->spessori,
+                                     ui->fillAree,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->dial_Rotazione};
+    const CampiPannello::Blocco blocked(widgets);
+
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int row) { return row <= 8; }, tr("Contenuto"));
+
+    int count = 0;
+    CTipoArcoRec* found = CampiPannello::primoSelezionato<CTipoArcoRec>(win->scene(), count);
+    MyFormatter* length = win->FormatLunghezza();
+    MyFormatter* angle = win->FormatAngle();
+
+    if (count > 1) {
+        ui->tiposelezione_poligoni_3->setText(win->stSelezione);
+        ui->raggioArco->clear();
+        ui->angoloIniziale->clear();
+        ui->angoloFinale->clear();
+        // Neither kind: the pair stops being exclusive for the while.
+        ui->toolButton_arcoaperto->setAutoExclusive(false);
+        ui->toolButton_arcoconsettore->setAutoExclusive(false);
+        ui->toolButton_arcoaperto->setChecked(false);
+        ui->toolButton_arcoconsettore->setChecked(false);
+        ui->toolButton_arcoaperto->setAutoExclusive(true);
+        ui->toolButton_arcoconsettore->setAutoExclusive(true);
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->dial_Rotazione->setValue(270);
+        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        return;
+    }
+
+    const bool single = count == 1;
+    CTipoArcoRec* arc = single ? found : win->defaultArcPat();
+    ui->tiposelezione_poligoni_3->setText(single ? win->stSingolo : tr("default"));
+    ui->raggioArco->setText(length->formatReal(arc->radius()));
+    ui->angoloIniziale->setText(angle->formatReal(arc->angoloIniziale()));
+    ui->angoloFinale->setText(angle->formatReal(arc->angoloFinale()));
+    // Fields filled here count as unchanged until the user types.
+    ui->raggioArco->setModified(false);
+    ui->angoloIniziale->setModified(false);
+    ui->angoloFinale->setModified(false);
+    ui->toolButton_arcoaperto->setChecked(arc->TipoArco() == arco);
+    ui->toolButton_arcoconsettore->setChecked(arc->TipoArco() != arco);
+    ui->checkBox_bordovisibileArco->setChecked(arc->bordiVisibili());
+    ui->checkBox_sfondoopacoarco->setChecked(arc->sfondoOpaco());
+
+    ui->sceltaColore->setColor(arc->pen().color());
+    ui->sceltaColoreAree->setColor(arc->coloreArea());
+    win->checkFavoriteColor(arc->pen().color());
+    win->checkFavoriteAreaColor(arc->coloreArea());
+    ui->tipilinea->setCurrentIndex(arc->tipoLineaIndex());
+    ui->spessori->setCurrentIndex(arc->spessore());
+    ui->fillAree->update();
+    ui->horizontalSliderTrasparenza->setValue(int(arc->opacity() * 100));
+
+    const QTransform t = arc->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+    if (single)
+        CampiPannello::coordinate(win, arc->pos(), 0);
+    CampiPannello::campiComuni(ui, arc);
+    int dial = int(a - 90);
+    if (dial < 0)
+        dial += 360;
+    ui->dial_Rotazione->setValue(dial);
+}

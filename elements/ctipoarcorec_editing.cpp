@@ -1,0 +1,319 @@
+// On-sheet editing of the arc element: its three grips, its two measurement
+// labels, the grip drags, and its own mouse and selection handling.
+#include "elements/ctipoarcorec.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr qreal kSogliaSelezione = 100000;
+constexpr qreal kZManiglie = 10000;
+
+QList<RectHandle*> gripsOf(const QGraphicsItem* item)
+{
+    QList<RectHandle*> out;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            out.append(grip);
+    }
+    return out;
+}
+
+// The direction of p seen from c, degrees in [0, 360), counter-clockwise on
+// screen.
+qreal direzione(QPointF c, QPointF p)
+{
+    qreal a = qRadiansToDegrees(std::atan2(c.y() - p.y(), p.x() - c.x()));
+    if (a < 0)
+        a += 360;
+    return a >= 360 ? a - 360 : a;
+}
+
+} // namespace
+
+// --- grips ---
+
+void CTipoArcoRec::addHandles()
+{
+    // One set only: a copy arrives with its grips and readers add them again.
+    utility::removeChildGrips(this);
+    auto* centre = new RectHandle(0, m_center, this);
+    QPen p = centre->pen();
+    p.setColor(handleOriginColor);
+    centre->setPen(p);
+    centre->setEnabled(false);
+    centre->setZValue(kZManiglie);
+    (new RectHandle(1, startPoint(), this))->setZValue(kZManiglie);
+    (new RectHandle(2, endPoint(), this))->setZValue(kZManiglie);
+}
+
+void CTipoArcoRec::updateHandles()
+{
+    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    for (RectHandle* grip : gripsOf(this)) {
+        if (grip->index() == 1)
+            grip->setPosNoSignal(startPoint());
+        else if (grip->index() == 2)
+            grip->setPosNoSignal(endPoint());
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+void CTipoArcoRec::handlePositionChange(QPointF start, QPointF point, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    QPointF p = mapFromScene(point);
+    const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    if (grip->canMove()) {
+        if (Scene* s = getScene()) {
+            TipoSelezione kind = kNulla;
+            p = mapFromScene(s->aggiustaPunto(start, point, kind, this, 1));
+        }
+        grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    }
+    if (grip->index() < 1) {
+        setSelected(true);
+        grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+        return;
+    }
+    // On the centre the direction is undefined: the arc stays as it was and
+    // the grip goes back to its end.
+    const qreal distance = QLineF(m_center, p).length();
+    if (distance > 1e-9) {
+        const qreal a = direzione(m_center, p);
+        if (!(QApplication::keyboardModifiers() & Qt::AltModifier))
+            m_radius = distance;
+        grip->setPos(p);
+        if (grip->index() == 1)
+            m_angoloIniziale = a;
+        else
+            m_angoloFinale = a;
+        prepareGeometryChange();
+        rebuildPath();
+    }
+    updateHandles();
+    updateLabels();
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+// --- labels ---
+
+void CTipoArcoRec::labelScale(qreal& sx, qreal& sy) const
+{
+    sx = sy = 1;
+    const QGraphicsScene* s = scene();
+    if (!s && myDocument())
+        s = myDocument()->scene();
+    const QTransform v = s && !s->views().isEmpty() ? s->views().first()->transform() : QTransform();
+    const QTransform t = transform();
+    const qreal dx = v.m11() * std::hypot(t.m11(), t.m12());
+    const qreal dy = v.m22() * std::hypot(t.m21(), t.m22());
+    if (std::fabs(dx) > 1e-12)
+        sx = 1 / dx;
+    if (std::fabs(dy) > 1e-12)
+        sy = 1 / dy;
+}
+
+void CTipoArcoRec::placeInfoLabel(LabelGraphics* label, qreal sx, qreal sy)
+{
+    areaPerimetro();
+    MainWindow* win = myDocument();
+    MyFormatter* length = win ? win->FormatLunghezza() : nullptr;
+    MyFormatter* area = win ? win->FormatArea() : nullptr;
+    MyFormatter* angle = win ? win->FormatAngle() : nullptr;
+    if (length && area && angle)
+        label->setPlainText(tr("Perimetro: ") + length->formatReal(m_perimetro) + QStringLiteral("\n")
+                            + tr("Area     : ") + area->formatReal(m_area) + QStringLiteral("\n")
+                            + tr("Ang.Iniz.: ") + angle->formatReal(m_angoloIniziale) + QStringLiteral("\n")
+                            + tr("Ang.Fin. : ") + angle->formatReal(m_angoloFinale));
+    label->setTransform(QTransform::fromScale(sx, sy));
+    const QRectF r = boundingRect();
+    label->setPos(r.x() + r.width(), r.y());
+}
+
+void CTipoArcoRec::placeRadiusLabel(LabelGraphics* label, qreal sx, qreal sy)
+{
+    const QLineF radiusLine(m_center, startPoint());
+    MainWindow* win = myDocument();
+    if (MyFormatter* length = win ? win->FormatLunghezza() : nullptr)
+        label->setPlainText(length->formatReal(radiusLine.length()));
+    const QRectF box = label->boundingRect();
+    const QPointF m = radiusLine.center();
+    QTransform t;
+    t.translate(m.x(), m.y());
+    t.scale(sx, sy);
+    t.rotate(-radiusLine.angle());
+    t.translate(-box.width() / 2, -box.height());
+    label->setPos(0, 0);
+    label->setTransform(t);
+}
+
+void CTipoArcoRec::addLabels()
+{
+    removeAllLabel();
+    MainWindow* win = myDocument();
+    auto make = [this, win](int index) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(win);
+        label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        label->setIndex(index);
+        return label;
+    };
+    qreal sx = 1, sy = 1;
+    labelScale(sx, sy);
+    placeInfoLabel(make(0), sx, sy);
+    placeRadiusLabel(make(1), sx, sy);
+}
+
+void CTipoArcoRec::updateLabels()
+{
+    qreal sx = 1, sy = 1;
+    labelScale(sx, sy);
+    bool found = false;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+        if (!label)
+            continue;
+        found = true;
+        if (label->index() == 0)
+            placeInfoLabel(label, sx, sy);
+        else if (label->index() == 1)
+            placeRadiusLabel(label, sx, sy);
+        label->update();
+    }
+    if (!found)
+        addLabels();
+}
+
+void CTipoArcoRec::removeAllLabel()
+{
+    utility::removeChildLabels(this);
+}
+
+// --- mouse and selection ---
+
+void CTipoArcoRec::repaintArea()
+{
+    if (QGraphicsScene* s = scene())
+        s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+}
+
+void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_pressed = true;
+    if (isSelected()) {
+        if (win)
+            win->setMovingPhase(true);
+        updateLabels();
+    } else if (win && !win->currentStateId(this)) {
+        m_pressed = false;
+        event->ignore();
+        return;
+    } else if (win) {
+        win->setMovingPhase(true);
+    }
+    QGraphicsPathItem::mousePressEvent(event);
+    m_pressPoint = event->scenePos();
+    m_startPos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoArcoRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (m_pressed && (!win || win->currentStateId(this)))
+        QGraphicsPathItem::mouseMoveEvent(event);
+}
+
+void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->setMovingPhase(false);
+        if (win->listaSelezionata.size() >= 2) {
+            QPointer<MainWindow> guard(win);
+            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
+                if (guard)
+                    guard->restoreMove();
+            });
+        }
+    }
+    QGraphicsPathItem::mouseReleaseEvent(event);
+    if (auto* s = qobject_cast<Scene*>(scene()); s && s->m_shiftPressed) {
+        for (RectHandle* grip : gripsOf(this))
+            grip->setSelected(isSelected());
+    }
+    repaintArea();
+    // Later moves (a command, an undo) must not drag this press's group.
+    m_pressed = false;
+}
+
+void CTipoArcoRec::alzaPerSelezione(bool up)
+{
+    const qreal z = zValue();
+    if (up && z < kSogliaSelezione) {
+        m_zPrimaDellaSelezione = z;
+        setZValue(z + kzValueInAlto);
+    } else if (!up && z > kSogliaSelezione) {
+        // Taking the raise off again would round away the low digits.
+        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
+    }
+}
+
+QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemPositionHasChanged) {
+        if (m_pressed && win) {
+            m_currentPos = scenePos();
+            win->muoviAssieme(this, m_currentPos - m_startPos);
+            m_startPos = m_currentPos;
+        }
+    } else if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        win->aggiornaSubito3D = false;
+        if (!selecting)
+            alzaPerSelezione(false);
+        if ((s && s->sceneMode == kZoomWindow)
+            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
+            return QGraphicsPathItem::itemChange(change, QVariant(false));
+        repaintArea();
+        if (selecting) {
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kArcoPath : kMista;
+            if (!win->m_list_currentSelection.contains(this))
+                win->m_list_currentSelection.append(this);
+        } else {
+            win->m_list_currentSelection.removeOne(this);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+        alzaPerSelezione(selecting);
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
+    }
+    return QGraphicsPathItem::itemChange(change, value);
+}

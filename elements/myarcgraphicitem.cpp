@@ -1,0 +1,562 @@
+#include "elements/myarcgraphicitem.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPixmap>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/streamio.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/rarchiviounit.h"
+#include "elements/recthandle.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+#include "styles/disegnoriempimenti.h"
+
+namespace {
+
+constexpr int kPuntiContorno = 40;
+constexpr int kPuntiMisura = 200;
+constexpr qreal kBandaPick = 15;
+constexpr qreal kZManiglie = 10000;
+
+qreal finito(double v)
+{
+    return std::isfinite(v) ? v : 0;
+}
+
+QPointF puntoSu(QPointF c, qreal r, qreal degrees)
+{
+    const qreal a = qDegreesToRadians(degrees);
+    return QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+}
+
+// The captions are the arc's: the two elements show the same measures.
+QString testo(const char* source)
+{
+    return QCoreApplication::translate("CTipoArcoRec", source);
+}
+
+} // namespace
+
+QGraphicsItem* MyArcGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+{
+    auto* sector = new MyArcGraphicItem(parent);
+    sector->setMyDocument(window);
+    in >> *sector;
+    if (in.status() != QDataStream::Ok) {
+        sector->setParentItem(nullptr);
+        delete sector;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(sector, parent);
+    return sector;
+}
+
+MyArcGraphicItem::MyArcGraphicItem(QGraphicsItem* parent)
+    : CTipoEllisseRec(parent, nullptr)
+{
+    initSector();
+}
+
+MyArcGraphicItem::MyArcGraphicItem(const QRectF& rect, QGraphicsItem* parent)
+    : CTipoEllisseRec(rect, parent)
+{
+    initSector();
+}
+
+MyArcGraphicItem::MyArcGraphicItem(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+    : CTipoEllisseRec(x, y, w, h, parent)
+{
+    initSector();
+}
+
+MyArcGraphicItem::MyArcGraphicItem(MyArcGraphicItem* other, QGraphicsItem* parent)
+    : CTipoEllisseRec(parent, nullptr)
+{
+    initSector();
+    setRect(other->rect());
+    setPos(other->pos());
+    m_angoloIniziale = other->m_angoloIniziale;
+    m_angoloFinale = other->m_angoloFinale;
+    m_riservato = other->m_riservato;
+    setRadius(other->radius());
+    m_centro = other->m_centro;
+    setCodice(other->codice());
+    setPen(other->pen());
+    QBrush b;
+    b.setTexture(other->brush().texture());
+    b.setColor(other->brush().color());
+    setBrush(b);
+    setTransform(other->transform());
+    setZValue(other->zValue());
+    setMyDocument(other->myDocument());
+    setIndexFill(other->indexFill(), typefill(other->tipoFill()));
+    addHandles();
+}
+
+void MyArcGraphicItem::initSector()
+{
+    setOnlyDeleted(false);
+}
+
+// --- geometry ---
+
+qreal MyArcGraphicItem::span() const
+{
+    qreal s = std::fmod(m_angoloFinale - m_angoloIniziale, 360);
+    return s < 0 ? s + 360 : s;
+}
+
+QPointF MyArcGraphicItem::startPoint() const
+{
+    return puntoSu(m_centro, radius(), m_angoloIniziale);
+}
+
+QPointF MyArcGraphicItem::endPoint() const
+{
+    return puntoSu(m_centro, radius(), m_angoloFinale);
+}
+
+QPolygonF MyArcGraphicItem::wedge(int n) const
+{
+    QPolygonF out;
+    out.append(m_centro);
+    n = std::max(n, 2);
+    const qreal s = span();
+    for (int i = 0; i < n; ++i)
+        out.append(puntoSu(m_centro, radius(), m_angoloIniziale + s * i / (n - 1)));
+    return out;
+}
+
+QPainterPath MyArcGraphicItem::wedgePath() const
+{
+    const qreal r = radius();
+    const QRectF square(m_centro.x() - r, m_centro.y() - r, 2 * r, 2 * r);
+    QPainterPath p(m_centro);
+    p.arcTo(square, m_angoloIniziale, span());
+    p.closeSubpath();
+    return p;
+}
+
+void MyArcGraphicItem::setRaggioSettore(qreal r)
+{
+    setRadius(r);
+    setRect(QRectF(m_centro.x() - r, m_centro.y() - r, 2 * r, 2 * r));
+}
+
+void MyArcGraphicItem::areaPerimetroSettore()
+{
+    bool clockwise = false;
+    QPointF centroid;
+    double a = 0, p = 0, l = 0;
+    utility::areaPerimetro(mapToScene(wedge(kPuntiMisura)), true, clockwise, centroid, a, p, l);
+    m_area = std::fabs(a);
+    m_perimetro = p;
+}
+
+// --- graphics item ---
+
+QPainterPath MyArcGraphicItem::shape() const
+{
+    // What is picked is what is drawn: the wedge, not the whole ellipse.
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return wedgePath();
+    QPainterPathStroker stroker;
+    stroker.setWidth(kBandaPick / scalaVista());
+    return stroker.createStroke(wedgePath());
+}
+
+void MyArcGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    const QPainterPath path = wedgePath();
+    if (!(opacity() <= 0.05 && win && win->insidePicture)) {
+        if (sfondoOpaco()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Qt::white);
+            painter->drawPath(path);
+        }
+        QBrush b(Qt::NoBrush);
+        if (CTipoFill* f = m_stile.fill()) {
+            if (f->tipo() == diagonali) {
+                drawListPolDiagFill(painter, wedge(kPuntiContorno), f, win);
+            } else if (f->tipo() == autocad) {
+                QPen hatch = pen();
+                hatch.setColor(m_stile.coloreArea());
+                painter->setPen(hatch);
+                TracciaCampDiagPolyScalabile(painter, wedge(kPuntiContorno), f, win);
+            } else {
+                b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
+            }
+        }
+        QPen p = pen();
+        if (bordiVisibili()) {
+            if (win && win->scalaStampa() > 1.0) {
+                painter->setRenderHint(QPainter::Antialiasing, true);
+                p = penSpessoreStampa(p, m_stile.spessore());
+            } else if (win && win->faseCreaImmagine()) {
+                p.setWidthF(p.widthF() * win->rapportoRisoluzione());
+            }
+        } else if (win && win->renderOffScreen) {
+            p = QPen(Qt::NoPen);
+        } else {
+            p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
+            p.setCosmetic(true);
+        }
+        painter->setPen(p);
+        painter->setBrush(b);
+        painter->drawPath(path);
+    }
+    if (isSelected()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50)));
+        painter->drawPath(path);
+    }
+}
+
+// --- copies and record ---
+
+bool MyArcGraphicItem::clone(CTipiElementi* other)
+{
+    // A sector's record is its own: only a sector's reader can take it.
+    auto* sector = dynamic_cast<MyArcGraphicItem*>(other);
+    if (!sector)
+        return CTipoEllisseRec::clone(other);
+    copiaDaRecord(*sector);
+    return true;
+}
+
+CTipiElementi* MyArcGraphicItem::newclone()
+{
+    auto* copy = new MyArcGraphicItem(this, parentItem());
+    copy->setStartAngle(startAngle());
+    copy->setSpanAngle(spanAngle());
+    copy->setMyDocument(myDocument());
+    copy->setParentItem(parentItem());
+    copy->setFlags(flags());
+    return copy;
+}
+
+void MyArcGraphicItem::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+QDataStream& operator<<(QDataStream& out, MyArcGraphicItem& sector)
+{
+    sector.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyArcGraphicItem& sector)
+{
+    sector.deserialize(in);
+    return in;
+}
+
+void MyArcGraphicItem::serialize(QDataStream& out)
+{
+    out << rect() << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(m_riservato)
+        << double(radius()) << m_centro << codice() << pen() << brush().texture() << brush().color()
+        << transform() << double(zValue()) << qint32(startAngle()) << qint32(spanAngle()) << double(zValue());
+}
+
+void MyArcGraphicItem::deserialize(QDataStream& in)
+{
+    QRectF r;
+    QPointF position, centre;
+    double start = 0, end = 0, reserved = 0, radiusRead = 0, z = 0, z2 = 0;
+    QString code;
+    QPen p;
+    QPixmap texture;
+    QColor colour;
+    QTransform t;
+    qint32 startSixteenths = 0, spanSixteenths = 0;
+    in >> r >> position >> start >> end >> reserved >> radiusRead >> centre >> code;
+    if (!StreamIO::readPen(in, p))
+        return;
+    in >> texture;
+    if (!StreamIO::readColor(in, colour))
+        return;
+    in >> t >> z >> startSixteenths >> spanSixteenths >> z2;
+    if (in.status() != QDataStream::Ok)
+        return;
+    setRect(QRectF(finito(r.x()), finito(r.y()), finito(r.width()), finito(r.height())));
+    setPos(finito(position.x()), finito(position.y()));
+    m_angoloIniziale = finito(start);
+    m_angoloFinale = finito(end);
+    m_riservato = finito(reserved);
+    setRadius(finito(radiusRead));
+    m_centro = QPointF(finito(centre.x()), finito(centre.y()));
+    setCodice(code);
+    setPen(p);
+    QBrush b;
+    b.setTexture(texture);
+    b.setColor(colour);
+    setBrush(b);
+    setTransform(utility::sanitizeTransform(t));
+    setZValue(finito(z));
+    setStartAngle(startSixteenths);
+    setSpanAngle(spanSixteenths);
+    SetZValueMax();
+    addHandles();
+}
+
+// --- grips and labels ---
+
+void MyArcGraphicItem::addHandles()
+{
+    // One set: the readers of documents add grips again to what they read.
+    utility::removeChildGrips(this);
+    auto* centre = new RectHandle(0, m_centro, this);
+    centre->setEnabled(false);
+    centre->setZValue(kZManiglie);
+    (new RectHandle(1, startPoint(), this))->setZValue(kZManiglie);
+    (new RectHandle(2, endPoint(), this))->setZValue(kZManiglie);
+}
+
+void MyArcGraphicItem::updateHandles()
+{
+    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    for (QGraphicsItem* child : childItems()) {
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (!grip) {
+            if (!qgraphicsitem_cast<LabelGraphics*>(child))
+                qDebug() << "tipo elemento non trattato:" << child->type();
+            continue;
+        }
+        if (grip->isSelected())
+            continue;
+        if (grip->index() == 1)
+            grip->setPosNoSignal(startPoint());
+        else if (grip->index() == 2)
+            grip->setPosNoSignal(endPoint());
+    }
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+void MyArcGraphicItem::placeLabel(LabelGraphics* label)
+{
+    qreal sx = 1, sy = 1;
+    scalaEtichette(sx, sy);
+    const qreal g = sx;
+    MainWindow* win = myDocument();
+    if (label->index() == 0) {
+        areaPerimetroSettore();
+        if (win)
+            label->setPlainText(testo("Perimetro: ") + win->FormatLunghezza()->formatReal(m_perimetro)
+                                + QStringLiteral("\n") + testo("Area     : ")
+                                + win->FormatArea()->formatReal(m_area) + QStringLiteral("\n")
+                                + testo("Ang.Iniz.: ") + win->FormatAngle()->formatReal(m_angoloIniziale)
+                                + QStringLiteral("\n") + testo("Ang.Fin. : ")
+                                + win->FormatAngle()->formatReal(m_angoloFinale));
+        label->setTransform(QTransform::fromScale(g, g));
+        const QRectF box = boundingRect();
+        label->setPos(box.right(), box.top());
+        return;
+    }
+    const QLineF radiusLine(m_centro, startPoint());
+    if (win)
+        label->setPlainText(win->FormatLunghezza()->formatReal(radiusLine.length()));
+    const QRectF own = label->boundingRect();
+    const QPointF m = radiusLine.center();
+    QTransform t;
+    t.translate(m.x(), m.y());
+    t.rotate(-radiusLine.angle());
+    t.translate(-own.width() * g / 2, -own.height() * g);
+    t.scale(g, g);
+    label->setPos(0, 0);
+    label->setTransform(t);
+}
+
+void MyArcGraphicItem::addLabels()
+{
+    removeAllLabel();
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(myDocument());
+        label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        label->setIndex(i);
+        placeLabel(label);
+    }
+}
+
+void MyArcGraphicItem::updateLabels()
+{
+    for (QGraphicsItem* child : childItems()) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child); label && label->index() <= 1) {
+            placeLabel(label);
+            label->update();
+        }
+    }
+}
+
+void MyArcGraphicItem::removeAllLabel()
+{
+    utility::removeChildLabels(this);
+}
+
+void MyArcGraphicItem::handlePositionChange(QPointF start, QPointF point, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    if (grip->index() <= 0) {
+        setSelected(true);
+        grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+        return;
+    }
+    QPointF scenePoint = point;
+    if (Scene* s = getScene()) {
+        TipoSelezione kind = kNulla;
+        scenePoint = s->aggiustaPunto(start, point, kind, this, 1);
+    }
+    // Measured where the centre is held: in the sector's own coordinates.
+    const QPointF q = mapFromScene(scenePoint);
+    const QLineF fromCentre(m_centro, q);
+    // On the centre the direction is undefined: the sector stays as it was.
+    if (fromCentre.length() > 1e-9) {
+        qreal a = qRadiansToDegrees(std::atan2(m_centro.y() - q.y(), q.x() - m_centro.x()));
+        if (a < 0)
+            a += 360;
+        const bool keepRadius = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+        const qreal r = keepRadius ? radius() : fromCentre.length();
+        grip->setPos(q);
+        setRaggioSettore(r);
+        if (grip->index() == 1) {
+            m_angoloIniziale = a;
+            setStartAngle(int(a * 16));
+        } else {
+            m_angoloFinale = a;
+        }
+        setSpanAngle(int(span() * 16));
+        update();
+    }
+    updateHandles();
+    updateLabels();
+    grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+// --- edits ---
+
+void MyArcGraphicItem::stretch(QLineF line, qreal before, qreal after)
+{
+    m_sostitutoStirato = nullptr;
+    const QRectF r = mapToScene(wedgePath().boundingRect()).boundingRect();
+    const qreal x1 = line.x1();
+    const bool vertical =
+        line.x1() == line.x2()
+        || std::fabs(line.x1() - line.x2()) * 1e12 <= std::min(std::fabs(line.x1()), std::fabs(line.x2()));
+    if (vertical) {
+        if (x1 > r.right()) {
+            trasla(-before, 0);
+            return;
+        }
+        if (x1 < r.left()) {
+            trasla(after, 0);
+            return;
+        }
+    } else {
+        if (line.y1() > r.bottom()) {
+            trasla(0, -before);
+            return;
+        }
+        if (line.y1() < r.top()) {
+            trasla(0, after);
+            return;
+        }
+    }
+    // Crossed: an open polyline on the wedge takes its place, handed to the
+    // caller, which adds it and drops the sector in its undo step.
+    CTipoSolSpezRec* poly = MemorizzaSpezzataRec(mapToParent(wedge(kPuntiContorno)), false);
+    poly->setMyDocument(myDocument());
+    poly->setParentItem(parentItem());
+    poly->setColoreArea(coloreArea());
+    if (fill())
+        poly->setIndexFill(indexFill(), typefill(tipoFill()));
+    poly->setChiuso(false);
+    poly->setPen(pen());
+    poly->createSelectionPolygon();
+    poly->stretch(line, before, after);
+    poly->aggiornaPos();
+    poly->setSelectableMovable();
+    m_sostitutoStirato = poly;
+}
+
+void MyArcGraphicItem::espandiRiduci(QPointF amount)
+{
+    setRaggioSettore(radius() + amount.x());
+    updateHandles();
+    updateLabels();
+}
+
+void MyArcGraphicItem::elaboraParallelo(qreal distance, bool)
+{
+    espandiRiduci(QPointF(distance, distance));
+}
+
+// --- property copy ---
+
+void MyArcGraphicItem::copiaProprieta()
+{
+    // The default circle cannot read a sector's record: it takes the style
+    // the two share, field by field.
+    MainWindow* win = myDocument();
+    CTipoEllisseRec* def = win ? win->defaultCircle() : nullptr;
+    if (!def)
+        return;
+    win->setTipoCopiaProprieta(type());
+    def->setCodice(codice());
+    def->setPen(pen());
+    def->setBrush(brush());
+    def->setColoreArea(coloreArea());
+    if (fill())
+        def->setIndexFill(indexFill(), typefill(tipoFill()));
+    else
+        def->setIndexFill(0, undefined);
+    def->setOpacity(opacity());
+}
+
+void MyArcGraphicItem::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    CTipoEllisseRec* def = win ? win->defaultCircle() : nullptr;
+    if (!def)
+        return;
+    // The style only: a sector never becomes a solid.
+    setCodice(def->codice());
+    setPen(def->pen());
+    setBrush(def->brush());
+    setColoreArea(def->coloreArea());
+    if (def->fill())
+        setIndexFill(def->indexFill(), typefill(def->tipoFill()));
+    else
+        setIndexFill(0, undefined);
+    setOpacity(def->opacity());
+    update();
+}
+
+void MyArcGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    if (MainWindow* win = myDocument()) {
+        win->setStackedWidget(kArcoPanel);
+        win->currentPanel = kArcoPanel;
+    }
+}

@@ -1,0 +1,37 @@
+#include "scene/changecomplanareitacommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+
+namespace {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->complanare(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& value) {
+        return w->scene()->changeComplanareitaItem(item, value);
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+    return k;
+}();
+
+} // namespace
+
+ChangeComplanareitaCommand::ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value,
+                                                       MainWindow* mwin, QUndoCommand* parent)
+    : PropertyCommand<bool>(kind, list, value, mwin, QObject::tr("Complanareità solaio"), parent)
+{
+}
+
+void ChangeComplanareitaCommand::redo()
+{
+    PropertyCommand<bool>::redo();
+    if (win)
+        CTipoEllisseRec::fillUserFields(win);
+}

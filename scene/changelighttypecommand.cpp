@@ -1,0 +1,43 @@
+#include "scene/changelighttypecommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucerec.h"
+#include "scene/scene.h"
+
+namespace {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_LIGHT};
+    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoLuceRec*>(item)->lightType()); };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& value) {
+        return w->scene()->changeLightTypeItem(item, value);
+    };
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.foglio = item->parentItem();
+        record.pos = item->pos();
+    };
+    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+        if (!light || !w->scene()->changeLightTypeItem(item, old.intValue))
+            return;
+        if (light->objectName() == QStringLiteral("Default") || !old.foglio)
+            return;
+        light->setParentItem(old.foglio);
+        light->setPos(old.pos);
+        w->scene()->aggiornaLuce3D(light);
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+    k.pending3D = true;
+    k.fillUserFields = CTipoLuceRec::fillUserFields;
+    return k;
+}();
+
+} // namespace
+
+ChangeLightTypeCommand::ChangeLightTypeCommand(QList<QGraphicsItem*> list, int lightKind, MainWindow* mwin,
+                                               QUndoCommand* parent)
+    : PropertyCommand<int>(kind, list, lightKind, mwin, QObject::tr("Tipo di luce"), parent)
+{
+}

@@ -1,0 +1,257 @@
+// The polygon page's properties: kind, slab thickness and level, slope,
+// visible parts, coplanar heights, chamfer, face materials and vertex order.
+#include "scene/scene.h"
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiposolspezrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/change2d3dpoligono.h"
+#include "scene/changecomplanareitacommand.h"
+#include "scene/changematerialsolaiocommand.h"
+#include "scene/changependenzasolaiocommand.h"
+#include "scene/changequotasolaiocommand.h"
+#include "scene/changescorrisolaiocommand.h"
+#include "scene/changesmussacommand.h"
+#include "scene/changespessoresolaiocommand.h"
+#include "scene/changetipopendenzacommand.h"
+#include "scene/changevedipartesolaiocommand.h"
+#include "styles/ctipomateriale.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+namespace {
+
+bool isDefault(const CTipoSolSpezRec* polygon)
+{
+    return polygon->objectName() == QStringLiteral("Default");
+}
+
+} // namespace
+
+bool Scene::pushPropertyCommand(QUndoCommand* command)
+{
+    if (!m_mainWin) {
+        delete command;
+        return false;
+    }
+    m_mainWin->pushUndoCommand(command);
+    return true;
+}
+
+bool Scene::updateTipo2D3DPoligono(int index)
+{
+    return pushPropertyCommand(new Change2D3DPoligono(selectedItems(), index, m_mainWin));
+}
+
+bool Scene::UpdateSpessoreSolaio(qreal value)
+{
+    return pushPropertyCommand(new ChangeSpessoreSolaioCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateQuotaSolaio(qreal value)
+{
+    return pushPropertyCommand(new ChangeQuotaSolaioCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateTipoPendenza(tipoPendenza unit)
+{
+    return pushPropertyCommand(new ChangeTipoPendenzaCommand(selectedItems(), unit, m_mainWin));
+}
+
+bool Scene::UpdatePendenzaSolaio(qreal degrees)
+{
+    return pushPropertyCommand(new ChangePendenzaSolaioCommand(selectedItems(), degrees, m_mainWin));
+}
+
+bool Scene::UpdateVediParteSolaio(int index, bool value)
+{
+    return pushPropertyCommand(new ChangeVediParteSolaioCommand(selectedItems(), index, value, m_mainWin));
+}
+
+bool Scene::UpdateComplanareita(bool value)
+{
+    return pushPropertyCommand(new ChangeComplanareitaCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateSmussa(bool value)
+{
+    return pushPropertyCommand(new ChangeSmussaCommand(selectedItems(), value, m_mainWin));
+}
+
+bool Scene::UpdateMeterialeSolaio(int index, CTipoMateriale* material)
+{
+    return pushPropertyCommand(new ChangeMaterialSolaioCommand(selectedItems(), index, material, m_mainWin));
+}
+
+bool Scene::UpdateScorriVerticiSolaio(int step)
+{
+    return pushPropertyCommand(new ChangeScorriSolaioCommand(selectedItems(), step, m_mainWin));
+}
+
+void Scene::aggiornaSolaio3D(CTipoSolSpezRec* polygon)
+{
+    if (m_ogreApp && !isDefault(polygon))
+        polygon->update3D();
+}
+
+bool Scene::change2D3DPoligoniItem(QGraphicsItem* item, int index)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    const bool prototype = isDefault(polygon);
+    if (index == 0) {
+        if (polygon->tipo3D() != dueDim && !prototype)
+            polygon->removeFrom3D();
+        polygon->setTipo3D(dueDim);
+        if (m_mainWin)
+            m_mainWin->mostraPulsantePadiglione(false);
+    } else {
+        polygon->setTipo3D(index == 1 ? solaio : tetto);
+        if (polygon->complanare())
+            polygon->calcolaAltezzeVertici();
+        if (m_mainWin)
+            m_mainWin->mostraPulsantePadiglione(index != 1);
+        if (!prototype)
+            aggiornaSolaio3D(polygon);
+    }
+    polygon->update();
+    const tipoSolido kind = polygon->tipo3D();
+    polygon->setToolTip(kind == solaio  ? QCoreApplication::translate("QGraphicsScene", "Solaio")
+                        : kind == tetto ? QCoreApplication::translate("QGraphicsScene", "Tetto")
+                                        : QCoreApplication::translate("QGraphicsScene", "Poligono"));
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeSpessoreSolaioItem(QGraphicsItem* item, qreal value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->spessoreSolaio = value;
+    aggiornaSolaio3D(polygon);
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeQuotaSolaioItem(QGraphicsItem* item, qreal value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->quota = value;
+    aggiornaSolaio3D(polygon);
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza unit)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->getTipoPendenza = unit;
+    return true;
+}
+
+bool Scene::changePendenzaSolaioItem(QGraphicsItem* item, qreal degrees)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->pendenzaSol = degrees;
+    if (polygon->complanare())
+        polygon->calcolaAltezzeVertici();
+    aggiornaSolaio3D(polygon);
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeVediParteSolaioItem(QGraphicsItem* item, int index, bool value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->setParteVisibile(index, value);
+    return true;
+}
+
+bool Scene::changeComplanareitaItem(QGraphicsItem* item, bool value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->setComplanare(value);
+    return true;
+}
+
+bool Scene::changeSmussaItem(QGraphicsItem* item, bool value)
+{
+    if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        circle->setSmussa(value);
+        circle->update3D();
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        polygon->setMsmussa(value);
+        polygon->update3D();
+    } else {
+        return false;
+    }
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeMaterialeSolaioItem(QGraphicsItem* item, int index, CTipoMateriale* material)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->setSolaioMat(index, material);
+    QGraphicsItem* parent = polygon->parentItem();
+    auto* entity = dynamic_cast<Ogre::Entity*>(polygon->get3DOgreModel());
+    if (!parent || parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI || !entity)
+        return true;
+    if (!material || material->isValid()) {
+        polygon->update3D();
+        return true;
+    }
+    const int sub = polygon->sottoMeshParte(index);
+    if (sub < 0 || polygon->polygon().size() < 3)
+        return true;
+    // A 3D object built otherwise than the parts say is built again rather
+    // than renamed past its end.
+    const Ogre::MeshPtr& mesh = entity->getMesh();
+    if (!mesh || unsigned(sub) >= mesh->getNumSubMeshes() || unsigned(sub) >= entity->getNumSubEntities()) {
+        polygon->update3D();
+        return true;
+    }
+    const std::string name = material->nomeMateriale.toStdString();
+    const Ogre::String& group = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
+    mesh->getSubMesh(sub)->setMaterialName(name, group);
+    entity->getSubEntity(sub)->setMaterialName(name, group);
+    return true;
+}
+
+bool Scene::changeOrdineVerticiSolaioItem(QGraphicsItem* item, int step)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    if (step > 0)
+        polygon->scorriVerticiPiu();
+    else
+        polygon->scorriVerticiMeno();
+    return true;
+}
