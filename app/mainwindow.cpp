@@ -30,6 +30,7 @@ MainWindow::MainWindow(QWidget* parent)
     qDebug() << "INIZIO mainwindow";
     buildForm();
     disableActionsWithoutHandler();
+    preparaMetodiCurve();
     aggiornaSeparaInSegmenti();
 
     isDarkTheme();

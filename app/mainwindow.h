@@ -1070,6 +1070,34 @@ public slots:
     void on_checkBox_visualizzapoligoni_2_clicked(bool checked);
     void on_comboBox_tipologia_rettangoli_currentIndexChanged(int index);
 
+    // --- curve, arc-kind and rectangle methods; menu actions to the shapes ---
+    void on_actionCentro_e_raggio_triggered();
+    void on_actionTre_punti_triggered();
+    void on_toolButton_cerchiraggio_clicked();
+    void on_toolButton_archiraggio_clicked();
+    void on_toolButton_archi3punti_clicked();
+    void on_toolButton_ellisserettangolo_clicked();
+    void on_toolButton_ellisseraggio_clicked();
+    void on_actionAperto_triggered();
+    void on_actionSettore_triggered();
+    void on_toolButton_rettangolocentro_clicked();
+    void on_toolButton_rettangolodiagonale_2_clicked();
+    void on_actionCerrchi_triggered();
+    void on_actionCilindro_triggered();
+    void on_actionCono_triggered();
+    void on_actionRettangoli_triggered();
+    void on_actionParallelepipedo_triggered();
+    void on_actionPiramide_triggered();
+    void on_actionArchi_triggered();
+
+private:
+    // Puts the scene in mode when inserting by two clicks; else leaves it.
+    void modoCurvaDueClic(Mode mode);
+    // Re-applies the three-point arc method after the arc tool is chosen.
+    void riapplicaMetodoArchi();
+    // Disables the methods the scene cannot trace.
+    void preparaMetodiCurve();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

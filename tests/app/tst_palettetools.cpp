@@ -1,14 +1,19 @@
 // The palette's element tools draw: a click on a tool button puts the scene
 // in that tool's mode, and a mouse gesture on the sheet then makes one
 // element of the kind, in one undo step that the undo action names.
+#include <cmath>
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -78,6 +83,12 @@ private slots:
     void objectToolAsksForALibraryObject_data();
     void objectToolAsksForALibraryObject();
     void stretchButtonsWaitForTheStretchTool();
+    void curveMethod_data();
+    void curveMethod();
+    void arcToolReappliesThreePoints();
+    void circlesHaveNoThreePoints();
+    void shapeByMethod_data();
+    void shapeByMethod();
 };
 
 void TestPaletteTools::toolDraws_data()
@@ -231,6 +242,27 @@ void TestPaletteTools::menuReachesTheTool_data()
                            << "comboBox_Poligono" << 2;
     QTest::newRow("Testi") << "actionTesti"
                            << "toolButton_Testo"
+                           << "" << -1;
+    QTest::newRow("Cerchi") << "actionCerrchi"
+                            << "toolButton_Cerchi"
+                            << "comboBox" << 0;
+    QTest::newRow("Cilindro") << "actionCilindro"
+                              << "toolButton_Cerchi"
+                              << "comboBox" << 1;
+    QTest::newRow("Cono") << "actionCono"
+                          << "toolButton_Cerchi"
+                          << "comboBox" << 2;
+    QTest::newRow("Rettangoli") << "actionRettangoli"
+                                << "toolButton_Rettangolo"
+                                << "comboBoxRettangolo" << 0;
+    QTest::newRow("Parallelepipedo") << "actionParallelepipedo"
+                                     << "toolButton_Rettangolo"
+                                     << "comboBoxRettangolo" << 1;
+    QTest::newRow("Piramide") << "actionPiramide"
+                              << "toolButton_Rettangolo"
+                              << "comboBoxRettangolo" << 2;
+    QTest::newRow("Archi") << "actionArchi"
+                           << "toolButton_Archi"
                            << "" << -1;
 }
 
@@ -418,6 +450,239 @@ void TestPaletteTools::stretchButtonsWaitForTheStretchTool()
     QVERIFY(!w.ui->actionStira_Piano_Attivo->isEnabled());
     QVERIFY(!w.ui->toolButton_stiramento->isEnabled());
     QVERIFY(!w.ui->toolButton_stiramento_2->isEnabled());
+}
+
+namespace {
+
+// An action or a tool button of the window, by object name, fired.
+void attiva(MainWindow& w, const QString& name)
+{
+    if (auto* a = w.findChild<QAction*>(name))
+        a->trigger();
+    else if (auto* b = w.findChild<QToolButton*>(name))
+        b->click();
+    else
+        QFAIL(qPrintable(name));
+}
+
+bool spuntato(MainWindow& w, const QString& name)
+{
+    if (auto* a = w.findChild<QAction*>(name))
+        return a->isChecked();
+    auto* b = w.findChild<QToolButton*>(name);
+    return b && b->isChecked();
+}
+
+template <class T>
+T* ultimo(MainWindow& w, int code)
+{
+    T* found = nullptr;
+    for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+        auto* e = dynamic_cast<CTipiElementi*>(child);
+        if (e && !e->deleted() && child->type() == QGraphicsItem::UserType + code)
+            found = dynamic_cast<T*>(child);
+    }
+    return found;
+}
+
+} // namespace
+
+void TestPaletteTools::curveMethod_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<int>("arcKind");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("unchecked");
+
+    const QStringList radius{"actionCentro_e_raggio", "toolButton_archiraggio", "toolButton_cerchiraggio"};
+    const QStringList three{"actionTre_punti", "toolButton_archi3punti"};
+    for (bool two : {false, true}) {
+        const QString tag = two ? ", two clicks" : "";
+        QTest::newRow(qPrintable("circle radius" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_cerchiraggio" << two << (two ? kSetClickMouseCircle_1 : kDrawCircle)
+            << kcurvecentroraggio << -1 << radius << three;
+        QTest::newRow(qPrintable("ellipse in rectangle" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_ellisserettangolo" << two << (two ? kSetClickMouseCircle_1 : kDrawCircle)
+            << kcurverettangolo << -1 << QStringList{"toolButton_ellisserettangolo"}
+            << QStringList{"toolButton_cerchiraggio"};
+        QTest::newRow(qPrintable("ellipse by centre" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_ellisseraggio" << two << (two ? kSetClickMouseCircle_1 : kDrawCircle)
+            << kcurvecentrorettangolo << -1 << QStringList{"toolButton_ellisseraggio"} << QStringList{};
+        QTest::newRow(qPrintable("menu radius on circles" + tag))
+            << "toolButton_Cerchi"
+            << "actionCentro_e_raggio" << two << (two ? kSetClickMouseCircle_1 : kDrawCircle)
+            << kcurvecentroraggio << -1 << radius << three;
+        QTest::newRow(qPrintable("arc three points" + tag))
+            << "toolButton_Archi"
+            << "toolButton_archi3punti" << two << kDrawArc << kcurvetrepunti << -1 << three
+            << QStringList{"actionCentro_e_raggio", "toolButton_archiraggio"};
+        QTest::newRow(qPrintable("menu three points on arcs" + tag))
+            << "toolButton_Archi"
+            << "actionTre_punti" << two << kDrawArc << kcurvetrepunti << -1 << three
+            << QStringList{"actionCentro_e_raggio"};
+        QTest::newRow(qPrintable("menu radius on arcs" + tag))
+            << "toolButton_Archi"
+            << "actionCentro_e_raggio" << two << (two ? kSetClickMouseArc_1 : kDrawArc) << kcurvecentroraggio
+            << -1 << radius << three;
+        QTest::newRow(qPrintable("menu sector" + tag))
+            << "toolButton_Archi"
+            << "actionSettore" << two << (two ? kSetClickMouseArc_1 : kDrawArc) << -1 << int(settore)
+            << QStringList{"actionSettore", "toolButton_arcoconsettore"} << QStringList{"actionAperto"};
+        QTest::newRow(qPrintable("menu open arc" + tag))
+            << "toolButton_Archi"
+            << "actionAperto" << two << (two ? kSetClickMouseArc_1 : kDrawArc) << -1 << int(arco)
+            << QStringList{"actionAperto", "toolButton_arcoaperto"} << QStringList{"actionSettore"};
+    }
+}
+
+void TestPaletteTools::curveMethod()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, method);
+    QFETCH(bool, twoClicks);
+    QFETCH(Mode, mode);
+    QFETCH(int, curve);
+    QFETCH(int, arcKind);
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, unchecked);
+
+    MainWindow w;
+    w.m_insert2Click = twoClicks;
+    Scene* s = w.scene();
+    // Start from the other method and kind, so that each row changes something.
+    attiva(w, "toolButton_Archi");
+    attiva(w, arcKind == int(arco) ? "actionSettore" : "actionAperto");
+    attiva(w, curve == kcurvetrepunti ? "toolButton_archiraggio" : "toolButton_archi3punti");
+    attiva(w, tool);
+    QCoreApplication::processEvents();
+    attiva(w, method);
+    QCOMPARE(s->sceneMode, mode);
+    if (curve >= 0)
+        QCOMPARE(s->tipoCurve(), curve);
+    if (arcKind >= 0)
+        QCOMPARE(int(s->tipoArco()), arcKind);
+    for (const QString& name : checked)
+        QVERIFY2(spuntato(w, name), qPrintable(name));
+    for (const QString& name : unchecked)
+        QVERIFY2(!spuntato(w, name), qPrintable(name));
+}
+
+void TestPaletteTools::arcToolReappliesThreePoints()
+{
+    MainWindow w;
+    w.m_insert2Click = true;
+    Scene* s = w.scene();
+    attiva(w, "toolButton_Archi");
+    attiva(w, "toolButton_archi3punti");
+    attiva(w, "toolButton_Linea");
+    attiva(w, "toolButton_Archi");
+    QCOMPARE(s->sceneMode, kSetClickMouseArc_1);
+    // The method is applied again once the click has been handled.
+    QCoreApplication::processEvents();
+    QCOMPARE(s->sceneMode, kDrawArc);
+    QCOMPARE(s->tipoCurve(), kcurvetrepunti);
+    QVERIFY(w.ui->actionTre_punti->isChecked());
+}
+
+void TestPaletteTools::circlesHaveNoThreePoints()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    QVERIFY(!w.ui->toolButton_cerchi3punti->isEnabled());
+    Scene* s = w.scene();
+    attiva(w, "toolButton_Archi");
+    attiva(w, "toolButton_archi3punti");
+    attiva(w, "toolButton_Cerchi");
+    QCoreApplication::processEvents();
+    QCOMPARE(s->tipoCurve(), kcurvecentroraggio);
+    QVERIFY(w.ui->toolButton_cerchiraggio->isChecked());
+    // The menu's three points leave the circle tool as it is.
+    attiva(w, "actionTre_punti");
+    QCOMPARE(s->tipoCurve(), kcurvecentroraggio);
+    QVERIFY(!w.ui->actionTre_punti->isChecked());
+    premi(s, O);
+    trascina(s, O + QPointF(300, 80));
+    rilascia(s, O + QPointF(300, 80));
+    QCOMPARE(quanti(w, TYPE_CIRCLE), 1);
+}
+
+void TestPaletteTools::shapeByMethod_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<QSizeF>("size");
+
+    // From O to O + (300, 80).
+    for (bool two : {false, true}) {
+        const QString tag = two ? ", two clicks" : "";
+        QTest::newRow(qPrintable("circle by radius" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_cerchiraggio" << two << QSizeF(2 * std::hypot(300, 80), 2 * std::hypot(300, 80));
+        QTest::newRow(qPrintable("ellipse in rectangle" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_ellisserettangolo" << two << QSizeF(300, 80);
+        QTest::newRow(qPrintable("ellipse by centre" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_ellisseraggio" << two << QSizeF(600, 160);
+        QTest::newRow(qPrintable("rectangle by diagonal" + tag))
+            << "toolButton_Rettangolo"
+            << "toolButton_rettangolodiagonale_2" << two << QSizeF(300, 80);
+        QTest::newRow(qPrintable("rectangle from centre" + tag))
+            << "toolButton_Rettangolo"
+            << "toolButton_rettangolocentro" << two << QSizeF(600, 160);
+    }
+}
+
+void TestPaletteTools::shapeByMethod()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, method);
+    QFETCH(bool, twoClicks);
+    QFETCH(QSizeF, size);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.m_insert2Click = twoClicks;
+    Scene* s = w.scene();
+    attiva(w, tool);
+    QCoreApplication::processEvents();
+    attiva(w, method);
+    const QPointF end = O + QPointF(300, 80);
+    if (twoClicks) {
+        premi(s, O);
+        rilascia(s, O);
+        passa(s, end);
+        premi(s, end);
+        rilascia(s, end);
+    } else {
+        premi(s, O);
+        trascina(s, end);
+        rilascia(s, end);
+    }
+    const bool circle = tool == QLatin1String("toolButton_Cerchi");
+    const int code = circle ? TYPE_CIRCLE : TYPE_RECT;
+    QCOMPARE(quanti(w, code), 1);
+    QCOMPARE(w.undoStack->count(), 1);
+    QRectF r;
+    if (circle) {
+        auto* e = ultimo<CTipoEllisseRec>(w, code);
+        QVERIFY(e);
+        r = e->rect();
+    } else {
+        auto* e = ultimo<CTipoRetRec>(w, code);
+        QVERIFY(e);
+        r = e->rect();
+    }
+    QVERIFY2(qAbs(r.width() - size.width()) < 0.5, qPrintable(QString::number(r.width())));
+    QVERIFY2(qAbs(r.height() - size.height()) < 0.5, qPrintable(QString::number(r.height())));
 }
 
 VELTOCAD_TEST_MAIN(TestPaletteTools)

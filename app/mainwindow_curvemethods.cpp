@@ -1,0 +1,169 @@
+// How circles, arcs and rectangles are traced, and the menu actions that
+// reach their tools. Circles and arcs share one curve method on the scene.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QMetaObject>
+
+#include "scene/scene.h"
+
+void MainWindow::preparaMetodiCurve()
+{
+    // The scene traces arcs through three points, not circles.
+    ui->toolButton_cerchi3punti->setEnabled(false);
+}
+
+void MainWindow::modoCurvaDueClic(Mode mode)
+{
+    if (m_insert2Click)
+        m_scene->sceneMode = mode;
+}
+
+void MainWindow::riapplicaMetodoArchi()
+{
+    // After the tool's own mode, so that the method has the last word.
+    if (!ui->toolButton_archi3punti->isChecked())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ui->toolButton_archi3punti->isChecked())
+                ui->toolButton_archi3punti->click();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::on_actionCentro_e_raggio_triggered()
+{
+    m_scene->setTipoCurve(kcurvecentroraggio);
+    ui->actionCentro_e_raggio->setChecked(true);
+    ui->actionTre_punti->setChecked(false);
+    ui->toolButton_archiraggio->setChecked(true);
+    ui->toolButton_cerchiraggio->setChecked(true);
+    // The menu serves both tools: the two-click mode is the current tool's.
+    if (ui->toolButton_Archi->isChecked())
+        modoCurvaDueClic(kSetClickMouseArc_1);
+    else if (ui->toolButton_Cerchi->isChecked())
+        modoCurvaDueClic(kSetClickMouseCircle_1);
+}
+
+void MainWindow::on_actionTre_punti_triggered()
+{
+    if (ui->toolButton_Cerchi->isChecked()) {
+        // A circle cannot be traced through three points: the choice stays.
+        ui->actionTre_punti->setChecked(m_scene->tipoCurve() == kcurvetrepunti);
+        return;
+    }
+    m_scene->setTipoCurve(kcurvetrepunti);
+    ui->actionCentro_e_raggio->setChecked(false);
+    ui->actionTre_punti->setChecked(true);
+    ui->toolButton_archi3punti->setChecked(true);
+    if (ui->toolButton_Archi->isChecked())
+        modoCurvaDueClic(kDrawArc);
+}
+
+void MainWindow::on_toolButton_cerchiraggio_clicked()
+{
+    m_scene->setTipoCurve(kcurvecentroraggio);
+    ui->actionCentro_e_raggio->setChecked(true);
+    ui->toolButton_archiraggio->setChecked(true);
+    ui->actionTre_punti->setChecked(false);
+    modoCurvaDueClic(kSetClickMouseCircle_1);
+}
+
+void MainWindow::on_toolButton_archiraggio_clicked()
+{
+    m_scene->setTipoCurve(kcurvecentroraggio);
+    ui->actionCentro_e_raggio->setChecked(true);
+    ui->actionTre_punti->setChecked(false);
+    ui->toolButton_cerchiraggio->setChecked(true);
+    modoCurvaDueClic(kSetClickMouseArc_1);
+}
+
+void MainWindow::on_toolButton_archi3punti_clicked()
+{
+    m_scene->setTipoCurve(kcurvetrepunti);
+    ui->actionCentro_e_raggio->setChecked(false);
+    ui->actionTre_punti->setChecked(true);
+    // Three clicked points: there is no two-click variant.
+    modoCurvaDueClic(kDrawArc);
+}
+
+void MainWindow::on_toolButton_ellisserettangolo_clicked()
+{
+    m_scene->setTipoCurve(kcurverettangolo);
+    modoCurvaDueClic(kSetClickMouseCircle_1);
+}
+
+void MainWindow::on_toolButton_ellisseraggio_clicked()
+{
+    m_scene->setTipoCurve(kcurvecentrorettangolo);
+    modoCurvaDueClic(kSetClickMouseCircle_1);
+}
+
+// New arcs only; the palette buttons also change the selected arcs.
+void MainWindow::on_actionAperto_triggered()
+{
+    m_scene->setTipoArco(arco);
+    ui->actionAperto->setChecked(true);
+    ui->actionSettore->setChecked(false);
+    ui->toolButton_arcoaperto->setChecked(true);
+    if (ui->toolButton_Archi->isChecked())
+        modoCurvaDueClic(kSetClickMouseArc_1);
+}
+
+void MainWindow::on_actionSettore_triggered()
+{
+    m_scene->setTipoArco(settore);
+    ui->actionSettore->setChecked(true);
+    ui->actionAperto->setChecked(false);
+    ui->toolButton_arcoconsettore->setChecked(true);
+    if (ui->toolButton_Archi->isChecked())
+        modoCurvaDueClic(kSetClickMouseArc_1);
+}
+
+void MainWindow::on_toolButton_rettangolocentro_clicked()
+{
+    m_scene->setTipoRettangolo(kRettangoloCentro);
+}
+
+void MainWindow::on_toolButton_rettangolodiagonale_2_clicked()
+{
+    m_scene->setTipoRettangolo(kRettangoloDiagonale);
+}
+
+// As in the other menu actions: the kind at once, the tool a moment later.
+void MainWindow::on_actionCerrchi_triggered()
+{
+    ui->comboBox->setCurrentIndex(0);
+    ui->toolButton_Cerchi->animateClick(100);
+}
+void MainWindow::on_actionCilindro_triggered()
+{
+    ui->comboBox->setCurrentIndex(1);
+    ui->toolButton_Cerchi->animateClick(100);
+}
+void MainWindow::on_actionCono_triggered()
+{
+    ui->comboBox->setCurrentIndex(2);
+    ui->toolButton_Cerchi->animateClick(100);
+}
+void MainWindow::on_actionRettangoli_triggered()
+{
+    ui->comboBoxRettangolo->setCurrentIndex(0);
+    ui->toolButton_Rettangolo->animateClick(100);
+}
+void MainWindow::on_actionParallelepipedo_triggered()
+{
+    ui->comboBoxRettangolo->setCurrentIndex(1);
+    ui->toolButton_Rettangolo->animateClick(100);
+}
+void MainWindow::on_actionPiramide_triggered()
+{
+    ui->comboBoxRettangolo->setCurrentIndex(2);
+    ui->toolButton_Rettangolo->animateClick(100);
+}
+void MainWindow::on_actionArchi_triggered()
+{
+    ui->toolButton_Archi->animateClick(100);
+}
