@@ -13,6 +13,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
 
@@ -56,8 +57,7 @@ void TestPolygonPage::init()
 {
     m_floor = m_fixture.begin();
     MainWindow* w = m_fixture.window();
-    while (w->materiale.size() < 4)
-        w->materiale.append(new CTipoMateriale(w));
+    ensureMaterials(w, 4);
     w->aggiornaMenuMateriali();
     w->undoStack->clear();
     w->selezionaTutto = true;

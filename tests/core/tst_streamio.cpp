@@ -7,6 +7,7 @@
 
 #include "core/globaliunit.h"
 #include "core/streamio.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 
 Q_DECLARE_METATYPE(QPainterPath)
@@ -38,15 +39,6 @@ QPainterPath smoothedOutline()
     p.lineTo(40, 20);
     p.lineTo(40, 40);
     return p;
-}
-
-QByteArray written(const QPainterPath& path)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    out << path;
-    return bytes;
 }
 
 // A path of n elements of the given kind, as the toolkit lays one out.

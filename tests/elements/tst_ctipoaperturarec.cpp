@@ -15,6 +15,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testwall.h"
 
 namespace {
@@ -84,8 +85,7 @@ private:
 void TestCTipoAperturaRec::initTestCase()
 {
     m_w = new MainWindow;
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
 }
 
 void TestCTipoAperturaRec::cleanupTestCase()

@@ -19,6 +19,7 @@
 #include "scene/trasformaselezione.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "undorecord.h"
 
 Q_DECLARE_METATYPE(ArcType)
 Q_DECLARE_METATYPE(TipoSelezione)
@@ -50,15 +51,6 @@ int gripCount(const QGraphicsItem* item)
     for (QGraphicsItem* child : item->childItems())
         n += qgraphicsitem_cast<RectHandle*>(child) ? 1 : 0;
     return n;
-}
-
-QByteArray recordOf(CTipoArcoRec* arc)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    arc->serialize(out);
-    return bytes;
 }
 
 class TestCTipoArcoRec : public QObject
@@ -230,7 +222,7 @@ void TestCTipoArcoRec::recordRoundTrip()
     arc->riservato = 3.5;
 
     // Read back through the kind's reader, as a document does.
-    QByteArray bytes = recordOf(arc);
+    QByteArray bytes = elementBytes(arc);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
     w->setFileVersion(serieDocumento);
@@ -257,14 +249,14 @@ void TestCTipoArcoRec::recordRoundTrip()
     QCOMPARE(back->path(), arc->path());
     QCOMPARE(back->classeIFC(), QStringLiteral("IfcMember"));
     // The record of the copy is the record of the original.
-    QCOMPARE(recordOf(back).size(), bytes.size());
+    QCOMPARE(elementBytes(back).size(), bytes.size());
 }
 
 void TestCTipoArcoRec::readerChecksItsIndices()
 {
     MainWindow* w = m_fixture.window();
     CTipoArcoRec* arc = makeArc(0, 90);
-    QByteArray bytes = recordOf(arc);
+    QByteArray bytes = elementBytes(arc);
     // The line-type index sits after the opacity: rewrite it past the table.
     CTipoArcoRec probe(nullptr, w);
     QBuffer buffer(&bytes);
@@ -290,7 +282,7 @@ void TestCTipoArcoRec::emptyFlagsReadAsOpenArc()
     MainWindow* w = m_fixture.window();
     CTipoArcoRec* arc = makeArc(0, 90, 10, settore);
     arc->setBordiVisibili(false);
-    QByteArray bytes = recordOf(arc);
+    QByteArray bytes = elementBytes(arc);
     // Cut the element's own list of booleans back to empty: its count is the
     // last four bytes before the strings' count, written as the last field.
     QByteArray cut = bytes.left(bytes.size() - 4 - 4 - 4);

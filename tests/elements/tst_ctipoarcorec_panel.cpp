@@ -12,6 +12,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
+#include "plainlengths.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -45,11 +46,7 @@ void TestCTipoArcoRecPanel::init()
     m_floor = m_fixture.begin();
     MainWindow* w = m_fixture.window();
     w->selezionaTutto = true;
-    MyFormatter* f = w->FormatLunghezza();
-    f->setUnitaDiMisura(MyFormatter::kcentimetri);
-    f->setNumeroDecimali(1);
-    f->setCampo(0);
-    f->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
     w->FormatAngle()->separatoreDecimale = QLatin1Char('.');
 }
 

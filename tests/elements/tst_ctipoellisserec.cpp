@@ -14,47 +14,15 @@
 #include "scene/scene.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
+#include "documentload.h"
+#include "firstelement.h"
+#include "listplace.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "undorecord.h"
 
 namespace {
-
-template <typename T>
-int placeOf(const QVector<T*>& list, const void* p)
-{
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i) == p)
-            return i;
-    }
-    return -1;
-}
-
-CTipoEllisseRec* firstEllipse(const QGraphicsItem* node)
-{
-    for (QGraphicsItem* child : node->childItems()) {
-        if (child->type() == CTipoEllisseRec::Type)
-            return static_cast<CTipoEllisseRec*>(child);
-    }
-    return nullptr;
-}
-
-CTipoEllisseRec* firstEllipse(const MainWindow& w)
-{
-    for (CTipoLucRec* floor : w.mainHdl) {
-        if (CTipoEllisseRec* found = firstEllipse(floor))
-            return found;
-    }
-    return nullptr;
-}
-
-QByteArray recordOf(CTipoEllisseRec* ellipse)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    ellipse->serialize(out);
-    return bytes;
-}
 
 void compareFields(CTipoEllisseRec* a, const MainWindow& wa, CTipoEllisseRec* b, const MainWindow& wb)
 {
@@ -225,10 +193,8 @@ void TestCTipoEllisseRec::roundTripThroughDocument()
     const QString file = m_dir.filePath(QStringLiteral("ellissi.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     MainWindow target;
-    bool ok = false;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
-    QVERIFY(ok);
-    CTipoEllisseRec* read = firstEllipse(target);
+    QVERIFY(readsInto(file, &target));
+    CTipoEllisseRec* read = firstElementOf<CTipoEllisseRec>(target);
     QVERIFY(read);
     compareFields(ellipse, source, read, target);
     // The stored z never reaches the element: it comes on top.
@@ -254,7 +220,7 @@ void TestCTipoEllisseRec::roundTripThroughFloorFile()
     MainWindow target;
     QGraphicsItem* node = CSerialize::loadLayer(file, target.scene());
     QVERIFY(node);
-    CTipoEllisseRec* read = firstEllipse(node);
+    CTipoEllisseRec* read = firstChildOf<CTipoEllisseRec>(node);
     QVERIFY(read);
     QCOMPARE(read->rect(), ellipse->rect());
     QCOMPARE(read->spessore(), 1);
@@ -269,18 +235,9 @@ void TestCTipoEllisseRec::olderSeriesHasNoOpacity()
 {
     CTipoEllisseRec* ellipse = makeEllipse(10, 5);
     ellipse->setOpacity(0.375);
-    const QByteArray bytes = recordOf(ellipse);
-    QByteArray opacity;
-    {
-        QDataStream out(&opacity, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << 0.375;
-    }
-    const int at = bytes.indexOf(opacity);
-    QVERIFY(at > 0);
-    QCOMPARE(bytes.indexOf(opacity, at + 1), -1);
+    const QByteArray bytes = elementBytes(ellipse);
     QByteArray older = bytes;
-    older.remove(at, opacity.size());
+    QVERIFY(removeOnlyCopy(older, written(0.375)));
     for (int series : {111, 112}) {
         m_w->setFileVersion(series);
         CTipoEllisseRec copy(nullptr, m_w);
@@ -303,7 +260,7 @@ void TestCTipoEllisseRec::shortFlagList()
     ellipse->setSfondoOpaco(true);
     ellipse->setInvisibileInStampa(true);
     ellipse->setSmussa(true);
-    QByteArray bytes = recordOf(ellipse);
+    QByteArray bytes = elementBytes(ellipse);
     QByteArray four, two;
     {
         QDataStream out(&four, QIODevice::WriteOnly);
@@ -348,13 +305,8 @@ void TestCTipoEllisseRec::outOfRangeIndicesInDocument()
     // The record's indices as qint32 values right after the opacity.
     CTipoEllisseRec* ellipse = makeEllipse(10, 10);
     ellipse->setOpacity(0.8125);
-    QByteArray bytes = recordOf(ellipse);
-    QByteArray opacity;
-    {
-        QDataStream out(&opacity, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << 0.8125;
-    }
+    QByteArray bytes = elementBytes(ellipse);
+    const QByteArray opacity = written(0.8125);
     const int at = bytes.indexOf(opacity) + opacity.size();
     QVERIFY(at > opacity.size());
     QByteArray indices;

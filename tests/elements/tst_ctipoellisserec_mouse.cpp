@@ -49,14 +49,7 @@ void TestEllipseMouse::init()
 
 void TestEllipseMouse::cleanup()
 {
-    m_w->scene()->clearSelection();
-    m_w->scene()->sceneMode = kSelectObject;
-    m_w->listaSelezionata.clear();
-    m_w->undoStack->clear();
-    m_w->mainHdl.removeAll(m_floor);
-    m_w->selezionaTutto = false;
-    m_w->modoDisegno = true;
-    removeTestFloor(m_w, m_floor);
+    removePointerTestFloor(m_w, m_floor);
 }
 
 CTipoEllisseRec* TestEllipseMouse::make(qreal r, QPointF pos)

@@ -21,6 +21,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "ui_mainwindow.h"
 
 class TestCirclePanel : public QObject
@@ -60,8 +61,7 @@ private:
 void TestCirclePanel::initTestCase()
 {
     m_w = m_fixture.window();
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
     m_w->aggiornaMenuMateriali();
 }
 

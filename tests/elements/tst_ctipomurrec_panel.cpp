@@ -18,6 +18,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
 
@@ -52,8 +53,7 @@ private:
 void TestWallPanel::initTestCase()
 {
     m_w = new MainWindow;
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
     m_w->aggiornaMenuMateriali();
 }
 

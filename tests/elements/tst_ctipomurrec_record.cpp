@@ -21,6 +21,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testwall.h"
 #include "undorecord.h"
 
@@ -126,8 +127,7 @@ private:
 void TestWallRecord::initTestCase()
 {
     m_w = new MainWindow;
-    while (m_w->materiale.size() < 5)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 5);
     for (int i = 1; i < m_w->materiale.size(); ++i)
         m_w->materiale.at(i)->nomeMateriale = QStringLiteral("prova %1").arg(i);
     m_w->bitmapFill.append(new CTipoFillBitmap(m_w));
@@ -355,8 +355,7 @@ void TestWallRecord::floorOfWallsReopensIdentical()
     QVERIFY(saved);
 
     MainWindow opened;
-    while (opened.materiale.size() < m_w->materiale.size())
-        opened.materiale.append(new CTipoMateriale(&opened));
+    ensureMaterials(&opened, m_w->materiale.size());
     bool ok = false;
     CSerialize::loadGraphics(path, opened.scene(), &ok);
     QVERIFY(ok);

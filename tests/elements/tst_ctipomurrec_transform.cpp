@@ -19,6 +19,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testwall.h"
 
 Q_DECLARE_METATYPE(QList<double>)
@@ -95,8 +96,7 @@ private:
 void TestWallTransforms::initTestCase()
 {
     m_w = new MainWindow;
-    while (m_w->materiale.size() < 3)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 3);
 }
 
 void TestWallTransforms::init()

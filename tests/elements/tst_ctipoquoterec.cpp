@@ -14,7 +14,9 @@
 #include "elements/mymarkergraphicitem.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
+#include "firstelement.h"
 #include "labelchildren.h"
+#include "plainlengths.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "undorecord.h"
@@ -40,17 +42,6 @@ QString describe(const QPolygonF& p)
     for (const QPointF& q : p)
         parts << QStringLiteral("(%1, %2)").arg(q.x()).arg(q.y());
     return parts.join(QStringLiteral(" "));
-}
-
-CTipoQuoteRec* firstDimension(const MainWindow& w)
-{
-    for (CTipoLucRec* floor : w.mainHdl) {
-        for (QGraphicsItem* child : floor->childItems()) {
-            if (child->type() == CTipoQuoteRec::Type)
-                return static_cast<CTipoQuoteRec*>(child);
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -91,10 +82,7 @@ void TestCTipoQuoteRec::init()
     w->setFileVersion(serieDocumento);
     w->modoOperativoQuote = kOrizzontaleVerticale;
     w->gPOF.angoloTecnigrafoUtente = 0;
-    w->FormatLunghezza()->setUnitaDiMisura(MyFormatter::kcentimetri);
-    w->FormatLunghezza()->setNumeroDecimali(1);
-    w->FormatLunghezza()->setCampo(0);
-    w->FormatLunghezza()->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
 }
 
 void TestCTipoQuoteRec::cleanup()
@@ -294,7 +282,7 @@ void TestCTipoQuoteRec::roundTripThroughDocument()
     bool ok = false;
     CSerialize::loadGraphics(file, target.scene(), &ok);
     QVERIFY(ok);
-    CTipoQuoteRec* read = firstDimension(target);
+    CTipoQuoteRec* read = firstElementOf<CTipoQuoteRec>(target);
     QVERIFY(read);
     QCOMPARE(read->polygon(), dimension->polygon());
     QCOMPARE(read->pos(), dimension->pos());

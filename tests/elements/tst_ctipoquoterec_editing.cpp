@@ -19,6 +19,7 @@
 #include "elements/recthandle.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
+#include "plainlengths.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -125,11 +126,7 @@ void TestCTipoQuoteRecEditing::init()
     w->m_list_currentSelection.clear();
     w->m_statoSelezione = kNessuna;
     w->scene()->sceneMode = kNoMode;
-    MyFormatter* f = w->FormatLunghezza();
-    f->setUnitaDiMisura(MyFormatter::kcentimetri);
-    f->setNumeroDecimali(1);
-    f->setCampo(0);
-    f->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
 }
 
 void TestCTipoQuoteRecEditing::cleanup()

@@ -15,8 +15,9 @@
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
-#include "scenemouse.h"
 #include "labelchildren.h"
+#include "plainlengths.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -83,11 +84,7 @@ void TestCTipoQuoteRecLabels::init()
     MainWindow* w = m_fixture.window();
     quietDrawingWindow(*w);
     w->modoOperativoQuote = kOrizzontaleVerticale;
-    MyFormatter* f = w->FormatLunghezza();
-    f->setUnitaDiMisura(MyFormatter::kcentimetri);
-    f->setNumeroDecimali(1);
-    f->setCampo(0);
-    f->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
 }
 
 void TestCTipoQuoteRecLabels::cleanup()

@@ -15,9 +15,11 @@
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "plainlengths.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
+#include "undorecord.h"
 
 class TestCTipoQuoteRecPanel : public QObject
 {
@@ -44,11 +46,7 @@ void TestCTipoQuoteRecPanel::init()
     m_floor = m_fixture.begin();
     MainWindow* w = m_fixture.window();
     w->selezionaTutto = true;
-    MyFormatter* f = w->FormatLunghezza();
-    f->setUnitaDiMisura(MyFormatter::kcentimetri);
-    f->setNumeroDecimali(1);
-    f->setCampo(0);
-    f->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
 }
 
 void TestCTipoQuoteRecPanel::cleanup()
@@ -86,13 +84,7 @@ void TestCTipoQuoteRecPanel::shownChain()
     MainWindow* w = m_fixture.window();
     Ui::MainWindow* ui = w->ui;
     CTipoQuoteRec* prototype = w->defaultDimension();
-    const QByteArray before = [prototype] {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        prototype->serialize(out);
-        return bytes;
-    }();
+    const QByteArray before = elementBytes(prototype);
     CTipoQuoteRec* shown = selected ? chain(0) : prototype;
     shown->setTrattini(25);
     shown->setDistanzaTesto(7.5);

@@ -12,41 +12,13 @@
 #include "io/cserialize.h"
 #include "styles/ctipomateriale.h"
 #include "scene/scene.h"
+#include "documentload.h"
+#include "firstelement.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
-
-namespace {
-
-CTipoRetRec* firstRect(const MainWindow& w)
-{
-    for (CTipoLucRec* floor : w.mainHdl) {
-        for (QGraphicsItem* child : floor->childItems()) {
-            if (child->type() == CTipoRetRec::Type)
-                return static_cast<CTipoRetRec*>(child);
-        }
-    }
-    return nullptr;
-}
-
-QByteArray recordOf(CTipoRetRec* r)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    r->serialize(out);
-    return bytes;
-}
-
-QByteArray doubleBytes(double v)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    out << v;
-    return bytes;
-}
-
-} // namespace
+#include "testrect.h"
+#include "undorecord.h"
 
 class TestCTipoRetRec : public QObject
 {
@@ -98,10 +70,7 @@ void TestCTipoRetRec::cleanup()
 
 CTipoRetRec* TestCTipoRetRec::rectangle(const QRectF& r)
 {
-    auto* rect = new CTipoRetRec(r, m_floor);
-    rect->setMyDocument(m_fixture.window());
-    rect->setSelectableMovable();
-    return rect;
+    return addTestRectangle(m_floor, m_fixture.window(), r);
 }
 
 void TestCTipoRetRec::newRectangleDefaults()
@@ -172,10 +141,8 @@ void TestCTipoRetRec::roundTripThroughDocument()
     const QString file = m_dir.filePath(QStringLiteral("rect.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     MainWindow target;
-    bool ok = false;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
-    QVERIFY(ok);
-    CTipoRetRec* read = firstRect(target);
+    QVERIFY(readsInto(file, &target));
+    CTipoRetRec* read = firstElementOf<CTipoRetRec>(target);
     QVERIFY(read);
     QCOMPARE(read->rect(), r->rect());
     QCOMPARE(read->pos(), r->pos());
@@ -213,7 +180,7 @@ void TestCTipoRetRec::opacityBySeries()
     r->setOpacity(0.375);
     r->setTransform(QTransform().rotate(10));
     r->setTipo3D(prisma);
-    QByteArray bytes = recordOf(r);
+    QByteArray bytes = elementBytes(r);
     // Records of these series have no base lists before the element's own.
     QByteArray base, own;
     {
@@ -230,7 +197,7 @@ void TestCTipoRetRec::opacityBySeries()
     QVERIFY(bytes.endsWith(base + own));
     bytes.remove(bytes.size() - own.size() - base.size(), base.size());
     if (!withOpacity) {
-        const int at = bytes.indexOf(doubleBytes(0.375));
+        const int at = bytes.indexOf(written(0.375));
         QVERIFY(at > 0);
         bytes.remove(at, 8);
     }
@@ -252,7 +219,7 @@ void TestCTipoRetRec::emptyOwnListsKeepTheReader()
 {
     MainWindow* w = m_fixture.window();
     CTipoRetRec* r = rectangle(QRectF(0, 0, 40, 30));
-    QByteArray bytes = recordOf(r);
+    QByteArray bytes = elementBytes(r);
     // The common record ends with the element's four own lists: the reals
     // (2), integers (2), booleans (3) and strings (0). Emptied, they become
     // four zero counts.
@@ -363,7 +330,7 @@ void TestCTipoRetRec::objectRecordWithoutMaterialKeepsIt()
     w->salvaApriOggetto = true;
     const QVector<int> materials = w->indiceMateriali;
     w->indiceMateriali.clear();
-    const QByteArray bytes = recordOf(r);
+    const QByteArray bytes = elementBytes(r);
     CTipoRetRec read(nullptr, w);
     read.setMateriale(&kept);
     QDataStream in(bytes);

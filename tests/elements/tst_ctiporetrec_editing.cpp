@@ -15,9 +15,11 @@
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
 #include "labelchildren.h"
+#include "plainlengths.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testrect.h"
 
 namespace {
 
@@ -97,10 +99,7 @@ void TestCTipoRetRecEditing::init()
     m_floor = m_fixture.begin();
     MainWindow* w = m_fixture.window();
     w->setFileVersion(serieDocumento);
-    w->FormatLunghezza()->setUnitaDiMisura(MyFormatter::kcentimetri);
-    w->FormatLunghezza()->setNumeroDecimali(1);
-    w->FormatLunghezza()->setCampo(0);
-    w->FormatLunghezza()->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
     w->FormatArea()->setUnitaDiMisuraArea(MyFormatter::kcentimetri);
     w->FormatArea()->setNumeroDecimali(0);
     w->FormatArea()->setCampo(0);
@@ -118,10 +117,7 @@ void TestCTipoRetRecEditing::cleanup()
 
 CTipoRetRec* TestCTipoRetRecEditing::rectangle(const QRectF& r)
 {
-    auto* rect = new CTipoRetRec(r, m_floor);
-    rect->setMyDocument(m_fixture.window());
-    rect->setSelectableMovable();
-    return rect;
+    return addTestRectangle(m_floor, m_fixture.window(), r);
 }
 
 // --- grips ---

@@ -18,21 +18,15 @@
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "modalanswer.h"
+#include "plainlengths.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testrect.h"
 #include "ui_mainwindow.h"
+#include "undorecord.h"
 
 namespace {
-
-QByteArray recordOf(CTipoRetRec* r)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    r->serialize(out);
-    return bytes;
-}
 
 QList<CTipoRetRec*> rectsOf(const QGraphicsItem* floor)
 {
@@ -79,11 +73,7 @@ void TestCTipoRetRecPanel::init()
     MainWindow* w = m_fixture.window();
     w->selezionaTutto = true;
     w->setFileVersion(serieDocumento);
-    MyFormatter* f = w->FormatLunghezza();
-    f->setUnitaDiMisura(MyFormatter::kcentimetri);
-    f->setNumeroDecimali(1);
-    f->setCampo(0);
-    f->separatoreDecimale = QLatin1Char('.');
+    usePlainLengths(w);
     MyFormatter* a = w->FormatAngle();
     a->setNumeroDecimali(1);
     a->setCampo(0);
@@ -101,10 +91,7 @@ void TestCTipoRetRecPanel::cleanup()
 
 CTipoRetRec* TestCTipoRetRecPanel::rectangle(const QRectF& r)
 {
-    auto* rect = new CTipoRetRec(r, m_floor);
-    rect->setMyDocument(m_fixture.window());
-    rect->setSelectableMovable();
-    return rect;
+    return addTestRectangle(m_floor, m_fixture.window(), r);
 }
 
 void TestCTipoRetRecPanel::shownRectangle_data()
@@ -138,7 +125,7 @@ void TestCTipoRetRecPanel::shownRectangle()
     MainWindow* w = m_fixture.window();
     Ui::MainWindow* ui = w->ui;
     CTipoRetRec* def = w->defaultRect();
-    const QByteArray before = recordOf(def);
+    const QByteArray before = elementBytes(def);
     CTipoRetRec* shown = selected ? rectangle(QRectF(-100, -50, 200, 100)) : def;
     if (!selected)
         def->setRect(QRectF(-100, -50, 200, 100));
@@ -218,14 +205,14 @@ void TestCTipoRetRecPanel::fillingOnlyDisplays()
         ui->checkBoxCollegati_2->setChecked(false);
         ui->checkBox_bordovisibileRettangolo->setChecked(true);
     }
-    const QByteArray boxBefore = recordOf(box);
-    const QByteArray defBefore = recordOf(w->defaultRect());
+    const QByteArray boxBefore = elementBytes(box);
+    const QByteArray defBefore = elementBytes(w->defaultRect());
     w->setWindowModified(false);
     CTipoRetRec::fillUserFields(w);
     QCOMPARE(ui->comboBoxRettangolo->currentIndex(), 1);
     QCOMPARE(ui->comboBox_tipologia_rettangoli->currentIndex(), 6);
-    QCOMPARE(recordOf(box), boxBefore);
-    QCOMPARE(recordOf(w->defaultRect()), defBefore);
+    QCOMPARE(elementBytes(box), boxBefore);
+    QCOMPARE(elementBytes(w->defaultRect()), defBefore);
     QVERIFY(!w->isWindowModified());
 }
 
@@ -287,7 +274,7 @@ void TestCTipoRetRecPanel::pageEdits()
     MainWindow* w = m_fixture.window();
     Ui::MainWindow* ui = w->ui;
     CTipoRetRec* def = w->defaultRect();
-    const QByteArray defBefore = recordOf(def);
+    const QByteArray defBefore = elementBytes(def);
     CTipoRetRec* r = rectangle(QRectF(-50, -25, 100, 50));
     if (selected)
         r->setSelected(true);
@@ -317,7 +304,7 @@ void TestCTipoRetRecPanel::pageEdits()
     }
     QCOMPARE(w->isWindowModified(), selected);
     if (selected)
-        QCOMPARE(recordOf(def), defBefore);
+        QCOMPARE(elementBytes(def), defBefore);
     QDataStream in(defBefore);
     in.setVersion(_DataStream_);
     def->deserialize(in);

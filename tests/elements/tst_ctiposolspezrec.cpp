@@ -20,37 +20,19 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "documentload.h"
+#include "firstelement.h"
+#include "listplace.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "undorecord.h"
 
 namespace {
 
 QPolygonF rect(qreal x, qreal y, qreal w, qreal h)
 {
     return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x, y + h)});
-}
-
-// Index of p in list, -1 when absent; style objects of two windows are
-// compared by their places in their own windows.
-template <typename T>
-int placeOf(const QVector<T*>& list, const void* p)
-{
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i) == p)
-            return i;
-    }
-    return -1;
-}
-
-CTipoSolSpezRec* firstPolygon(const MainWindow& w)
-{
-    for (CTipoLucRec* floor : w.mainHdl) {
-        for (QGraphicsItem* child : floor->childItems()) {
-            if (child->type() == QGraphicsItem::UserType + TYPE_POLYGON)
-                return static_cast<CTipoSolSpezRec*>(child);
-        }
-    }
-    return nullptr;
 }
 
 // Every field of the record, a hole's own fields included.
@@ -302,10 +284,8 @@ void TestCTipoSolSpezRec::roundTripThroughDocument()
     const QString file = m_dir.filePath(QStringLiteral("poligoni.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     MainWindow target;
-    bool ok = false;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
-    QVERIFY(ok);
-    CTipoSolSpezRec* read = firstPolygon(target);
+    QVERIFY(readsInto(file, &target));
+    CTipoSolSpezRec* read = firstElementOf<CTipoSolSpezRec>(target);
     QVERIFY(read);
     compareFields(polygon, source, read, target);
     QVERIFY(read->zValue() != 5000);
@@ -316,23 +296,9 @@ void TestCTipoSolSpezRec::olderSeriesHasNoOpacity()
 {
     CTipoSolSpezRec* polygon = makePolygon(rect(0, 0, 10, 10));
     polygon->setOpacity(0.375);
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        polygon->serialize(out);
-    }
-    QByteArray opacity;
-    {
-        QDataStream out(&opacity, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << 0.375;
-    }
-    const int at = bytes.indexOf(opacity);
-    QVERIFY(at > 0);
-    QCOMPARE(bytes.indexOf(opacity, at + 1), -1);
+    const QByteArray bytes = elementBytes(polygon);
     QByteArray older = bytes;
-    older.remove(at, opacity.size());
+    QVERIFY(removeOnlyCopy(older, written(0.375)));
     for (int series : {111, 112}) {
         m_w->setFileVersion(series);
         CTipoSolSpezRec copy(nullptr, m_w);
@@ -354,12 +320,7 @@ void TestCTipoSolSpezRec::shortHeightListIsPadded()
 {
     CTipoSolSpezRec* polygon = makePolygon(rect(0, 0, 10, 10));
     polygon->mz = {7};
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        polygon->serialize(out);
-    }
+    const QByteArray bytes = elementBytes(polygon);
     CTipoSolSpezRec copy(nullptr, m_w);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);

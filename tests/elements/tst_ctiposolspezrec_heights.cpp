@@ -14,6 +14,7 @@
 #include "scene/changematerialsolaiocommand.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -328,8 +329,7 @@ void TestPolygonHeights::holeKeepsItsPlace()
 void TestPolygonHeights::pastingKeepsTheGeometry()
 {
     MainWindow* w = m_fixture.window();
-    while (w->materiale.size() < 3)
-        w->materiale.append(new CTipoMateriale(w));
+    ensureMaterials(w, 3);
     CTipoSolSpezRec* roof = make(square(0, 0, 400), tetto, 40);
     roof->setColorItem(Qt::red);
     roof->setColoreArea(Qt::green);
@@ -390,8 +390,7 @@ void TestPolygonHeights::copyLeavesNoGeometryInTheClipboard()
 void TestPolygonHeights::materialOnEveryFace()
 {
     MainWindow* w = m_fixture.window();
-    while (w->materiale.size() < 4)
-        w->materiale.append(new CTipoMateriale(w));
+    ensureMaterials(w, 4);
     w->aggiornaMenuMateriali();
     CTipoSolSpezRec* slab = make(square(0, 0, 100), solaio);
     slab->setSolaioMat(1, w->materiale.at(1));
@@ -420,8 +419,7 @@ void TestPolygonHeights::materialOnEveryFace()
 void TestPolygonHeights::faceMaterialOfTheDefault()
 {
     MainWindow* w = m_fixture.window();
-    while (w->materiale.size() < 4)
-        w->materiale.append(new CTipoMateriale(w));
+    ensureMaterials(w, 4);
     w->aggiornaMenuMateriali();
     CTipoSolSpezRec* def = w->defaultPolygon();
     CTipoMateriale* before = def->solaioMat(2);

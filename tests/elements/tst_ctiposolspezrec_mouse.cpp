@@ -75,14 +75,7 @@ void TestPolygonMouse::init()
 
 void TestPolygonMouse::cleanup()
 {
-    m_w->scene()->clearSelection();
-    m_w->scene()->sceneMode = kSelectObject;
-    m_w->listaSelezionata.clear();
-    m_w->undoStack->clear();
-    m_w->mainHdl.removeAll(m_floor);
-    m_w->selezionaTutto = false;
-    m_w->modoDisegno = true;
-    removeTestFloor(m_w, m_floor);
+    removePointerTestFloor(m_w, m_floor);
 }
 
 CTipoSolSpezRec* TestPolygonMouse::make(const QPolygonF& vertices)

@@ -19,6 +19,7 @@
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -60,8 +61,7 @@ private:
 void TestPolygonPanel::initTestCase()
 {
     m_w = m_fixture.window();
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
     m_w->aggiornaMenuMateriali();
 }
 

@@ -30,16 +30,13 @@
 #include "foreignelement.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "undorecord.h"
 
 namespace {
 
 QByteArray recordOf(QGraphicsItem* item)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    dynamic_cast<CTipiElementi*>(item)->serialize(out);
-    return bytes;
+    return elementBytes(dynamic_cast<CTipiElementi*>(item));
 }
 
 QByteArray nodeOf(QGraphicsItem* item)

@@ -7,21 +7,12 @@
 
 #include "core/globaliunit.h"
 #include "io/cserialize.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 
 Q_DECLARE_METATYPE(QPen)
 
 namespace {
-
-template <typename T>
-QByteArray written(const T& value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    out << value;
-    return bytes;
-}
 
 // Reads with reader from bytes followed by a marker; the value must be
 // written back to the same bytes and the marker must come next.

@@ -19,6 +19,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
 
@@ -73,8 +74,7 @@ private:
 void TestCircleProperties::initTestCase()
 {
     m_w = m_fixture.window();
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
     m_w->aggiornaMenuMateriali();
 }
 

@@ -17,6 +17,7 @@
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
 
@@ -101,8 +102,7 @@ void TestPolygonLightProperties::init()
     m_floor = m_fixture.begin();
     m_other = m_fixture.addFloor();
     m_w = m_fixture.window();
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
     m_w->undoStack->clear();
     // Any kind is selected whatever tool the palette shows.
     m_w->selezionaTutto = true;

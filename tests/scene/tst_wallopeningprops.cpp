@@ -17,6 +17,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testwall.h"
 #include "undorecord.h"
 
@@ -170,8 +171,7 @@ void TestWallOpeningProps::init()
     m_w = m_fixture.window();
     m_floor = m_fixture.begin();
     m_w->selezionaTutto = true;
-    while (m_w->materiale.size() < 4)
-        m_w->materiale.append(new CTipoMateriale(m_w));
+    ensureMaterials(m_w, 4);
     for (int i = 0; i < 2; ++i) {
         CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 300.0 * i, 400, 300.0 * i));
         // Drawn walls take the default wall's pen from the thickness table.

@@ -118,3 +118,15 @@ CTipoLucRec* addPointerTestFloor(MainWindow* window)
     window->scene()->sceneMode = kSelectObject;
     return floor;
 }
+
+void removePointerTestFloor(MainWindow* window, CTipoLucRec*& floor)
+{
+    window->scene()->clearSelection();
+    window->scene()->sceneMode = kSelectObject;
+    window->listaSelezionata.clear();
+    window->undoStack->clear();
+    window->mainHdl.removeAll(floor);
+    window->selezionaTutto = false;
+    window->modoDisegno = true;
+    removeTestFloor(window, floor);
+}

@@ -25,6 +25,9 @@ bool showPlainPlanView(MainWindow* window, int side);
 // the grid and crossing snaps off, the selection state, every element kind
 // answering the pointer and no view zoom.
 CTipoLucRec* addPointerTestFloor(MainWindow* window);
+// Its counterpart: the selection, the scene mode, the undo history and the
+// drawing state back as a new window has them, then the floor taken out.
+void removePointerTestFloor(MainWindow* window, CTipoLucRec*& floor);
 
 // For tests that need a floor and its elements, not a document of their own:
 // one window for the whole program and, per test, fresh floors of it.
