@@ -69,15 +69,10 @@ void CTipoArcoRec::handlePositionChange(QPointF start, QPointF point, RectHandle
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(point);
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, start, point);
     const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    if (grip->canMove()) {
-        if (Scene* s = getScene()) {
-            TipoSelezione kind = kNulla;
-            p = mapFromScene(s->aggiustaPunto(start, point, kind, this, 1));
-        }
+    if (grip->canMove())
         grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
     if (grip->index() < 1) {
         setSelected(true);
         grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);

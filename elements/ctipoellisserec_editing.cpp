@@ -97,14 +97,9 @@ void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF newPos, Re
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(newPos);
-    if (grip->canMove()) {
-        if (Scene* s = getScene()) {
-            TipoSelezione kind = kNulla;
-            p = mapFromScene(s->aggiustaPunto(snapStart, newPos, kind, this, 1));
-        }
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, snapStart, newPos);
+    if (grip->canMove())
         grip->setPosNoSignal(p);
-    }
     const bool sends = grip->flags() & ItemSendsGeometryChanges;
     grip->setFlag(ItemSendsGeometryChanges, false);
     const int index = grip->index();

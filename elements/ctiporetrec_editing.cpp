@@ -101,14 +101,9 @@ void CTipoRetRec::handlePositionChange(QPointF previous, QPointF current, RectHa
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(current);
-    if (grip->canMove()) {
-        if (Scene* s = getScene()) {
-            TipoSelezione kind = kNulla;
-            p = mapFromScene(s->aggiustaPunto(previous, current, kind, this, 1));
-        }
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, previous, current);
+    if (grip->canMove())
         grip->setPosNoSignal(p);
-    }
     const SenzaNotifiche quiet(grip);
     const int i = grip->index();
     if (i > kUltimaManiglia || i < 0) {

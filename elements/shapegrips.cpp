@@ -98,3 +98,12 @@ void ShapeGrips::annotaSelezione(MainWindow* win, CTipiElementi* element, bool s
         win->m_statoSelezione = list.isEmpty() ? kNessuna : kMista;
     }
 }
+
+QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from,
+                                  QPointF to)
+{
+    if (!grip->canMove() || !s)
+        return item->mapFromScene(to);
+    TipoSelezione kind = kNulla;
+    return item->mapFromScene(s->aggiustaPunto(from, to, kind, item, 1));
+}

@@ -12,11 +12,16 @@ class CTipiElementi;
 class MainWindow;
 class QGraphicsItem;
 class RectHandle;
+class Scene;
 
 namespace ShapeGrips {
 
 // The grips among the children of item.
 QList<RectHandle*> gripsOf(const QGraphicsItem* item);
+
+// Where grip, dragged from from to to (scene), lands in item's own
+// coordinates: caught by the snaps of s when the grip may move.
+QPointF puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from, QPointF to);
 
 // Rectangle r with the side or corner of grip i (1 to 8) moved to p;
 // past the opposite side it turns over. Other indices leave r as it is.
