@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "elements/ctipoellisserec.h"
-#include "scene/changematerialcirclecommand.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
@@ -47,37 +46,23 @@ void MainWindow::cerchioModificato()
 void MainWindow::on_lineEditRaggioX_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditRaggioX, -1e99, 1e99, value))
+    if (!leggiCampoCerchio(ui->lineEditRaggioX, -1e99, 1e99, value) || !m_scene)
         return;
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setRadius(value);
-    for (CTipoEllisseRec* circle : circles)
-        circle->cambiaRaggioXScena(value);
-    cerchioModificato();
+    m_scene->UpdateRadiusX(value);
 }
 
 void MainWindow::on_lineEditRaggioY_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditRaggioY, -1e99, 1e99, value))
+    if (!leggiCampoCerchio(ui->lineEditRaggioY, -1e99, 1e99, value) || !m_scene)
         return;
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setRadius2(value);
-    for (CTipoEllisseRec* circle : circles)
-        circle->cambiaRaggioYScena(value);
-    cerchioModificato();
+    m_scene->UpdateRadiusY(value);
 }
 
 void MainWindow::on_checkBoxCollegati_clicked(bool checked)
 {
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setCollegaRaggi(checked);
-    for (CTipoEllisseRec* circle : circles)
-        circle->setCollegaRaggi(checked);
-    cerchioModificato();
+    if (m_scene)
+        m_scene->UpdateCollegamentoRaggi(checked);
 }
 
 void MainWindow::on_comboBox_currentIndexChanged(int index)
@@ -87,45 +72,24 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
     ui->stackedWidgetCerchio->setCurrentIndex(index == 0 ? 0 : 1);
     if (index > 2)
         return;
-    const tipoSolido kind = index == 1 ? cilindro : index == 2 ? cono : dueDim;
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setTipo3D(kind);
-    for (CTipoEllisseRec* circle : circles)
-        circle->cambiaTipoSolido(kind);
-    cerchioModificato();
+    if (m_scene)
+        m_scene->UpdateTipoSolidoCerchio(index == 1 ? cilindro : index == 2 ? cono : dueDim);
 }
 
 void MainWindow::on_lineEditQuotaC_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditQuotaC, -1e99, 1e99, value))
+    if (!leggiCampoCerchio(ui->lineEditQuotaC, -1e99, 1e99, value) || !m_scene)
         return;
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setQuota(value);
-    for (CTipoEllisseRec* circle : circles) {
-        circle->setQuota(value);
-        circle->update3D();
-        circle->update();
-    }
-    cerchioModificato();
+    m_scene->UpdateQuotaEllisse(value);
 }
 
 void MainWindow::on_lineEditAltezzaC_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditAltezzaC, 0, 1e99, value))
+    if (!leggiCampoCerchio(ui->lineEditAltezzaC, 0, 1e99, value) || !m_scene)
         return;
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setAltezza(value);
-    for (CTipoEllisseRec* circle : circles) {
-        circle->setAltezza(value);
-        circle->update3D();
-        circle->update();
-    }
-    cerchioModificato();
+    m_scene->UpdateAltezzaEllisse(value);
 }
 
 void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int index)
@@ -135,8 +99,8 @@ void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int index)
     if (selected.isEmpty()) {
         defaultCircle()->setMateriale(material);
         setWindowModified(true);
-    } else {
-        pushUndoCommand(new ChangeMaterialCircleCommand(selected, material, this));
+    } else if (m_scene) {
+        m_scene->UpdateMeterialCircle(material);
     }
     usaRenderOneFrame();
 }

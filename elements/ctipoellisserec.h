@@ -152,9 +152,12 @@ public:
     void espandiRiduci(QPointF amount) override;
     // The radius as the scene shows it, by rescaling the transform along
     // the ellipse's own axes (both when the radii are linked); false for a
-    // flat ellipse that has no such size to scale.
+    // flat ellipse that has no such size to scale, and for a value that is
+    // not positive.
     bool cambiaRaggioXScena(qreal value);
     bool cambiaRaggioYScena(qreal value);
+    // The transform before a radius change, set back with the same refreshes.
+    void ripristinaTrasformazione(const QTransform& t);
     void aggiornaPos() override;
     // A new solid kind: a flat ellipse leaves the 3D view.
     void cambiaTipoSolido(tipoSolido kind);
@@ -174,6 +177,9 @@ public:
     // The circle page of the panel: the selected ellipse, the default
     // circle with none, blank fields with several. It only shows.
     static void fillUserFields(MainWindow* win);
+    // With linked radii a change of one shows the other at once, unless the
+    // page stands for several ellipses.
+    static void mostraRaggioCollegato(MainWindow* win, bool campoY, qreal raggio);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -335,7 +335,9 @@ void CTipoEllisseRec::espandiRiduci(QPointF amount)
 bool CTipoEllisseRec::cambiaRaggioXScena(qreal value)
 {
     const qreal w = 2 * raggioXScena();
-    if (w <= 0)
+    // A zero factor would make the transform singular, and every later
+    // change would divide by the zero width it leaves.
+    if (w <= 0 || !(value > 0) || !std::isfinite(value))
         return false;
     const qreal f = 2 * value / w;
     setTransform(QTransform(transform()).scale(f, m_collegaRaggi ? f : 1));
@@ -346,12 +348,18 @@ bool CTipoEllisseRec::cambiaRaggioXScena(qreal value)
 bool CTipoEllisseRec::cambiaRaggioYScena(qreal value)
 {
     const qreal h = 2 * raggioYScena();
-    if (h <= 0)
+    if (h <= 0 || !(value > 0) || !std::isfinite(value))
         return false;
     const qreal f = 2 * value / h;
     setTransform(QTransform(transform()).scale(m_collegaRaggi ? f : 1, f));
     dopoCambioRaggi();
     return true;
+}
+
+void CTipoEllisseRec::ripristinaTrasformazione(const QTransform& t)
+{
+    setTransform(t);
+    dopoCambioRaggi();
 }
 
 void CTipoEllisseRec::dopoCambioRaggi()

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoellisserec.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -13,11 +14,10 @@ Command::Kind kindOfCircle()
     k.types = {TYPE_CIRCLE};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->materiale(); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
-        auto* ellipse = static_cast<CTipoEllisseRec*>(item);
-        ellipse->setMateriale(material);
-        ellipse->update3D();
-        return true;
+    // The prototype goes through the setter too: with no floor and no 3D
+    // body only its material changes.
+    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene()->changeMaterialeCircleItem(item, material);
     };
     k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
     k.pending3D = true;

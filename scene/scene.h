@@ -332,6 +332,29 @@ public:
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
     static bool isLight(const QGraphicsItem* item);
 
+    // --- circle and ellipse properties (scene_circleproperties.cpp) ---
+    // Each builder makes one undo step over the selected ellipses, or over
+    // the default circle when none is selected. The item setters give one
+    // ellipse the value with its refreshes; false for another kind.
+    bool UpdateQuotaEllisse(qreal quota);
+    bool UpdateAltezzaEllisse(qreal altezza);
+    // Radii as the sheet shows them, through the transform.
+    bool UpdateRadiusX(qreal raggio);
+    bool UpdateRadiusY(qreal raggio);
+    bool UpdateCollegamentoRaggi(bool collega);
+    bool UpdateTipoSolidoCerchio(tipoSolido tipo);
+    bool UpdateMeterialCircle(class CTipoMateriale* materiale);
+    bool changeQuotaEllisseItem(QGraphicsItem* item, qreal quota);
+    bool changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza);
+    // False too for a radius that is not positive, or an ellipse shown flat
+    // along that axis: its transform is left as it is.
+    bool changeRadiusXItem(QGraphicsItem* item, qreal raggio);
+    bool changeRadiusYItem(QGraphicsItem* item, qreal raggio);
+    bool changeCollegamentoRaggi(QGraphicsItem* item, bool collega);
+    bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
+    // True only when the 3D view exists to show it.
+    bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
+
     // --- wall and opening properties ---
     // Each builder pushes one undo step over the selection (the default wall
     // or opening when it holds none) and answers true. The item setters give

@@ -5278,6 +5278,30 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Crop</translation>
     </message>
     <message>
+        <source>Quota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Raggio X</source>
+        <translation>X radius</translation>
+    </message>
+    <message>
+        <source>Raggio Y</source>
+        <translation>Y radius</translation>
+    </message>
+    <message>
+        <source>Collegamento</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
         <source>Tipo di poligono</source>
         <translation>Polygon type</translation>
     </message>

@@ -139,3 +139,11 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
         dial += 360;
     ui->dial_Rotazione->setValue(int(dial));
 }
+
+void CTipoEllisseRec::mostraRaggioCollegato(MainWindow* win, bool campoY, qreal raggio)
+{
+    if (!win || !win->ui || win->ui->tiposelezione_poligoni_2->text() == win->stSelezione)
+        return;
+    QLineEdit* field = campoY ? win->ui->lineEditRaggioY : win->ui->lineEditRaggioX;
+    field->setText(win->FormatLunghezza()->formatReal(raggio));
+}

@@ -182,7 +182,7 @@ Disegno disegna(MainWindow* w)
     wedge->setAngoloFinale(120);
     wedge->setStartAngle(10 * 16);
     wedge->setSpanAngle(110 * 16);
-    
+
     // A turned pyramid with a material and a typology, and a box prototype.
     auto* rect = new CTipoRetRec(QRectF(-60, -40, 120, 80), d.floor);
     rect->setMyDocument(w);

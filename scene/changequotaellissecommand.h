@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// The base level of the listed circles and ellipses; with none listed the
+// default circle takes it.
+class ChangeQuotaEllisseCommand : public PropertyCommand<qreal>
+{
+public:
+    ChangeQuotaEllisseCommand(QList<QGraphicsItem*> list, qreal quota, MainWindow* mwin,
+                              QUndoCommand* parent = nullptr);
+};

@@ -1,0 +1,148 @@
+// The properties of circles and ellipses: the builders of their undo steps
+// and the setters that give one ellipse one value.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/changealtezzaellissecommand.h"
+#include "scene/changecollegamentocommand.h"
+#include "scene/changematerialcirclecommand.h"
+#include "scene/changequotaellissecommand.h"
+#include "scene/changeradiusxcommand.h"
+#include "scene/changeradiusycommand.h"
+#include "scene/changetiposolidocerchiocommand.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+bool Scene::UpdateQuotaEllisse(qreal quota)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeQuotaEllisseCommand(selectedItems(), quota, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateAltezzaEllisse(qreal altezza)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeAltezzaEllisseCommand(selectedItems(), altezza, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateRadiusX(qreal raggio)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeRadiusXCommand(selectedItems(), raggio, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateRadiusY(qreal raggio)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeRadiusYCommand(selectedItems(), raggio, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateCollegamentoRaggi(bool collega)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeCollegamentoCommand(selectedItems(), collega, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateTipoSolidoCerchio(tipoSolido tipo)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeTipoSolidoCerchioCommand(selectedItems(), tipo, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateMeterialCircle(CTipoMateriale* materiale)
+{
+    if (!m_mainWin)
+        return false;
+    m_mainWin->pushUndoCommand(new ChangeMaterialCircleCommand(selectedItems(), materiale, m_mainWin));
+    return true;
+}
+
+bool Scene::changeQuotaEllisseItem(QGraphicsItem* item, qreal quota)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setQuota(quota);
+    if (m_mainWin)
+        m_mainWin->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
+    return true;
+}
+
+bool Scene::changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setAltezza(altezza);
+    if (m_mainWin)
+        m_mainWin->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
+    return true;
+}
+
+bool Scene::changeRadiusXItem(QGraphicsItem* item, qreal raggio)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse || !ellipse->cambiaRaggioXScena(raggio))
+        return false;
+    if (ellipse->collegaRaggi())
+        CTipoEllisseRec::mostraRaggioCollegato(m_mainWin, true, ellipse->raggioYScena());
+    return true;
+}
+
+bool Scene::changeRadiusYItem(QGraphicsItem* item, qreal raggio)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse || !ellipse->cambiaRaggioYScena(raggio))
+        return false;
+    if (ellipse->collegaRaggi())
+        CTipoEllisseRec::mostraRaggioCollegato(m_mainWin, false, ellipse->raggioXScena());
+    return true;
+}
+
+bool Scene::changeCollegamentoRaggi(QGraphicsItem* item, bool collega)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setCollegaRaggi(collega);
+    return true;
+}
+
+bool Scene::changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->cambiaTipoSolido(tipo);
+    return true;
+}
+
+bool Scene::changeMaterialeCircleItem(QGraphicsItem* item, CTipoMateriale* materiale)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setMateriale(materiale);
+    // A solid left without a material shows the neutral one, not the last.
+    if (ellipse->parentItem() && ellipse->get3DOgreModel())
+        ellipse->applicaMeteriali(materiale);
+    return m_ogreApp != nullptr;
+}
