@@ -16,6 +16,25 @@ namespace {
 constexpr double kLimiteLunghezza = 1e99;
 constexpr double kLimiteAngolo = 400;
 
+// The value typed in field, once: false while it is empty, untouched or not
+// a value within limit.
+bool valoreDigitato(QLineEdit* field, MyFormatter* format, double limit, double& value)
+{
+    if (field->text().isEmpty() || !field->isModified()
+        || !format->lineEditToReal(field, -limit, limit, value))
+        return false;
+    field->setModified(false);
+    return true;
+}
+
+// An arc whose radius or angles changed: outline, grips and labels follow.
+void ridisegnaArco(CTipoArcoRec* arc)
+{
+    arc->rebuildPath();
+    arc->updateHandles();
+    arc->updateLabels();
+}
+
 } // namespace
 
 CTipoArcoRec* MainWindow::defaultArcPat()
@@ -57,49 +76,34 @@ void MainWindow::modificaArchi(const std::function<void(CTipoArcoRec*)>& edit)
 
 void MainWindow::on_raggioArco_editingFinished()
 {
-    QLineEdit* field = ui->raggioArco;
     double value = 0;
-    if (field->text().isEmpty() || !field->isModified()
-        || !FormatLunghezza()->lineEditToReal(field, -kLimiteLunghezza, kLimiteLunghezza, value))
+    if (!valoreDigitato(ui->raggioArco, FormatLunghezza(), kLimiteLunghezza, value))
         return;
-    field->setModified(false);
     modificaArchi([value](CTipoArcoRec* arc) {
         arc->setRadius(value);
-        arc->rebuildPath();
-        arc->updateHandles();
-        arc->updateLabels();
+        ridisegnaArco(arc);
     });
 }
 
 void MainWindow::on_angoloIniziale_editingFinished()
 {
-    QLineEdit* field = ui->angoloIniziale;
     double value = 0;
-    if (field->text().isEmpty() || !field->isModified()
-        || !FormatAngle()->lineEditToReal(field, -kLimiteAngolo, kLimiteAngolo, value))
+    if (!valoreDigitato(ui->angoloIniziale, FormatAngle(), kLimiteAngolo, value))
         return;
-    field->setModified(false);
     modificaArchi([value](CTipoArcoRec* arc) {
         arc->setAngoloIniziale(value);
-        arc->rebuildPath();
-        arc->updateHandles();
-        arc->updateLabels();
+        ridisegnaArco(arc);
     });
 }
 
 void MainWindow::on_angoloFinale_editingFinished()
 {
-    QLineEdit* field = ui->angoloFinale;
     double value = 0;
-    if (field->text().isEmpty() || !field->isModified()
-        || !FormatAngle()->lineEditToReal(field, -kLimiteAngolo, kLimiteAngolo, value))
+    if (!valoreDigitato(ui->angoloFinale, FormatAngle(), kLimiteAngolo, value))
         return;
-    field->setModified(false);
     modificaArchi([value](CTipoArcoRec* arc) {
         arc->setAngoloFinale(value);
-        arc->rebuildPath();
-        arc->updateHandles();
-        arc->updateLabels();
+        ridisegnaArco(arc);
     });
 }
 

@@ -8,8 +8,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
@@ -17,23 +15,14 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "scene/scene.h"
 
 namespace {
 
-constexpr qreal kSogliaSelezione = 100000;
 constexpr qreal kZManiglie = 10000;
 
-QList<RectHandle*> gripsOf(const QGraphicsItem* item)
-{
-    QList<RectHandle*> out;
-    const QList<QGraphicsItem*> children = item->childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
-            out.append(grip);
-    }
-    return out;
-}
+using ShapeGrips::gripsOf;
 
 // The direction of p seen from c, degrees in [0, 360), counter-clockwise on
 // screen.
@@ -80,15 +69,10 @@ void CTipoArcoRec::handlePositionChange(QPointF start, QPointF point, RectHandle
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(point);
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, start, point);
     const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    if (grip->canMove()) {
-        if (Scene* s = getScene()) {
-            TipoSelezione kind = kNulla;
-            p = mapFromScene(s->aggiustaPunto(start, point, kind, this, 1));
-        }
+    if (grip->canMove())
         grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
     if (grip->index() < 1) {
         setSelected(true);
         grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
@@ -251,19 +235,10 @@ void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (win) {
         win->setMovingPhase(false);
-        if (win->listaSelezionata.size() >= 2) {
-            QPointer<MainWindow> guard(win);
-            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-                if (guard)
-                    guard->restoreMove();
-            });
-        }
+        ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsPathItem::mouseReleaseEvent(event);
-    if (auto* s = qobject_cast<Scene*>(scene()); s && s->m_shiftPressed) {
-        for (RectHandle* grip : gripsOf(this))
-            grip->setSelected(isSelected());
-    }
+    ShapeGrips::gripsFollowSelection(this);
     repaintArea();
     // Later moves (a command, an undo) must not drag this press's group.
     m_pressed = false;
@@ -271,14 +246,7 @@ void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoArcoRec::alzaPerSelezione(bool up)
 {
-    const qreal z = zValue();
-    if (up && z < kSogliaSelezione) {
-        m_zPrimaDellaSelezione = z;
-        setZValue(z + kzValueInAlto);
-    } else if (!up && z > kSogliaSelezione) {
-        // Taking the raise off again would round away the low digits.
-        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
-    }
+    ShapeGrips::raiseForSelection(this, up, m_zPrimaDellaSelezione);
 }
 
 QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -300,14 +268,7 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
             || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
             return QGraphicsPathItem::itemChange(change, QVariant(false));
         repaintArea();
-        if (selecting) {
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kArcoPath : kMista;
-            if (!win->m_list_currentSelection.contains(this))
-                win->m_list_currentSelection.append(this);
-        } else {
-            win->m_list_currentSelection.removeOne(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
+        ShapeGrips::annotaSelezione(win, this, selecting, kArcoPath);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -17,6 +17,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/rarchiviounit.h"
+#include "elements/shapetransforms.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
 
@@ -260,11 +261,7 @@ void CTipoArcoRec::inverti(QPointF centre, Ogre::Vector3 v, bool asseX, bool ass
 
 void CTipoArcoRec::rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale)
 {
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    const QTransform t = ShapeTransforms::rotoTraslazione(centre, translation, angle, scale);
     // The scene mapping of the arc followed by t, split again into the
     // item's own transform and its position in the parent.
     const QTransform parentScene = parentItem() ? parentItem()->sceneTransform() : QTransform();

@@ -8,8 +8,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
@@ -20,6 +18,8 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
+#include "elements/shapetransforms.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
@@ -29,16 +29,7 @@ namespace {
 constexpr int kManiglie = 9;
 constexpr int kPuntiContorno = 40;
 
-QList<RectHandle*> gripsOf(const QGraphicsItem* item)
-{
-    QList<RectHandle*> out;
-    const QList<QGraphicsItem*> children = item->childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
-            out.append(grip);
-    }
-    return out;
-}
+using ShapeGrips::gripsOf;
 
 QTransform intorno(const QPointF& centre, qreal fx, qreal fy)
 {
@@ -106,14 +97,9 @@ void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF newPos, Re
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(newPos);
-    if (grip->canMove()) {
-        if (Scene* s = getScene()) {
-            TipoSelezione kind = kNulla;
-            p = mapFromScene(s->aggiustaPunto(snapStart, newPos, kind, this, 1));
-        }
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, snapStart, newPos);
+    if (grip->canMove())
         grip->setPosNoSignal(p);
-    }
     const bool sends = grip->flags() & ItemSendsGeometryChanges;
     grip->setFlag(ItemSendsGeometryChanges, false);
     const int index = grip->index();
@@ -137,28 +123,10 @@ void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF newPos, Re
 
 void CTipoEllisseRec::cambiaRettangolo(int index, QPointF p)
 {
-    QRectF r = rect();
-    QPointF tl = r.topLeft();
-    QPointF br = r.bottomRight();
-    switch (index) {
-    case 1: tl.setX(p.x()); break;
-    case 2: br.setX(p.x()); break;
-    case 3: tl.setY(p.y()); break;
-    case 4: br.setY(p.y()); break;
-    case 5: tl = p; break;
-    case 6:
-        tl.setY(p.y());
-        br.setX(p.x());
-        break;
-    case 7: br = p; break;
-    case 8:
-        tl.setX(p.x());
-        br.setY(p.y());
-        break;
-    default: return;
-    }
+    if (index < 1 || index > 8)
+        return;
     // Past the opposite side the ellipse turns over.
-    r = utility::orientedRectF(tl, br);
+    const QRectF r = ShapeGrips::dragged(index, rect(), p);
     prepareGeometryChange();
     setRect(r);
     m_raggio = r.width() / 2;
@@ -297,11 +265,7 @@ void CTipoEllisseRec::rototrasla(QPointF centre, QPointF translation, qreal angl
 {
     // Through its own transform, as the polygon does: the element never
     // leaves its floor, nor the 3D view.
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    const QTransform t = ShapeTransforms::rotoTraslazione(centre, translation, angle, scale);
     applicaInScena(t);
     updateHandles();
     updateLabels();
@@ -563,14 +527,7 @@ void CTipoEllisseRec::convertAttrToText()
 
 void CTipoEllisseRec::alzaPerSelezione(bool up)
 {
-    const qreal z = zValue();
-    if (up && z < 100000) {
-        m_zPrimaDellaSelezione = z;
-        setZValue(z + kzValueInAlto);
-    } else if (!up && z > 100000) {
-        // Taking the raise off again would round away the low digits.
-        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
-    }
+    ShapeGrips::raiseForSelection(this, up, m_zPrimaDellaSelezione);
 }
 
 void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -607,21 +564,11 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(false);
         if (isSolid() && m_ogreApp && win->gPOG.elaborazioneInterattiva3D)
             win->usaRenderOneFrame();
-        if (win->listaSelezionata.size() >= 2) {
-            QPointer<MainWindow> guard(win);
-            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-                if (guard)
-                    guard->restoreMove();
-            });
-        }
+        ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsEllipseItem::mouseReleaseEvent(event);
-    auto* s = qobject_cast<Scene*>(scene());
-    if (s && s->m_shiftPressed) {
-        for (RectHandle* grip : gripsOf(this))
-            grip->setSelected(isSelected());
-    }
-    if (s)
+    ShapeGrips::gripsFollowSelection(this);
+    if (auto* s = qobject_cast<Scene*>(scene()))
         s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
     // The press is over: later moves (a command, an undo) must not drag the
     // group of this press along.
@@ -642,14 +589,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         win->aggiornaSubito3D = false;
         if (s)
             s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
-        if (selecting) {
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kOvale : kMista;
-            if (!win->m_list_currentSelection.contains(this))
-                win->m_list_currentSelection.append(this);
-        } else {
-            win->m_list_currentSelection.removeOne(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
+        ShapeGrips::annotaSelezione(win, this, selecting, kOvale);
         if (selecting)
             alzaPerSelezione(true);
     } else if (change == ItemSelectedHasChanged && win) {

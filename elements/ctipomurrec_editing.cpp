@@ -7,8 +7,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
@@ -18,6 +16,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "scene/scene.h"
 
 void CTipoMurRec::aggiustaLineaPerp(int k, QPointF& p)
@@ -214,13 +213,7 @@ void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     if (win) {
         win->usaRenderOneFrame();
-        if (win->listaSelezionata.size() > 1) {
-            QPointer<MainWindow> guard(win);
-            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-                if (guard)
-                    guard->restoreMove();
-            });
-        }
+        ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
     auto* s = qobject_cast<Scene*>(scene());

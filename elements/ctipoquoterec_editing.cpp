@@ -15,6 +15,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
+#include "elements/shapetransforms.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
 
@@ -156,11 +157,7 @@ void CTipoQuoteRec::trasla(qreal dx, qreal dy)
 
 void CTipoQuoteRec::rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale)
 {
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    const QTransform t = ShapeTransforms::rotoTraslazione(centre, translation, angle, scale);
     trasformaPunti(t);
     updateHandles();
     updateLabels();

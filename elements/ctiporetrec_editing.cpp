@@ -8,8 +8,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
@@ -17,24 +15,15 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
 
 namespace {
 
-constexpr qreal kSogliaSelezione = 100000;
 constexpr int kUltimaManiglia = 8;
 
-QList<RectHandle*> gripsOf(const QGraphicsItem* item)
-{
-    QList<RectHandle*> out;
-    const QList<QGraphicsItem*> children = item->childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
-            out.append(grip);
-    }
-    return out;
-}
+using ShapeGrips::gripsOf;
 
 // Where updateHandles puts grip i of rectangle r centred on the origin.
 QPointF posizioneManiglia(int i, const QRectF& r)
@@ -51,31 +40,6 @@ QPointF posizioneManiglia(int i, const QRectF& r)
     case 8: return r.bottomLeft();
     default: return QPointF();
     }
-}
-
-// Rectangle r with the side or corner of grip i (1 to 8) moved to p.
-QRectF trascinaManiglia(int i, const QRectF& r, QPointF p)
-{
-    QPointF tl = r.topLeft();
-    QPointF br = r.bottomRight();
-    switch (i) {
-    case 1: tl.setX(p.x()); break;
-    case 2: br.setX(p.x()); break;
-    case 3: tl.setY(p.y()); break;
-    case 4: br.setY(p.y()); break;
-    case 5: tl = p; break;
-    case 6:
-        br.setX(p.x());
-        tl.setY(p.y());
-        break;
-    case 7: br = p; break;
-    case 8:
-        tl.setX(p.x());
-        br.setY(p.y());
-        break;
-    default: return r;
-    }
-    return utility::orientedRectF(tl, br);
 }
 
 class SenzaNotifiche
@@ -137,14 +101,9 @@ void CTipoRetRec::handlePositionChange(QPointF previous, QPointF current, RectHa
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(current);
-    if (grip->canMove()) {
-        if (Scene* s = getScene()) {
-            TipoSelezione kind = kNulla;
-            p = mapFromScene(s->aggiustaPunto(previous, current, kind, this, 1));
-        }
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, previous, current);
+    if (grip->canMove())
         grip->setPosNoSignal(p);
-    }
     const SenzaNotifiche quiet(grip);
     const int i = grip->index();
     if (i > kUltimaManiglia || i < 0) {
@@ -169,7 +128,7 @@ void CTipoRetRec::updateCustomItem(int index, QPointF p)
     if (index < 1 || index > kUltimaManiglia)
         return;
     prepareGeometryChange();
-    setRect(trascinaManiglia(index, rect(), p));
+    setRect(ShapeGrips::dragged(index, rect(), p));
 }
 
 void CTipoRetRec::aggiornaPos()
@@ -334,20 +293,10 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(false);
         if (m_ogreApp && m_tipo3D != dueDim)
             win->usaRenderOneFrame();
-        if (win->listaSelezionata.size() >= 2) {
-            QPointer<MainWindow> guard(win);
-            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-                if (guard)
-                    guard->restoreMove();
-            });
-        }
+        ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
-    auto* s = qobject_cast<Scene*>(scene());
-    if (s && s->m_shiftPressed) {
-        for (RectHandle* grip : gripsOf(this))
-            grip->setSelected(isSelected());
-    }
+    ShapeGrips::gripsFollowSelection(this);
     ridisegnaConFigli();
     // Later moves (a command, an undo) must not drag the group of this press.
     m_pressed = false;
@@ -355,14 +304,7 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoRetRec::alzaPerSelezione(bool up)
 {
-    const qreal z = zValue();
-    if (up && z < kSogliaSelezione) {
-        m_zPrimaDellaSelezione = z;
-        setZValue(z + kzValueInAlto);
-    } else if (!up && z > kSogliaSelezione) {
-        // Taking the raise off again would round away the low digits.
-        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
-    }
+    ShapeGrips::raiseForSelection(this, up, m_zPrimaDellaSelezione);
 }
 
 QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -378,14 +320,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
-        if (selecting) {
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kRect : kMista;
-            if (!win->m_list_currentSelection.contains(this))
-                win->m_list_currentSelection.append(this);
-        } else {
-            win->m_list_currentSelection.removeOne(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
+        ShapeGrips::annotaSelezione(win, this, selecting, kRect);
         if (s && s->selectedItems().size() == 1)
             fillUserFields(win);
         alzaPerSelezione(selecting);

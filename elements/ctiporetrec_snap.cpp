@@ -11,13 +11,13 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
+#include "elements/shapesnap.h"
 #include "scene/scene.h"
 
 namespace {
 
 // Width of the band about a side that tracing starts from, screen pixels.
 constexpr qreal kBandaTraccia = 10;
-constexpr int kPixelAggancio = 5;
 
 bool vicino(const QPointF& a, const QPointF& b, qreal eps)
 {
@@ -29,10 +29,7 @@ bool coincidenti(const QPointF& a, const QPointF& b)
     return qFuzzyCompare(a.x() + 1, b.x() + 1) && qFuzzyCompare(a.y() + 1, b.y() + 1);
 }
 
-QGraphicsView* primaVista(const QGraphicsScene* s)
-{
-    return s && !s->views().isEmpty() ? s->views().first() : nullptr;
-}
+using ShapeSnap::primaVista;
 
 } // namespace
 
@@ -152,13 +149,5 @@ bool CTipoRetRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& poin
 
 bool CTipoRetRec::findAttachPoint(QPointF a, QPointF b, QPointF& out)
 {
-    const qreal tolerance = utility::pixelToSceneTolerance(primaVista(scene()), kPixelAggancio);
-    const ClosestEdgeResult r = utility::closestEdgeWithinTolerance(getScenePolygon(), b, tolerance, true);
-    if (!r.usable)
-        return false;
-    QPointF x;
-    if (QLineF(a, b).intersects(r.edge, &x) == QLineF::NoIntersection)
-        return false;
-    out = x;
-    return true;
+    return ShapeSnap::agganciaAlContorno(scene(), getScenePolygon(), true, a, b, out);
 }

@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/shapetransforms.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
 
@@ -49,11 +50,7 @@ void CTipoRetRec::rototrasla(QPointF centre, QPointF translation, qreal angle, q
 {
     // The same placement a temporary group would leave, worked out at once:
     // the scene transform of the rectangle followed by the roto-translation.
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    const QTransform t = ShapeTransforms::rotoTraslazione(centre, translation, angle, scale);
     const QTransform parentToScene = parentItem() ? parentItem()->sceneTransform() : QTransform();
     const QTransform local = sceneTransform() * t * parentToScene.inverted();
     setTransform(QTransform(local.m11(), local.m12(), local.m13(), local.m21(), local.m22(), local.m23(), 0,

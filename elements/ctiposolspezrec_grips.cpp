@@ -9,33 +9,22 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
 
 namespace {
 
 constexpr int kMaxLabelSegmenti = 100;
-constexpr qreal kSogliaSelezione = 100000;
 
 // The grip children of one polygon, in child order.
-QList<RectHandle*> gripsOf(const QGraphicsItem* item)
-{
-    QList<RectHandle*> out;
-    const QList<QGraphicsItem*> children = item->childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
-            out.append(grip);
-    }
-    return out;
-}
+using ShapeGrips::gripsOf;
 
 void addGrips(QGraphicsItem* owner, const QPolygonF& v)
 {
@@ -412,13 +401,7 @@ void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (win) {
         if (m_ogreApp && (m_tipo3D == solaio || m_tipo3D == tetto))
             win->usaRenderOneFrame();
-        if (win->listaSelezionata.size() >= 2) {
-            QPointer<MainWindow> guard(win);
-            QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-                if (guard)
-                    guard->restoreMove();
-            });
-        }
+        ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsPolygonItem::mouseReleaseEvent(event);
     auto* s = qobject_cast<Scene*>(scene());
@@ -436,14 +419,7 @@ void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoSolSpezRec::alzaPerSelezione(bool up)
 {
-    const qreal z = zValue();
-    if (up && z < kSogliaSelezione) {
-        m_zPrimaDellaSelezione = z;
-        setZValue(z + kzValueInAlto);
-    } else if (!up && z > kSogliaSelezione) {
-        // Taking the raise off again would round away the low digits.
-        setZValue(z == m_zPrimaDellaSelezione + kzValueInAlto ? m_zPrimaDellaSelezione : z - kzValueInAlto);
-    }
+    ShapeGrips::raiseForSelection(this, up, m_zPrimaDellaSelezione);
 }
 
 QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -474,14 +450,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         // kind must end as that of the selection this change makes.
         if (s && s->selectedItems().size() == 1)
             fillUserFields(win);
-        if (selecting) {
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSolspez : kMista;
-            if (!win->m_list_currentSelection.contains(this))
-                win->m_list_currentSelection.append(this);
-        } else {
-            win->m_list_currentSelection.removeOne(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
+        ShapeGrips::annotaSelezione(win, this, selecting, kSolspez);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -11,6 +11,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
+#include "elements/shapesnap.h"
 #include "elements/elementkinds.h"
 #include "scene/scene.h"
 
@@ -18,17 +19,13 @@ namespace {
 
 // Width of the band about an edge that tracing starts from, screen pixels.
 constexpr qreal kBandaTraccia = 10;
-constexpr int kPixelAggancio = 5;
 
 bool vicino(const QPointF& a, const QPointF& b, qreal eps)
 {
     return std::fabs(a.x() - b.x()) < eps && std::fabs(a.y() - b.y()) < eps;
 }
 
-QGraphicsView* primaVista(const QGraphicsScene* s)
-{
-    return s && !s->views().isEmpty() ? s->views().first() : nullptr;
-}
+using ShapeSnap::primaVista;
 
 } // namespace
 
@@ -160,16 +157,7 @@ bool CTipoSolSpezRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& 
 
 bool CTipoSolSpezRec::findAttachPoint(QPointF from, QPointF to, QPointF& out)
 {
-    const qreal tolerance = utility::pixelToSceneTolerance(primaVista(scene()), kPixelAggancio);
-    const ClosestEdgeResult r =
-        utility::closestEdgeWithinTolerance(getScenePolygon(), to, tolerance, m_chiuso);
-    if (!r.usable)
-        return false;
-    QPointF x;
-    if (QLineF(from, to).intersects(r.edge, &x) == QLineF::NoIntersection)
-        return false;
-    out = x;
-    return true;
+    return ShapeSnap::agganciaAlContorno(scene(), getScenePolygon(), m_chiuso, from, to, out);
 }
 
 bool CTipoSolSpezRec::containsPoint(QPointF p) const

@@ -3,6 +3,7 @@
 #include "elements/ctiposolspezrec.h"
 
 #include "core/xgeometriaunit.h"
+#include "elements/shapetransforms.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ void CTipoSolSpezRec::inverti(QPointF centre, Ogre::Vector3 v, bool asseX, bool 
 
 void CTipoSolSpezRec::rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale)
 {
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(translation.x() - centre.x(), translation.y() - centre.y());
+    const QTransform t = ShapeTransforms::rotoTraslazione(centre, translation, angle, scale);
     transforma(t);
     aggiornaPos();
     updateHandles();

@@ -205,6 +205,16 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         b.setColor(colour);
         polygon->setBrush(b);
     };
+    // Line, area colour and fill of an arc, ellipse or rectangle.
+    auto takeShapeStyle = [&](auto* source) {
+        takeStyle(source->spessore(), source->tipoLineaIndex(), source->pen(), source->codice());
+        takeBrushColour(source->brush().color());
+        polygon->setColoreArea(source->coloreArea());
+        if (source->fill()) {
+            polygon->setIndexFill(source->indexFill(), typefill(source->tipoFill()));
+            polygon->setFill(source->fill());
+        }
+    };
     if (sourcePolygon) {
         takeStyle(sourcePolygon->spessore(), sourcePolygon->tipoLineaIndex(), sourcePolygon->pen(),
                   sourcePolygon->codice());
@@ -230,37 +240,17 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setTipo3D(sourcePolygon->tipo3D());
         polygon->setColorItem(sourcePolygon->getColor());
     } else if (sourceArc) {
-        takeStyle(sourceArc->spessore(), sourceArc->tipoLineaIndex(), sourceArc->pen(), sourceArc->codice());
-        takeBrushColour(sourceArc->brush().color());
-        polygon->setColoreArea(sourceArc->coloreArea());
-        if (sourceArc->fill()) {
-            polygon->setIndexFill(sourceArc->indexFill(), typefill(sourceArc->tipoFill()));
-            polygon->setFill(sourceArc->fill());
-        }
+        takeShapeStyle(sourceArc);
         polygon->setChiuso(false);
         polygon->setParteVisibile(0, true);
         polygon->setParteVisibile(1, false);
         polygon->setParteVisibile(2, false);
     } else if (sourceEllipse) {
-        takeStyle(sourceEllipse->spessore(), sourceEllipse->tipoLineaIndex(), sourceEllipse->pen(),
-                  sourceEllipse->codice());
-        takeBrushColour(sourceEllipse->brush().color());
-        polygon->setColoreArea(sourceEllipse->coloreArea());
-        if (sourceEllipse->fill()) {
-            polygon->setIndexFill(sourceEllipse->indexFill(), typefill(sourceEllipse->tipoFill()));
-            polygon->setFill(sourceEllipse->fill());
-        }
+        takeShapeStyle(sourceEllipse);
         polygon->setChiuso(true);
         polygon->quota = sourceEllipse->quota();
     } else if (sourceRect) {
-        takeStyle(sourceRect->spessore(), sourceRect->tipoLineaIndex(), sourceRect->pen(),
-                  sourceRect->codice());
-        takeBrushColour(sourceRect->brush().color());
-        polygon->setColoreArea(sourceRect->coloreArea());
-        if (sourceRect->fill()) {
-            polygon->setIndexFill(sourceRect->indexFill(), typefill(sourceRect->tipoFill()));
-            polygon->setFill(sourceRect->fill());
-        }
+        takeShapeStyle(sourceRect);
         polygon->setChiuso(true);
         polygon->quota = sourceRect->quota();
     } else {

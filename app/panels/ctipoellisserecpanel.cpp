@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "app/panels/campipannello.h"
+#include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
@@ -19,17 +20,8 @@ void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     setCurrentLayer(this);
-    if (win) {
-        win->selezionaTutto = true;
-        if (win->ui)
-            win->ui->toolButton_Cerchi->animateClick(100);
-        win->controlloLarghezzaPannello();
-    }
-    QGraphicsItem::mousePressEvent(event);
-    if (win) {
-        win->aggiustaMenu(win->m_statoSelezione);
-        win->selezionaTutto = false;
-    }
+    DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Cerchi,
+                           [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
 void CTipoEllisseRec::fillUserFields(MainWindow* win)

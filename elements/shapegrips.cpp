@@ -1,0 +1,109 @@
+#include "elements/shapegrips.h"
+
+#include <QGraphicsItem>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mainwindow.h"
+
+#include "core/globaliunit.h"
+#include "core/utility.h"
+#include "elements/recthandle.h"
+#include "scene/scene.h"
+
+namespace {
+
+// Below this an item is resting; above it, it carries the selection lift.
+constexpr qreal kSogliaSelezione = 100000;
+
+} // namespace
+
+QList<RectHandle*> ShapeGrips::gripsOf(const QGraphicsItem* item)
+{
+    QList<RectHandle*> out;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            out.append(grip);
+    }
+    return out;
+}
+
+QRectF ShapeGrips::dragged(int i, const QRectF& r, QPointF p)
+{
+    QPointF tl = r.topLeft();
+    QPointF br = r.bottomRight();
+    switch (i) {
+    case 1: tl.setX(p.x()); break;
+    case 2: br.setX(p.x()); break;
+    case 3: tl.setY(p.y()); break;
+    case 4: br.setY(p.y()); break;
+    case 5: tl = p; break;
+    case 6:
+        br.setX(p.x());
+        tl.setY(p.y());
+        break;
+    case 7: br = p; break;
+    case 8:
+        tl.setX(p.x());
+        br.setY(p.y());
+        break;
+    default: return r;
+    }
+    return utility::orientedRectF(tl, br);
+}
+
+void ShapeGrips::raiseForSelection(QGraphicsItem* item, bool up, qreal& zBefore)
+{
+    const qreal z = item->zValue();
+    if (up && z < kSogliaSelezione) {
+        zBefore = z;
+        item->setZValue(z + kzValueInAlto);
+    } else if (!up && z > kSogliaSelezione) {
+        // Taking the raise off again would round away the low digits.
+        item->setZValue(z == zBefore + kzValueInAlto ? zBefore : z - kzValueInAlto);
+    }
+}
+
+void ShapeGrips::restoreMoveLater(MainWindow* win)
+{
+    if (win->listaSelezionata.size() < 2)
+        return;
+    QPointer<MainWindow> guard(win);
+    QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
+        if (guard)
+            guard->restoreMove();
+    });
+}
+
+void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
+{
+    auto* s = qobject_cast<Scene*>(item->scene());
+    if (!s || !s->m_shiftPressed)
+        return;
+    for (RectHandle* grip : gripsOf(item))
+        grip->setSelected(item->isSelected());
+}
+
+void ShapeGrips::annotaSelezione(MainWindow* win, CTipiElementi* element, bool selecting,
+                                 TipoSelezioneMultipla kind)
+{
+    QList<CTipiElementi*>& list = win->m_list_currentSelection;
+    if (selecting) {
+        win->m_statoSelezione = list.isEmpty() ? kind : kMista;
+        if (!list.contains(element))
+            list.append(element);
+    } else {
+        list.removeOne(element);
+        win->m_statoSelezione = list.isEmpty() ? kNessuna : kMista;
+    }
+}
+
+QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from,
+                                  QPointF to)
+{
+    if (!grip->canMove() || !s)
+        return item->mapFromScene(to);
+    TipoSelezione kind = kNulla;
+    return item->mapFromScene(s->aggiustaPunto(from, to, kind, item, 1));
+}

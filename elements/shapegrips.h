@@ -1,0 +1,45 @@
+// Grip and selection helpers shared by the rectangle, ellipse, arc and
+// polygon: the same nine-grip layout, raise while selected and release.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+#include "core/globaliunit.h"
+
+class CTipiElementi;
+class MainWindow;
+class QGraphicsItem;
+class RectHandle;
+class Scene;
+
+namespace ShapeGrips {
+
+// The grips among the children of item.
+QList<RectHandle*> gripsOf(const QGraphicsItem* item);
+
+// Where grip, dragged from from to to (scene), lands in item's own
+// coordinates: caught by the snaps of s when the grip may move.
+QPointF puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from, QPointF to);
+
+// Rectangle r with the side or corner of grip i (1 to 8) moved to p;
+// past the opposite side it turns over. Other indices leave r as it is.
+QRectF dragged(int i, const QRectF& r, QPointF p);
+
+// Lifts item above the rest while selected (up) and puts it back after;
+// zBefore keeps the height it had before the lift.
+void raiseForSelection(QGraphicsItem* item, bool up, qreal& zBefore);
+
+// After a drag of several items the window takes the moves up again once
+// the release has settled.
+void restoreMoveLater(MainWindow* win);
+
+// Keeps the window's list of selected elements and its selection kind
+// (kind while element is the only one) as element is selected or not.
+void annotaSelezione(MainWindow* win, CTipiElementi* element, bool selecting, TipoSelezioneMultipla kind);
+
+// With Shift held the grips of item take its selection on release.
+void gripsFollowSelection(QGraphicsItem* item);
+
+} // namespace ShapeGrips
