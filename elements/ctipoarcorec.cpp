@@ -14,6 +14,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -43,14 +44,7 @@ QGraphicsItem* CTipoArcoRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
 {
     auto* arc = new CTipoArcoRec(parent, window);
     in >> *arc;
-    if (in.status() != QDataStream::Ok) {
-        arc->setParentItem(nullptr);
-        delete arc;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(arc, parent);
-    return arc;
+    return FormaComune::concludiLettura(in, arc, parent);
 }
 
 CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, MainWindow* window)
@@ -59,11 +53,7 @@ CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, MainWindow* window)
 {
     initDefaults();
     setMyDocument(window);
-    QPen p;
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    p.setCosmetic(true);
-    setPen(p);
+    setPen(StileForma::pennaIniziale());
     setClasseIFC(QStringLiteral("IfcMember"));
 }
 
@@ -232,25 +222,17 @@ QRectF CTipoArcoRec::getBox()
 
 void CTipoArcoRec::setColorItem(const QColor& colour)
 {
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
+    StileForma::setColorePenna(this, colour);
 }
 
 void CTipoArcoRec::setTratteggio(int index)
 {
-    QPen p = pen();
-    if (m_stile.setTratteggio(myDocument(), p, index)) {
-        m_stile.setTipoLineaIndex(index);
-        setPen(p);
-    }
+    m_stile.setTratteggio(myDocument(), this, index);
 }
 
 void CTipoArcoRec::setPenSpessore(int index)
 {
-    QPen p = pen();
-    m_stile.setPenSpessore(myDocument(), p, index);
-    setPen(p);
+    m_stile.setPenSpessore(myDocument(), this, index);
 }
 
 // --- copies and record ---
@@ -292,17 +274,8 @@ QDataStream& operator>>(QDataStream& in, CTipoArcoRec& arc)
 
 void CTipoArcoRec::serialize(QDataStream& out)
 {
-    MainWindow* win = myDocument();
-    qint32 lineType = m_stile.tipoLineaIndex();
-    qint32 thickness = m_stile.spessore();
-    qint32 fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
-    if (win && win->salvaApriOggetto) {
-        lineType = win->indiceTipiLinea.indexOf(lineType);
-        thickness = win->indiceSpessori.indexOf(thickness);
-        if (const QVector<int>* table =
-                m_stile.fill() ? StileForma::tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
-            fillIndex = table->indexOf(fillIndex);
-    }
+    qint32 lineType = 0, thickness = 0, fillIndex = 0;
+    m_stile.indiciDaScrivere(myDocument(), lineType, thickness, fillIndex);
     out << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(riservato)
         << double(m_radius) << m_center << codice() << pen() << brush().texture() << brush().color()
         << m_stile.coloreArea() << double(opacity()) << lineType << thickness << transform() << path()
@@ -326,7 +299,6 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         return;
     }
     MainWindow* win = myDocument();
-    const bool translated = win && win->salvaApriOggetto;
     QPointF position, centre;
     double start = 0, end = 0, reserved = 0, r = 0;
     QString code;
@@ -371,38 +343,16 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         setOpacity(finito(opacityValue));
     setBrush(b);
 
-    if (translated) {
-        if (lineType >= 0 && lineType < win->indiceTipiLinea.size())
-            m_stile.setTipoLineaIndex(win->indiceTipiLinea.at(lineType));
-        if (thickness >= 0 && thickness < win->indiceSpessori.size())
-            m_stile.setSpessore(win->indiceSpessori.at(thickness));
-    } else {
-        const int lineTypes = win ? win->m_listTipoLinea.size() : 0;
-        const int thicknesses = win ? win->m_listSpessorePenne.size() : 0;
-        m_stile.setTipoLineaIndex(lineType < 0 || lineType >= lineTypes ? 0 : lineType);
-        m_stile.setSpessore(thickness < 0 || thickness >= thicknesses ? 0 : thickness);
-    }
+    m_stile.leggiIndiciLinea(win, lineType, thickness);
     setTransform(utility::sanitizeTransform(t));
     prepareGeometryChange();
     setPath(drawn);
 
     // The stored z is not kept: what is read comes on top.
-    Scene* s = getScene();
-    if (!s && parentItem() && win)
-        s = win->scene();
-    if (s) {
-        const qreal top = s->zValueMassimo() + 0.1;
-        s->setzValueMassimo(top);
-        setZValue(top);
-    }
+    FormaComune::portaInCima(this, this);
 
-    if (fillIndex >= 0) {
-        const QVector<int>* table = translated ? StileForma::tabellaRiempimenti(win, fillKind) : nullptr;
-        if (!table)
-            m_stile.setIndexFill(win, fillIndex, fillKind);
-        else if (fillIndex < table->size())
-            m_stile.setIndexFill(win, table->at(fillIndex), fillKind);
-    }
+    if (fillIndex >= 0 && StileForma::indiceFillLetto(win, fillKind, fillIndex))
+        m_stile.setIndexFill(win, fillIndex, fillKind);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)

@@ -15,6 +15,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/ctipoobjrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/changematerialcirclecommand.h"
@@ -34,41 +35,13 @@ bool fuzzyUguali(qreal a, qreal b)
     return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
 }
 
-const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind)
-{
-    switch (kind) {
-    case bitmap: return &window->riempimentiBitMap;
-    case image: return &window->riempimentiImage;
-    case diagonali: return &window->riempimentiDiagonale;
-    case tassello: return &window->riempimentiTassello;
-    case gradiente: return &window->riempimentiGradiente;
-    default: return nullptr;
-    }
-}
-
-// Position of a material in the window's list, from slot 1; 0 for none.
-int materialeIndex(const CTipoMateriale* material, const MainWindow* window)
-{
-    if (!material || !window)
-        return 0;
-    const int i = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
-}
-
 } // namespace
 
 QGraphicsItem* CTipoEllisseRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
 {
     auto* ellipse = new CTipoEllisseRec(parent, window);
     in >> *ellipse;
-    if (in.status() != QDataStream::Ok) {
-        ellipse->setParentItem(nullptr);
-        delete ellipse;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(ellipse, parent);
-    return ellipse;
+    return FormaComune::concludiLettura(in, ellipse, parent);
 }
 
 // --- construction ---
@@ -85,11 +58,7 @@ CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, MainWindow* window)
 {
     initDefaults();
     setMyDocument(window);
-    QPen p;
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    p.setCosmetic(true);
-    setPen(p);
+    setPen(StileForma::pennaIniziale());
 }
 
 CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
@@ -202,20 +171,11 @@ QDataStream& operator>>(QDataStream& in, CTipoEllisseRec& ellipse)
 
 void CTipoEllisseRec::serialize(QDataStream& out)
 {
-    MainWindow* win = myDocument();
-    const bool translated = win && win->salvaApriOggetto;
-    qint32 lineType = m_stile.tipoLineaIndex();
-    qint32 thickness = m_stile.spessore();
-    qint32 material = materialeIndex(m_materiale, win);
-    qint32 fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
+    const MainWindow* win = myDocument();
+    qint32 lineType = 0, thickness = 0, fillIndex = 0;
+    m_stile.indiciDaScrivere(win, lineType, thickness, fillIndex);
+    const qint32 material = StileForma::materialeDaScrivere(win, m_materiale);
     const qint32 fillKind = m_stile.tipoFill();
-    if (translated) {
-        lineType = win->indiceTipiLinea.indexOf(lineType);
-        thickness = win->indiceSpessori.indexOf(thickness);
-        material = win->indiceMateriali.indexOf(material);
-        if (const QVector<int>* table = m_stile.fill() ? tabellaRiempimenti(win, fillKind) : nullptr)
-            fillIndex = table->indexOf(fillIndex);
-    }
     out << rect() << pos() << double(m_riservato) << double(m_raggio) << double(m_raggio2) << m_centro
         << codice() << pen() << brush().texture() << brush().color() << m_stile.coloreArea() << transform()
         << double(zValue()) << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity())
@@ -285,31 +245,14 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     setTransform(t);
     // The stored z is not kept: what is read comes on top. A floor being
     // read is out of the scene for the while: its document's.
-    Scene* s = getScene();
-    if (!s && parentItem() && win)
-        s = win->scene();
-    if (s) {
-        const qreal top = s->zValueMassimo() + 0.1;
-        s->setzValueMassimo(top);
-        setZValue(top);
-    }
+    FormaComune::portaInCima(this, this);
     m_collegaRaggi = linked;
     m_altezza = height;
     m_quota = level;
     if (withOpacity)
         setOpacity(opacityValue);
 
-    if (translated) {
-        if (lineType >= 0 && lineType < win->indiceTipiLinea.size())
-            m_stile.setTipoLineaIndex(win->indiceTipiLinea.at(lineType));
-        if (thickness >= 0 && thickness < win->indiceSpessori.size())
-            m_stile.setSpessore(win->indiceSpessori.at(thickness));
-    } else {
-        const int lineTypes = win ? win->m_listTipoLinea.size() : 0;
-        const int thicknesses = win ? win->m_listSpessorePenne.size() : 0;
-        m_stile.setTipoLineaIndex(lineType >= 0 && lineType < lineTypes ? lineType : 0);
-        m_stile.setSpessore(thickness >= 0 && thickness < thicknesses ? thickness : 0);
-    }
+    m_stile.leggiIndiciLinea(win, lineType, thickness);
     m_tipo3D = tipoSolido(solid);
 
     if (material < 0)
@@ -324,11 +267,8 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
         }
     }
 
-    const QVector<int>* table = translated ? tabellaRiempimenti(win, fillKind) : nullptr;
-    if (!table)
+    if (StileForma::indiceFillLetto(win, fillKind, fillIndex))
         m_stile.setIndexFill(win, fillIndex, fillKind);
-    else if (fillIndex >= 0 && fillIndex < table->size())
-        m_stile.setIndexFill(win, table->at(fillIndex), fillKind);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)
@@ -400,12 +340,7 @@ QPolygonF CTipoEllisseRec::contorno(int n) const
 
 qreal CTipoEllisseRec::scalaVista() const
 {
-    const QGraphicsScene* s = scene();
-    if (!s || s->views().isEmpty())
-        return 1;
-    const QTransform t = s->views().first()->transform();
-    const qreal k = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
-    return std::fabs(k) <= 1e-12 ? 1 : k;
+    return FormaComune::scalaVista(this);
 }
 
 QRectF CTipoEllisseRec::boundingRect() const
@@ -440,35 +375,11 @@ void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         }
 
         QBrush b(Qt::NoBrush);
-        if (CTipoFill* f = m_stile.fill()) {
-            const int kind = f->tipo();
-            if (kind == diagonali) {
-                drawListPolDiagFill(painter, contorno(kPuntiContorno), f, win);
-            } else if (kind == autocad) {
-                QPen hatch = pen();
-                hatch.setColor(m_stile.coloreArea());
-                painter->setPen(hatch);
-                TracciaCampDiagPolyScalabile(painter, contorno(kPuntiContorno), f, win);
-            } else {
-                b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
-            }
-        }
+        if (CTipoFill* f = m_stile.fill())
+            b = FormaComune::riempimento(painter, this, f, m_stile.coloreArea(), pen(),
+                                         {contorno(kPuntiContorno)}, win);
 
-        QPen p = pen();
-        if (bordiVisibili()) {
-            if (win && win->scalaStampa() > 1.0) {
-                painter->setRenderHint(QPainter::Antialiasing, true);
-                p = penSpessoreStampa(p, m_stile.spessore());
-            } else if (win && win->faseCreaImmagine()) {
-                p.setWidthF(p.widthF() * win->rapportoRisoluzione());
-            }
-        } else if (win && win->renderOffScreen) {
-            p = QPen(Qt::NoPen);
-        } else {
-            p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
-            p.setCosmetic(true);
-        }
-        painter->setPen(p);
+        painter->setPen(FormaComune::pennaContorno(painter, this, pen(), m_stile.spessore()));
         painter->setBrush(b);
         painter->drawEllipse(rect());
 
@@ -481,13 +392,8 @@ void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             painter->drawRect(boundingRect());
         }
     }
-    if (win && win->m_mostraPos) {
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(Qt::magenta));
-        painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
-        painter->setPen(QPen(Qt::red));
-        painter->drawPath(shape());
-    }
+    if (win && win->m_mostraPos)
+        FormaComune::disegnaPosizione(painter, shape());
     if (isSelected()) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50)));
@@ -597,21 +503,15 @@ void CTipoEllisseRec::incollaProprieta()
 
 void CTipoEllisseRec::setColorItem(const QColor& colour)
 {
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
+    StileForma::setColorePenna(this, colour);
 }
 
 void CTipoEllisseRec::setTratteggio(int index)
 {
-    QPen p = pen();
-    if (m_stile.setTratteggio(myDocument(), p, index))
-        setPen(p);
+    m_stile.setTratteggio(myDocument(), this, index);
 }
 
 void CTipoEllisseRec::setPenSpessore(int index)
 {
-    QPen p = pen();
-    m_stile.setPenSpessore(myDocument(), p, index);
-    setPen(p);
+    m_stile.setPenSpessore(myDocument(), this, index);
 }

@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
 
@@ -18,13 +19,8 @@ QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent
     auto* picture = new CTipoPixmapRec(parent);
     picture->setMyDocument(window);
     picture->deserialize(in);
-    if (in.status() != QDataStream::Ok) {
-        picture->setParentItem(nullptr);
-        delete picture;
+    if (!FormaComune::concludiLettura(in, picture, parent))
         return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(picture, parent);
     picture->addHandles();
     return picture;
 }

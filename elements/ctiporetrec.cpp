@@ -15,6 +15,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
@@ -37,14 +38,7 @@ QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
 {
     auto* rect = new CTipoRetRec(parent, window);
     in >> *rect;
-    if (in.status() != QDataStream::Ok) {
-        rect->setParentItem(nullptr);
-        delete rect;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(rect, parent);
-    return rect;
+    return FormaComune::concludiLettura(in, rect, parent);
 }
 
 CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* window)
@@ -53,11 +47,7 @@ CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* window)
 {
     initDefaults();
     setMyDocument(window);
-    QPen p;
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    p.setCosmetic(true);
-    setPen(p);
+    setPen(StileForma::pennaIniziale());
 }
 
 CTipoRetRec::CTipoRetRec(const QRectF& r, QGraphicsItem* parent)
@@ -105,23 +95,17 @@ CTipoRetRec::~CTipoRetRec()
 
 void CTipoRetRec::setColorItem(const QColor& colour)
 {
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
+    StileForma::setColorePenna(this, colour);
 }
 
 void CTipoRetRec::setTratteggio(int index)
 {
-    QPen p = pen();
-    if (m_stile.setTratteggio(myDocument(), p, index))
-        setPen(p);
+    m_stile.setTratteggio(myDocument(), this, index);
 }
 
 void CTipoRetRec::setPenSpessore(int index)
 {
-    QPen p = pen();
-    m_stile.setPenSpessore(myDocument(), p, index);
-    setPen(p);
+    m_stile.setPenSpessore(myDocument(), this, index);
 }
 
 void CTipoRetRec::setTipo3D(tipoSolido kind)
@@ -170,18 +154,8 @@ void CTipoRetRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32&
                                     qint32& fillIndex) const
 {
     const MainWindow* win = myDocument();
-    lineType = m_stile.tipoLineaIndex();
-    thickness = m_stile.spessore();
-    material = StileForma::indiceMateriale(win, m_materiale);
-    fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
-    if (!win || !win->salvaApriOggetto)
-        return;
-    lineType = win->indiceTipiLinea.indexOf(lineType);
-    thickness = win->indiceSpessori.indexOf(thickness);
-    material = win->indiceMateriali.indexOf(material);
-    if (const QVector<int>* table =
-            m_stile.fill() ? StileForma::tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
-        fillIndex = table->indexOf(fillIndex);
+    m_stile.indiciDaScrivere(win, lineType, thickness, fillIndex);
+    material = StileForma::materialeDaScrivere(win, m_materiale);
 }
 
 void CTipoRetRec::serialize(QDataStream& out)
@@ -206,27 +180,15 @@ void CTipoRetRec::readStyleIndices(qint32 lineType, qint32 thickness, qint32 mat
     MainWindow* win = myDocument();
     if (!win)
         return;
+    m_stile.leggiIndiciLinea(win, lineType, thickness);
     if (win->salvaApriOggetto) {
-        if (lineType >= 0 && lineType < win->indiceTipiLinea.size())
-            m_stile.setTipoLineaIndex(win->indiceTipiLinea.at(lineType));
-        if (thickness >= 0 && thickness < win->indiceSpessori.size())
-            m_stile.setSpessore(win->indiceSpessori.at(thickness));
         if (material >= 0 && material < win->indiceMateriali.size())
             m_materiale = win->materiale.value(win->indiceMateriali.at(material), nullptr);
-    } else {
-        m_stile.setTipoLineaIndex(lineType >= 0 && lineType < win->m_listTipoLinea.size() ? lineType : 0);
-        m_stile.setSpessore(thickness >= 0 && thickness < win->m_listSpessorePenne.size() ? thickness : 0);
-        if (material >= 0)
-            m_materiale = win->materiale.value(material, nullptr);
+    } else if (material >= 0) {
+        m_materiale = win->materiale.value(material, nullptr);
     }
-    if (fillIndex < 0)
-        return;
-    const QVector<int>* table =
-        win->salvaApriOggetto ? StileForma::tabellaRiempimenti(win, fillKind) : nullptr;
-    if (!table)
+    if (fillIndex >= 0 && StileForma::indiceFillLetto(win, fillKind, fillIndex))
         setIndexFill(fillIndex, fillKind);
-    else if (fillIndex < table->size())
-        setIndexFill(table->at(fillIndex), fillKind);
 }
 
 void CTipoRetRec::deserialize(QDataStream& in)
@@ -277,15 +239,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
 
     // The stored z only keeps the reading order: what is read comes on top.
     // A floor being read is out of the scene for the while: its document's.
-    Scene* s = getScene();
-    MainWindow* win = myDocument();
-    if (!s && parentItem() && win)
-        s = win->scene();
-    if (s) {
-        const qreal top = s->zValueMassimo() + 0.1;
-        s->setzValueMassimo(top);
-        setZValue(top);
-    }
+    FormaComune::portaInCima(this, this);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)
@@ -347,12 +301,7 @@ void CTipoRetRec::areaPerimetro()
 
 qreal CTipoRetRec::viewScale() const
 {
-    const QGraphicsScene* s = scene();
-    if (!s || s->views().isEmpty())
-        return 1;
-    const QTransform t = s->views().first()->transform();
-    const qreal k = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
-    return std::fabs(k) <= 1e-12 ? 1 : k;
+    return FormaComune::scalaVista(this);
 }
 
 QPainterPath CTipoRetRec::shape() const
@@ -382,17 +331,8 @@ void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         QPen p = itemPen;
         bool typology = false;
         if (CTipoFill* f = m_stile.fill()) {
-            const QVector<QPolygonF> outline = {QPolygonF(r)};
-            if (f->tipo() == diagonali) {
-                drawListPolDiagFill(painter, outline, f, win);
-            } else if (f->tipo() == autocad) {
-                QPen hatch = itemPen;
-                hatch.setColor(m_stile.coloreArea());
-                painter->setPen(hatch);
-                TracciaCampDiagPolyScalabile(painter, outline, f, win);
-            } else {
-                b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
-            }
+            b = FormaComune::riempimento(painter, this, f, m_stile.coloreArea(), itemPen, {QPolygonF(r)},
+                                         win);
         } else if (m_tipologia > 0 && win && win->visibiliPolDocfa && m_tipo3D == dueDim) {
             const QColor colour = StileForma::coloreTipologia(m_tipologia);
             b = QBrush(colour, Qt::CrossPattern);
@@ -401,21 +341,8 @@ void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             p = QPen(colour);
             typology = true;
         }
-        if (!typology) {
-            if (bordiVisibili()) {
-                if (win && win->scalaStampa() > 1.0) {
-                    painter->setRenderHint(QPainter::Antialiasing, true);
-                    p = penSpessoreStampa(p, m_stile.spessore());
-                } else if (win && win->faseCreaImmagine()) {
-                    p.setWidthF(p.widthF() * win->rapportoRisoluzione());
-                }
-            } else if (win && win->renderOffScreen) {
-                p = QPen(Qt::NoPen);
-            } else {
-                // A guide that shows the outline on screen only.
-                p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
-            }
-        }
+        if (!typology)
+            p = FormaComune::pennaContorno(painter, this, p, m_stile.spessore());
         painter->setPen(p);
         painter->setBrush(b);
         painter->drawRect(r);
@@ -432,13 +359,8 @@ void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             painter->drawRect(r);
         }
     }
-    if (win && win->m_mostraPos) {
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(Qt::magenta));
-        painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
-        painter->setPen(QPen(Qt::red));
-        painter->drawPath(shape());
-    }
+    if (win && win->m_mostraPos)
+        FormaComune::disegnaPosizione(painter, shape());
     if (isSelected()) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50));

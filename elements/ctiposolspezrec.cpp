@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/ctipoquoterec.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
@@ -39,14 +40,7 @@ QGraphicsItem* CTipoSolSpezRec::readRecord(QDataStream& in, QGraphicsItem* paren
 {
     auto* polygon = new CTipoSolSpezRec(parent, window);
     in >> *polygon;
-    if (in.status() != QDataStream::Ok) {
-        polygon->setParentItem(nullptr);
-        delete polygon;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(polygon, parent);
-    return polygon;
+    return FormaComune::concludiLettura(in, polygon, parent);
 }
 
 CTipoSolSpezRec::CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent)
@@ -67,11 +61,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, MainWindow* window)
 {
     initDefaults();
     setMyDocument(window);
-    QPen p;
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    p.setCosmetic(true);
-    setPen(p);
+    setPen(StileForma::pennaIniziale());
 }
 
 CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent)
@@ -159,23 +149,17 @@ CTipoSolSpezRec::~CTipoSolSpezRec()
 
 void CTipoSolSpezRec::setColorItem(const QColor& colour)
 {
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
+    StileForma::setColorePenna(this, colour);
 }
 
 void CTipoSolSpezRec::setTratteggio(int index)
 {
-    QPen p = pen();
-    if (m_stile.setTratteggio(myDocument(), p, index))
-        setPen(p);
+    m_stile.setTratteggio(myDocument(), this, index);
 }
 
 void CTipoSolSpezRec::setPenSpessore(int index)
 {
-    QPen p = pen();
-    m_stile.setPenSpessore(myDocument(), p, index);
-    setPen(p);
+    m_stile.setPenSpessore(myDocument(), this, index);
 }
 
 void CTipoSolSpezRec::copyProperty(CTipoSolSpezRec& other)
@@ -282,23 +266,12 @@ QList<CTipoSolSpezRec*> CTipoSolSpezRec::holes() const
 
 void CTipoSolSpezRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32& fillIndex) const
 {
-    const MainWindow* win = myDocument();
-    lineType = m_stile.tipoLineaIndex();
-    thickness = m_stile.spessore();
-    fillIndex = m_stile.fill() ? m_stile.indexFill() : 0;
-    if (!win || !win->salvaApriOggetto)
-        return;
-    lineType = win->indiceTipiLinea.indexOf(lineType);
-    thickness = win->indiceSpessori.indexOf(thickness);
-    if (const QVector<int>* table =
-            m_stile.fill() ? StileForma::tabellaRiempimenti(win, m_stile.tipoFill()) : nullptr)
-        fillIndex = table->indexOf(fillIndex);
+    m_stile.indiciDaScrivere(myDocument(), lineType, thickness, fillIndex);
 }
 
 void CTipoSolSpezRec::serialize(QDataStream& out)
 {
-    MainWindow* win = myDocument();
-    const bool translated = win && win->salvaApriOggetto;
+    const MainWindow* win = myDocument();
     qint32 lineType = 0, thickness = 0, fillIndex = 0;
     writeStyleIndices(lineType, thickness, fillIndex);
     out << polygon() << pos() << double(riservato) << double(spessoreSolaio) << lineType << thickness
@@ -309,12 +282,8 @@ void CTipoSolSpezRec::serialize(QDataStream& out)
         out << (m_path ? *m_path : QPainterPath());
     out << double(quota) << double(pendenzaSol) << qint32(getTipoPendenza) << m_parteVisibile[0]
         << m_parteVisibile[1] << m_parteVisibile[2] << m_smussa << qint32(m_tipo3D);
-    for (const CTipoMateriale* material : m_solaioMat) {
-        qint32 index = StileForma::indiceMateriale(win, material);
-        if (translated)
-            index = win->indiceMateriali.indexOf(index);
-        out << index;
-    }
+    for (const CTipoMateriale* material : m_solaioMat)
+        out << StileForma::materialeDaScrivere(win, material);
     StreamIO::writeVector(out, mz);
     out << m_isHole << m_isSimple;
     StreamIO::writeVector(out, m_listCountour);
@@ -444,14 +413,7 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
 
     // The stored z is not kept: what is read comes on top.
     // A floor being read is out of the scene for the while: its document's.
-    Scene* s = getScene();
-    if (!s && parentItem() && win)
-        s = win->scene();
-    if (s) {
-        const qreal top = s->zValueMassimo() + 0.1;
-        s->setzValueMassimo(top);
-        setZValue(top);
-    }
+    FormaComune::portaInCima(this, this);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)

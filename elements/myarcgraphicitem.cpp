@@ -16,6 +16,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/rarchiviounit.h"
@@ -55,14 +56,7 @@ QGraphicsItem* MyArcGraphicItem::readRecord(QDataStream& in, QGraphicsItem* pare
     auto* sector = new MyArcGraphicItem(parent);
     sector->setMyDocument(window);
     in >> *sector;
-    if (in.status() != QDataStream::Ok) {
-        sector->setParentItem(nullptr);
-        delete sector;
-        return nullptr;
-    }
-    if (parent)
-        CTipoLucRec::reparentChild(sector, parent);
-    return sector;
+    return FormaComune::concludiLettura(in, sector, parent);
 }
 
 MyArcGraphicItem::MyArcGraphicItem(QGraphicsItem* parent)
@@ -191,33 +185,10 @@ void MyArcGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
             painter->drawPath(path);
         }
         QBrush b(Qt::NoBrush);
-        if (CTipoFill* f = m_stile.fill()) {
-            if (f->tipo() == diagonali) {
-                drawListPolDiagFill(painter, wedge(kPuntiContorno), f, win);
-            } else if (f->tipo() == autocad) {
-                QPen hatch = pen();
-                hatch.setColor(m_stile.coloreArea());
-                painter->setPen(hatch);
-                TracciaCampDiagPolyScalabile(painter, wedge(kPuntiContorno), f, win);
-            } else {
-                b = createFillBrush(this, f, m_stile.coloreArea(), win, painter->worldTransform().inverted());
-            }
-        }
-        QPen p = pen();
-        if (bordiVisibili()) {
-            if (win && win->scalaStampa() > 1.0) {
-                painter->setRenderHint(QPainter::Antialiasing, true);
-                p = penSpessoreStampa(p, m_stile.spessore());
-            } else if (win && win->faseCreaImmagine()) {
-                p.setWidthF(p.widthF() * win->rapportoRisoluzione());
-            }
-        } else if (win && win->renderOffScreen) {
-            p = QPen(Qt::NoPen);
-        } else {
-            p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
-            p.setCosmetic(true);
-        }
-        painter->setPen(p);
+        if (CTipoFill* f = m_stile.fill())
+            b = FormaComune::riempimento(painter, this, f, m_stile.coloreArea(), pen(),
+                                         {wedge(kPuntiContorno)}, win);
+        painter->setPen(FormaComune::pennaContorno(painter, this, pen(), m_stile.spessore()));
         painter->setBrush(b);
         painter->drawPath(path);
     }

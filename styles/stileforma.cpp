@@ -1,5 +1,7 @@
 #include "styles/stileforma.h"
 
+#include <QAbstractGraphicsShapeItem>
+
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "styles/cspessorelinee.h"
@@ -142,4 +144,81 @@ void StileForma::setPenSpessore(MainWindow* window, QPen& pen, int index)
         pen.setDashPattern(dashes);
     }
     pen.setCosmetic(true);
+}
+
+void StileForma::setColorePenna(QAbstractGraphicsShapeItem* item, const QColor& colour)
+{
+    QPen p = item->pen();
+    p.setColor(colour);
+    item->setPen(p);
+}
+
+void StileForma::setTratteggio(MainWindow* window, QAbstractGraphicsShapeItem* item, int index)
+{
+    QPen p = item->pen();
+    if (setTratteggio(window, p, index))
+        item->setPen(p);
+}
+
+void StileForma::setPenSpessore(MainWindow* window, QAbstractGraphicsShapeItem* item, int index)
+{
+    QPen p = item->pen();
+    setPenSpessore(window, p, index);
+    item->setPen(p);
+}
+
+QPen StileForma::pennaIniziale()
+{
+    QPen p;
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    p.setCosmetic(true);
+    return p;
+}
+
+void StileForma::indiciDaScrivere(const MainWindow* window, qint32& lineType, qint32& thickness,
+                                  qint32& fillIndex) const
+{
+    lineType = m_tipoLineaIndex;
+    thickness = m_spessore;
+    fillIndex = m_fill ? m_indexFill : 0;
+    if (!window || !window->salvaApriOggetto)
+        return;
+    lineType = window->indiceTipiLinea.indexOf(lineType);
+    thickness = window->indiceSpessori.indexOf(thickness);
+    if (const QVector<int>* table = m_fill ? tabellaRiempimenti(window, tipoFill()) : nullptr)
+        fillIndex = table->indexOf(fillIndex);
+}
+
+qint32 StileForma::materialeDaScrivere(const MainWindow* window, const CTipoMateriale* material)
+{
+    const qint32 index = indiceMateriale(window, material);
+    return window && window->salvaApriOggetto ? window->indiceMateriali.indexOf(index) : index;
+}
+
+void StileForma::leggiIndiciLinea(const MainWindow* window, qint32 lineType, qint32 thickness)
+{
+    if (window && window->salvaApriOggetto) {
+        if (lineType >= 0 && lineType < window->indiceTipiLinea.size())
+            m_tipoLineaIndex = window->indiceTipiLinea.at(lineType);
+        if (thickness >= 0 && thickness < window->indiceSpessori.size())
+            m_spessore = window->indiceSpessori.at(thickness);
+        return;
+    }
+    const int lineTypes = window ? window->m_listTipoLinea.size() : 0;
+    const int thicknesses = window ? window->m_listSpessorePenne.size() : 0;
+    m_tipoLineaIndex = lineType >= 0 && lineType < lineTypes ? lineType : 0;
+    m_spessore = thickness >= 0 && thickness < thicknesses ? thickness : 0;
+}
+
+bool StileForma::indiceFillLetto(const MainWindow* window, qint32 fillKind, qint32& fillIndex)
+{
+    const QVector<int>* table =
+        window && window->salvaApriOggetto ? tabellaRiempimenti(window, fillKind) : nullptr;
+    if (!table)
+        return true;
+    if (fillIndex < 0 || fillIndex >= table->size())
+        return false;
+    fillIndex = table->at(fillIndex);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class CTipoFill;
+class QAbstractGraphicsShapeItem;
 class CTipoMateriale;
 class MainWindow;
 
@@ -46,6 +47,26 @@ public:
     // The screen width of thickness entry index (after the rule above,
     // which index is brought to): pixels of the entry x pixels per cm / 28.
     static qreal larghezzaSpessore(MainWindow* window, int& index);
+
+    // The rules above applied to a shape item's own pen, which is set back.
+    static void setColorePenna(QAbstractGraphicsShapeItem* item, const QColor& colour);
+    void setTratteggio(MainWindow* window, QAbstractGraphicsShapeItem* item, int index);
+    void setPenSpessore(MainWindow* window, QAbstractGraphicsShapeItem* item, int index);
+    // A new shape's pen: round caps, mitred joins, cosmetic.
+    static QPen pennaIniziale();
+
+    // Line type, thickness and fill index as a record stores them: through
+    // the window's tables in floor files, objects and the clipboard.
+    void indiciDaScrivere(const MainWindow* window, qint32& lineType, qint32& thickness,
+                          qint32& fillIndex) const;
+    // A material's position as a record stores it, by the same rule.
+    static qint32 materialeDaScrivere(const MainWindow* window, const CTipoMateriale* material);
+    // Takes a record's line type and thickness; an index the tables do not
+    // hold leaves a translated value as it was and makes a plain one 0.
+    void leggiIndiciLinea(const MainWindow* window, qint32 lineType, qint32 thickness);
+    // A record's fill index brought back to the window's own; false when a
+    // translated index is not in the table (the fill is then left alone).
+    static bool indiceFillLetto(const MainWindow* window, qint32 fillKind, qint32& fillIndex);
 
     // The window's fill of that kind and index, null when there is none.
     static CTipoFill* fillDellaLista(MainWindow* window, int kind, int index);

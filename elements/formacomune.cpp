@@ -1,0 +1,96 @@
+#include "elements/formacomune.h"
+
+#include <cmath>
+
+#include <QDataStream>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+#include "styles/disegnoriempimenti.h"
+
+QGraphicsItem* FormaComune::concludiLettura(QDataStream& in, QGraphicsItem* item, QGraphicsItem* parent)
+{
+    if (in.status() != QDataStream::Ok) {
+        item->setParentItem(nullptr);
+        delete item;
+        return nullptr;
+    }
+    if (parent)
+        CTipoLucRec::reparentChild(item, parent);
+    return item;
+}
+
+void FormaComune::portaInCima(CTipiElementi* element, QGraphicsItem* item)
+{
+    Scene* s = element->getScene();
+    MainWindow* win = element->myDocument();
+    if (!s && item->parentItem() && win)
+        s = win->scene();
+    if (s) {
+        const qreal top = s->zValueMassimo() + 0.1;
+        s->setzValueMassimo(top);
+        item->setZValue(top);
+    }
+}
+
+qreal FormaComune::scalaVista(const QGraphicsItem* item)
+{
+    const QGraphicsScene* s = item->scene();
+    if (!s || s->views().isEmpty())
+        return 1;
+    const QTransform t = s->views().first()->transform();
+    const qreal k = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    return std::fabs(k) <= 1e-12 ? 1 : k;
+}
+
+void FormaComune::disegnaPosizione(QPainter* painter, const QPainterPath& shape)
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(Qt::magenta));
+    painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
+    painter->setPen(QPen(Qt::red));
+    painter->drawPath(shape);
+}
+
+QBrush FormaComune::riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill,
+                                const QColor& areaColour, const QPen& pen, const QVector<QPolygonF>& outline,
+                                MainWindow* window)
+{
+    if (fill->tipo() == diagonali) {
+        drawListPolDiagFill(painter, outline, fill, window);
+        return QBrush(Qt::NoBrush);
+    }
+    if (fill->tipo() == autocad) {
+        QPen hatch = pen;
+        hatch.setColor(areaColour);
+        painter->setPen(hatch);
+        TracciaCampDiagPolyScalabile(painter, outline, fill, window);
+        return QBrush(Qt::NoBrush);
+    }
+    return createFillBrush(item, fill, areaColour, window, painter->worldTransform().inverted());
+}
+
+QPen FormaComune::pennaContorno(QPainter* painter, const CTipiElementi* element, QPen pen, int spessore)
+{
+    MainWindow* win = element->myDocument();
+    if (element->bordiVisibili()) {
+        if (win && win->scalaStampa() > 1.0) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            return element->penSpessoreStampa(pen, spessore);
+        }
+        if (win && win->faseCreaImmagine())
+            pen.setWidthF(pen.widthF() * win->rapportoRisoluzione());
+        return pen;
+    }
+    if (win && win->renderOffScreen)
+        return QPen(Qt::NoPen);
+    QPen guide(QColor(50, 50, 50, 100), 0, Qt::DashLine);
+    guide.setCosmetic(true);
+    return guide;
+}

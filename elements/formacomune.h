@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QBrush>
+#include <QPen>
+#include <QPolygonF>
+#include <QVector>
+
+class CTipiElementi;
+class CTipoFill;
+class MainWindow;
+class QDataStream;
+class QGraphicsItem;
+class QPainter;
+class QPainterPath;
+
+// The steps the 2D shapes' readers and painters take alike.
+class FormaComune
+{
+public:
+    // After item has read its record from in: a failed read drops the item
+    // (null), a good one is placed among parent's children.
+    static QGraphicsItem* concludiLettura(QDataStream& in, QGraphicsItem* item, QGraphicsItem* parent);
+    // The stored z only keeps the reading order: what is read comes on top.
+    // A floor being read is out of the scene for the while: its document's.
+    static void portaInCima(CTipiElementi* element, QGraphicsItem* item);
+    // The first view's scale, 1 when there is none.
+    static qreal scalaVista(const QGraphicsItem* item);
+    // The item's origin and pick shape, drawn when the window asks for them.
+    static void disegnaPosizione(QPainter* painter, const QPainterPath& shape);
+    // A hatch fill (diagonals, AutoCAD pattern) is drawn here inside outline,
+    // with pen in the area colour for the pattern; any other fill comes back
+    // as the brush to paint the area with.
+    static QBrush riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill,
+                              const QColor& areaColour, const QPen& pen, const QVector<QPolygonF>& outline,
+                              MainWindow* window);
+    // The outline's pen: the item's own, widened for print or for a picture;
+    // with borders hidden none off screen, else a faint dashed guide.
+    static QPen pennaContorno(QPainter* painter, const CTipiElementi* element, QPen pen, int spessore);
+};
