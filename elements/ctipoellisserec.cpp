@@ -375,9 +375,13 @@ void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         }
 
         QBrush b(Qt::NoBrush);
-        if (CTipoFill* f = m_stile.fill())
-            b = FormaComune::riempimento(painter, this, f, m_stile.coloreArea(), pen(),
-                                         {contorno(kPuntiContorno)}, win);
+        if (CTipoFill* f = m_stile.fill()) {
+            // Only hatches trace the outline; a brush fill needs none.
+            const bool hatch = f->tipo() == diagonali || f->tipo() == autocad;
+            b = FormaComune::riempimento(
+                painter, this, f, m_stile.coloreArea(), pen(),
+                hatch ? QVector<QPolygonF>{contorno(kPuntiContorno)} : QVector<QPolygonF>(), win);
+        }
 
         painter->setPen(FormaComune::pennaContorno(painter, this, pen(), m_stile.spessore()));
         painter->setBrush(b);
