@@ -1,29 +1,11 @@
 #include "scene/changeangoloesternolucecommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctipolucerec.h"
-#include "scene/scene.h"
-
-namespace {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_LIGHT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->angoloEsterno(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene()->changeAngoloSpotEsterno(item, value);
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoLuceRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
+#include "scene/propertykinds.h"
 
 ChangeAngoloEsternoLuceCommand::ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal degrees,
                                                                MainWindow* mwin, QUndoCommand* parent)
-    : PropertyCommand<qreal>(kind, list, degrees, mwin, QObject::tr("Angolo esterno luce spot"), parent)
+    : PropertyCommand<qreal>(
+        lightKind<qreal, &CTipoLuceRec::angoloEsterno, &Scene::changeAngoloSpotEsterno>(), list, degrees,
+        mwin, QObject::tr("Angolo esterno luce spot"), parent)
 {
 }

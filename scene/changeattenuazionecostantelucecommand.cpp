@@ -1,43 +1,13 @@
 #include "scene/changeattenuazionecostantelucecommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctipolucerec.h"
-#include "scene/scene.h"
-
-namespace {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_LIGHT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->constantAttenuation() * 50; };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene()->changeAttenuazioneCostanteLuce(item, value);
-    };
-    // The coefficient itself, which the page's units would not give back
-    // to the last digit.
-    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        record.realValue2 = static_cast<CTipoLuceRec*>(item)->constantAttenuation();
-    };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
-        auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-        if (!light)
-            return;
-        light->setConstantAttenuation(old.realValue2);
-        light->update();
-        w->scene()->aggiornaLuce3D(light);
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoLuceRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
+#include "scene/propertykinds.h"
 
 ChangeAttenuazioneCostanteLuceCommand::ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list,
                                                                              qreal value, MainWindow* mwin,
                                                                              QUndoCommand* parent)
-    : PropertyCommand<qreal>(kind, list, value, mwin, QObject::tr("Attenuazione luce"), parent)
+    : PropertyCommand<qreal>(
+        lightAttenuationKind<&CTipoLuceRec::constantAttenuation, &CTipoLuceRec::setConstantAttenuation,
+                             &Scene::changeAttenuazioneCostanteLuce, 50>(),
+        list, value, mwin, QObject::tr("Attenuazione luce"), parent)
 {
 }

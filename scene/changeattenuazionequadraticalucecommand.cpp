@@ -1,46 +1,14 @@
 #include "scene/changeattenuazionequadraticalucecommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctipolucerec.h"
-#include "scene/scene.h"
-
-namespace {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_LIGHT};
-    k.read = [](QGraphicsItem* item) {
-        return static_cast<CTipoLuceRec*>(item)->quadraticAttenuation() * 500000;
-    };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene()->changeAttenuazioneQuadraticaLuce(item, value);
-    };
-    // The coefficient itself, which the page's units would not give back
-    // to the last digit.
-    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        record.realValue2 = static_cast<CTipoLuceRec*>(item)->quadraticAttenuation();
-    };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
-        auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-        if (!light)
-            return;
-        light->setQuadraticAttenuation(old.realValue2);
-        light->update();
-        w->scene()->aggiornaLuce3D(light);
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoLuceRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
+#include "scene/propertykinds.h"
 
 ChangeAttenuazioneQuadraticaLuceCommand::ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list,
                                                                                  qreal value,
                                                                                  MainWindow* mwin,
                                                                                  QUndoCommand* parent)
-    : PropertyCommand<qreal>(kind, list, value, mwin, QObject::tr("Attenuazione luce"), parent)
+    : PropertyCommand<qreal>(
+        lightAttenuationKind<&CTipoLuceRec::quadraticAttenuation, &CTipoLuceRec::setQuadraticAttenuation,
+                             &Scene::changeAttenuazioneQuadraticaLuce, 500000>(),
+        list, value, mwin, QObject::tr("Attenuazione luce"), parent)
 {
 }

@@ -1,31 +1,11 @@
 #include "scene/changeisportaaperturacommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctipoaperturarec.h"
-#include "scene/scene.h"
-
-namespace {
-
-using Command = PropertyCommand<bool>;
-
-const Command::Kind kind = [] {
-    Command::Kind k;
-    k.types = {TYPE_OPENING};
-    k.read = [](QGraphicsItem* item) { return bool(static_cast<CTipoAperturaRec*>(item)->getPortaSI()); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& v) {
-        return w->scene() && w->scene()->changeIsPortaAperturaItem(item, v);
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoAperturaRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
+#include "scene/propertykinds.h"
 
 ChangeIsPortaAperturaCommand::ChangeIsPortaAperturaCommand(QList<QGraphicsItem*> list, bool value,
                                                            MainWindow* mwin, QUndoCommand* parent)
-    : Command(kind, list, value, mwin, QObject::tr("Porta/Finestra"), parent)
+    : PropertyCommand<bool>(
+        openingKind<bool, &CTipoAperturaRec::getPortaSI, &Scene::changeIsPortaAperturaItem>(), list, value,
+        mwin, QObject::tr("Porta/Finestra"), parent)
 {
 }

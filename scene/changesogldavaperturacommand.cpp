@@ -1,31 +1,11 @@
 #include "scene/changesogldavaperturacommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctipoaperturarec.h"
-#include "scene/scene.h"
-
-namespace {
-
-using Command = PropertyCommand<qreal>;
-
-const Command::Kind kind = [] {
-    Command::Kind k;
-    k.types = {TYPE_OPENING};
-    k.read = [](QGraphicsItem* item) { return qreal(static_cast<CTipoAperturaRec*>(item)->getDavSoglia()); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
-        return w->scene() && w->scene()->changeSoglDavAperturaItem(item, v);
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoAperturaRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
+#include "scene/propertykinds.h"
 
 ChangeSoglDavAperturaCommand::ChangeSoglDavAperturaCommand(QList<QGraphicsItem*> list, qreal value,
                                                            MainWindow* mwin, QUndoCommand* parent)
-    : Command(kind, list, value, mwin, QObject::tr("Davanzale/Soglia apertura"), parent)
+    : PropertyCommand<qreal>(
+        openingKind<qreal, &CTipoAperturaRec::getDavSoglia, &Scene::changeSoglDavAperturaItem>(), list, value,
+        mwin, QObject::tr("Davanzale/Soglia apertura"), parent)
 {
 }

@@ -1,35 +1,10 @@
 #include "scene/changespostamentoxcommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctipolucerec.h"
-#include "scene/scene.h"
-
-namespace {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_LIGHT};
-    k.read = [](QGraphicsItem* item) { return item->scenePos().x(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
-        auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-        if (!light)
-            return false;
-        const QPointF scene = QPointF(value, light->scenePos().y());
-        light->setPos(light->parentItem() ? light->parentItem()->mapFromScene(scene) : scene);
-        w->scene()->aggiornaLuce3D(light);
-        return true;
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoLuceRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
+#include "scene/propertykinds.h"
 
 ChangeSpostamentoXCommand::ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value,
                                                      MainWindow* mwin, QUndoCommand* parent)
-    : PropertyCommand<qreal>(kind, list, value, mwin, QObject::tr("Sposta X luci"), parent)
+    : PropertyCommand<qreal>(lightScenePositionKind<0>(), list, value, mwin, QObject::tr("Sposta X luci"),
+                             parent)
 {
 }

@@ -17,77 +17,66 @@
 #include "scene/changesogldavaperturacommand.h"
 #include "scene/changespessoredavanzaleaperturacommand.h"
 #include "scene/changetipoaperturacommand.h"
-
-namespace {
-
-template <typename Command, typename... Args>
-bool spingi(Scene* scene, Args... args)
-{
-    if (MainWindow* w = scene->mainWin())
-        w->pushUndoCommand(new Command(scene->selectedItems(), args..., w));
-    return true;
-}
-
-} // namespace
+#include "scene/pushonselection.h"
 
 bool Scene::UpdateAltezzaApertura(double value)
 {
-    return spingi<ChangeAltezzaAperturaCommand>(this, qreal(value));
+    return pushOnSelection<ChangeAltezzaAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateSoglDavApertura(double value)
 {
-    return spingi<ChangeSoglDavAperturaCommand>(this, qreal(value));
+    return pushOnSelection<ChangeSoglDavAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateIsPortaApertura(bool door)
 {
-    return spingi<ChangeIsPortaAperturaCommand>(this, door);
+    return pushOnSelection<ChangeIsPortaAperturaCommand>(this, door);
 }
 
 bool Scene::UpdateTipoApertura(short code)
 {
-    return spingi<ChangeTipoAperturaCommand>(this, code);
+    return pushOnSelection<ChangeTipoAperturaCommand>(this, code);
 }
 
 bool Scene::UpdateAperturaSemplificata(bool automatic)
 {
-    return spingi<ChangeAperturaSemplificataCommand>(this, automatic);
+    return pushOnSelection<ChangeAperturaSemplificataCommand>(this, automatic);
 }
 
 bool Scene::UpdateSpessoreDavanzaleApertura(double value)
 {
-    return spingi<ChangeSpessoreDavanzaleAperturaCommand>(this, qreal(value));
+    return pushOnSelection<ChangeSpessoreDavanzaleAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateDimMazRLApertura(double value, short part)
 {
-    return spingi<ChangeDimMazRLAperturaCommand>(this, qreal(value), part);
+    return pushOnSelection<ChangeDimMazRLAperturaCommand>(this, qreal(value), part);
 }
 
 bool Scene::UpdateAmpMazRLApertura(double value, short part)
 {
-    return spingi<ChangeAmpMazRLAperturaCommand>(this, qreal(value), part);
+    return pushOnSelection<ChangeAmpMazRLAperturaCommand>(this, qreal(value), part);
 }
 
 bool Scene::UpdateGeometriaApertura(short code)
 {
-    return spingi<ChangeGeometriaAperturaCommand>(this, code);
+    return pushOnSelection<ChangeGeometriaAperturaCommand>(this, code);
 }
 
 bool Scene::UpdateFrecciaApertura(double value)
 {
-    return spingi<ChangeFrecciaAperturaCommand>(this, qreal(value));
+    return pushOnSelection<ChangeFrecciaAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateIsVisibleApertura(bool visible)
 {
-    return spingi<ChangeIsVisibileAperturaCommand>(this, visible);
+    return pushOnSelection<ChangeIsVisibileAperturaCommand>(this, visible);
 }
 
 bool Scene::UpdateMeterialeApertura(int index, CTipoMateriale* material)
 {
-    return spingi<ChangeMaterialAperturaCommand>(this, index, material);
+    return pushOnSelection<ChangeMaterialAperturaCommand>(this, index, material);
 }
 
 // The opening's own values changed: its wall is cut again in 3D and the

@@ -12,52 +12,41 @@
 #include "scene/changematerialmurocommand.h"
 #include "scene/changequotamurocommand_1.h"
 #include "scene/changequotamurocommand_2.h"
-
-namespace {
-
-template <typename Command, typename... Args>
-bool spingi(Scene* scene, Args... args)
-{
-    if (MainWindow* w = scene->mainWin())
-        w->pushUndoCommand(new Command(scene->selectedItems(), args..., w));
-    return true;
-}
-
-} // namespace
+#include "scene/pushonselection.h"
 
 bool Scene::UpdateQuotaMuro_1(double value)
 {
-    return spingi<ChangeQuotaMuroCommand_1>(this, qreal(value));
+    return pushOnSelection<ChangeQuotaMuroCommand_1>(this, qreal(value));
 }
 
 bool Scene::UpdateQuotaMuro_2(double value)
 {
-    return spingi<ChangeQuotaMuroCommand_2>(this, qreal(value));
+    return pushOnSelection<ChangeQuotaMuroCommand_2>(this, qreal(value));
 }
 
 bool Scene::UpdateAltezzaMuro_1(double value)
 {
-    return spingi<ChangeAltezzaMuroCommand_1>(this, qreal(value));
+    return pushOnSelection<ChangeAltezzaMuroCommand_1>(this, qreal(value));
 }
 
 bool Scene::UpdateAltezzaMuro_2(double value)
 {
-    return spingi<ChangeAltezzaMuroCommand_2>(this, qreal(value));
+    return pushOnSelection<ChangeAltezzaMuroCommand_2>(this, qreal(value));
 }
 
 bool Scene::UpdateDistMaxInters_1(double value)
 {
-    return spingi<ChangeDistMaxIntersCommand_1>(this, qreal(value));
+    return pushOnSelection<ChangeDistMaxIntersCommand_1>(this, qreal(value));
 }
 
 bool Scene::UpdateDistMaxInters_2(double value)
 {
-    return spingi<ChangeDistMaxIntersCommand_2>(this, qreal(value));
+    return pushOnSelection<ChangeDistMaxIntersCommand_2>(this, qreal(value));
 }
 
 bool Scene::UpdateMeterialeMuro(int face, CTipoMateriale* material)
 {
-    return spingi<ChangeMaterialMuroCommand>(this, face, material);
+    return pushOnSelection<ChangeMaterialMuroCommand>(this, face, material);
 }
 
 bool Scene::changeQuotaMuroItem(QGraphicsItem* item, double value, short end)

@@ -1,0 +1,276 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/propertycommand.h"
+#include "scene/scene.h"
+#include "scene/testoregistrato.h"
+
+#include <type_traits>
+
+// Kinds shared by commands that differ only in the value they read and the
+// scene change they call. Each instantiation is one static kind, as a command keeps
+// a reference to it.
+
+// One attenuation coefficient of the lights, shown as the coefficient times
+// Scale.
+template <double (CTipoLuceRec::*Get)() const, void (CTipoLuceRec::*Set)(double),
+          bool (Scene::*Change)(QGraphicsItem*, double), int Scale>
+const PropertyCommand<qreal>::Kind& lightAttenuationKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_LIGHT};
+        k.read = [](QGraphicsItem* item) { return (static_cast<CTipoLuceRec*>(item)->*Get)() * Scale; };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+            return (w->scene()->*Change)(item, value);
+        };
+        // The coefficient itself, which the page's units would not give back
+        // to the last digit.
+        k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+            record.realValue2 = (static_cast<CTipoLuceRec*>(item)->*Get)();
+        };
+        k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+            auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+            if (!light)
+                return;
+            (light->*Set)(old.realValue2);
+            light->update();
+            w->scene()->aggiornaLuce3D(light);
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoLuceRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// One value of one end (0 or 1) of the walls.
+template <typename Index, double (CTipoMurRec::*Get)(Index) const,
+          bool (Scene::*Change)(QGraphicsItem*, double, short), short End>
+const PropertyCommand<qreal>::Kind& wallEndKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_WALL};
+        k.read = [](QGraphicsItem* item) { return qreal((static_cast<CTipoMurRec*>(item)->*Get)(End)); };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
+            return w->scene() && (w->scene()->*Change)(item, v, End);
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultWall(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoMurRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// One scene coordinate (0 x, 1 y) of the lights; each keeps the other one
+// and stays on its own sheet.
+template <int Axis>
+const PropertyCommand<qreal>::Kind& lightScenePositionKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_LIGHT};
+        k.read = [](QGraphicsItem* item) { return Axis == 0 ? item->scenePos().x() : item->scenePos().y(); };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+            auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+            if (!light)
+                return false;
+            QPointF scene = light->scenePos();
+            if (Axis == 0)
+                scene.setX(value);
+            else
+                scene.setY(value);
+            light->setPos(light->parentItem() ? light->parentItem()->mapFromScene(scene) : scene);
+            w->scene()->aggiornaLuce3D(light);
+            return true;
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoLuceRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// One value of one side (0 or 1) of the openings' mazzette.
+template <double (CTipoAperturaRec::*Get)(int) const, bool (Scene::*Change)(QGraphicsItem*, double, short),
+          short Side>
+const PropertyCommand<qreal>::Kind& openingSideKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_OPENING};
+        k.read = [](QGraphicsItem* item) {
+            return qreal((static_cast<CTipoAperturaRec*>(item)->*Get)(Side));
+        };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
+            return w->scene() && (w->scene()->*Change)(item, v, Side);
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoAperturaRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// The same for a side chosen at run time; any side but 0 is the second.
+template <double (CTipoAperturaRec::*Get)(int) const, bool (Scene::*Change)(QGraphicsItem*, double, short)>
+const PropertyCommand<qreal>::Kind& openingSideKind(short side)
+{
+    return side == 0 ? openingSideKind<Get, Change, 0>() : openingSideKind<Get, Change, 1>();
+}
+
+// The font of the texts, or whole of the default text, through one of the
+// scene's font changes.
+template <bool (Scene::*Change)(QGraphicsItem*, QFont)>
+const PropertyCommand<QFont>::Kind& textFontKind()
+{
+    static const PropertyCommand<QFont>::Kind kind = [] {
+        PropertyCommand<QFont>::Kind k;
+        k.types = {TYPE_TEXT, TestoRegistrato::kTestoSemplice};
+        k.read = TestoRegistrato::font;
+        k.field = &ElaboratedItems::m_font;
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const QFont& font) {
+            if (item == w->defaultText()) {
+                w->defaultText()->setFont(font);
+                return true;
+            }
+            return w->scene() && (w->scene()->*Change)(item, font);
+        };
+        // The new font drops the rich text: undo gives it back.
+        k.recordMore = TestoRegistrato::registraHtml;
+        k.restore = TestoRegistrato::ripristinaFont;
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+        return k;
+    }();
+    return kind;
+}
+
+namespace propertykinds_detail {
+// The value type a scene change takes after the item.
+template <typename>
+struct ChangeArg;
+template <typename A>
+struct ChangeArg<bool (Scene::*)(QGraphicsItem*, A)>
+{
+    using type = A;
+};
+
+// Where a record keeps a value of type V.
+template <typename V>
+constexpr V ElaboratedItems::*recordField()
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return &ElaboratedItems::boolValue;
+    else if constexpr (std::is_same_v<V, int>)
+        return &ElaboratedItems::intValue;
+    else if constexpr (std::is_same_v<V, QColor>)
+        return &ElaboratedItems::m_color;
+    else if constexpr (std::is_same_v<V, QFont>)
+        return &ElaboratedItems::m_font;
+    else if constexpr (std::is_same_v<V, MarkerType>)
+        return &ElaboratedItems::mark;
+    else
+        return &ElaboratedItems::realValue;
+}
+} // namespace propertykinds_detail
+
+// One plain value of the openings: read with Get, given through the scene's
+// Change, kept in the record's field of its type.
+template <typename V, auto Get, auto Change>
+const typename PropertyCommand<V>::Kind& openingKind()
+{
+    static const typename PropertyCommand<V>::Kind kind = [] {
+        typename PropertyCommand<V>::Kind k;
+        k.types = {TYPE_OPENING};
+        k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoAperturaRec*>(item)->*Get)()); };
+        k.field = propertykinds_detail::recordField<V>();
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const V& v) {
+            using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
+            return w->scene() && (w->scene()->*Change)(item, Arg(v));
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoAperturaRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// One length of the polygons kept as a plain member.
+template <qreal CTipoSolSpezRec::*Member, bool (Scene::*Change)(QGraphicsItem*, qreal)>
+const PropertyCommand<qreal>::Kind& polygonLengthKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_POLYGON};
+        k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->*Member; };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+            return (w->scene()->*Change)(item, value);
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// One plain value of the lights, as openingKind for the openings.
+template <typename V, auto Get, auto Change>
+const typename PropertyCommand<V>::Kind& lightKind()
+{
+    static const typename PropertyCommand<V>::Kind kind = [] {
+        typename PropertyCommand<V>::Kind k;
+        k.types = {TYPE_LIGHT};
+        k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoLuceRec*>(item)->*Get)()); };
+        k.field = propertykinds_detail::recordField<V>();
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const V& v) {
+            using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
+            return (w->scene()->*Change)(item, Arg(v));
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+        k.pending3D = true;
+        k.fillUserFields = CTipoLuceRec::fillUserFields;
+        return k;
+    }();
+    return kind;
+}
+
+// One value of the dimensions; the default dimension takes it through Set,
+// the others through the scene's Change.
+template <typename V, auto Get, void (CTipoQuoteRec::*Set)(const V&), auto Change>
+const typename PropertyCommand<V>::Kind& dimensionKind()
+{
+    static const typename PropertyCommand<V>::Kind kind = [] {
+        typename PropertyCommand<V>::Kind k;
+        k.types = {TYPE_DIMENSION};
+        k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoQuoteRec*>(item)->*Get)()); };
+        k.field = propertykinds_detail::recordField<V>();
+        k.apply = [](MainWindow* w, QGraphicsItem* item, const V& v) {
+            if (item == w->defaultDimension()) {
+                (w->defaultDimension()->*Set)(v);
+                return true;
+            }
+            return w->scene() && (w->scene()->*Change)(item, v);
+        };
+        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultDimension(); };
+        return k;
+    }();
+    return kind;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "scene/scene.h"
+
+// Pushes one Command built on the scene's selection with the given values;
+// without a window there is no stack to push on.
+template <typename Command, typename... Args>
+bool pushOnSelection(Scene* scene, Args... args)
+{
+    if (MainWindow* w = scene->mainWin())
+        w->pushUndoCommand(new Command(scene->selectedItems(), args..., w));
+    return true;
+}
