@@ -4,6 +4,8 @@
 
 ChangeAperturaSemplificataCommand::ChangeAperturaSemplificataCommand(QList<QGraphicsItem*> list, bool value,
                                                                      MainWindow* mwin, QUndoCommand* parent)
-    : PropertyCommand<bool>(openingKind<bool, &CTipoAperturaRec::getDimAutoPF, &Scene::changeAperturaSemplificataItem>(), list, value, mwin, QObject::tr("Aperture Semplificate"), parent)
+    : PropertyCommand<bool>(
+        openingKind<bool, &CTipoAperturaRec::getDimAutoPF, &Scene::changeAperturaSemplificataItem>(), list,
+        value, mwin, QObject::tr("Aperture Semplificate"), parent)
 {
 }
