@@ -77,6 +77,7 @@ private slots:
     void boundingRectWhileAGripMoves();
     void snapping_data();
     void snapping();
+    void sceneSnapsToTheGridPoints();
     void selectionBookkeeping();
     void selectionRaise_data();
     void selectionRaise();
@@ -427,6 +428,21 @@ void TestCTipoMeshRecEditing::snapping()
     CTipoMeshRec loose(mesh, nullptr);
     QPointF p(1100, 0);
     QVERIFY(!loose.findSnap(found, QPointF(), p, 5));
+}
+
+void TestCTipoMeshRecEditing::sceneSnapsToTheGridPoints()
+{
+    quietDrawingWindow(*m_w);
+    m_w->modoDisegno = false;
+    m_w->gPOG.aggancioVertici = true;
+    CTipoMeshRec* mesh = make(kGridMesh, 2, 2);
+    mesh->setPos(400, 0);
+    mesh->setTransform(QTransform().rotate(90));
+    TipoSelezione kind = kNulla;
+    // Point (100, 50) of the mesh, turned a quarter, lies at (350, 100).
+    const QPointF p = m_w->scene()->aggiustaPunto(QPointF(0, 0), QPointF(351, 98), kind, nullptr, 1);
+    QCOMPARE(p, QPointF(350, 100));
+    QCOMPARE(kind, kEstremo1);
 }
 
 // --- selection ---
