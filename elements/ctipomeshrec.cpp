@@ -206,10 +206,7 @@ int CTipoMeshRec::numeroPunti() const
 {
     if (m_tipoMesh != kGridMesh)
         return vertici.size();
-    int n = 0;
-    for (const RigaGridQObject* row : m_rigaGrid)
-        n += row->poly.size();
-    return n;
+    return m_rigaGrid.isEmpty() ? 0 : m_rigaGrid.size() * m_rigaGrid.first()->poly.size();
 }
 
 // --- style ---
