@@ -65,8 +65,6 @@ QGraphicsItem* CTipoMeshRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
 {
     auto* mesh = new CTipoMeshRec(parent, window, kGridMesh);
     in >> *mesh;
-    if (in.status() == QDataStream::Ok)
-        mesh->createSelectionPolygon();
     return FormaComune::concludiLettura(in, mesh, parent);
 }
 
@@ -399,6 +397,8 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     uv = textures;
     triMesh = readTriangles;
     readTriangles.clear();
+    // Read, copied or pasted, the outline follows the points read.
+    createSelectionPolygon();
     setBordiVisibili(borders);
     m_pen = storedPen;
 

@@ -510,6 +510,7 @@ void TestCTipoMeshRec::copyIsAnIfcMember()
     QCOMPARE(copy.vertici, m->vertici);
     QCOMPARE(trianglesOf(copy), trianglesOf(*m));
     QCOMPARE(copy.toolTip(), QStringLiteral("Mesh"));
+    QCOMPARE(copy.shape(), m->shape());
     QVERIFY(copy.flags() & QGraphicsItem::ItemSendsGeometryChanges);
     CTipiElementi* other = m->newclone();
     auto* item = dynamic_cast<CTipoMeshRec*>(other);
