@@ -217,6 +217,12 @@ void TestCTipoScalaRec::riseAndRiserFollowEachOther()
     s.alzata = 17;
     s.calcolaDislivello();
     QCOMPARE(s.dislivello, 187.0);
+    // A hand-made record with no risers leaves the riser as it was.
+    CTipoScalaRec none(nullptr, m_fixture.window());
+    none.numPedate = -1;
+    QCOMPARE(none.numAlzate(), 0);
+    none.calcolaAlzata();
+    QCOMPARE(none.alzata, 18.0);
 }
 
 void TestCTipoScalaRec::treadDepth_data()

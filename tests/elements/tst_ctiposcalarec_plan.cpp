@@ -1,6 +1,7 @@
 #include "elements/ctiposcalarec.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QGraphicsView>
 #include <QtTest>
@@ -90,6 +91,7 @@ private slots:
     void symbol_data();
     void symbol();
     void noTreadDepthDrawsNoTreadsNorFrame();
+    void handMadeTreadCountStaysDrawable();
     void startLanding_data();
     void startLanding();
     void hitShapeIsTheOutline();
@@ -245,6 +247,18 @@ void TestCTipoScalaRecPlan::noTreadDepthDrawsNoTreadsNorFrame()
     for (const DrawnShape& d : painted(s))
         frame = frame || (d.kind == DrawnShape::Rect && d.pen.style() == Qt::DashLine);
     QVERIFY(frame);
+}
+
+void TestCTipoScalaRecPlan::handMadeTreadCountStaysDrawable()
+{
+    // More treads than the page allows come only from a hand-made record:
+    // the symbol stops at a thousand tread lines instead of stalling.
+    CTipoScalaRec* s = stair(QRectF(0, 0, 1e6, 100));
+    s->numPedate = std::numeric_limits<int>::max();
+    s->pedateVis = std::numeric_limits<int>::max();
+    s->calcPedata();
+    QVERIFY(s->pedata > 0);
+    QCOMPARE(verticalLinesAcross(linesOf(painted(s)), 0, 100), 1001);
 }
 
 void TestCTipoScalaRecPlan::startLanding_data()
