@@ -22,6 +22,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -195,6 +196,23 @@ Disegno disegna(MainWindow* w)
     if (w->materiale.size() > 1)
         rect->setMateriale(w->materiale.at(1));
     w->defaultRect()->setTipo3D(prisma);
+    // A turned stair with both landings, winders, a cut flight and materials.
+    auto* stair = new CTipoScalaRec(d.floor, w);
+    stair->setRect(QRectF(-420, -110, 420, 110));
+    stair->setPos(-300, -250);
+    stair->setRotation(30);
+    stair->pianerottoloIniziale = 60;
+    stair->ventaglio = 1;
+    stair->ventaglioIniziale = 2;
+    stair->numPedate = 9;
+    stair->pedateVis = 5;
+    if (w->materiale.size() > 1) {
+        stair->setScalMat(w->materiale.at(1));
+        stair->setScalInfMat(w->materiale.at(1));
+    }
+    stair->calcPedata();
+    stair->calcolaAlzata();
+    w->defaultStairs()->numPedate = 12;
 
     // A 3 x 2 grid mesh with heights and a diagonal fill, and a turned
     // triangle mesh with texture coordinates and a material.
@@ -220,7 +238,7 @@ Disegno disegna(MainWindow* w)
     if (w->materiale.size() > 1)
         triangles->setMateriale(w->materiale.at(1));
     triangles->createSelectionPolygon();
-    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect, grid, triangles};
+    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect, stair, grid, triangles};
     if (d.object)
         d.copied.append(d.object);
     return d;
