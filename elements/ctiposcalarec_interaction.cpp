@@ -5,7 +5,6 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "app/mainwindow.h"
-#include "app/palettecontract.h"
 #include "elements/shapegrips.h"
 #include "scene/scene.h"
 
@@ -85,11 +84,8 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kStair);
-        if (s && s->selectedItems().size() == 1) {
-            const PaletteContract::Row* page = PaletteContract::find(u"toolButton_Scale");
-            if (page && page->filler)
-                page->filler(win);
-        }
+        // The stair page, refilled when this is the only selected item, comes
+        // with the panel.
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
@@ -217,6 +218,12 @@ void TestCTipoScalaRec::riseAndRiserFollowEachOther()
     s.alzata = 17;
     s.calcolaDislivello();
     QCOMPARE(s.dislivello, 187.0);
+    // A hand-made record with no risers leaves the riser as it was.
+    CTipoScalaRec none(nullptr, m_fixture.window());
+    none.numPedate = -1;
+    QCOMPARE(none.numAlzate(), 0);
+    none.calcolaAlzata();
+    QCOMPARE(none.alzata, 18.0);
 }
 
 void TestCTipoScalaRec::treadDepth_data()
@@ -463,26 +470,29 @@ void TestCTipoScalaRec::materialIndicesRead()
 
 void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard_data()
 {
-    QTest::addColumn<bool>("clipboard");
-    QTest::newRow("floor file") << false;
-    QTest::newRow("clipboard") << true;
+    QTest::addColumn<int>("how");
+    QTest::newRow("floor file") << 0;
+    QTest::newRow("clipboard") << 1;
+    QTest::newRow("library object") << 2;
 }
 
 void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard()
 {
-    QFETCH(bool, clipboard);
+    QFETCH(int, how);
     MainWindow source;
     ensureMaterials(&source, 6);
     for (int i = 1; i < source.materiale.size(); ++i)
         source.materiale.at(i)->nomeMateriale = QStringLiteral("sorgente %1").arg(i);
-    auto* s = new CTipoScalaRec(source.mainHdl.at(0), &source);
+    CTipoLucRec* floor = source.mainHdl.at(0);
+    auto* object = how == 2 ? new CTipoObjRec(floor, &source) : nullptr;
+    auto* s = new CTipoScalaRec(object ? static_cast<QGraphicsItem*>(object) : floor, &source);
     s->setRect(QRectF(-400, -100, 400, 100));
     s->setScalMat(source.materiale.at(5));
     s->setScalAlzateMat(source.materiale.at(3));
     s->setScalInfMat(source.materiale.at(5));
     MainWindow target;
     CTipoScalaRec* read = nullptr;
-    if (clipboard) {
+    if (how == 1) {
         const QByteArray record = CSerialize::copiaAppunti({s}, &source);
         QList<QGraphicsItem*> pasted;
         QVERIFY(CSerialize::incollaAppunti(record, &target, pasted));
@@ -490,18 +500,27 @@ void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard()
             if (auto* found = qgraphicsitem_cast<CTipoScalaRec*>(item))
                 read = found;
         }
+    } else if (how == 2) {
+        const QString file = m_dir.filePath(QStringLiteral("scala.vlto"));
+        QImage preview(20, 20, QImage::Format_ARGB32);
+        preview.fill(Qt::white);
+        QVERIFY(CSerialize::saveLibraryObject(file, object, &source, &preview));
+        QGraphicsItem* copy = CSerialize::loadLibraryObject(file, target.scene());
+        QVERIFY(copy);
+        read = firstChildOf<CTipoScalaRec>(copy);
     } else {
         const QString file = m_dir.filePath(QStringLiteral("scala.vltl"));
         QVERIFY(CSerialize::saveLayer(file, 0, &source));
-        QGraphicsItem* floor = CSerialize::loadLayer(file, target.scene());
-        QVERIFY(floor);
-        read = firstChildOf<CTipoScalaRec>(floor);
+        QGraphicsItem* copy = CSerialize::loadLayer(file, target.scene());
+        QVERIFY(copy);
+        read = firstChildOf<CTipoScalaRec>(copy);
     }
     QVERIFY(read);
     QVERIFY(read->getScalMat() && read->getScalAlzateMat() && read->getScalInfMat());
     QCOMPARE(read->getScalMat()->nomeMateriale, QStringLiteral("sorgente 5"));
     QCOMPARE(read->getScalAlzateMat()->nomeMateriale, QStringLiteral("sorgente 3"));
     QCOMPARE(read->getScalInfMat(), read->getScalMat());
+    // Absent from the file's table, the sides' material stays absent.
     QVERIFY(!read->getScalFianchiMat());
     QCOMPARE(read->pedata, 300.0 / 8);
 }

@@ -1,6 +1,7 @@
 #include "elements/ctiposcalarec.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QGraphicsView>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
+#include "scene/geometrysnapshot.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "recordingdevice.h"
@@ -89,6 +91,7 @@ private slots:
     void symbol_data();
     void symbol();
     void noTreadDepthDrawsNoTreadsNorFrame();
+    void handMadeTreadCountStaysDrawable();
     void startLanding_data();
     void startLanding();
     void hitShapeIsTheOutline();
@@ -103,6 +106,7 @@ private slots:
     void tracing();
     void selectionInsideObjectIsRefused();
     void selectionLiftsAndLowers();
+    void snapshotGivesTheFlightBack();
 
 private:
     CTipoScalaRec* stair(const QRectF& r);
@@ -243,6 +247,18 @@ void TestCTipoScalaRecPlan::noTreadDepthDrawsNoTreadsNorFrame()
     for (const DrawnShape& d : painted(s))
         frame = frame || (d.kind == DrawnShape::Rect && d.pen.style() == Qt::DashLine);
     QVERIFY(frame);
+}
+
+void TestCTipoScalaRecPlan::handMadeTreadCountStaysDrawable()
+{
+    // More treads than the page allows come only from a hand-made record:
+    // the symbol stops at a thousand tread lines instead of stalling.
+    CTipoScalaRec* s = stair(QRectF(0, 0, 1e6, 100));
+    s->numPedate = std::numeric_limits<int>::max();
+    s->pedateVis = std::numeric_limits<int>::max();
+    s->calcPedata();
+    QVERIFY(s->pedata > 0);
+    QCOMPARE(verticalLinesAcross(linesOf(painted(s)), 0, 100), 1001);
 }
 
 void TestCTipoScalaRecPlan::startLanding_data()
@@ -569,6 +585,41 @@ void TestCTipoScalaRecPlan::selectionLiftsAndLowers()
     s->setSelected(true);
     QVERIFY(!s->isSelected());
     scene->sceneMode = mode;
+}
+
+void TestCTipoScalaRecPlan::snapshotGivesTheFlightBack()
+{
+    // What a transform changes of a stair, put back exactly by its record
+    // of the geometry.
+    CTipoScalaRec* s = stair(QRectF(-324, -100, 324, 100));
+    s->pianerottoloIniziale = 30;
+    s->scalaQuota = 12;
+    s->alzata = 17;
+    s->dislivello = 170;
+    s->calcPedata();
+    s->setPos(50, 60);
+    s->setRotation(20);
+    const GeometrySnapshot snapshot(s);
+    s->setRect(QRectF(-648, -200, 648, 200));
+    s->pianerottolo = 200;
+    s->pianerottoloIniziale = 60;
+    s->scalaQuota = 24;
+    s->alzata = 34;
+    s->dislivello = 340;
+    s->calcPedata();
+    s->setPos(0, 0);
+    s->setRotation(-70);
+    snapshot.restore();
+    QCOMPARE(s->rect(), QRectF(-324, -100, 324, 100));
+    QCOMPARE(s->pianerottolo, 100.0);
+    QCOMPARE(s->pianerottoloIniziale, 30.0);
+    QCOMPARE(s->pedata, 194.0 / 8);
+    QCOMPARE(s->largScal, 100.0);
+    QCOMPARE(s->scalaQuota, 12.0);
+    QCOMPARE(s->alzata, 17.0);
+    QCOMPARE(s->dislivello, 170.0);
+    QCOMPARE(s->pos(), QPointF(50, 60));
+    QCOMPARE(s->rotation(), 20.0);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoScalaRecPlan)
