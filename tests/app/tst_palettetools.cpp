@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -93,6 +95,7 @@ private slots:
     void stairByMethod_data();
     void stairByMethod();
     void stairWithoutTreadsIsDropped();
+    void escapeDropsTheStairWaitingForItsSecondClick();
 };
 
 void TestPaletteTools::toolDraws_data()
@@ -805,6 +808,25 @@ void TestPaletteTools::stairWithoutTreadsIsDropped()
     rilascia(s, O + QPointF(300, 60));
     QCOMPARE(quanti(w, TYPE_STAIRS), 1);
     QCOMPARE(w.undoStack->count(), 1);
+}
+
+void TestPaletteTools::escapeDropsTheStairWaitingForItsSecondClick()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.m_insert2Click = true;
+    Scene* s = w.scene();
+    attiva(w, "toolButton_Scale");
+    premi(s, O);
+    rilascia(s, O);
+    QCOMPARE(s->sceneMode, kSetClickMouseStair_2);
+    QVERIFY(s->stairToDraw);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(s, &escape);
+    QVERIFY(!s->stairToDraw);
+    QCOMPARE(s->sceneMode, kSetClickMouseStair_1);
+    QCOMPARE(quanti(w, TYPE_STAIRS), 0);
+    QCOMPARE(w.undoStack->count(), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestPaletteTools)
