@@ -165,6 +165,9 @@ void Scene::esc()
     }
     if (circleToDraw) {
         scartaElementoInCorso(circleToDraw);
+        // Through three points its guide outline goes with it.
+        if (polyToDraw && cerchioTrePunti())
+            scartaElementoInCorso(polyToDraw);
         m_faseInserimento = false;
         if (sceneMode == kSetClickMouseCircle_2)
             setMode(kSetClickMouseCircle_1);

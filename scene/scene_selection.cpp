@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/elementkinds.h"
@@ -185,6 +186,9 @@ void Scene::annullaElementiInSospeso()
     // Each takes its add step back first when it has one, so that no
     // command is left holding it.
     scartaQuotaInCorso();
+    // A circle through three points is traced on its guide outline.
+    if (polyToDraw && circleToDraw)
+        scartaElementoInCorso(circleToDraw);
     if (polyToDraw)
         scartaElementoInCorso(polyToDraw);
 }
