@@ -98,7 +98,9 @@ bool Scene::changeTipoArco(QGraphicsItem* item, ArcType tipo)
     if (!arc)
         return false;
     arc->setTipoArco(tipo);
-    // Setting the outline repaints it.
+    // Setting the outline repaints it; the labels tell the area, which the
+    // two radii of a sector change.
     arc->rebuildPath();
+    arc->updateLabels();
     return true;
 }

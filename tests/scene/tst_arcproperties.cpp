@@ -13,6 +13,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/labelgraphics.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -43,6 +44,8 @@ private slots:
     void refusedValues();
     void outlineFollows_data();
     void outlineFollows();
+    void labelsFollow_data();
+    void labelsFollow();
 
 private:
     CTipoArcoRec* make(qreal r, qreal start, qreal end, ArcType kind, QPointF pos = QPointF());
@@ -308,6 +311,46 @@ void TestArcProperties::outlineFollows()
     m_w->undoStack->undo();
     const qreal mid = qDegreesToRadians(45.0);
     QVERIFY(arc->path().contains(QPointF(30 * std::cos(mid), -30 * std::sin(mid))));
+}
+
+// --- the labels ---
+
+void TestArcProperties::labelsFollow_data()
+{
+    QTest::addColumn<int>("comando");
+    QTest::addColumn<qreal>("value");
+    QTest::newRow("to open arc") << int(Tipo) << 1.0;
+    QTest::newRow("radius") << int(Raggio) << 80.0;
+    QTest::newRow("start angle") << int(Inizio) << 45.0;
+    QTest::newRow("end angle") << int(Fine) << 200.0;
+}
+
+void TestArcProperties::labelsFollow()
+{
+    QFETCH(int, comando);
+    QFETCH(qreal, value);
+    auto infoText = [](CTipoArcoRec* arc) {
+        for (QGraphicsItem* child : arc->childItems()) {
+            if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child); label && label->index() == 0)
+                return label->toPlainText();
+        }
+        return QString();
+    };
+    CTipoArcoRec* arc = make(50, 0, 90, settore);
+    arc->addLabels();
+    select({arc});
+    const QString before = infoText(arc);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(build(comando, value));
+    // What an arc drawn so from the start shows.
+    CTipoArcoRec* drawn =
+        make(comando == Raggio ? value : 50, comando == Inizio ? value : 0, comando == Fine ? value : 90,
+             comando == Tipo ? arco : settore, QPointF(300, 0));
+    drawn->addLabels();
+    QCOMPARE(infoText(arc), infoText(drawn));
+    QVERIFY(infoText(arc) != before);
+    m_w->undoStack->undo();
+    QCOMPARE(infoText(arc), before);
 }
 
 VELTOCAD_TEST_MAIN(TestArcProperties)
