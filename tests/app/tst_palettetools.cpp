@@ -90,7 +90,8 @@ private slots:
     void toolReappliesThreePoints();
     void threePointCircle_data();
     void threePointCircle();
-    void threePointCircleEscape();
+    void escapeDropsTheCurve_data();
+    void escapeDropsTheCurve();
     void shapeByMethod_data();
     void shapeByMethod();
 };
@@ -710,35 +711,93 @@ void TestPaletteTools::threePointCircle()
     QVERIFY(!s->getPolyToDraw());
 }
 
-void TestPaletteTools::threePointCircleEscape()
+void TestPaletteTools::escapeDropsTheCurve_data()
 {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Mode>("modeAfter");
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("circle, three points")
+        << "toolButton_Cerchi"
+        << "toolButton_cerchi3punti" << false << TYPE_CIRCLE << kDrawCircle << false;
+    QTest::newRow("arc, three points") << "toolButton_Archi"
+                                       << "toolButton_archi3punti" << false << TYPE_ARC << kDrawArc << false;
+    QTest::newRow("arc, by its sweep") << "toolButton_Archi"
+                                       << "toolButton_archiraggio" << false << TYPE_ARC << kDrawArc << false;
+    QTest::newRow("arc, two clicks") << "toolButton_Archi"
+                                     << "toolButton_archiraggio" << true << TYPE_ARC << kSetClickMouseArc_1
+                                     << false;
+    // The arrow drops them as well, on its way to selecting.
+    QTest::newRow("circle, three points, arrow")
+        << "toolButton_Cerchi"
+        << "toolButton_cerchi3punti" << false << TYPE_CIRCLE << kNoMode << true;
+    QTest::newRow("arc, three points, arrow")
+        << "toolButton_Archi"
+        << "toolButton_archi3punti" << false << TYPE_ARC << kNoMode << true;
+    QTest::newRow("arc, by its sweep, arrow")
+        << "toolButton_Archi"
+        << "toolButton_archiraggio" << false << TYPE_ARC << kNoMode << true;
+}
+
+void TestPaletteTools::escapeDropsTheCurve()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, method);
+    QFETCH(bool, twoClicks);
+    QFETCH(int, code);
+    QFETCH(Mode, modeAfter);
+    QFETCH(bool, arrow);
     MainWindow w;
     quietDrawingWindow(w);
+    w.m_insert2Click = twoClicks;
     Scene* s = w.scene();
-    attiva(w, "toolButton_Cerchi");
+    attiva(w, tool);
     QCoreApplication::processEvents();
-    attiva(w, "toolButton_cerchi3punti");
-    for (const QPointF& p : {O, O + QPointF(80, 0)}) {
+    attiva(w, method);
+    const bool threePoints = s->tipoCurve() == kcurvetrepunti;
+    auto clic = [s](QPointF p) {
         passa(s, p);
         premi(s, p);
         rilascia(s, p);
+    };
+    // Stopped before its last point.
+    if (threePoints) {
+        clic(O);
+        clic(O + QPointF(80, 0));
+    } else if (twoClicks) {
+        clic(O);
+    } else {
+        premi(s, O);
+        trascina(s, O + QPointF(80, 0));
+        rilascia(s, O + QPointF(80, 0));
     }
     passa(s, O + QPointF(80, 60));
-    QCOMPARE(quanti(w, TYPE_CIRCLE), 1);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(s, &escape);
-    // Circle and guide go together; nothing reached the history.
-    QCOMPARE(quanti(w, TYPE_CIRCLE), 0);
-    QVERIFY(!s->getPolyToDraw());
-    QCOMPARE(w.undoStack->count(), 0);
-    // and the next three clicks draw a whole circle again.
-    for (const QPointF& p : {O, O + QPointF(80, 0), O + QPointF(80, 60)}) {
-        passa(s, p);
-        premi(s, p);
-        rilascia(s, p);
+    QCOMPARE(quanti(w, code), 1);
+    if (arrow) {
+        attiva(w, "toolButton_Freccia");
+    } else {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(s, &escape);
     }
-    QCOMPARE(quanti(w, TYPE_CIRCLE), 1);
-    QCOMPARE(w.undoStack->count(), 1);
+    // The curve and its guide go together; nothing is left in the history.
+    QCOMPARE(quanti(w, code), 0);
+    QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    QVERIFY(!s->getPolyToDraw());
+    QVERIFY(!s->getArcPathToDraw());
+    QVERIFY(!s->circleToDraw);
+    QVERIFY(!w.undoStack->canUndo());
+    if (arrow)
+        return;
+    QCOMPARE(s->sceneMode, modeAfter);
+    // and the next points draw a whole one again.
+    if (threePoints) {
+        for (const QPointF& p : {O, O + QPointF(80, 0), O + QPointF(80, 60)})
+            clic(p);
+        QCOMPARE(quanti(w, code), 1);
+        QCOMPARE(w.undoStack->count(), 1);
+    }
 }
 
 void TestPaletteTools::shapeByMethod_data()
