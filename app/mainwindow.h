@@ -1089,6 +1089,7 @@ public slots:
     void on_actionCentro_e_raggio_triggered();
     void on_actionTre_punti_triggered();
     void on_toolButton_cerchiraggio_clicked();
+    void on_toolButton_cerchi3punti_clicked();
     void on_toolButton_archiraggio_clicked();
     void on_toolButton_archi3punti_clicked();
     void on_toolButton_ellisserettangolo_clicked();
@@ -1104,12 +1105,18 @@ public slots:
     void on_actionParallelepipedo_triggered();
     void on_actionPiramide_triggered();
     void on_actionArchi_triggered();
+    // Stairs methods and their menu action.
+    void on_toolButtonScaleRettangolo_clicked();
+    void on_toolButton_ScaleVariabile_clicked();
+    void on_toolButtonScaleFissa_clicked();
+    void on_actionScale_triggered();
 
 private:
     // Puts the scene in mode when inserting by two clicks; else leaves it.
     void modoCurvaDueClic(Mode mode);
-    // Re-applies the three-point arc method after the arc tool is chosen.
-    void riapplicaMetodoArchi();
+    // Re-applies the three-point method (its button of the circle or arc
+    // tool) after the tool is chosen.
+    void riapplicaTrePunti(class QAbstractButton* method);
     // Disables the methods the scene cannot trace.
     void preparaMetodiCurve();
 

@@ -127,6 +127,13 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             rilasciaTesto();
         break;
     case kDrawCircle:
+        // Through three points the clicks are taken at the press.
+        if (cerchioTrePunti()) {
+            if (polyToDraw)
+                avanzaPunti();
+            break;
+        }
+        [[fallthrough]];
     case kSetClickMouseCircle_1:
         if (circleToDraw)
             rilasciaCerchio();
@@ -151,6 +158,12 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     case kSetClickMouseRect_1:
         if (rectToDraw)
             rilasciaRettangolo();
+        break;
+    case kDrawStair:
+    case kSetClickMouseStair_1:
+        // Stairs too short for a tread go without a trace.
+        if (stairToDraw && !rilasciaScala())
+            return;
         break;
     case kDrawPunto:
         if (MyPuntoGraphicItem* def = win->defaultPunto())

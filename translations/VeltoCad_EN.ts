@@ -4990,6 +4990,22 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Slab material</translation>
     </message>
     <message>
+        <source>Materiale pedata</source>
+        <translation>Tread material</translation>
+    </message>
+    <message>
+        <source>Materiale alzata</source>
+        <translation>Riser material</translation>
+    </message>
+    <message>
+        <source>Materiale fianchi</source>
+        <translation>Side material</translation>
+    </message>
+    <message>
+        <source>Materiale inferiore</source>
+        <translation>Underside material</translation>
+    </message>
+    <message>
         <source>Selezione: Linea</source>
         <translation>Selection: Line</translation>
     </message>
@@ -5316,6 +5332,22 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Tipo</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipo arco</source>
+        <translation>Arc type</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Angolo iniziale</source>
+        <translation>Start angle</translation>
+    </message>
+    <message>
+        <source>Angolo finale</source>
+        <translation>End angle</translation>
     </message>
     <message>
         <source>Tipo di poligono</source>
