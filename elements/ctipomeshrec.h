@@ -121,7 +121,20 @@ public:
     // (declarations of that concern go here)
 
     // ---- Transforms, heights, copies, triangles, cut ----
-    // (declarations of that concern go here)
+    // Heights and levels (ctipomeshrec_heights.cpp). Heights of a plane
+    // rising by pendenzaSol (degrees) away from the line p1-p2, on both of
+    // its sides (item coordinates; p1 = p2: away from that point).
+    void calcolaAltezzeVertici(QPointF p1, QPointF p2);
+    // Without alzaVertici the level moves, with it every point's height.
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void deformaZeta(qreal f) override;
+    // Over the points of the mesh's own kind, level included; 1e99 / -1e99
+    // without points.
+    qreal minZ() override;
+    qreal maxZ() override;
+    qreal getAbsoluteQuote() override;
+    // The level above the floor sheet: the enclosing objects' and its own.
+    double getAbsoluteQuoteNoLayer();
 
     // ---- Generators: meshes built by the sweeps and frames ----
     // (declarations of that concern go here)
