@@ -201,6 +201,10 @@ bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
         }
     }
 
+    // A segment that only touches the mesh would leave it whole beside an
+    // empty piece: nothing is cut then.
+    if (pieceA->triMesh.isEmpty() || pieceB->triMesh.isEmpty())
+        tagliata = false;
     if (incompleta || !tagliata) {
         if (incompleta)
             utility::alertMessage(tr("Non è possibilie Tagliare la Trimesh perchè il segmento di taglio non "

@@ -71,6 +71,7 @@ private slots:
     void wholeMeshOnOneSide_data();
     void wholeMeshOnOneSide();
     void suspendedUndoLeavesTheMesh();
+    void touchingACornerCutsNothing();
     void selectionCutUndoes_data();
     void selectionCutUndoes();
 
@@ -319,6 +320,19 @@ void TestMeshCut::suspendedUndoLeavesTheMesh()
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!mesh->deleted() && mesh->isVisible());
     QCOMPARE(pieces(m_floor, mesh).size(), 2);
+}
+
+void TestMeshCut::touchingACornerCutsNothing()
+{
+    // The line meets the square at its corner (100, 0) only: no empty piece
+    // takes the mesh's place.
+    CTipoMeshRec* mesh = square(false);
+    const QByteArray before = floorRecord(m_floor);
+    QVERIFY(!mesh->Taglia(m_floor, m_floor, QLineF(kAt + QPointF(50, -50), kAt + QPointF(150, 50))));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!mesh->deleted());
+    QCOMPARE(pieces(m_floor, mesh).size(), 0);
+    QCOMPARE(floorRecord(m_floor), before);
 }
 
 void TestMeshCut::selectionCutUndoes_data()
