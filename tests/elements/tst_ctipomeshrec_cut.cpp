@@ -3,6 +3,7 @@
 // crossed edges; one undo step gives the mesh back.
 #include "elements/ctipomeshrec.h"
 
+#include <array>
 #include <cmath>
 
 #include <QUndoStack>
@@ -67,7 +68,9 @@ private slots:
     void cutIntoTwo();
     void heightsAlongTheCrossedEdges();
     void triangleAlongTheSegmentGoesNowhere();
+    void segmentEndingInsideRefused_data();
     void segmentEndingInsideRefused();
+    void untouchedTriangleGoesToItsSide();
     void wholeMeshOnOneSide_data();
     void wholeMeshOnOneSide();
     void suspendedUndoLeavesTheMesh();
@@ -252,9 +255,44 @@ void TestMeshCut::triangleAlongTheSegmentGoesNowhere()
     QCOMPARE(total, 3);
 }
 
+void TestMeshCut::untouchedTriangleGoesToItsSide()
+{
+    // The second triangle lies beyond the segment's end, above its line,
+    // with its first corner on that line: it goes with the part above.
+    auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
+    mesh->vertici = {{0, 0}, {100, 0}, {50, 100}, {300, 50}, {400, 0}, {350, 0}};
+    mesh->ztry = {0, 0, 0, 0, 0, 0};
+    for (const auto& c : {std::array<int, 3>{0, 1, 2}, {3, 4, 5}}) {
+        auto* t = new TipoTryMesh(mesh);
+        std::copy(c.begin(), c.end(), t->pointIndices);
+        mesh->triMesh.append(t);
+    }
+    mesh->createSelectionPolygon();
+    auto* a = new CTipoObjRec(m_floor, m_w);
+    auto* b = new CTipoObjRec(m_floor, m_w);
+    QVERIFY(mesh->Taglia(a, b, QLineF(-10, 50, 110, 50)));
+    QCOMPARE(pieces(a, mesh).size(), 1);
+    QCOMPARE(pieces(b, mesh).size(), 1);
+    CTipoMeshRec* above = pieces(a, mesh).first();
+    CTipoMeshRec* below = pieces(b, mesh).first();
+    // Above: two triangles of the cut one and the whole far one.
+    QCOMPARE(above->triMesh.size(), 3);
+    QCOMPARE(below->triMesh.size(), 1);
+    QVERIFY(std::abs(area(above) - (3750 + 1250)) < 1e-6);
+}
+
+void TestMeshCut::segmentEndingInsideRefused_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("triangles") << false;
+    // The grid stays a grid: no triangle copy takes its place.
+    QTest::newRow("grid") << true;
+}
+
 void TestMeshCut::segmentEndingInsideRefused()
 {
-    CTipoMeshRec* mesh = square(false);
+    QFETCH(bool, grid);
+    CTipoMeshRec* mesh = square(grid);
     const QByteArray before = floorRecord(m_floor);
     const int items = m_floor->childItems().size();
     ModalAnswer answer(QMessageBox::Ok);
@@ -265,6 +303,7 @@ void TestMeshCut::segmentEndingInsideRefused()
                             "non l'attraversa completamente!"));
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!mesh->deleted() && mesh->isVisible());
+    QCOMPARE(mesh->m_tipoMesh, short(grid ? kGridMesh : kTriMesh));
     QCOMPARE(m_floor->childItems().size(), items);
     QCOMPARE(floorRecord(m_floor), before);
 }
