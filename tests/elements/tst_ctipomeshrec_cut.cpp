@@ -67,6 +67,8 @@ private slots:
     void cutIntoTwo_data();
     void cutIntoTwo();
     void heightsAlongTheCrossedEdges();
+    void throughACorner_data();
+    void throughACorner();
     void triangleAlongTheSegmentGoesNowhere();
     void segmentEndingInsideRefused_data();
     void segmentEndingInsideRefused();
@@ -235,6 +237,46 @@ void TestMeshCut::heightsAlongTheCrossedEdges()
     QVERIFY(std::abs(heightAt({25, 75}) - 85) < 1e-9);
     QCOMPARE(heightAt({0, 100}), 100.0);
     QCOMPARE(heightAt({100, 0}), 40.0);
+}
+
+void TestMeshCut::throughACorner_data()
+{
+    QTest::addColumn<QVector<int>>("order");
+    QTest::addColumn<int>("corner");
+    // The triangle (0,0) (100,0) (0,100), its corners stored in every order,
+    // cut from each corner through the middle of the side across.
+    const QVector<QVector<int>> orders{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}, {1, 0, 2}};
+    for (const QVector<int>& order : orders) {
+        for (int corner = 0; corner < 3; ++corner)
+            QTest::addRow("order %d%d%d, corner %d", order[0], order[1], order[2], corner) << order << corner;
+    }
+}
+
+void TestMeshCut::throughACorner()
+{
+    QFETCH(QVector<int>, order);
+    QFETCH(int, corner);
+    auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
+    mesh->setPos(kAt);
+    mesh->vertici = {{0, 0}, {100, 0}, {0, 100}};
+    for (const QPointF& v : qAsConst(mesh->vertici))
+        mesh->ztry.append(plane(kAt + v));
+    auto* t = new TipoTryMesh(mesh);
+    std::copy(order.begin(), order.end(), t->pointIndices);
+    mesh->triMesh.append(t);
+    mesh->createSelectionPolygon();
+    const QPointF k = mesh->vertici.at(corner);
+    const QPointF middle = (mesh->vertici.at((corner + 1) % 3) + mesh->vertici.at((corner + 2) % 3)) / 2;
+    const QPointF beyond = (middle - k) * 0.5;
+    QVERIFY(mesh->Taglia(m_floor, m_floor, QLineF(kAt + k - beyond, kAt + middle + beyond)));
+    const QList<CTipoMeshRec*> made = pieces(m_floor, mesh);
+    QCOMPARE(made.size(), 2);
+    for (CTipoMeshRec* piece : made) {
+        QCOMPARE(piece->triMesh.size(), 1);
+        QVERIFY(std::abs(area(piece) - 2500) < 1e-6);
+        for (int i = 0; i < piece->vertici.size(); ++i)
+            QVERIFY(std::abs(piece->ztry.at(i) - plane(piece->mapToScene(piece->vertici.at(i)))) < 1e-9);
+    }
 }
 
 void TestMeshCut::triangleAlongTheSegmentGoesNowhere()
