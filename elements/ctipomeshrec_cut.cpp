@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/elementkinds.h"
+#include "elements/nogeometrysignals.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -56,14 +57,12 @@ void stessaPosizione(QGraphicsItem* item, const QTransform& placed)
     QGraphicsItem* parent = item->parentItem();
     const QTransform parentToScene = parent ? parent->sceneTransform() : QTransform();
     const QTransform local = placed * parentToScene.inverted();
-    const QGraphicsItem::GraphicsItemFlags flags = item->flags();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    const NoGeometrySignals quiet(item);
     item->setRotation(0);
     item->setScale(1);
     item->setTransform(QTransform(local.m11(), local.m12(), local.m13(), local.m21(), local.m22(),
                                   local.m23(), 0, 0, local.m33()));
     item->setPos(local.m31(), local.m32());
-    item->setFlags(flags);
 }
 
 void scarta(CTipoMeshRec* piece)

@@ -3,6 +3,7 @@
 // calls them records the change.
 #include "elements/ctipomeshrec.h"
 
+#include "elements/nogeometrysignals.h"
 #include "elements/shapetransforms.h"
 
 namespace {
@@ -19,26 +20,6 @@ void perOgniPunto(CTipoMeshRec& mesh, F f)
     for (QPointF& p : mesh.vertici)
         f(p);
 }
-
-// Geometry changes off for as long as it lives, the item's flags restored
-// afterwards.
-class SenzaSegnali
-{
-public:
-    explicit SenzaSegnali(QGraphicsItem* item)
-        : m_item(item)
-        , m_flags(item->flags())
-    {
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
-    ~SenzaSegnali() { m_item->setFlags(m_flags); }
-    SenzaSegnali(const SenzaSegnali&) = delete;
-    SenzaSegnali& operator=(const SenzaSegnali&) = delete;
-
-private:
-    QGraphicsItem* m_item;
-    QGraphicsItem::GraphicsItemFlags m_flags;
-};
 
 // The first vertex of a triangle mesh, the first point of row 0 of a grid.
 bool primoPunto(const CTipoMeshRec& mesh, QPointF& p)
@@ -59,7 +40,7 @@ bool primoPunto(const CTipoMeshRec& mesh, QPointF& p)
 
 void CTipoMeshRec::trasla(qreal dx, qreal dy)
 {
-    SenzaSegnali quiet(this);
+    const NoGeometrySignals quiet(this);
     setPos(QTransform::fromTranslate(dx, dy).map(pos()));
 }
 
@@ -70,7 +51,7 @@ void CTipoMeshRec::ruota(QPointF centre, qreal angle)
 
 void CTipoMeshRec::transforma(const QTransform& t)
 {
-    SenzaSegnali quiet(this);
+    const NoGeometrySignals quiet(this);
     // Mapped with the mesh where it stands; the position follows the first
     // point afterwards (aggiornaPos).
     const QTransform toScene = sceneTransform();
@@ -130,7 +111,7 @@ void CTipoMeshRec::aggiornaPos()
     QPointF first;
     if (!primoPunto(*this, first))
         return;
-    SenzaSegnali quiet(this);
+    const NoGeometrySignals quiet(this);
     const QTransform before = sceneTransform();
     const QPointF target = parentItem() ? parentItem()->mapFromScene(before.map(first)) : before.map(first);
     // The placement the item takes, its own transform kept.
