@@ -9,6 +9,7 @@
 
 #include "core/xgeometriaunit.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
 
@@ -87,6 +88,8 @@ void MainWindow::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraph
             // Only the kinds with a cut of their own are split.
             if (auto* piece = qgraphicsitem_cast<CTipoSegRec*>(item))
                 cutDone = piece->Taglia(parent1, parent2, cut);
+            else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+                cutDone = mesh->Taglia(parent1, parent2, cut);
         }
         if (!cutDone && intoObjects) {
             // Whole into the side it lies on.

@@ -24,27 +24,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
-
-namespace {
-
-// Switches geometry-change notification off for the lifetime of the guard.
-class NoGeometrySignals
-{
-public:
-    explicit NoGeometrySignals(QGraphicsItem* item)
-        : m_item(item)
-        , m_was(item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
-    {
-        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
-    ~NoGeometrySignals() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, m_was); }
-
-private:
-    QGraphicsItem* m_item;
-    bool m_was;
-};
-
-} // namespace
+#include "elements/nogeometrysignals.h"
 
 CTipiElementi::CTipiElementi(QObject* parent)
     : QObject(parent)

@@ -239,10 +239,16 @@ bool CTipoMeshRec::clone(CTipiElementi* source)
     stream.setVersion(_DataStream_);
     source->serialize(stream);
     buffer.seek(0);
-    // What was written is of this program's own series, and stays so.
-    if (MainWindow* win = myDocument())
+    // What was written is read by this program's own rules; the series of
+    // a document being read comes back afterwards, or the rest of it would
+    // be read by the wrong rules.
+    MainWindow* win = myDocument();
+    const int series = win ? win->fileVersion() : serieDocumento;
+    if (win)
         win->setFileVersion(serieDocumento);
     deserialize(stream);
+    if (win)
+        win->setFileVersion(series);
     buffer.close();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRegion>
+#include <QVector2D>
 #include <QVector>
 
 #include "elements/ctipielementi.h"
@@ -121,7 +122,63 @@ public:
     // (declarations of that concern go here)
 
     // ---- Transforms, heights, copies, triangles, cut ----
-    // (declarations of that concern go here)
+    // Heights and levels (ctipomeshrec_heights.cpp). Heights of a plane
+    // rising by pendenzaSol (degrees) away from the line p1-p2, on both of
+    // its sides (item coordinates; p1 = p2: away from that point).
+    void calcolaAltezzeVertici(QPointF p1, QPointF p2);
+    // Without alzaVertici the level moves, with it every point's height.
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void deformaZeta(qreal f) override;
+    // Over the points of the mesh's own kind, level included; 1e99 / -1e99
+    // without points.
+    qreal minZ() override;
+    qreal maxZ() override;
+    qreal getAbsoluteQuote() override;
+    // The level above the floor sheet: the enclosing objects' and its own.
+    double getAbsoluteQuoteNoLayer();
+    // Plan edits (ctipomeshrec_transform.cpp): points move, heights stay,
+    // and the item's position is kept on the first point.
+    using CTipiElementi::ruota;
+    void ruota(QPointF centre, qreal angle);
+    void trasla(qreal dx, qreal dy) override;
+    // Every point through t, in scene coordinates.
+    void transforma(const QTransform& t);
+    void deforma(QPointF centre, Ogre::Vector3 cloudCentre, qreal fx, qreal fy, qreal fz) override;
+    void inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
+    void stretch(QLineF line, qreal before, qreal after) override;
+    // Moves the position onto the first point; the points keep their
+    // places in the scene.
+    void aggiornaPos() override;
+    // The point of grip index k, in item coordinates; nothing is rebuilt.
+    void updateCustomItem(int k, QPointF p) override;
+    // Triangles (ctipomeshrec_trimesh.cpp). A grid becomes triangles once,
+    // keeping its rows; false for a triangle mesh or an irregular grid.
+    bool convertiMeshinTriMesh();
+    // False, with index set to it, when points holds a vertex equal to p at
+    // height z; true when p is new.
+    bool verifyLastNPunti(QVector<QPointF>& points, QPointF p, int& index, QVector<double>& heights,
+                          double z);
+    // Appends the corners and one triangle to mesh, wound as r1 r2 r3 are;
+    // with reuse, equal vertices already there are shared. Outline, grips
+    // and 3D are the caller's to rebuild.
+    void addTriangToMesh(CTipoMeshRec* mesh, QPointF p1, QPointF p2, QPointF p3, double z1, double z2,
+                         double z3, QPointF r1, QPointF r2, QPointF r3, bool reuse);
+    void addTriangToMeshUV(CTipoMeshRec* mesh, QPointF p1, QPointF p2, QPointF p3, double z1, double z2,
+                           double z3, QPointF r1, QPointF r2, QPointF r3, QVector2D t1, QVector2D t2,
+                           QVector2D t3, bool reuse);
+    // Four new vertices and the triangles (p1 p2 p3), (p3 p4 p1).
+    void addQuadoMesh(CTipoMeshRec* mesh, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double z1,
+                      double z2, double z3, double z4, QPointF t1, QPointF t2, QPointF t3, QPointF t4);
+    void eliminaPuntiDoppiTrimesh();
+    // Deletes the vertices of vertexList with their triangles, and the
+    // vertices no triangle uses any more; refused when fewer than four
+    // would remain.
+    void deleteTriMeshVertex();
+    CTipiElementi* copiaSenzaVertici(const QVector<int>& indici) override;
+    // Cut (ctipomeshrec_cut.cpp): replaces the mesh by two triangle meshes,
+    // the positive side of the scene segment under a, the other under b.
+    bool Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line);
 
     // ---- Generators: meshes built by the sweeps and frames ----
     // (declarations of that concern go here)

@@ -439,6 +439,17 @@
     </message>
 </context>
 <context>
+    <name>CTipoMeshRec</name>
+    <message>
+        <source>Errore: mesh irregolare</source>
+        <translation>Error: irregular mesh</translation>
+    </message>
+    <message>
+        <source>Non è possibilie Tagliare la Trimesh perchè il segmento di taglio non l'attraversa completamente!</source>
+        <translation>The triangle mesh cannot be cut: the cutting segment does not cross it completely!</translation>
+    </message>
+</context>
+<context>
     <name>CTipoStratigrafia</name>
     <message>
         <source>Nome</source>

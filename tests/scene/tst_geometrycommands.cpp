@@ -5,6 +5,7 @@
 
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposcalarec.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair };
+enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair, GridMesh, TriMesh };
 enum Command { Rotate, Scale, RotoTranslate, Expand, Mirror, Shrink };
 
 // Every item under the element, grips and labels included, once the grips
@@ -153,6 +154,23 @@ CTipiElementi* TestGeometryCommands::make(Kind kind)
         stair->addLabels();
         return stair;
     }
+    case GridMesh:
+    case TriMesh: {
+        // Two by two cells over a sloped quadrilateral, heights from a slope.
+        CTipoMeshRec prototype(nullptr, m_w, kind == GridMesh ? kGridMesh : kTriMesh);
+        prototype.numPartiX = 2;
+        prototype.numPartiY = 2;
+        prototype.pendenzaSol = 20;
+        prototype.setMeshQuota(35);
+        auto* mesh =
+            new CTipoMeshRec(QPolygonF({{0, 0}, {140, 10}, {150, 90}, {-10, 80}}), &prototype, m_floor);
+        mesh->setPos(20, -30);
+        mesh->calcolaAltezzeVertici(QPointF(0, 0), QPointF(140, 10));
+        mesh->aggiornaPos();
+        mesh->createSelectionPolygon();
+        mesh->addHandles();
+        return mesh;
+    }
     }
     return nullptr;
 }
@@ -221,6 +239,14 @@ void TestGeometryCommands::undoRedoExact_data()
     QTest::newRow("roto-translate stair") << int(RotoTranslate) << int(Stair) << "Roto-trasla";
     QTest::newRow("expand stair") << int(Expand) << int(Stair) << "Espandi-Riduci";
     QTest::newRow("shrink stair") << int(Shrink) << int(Stair) << "Espandi-Riduci";
+    QTest::newRow("rotate grid mesh") << int(Rotate) << int(GridMesh) << "Ruota";
+    QTest::newRow("scale grid mesh") << int(Scale) << int(GridMesh) << "Deforma";
+    QTest::newRow("mirror grid mesh") << int(Mirror) << int(GridMesh) << "Deforma";
+    QTest::newRow("roto-translate grid mesh") << int(RotoTranslate) << int(GridMesh) << "Roto-trasla";
+    QTest::newRow("rotate triangle mesh") << int(Rotate) << int(TriMesh) << "Ruota";
+    QTest::newRow("scale triangle mesh") << int(Scale) << int(TriMesh) << "Deforma";
+    QTest::newRow("mirror triangle mesh") << int(Mirror) << int(TriMesh) << "Deforma";
+    QTest::newRow("roto-translate triangle mesh") << int(RotoTranslate) << int(TriMesh) << "Roto-trasla";
 }
 
 void TestGeometryCommands::undoRedoExact()
