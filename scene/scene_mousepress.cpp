@@ -283,6 +283,13 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
     case kDrawPolygon:
     case kDrawSlab:
     case kDrawDimension: premiContorno(event, floor); return false;
+    case kDrawMesh:
+        premiContorno(event, floor);
+        if (polyToDraw)
+            return false;
+        // The fourth corner laid the mesh: the press ends with it selected.
+        event->accept();
+        return true;
     case kDrawText: premiTesto(floor); return true;
     case kDrawPunto: {
         MyPuntoGraphicItem* point = nullptr;
@@ -331,9 +338,8 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         event->accept();
         return true;
     default:
-        // Meshes, arcs and stairs start
-        // here once their elements exist; the other tools act on the
-        // press elsewhere or not at all.
+        // Stairs start here once their element exists; the other tools act
+        // on the press elsewhere or not at all.
         return false;
     }
 }

@@ -185,6 +185,8 @@ void TestMousePress::drawingModes_data()
     // A dimension chain is traced as an outline first.
     QTest::newRow("dimension") << kDrawDimension << TYPE_POLYGON << QString() << true << kDrawDimension
                                << false;
+    // A mesh's corners are clicked on a guide outline first.
+    QTest::newRow("mesh") << kDrawMesh << TYPE_POLYGON << QString() << true << kDrawMesh << false;
     QTest::newRow("text") << kDrawText << TYPE_TEXT << element << false << kDrawText << false;
     QTest::newRow("point") << kDrawPunto << TYPE_PUNTO << element << false << kDrawPunto << false;
     QTest::newRow("light") << kDrawLight << TYPE_LIGHT << element << false << kDrawLight << false;
@@ -214,7 +216,7 @@ void TestMousePress::drawingModes_data()
     QTest::newRow("rectangle, second click")
         << kSetClickMouseRect_2 << 0 << QString() << false << kSetClickMouseRect_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m : {kDrawStair, kDrawMesh, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
+    for (Mode m : {kDrawStair, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }
