@@ -12,6 +12,7 @@
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
 #include <OgreMesh.h>
+#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -192,7 +193,11 @@ Ogre::Entity* Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
         || !m_window->mainOgre3D()->isVisible())
         return nullptr;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
+        // The shape built for it goes with it, or every rebuild would keep one.
+        const Ogre::MeshPtr shape = old->getParentSceneNode() ? old->getMesh() : Ogre::MeshPtr();
         removeEntity(old);
+        if (shape)
+            Ogre::MeshManager::getSingleton().remove(shape);
         mesh->setOgre3DModel(nullptr);
     }
     Ogre::Entity* entity = mesh->m_tipoMesh == kTriMesh ? addTrimesh(mesh) : addGridmesh(mesh);

@@ -95,6 +95,7 @@ private slots:
     void meshByFourClicks();
     void meshKindButtons_data();
     void meshKindButtons();
+    void arrowDropsTheMeshGuide();
 };
 
 void TestPaletteTools::toolDraws_data()
@@ -814,6 +815,26 @@ void TestPaletteTools::meshKindButtons()
     QVERIFY(w.findChild<QToolButton*>(second)->isEnabled());
     QVERIFY(w.ui->toolButton_Mesh->isEnabled());
     // The kind is a setting: nothing to undo.
+    QCOMPARE(w.undoStack->count(), 0);
+}
+
+// Corners clicked and the arrow chosen: no mesh, no guide, nothing to undo.
+void TestPaletteTools::arrowDropsTheMeshGuide()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.modoOperativoPoligoni = modoPoligono;
+    QTest::mouseClick(w.ui->toolButton_Mesh, Qt::LeftButton);
+    Scene* s = w.scene();
+    for (QPointF p : {O, O + QPointF(300, 0), O + QPointF(300, 200)}) {
+        premi(s, p);
+        rilascia(s, p);
+    }
+    QVERIFY(s->getPolyToDraw());
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    QVERIFY(!s->getPolyToDraw());
+    QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    QCOMPARE(quanti(w, TYPE_MESH), 0);
     QCOMPARE(w.undoStack->count(), 0);
 }
 
