@@ -148,8 +148,35 @@ bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
         if (x.size() == 3 && DistanzaPtPtDbl(x.at(0).p, x.at(1).p) < 1e-6)
             x[1] = x.at(2);
         const double dA = d(A), dB = d(B), dC = d(C);
-        if (x.size() >= 2) {
+        const QPointF corner[3] = {A, B, C};
+        const double height[3] = {zA, zB, zC};
+        const double side[3] = {dA, dB, dC};
+        int onLine = -1;
+        int countOnLine = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (std::fabs(side[k]) <= 1e-6) {
+                onLine = k;
+                ++countOnLine;
+            }
+        }
+        // Two crossings or more cut the mesh, even along an edge.
+        if (x.size() >= 2)
             tagliata = true;
+        if (x.size() >= 2 && countOnLine == 1) {
+            // Through a corner: one triangle each side of it, whichever edges
+            // the crossings were met on (the pairs below would lose one).
+            const int p = (onLine + 1) % 3;
+            const int q = (onLine + 2) % 3;
+            Incrocio opposite;
+            if (side[p] * side[q] < 0
+                && incrocia(corner[p], height[p], corner[q], height[q], cut, opposite)) {
+                add(side[p] > 0 ? pieceA : pieceB, corner[onLine], corner[p], opposite.p, height[onLine],
+                    height[p], opposite.z);
+                add(side[q] > 0 ? pieceA : pieceB, corner[onLine], opposite.p, corner[q], height[onLine],
+                    opposite.z, height[q]);
+                continue;
+            }
+        } else if (x.size() >= 2 && countOnLine == 0) {
             const int sA = dA > 0 ? 1 : -1;
             const int sB = dB > 0 ? 1 : -1;
             const int sC = dC > 0 ? 1 : -1;
@@ -201,6 +228,10 @@ bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
         }
     }
 
+    // A segment that only touches the mesh would leave it whole beside an
+    // empty piece: nothing is cut then.
+    if (pieceA->triMesh.isEmpty() || pieceB->triMesh.isEmpty())
+        tagliata = false;
     if (incompleta || !tagliata) {
         if (incompleta)
             utility::alertMessage(tr("Non è possibilie Tagliare la Trimesh perchè il segmento di taglio non "

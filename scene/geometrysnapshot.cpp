@@ -124,7 +124,7 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
         for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid)) {
             m_righe.append(row->poly);
-            m_zRighe.append(row->zgrid);
+            m_quoteRighe.append(row->zgrid);
         }
         m_vertici = mesh->vertici;
         m_heights = mesh->ztry;
@@ -208,11 +208,13 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         rect->setQuota(m_quota);
         rect->setAltezza(m_altezza);
     }
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        // The edits move points, never add or take rows.
-        for (int i = 0; i < mesh->m_rigaGrid.size() && i < m_righe.size(); ++i) {
-            mesh->m_rigaGrid[i]->poly = m_righe.at(i);
-            mesh->m_rigaGrid[i]->zgrid = m_zRighe.at(i);
+    // A mesh keeps its number of points through a transform; one that
+    // changed meanwhile is left as it is.
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+        mesh && mesh->m_rigaGrid.size() == m_righe.size() && mesh->vertici.size() == m_vertici.size()) {
+        for (int i = 0; i < m_righe.size(); ++i) {
+            mesh->m_rigaGrid.at(i)->poly = m_righe.at(i);
+            mesh->m_rigaGrid.at(i)->zgrid = m_quoteRighe.at(i);
         }
         mesh->vertici = m_vertici;
         mesh->ztry = m_heights;

@@ -3,6 +3,7 @@
 // crossed edges; one undo step gives the mesh back.
 #include "elements/ctipomeshrec.h"
 
+#include <array>
 #include <cmath>
 
 #include <QUndoStack>
@@ -66,11 +67,16 @@ private slots:
     void cutIntoTwo_data();
     void cutIntoTwo();
     void heightsAlongTheCrossedEdges();
+    void throughACorner_data();
+    void throughACorner();
     void triangleAlongTheSegmentGoesNowhere();
+    void segmentEndingInsideRefused_data();
     void segmentEndingInsideRefused();
+    void untouchedTriangleGoesToItsSide();
     void wholeMeshOnOneSide_data();
     void wholeMeshOnOneSide();
     void suspendedUndoLeavesTheMesh();
+    void touchingACornerCutsNothing();
     void selectionCutUndoes_data();
     void selectionCutUndoes();
 
@@ -233,6 +239,46 @@ void TestMeshCut::heightsAlongTheCrossedEdges()
     QCOMPARE(heightAt({100, 0}), 40.0);
 }
 
+void TestMeshCut::throughACorner_data()
+{
+    QTest::addColumn<QVector<int>>("order");
+    QTest::addColumn<int>("corner");
+    // The triangle (0,0) (100,0) (0,100), its corners stored in every order,
+    // cut from each corner through the middle of the side across.
+    const QVector<QVector<int>> orders{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}, {1, 0, 2}};
+    for (const QVector<int>& order : orders) {
+        for (int corner = 0; corner < 3; ++corner)
+            QTest::addRow("order %d%d%d, corner %d", order[0], order[1], order[2], corner) << order << corner;
+    }
+}
+
+void TestMeshCut::throughACorner()
+{
+    QFETCH(QVector<int>, order);
+    QFETCH(int, corner);
+    auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
+    mesh->setPos(kAt);
+    mesh->vertici = {{0, 0}, {100, 0}, {0, 100}};
+    for (const QPointF& v : qAsConst(mesh->vertici))
+        mesh->ztry.append(plane(kAt + v));
+    auto* t = new TipoTryMesh(mesh);
+    std::copy(order.begin(), order.end(), t->pointIndices);
+    mesh->triMesh.append(t);
+    mesh->createSelectionPolygon();
+    const QPointF k = mesh->vertici.at(corner);
+    const QPointF middle = (mesh->vertici.at((corner + 1) % 3) + mesh->vertici.at((corner + 2) % 3)) / 2;
+    const QPointF beyond = (middle - k) * 0.5;
+    QVERIFY(mesh->Taglia(m_floor, m_floor, QLineF(kAt + k - beyond, kAt + middle + beyond)));
+    const QList<CTipoMeshRec*> made = pieces(m_floor, mesh);
+    QCOMPARE(made.size(), 2);
+    for (CTipoMeshRec* piece : made) {
+        QCOMPARE(piece->triMesh.size(), 1);
+        QVERIFY(std::abs(area(piece) - 2500) < 1e-6);
+        for (int i = 0; i < piece->vertici.size(); ++i)
+            QVERIFY(std::abs(piece->ztry.at(i) - plane(piece->mapToScene(piece->vertici.at(i)))) < 1e-9);
+    }
+}
+
 void TestMeshCut::triangleAlongTheSegmentGoesNowhere()
 {
     auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
@@ -251,9 +297,44 @@ void TestMeshCut::triangleAlongTheSegmentGoesNowhere()
     QCOMPARE(total, 3);
 }
 
+void TestMeshCut::untouchedTriangleGoesToItsSide()
+{
+    // The second triangle lies beyond the segment's end, above its line,
+    // with its first corner on that line: it goes with the part above.
+    auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
+    mesh->vertici = {{0, 0}, {100, 0}, {50, 100}, {300, 50}, {400, 0}, {350, 0}};
+    mesh->ztry = {0, 0, 0, 0, 0, 0};
+    for (const auto& c : {std::array<int, 3>{0, 1, 2}, {3, 4, 5}}) {
+        auto* t = new TipoTryMesh(mesh);
+        std::copy(c.begin(), c.end(), t->pointIndices);
+        mesh->triMesh.append(t);
+    }
+    mesh->createSelectionPolygon();
+    auto* a = new CTipoObjRec(m_floor, m_w);
+    auto* b = new CTipoObjRec(m_floor, m_w);
+    QVERIFY(mesh->Taglia(a, b, QLineF(-10, 50, 110, 50)));
+    QCOMPARE(pieces(a, mesh).size(), 1);
+    QCOMPARE(pieces(b, mesh).size(), 1);
+    CTipoMeshRec* above = pieces(a, mesh).first();
+    CTipoMeshRec* below = pieces(b, mesh).first();
+    // Above: two triangles of the cut one and the whole far one.
+    QCOMPARE(above->triMesh.size(), 3);
+    QCOMPARE(below->triMesh.size(), 1);
+    QVERIFY(std::abs(area(above) - (3750 + 1250)) < 1e-6);
+}
+
+void TestMeshCut::segmentEndingInsideRefused_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("triangles") << false;
+    // The grid stays a grid: no triangle copy takes its place.
+    QTest::newRow("grid") << true;
+}
+
 void TestMeshCut::segmentEndingInsideRefused()
 {
-    CTipoMeshRec* mesh = square(false);
+    QFETCH(bool, grid);
+    CTipoMeshRec* mesh = square(grid);
     const QByteArray before = floorRecord(m_floor);
     const int items = m_floor->childItems().size();
     ModalAnswer answer(QMessageBox::Ok);
@@ -264,6 +345,7 @@ void TestMeshCut::segmentEndingInsideRefused()
                             "non l'attraversa completamente!"));
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!mesh->deleted() && mesh->isVisible());
+    QCOMPARE(mesh->m_tipoMesh, short(grid ? kGridMesh : kTriMesh));
     QCOMPARE(m_floor->childItems().size(), items);
     QCOMPARE(floorRecord(m_floor), before);
 }
@@ -319,6 +401,19 @@ void TestMeshCut::suspendedUndoLeavesTheMesh()
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!mesh->deleted() && mesh->isVisible());
     QCOMPARE(pieces(m_floor, mesh).size(), 2);
+}
+
+void TestMeshCut::touchingACornerCutsNothing()
+{
+    // The line meets the square at its corner (100, 0) only: no empty piece
+    // takes the mesh's place.
+    CTipoMeshRec* mesh = square(false);
+    const QByteArray before = floorRecord(m_floor);
+    QVERIFY(!mesh->Taglia(m_floor, m_floor, QLineF(kAt + QPointF(50, -50), kAt + QPointF(150, 50))));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!mesh->deleted());
+    QCOMPARE(pieces(m_floor, mesh).size(), 0);
+    QCOMPARE(floorRecord(m_floor), before);
 }
 
 void TestMeshCut::selectionCutUndoes_data()

@@ -74,6 +74,7 @@ private slots:
     void planEdits_data();
     void planEdits();
     void convertedMeshMovesItsRows();
+    void scaleInsideAMovedObject();
     void gripIndexes_data();
     void gripIndexes();
     void copiesCarryEveryField_data();
@@ -209,6 +210,28 @@ void TestMeshTransform::planEdits()
                  && std::abs(outline.top() - want.top()) < 1e-6
                  && std::abs(outline.bottom() - want.bottom()) < 1e-6,
              "outline not rebuilt");
+}
+
+void TestMeshTransform::scaleInsideAMovedObject()
+{
+    // In an object that is moved and turned, with its first point away from
+    // its origin: every point still lands where the scaling puts it.
+    auto* object = new CTipoObjRec(m_floor, m_w);
+    object->setPos(500, -200);
+    object->setTransform(QTransform().rotate(30));
+    CTipoMeshRec* mesh = make(Tri, object);
+    for (QPointF& v : mesh->vertici)
+        v += QPointF(15, 25);
+    const Punti before = punti(mesh);
+    const QPointF c(100, 50);
+    mesh->deforma(c, Ogre::Vector3(0, 0, 0), 2, 0.5, 1);
+    const Punti after = punti(mesh);
+    for (int i = 0; i < before.scene.size(); ++i) {
+        const QPointF p = before.scene.at(i);
+        QVERIFY(near(after.scene.at(i), c + QPointF(2 * (p.x() - c.x()), 0.5 * (p.y() - c.y())), 1e-6));
+    }
+    QCOMPARE(mesh->parentItem(), object);
+    QVERIFY(near(mesh->mapToScene(primo(mesh)), mesh->scenePos(), 1e-6));
 }
 
 void TestMeshTransform::convertedMeshMovesItsRows()

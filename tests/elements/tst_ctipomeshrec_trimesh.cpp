@@ -236,6 +236,11 @@ void TestMeshTriangles::appendWithTextureCoordinates()
     QCOMPARE(mesh->vertici.size(), 4);
     QCOMPARE(mesh->uv, (QVector<QPointF>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
     QCOMPARE(triangles(mesh), (Triangles{{0, 1, 2}, {1, 3, 2}}));
+    // A vertex added without a texture coordinate keeps the list parallel.
+    mesh->addTriangToMesh(mesh, {10, 10}, {20, 10}, {10, 20}, 0, 0, 0, ref[0], ref[1], ref[2], true);
+    QCOMPARE(mesh->vertici.size(), 6);
+    QCOMPARE(mesh->uv.size(), 6);
+    QCOMPARE(mesh->uv.at(5), QPointF());
 }
 
 void TestMeshTriangles::appendQuadrilateral()
