@@ -583,6 +583,11 @@ public slots:
     void on_toolButton_3D_clicked();
     void on_toolButton_Luci_clicked();
 
+    // --- mesh tool (app/mainwindow_mesh.cpp) ---
+    void on_toolButton_GridMesh_clicked();
+    void on_toolButton_Trimesh_clicked();
+    void on_actionMesh_e_TriMesh_triggered();
+
     // --- arc page (app/mainwindow_arcs.cpp) ---
     void on_raggioArco_editingFinished();
     void on_angoloIniziale_editingFinished();

@@ -5,6 +5,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
@@ -35,7 +36,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Rettangolo", R::Set, kDrawRect, kSetClickMouseRect_1, kPaletteRettangoli,
          kFunzioniModifica, kRettangoloPanel, &CTipoRetRec::fillUserFields, true},
         {"toolButton_Mesh", R::Set, kDrawMesh, kDrawMesh, kPaletteMesh, kFunzioniModifica, kMeshPanel,
-         nullptr, true},
+         &CTipoMeshRec::fillUserFields, true},
         {"toolButton_Oggetti", R::Set, kSelectObject, kSelectObject, kPaletteVuota, kFunzioniOggetti,
          kOggettoPanel, nullptr, false},
         {"toolButton_Muri", R::Set, kDrawWall, kSetClickMouseMur_1, kPaletteSegmenti, kFunzioniModifica,

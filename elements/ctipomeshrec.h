@@ -119,7 +119,20 @@ public:
     bool setPuntoIndice(int i, QPointF p);
 
     // ---- Panel, conversions, 3D hand-over, properties ----
-    // (declarations of that concern go here)
+    // The mesh page from the selected mesh, or from the default mesh.
+    static void fillUserFields(MainWindow* win);
+    // Edges in scene coordinates; as segments with their heights.
+    QList<QLineFEx> convertToLines() override;
+    void convertToSegments(CTipoLucRec* floor) override;
+    // Built, or rebuilt when it has one, by the 3D view; null without one.
+    Ogre::MovableObject* add3D() override;
+    void update3D() override;
+    // Settings through the default mesh; the surface stays each mesh's own.
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    void modificaMateriali(int index) override;
+    // The surface as a text on the mesh, in the area unit.
+    void convertAttrToText() override;
 
     // ---- Transforms, heights, copies, triangles, cut ----
     // Heights and levels (ctipomeshrec_heights.cpp). Heights of a plane

@@ -2,6 +2,7 @@
 
 class cameraItem;
 class CTipoLuceRec;
+class CTipoMeshRec;
 class MainWindow;
 
 namespace Ogre {
@@ -37,6 +38,14 @@ public:
     void updateLight(Ogre::Light* light3D, CTipoLuceRec* light);
     void updateAllLights();
 
+    // Meshes (ogre3dwin_mesh.cpp): built as new 3D meshes bound to the
+    // element and held by it; null when the mesh's floor is not shown in 3D.
+    Ogre::Entity* addTrimesh(CTipoMeshRec* mesh);
+    Ogre::Entity* addGridmesh(CTipoMeshRec* mesh);
+    // Rebuilds a mesh while the 3D window shows; null and nothing changed
+    // otherwise.
+    Ogre::Entity* updateMesh(CTipoMeshRec* mesh);
+
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
 
 private:
@@ -44,6 +53,7 @@ private:
     Ogre::SceneManager* m_sceneMgr = nullptr;
     Ogre::Camera* m_camera = nullptr;
     int m_lightCounter = 0;
+    int m_meshCounter = 0;
 };
 
 // The 3D view, null until it has started.

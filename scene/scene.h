@@ -147,6 +147,11 @@ public:
     void muoviArcoTrePunti();
     void completaArcoTrePunti(CTipoSolSpezRec* outline);
 
+    // The mesh tool (scene_mesh.cpp): the mesh laid over four clicked corners.
+    void creaMesh(CTipoSolSpezRec* outline);
+    // Mesh properties (scene_meshproperties.cpp); false for another kind.
+    bool changeMaterialeMeshItem(QGraphicsItem* item, class CTipoMateriale* materiale);
+
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;
     Mode sceneMode = kDrawLine;

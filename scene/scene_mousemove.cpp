@@ -95,7 +95,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kSetClickMouseCircle_2: muoviCerchio(); break;
         case kDrawPolygon:
         case kDrawSlab:
-        case kDrawDimension: muoviContorno(event); break;
+        case kDrawDimension:
+        case kDrawMesh: muoviContorno(event); break;
         case kDrawArc:
             if (arcoTrePunti()) {
                 muoviContorno(event);

@@ -284,6 +284,13 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
     case kDrawPolygon:
     case kDrawSlab:
     case kDrawDimension: premiContorno(event, floor); return false;
+    case kDrawMesh:
+        premiContorno(event, floor);
+        if (polyToDraw)
+            return false;
+        // The fourth corner laid the mesh: the press ends with it selected.
+        event->accept();
+        return true;
     case kDrawText: premiTesto(floor); return true;
     case kDrawPunto: {
         MyPuntoGraphicItem* point = nullptr;
@@ -349,8 +356,7 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         event->accept();
         return true;
     default:
-        // Meshes start here once their element exists; the other tools act
-        // on the press elsewhere or not at all.
+        // The other tools act on the press elsewhere or not at all.
         return false;
     }
 }

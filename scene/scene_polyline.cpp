@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
@@ -14,9 +15,9 @@ namespace {
 
 bool isOutlineMode(Mode mode)
 {
-    // Meshes and three-point circles and arcs share this input once their
-    // elements exist.
-    return mode == kDrawPolygon || mode == kDrawSlab || mode == kDrawDimension;
+    // Three-point circles and arcs share this input once their elements
+    // exist.
+    return mode == kDrawPolygon || mode == kDrawSlab || mode == kDrawDimension || mode == kDrawMesh;
 }
 
 } // namespace
@@ -77,12 +78,15 @@ void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
     outline->createSelectionPolygon();
 
     const bool freeHand = m_mainWin->modoOperativoPoligoni == modoManoLibera && !arcGuide;
-    if (arcGuide) {
-        // Only a guide for the clicks: the arc is the element.
+    const bool meshGuide = sceneMode == kDrawMesh;
+    if (arcGuide || meshGuide) {
+        // Only a guide for the clicks: the arc or the mesh is the element.
         QPen guide(Qt::red, 2, Qt::DashLine);
         guide.setCosmetic(true);
         outline->setPen(guide);
         outline->setZValue(0);
+        if (meshGuide)
+            outline->setOpacity(m_mainWin->defaultMesh()->opacity());
     } else {
         if (!freeHand && !dimension)
             outline->setIsTracing(true);
@@ -135,6 +139,12 @@ void Scene::polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers)
             creaCerchioTrePunti(outline);
         else if (n == 4)
             completaCerchioTrePunti(outline);
+        return;
+    }
+    if (sceneMode == kDrawMesh) {
+        // The fourth corner makes the mesh.
+        if (n == 5)
+            creaMesh(outline);
         return;
     }
     outline->mz.append(0);

@@ -1,6 +1,7 @@
 // The palette's element tools draw: a click on a tool button puts the scene
 // in that tool's mode, and a mouse gesture on the sheet then makes one
 // element of the kind, in one undo step that the undo action names.
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
@@ -100,6 +102,11 @@ private slots:
     void stairByMethod();
     void stairWithoutTreadsIsDropped();
     void escapeDropsTheStairWaitingForItsSecondClick();
+    void meshByFourClicks_data();
+    void meshByFourClicks();
+    void meshKindButtons_data();
+    void meshKindButtons();
+    void arrowDropsTheMeshGuide();
 };
 
 void TestPaletteTools::toolDraws_data()
@@ -126,6 +133,10 @@ void TestPaletteTools::toolDraws_data()
                             << "Aggiungi elemento";
     QTest::newRow("stairs, two clicks")
         << "toolButton_Scale" << true << kSetClickMouseStair_1 << TYPE_STAIRS << "Aggiungi elemento";
+    // Two-click insertion leaves the mesh tool alone too.
+    QTest::newRow("mesh") << "toolButton_Mesh" << false << kDrawMesh << TYPE_MESH << "Aggiungi elemento";
+    QTest::newRow("mesh, two clicks")
+        << "toolButton_Mesh" << true << kDrawMesh << TYPE_MESH << "Aggiungi elemento";
 }
 
 void TestPaletteTools::toolDraws()
@@ -153,7 +164,15 @@ void TestPaletteTools::toolDraws()
     QVERIFY(w.modoDisegno);
 
     const int before = quanti(w, code);
-    if (code == TYPE_POLYGON) {
+    const int steps = w.undoStack->count();
+    if (code == TYPE_MESH) {
+        // Four corners, click by click.
+        for (QPointF p : {O, O + QPointF(400, 0), O + QPointF(400, 300), O + QPointF(0, 300)}) {
+            premi(s, p);
+            rilascia(s, p);
+        }
+        QCOMPARE(w.undoStack->count(), steps + 1);
+    } else if (code == TYPE_POLYGON) {
         // Free hand: the outline follows the drag.
         premi(s, O);
         for (QPointF p : {O + QPointF(400, 0), O + QPointF(400, 400), O + QPointF(0, 400)})
@@ -282,6 +301,9 @@ void TestPaletteTools::menuReachesTheTool_data()
     QTest::newRow("Scale") << "actionScale"
                            << "toolButton_Scale"
                            << "" << -1;
+    QTest::newRow("Mesh e TriMesh") << "actionMesh_e_TriMesh"
+                                    << "toolButton_Mesh"
+                                    << "" << -1;
 }
 
 void TestPaletteTools::menuReachesTheTool()
@@ -1012,6 +1034,137 @@ void TestPaletteTools::escapeDropsTheStairWaitingForItsSecondClick()
     QVERIFY(!s->stairToDraw);
     QCOMPARE(s->sceneMode, kSetClickMouseStair_1);
     QCOMPARE(quanti(w, TYPE_STAIRS), 0);
+    QCOMPARE(w.undoStack->count(), 0);
+}
+
+void TestPaletteTools::meshByFourClicks_data()
+{
+    QTest::addColumn<QString>("kindButton");
+    QTest::addColumn<short>("kind");
+    QTest::newRow("grid") << "toolButton_GridMesh" << short(kGridMesh);
+    QTest::newRow("triangles") << "toolButton_Trimesh" << short(kTriMesh);
+}
+
+// The fourth corner lays the mesh: one element, one undo step, the guide
+// gone, the divisions and slope of the default mesh.
+void TestPaletteTools::meshByFourClicks()
+{
+    QFETCH(QString, kindButton);
+    QFETCH(short, kind);
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = true;
+    w.modoOperativoPoligoni = modoPoligono;
+    CTipoMeshRec* def = w.defaultMesh();
+    def->numPartiX = 4;
+    def->numPartiY = 3;
+    def->pendenzaSol = 45;
+    def->m_meshQuota = 25;
+    attiva(w, kindButton);
+    QTest::mouseClick(w.ui->toolButton_Mesh, Qt::LeftButton);
+    Scene* s = w.scene();
+    QCOMPARE(s->sceneMode, kDrawMesh);
+    QCOMPARE(w.currentPanel, int(kMeshPanel));
+
+    const QVector<QPointF> corners{O, O + QPointF(400, 0), O + QPointF(400, 300), O + QPointF(0, 300)};
+    for (int i = 0; i < 3; ++i) {
+        premi(s, corners.at(i));
+        rilascia(s, corners.at(i));
+        passa(s, corners.at(i + 1));
+        QVERIFY(s->getPolyToDraw());
+        QCOMPARE(quanti(w, TYPE_MESH), 0);
+    }
+    premi(s, corners.at(3));
+    rilascia(s, corners.at(3));
+
+    QVERIFY(!s->getPolyToDraw());
+    QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    QCOMPARE(quanti(w, TYPE_MESH), 1);
+    QCOMPARE(w.undoStack->count(), 1);
+    auto* mesh = ultimo<CTipoMeshRec>(w, TYPE_MESH);
+    QVERIFY(mesh);
+    QCOMPARE(mesh->m_tipoMesh, kind);
+    QCOMPARE(mesh->m_meshQuota, 25.0);
+    QVERIFY(mesh->isSelected());
+    QCOMPARE(w.ui->tiposelezionemesh->text(), w.stSingolo);
+
+    // Every point in the scene, with its height: rising at 45 degrees away
+    // from the side of the first two corners.
+    QVector<QPointF> points;
+    QVector<double> heights;
+    if (kind == kGridMesh) {
+        QCOMPARE(mesh->m_rigaGrid.size(), 4);
+        for (const RigaGridQObject* row : mesh->m_rigaGrid) {
+            QCOMPARE(row->poly.size(), 5);
+            for (int j = 0; j < row->poly.size(); ++j) {
+                points.append(mesh->mapToScene(row->poly.at(j)));
+                heights.append(row->zgrid.at(j));
+            }
+        }
+        // Row 0 runs from the second corner to the first.
+        QCOMPARE(points.first(), corners.at(1));
+        QCOMPARE(points.at(4), corners.at(0));
+    } else {
+        QCOMPARE(mesh->vertici.size(), 20);
+        QCOMPARE(mesh->triMesh.size(), 24);
+        for (int i = 0; i < mesh->vertici.size(); ++i) {
+            points.append(mesh->mapToScene(mesh->vertici.at(i)));
+            heights.append(mesh->ztry.at(i));
+        }
+    }
+    for (int i = 0; i < points.size(); ++i)
+        QVERIFY2(qAbs(heights.at(i) - (points.at(i).y() - O.y())) < 1e-6, qPrintable(QString::number(i)));
+    QCOMPARE(*std::max_element(heights.begin(), heights.end()), 300.0);
+
+    w.ui->actionAnnulla->trigger();
+    QCOMPARE(quanti(w, TYPE_MESH), 0);
+    w.ui->actionRipristina->trigger();
+    QCOMPARE(quanti(w, TYPE_MESH), 1);
+}
+
+void TestPaletteTools::meshKindButtons_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<short>("kind");
+    QTest::newRow("triangles") << "toolButton_GridMesh"
+                               << "toolButton_Trimesh" << short(kTriMesh);
+    QTest::newRow("grid") << "toolButton_Trimesh"
+                          << "toolButton_GridMesh" << short(kGridMesh);
+}
+
+void TestPaletteTools::meshKindButtons()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(short, kind);
+    MainWindow w;
+    attiva(w, first);
+    attiva(w, second);
+    QCOMPARE(w.defaultMesh()->m_tipoMesh, kind);
+    QVERIFY(w.findChild<QToolButton*>(second)->isEnabled());
+    QVERIFY(w.ui->toolButton_Mesh->isEnabled());
+    // The kind is a setting: nothing to undo.
+    QCOMPARE(w.undoStack->count(), 0);
+}
+
+// Corners clicked and the arrow chosen: no mesh, no guide, nothing to undo.
+void TestPaletteTools::arrowDropsTheMeshGuide()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.modoOperativoPoligoni = modoPoligono;
+    QTest::mouseClick(w.ui->toolButton_Mesh, Qt::LeftButton);
+    Scene* s = w.scene();
+    for (QPointF p : {O, O + QPointF(300, 0), O + QPointF(300, 200)}) {
+        premi(s, p);
+        rilascia(s, p);
+    }
+    QVERIFY(s->getPolyToDraw());
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    QVERIFY(!s->getPolyToDraw());
+    QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    QCOMPARE(quanti(w, TYPE_MESH), 0);
     QCOMPARE(w.undoStack->count(), 0);
 }
 

@@ -186,6 +186,8 @@ void TestMousePress::drawingModes_data()
     // A dimension chain is traced as an outline first.
     QTest::newRow("dimension") << kDrawDimension << TYPE_POLYGON << QString() << true << kDrawDimension
                                << false;
+    // A mesh's corners are clicked on a guide outline first.
+    QTest::newRow("mesh") << kDrawMesh << TYPE_POLYGON << QString() << true << kDrawMesh << false;
     QTest::newRow("text") << kDrawText << TYPE_TEXT << element << false << kDrawText << false;
     QTest::newRow("point") << kDrawPunto << TYPE_PUNTO << element << false << kDrawPunto << false;
     QTest::newRow("light") << kDrawLight << TYPE_LIGHT << element << false << kDrawLight << false;
@@ -220,8 +222,8 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseStair_1 << TYPE_STAIRS << QString() << false << kSetClickMouseStair_2 << false;
     QTest::newRow("stairs, second click")
         << kSetClickMouseStair_2 << 0 << QString() << false << kSetClickMouseStair_1 << true;
-    // Kinds not in the drawing yet start nothing.
-    for (Mode m : {kDrawMesh, kSelectObject, kZoomWindow})
+    // Tools that draw nothing on a press.
+    for (Mode m : {kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }

@@ -1,0 +1,122 @@
+// The mesh page of the element panel, filled from the selected mesh or from
+// the default mesh.
+#include "elements/ctipomeshrec.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
+#include "core/myformatter.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "ui_mainwindow.h"
+
+void CTipoMeshRec::fillUserFields(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene() || !win->defaultMesh())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page shows values: none of its widgets may start an edit.
+    const QList<QWidget*> widgets = {ui->comboBox_computazione,
+                                     ui->lineEdit_quotamesh,
+                                     ui->radioButtongradimesh,
+                                     ui->radioButton_percentualemesh,
+                                     ui->lineEdit_meshpendenza,
+                                     ui->checkBox_meshsmussa,
+                                     ui->checkBox_meshbordivisibili,
+                                     ui->checkBox_reticolovisibile,
+                                     ui->comboBox_materialemesh,
+                                     ui->comboBox_mappaturamesh,
+                                     ui->lineEdit_numerorighemesh,
+                                     ui->lineEdit_numerocolonnemesh,
+                                     ui->materiali,
+                                     ui->sceltaColore,
+                                     ui->sceltaColoreAree,
+                                     ui->colori,
+                                     ui->coloriAree,
+                                     ui->fillAree,
+                                     ui->horizontalSliderTrasparenza,
+                                     ui->lineEditAngoloRotazione,
+                                     ui->dial_Rotazione,
+                                     ui->xassolute,
+                                     ui->yassolute,
+                                     ui->zassolute,
+                                     ui->lineEdit_codice,
+                                     ui->lineEdit_classeifc,
+                                     ui->checkBox_obj_invisibile_stampa,
+                                     ui->comboBox_categoria,
+                                     ui->comboBox_insieme};
+    const CampiPannello::Blocco blocked(widgets);
+
+    // A surface has no length, perimeter, volume or content.
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int row) { return row <= 1 || (row >= 4 && row <= 10); },
+        QCoreApplication::translate("CTipiElementi", "Contenuto"));
+
+    int count = 0;
+    CTipoMeshRec* selected = CampiPannello::primoSelezionato<CTipoMeshRec>(win->scene(), count);
+    MyFormatter* angle = win->FormatAngle();
+
+    if (count >= 2) {
+        ui->tiposelezionemesh->setText(win->stSelezione);
+        ui->lineEdit_quotamesh->clear();
+        ui->lineEdit_meshpendenza->clear();
+        ui->lineEdit_numerorighemesh->clear();
+        ui->lineEdit_numerocolonnemesh->clear();
+        ui->comboBox_materialemesh->setCurrentIndex(0);
+        ui->horizontalSliderTrasparenza->setValue(100);
+        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        ui->dial_Rotazione->setValue(270);
+        return;
+    }
+
+    CTipoMeshRec* shown = selected ? selected : win->defaultMesh();
+    if (count == 0) {
+        ui->tiposelezionemesh->setText(QCoreApplication::translate("CTipiElementi", "default"));
+        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
+        ui->mostraMateriale->update();
+    } else {
+        ui->tiposelezionemesh->setText(win->stSingolo);
+        ui->comboBox_materialemesh->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
+    }
+
+    ui->lineEdit_quotamesh->setText(win->FormatLunghezza()->formatReal(shown->m_meshQuota));
+    if (shown->tipoDiPendenza() == kPenPercent)
+        ui->radioButton_percentualemesh->setChecked(true);
+    else
+        ui->radioButtongradimesh->setChecked(true);
+    if (ui->radioButtongradimesh->isChecked())
+        ui->lineEdit_meshpendenza->setText(angle->formatReal(shown->pendenzaSol));
+    else
+        ui->lineEdit_meshpendenza->setText(
+            win->FormatCoefficienti()->formatReal(std::tan(qDegreesToRadians(shown->pendenzaSol)) * 100));
+    ui->checkBox_meshsmussa->setChecked(shown->smussaSuperficie);
+    ui->checkBox_meshbordivisibili->setChecked(shown->bordiVisibili());
+    ui->checkBox_reticolovisibile->setChecked(shown->reticoloVisibile());
+    ui->comboBox_mappaturamesh->setCurrentIndex(shown->tipoMappatura);
+    ui->lineEdit_numerorighemesh->setText(win->FormatCoefficienti()->formatInt(shown->numPartiY));
+    ui->lineEdit_numerocolonnemesh->setText(win->FormatCoefficienti()->formatInt(shown->numPartiX));
+
+    ui->sceltaColore->setColor(shown->pen().color());
+    ui->sceltaColoreAree->setColor(shown->coloreArea());
+    ui->sceltaColore->update();
+    ui->sceltaColoreAree->update();
+    win->checkFavoriteColor(shown->pen().color());
+    win->checkFavoriteAreaColor(shown->coloreArea());
+    ui->fillAree->update();
+    ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
+
+    const QTransform t = shown->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+    CampiPannello::coordinate(win, shown->pos(), shown->m_meshQuota);
+    CampiPannello::campiComuni(ui, shown);
+    qreal dial = a - 90;
+    if (dial < 0)
+        dial += 360;
+    // A whole turn read back from the transform may fall a hair short.
+    ui->dial_Rotazione->setValue(int(dial + 1e-9));
+}
