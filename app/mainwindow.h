@@ -598,6 +598,15 @@ public:
     class CTipoArcoRec* defaultArcPat();
     CTipoArcoRec* m_defaultArcPat = nullptr;
 
+    // --- meshes ---
+    // Prototype of new meshes (a grid) and store of their copied
+    // properties; never in the drawing. Made on first use.
+    class CTipoMeshRec* defaultMesh();
+    CTipoMeshRec* m_defaultMesh = nullptr;
+    // Meshes whose points a grip drag moved: their fill is renewed when the
+    // grip is released.
+    QList<CTipoMeshRec*> listaMeshModificate;
+
 private:
     // The selected arcs, or the default arc when none is selected.
     QList<CTipoArcoRec*> archiDelPannello();

@@ -16,6 +16,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
@@ -122,9 +123,10 @@ K::Kind g_kinds[] = {
     {TYPE_STAIRS, nullptr, NOME("scala"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
      slot(K::ProtoStair), nullptr, "toolButton_Scale", kScalaPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
-    {TYPE_MESH, nullptr, NOME("mesh"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoMesh), nullptr, "toolButton_Mesh", kMeshPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable, K::RepairPosition, 0},
+    {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), &CTipoMeshRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoMesh),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultMesh(); }, "toolButton_Mesh", kMeshPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairPosition, 0},
     // A floor shown on a print sheet: no drawing holds it.
     {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr, 0, K::ChildrenListed, 0, 0,
      nullptr, "toolButton_Immagini", -1, K::PickByButton, K::GripsReshape | K::GripsWithoutVertices,

@@ -14,6 +14,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "elements/cameraitem.h"
@@ -559,8 +560,16 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             }
         }
     }
-    if (win)
+    if (win) {
         win->listaSelezionata.clear();
+        // The cells a drag moved cover a new region: the fill follows it.
+        for (CTipoMeshRec* mesh : qAsConst(win->listaMeshModificate)) {
+            mesh->createClipRegion();
+            mesh->immagineAggiornata = false;
+            mesh->update();
+        }
+        win->listaMeshModificate.clear();
+    }
     const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
     // A press that ends where it began edits nothing: the copy of the wall
     // as it was is not needed.

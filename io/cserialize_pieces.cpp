@@ -19,6 +19,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctipoobjrec.h"
@@ -545,6 +546,11 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
         aggiungi(window->indiceTipiLinea, rect->tipoLineaIndex());
         appendFill(rect->fill(), rect->indexFill(), window);
         const int material = window->materiale.indexOf(rect->materiale(), 1);
+        if (material > 0)
+            aggiungi(window->indiceMateriali, material);
+    } else if (CTipoMeshRec* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
+        appendFill(mesh->fill(), mesh->indexFill(), window);
+        const int material = window->materiale.indexOf(mesh->materiale(), 1);
         if (material > 0)
             aggiungi(window->indiceMateriali, material);
     } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {

@@ -144,7 +144,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         QTest::newRow("stairs") << int(TYPE_STAIRS) << QStringLiteral("«scala» (tipo 18)");
-        QTest::newRow("mesh") << int(TYPE_MESH) << QStringLiteral("«mesh» (tipo 19)");
+        QTest::newRow("dwg block") << int(TYPE_DXFGRAPHICITEM)
+                                   << QStringLiteral("«blocco DWG/DXF» (tipo 27)");
         QTest::newRow("cloud") << int(TYPE_CLOUD) << QStringLiteral("«nuvola di punti» (tipo 30)");
     }
     void refusedDocumentLeavesWindowAsItWas()

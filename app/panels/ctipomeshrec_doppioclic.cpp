@@ -1,0 +1,13 @@
+// A double click on a mesh opens the mesh page.
+#include "elements/ctipomeshrec.h"
+
+#include "app/mainwindow.h"
+#include "app/panels/doppioclicpagina.h"
+#include "ui_mainwindow.h"
+
+void CTipoMeshRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    DoppioClicPagina::apri(myDocument(), &Ui::MainWindow::toolButton_Mesh,
+                           [this, event] { QGraphicsItem::mousePressEvent(event); });
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QRegion>
+#include <QVector>
+
+#include "elements/ctipielementi.h"
+#include "elements/rigagridqobject.h"
+#include "elements/tipotrymesh.h"
+#include "styles/stileforma.h"
+
+class QGraphicsSceneMouseEvent;
+
+// The two kinds of mesh; any kind other than kGridMesh is drawn and
+// handled as triangles.
+enum tipoMesh : short { kGridMesh = 0, kTriMesh = 1 };
+
+// A surface of points in plan, each with its height above the mesh's level:
+// a grid of equal rows, or vertices joined by triangles.
+//
+// One grip index names one point: the vertex index of a triangle mesh, and
+// row * (length of row 0) + column for a grid.
+class CTipoMeshRec : public QGraphicsItem, public CTipiElementi
+{
+    Q_DECLARE_TR_FUNCTIONS(CTipoMeshRec)
+
+public:
+    CTipoMeshRec(QGraphicsItem* parent, MainWindow* window, short kind);
+    // A mesh laid over the first four corners of quad, with prototype's
+    // divisions and settings.
+    CTipoMeshRec(const QPolygonF& quad, CTipoMeshRec* prototype, QGraphicsItem* parent);
+    // Every property of source, through its record.
+    CTipoMeshRec(CTipoMeshRec* source, QGraphicsItem* parent);
+    ~CTipoMeshRec() override;
+
+    enum { Type = QGraphicsItem::UserType + TYPE_MESH };
+    int type() const override { return Type; }
+    // The kind's reader in the table of element kinds.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+
+    // Copies and record.
+    bool clone(CTipiElementi* source) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    friend QDataStream& operator<<(QDataStream& out, CTipoMeshRec& mesh);
+    friend QDataStream& operator>>(QDataStream& in, CTipoMeshRec& mesh);
+
+    // Divisions used when a mesh is laid over a quadrilateral; nothing is
+    // rebuilt when they change.
+    int getNumPartiX() const { return numPartiX; }
+    void setNumPartiX(int n) { numPartiX = n; }
+    int getNumPartiY() const { return numPartiY; }
+    void setNumPartiY(int n) { numPartiY = n; }
+
+    // Level above the container (cm).
+    void setMeshQuota(const double& level) { m_meshQuota = level; }
+    qreal quotaElemento() override { return m_meshQuota; }
+    void setQuotaELemento(qreal level) override { m_meshQuota = level; }
+
+    // Style.
+    QColor coloreArea() const { return m_stile.coloreArea(); }
+    void setColoreArea(const QColor& colour);
+    CTipoFill* fill() override { return m_stile.fill(); }
+    void setfill(CTipoFill* f) { m_stile.setFill(f); }
+    int tipoFill() const { return m_stile.tipoFill(); }
+    int indexFill() const { return m_stile.indexFill(); }
+    // Kind 0 clears the fill; kinds 1-6 take the window's entry when the
+    // index is in its list and keep the fill otherwise; the index is kept.
+    void setIndexFill(int index, typefill kind);
+    const QPen& pen() const { return m_pen; }
+    void setPen(const QPen& p) { m_pen = p; }
+    void setColorItem(const QColor& colour) override;
+    QColor getColorItem() override { return m_pen.color(); }
+    CTipoMateriale* materiale() const { return m_materiale; }
+    void setMateriale(CTipoMateriale* material) { m_materiale = material; }
+    bool reticoloVisibile() const { return m_reticoloVisibile; }
+    void setReticoloVisibile(bool visible) { m_reticoloVisibile = visible; }
+    tipoPendenza tipoDiPendenza() const { return modoPendenza; }
+    void setTipoPendenza(tipoPendenza kind) { modoPendenza = kind; }
+
+    // Number of points, and whether it has any.
+    int numeroPunti() const;
+
+    // --- plan drawing (ctipomeshrec_paint.cpp) ---
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override { return selectionPath; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    QRectF boundingRect3D() const override;
+    QRectF getBox() override;
+    bool containsPoint(QPointF p) const { return shape().contains(p); }
+    // The axis-aligned rectangle around the points, as outline and shape;
+    // every change of the points calls it.
+    void createSelectionPolygon();
+    // The union of the cells or triangles, in whole centimetres.
+    void createClipRegion();
+    // The fill drawn once into a picture, drawn scaled on every repaint.
+    void creaImmagineRetino();
+    const QPolygonF& getSelectionPolygon() const { return selectionPolygon; }
+    const QRegion& getClipRegion() const { return clipRegion; }
+    const QImage& getImmagineRetino() const { return immagineRetino; }
+
+    // --- grips, snapping and mouse (ctipomeshrec_editing.cpp) ---
+    void addHandles() override;
+    void updateHandles() override;
+    int totalHandles() override { return numeroPunti(); }
+    void handlePositionChange(QPointF previous, QPointF current, RectHandle* grip) override;
+    bool findSnap(TipoSelezione& kind, QPointF start, QPointF& probe, qreal eps) override;
+    // The point of grip index i (item coordinates); false when there is none.
+    bool puntoIndice(int i, QPointF& p) const;
+    bool setPuntoIndice(int i, QPointF p);
+
+    // ---- Panel, conversions, 3D hand-over, properties ----
+    // (declarations of that concern go here)
+
+    // ---- Transforms, heights, copies, triangles, cut ----
+    // (declarations of that concern go here)
+
+    // ---- Generators: meshes built by the sweeps and frames ----
+    // (declarations of that concern go here)
+
+    // ---- Data read and written directly by commands, grips, importers ----
+    int tipoMappatura = 0;
+    double pendenzaSol = 0;
+    // Kept, copied and written; nothing reads it.
+    double riservato = 0;
+    short m_tipoMesh = kGridMesh;
+    int numPartiX = 10;
+    int numPartiY = 10;
+    double m_meshQuota = 0;
+    bool smussaSuperficie = true;
+    QVector<TipoTryMesh*> triMesh;
+    QVector<QPointF> vertici;
+    QVector<double> ztry;
+    QVector<QPointF> uv;
+    QVector<RigaGridQObject*> m_rigaGrid;
+    QVector<quint64> vertexList;
+    bool immagineAggiornata = false;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // Opens the mesh page (app/panels/ctipomeshrec_doppioclic.cpp).
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void initDefaults(MainWindow* window);
+    void posaSuQuadrilatero(const QPolygonF& quad);
+    void liberaPunti();
+    void ridisegnaConFigli(const QRectF& area);
+    void alzaPerSelezione(bool up);
+
+    StileForma m_stile;
+    QPen m_pen;
+    CTipoMateriale* m_materiale = nullptr;
+    bool m_reticoloVisibile = true;
+    tipoPendenza modoPendenza = kPenGradi;
+    QPolygonF selectionPolygon;
+    QPainterPath selectionPath;
+    QRegion clipRegion;
+    QImage immagineRetino;
+    QPointF pressScenePos;
+    QPointF lastScenePos;
+    QPointF currentScenePos;
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
+    // Between press and release: only then does a move drag the selection.
+    bool m_pressed = false;
+};

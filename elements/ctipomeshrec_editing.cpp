@@ -1,0 +1,243 @@
+// On-sheet handling of the mesh: a grip on every point and what dragging
+// one does, snapping to the points, and the mesh's own mouse and selection
+// handling.
+#include "elements/ctipomeshrec.h"
+
+#include <cmath>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+
+#include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipolucrec.h"
+#include "elements/recthandle.h"
+#include "elements/shapegrips.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr qreal kZManiglia = 10000;
+
+using ShapeGrips::gripsOf;
+
+class SenzaNotifiche
+{
+public:
+    explicit SenzaNotifiche(QGraphicsItem* item)
+        : m_item(item)
+        , m_sends(item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
+    {
+        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    }
+    ~SenzaNotifiche() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, m_sends); }
+    SenzaNotifiche(const SenzaNotifiche&) = delete;
+    SenzaNotifiche& operator=(const SenzaNotifiche&) = delete;
+
+private:
+    QGraphicsItem* m_item;
+    bool m_sends;
+};
+
+} // namespace
+
+// --- points by grip index ---
+
+bool CTipoMeshRec::puntoIndice(int i, QPointF& p) const
+{
+    if (i < 0)
+        return false;
+    if (m_tipoMesh != kGridMesh) {
+        if (i >= vertici.size())
+            return false;
+        p = vertici.at(i);
+        return true;
+    }
+    const int length = m_rigaGrid.isEmpty() ? 0 : m_rigaGrid.first()->poly.size();
+    if (length == 0 || i / length >= m_rigaGrid.size())
+        return false;
+    const QPolygonF& row = m_rigaGrid.at(i / length)->poly;
+    if (i % length >= row.size())
+        return false;
+    p = row.at(i % length);
+    return true;
+}
+
+bool CTipoMeshRec::setPuntoIndice(int i, QPointF p)
+{
+    QPointF old;
+    if (!puntoIndice(i, old))
+        return false;
+    if (m_tipoMesh != kGridMesh) {
+        vertici[i] = p;
+    } else {
+        const int length = m_rigaGrid.first()->poly.size();
+        m_rigaGrid.at(i / length)->poly[i % length] = p;
+    }
+    return true;
+}
+
+// --- grips ---
+
+void CTipoMeshRec::addHandles()
+{
+    const SenzaNotifiche quiet(this);
+    utility::removeChildGrips(this);
+    const auto add = [this](int index, QPointF at) {
+        auto* grip = new RectHandle(index, at, this);
+        grip->setZValue(kZManiglia);
+    };
+    if (m_tipoMesh != kGridMesh) {
+        for (int i = 0; i < vertici.size(); ++i)
+            add(i, vertici.at(i));
+        return;
+    }
+    for (int i = 0; i < m_rigaGrid.size(); ++i) {
+        const QPolygonF& row = m_rigaGrid.at(i)->poly;
+        for (int j = 0; j < row.size(); ++j)
+            add(i * row.size() + j, row.at(j));
+    }
+}
+
+void CTipoMeshRec::updateHandles()
+{
+    const QList<RectHandle*> grips = gripsOf(this);
+    if (grips.isEmpty()) {
+        addHandles();
+        return;
+    }
+    const SenzaNotifiche quiet(this);
+    for (RectHandle* grip : grips) {
+        QPointF p;
+        if (puntoIndice(grip->index(), p))
+            grip->setPosNoSignal(p);
+    }
+}
+
+void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    MainWindow* win = myDocument();
+    if (win && !win->listaMeshModificate.contains(this))
+        win->listaMeshModificate.append(this);
+    const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, previous, current);
+    if (!setPuntoIndice(grip->index(), p))
+        return;
+    {
+        const SenzaNotifiche quiet(grip);
+        grip->setPos(p);
+    }
+    createSelectionPolygon();
+    if (m_ogreApp)
+        update3D();
+    update();
+}
+
+// --- snapping ---
+
+bool CTipoMeshRec::findSnap(TipoSelezione& kind, QPointF, QPointF& probe, qreal eps)
+{
+    MainWindow* win = myDocument();
+    if (!scene() || !win || !win->gPOG.aggancioVertici)
+        return false;
+    for (const RigaGridQObject* row : qAsConst(m_rigaGrid)) {
+        for (const QPointF& point : row->poly) {
+            const QPointF p = mapToScene(point);
+            if (std::fabs(p.x() - probe.x()) < eps && std::fabs(p.y() - probe.y()) < eps) {
+                probe = p;
+                kind = kEstremo1;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// --- mouse and selection ---
+
+void CTipoMeshRec::ridisegnaConFigli(const QRectF& area)
+{
+    if (QGraphicsScene* s = scene())
+        s->update(mapRectToScene(area | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+}
+
+void CTipoMeshRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (isSelected()) {
+        updateHandles();
+    } else if (win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    QGraphicsItem::mousePressEvent(event);
+    pressScenePos = event->scenePos();
+    lastScenePos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoMeshRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    QGraphicsItem::mouseMoveEvent(event);
+}
+
+void CTipoMeshRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    setSelectableMovable();
+    if (win) {
+        win->usaRenderOneFrame();
+        ShapeGrips::restoreMoveLater(win);
+    }
+    QGraphicsItem::mouseReleaseEvent(event);
+    ShapeGrips::gripsFollowSelection(this);
+    ridisegnaConFigli(boundingRect());
+    // Later moves (a command, an undo) must not drag the group of this press.
+    m_pressed = false;
+}
+
+void CTipoMeshRec::alzaPerSelezione(bool up)
+{
+    ShapeGrips::raiseForSelection(this, up, m_zPrimaDellaSelezione);
+}
+
+QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        win->aggiornaSubito3D = false;
+        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+            || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)) {
+            return QGraphicsItem::itemChange(change, QVariant(false));
+        }
+        ridisegnaConFigli(selectionPolygon.boundingRect());
+        ShapeGrips::annotaSelezione(win, this, selecting, kMesh);
+        alzaPerSelezione(selecting);
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
+    } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
+        updatePositionChanged();
+        // Only the dragged mesh moves the rest of the selection along.
+        if (m_pressed) {
+            currentScenePos = scenePos();
+            win->muoviAssieme(this, currentScenePos - lastScenePos);
+            lastScenePos = currentScenePos;
+            win->usaRenderOneFrame();
+        }
+    }
+    return QGraphicsItem::itemChange(change, value);
+}

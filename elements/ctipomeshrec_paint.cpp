@@ -1,0 +1,232 @@
+// Plan drawing of the mesh: its outline and shape, the region its cells
+// cover, the cached picture of its fill and the painting.
+#include "elements/ctipomeshrec.h"
+
+#include <limits>
+
+#include <QPainter>
+
+#include "app/mainwindow.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+#include "styles/disegnoriempimenti.h"
+
+namespace {
+
+constexpr qreal kEstremoIniziale = 1e99;
+constexpr qreal kAlfaReticolo = 0.6;
+constexpr qreal kLarghezzaBordo = 2;
+// While a point is dragged the mesh repaints this far around it (cm).
+constexpr qreal kMargineManiglia = 100;
+constexpr qreal kPolliciCm = 2.54;
+constexpr qreal kPuntiMetro = 39.3701;
+
+// The polygon of whole item units the region is built from.
+QRegion regionePoligono(const QPolygonF& polygon)
+{
+    return QRegion(polygon.toPolygon(), Qt::OddEvenFill);
+}
+
+} // namespace
+
+void CTipoMeshRec::createSelectionPolygon()
+{
+    qreal minX = kEstremoIniziale, minY = kEstremoIniziale;
+    qreal maxX = -kEstremoIniziale, maxY = -kEstremoIniziale;
+    const auto widen = [&](const QPointF& p) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    };
+    if (m_tipoMesh != kGridMesh) {
+        const int n = vertici.size();
+        for (const TipoTryMesh* t : qAsConst(triMesh)) {
+            for (int k : t->pointIndices) {
+                if (k >= 0 && k < n)
+                    widen(vertici.at(k));
+            }
+        }
+    } else {
+        for (const RigaGridQObject* row : qAsConst(m_rigaGrid)) {
+            for (const QPointF& p : row->poly)
+                widen(p);
+        }
+    }
+    prepareGeometryChange();
+    selectionPath = QPainterPath();
+    selectionPath.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
+    selectionPolygon = selectionPath.toFillPolygon();
+    immagineAggiornata = false;
+    update();
+}
+
+void CTipoMeshRec::createClipRegion()
+{
+    QRegion region;
+    if (m_tipoMesh != kGridMesh) {
+        const int n = vertici.size();
+        for (const TipoTryMesh* t : qAsConst(triMesh)) {
+            QPolygonF triangle;
+            for (int k : t->pointIndices) {
+                if (k >= 0 && k < n)
+                    triangle.append(vertici.at(k));
+            }
+            region += regionePoligono(triangle);
+        }
+    } else {
+        for (int i = 0; i + 1 < m_rigaGrid.size(); ++i) {
+            const QPolygonF& a = m_rigaGrid.at(i)->poly;
+            const QPolygonF& b = m_rigaGrid.at(i + 1)->poly;
+            const int cells = std::min(a.size(), b.size()) - 1;
+            for (int j = 0; j < cells; ++j)
+                region += regionePoligono(QPolygonF({a.at(j), a.at(j + 1), b.at(j + 1), b.at(j)}));
+        }
+    }
+    clipRegion = region;
+}
+
+void CTipoMeshRec::creaImmagineRetino()
+{
+    if (clipRegion.isEmpty())
+        createClipRegion();
+    MainWindow* win = myDocument();
+    CTipoFill* f = fill();
+    const QRectF box = shape().boundingRect();
+    const qreal dpi = win ? win->dotsPerInch : 0;
+    const qreal half = (win ? win->gPOF.scalaNaturale : 100) * 0.5;
+    const int width = half > 0 ? qRound(box.width() / half * dpi / kPolliciCm) : 0;
+    const int height = half > 0 ? qRound(box.height() / half * dpi / kPolliciCm) : 0;
+    // A mesh without points, or one too thin for a pixel, draws no fill.
+    if (!win || !f || width <= 0 || height <= 0) {
+        immagineRetino = QImage();
+        immagineAggiornata = true;
+        return;
+    }
+    QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull()) {
+        immagineRetino = QImage();
+        immagineAggiornata = true;
+        return;
+    }
+    const int dots = qRound(dpi * kPuntiMetro);
+    picture.setDotsPerMeterX(dots);
+    picture.setDotsPerMeterY(dots);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        const qreal k = win->pixelCm() / half;
+        QTransform t;
+        t.scale(k, k);
+        t.translate(-box.x(), -box.y());
+        painter.setWorldTransform(t);
+        painter.setClipRegion(clipRegion, Qt::ReplaceClip);
+        if (f->tipo() == diagonali) {
+            drawListPolDiagFill(&painter, selectionPolygon, f, win);
+        } else if (f->tipo() == autocad) {
+            QPen hatch = m_pen;
+            hatch.setColor(coloreArea());
+            painter.setPen(hatch);
+            TracciaCampDiagPolyScalabile(&painter, selectionPolygon, f, win);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(
+                createFillBrush(this, f, coloreArea(), win, painter.worldTransform().inverted()));
+            painter.drawPath(shape());
+        }
+    }
+    immagineRetino = picture;
+    immagineAggiornata = true;
+}
+
+QRectF CTipoMeshRec::boundingRect() const
+{
+    const QRectF box = shape().boundingRect();
+    const MainWindow* win = myDocument();
+    const auto* s = qobject_cast<const Scene*>(scene());
+    if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
+        return box.adjusted(-kMargineManiglia, -kMargineManiglia, kMargineManiglia, kMargineManiglia);
+    return box;
+}
+
+QRectF CTipoMeshRec::boundingRect3D() const
+{
+    return shape().boundingRect();
+}
+
+QRectF CTipoMeshRec::getBox()
+{
+    return mapRectToScene(boundingRect());
+}
+
+void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    if (fill()) {
+        if (!immagineAggiornata)
+            creaImmagineRetino();
+        if (!immagineRetino.isNull())
+            painter->drawImage(shape().boundingRect(), immagineRetino, immagineRetino.rect());
+    } else {
+        clipRegion = QRegion();
+    }
+    painter->setBrush(Qt::NoBrush);
+    painter->setClipping(false);
+
+    QPen wire = m_pen;
+    QColor colour = wire.color();
+    colour.setAlphaF(kAlfaReticolo);
+    wire.setColor(isSelected() ? QColor(Qt::red) : colour);
+    wire.setWidth(0);
+    painter->setPen(wire);
+    if (m_reticoloVisibile) {
+        if (m_tipoMesh != kGridMesh) {
+            const int n = vertici.size();
+            for (const TipoTryMesh* t : qAsConst(triMesh)) {
+                QPolygonF triangle;
+                for (int k : t->pointIndices) {
+                    if (k >= 0 && k < n)
+                        triangle.append(vertici.at(k));
+                }
+                painter->drawPolygon(triangle, Qt::OddEvenFill);
+            }
+        } else {
+            for (const RigaGridQObject* row : qAsConst(m_rigaGrid))
+                painter->drawPolyline(row->poly);
+            const int columns = m_rigaGrid.isEmpty() ? 0 : m_rigaGrid.first()->poly.size();
+            for (int j = 0; j < columns; ++j) {
+                QPolygonF column;
+                for (const RigaGridQObject* row : qAsConst(m_rigaGrid)) {
+                    if (j < row->poly.size())
+                        column.append(row->poly.at(j));
+                }
+                painter->drawPolyline(column);
+            }
+        }
+    }
+    if (visibileSoloInStampa()) {
+        QPen grey(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
+        grey.setCosmetic(true);
+        painter->setPen(grey);
+        painter->setBrush(Qt::NoBrush);
+        painter->setOpacity(1);
+        painter->drawRect(boundingRect());
+        painter->setPen(wire);
+    }
+    if (win && win->m_mostraPos) {
+        painter->setPen(QPen(Qt::magenta));
+        painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
+        painter->setPen(wire);
+    }
+    if (bordiVisibili()) {
+        wire.setCosmetic(true);
+        wire.setWidthF(kLarghezzaBordo);
+        painter->setPen(wire);
+        painter->drawPolygon(selectionPolygon, Qt::OddEvenFill);
+    }
+    if (isSelected()) {
+        painter->setBrush(win ? win->m_selectionColor : QColor(100, 100, 100, 50));
+        painter->setClipRegion(clipRegion, Qt::ReplaceClip);
+        painter->drawPath(shape());
+    }
+}

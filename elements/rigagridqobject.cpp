@@ -1,0 +1,6 @@
+#include "elements/rigagridqobject.h"
+
+RigaGridQObject::RigaGridQObject(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "elements/tipotrymesh.h"
+
+TipoTryMesh::TipoTryMesh(QObject* parent)
+    : QObject(parent)
+{
+}
