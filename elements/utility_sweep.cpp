@@ -143,8 +143,14 @@ CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec*
 
     auto* mesh = new CTipoMeshRec(win->defaultMesh(), win->currentLayer());
     mesh->m_tipoMesh = kGridMesh;
+    // Only the settings of the prototype: none of its points.
     qDeleteAll(mesh->m_rigaGrid);
     mesh->m_rigaGrid.clear();
+    qDeleteAll(mesh->triMesh);
+    mesh->triMesh.clear();
+    mesh->vertici.clear();
+    mesh->ztry.clear();
+    mesh->uv.clear();
     mesh->numPartiY = n + (closed ? 1 : 0);
     mesh->numPartiX = m + (profileClosed ? 1 : 0);
     mesh->smussaSuperficie = smussaMesh;

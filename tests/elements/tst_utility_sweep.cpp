@@ -51,6 +51,7 @@ private slots:
     void placedFromThePath();
     void nothingToSweep_data();
     void nothingToSweep();
+    void prototypePointsLeftBehind();
 
 private:
     FloorFixture m_fixture;
@@ -205,6 +206,33 @@ void TestUtilitySweep::nothingToSweep()
     const int children = m_floor->childItems().size();
     QVERIFY(!utility::CreaTubaggioVerticale(profile, &outline, m_fixture.window(), false));
     QCOMPARE(m_floor->childItems().size(), children);
+}
+
+void TestUtilitySweep::prototypePointsLeftBehind()
+{
+    MainWindow* w = m_fixture.window();
+    CTipoMeshRec* prototype = w->defaultMesh();
+    auto* row = new RigaGridQObject;
+    row->poly << QPointF(1, 2) << QPointF(3, 4);
+    row->zgrid << 5 << 6;
+    prototype->m_rigaGrid.append(row);
+    prototype->vertici << QPointF(7, 8);
+    prototype->ztry << 9;
+
+    CTipoSolSpezRec outline(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0)}), nullptr);
+    outline.setMyDocument(w);
+    outline.setChiuso(false);
+    CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(profiloQuadro(), &outline, w, false);
+
+    prototype->m_rigaGrid.removeAll(row);
+    delete row;
+    prototype->vertici.clear();
+    prototype->ztry.clear();
+    QVERIFY(mesh);
+    QCOMPARE(mesh->m_rigaGrid.size(), 2);
+    QCOMPARE(mesh->m_rigaGrid.first()->poly.size(), 6);
+    QVERIFY(mesh->vertici.isEmpty());
+    QVERIFY(mesh->ztry.isEmpty());
 }
 
 VELTOCAD_TEST_MAIN(TestUtilitySweep)
