@@ -65,8 +65,6 @@ QGraphicsItem* CTipoMeshRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
 {
     auto* mesh = new CTipoMeshRec(parent, window, kGridMesh);
     in >> *mesh;
-    if (in.status() == QDataStream::Ok)
-        mesh->createSelectionPolygon();
     return FormaComune::concludiLettura(in, mesh, parent);
 }
 
@@ -206,10 +204,7 @@ int CTipoMeshRec::numeroPunti() const
 {
     if (m_tipoMesh != kGridMesh)
         return vertici.size();
-    int n = 0;
-    for (const RigaGridQObject* row : m_rigaGrid)
-        n += row->poly.size();
-    return n;
+    return m_rigaGrid.isEmpty() ? 0 : m_rigaGrid.size() * m_rigaGrid.first()->poly.size();
 }
 
 // --- style ---
@@ -402,6 +397,8 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     uv = textures;
     triMesh = readTriangles;
     readTriangles.clear();
+    // Read, copied or pasted, the outline follows the points read.
+    createSelectionPolygon();
     setBordiVisibili(borders);
     m_pen = storedPen;
 

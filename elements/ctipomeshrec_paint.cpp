@@ -2,7 +2,7 @@
 // cover, the cached picture of its fill and the painting.
 #include "elements/ctipomeshrec.h"
 
-#include <limits>
+#include <algorithm>
 
 #include <QPainter>
 
@@ -55,7 +55,10 @@ void CTipoMeshRec::createSelectionPolygon()
     }
     prepareGeometryChange();
     selectionPath = QPainterPath();
-    selectionPath.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
+    // Without points the turned-over starting rectangle would span the
+    // whole plane as a shape: such a mesh has none.
+    if (minX <= maxX)
+        selectionPath.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
     selectionPolygon = selectionPath.toFillPolygon();
     immagineAggiornata = false;
     update();

@@ -8,6 +8,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -45,6 +46,10 @@ void refresh(QGraphicsItem* item)
         polygon->updateSelectionPolygon();
         if (polygon->arrotonda())
             polygon->createSmothedPath();
+    }
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
+        mesh->createSelectionPolygon();
+        mesh->createClipRegion();
     }
     element->updateHandles();
     element->updateLabels();
@@ -115,6 +120,15 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_origine = rect->origine();
         m_quota = rect->quota();
         m_altezza = rect->altezza();
+    }
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
+        for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid)) {
+            m_righe.append(row->poly);
+            m_quoteRighe.append(row->zgrid);
+        }
+        m_vertici = mesh->vertici;
+        m_heights = mesh->ztry;
+        m_quota = mesh->m_meshQuota;
     }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
@@ -193,6 +207,18 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         rect->setOrigine(m_origine);
         rect->setQuota(m_quota);
         rect->setAltezza(m_altezza);
+    }
+    // A mesh keeps its number of points through a transform; one that
+    // changed meanwhile is left as it is.
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+        mesh && mesh->m_rigaGrid.size() == m_righe.size() && mesh->vertici.size() == m_vertici.size()) {
+        for (int i = 0; i < m_righe.size(); ++i) {
+            mesh->m_rigaGrid.at(i)->poly = m_righe.at(i);
+            mesh->m_rigaGrid.at(i)->zgrid = m_quoteRighe.at(i);
+        }
+        mesh->vertici = m_vertici;
+        mesh->ztry = m_heights;
+        mesh->m_meshQuota = m_quota;
     }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {

@@ -67,5 +67,10 @@ private:
     QPointF m_origine;
     qreal m_quota = 0;
     qreal m_altezza = 0;
+    // Meshes: each grid row's points and heights, the vertices (their
+    // heights in m_heights) and the level in m_quota.
+    QVector<QPolygonF> m_righe;
+    QVector<QVector<double>> m_quoteRighe;
+    QVector<QPointF> m_vertici;
     std::vector<GeometrySnapshot> m_children;
 };

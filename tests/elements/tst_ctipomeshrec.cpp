@@ -99,6 +99,8 @@ private slots:
     void readingPutsTheMeshOnTop();
     void setIndexFillByKind();
     void prototypeThroughDefaultsBlock();
+    void stylesThroughFloorFileAndClipboard_data();
+    void stylesThroughFloorFileAndClipboard();
 
 private:
     CTipoMeshRec* laid(short kind, int nx, int ny, const QPolygonF& quad = kQuad);
@@ -508,6 +510,7 @@ void TestCTipoMeshRec::copyIsAnIfcMember()
     QCOMPARE(copy.vertici, m->vertici);
     QCOMPARE(trianglesOf(copy), trianglesOf(*m));
     QCOMPARE(copy.toolTip(), QStringLiteral("Mesh"));
+    QCOMPARE(copy.shape(), m->shape());
     QVERIFY(copy.flags() & QGraphicsItem::ItemSendsGeometryChanges);
     CTipiElementi* other = m->newclone();
     auto* item = dynamic_cast<CTipoMeshRec*>(other);
@@ -587,6 +590,56 @@ void TestCTipoMeshRec::prototypeThroughDefaultsBlock()
     QCOMPARE(target.defaultMesh()->pendenzaSol, 4.5);
     QCOMPARE(target.defaultMesh()->coloreArea(), QColor(1, 2, 3));
     QVERIFY(!target.defaultMesh()->scene());
+}
+
+void TestCTipoMeshRec::stylesThroughFloorFileAndClipboard_data()
+{
+    QTest::addColumn<bool>("clipboard");
+    QTest::addColumn<int>("fillKind");
+    QTest::newRow("floor file, bitmap") << false << int(bitmap);
+    QTest::newRow("floor file, diagonals") << false << int(diagonali);
+    QTest::newRow("clipboard, bitmap") << true << int(bitmap);
+    QTest::newRow("clipboard, hatch") << true << int(autocad);
+}
+
+void TestCTipoMeshRec::stylesThroughFloorFileAndClipboard()
+{
+    QFETCH(bool, clipboard);
+    QFETCH(int, fillKind);
+    MainWindow source;
+    auto* material = new CTipoMateriale(&source);
+    material->nomeMateriale = QStringLiteral("Terreno della mesh");
+    source.materiale.append(material);
+    source.numMateriali = source.materiale.size();
+    CTipoMeshRec prototype(nullptr, &source, kTriMesh);
+    prepare(prototype, kTriMesh, 2, 1);
+    auto* m = new CTipoMeshRec(kQuad, &prototype, source.mainHdl.at(0));
+    m->setIndexFill(1, typefill(fillKind));
+    QVERIFY(m->fill());
+    m->setMateriale(material);
+    MainWindow target;
+    CTipoMeshRec* read = nullptr;
+    if (clipboard) {
+        const QByteArray record = CSerialize::copiaAppunti({m}, &source);
+        QList<QGraphicsItem*> pasted;
+        QVERIFY(CSerialize::incollaAppunti(record, &target, pasted));
+        for (QGraphicsItem* item : pasted) {
+            if (auto* found = qgraphicsitem_cast<CTipoMeshRec*>(item))
+                read = found;
+        }
+    } else {
+        const QString file = m_dir.filePath(QStringLiteral("mesh.vltl"));
+        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+        QGraphicsItem* floor = CSerialize::loadLayer(file, target.scene());
+        QVERIFY(floor);
+        read = firstChildOf<CTipoMeshRec>(floor);
+    }
+    QVERIFY(read);
+    QVERIFY(read->fill());
+    QCOMPARE(read->tipoFill(), fillKind);
+    QVERIFY(read->materiale());
+    QCOMPARE(read->materiale()->nomeMateriale, material->nomeMateriale);
+    QCOMPARE(trianglesOf(*read), trianglesOf(*m));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoMeshRec)

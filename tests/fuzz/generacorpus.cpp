@@ -16,6 +16,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
@@ -194,7 +195,32 @@ Disegno disegna(MainWindow* w)
     if (w->materiale.size() > 1)
         rect->setMateriale(w->materiale.at(1));
     w->defaultRect()->setTipo3D(prisma);
-    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect};
+
+    // A 3 x 2 grid mesh with heights and a diagonal fill, and a turned
+    // triangle mesh with texture coordinates and a material.
+    const QPolygonF quad({QPointF(0, 0), QPointF(0, 60), QPointF(90, 60), QPointF(90, 0)});
+    w->defaultMesh()->setNumPartiX(3);
+    w->defaultMesh()->setNumPartiY(2);
+    auto* grid = new CTipoMeshRec(quad, w->defaultMesh(), d.floor);
+    grid->setPos(-300, -200);
+    for (RigaGridQObject* row : grid->m_rigaGrid)
+        for (int j = 0; j < row->zgrid.size(); ++j)
+            row->zgrid[j] = 5.0 * j;
+    grid->setIndexFill(0, diagonali);
+    grid->createSelectionPolygon();
+    w->defaultMesh()->m_tipoMesh = kTriMesh;
+    auto* triangles = new CTipoMeshRec(quad, w->defaultMesh(), d.floor);
+    w->defaultMesh()->m_tipoMesh = kGridMesh;
+    triangles->setPos(-300, 100);
+    triangles->setTransform(QTransform().rotate(15));
+    for (int i = 0; i < triangles->vertici.size(); ++i) {
+        triangles->ztry[i] = i;
+        triangles->uv.append(QPointF(i * 0.05, 1 - i * 0.05));
+    }
+    if (w->materiale.size() > 1)
+        triangles->setMateriale(w->materiale.at(1));
+    triangles->createSelectionPolygon();
+    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect, grid, triangles};
     if (d.object)
         d.copied.append(d.object);
     return d;

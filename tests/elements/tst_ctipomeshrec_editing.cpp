@@ -1,0 +1,562 @@
+// Meshes on the sheet: outline, covered region, fill picture and painting,
+// grips on the points and their drag, snapping, selection and the pointer.
+#include "elements/ctipomeshrec.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/recthandle.h"
+#include "scene/geometrysnapshot.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testfloor.h"
+
+namespace {
+
+// Corners P0 .. P3 of a 200 x 100 rectangle whose rows run along y.
+const QPolygonF kQuad({QPointF(0, 0), QPointF(0, 100), QPointF(200, 100), QPointF(200, 0)});
+
+RectHandle* gripOf(const QGraphicsItem* item, int index)
+{
+    for (QGraphicsItem* child : item->childItems()) {
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (grip && grip->index() == index)
+            return grip;
+    }
+    return nullptr;
+}
+
+QList<int> gripIndices(const QGraphicsItem* item)
+{
+    QList<int> out;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            out.append(grip->index());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int area(const QRegion& region)
+{
+    int sum = 0;
+    for (const QRect& r : region)
+        sum += r.width() * r.height();
+    return sum;
+}
+
+} // namespace
+
+class TestCTipoMeshRecEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup();
+
+    void outline_data();
+    void outline();
+    void outlineSkipsMissingCorners();
+    void clipRegionCoversTheCells_data();
+    void clipRegionCoversTheCells();
+    void fillPictureAtTwiceTheNaturalScale();
+    void paintingShowsWireAndSelection_data();
+    void paintingShowsWireAndSelection();
+    void gripsOnEveryPoint_data();
+    void gripsOnEveryPoint();
+    void draggedGripMovesItsPoint();
+    void pointerDragRenewsTheRegion();
+    void boundingRectWhileAGripMoves();
+    void snapping_data();
+    void snapping();
+    void sceneSnapsToTheGridPoints();
+    void selectionBookkeeping();
+    void selectionRaise_data();
+    void selectionRaise();
+    void selectionRefused_data();
+    void selectionRefused();
+    void groupFollowsOnlyDuringThePress();
+    void snapshotPutsThePointsBack();
+
+private:
+    CTipoMeshRec* make(short kind, int nx, int ny, const QPolygonF& quad = kQuad);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestCTipoMeshRecEditing::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+}
+
+void TestCTipoMeshRecEditing::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->undoStack->clear();
+    m_w->setFileVersion(serieDocumento);
+}
+
+void TestCTipoMeshRecEditing::cleanup()
+{
+    m_w->setMovingPhase(false);
+    m_w->listaMeshModificate.clear();
+    removePointerTestFloor(m_w, m_floor);
+}
+
+CTipoMeshRec* TestCTipoMeshRecEditing::make(short kind, int nx, int ny, const QPolygonF& quad)
+{
+    CTipoMeshRec prototype(nullptr, m_w, kind);
+    prototype.m_tipoMesh = kind;
+    prototype.setNumPartiX(nx);
+    prototype.setNumPartiY(ny);
+    auto* mesh = new CTipoMeshRec(quad, &prototype, m_floor);
+    mesh->setSelectableMovable();
+    mesh->setZValue(5);
+    mesh->createSelectionPolygon();
+    return mesh;
+}
+
+// --- outline and region ---
+
+void TestCTipoMeshRecEditing::outline_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPolygonF>("quad");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("grid") << int(kGridMesh) << kQuad << QRectF(0, 0, 200, 100);
+    QTest::newRow("triangles") << int(kTriMesh) << kQuad << QRectF(0, 0, 200, 100);
+    QTest::newRow("slanted") << int(
+        kGridMesh) << QPolygonF({QPointF(10, -5), QPointF(-20, 40), QPointF(70, 90), QPointF(50, 0)})
+                             << QRectF(-20, -5, 90, 95);
+}
+
+void TestCTipoMeshRecEditing::outline()
+{
+    QFETCH(int, kind);
+    QFETCH(QPolygonF, quad);
+    QFETCH(QRectF, box);
+    CTipoMeshRec* mesh = make(short(kind), 2, 2, quad);
+    QCOMPARE(mesh->shape().boundingRect(), box);
+    const QPolygonF outline = mesh->getSelectionPolygon();
+    QCOMPARE(outline,
+             QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(), box.topLeft()}));
+    QCOMPARE(mesh->boundingRect(), box);
+    QCOMPARE(mesh->boundingRect3D(), box);
+    QVERIFY(mesh->containsPoint(box.center()));
+    mesh->setPos(10, 20);
+    QCOMPARE(mesh->getBox(), box.translated(10, 20));
+    // No points: no outline and no shape to pick anywhere.
+    CTipoMeshRec empty(nullptr, m_w, short(kind));
+    empty.createSelectionPolygon();
+    QVERIFY(empty.boundingRect().isEmpty());
+    QVERIFY(empty.getSelectionPolygon().isEmpty());
+    QVERIFY(!empty.containsPoint(QPointF(0, 0)));
+    QVERIFY(!empty.containsPoint(QPointF(1e6, -1e6)));
+    empty.addHandles();
+    QVERIFY(gripIndices(&empty).isEmpty());
+}
+
+void TestCTipoMeshRecEditing::outlineSkipsMissingCorners()
+{
+    CTipoMeshRec mesh(nullptr, m_w, kTriMesh);
+    mesh.vertici = {QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)};
+    mesh.ztry = {0, 0, 0};
+    auto* t = new TipoTryMesh(&mesh);
+    t->pointIndices[0] = 0;
+    t->pointIndices[1] = 1;
+    t->pointIndices[2] = 7;
+    mesh.triMesh.append(t);
+    mesh.createSelectionPolygon();
+    QCOMPARE(mesh.boundingRect(), QRectF(0, 0, 10, 0));
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    mesh.paint(&painter, nullptr, nullptr);
+}
+
+void TestCTipoMeshRecEditing::clipRegionCoversTheCells_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPolygonF>("quad");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<int>("minArea");
+    QTest::addColumn<int>("maxArea");
+    QTest::newRow("grid rectangle") << int(kGridMesh) << kQuad << QRect(0, 0, 200, 100) << 19000 << 20400;
+    QTest::newRow("triangle rectangle") << int(kTriMesh) << kQuad << QRect(0, 0, 200, 100) << 19000 << 20400;
+    // A triangle-shaped quadrilateral covers half its box.
+    QTest::newRow("grid wedge") << int(kGridMesh)
+                                << QPolygonF({QPointF(0, 0), QPointF(0, 100), QPointF(100, 0), QPointF(0, 0)})
+                                << QRect(0, 0, 100, 100) << 4500 << 5600;
+}
+
+void TestCTipoMeshRecEditing::clipRegionCoversTheCells()
+{
+    QFETCH(int, kind);
+    QFETCH(QPolygonF, quad);
+    QFETCH(QRect, box);
+    QFETCH(int, minArea);
+    QFETCH(int, maxArea);
+    CTipoMeshRec* mesh = make(short(kind), 4, 2, quad);
+    QVERIFY(mesh->getClipRegion().isEmpty());
+    mesh->createClipRegion();
+    const QRegion region = mesh->getClipRegion();
+    QVERIFY(box.adjusted(-1, -1, 1, 1).contains(region.boundingRect()));
+    QVERIFY(region.boundingRect().width() >= box.width() - 1);
+    QVERIFY2(area(region) >= minArea && area(region) <= maxArea, qPrintable(QString::number(area(region))));
+}
+
+void TestCTipoMeshRecEditing::fillPictureAtTwiceTheNaturalScale()
+{
+    const qreal dpi = m_w->dotsPerInch;
+    const qreal scale = m_w->gPOF.scalaNaturale;
+    m_w->dotsPerInch = 254;
+    m_w->gPOF.scalaNaturale = 100;
+    CTipoMeshRec* mesh = make(kGridMesh, 2, 1);
+    mesh->setIndexFill(0, bitmap);
+    QVERIFY(mesh->fill());
+    mesh->creaImmagineRetino();
+    // 200 cm at half the natural scale, 100 pixels per inch of 2.54 cm.
+    QCOMPARE(mesh->getImmagineRetino().size(), QSize(400, 200));
+    QCOMPARE(mesh->getImmagineRetino().dotsPerMeterX(), qRound(254 * 39.3701));
+    QVERIFY(mesh->immagineAggiornata);
+    QVERIFY(!mesh->getClipRegion().isEmpty());
+    mesh->setColoreArea(Qt::blue);
+    QVERIFY(!mesh->immagineAggiornata);
+    mesh->createSelectionPolygon();
+    QVERIFY(!mesh->immagineAggiornata);
+    m_w->dotsPerInch = dpi;
+    m_w->gPOF.scalaNaturale = scale;
+}
+
+void TestCTipoMeshRecEditing::paintingShowsWireAndSelection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("wire");
+    QTest::newRow("grid") << int(kGridMesh) << false << true;
+    QTest::newRow("grid selected") << int(kGridMesh) << true << true;
+    QTest::newRow("triangles") << int(kTriMesh) << false << true;
+    QTest::newRow("no wire, no borders") << int(kGridMesh) << false << false;
+}
+
+void TestCTipoMeshRecEditing::paintingShowsWireAndSelection()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, selected);
+    QFETCH(bool, wire);
+    CTipoMeshRec* mesh = make(short(kind), 2, 2);
+    mesh->setColorItem(Qt::blue);
+    mesh->setReticoloVisibile(wire);
+    mesh->setBordiVisibili(wire);
+    mesh->setSelected(selected);
+    QCOMPARE(mesh->isSelected(), selected);
+    QImage image(220, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(10, 10);
+        mesh->paint(&painter, nullptr, nullptr);
+    }
+    // Row 1 of the grid, and an edge of two triangles, run along x = 100.
+    const auto inkAround = [&image](int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.pixelColor(x + dx, y) != QColor(Qt::white))
+                return image.pixelColor(x + dx, y);
+        }
+        return QColor(Qt::white);
+    };
+    const QColor middle = inkAround(110, 35);
+    if (!wire) {
+        QCOMPARE(middle, QColor(Qt::white));
+        return;
+    }
+    if (selected) {
+        QVERIFY2(middle.red() > 200 && middle.blue() < 100, qPrintable(middle.name()));
+    } else {
+        QVERIFY2(middle.blue() > middle.red() + 50, qPrintable(middle.name()));
+        // Translucent: alpha 0.6 over white (twice where two triangles
+        // share the edge).
+        QVERIFY(middle.red() > 20);
+    }
+    // The outline, two pixels wide, lies on the box's left side.
+    const QColor border = inkAround(10, 60);
+    QVERIFY(border != QColor(Qt::white));
+}
+
+// --- grips ---
+
+void TestCTipoMeshRecEditing::gripsOnEveryPoint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPointF>("at");
+    // 2 x 2 cells: rows of 3 points; row 1 runs from (100, 100) to (100, 0).
+    QTest::newRow("grid 5: row 1, point 2") << int(kGridMesh) << 5 << QPointF(100, 0);
+    QTest::newRow("grid 3: row 1, point 0") << int(kGridMesh) << 3 << QPointF(100, 100);
+    QTest::newRow("grid 8: last") << int(kGridMesh) << 8 << QPointF(200, 0);
+    QTest::newRow("triangles 5") << int(kTriMesh) << 5 << QPointF(100, 0);
+}
+
+void TestCTipoMeshRecEditing::gripsOnEveryPoint()
+{
+    QFETCH(int, kind);
+    QFETCH(int, index);
+    QFETCH(QPointF, at);
+    CTipoMeshRec* mesh = make(short(kind), 2, 2);
+    mesh->addHandles();
+    QCOMPARE(gripIndices(mesh), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    RectHandle* grip = gripOf(mesh, index);
+    QVERIFY(grip);
+    QCOMPARE(grip->pos(), at);
+    QCOMPARE(grip->zValue(), 10000.0);
+    QCOMPARE(mesh->totalHandles(), 9);
+    // Moved points take their grips along on the next update.
+    QVERIFY(mesh->setPuntoIndice(index, at + QPointF(3, 4)));
+    mesh->updateHandles();
+    QCOMPARE(grip->pos(), at + QPointF(3, 4));
+    QPointF p;
+    QVERIFY(!mesh->puntoIndice(9, p));
+    QVERIFY(!mesh->puntoIndice(-1, p));
+}
+
+void TestCTipoMeshRecEditing::draggedGripMovesItsPoint()
+{
+    CTipoMeshRec* mesh = make(kGridMesh, 2, 2);
+    mesh->addHandles();
+    RectHandle* grip = gripOf(mesh, 5);
+    QVERIFY(grip);
+    grip->setCanMove(false);
+    const QVector<double> heights = mesh->m_rigaGrid.at(1)->zgrid;
+    mesh->handlePositionChange(QPointF(), QPointF(120, -30), grip);
+    QCOMPARE(mesh->m_rigaGrid.at(1)->poly.at(2), QPointF(120, -30));
+    QCOMPARE(mesh->m_rigaGrid.at(1)->zgrid, heights);
+    QCOMPARE(grip->pos(), QPointF(120, -30));
+    QCOMPARE(mesh->shape().boundingRect(), QRectF(0, -30, 200, 130));
+    QCOMPARE(m_w->listaMeshModificate, QList<CTipoMeshRec*>({mesh}));
+    mesh->handlePositionChange(QPointF(), QPointF(110, -20), grip);
+    QCOMPARE(m_w->listaMeshModificate.size(), 1);
+
+    // A grip that may snap lands on the vertex of a segment nearby.
+    m_w->gPOG.aggancioVertici = true;
+    auto* seg = new CTipoSegRec(QLineF(300, 300, 350, 300), m_floor, m_w);
+    seg->setSelectableMovable();
+    grip->setCanMove(true);
+    mesh->handlePositionChange(QPointF(), QPointF(301, 301), grip);
+    QCOMPARE(mesh->m_rigaGrid.at(1)->poly.at(2), QPointF(300, 300));
+}
+
+void TestCTipoMeshRecEditing::pointerDragRenewsTheRegion()
+{
+    CTipoMeshRec* mesh = make(kGridMesh, 2, 2);
+    mesh->setIndexFill(0, bitmap);
+    mesh->setSelected(true);
+    QVERIFY(gripOf(mesh, 8));
+    mesh->createClipRegion();
+    QVERIFY(!mesh->getClipRegion().contains(QPoint(240, 40)));
+    viewPressAt(m_w, QPointF(200, 0));
+    viewDragTo(m_w, QPointF(220, 20));
+    viewDragTo(m_w, QPointF(250, 40));
+    QCOMPARE(m_w->listaMeshModificate, QList<CTipoMeshRec*>({mesh}));
+    viewReleaseAt(m_w, QPointF(250, 40));
+    QCOMPARE(mesh->m_rigaGrid.at(2)->poly.at(2), QPointF(250, 40));
+    QVERIFY(m_w->listaMeshModificate.isEmpty());
+    QVERIFY(!mesh->immagineAggiornata);
+    QVERIFY(mesh->getClipRegion().contains(QPoint(240, 40)));
+}
+
+void TestCTipoMeshRecEditing::boundingRectWhileAGripMoves()
+{
+    CTipoMeshRec* mesh = make(kGridMesh, 1, 1);
+    const QRectF box(0, 0, 200, 100);
+    m_w->setMovingPhase(true);
+    QCOMPARE(mesh->boundingRect(), box.adjusted(-100, -100, 100, 100));
+    m_w->scene()->setFaseTracRect(true);
+    QCOMPARE(mesh->boundingRect(), box);
+    m_w->scene()->setFaseTracRect(false);
+    m_w->scene()->setStocreandoOggetto(true);
+    QCOMPARE(mesh->boundingRect(), box);
+    m_w->scene()->setStocreandoOggetto(false);
+    m_w->setMovingPhase(false);
+    QCOMPARE(mesh->boundingRect(), box);
+}
+
+// --- snapping ---
+
+void TestCTipoMeshRecEditing::snapping_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("vertexSnap");
+    QTest::addColumn<QPointF>("probe");
+    QTest::addColumn<bool>("snaps");
+    QTest::addColumn<QPointF>("expected");
+    // The mesh stands at (1000, 0): its point (100, 0) is (1100, 0) in the scene.
+    QTest::newRow("near a point") << int(kGridMesh) << true << QPointF(1103, 2) << true << QPointF(1100, 0);
+    QTest::newRow("vertex snap off") << int(kGridMesh) << false << QPointF(1103, 2) << false
+                                     << QPointF(1103, 2);
+    QTest::newRow("exactly the tolerance in x")
+        << int(kGridMesh) << true << QPointF(1105, 0) << false << QPointF(1105, 0);
+    QTest::newRow("far") << int(kGridMesh) << true << QPointF(1150, 50) << false << QPointF(1150, 50);
+    QTest::newRow("triangles without rows")
+        << int(kTriMesh) << true << QPointF(1100, 0) << false << QPointF(1100, 0);
+}
+
+void TestCTipoMeshRecEditing::snapping()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, vertexSnap);
+    QFETCH(QPointF, probe);
+    QFETCH(bool, snaps);
+    QFETCH(QPointF, expected);
+    CTipoMeshRec* mesh = make(short(kind), 2, 2);
+    mesh->setPos(1000, 0);
+    m_w->gPOG.aggancioVertici = vertexSnap;
+    TipoSelezione found = kNulla;
+    QCOMPARE(mesh->findSnap(found, QPointF(), probe, 5), snaps);
+    QCOMPARE(probe, expected);
+    QCOMPARE(found, snaps ? kEstremo1 : kNulla);
+    // Out of the scene nothing snaps.
+    CTipoMeshRec loose(mesh, nullptr);
+    QPointF p(1100, 0);
+    QVERIFY(!loose.findSnap(found, QPointF(), p, 5));
+}
+
+void TestCTipoMeshRecEditing::sceneSnapsToTheGridPoints()
+{
+    quietDrawingWindow(*m_w);
+    m_w->modoDisegno = false;
+    m_w->gPOG.aggancioVertici = true;
+    CTipoMeshRec* mesh = make(kGridMesh, 2, 2);
+    mesh->setPos(400, 0);
+    mesh->setTransform(QTransform().rotate(90));
+    TipoSelezione kind = kNulla;
+    // Point (100, 50) of the mesh, turned a quarter, lies at (350, 100).
+    const QPointF p = m_w->scene()->aggiustaPunto(QPointF(0, 0), QPointF(351, 98), kind, nullptr, 1);
+    QCOMPARE(p, QPointF(350, 100));
+    QCOMPARE(kind, kEstremo1);
+}
+
+// --- selection ---
+
+void TestCTipoMeshRecEditing::selectionBookkeeping()
+{
+    CTipoMeshRec* a = make(kGridMesh, 1, 1);
+    CTipoMeshRec* b = make(kTriMesh, 1, 1, kQuad.translated(300, 0));
+    m_w->m_list_currentSelection.clear();
+    a->setSelected(true);
+    QCOMPARE(m_w->m_statoSelezione, kMesh);
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>({a}));
+    QVERIFY(!m_w->aggiornaSubito3D);
+    b->setSelected(true);
+    QCOMPARE(m_w->m_statoSelezione, kMista);
+    a->setSelected(false);
+    QCOMPARE(m_w->m_statoSelezione, kMista);
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>({b}));
+    b->setSelected(false);
+    QCOMPARE(m_w->m_statoSelezione, kNessuna);
+    QVERIFY(m_w->m_list_currentSelection.isEmpty());
+    m_w->aggiornaSubito3D = true;
+}
+
+void TestCTipoMeshRecEditing::selectionRaise_data()
+{
+    QTest::addColumn<qreal>("z");
+    QTest::addColumn<qreal>("raised");
+    QTest::newRow("5") << 5.0 << 1000005.0;
+    QTest::newRow("0.3 back exactly") << 0.3 << 0.3 + kzValueInAlto;
+    QTest::newRow("already above") << 200000.0 << 200000.0;
+}
+
+void TestCTipoMeshRecEditing::selectionRaise()
+{
+    QFETCH(qreal, z);
+    QFETCH(qreal, raised);
+    CTipoMeshRec* mesh = make(kGridMesh, 1, 1);
+    mesh->setZValue(z);
+    mesh->setSelected(true);
+    QCOMPARE(mesh->zValue(), raised);
+    mesh->setSelected(false);
+    QCOMPARE(mesh->zValue(), z > 100000 ? z - kzValueInAlto : z);
+}
+
+void TestCTipoMeshRecEditing::selectionRefused_data()
+{
+    QTest::addColumn<bool>("zoomWindow");
+    QTest::addColumn<bool>("inObject");
+    QTest::newRow("zoom window") << true << false;
+    QTest::newRow("inside an object") << false << true;
+}
+
+void TestCTipoMeshRecEditing::selectionRefused()
+{
+    QFETCH(bool, zoomWindow);
+    QFETCH(bool, inObject);
+    CTipoMeshRec* mesh = make(kGridMesh, 1, 1);
+    if (inObject) {
+        auto* object = new CTipoObjRec(m_floor, m_w);
+        mesh->setParentItem(object);
+    }
+    if (zoomWindow)
+        m_w->scene()->sceneMode = kZoomWindow;
+    m_w->m_list_currentSelection.clear();
+    mesh->setSelected(true);
+    QVERIFY(!mesh->isSelected());
+    QCOMPARE(mesh->zValue(), 5.0);
+    QVERIFY(m_w->m_list_currentSelection.isEmpty());
+}
+
+void TestCTipoMeshRecEditing::groupFollowsOnlyDuringThePress()
+{
+    CTipoMeshRec* a = make(kGridMesh, 1, 1);
+    auto* seg = new CTipoSegRec(QLineF(300, 300, 350, 300), m_floor, m_w);
+    seg->setSelectableMovable();
+    const QPointF segStart = seg->getP1Scene();
+    a->setSelected(true);
+    seg->setSelected(true);
+    viewPressAt(m_w, QPointF(100, 50));
+    viewDragTo(m_w, QPointF(110, 50));
+    viewDragTo(m_w, QPointF(130, 50));
+    viewReleaseAt(m_w, QPointF(130, 50));
+    const QPointF moved = a->pos();
+    QVERIFY(moved.x() > 0);
+    QCOMPARE(seg->getP1Scene(), segStart + moved);
+    // A later move (an undo, a command) moves the mesh alone.
+    a->setPos(a->pos() + QPointF(0, 40));
+    QCOMPARE(seg->getP1Scene(), segStart + moved);
+}
+
+void TestCTipoMeshRecEditing::snapshotPutsThePointsBack()
+{
+    CTipoMeshRec* grid = make(kGridMesh, 2, 1);
+    CTipoMeshRec* triangles = make(kTriMesh, 1, 1);
+    grid->m_rigaGrid.at(0)->zgrid[1] = 7;
+    const GeometrySnapshot gridBefore(grid);
+    const GeometrySnapshot trianglesBefore(triangles);
+    const QPolygonF row = grid->m_rigaGrid.at(0)->poly;
+    const QVector<QPointF> vertices = triangles->vertici;
+    grid->m_rigaGrid.at(0)->poly[1] = QPointF(-40, -40);
+    grid->m_rigaGrid.at(0)->zgrid[1] = 70;
+    grid->setPos(9, 9);
+    triangles->vertici[2] = QPointF(500, 500);
+    triangles->ztry[2] = 3;
+    gridBefore.restore();
+    trianglesBefore.restore();
+    QCOMPARE(grid->m_rigaGrid.at(0)->poly, row);
+    QCOMPARE(grid->m_rigaGrid.at(0)->zgrid.at(1), 7.0);
+    QCOMPARE(grid->pos(), QPointF());
+    QCOMPARE(grid->shape().boundingRect(), QRectF(0, 0, 200, 100));
+    QCOMPARE(triangles->vertici, vertices);
+    QCOMPARE(triangles->ztry.at(2), 0.0);
+}
+
+QTEST_MAIN(TestCTipoMeshRecEditing)
+#include "tst_ctipomeshrec_editing.moc"
