@@ -103,6 +103,8 @@ private slots:
     void refusedSizes_data();
     void refusedSizes();
     void withoutWallNothingChanges();
+    void recordCarriesTheFrame_data();
+    void recordCarriesTheFrame();
 
 private:
     CTipoAperturaRec* finestra(CTipoMurRec* wall);
@@ -540,6 +542,60 @@ void TestCreaInfisso::withoutWallNothingChanges()
     QCOMPARE(frame->rect(), QRectF());
     QCOMPARE(frame->offsetCentroY, 0.0);
     creaInfisso(nullptr, true);
+}
+
+void TestCreaInfisso::recordCarriesTheFrame_data()
+{
+    QTest::addColumn<int>("shape");
+    for (int shape = CTipoAperturaRec::kPFnormale; shape <= CTipoAperturaRec::kPFovale; ++shape)
+        QTest::newRow(qPrintable(QString::number(shape))) << shape;
+}
+
+void TestCreaInfisso::recordCarriesTheFrame()
+{
+    QFETCH(int, shape);
+
+    MainWindow* w = m_fixture.window();
+    w->setFileVersion(serieDocumento);
+    CTipoAperturaRec* opening = finestra(muro());
+    opening->setFormaPF(shape);
+    opening->setValPF(20);
+    creaInfisso(opening, true);
+    CTipoObjRec* object = opening->infisso()->idOggetto();
+    QVERIFY(object);
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        opening->infisso()->serialize(out);
+    }
+    CTipoInfissoRec read(static_cast<QGraphicsItem*>(nullptr), w);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    read.deserialize(in);
+    // The reader takes the tubes' rows only when they are whole.
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(read.idOggetto());
+    const QList<CTipoMeshRec*> tubes = tubi(object);
+    const QList<CTipoMeshRec*> readTubes = tubi(read.idOggetto());
+    QCOMPARE(readTubes.size(), tubes.size());
+    for (int t = 0; t < tubes.size(); ++t) {
+        QCOMPARE(readTubes.at(t)->m_rigaGrid.size(), tubes.at(t)->m_rigaGrid.size());
+        for (int k = 0; k < tubes.at(t)->m_rigaGrid.size(); ++k) {
+            QCOMPARE(readTubes.at(t)->m_rigaGrid.at(k)->poly, tubes.at(t)->m_rigaGrid.at(k)->poly);
+            QCOMPARE(readTubes.at(t)->m_rigaGrid.at(k)->zgrid, tubes.at(t)->m_rigaGrid.at(k)->zgrid);
+        }
+        QCOMPARE(readTubes.at(t)->quotaElemento(), tubes.at(t)->quotaElemento());
+    }
+    const QList<CTipoRetRec*> members = membri(object);
+    const QList<CTipoRetRec*> readMembers = membri(read.idOggetto());
+    QCOMPARE(readMembers.size(), members.size());
+    for (int i = 0; i < members.size(); ++i) {
+        QCOMPARE(readMembers.at(i)->altezza(), members.at(i)->altezza());
+        QCOMPARE(readMembers.at(i)->quota(), members.at(i)->quota());
+    }
+    QCOMPARE(read.idOggetto()->quotaElemento(), object->quotaElemento());
 }
 
 VELTOCAD_TEST_MAIN(TestCreaInfisso)
