@@ -21,6 +21,7 @@
 
 class CTipoLucRec;
 class CTipoMateriale;
+class CTipoMeshRec;
 class CTipoSegRec;
 class CTipoSolSpezRec;
 class MainWindow;
@@ -216,6 +217,19 @@ public:
     // A polygon element on the outline of a polygon or segment element under
     // floor; with undo it replaces the element in one macro.
     static CTipoSolSpezRec* itemToSol(QGraphicsItem* item, int n, QGraphicsItem* floor, bool withUndo = true);
+
+    // Sweeps (core/utility_mitre.cpp, elements/utility_sweep.cpp).
+    // The crossing in x, y of the line through a and b with the line
+    // through c and d, its z the mean of the two lines' z there; false, r
+    // untouched, for lines parallel in x, y.
+    static bool TrovaIntersezione(const tPunto& a, const tPunto& b, const tPunto& c, const tPunto& d,
+                                  tPunto& r);
+    // The profile swept along path's outline stood up in a vertical plane
+    // (outline y is minus the height, profile y minus the depth): a new grid
+    // mesh under win's current floor, in the 3D view when there is one;
+    // null for an outline of fewer than two vertices or an empty profile.
+    static CTipoMeshRec* CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, MainWindow* win,
+                                               bool smussaMesh);
 
     // Two collinear lines that touch or overlap within eps become the
     // longest line through their ends.

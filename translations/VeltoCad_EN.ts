@@ -298,6 +298,25 @@
     </message>
 </context>
 <context>
+    <name>creaInfisso</name>
+    <message>
+        <source>L'infisso deve avere almeno un'anta e una fila di vetri.</source>
+        <translation>The frame needs at least one leaf and one row of panes.</translation>
+    </message>
+    <message>
+        <source>La larghezza dell'apertura deve essere maggiore di zero.</source>
+        <translation>The opening's width must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>La freccia dell'arco deve essere maggiore di zero.</source>
+        <translation>The arch's rise must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>I profili dell'infisso non entrano nell'apertura.</source>
+        <translation>The frame's sections do not fit in the opening.</translation>
+    </message>
+</context>
+<context>
     <name>CTipoArcoRec</name>
     <message>
         <source>Arco</source>
