@@ -1070,6 +1070,14 @@ public slots:
     void on_checkBox_visualizzapoligoni_2_clicked(bool checked);
     void on_comboBox_tipologia_rettangoli_currentIndexChanged(int index);
 
+    // --- segment terminators and the polygon's visible edges ---
+    // With something selected an undo step over the selected segments
+    // (polygons); with nothing, the default element takes it at once.
+    void on_comboBox_terminatore1_activated(int index);
+    void on_comboBox_terminatore2_activated(int index);
+    void on_lineEditDimensioneTerminatore_editingFinished();
+    void on_checkBoxbordivisibili_clicked(bool checked);
+
     // --- curve, arc-kind and rectangle methods; menu actions to the shapes ---
     void on_actionCentro_e_raggio_triggered();
     void on_actionTre_punti_triggered();

@@ -112,14 +112,8 @@ void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int state)
 
 void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool checked)
 {
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setBordiVisibili(checked);
-    for (CTipoEllisseRec* circle : circles) {
-        circle->setBordiVisibili(checked);
-        circle->update();
-    }
-    cerchioModificato();
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliCerchi(checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool checked)
