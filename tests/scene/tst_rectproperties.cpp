@@ -96,6 +96,8 @@ private slots:
     void visibleEdges_data();
     void visibleEdges();
     void visibleEdgesCommandTakesAnyElement();
+    void edgeBoxesOfThePages_data();
+    void edgeBoxesOfThePages();
     void segmentPageSlots_data();
     void segmentPageSlots();
 
@@ -754,6 +756,42 @@ void TestRectProperties::visibleEdgesCommandTakesAnyElement()
     QVERIFY(!r->bordiVisibili());
     QVERIFY(m_w->isWindowModified());
     QVERIFY(!m_w->scene()->changeBordiVisibiliItem(nullptr, true));
+}
+
+void TestRectProperties::edgeBoxesOfThePages_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("type");
+    QTest::newRow("polygon page") << "checkBoxbordivisibili" << int(TYPE_POLYGON);
+    QTest::newRow("rectangle page") << "checkBox_bordovisibileRettangolo" << int(TYPE_RECT);
+    QTest::newRow("circle page") << "checkBox_bordovisibileCerchio" << int(TYPE_CIRCLE);
+    QTest::newRow("arc page") << "checkBox_bordovisibileArco" << int(TYPE_ARC);
+}
+
+void TestRectProperties::edgeBoxesOfThePages()
+{
+    QFETCH(QString, box);
+    QFETCH(int, type);
+    QGraphicsItem* item = nullptr;
+    switch (type) {
+    case TYPE_POLYGON: item = new CTipoSolSpezRec(QPolygonF({{0, 0}, {10, 0}, {10, 10}}), m_floor); break;
+    case TYPE_RECT: item = new CTipoRetRec(QRectF(0, 0, 10, 10), m_floor); break;
+    case TYPE_CIRCLE: item = new CTipoEllisseRec(-10, -10, 20, 20, m_floor); break;
+    default: item = new CTipoArcoRec(m_floor, m_w); break;
+    }
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    element->setMyDocument(m_w);
+    element->setBordiVisibili(true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    select({item});
+    const int steps = m_w->undoStack->count();
+    const QByteArray slot = QStringLiteral("on_%1_clicked").arg(box).toLatin1();
+    QVERIFY(QMetaObject::invokeMethod(m_w, slot.constData(), Q_ARG(bool, false)));
+    QVERIFY(!element->bordiVisibili());
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Bordi visibili"));
+    m_w->undoStack->undo();
+    QVERIFY(element->bordiVisibili());
 }
 
 VELTOCAD_TEST_MAIN(TestRectProperties)
