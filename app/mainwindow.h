@@ -195,8 +195,6 @@ public slots:
 private:
     // A length field edited since it was filled, read within its bounds.
     bool leggiCampoCerchio(class QLineEdit* field, double min, double max, double& value);
-    // The document is changed; the page shows the outcome.
-    void cerchioModificato();
 
 public:
     // Floor files, library objects and clipboard copies store style indices

@@ -37,12 +37,6 @@ bool MainWindow::leggiCampoCerchio(QLineEdit* field, double min, double max, dou
     return FormatLunghezza()->lineEditToReal(field, min, max, value);
 }
 
-void MainWindow::cerchioModificato()
-{
-    setWindowModified(true);
-    CTipoEllisseRec::fillUserFields(this);
-}
-
 void MainWindow::on_lineEditRaggioX_editingFinished()
 {
     double value = 0;
