@@ -1053,6 +1053,12 @@ public:
     class CTipoRetRec* defaultRect();
     CTipoRetRec* m_defaultRect = nullptr;
 
+    // --- stairs ---
+    // Prototype of new stairs and store of their copied properties; what
+    // the stair page shows with none selected. Never in the drawing.
+    class CTipoScalaRec* defaultStairs();
+    CTipoScalaRec* m_defaultStair = nullptr;
+
 public slots:
     // The rectangle page edits the selected rectangles, or the default one
     // when none is selected.

@@ -21,6 +21,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -119,9 +120,11 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
      kRettangoloPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
      K::RepairLinear, 0},
-    {TYPE_STAIRS, nullptr, NOME("scala"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
-     slot(K::ProtoStair), nullptr, "toolButton_Scale", kScalaPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
+    {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), &CTipoScalaRec::readRecord, kDrawing | K::OnClipboard,
+     K::ChildrenListed, 0, slot(K::ProtoStair),
+     [](MainWindow* w) -> CTipiElementi* { return w->defaultStairs(); }, "toolButton_Scale", kScalaPanel,
+     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear,
+     0},
     {TYPE_MESH, nullptr, NOME("mesh"), nullptr, kDrawing | K::OnClipboard, K::ChildrenListed, 0,
      slot(K::ProtoMesh), nullptr, "toolButton_Mesh", kMeshPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable, K::RepairPosition, 0},

@@ -15,6 +15,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -130,6 +131,10 @@ QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
         return sector->wedge(n);
     if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
         return ellipse->contorno(n);
+    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
+        const QRectF r = stair->rect();
+        return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    }
     return QPolygonF();
 }
 

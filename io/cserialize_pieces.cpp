@@ -21,6 +21,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -547,6 +548,14 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
         const int material = window->materiale.indexOf(rect->materiale(), 1);
         if (material > 0)
             aggiungi(window->indiceMateriali, material);
+    } else if (const CTipoScalaRec* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
+        const CTipoMateriale* materials[] = {stair->getScalMat(), stair->getScalAlzateMat(),
+                                             stair->getScalFianchiMat(), stair->getScalInfMat()};
+        for (const CTipoMateriale* m : materials) {
+            const int material = window->materiale.indexOf(const_cast<CTipoMateriale*>(m), 1);
+            if (material > 0)
+                aggiungi(window->indiceMateriali, material);
+        }
     } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
         aggiungi(window->indiceSpessori, point->spessore());
     }

@@ -10,6 +10,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/myarcgraphicitem.h"
 
@@ -116,6 +117,11 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         m_quota = rect->quota();
         m_altezza = rect->altezza();
     }
+    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
+        m_rect = stair->rect();
+        m_scala = {stair->pedata,     stair->largScal,   stair->pianerottolo, stair->pianerottoloIniziale,
+                   stair->scalaQuota, stair->dislivello, stair->alzata};
+    }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -187,6 +193,16 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         ellipse->setQuota(m_ellisse[2]);
         ellipse->setAltezza(m_ellisse[3]);
         ellipse->setCenter(m_centro);
+    }
+    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item); stair && m_scala.size() == 7) {
+        stair->setRect(m_rect);
+        stair->pedata = m_scala.at(0);
+        stair->largScal = m_scala.at(1);
+        stair->pianerottolo = m_scala.at(2);
+        stair->pianerottoloIniziale = m_scala.at(3);
+        stair->scalaQuota = m_scala.at(4);
+        stair->dislivello = m_scala.at(5);
+        stair->alzata = m_scala.at(6);
     }
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         rect->setRect(m_rect);

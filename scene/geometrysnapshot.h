@@ -43,6 +43,8 @@ private:
     // An arc's circle: centre x, y, radius, start and end angle; a
     // sector's two angles.
     QVector<qreal> m_arc;
+    // A stair's tread depth, width, landings, level, rise and riser.
+    QVector<qreal> m_scala;
     // A wall's lengths and the face properties a mirror swaps; an opening's
     // place, width and heights.
     struct Lati

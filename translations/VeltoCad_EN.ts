@@ -258,6 +258,22 @@
         <source>oggetto</source>
         <translation>object</translation>
     </message>
+    <message>
+        <source>Scala</source>
+        <translation>Stair</translation>
+    </message>
+    <message>
+        <source>Perimetro: </source>
+        <translation>Perimeter: </translation>
+    </message>
+    <message>
+        <source>Quota     : </source>
+        <translation>Level     : </translation>
+    </message>
+    <message>
+        <source>Dislivello: </source>
+        <translation>Rise      : </translation>
+    </message>
 </context>
 <context>
     <name>CTipoLucRec</name>

@@ -19,6 +19,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -112,6 +113,12 @@ const QVector<Built>& builtClasses()
          castsTo<CTipoRetRec>},
         {"CTipoPixmapRec", [] { return new CTipoPixmapRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoPixmapRec>},
+        {"CTipoScalaRec",
+         [] {
+             return new CTipoScalaRec(static_cast<QGraphicsItem*>(nullptr),
+                                      static_cast<MainWindow*>(nullptr));
+         },
+         castsTo<CTipoScalaRec>},
     };
     return list;
 }

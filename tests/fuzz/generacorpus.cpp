@@ -21,6 +21,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -194,7 +195,24 @@ Disegno disegna(MainWindow* w)
     if (w->materiale.size() > 1)
         rect->setMateriale(w->materiale.at(1));
     w->defaultRect()->setTipo3D(prisma);
-    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect};
+    // A turned stair with both landings, winders, a cut flight and materials.
+    auto* stair = new CTipoScalaRec(d.floor, w);
+    stair->setRect(QRectF(-420, -110, 420, 110));
+    stair->setPos(-300, -250);
+    stair->setRotation(30);
+    stair->pianerottoloIniziale = 60;
+    stair->ventaglio = 1;
+    stair->ventaglioIniziale = 2;
+    stair->numPedate = 9;
+    stair->pedateVis = 5;
+    if (w->materiale.size() > 1) {
+        stair->setScalMat(w->materiale.at(1));
+        stair->setScalInfMat(w->materiale.at(1));
+    }
+    stair->calcPedata();
+    stair->calcolaAlzata();
+    w->defaultStairs()->numPedate = 12;
+    d.copied = {a, text, dimension, north, cylinder, openArc, sector, wedge, rect, stair};
     if (d.object)
         d.copied.append(d.object);
     return d;

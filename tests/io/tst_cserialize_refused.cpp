@@ -8,6 +8,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/elementkinds.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -32,13 +33,6 @@ QByteArray contentOf(const QString& file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The document the window writes, preview and all.
@@ -143,7 +137,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("stairs") << int(TYPE_STAIRS) << QStringLiteral("«scala» (tipo 18)");
+        QTest::newRow("dwg block") << int(TYPE_DXFGRAPHICITEM)
+                                   << QStringLiteral("«blocco DWG/DXF» (tipo 27)");
         QTest::newRow("mesh") << int(TYPE_MESH) << QStringLiteral("«mesh» (tipo 19)");
         QTest::newRow("cloud") << int(TYPE_CLOUD) << QStringLiteral("«nuvola di punti» (tipo 30)");
     }
@@ -189,52 +184,26 @@ private slots:
         QCOMPARE(target.bitmapFill.size(), 5);
     }
 
-    // A defaults block holding a prototype record where this build has
-    // none (as a complete block has the stairs after the shapes) is
-    // refused with the kind's name, before anything is misread.
-    void completeDefaultsBlockIsRefused()
+    // A defaults block whose stairs slot holds a record (as a complete block
+    // has the stairs after the shapes) is read, and the stair prototype is
+    // taken from it.
+    void defaultsBlockWithStairIsRead()
     {
+        QVERIFY(ElementKinds::ofPrototypeSlot(ElementKinds::ProtoStair)->prototype);
         MainWindow source;
-        const QString file = path(QStringLiteral("plain.vltc"));
+        source.defaultStairs()->numPedate = 13;
+        source.defaultStairs()->pianerottoloIniziale = 45;
+        source.defaultStairs()->ventaglio = 2;
+        const QString file = path(QStringLiteral("stairs.vltc"));
         QVERIFY(CSerialize::saveGraphics(file, &source));
-        QByteArray bytes = contentOf(file);
-        // The block begins with its series and the records of the slots
-        // before the stairs' (absent kinds marked); the stairs' place follows.
-        QByteArray head;
-        {
-            QDataStream out(&head, QIODevice::WriteOnly);
-            out.setVersion(_DataStream_);
-            out << qint32(serieDocumento);
-            for (int slot = 0; slot < ElementKinds::ProtoStair; ++slot) {
-                const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
-                if (kind && kind->prototype)
-                    kind->prototype(&source)->serialize(out);
-                else
-                    out << qint32(-1);
-            }
-            QVERIFY(!ElementKinds::ofPrototypeSlot(ElementKinds::ProtoStair)->prototype);
-            out << qint32(-1);
-        }
-        const int at = bytes.indexOf(head, bytes.indexOf(QByteArray("\xA0\xB0\xC0\xD1", 4)) + 8);
-        QVERIFY(at > 0);
-        QByteArray stair;
-        {
-            QDataStream out(&stair, QIODevice::WriteOnly);
-            out.setVersion(_DataStream_);
-            out << QRectF(0, 0, 100, 50);
-        }
-        bytes.replace(at + head.size() - 4, 4, stair);
-        const QString complete = path(QStringLiteral("complete.vltc"));
-        writeFile(complete, bytes);
 
         MainWindow target;
-        const QByteArray before = settledSave(target);
-        QVERIFY(!before.isEmpty());
-        const QVector<const void*> held = identities(target);
-        const QString message = refuse(target, complete);
-        QVERIFY2(message.contains(QStringLiteral("«scala»")), qPrintable(message));
-        QCOMPARE(identities(target), held);
-        QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+        bool ok = false;
+        CSerialize::loadGraphics(file, target.scene(), &ok);
+        QVERIFY(ok);
+        QCOMPARE(target.defaultStairs()->numPedate, 13);
+        QCOMPARE(target.defaultStairs()->pianerottoloIniziale, 45.0);
+        QCOMPARE(target.defaultStairs()->ventaglio, 2);
     }
 
     // One depth limit covers children held inside object records: a floor

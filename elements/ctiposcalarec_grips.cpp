@@ -1,0 +1,245 @@
+// The stair's nine grips and how they reshape it, its three labels and its
+// tracing aid from its own edges.
+#include "elements/ctiposcalarec.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QPainterPathStroker>
+
+#include "app/mainwindow.h"
+#include "core/myformatter.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
+#include "elements/formacomune.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+#include "elements/shapegrips.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr int kUltimaManiglia = 8;
+// The tracing band around each edge, in screen pixels.
+constexpr double kBandaTraccia = 10;
+
+QPointF posizioneManiglia(int i, const QRectF& r)
+{
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    switch (i) {
+    case 0: return QPointF(x + w / 2, y + h / 2);
+    case 1: return QPointF(x, y + h / 2);
+    case 2: return QPointF(x + w, y + h / 2);
+    case 3: return QPointF(x + w / 2, y);
+    case 4: return QPointF(x + w / 2, y + h);
+    case 5: return r.topLeft();
+    case 6: return r.topRight();
+    case 7: return r.bottomRight();
+    case 8: return r.bottomLeft();
+    default: return QPointF();
+    }
+}
+
+class SenzaNotifiche
+{
+public:
+    explicit SenzaNotifiche(QGraphicsItem* item)
+        : m_item(item)
+    {
+        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    }
+    ~SenzaNotifiche() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true); }
+    SenzaNotifiche(const SenzaNotifiche&) = delete;
+    SenzaNotifiche& operator=(const SenzaNotifiche&) = delete;
+
+private:
+    QGraphicsItem* m_item;
+};
+
+} // namespace
+
+// --- grips ---
+
+void CTipoScalaRec::addHandles()
+{
+    const SenzaNotifiche quiet(this);
+    utility::removeChildGrips(this);
+    const QRectF r = rect();
+    for (int i = 0; i <= kUltimaManiglia; ++i) {
+        auto* grip = new RectHandle(i, posizioneManiglia(i, r), this);
+        grip->setZValue(10000);
+        grip->setCanMove(false);
+        if (i == 0) {
+            QPen p = grip->pen();
+            p.setColor(handleOriginColor);
+            grip->setPen(p);
+        }
+    }
+}
+
+void CTipoScalaRec::updateHandles()
+{
+    const SenzaNotifiche quiet(this);
+    const QRectF r = rect();
+    for (RectHandle* grip : ShapeGrips::gripsOf(this)) {
+        const bool blocked = grip->blockSignals(true);
+        grip->setPosNoSignal(posizioneManiglia(grip->index(), r));
+        grip->blockSignals(blocked);
+    }
+}
+
+void CTipoScalaRec::handlePositionChange(QPointF start, QPointF pos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    const QPointF q = ShapeGrips::puntoManiglia(this, getScene(), grip, start, pos);
+    if (grip->canMove())
+        grip->setPosNoSignal(q);
+    const SenzaNotifiche quiet(grip);
+    updateCustomItem(grip->index(), q);
+}
+
+void CTipoScalaRec::updateCustomItem(int index, QPointF q)
+{
+    if (index < 1 || index > kUltimaManiglia) {
+        setSelected(false);
+        return;
+    }
+    prepareGeometryChange();
+    setRect(ShapeGrips::dragged(index, rect(), q));
+    calcPedata();
+    if (m_ogreApp)
+        update3D();
+    updateLabels();
+}
+
+// --- labels ---
+
+double CTipoScalaRec::labelScale() const
+{
+    const QTransform t = transform();
+    const double own = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    double view = 1;
+    const QGraphicsScene* s = scene();
+    if (s && !s->views().isEmpty()) {
+        const double m11 = s->views().first()->transform().m11();
+        if (std::fabs(m11) > 1e-12)
+            view = m11;
+    }
+    return own > 1e-12 ? (1 / view) / own : 1 / view;
+}
+
+void CTipoScalaRec::placeLabel(LabelGraphics* label)
+{
+    MainWindow* win = myDocument();
+    MyFormatter* length = win ? win->FormatLunghezza() : nullptr;
+    const auto testo = [length](double value) {
+        return length ? length->formatReal(value) : QString::number(value);
+    };
+    const double s = labelScale();
+    const QRectF r = rect();
+    if (label->index() == 0) {
+        areaPerimetro();
+        label->setPlainText(
+            QCoreApplication::translate("CTipiElementi", "Perimetro: ") + testo(m_perimetro)
+            + QStringLiteral("\n") + QCoreApplication::translate("CTipiElementi", "Quota     : ")
+            + testo(scalaQuota) + QStringLiteral("\n")
+            + QCoreApplication::translate("CTipiElementi", "Dislivello: ") + testo(dislivello));
+        label->setTransform(QTransform::fromScale(s, s));
+        label->setPos(r.topRight());
+        return;
+    }
+    QLineF edge;
+    if (label->index() == 1)
+        edge = QLineF(r.topLeft(), r.topRight());
+    else if (label->index() == 2)
+        edge = QLineF(r.bottomLeft(), r.topLeft());
+    else
+        return;
+    label->setPlainText(testo(edge.length()));
+    const QRectF box = label->boundingRect();
+    const QPointF mid = (edge.p1() + edge.p2()) / 2;
+    QTransform t;
+    t.translate(mid.x(), mid.y());
+    t.rotate(-edge.angle());
+    t.translate(-s * box.width() / 2, -s * box.height());
+    t.scale(s, s);
+    label->setPos(0, 0);
+    label->setTransform(t);
+}
+
+void CTipoScalaRec::addLabels()
+{
+    removeAllLabel();
+    MainWindow* win = myDocument();
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(win);
+        label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        label->setIndex(i);
+        placeLabel(label);
+    }
+}
+
+void CTipoScalaRec::updateLabels()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child))
+            placeLabel(label);
+    }
+}
+
+void CTipoScalaRec::removeAllLabel()
+{
+    utility::removeChildLabels(this);
+}
+
+// --- tracing aid ---
+
+bool CTipoScalaRec::findFromSnap(TipoSelezione& sel, QPointF start, QPointF& point, qreal eps)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return false;
+    const tipoPOG& o = win->gPOG;
+    const QPolygonF outline = mapToScene(utility::curveToPolygon(this, 20, true));
+    if (outline.size() < 2)
+        return false;
+    QPainterPathStroker stroker;
+    stroker.setWidth(kBandaTraccia / FormaComune::scalaVista(this));
+    for (int i = 0; i < outline.size(); ++i) {
+        QLineF edge(outline.at(i), outline.at((i + 1) % outline.size()));
+        QPainterPath line(edge.p1());
+        line.lineTo(edge.p2());
+        if (!stroker.createStroke(line).contains(start))
+            continue;
+        // Within (-180, 180]: a point just on the far side of the edge is
+        // 359 degrees away counter-clockwise, and as near as one at 1.
+        double a = edge.angleTo(QLineF(start, point));
+        if (a > 180)
+            a -= 360;
+        if (o.tracciamentoOrtogonale
+            && utility::distancePointToLine(point, utility::orthogonalSegment(edge, start)) < eps) {
+            if (!Destra(point, edge))
+                edge = QLineF(edge.p2(), edge.p1());
+            point = utility::findOrthogonalPoint(edge, point, start);
+            sel = kOrthogonal;
+            return true;
+        }
+        if (o.tracciamentoParallelo && utility::distancePointToLine(point, edge) < eps) {
+            if (std::fabs(a) < 5)
+                edge = QLineF(edge.p2(), edge.p1());
+            else if (std::fabs(std::fabs(a) - 180) >= 5)
+                continue;
+            point = utility::findParallePoint(edge, point, start);
+            sel = kAsseTrac;
+            if (Scene* s = getScene())
+                s->setSelectedLine(edge);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,97 @@
+// The stair's own mouse handling and its bookkeeping of selection and moves.
+#include "elements/ctiposcalarec.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+
+#include "app/mainwindow.h"
+#include "elements/shapegrips.h"
+#include "scene/scene.h"
+
+void CTipoScalaRec::ridisegnaConFigli()
+{
+    if (QGraphicsScene* s = scene())
+        s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+}
+
+void CTipoScalaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    pressedOnce = true;
+    if (isSelected()) {
+        updateLabels();
+    } else if (win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    m_trascinando = true;
+    QGraphicsRectItem::mousePressEvent(event);
+    pressPoint = event->scenePos();
+    lastScenePos = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
+}
+
+void CTipoScalaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!pressedOnce)
+        return;
+    MainWindow* win = myDocument();
+    auto* s = scene();
+    if (win && !win->currentStateId(this) && s && s->selectedItems().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QGraphicsRectItem::mouseMoveEvent(event);
+}
+
+void CTipoScalaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->usaRenderOneFrame();
+        ShapeGrips::restoreMoveLater(win);
+    }
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    ShapeGrips::gripsFollowSelection(this);
+    ridisegnaConFigli();
+    // Later moves (a command, an undo) must not drag the group of this press.
+    m_trascinando = false;
+}
+
+QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemRotationHasChanged) {
+        updateRotationChanged();
+    } else if (change == ItemPositionHasChanged) {
+        if (m_trascinando && win) {
+            currentScenePos = scenePos();
+            win->muoviAssieme(this, currentScenePos - lastScenePos);
+            lastScenePos = currentScenePos;
+            win->usaRenderOneFrame();
+            updatePositionChanged();
+        }
+    } else if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        // Only a selection is refused: a deselection answered "not selected"
+        // would happen all the same, without its bookkeeping and lowering.
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+                || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)))
+            return QGraphicsRectItem::itemChange(change, QVariant(false));
+        win->aggiornaSubito3D = false;
+        ridisegnaConFigli();
+        ShapeGrips::annotaSelezione(win, this, selecting, kStair);
+        // The stair page, refilled when this is the only selected item, comes
+        // with the panel.
+        ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
+    } else if (change == ItemSelectedHasChanged && win) {
+        if (value.toBool())
+            ensureHandles();
+        else if (s)
+            s->programmaControlloManiglie(this);
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
