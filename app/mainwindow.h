@@ -1101,6 +1101,11 @@ public slots:
     void on_actionParallelepipedo_triggered();
     void on_actionPiramide_triggered();
     void on_actionArchi_triggered();
+    // Stairs methods and their menu action.
+    void on_toolButtonScaleRettangolo_clicked();
+    void on_toolButton_ScaleVariabile_clicked();
+    void on_toolButtonScaleFissa_clicked();
+    void on_actionScale_triggered();
 
 private:
     // Puts the scene in mode when inserting by two clicks; else leaves it.

@@ -1,4 +1,4 @@
-// How circles, arcs and rectangles are traced, and the menu actions that
+// How circles, arcs, rectangles and stairs are traced, and the menu actions that
 // reach their tools. Circles and arcs share one curve method on the scene.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -166,4 +166,21 @@ void MainWindow::on_actionPiramide_triggered()
 void MainWindow::on_actionArchi_triggered()
 {
     ui->toolButton_Archi->animateClick(100);
+}
+
+void MainWindow::on_toolButtonScaleRettangolo_clicked()
+{
+    m_scene->setTipoScale(kScaleDiagonale);
+}
+void MainWindow::on_toolButton_ScaleVariabile_clicked()
+{
+    m_scene->setTipoScale(kScaleLarghezzavariabile);
+}
+void MainWindow::on_toolButtonScaleFissa_clicked()
+{
+    m_scene->setTipoScale(kScaleLarghezzafissa);
+}
+void MainWindow::on_actionScale_triggered()
+{
+    ui->toolButton_Scale->animateClick(100);
 }

@@ -7,6 +7,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -40,7 +41,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Muri", R::Set, kDrawWall, kSetClickMouseMur_1, kPaletteSegmenti, kFunzioniModifica,
          kMuroPanel, &CTipoMurRec::fillUserFields, true},
         {"toolButton_Scale", R::Set, kDrawStair, kSetClickMouseStair_1, kPaletteScale, kFunzioniModifica,
-         kScalaPanel, nullptr, true},
+         kScalaPanel, &CTipoScalaRec::fillUserFields, true},
         {"toolButton_Aperture", R::Set, kDrawOpening, kSetClickMouseOpening_1, kPaletteVuota,
          kFunzioniModifica, kAperturaPanel, &CTipoAperturaRec::fillUserFields, true},
         {"toolButton_3D", R::Previous, kNoMode, kNoMode, kPaletteVuota, kFunzioniVuota, kCameraoPanel,

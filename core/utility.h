@@ -171,6 +171,9 @@ public:
     static void detachItem(QGraphicsItem* item);
     static void removeChildLabels(QGraphicsItem* owner);
     static void removeChildGrips(QGraphicsItem* owner);
+    // The levels of the objects that hold an element, nested ones too, and
+    // with floor the level of the floor they stand on.
+    static double quotaContenitori(QGraphicsItem* parent, bool floor);
 
     // 3D boxes (y is the height)
     static QRectF projectToZ0(const Ogre::AxisAlignedBox& box);

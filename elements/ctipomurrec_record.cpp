@@ -42,23 +42,6 @@ QVector<int>* pieceFillTable(MainWindow* win, int kind)
     }
 }
 
-// The elevations of the objects that hold an element, nested ones too, and
-// with floor the level of the floor they stand on.
-double quotaContenitori(QGraphicsItem* parent, bool floor)
-{
-    double q = 0;
-    for (QGraphicsItem* item = parent; item; item = item->parentItem()) {
-        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item)) {
-            q += object->quotaElemento();
-        } else if (auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(item)) {
-            if (floor)
-                q += sheet->getQuotaLuc();
-            break;
-        }
-    }
-    return q;
-}
-
 } // namespace
 
 QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
@@ -388,12 +371,12 @@ double CTipoMurRec::getRelativeWallQuote(short e) const
 
 double CTipoMurRec::getAbsoluteWallQuote(short e) const
 {
-    return m_quotaP[end(e)] + quotaContenitori(parentItem(), true);
+    return m_quotaP[end(e)] + utility::quotaContenitori(parentItem(), true);
 }
 
 double CTipoMurRec::getAbsoluteQuoteNoLayer(short e) const
 {
-    return m_quotaP[end(e)] + quotaContenitori(parentItem(), false);
+    return m_quotaP[end(e)] + utility::quotaContenitori(parentItem(), false);
 }
 
 qreal CTipoMurRec::getAbsoluteQuote()

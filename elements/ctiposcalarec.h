@@ -7,6 +7,7 @@
 #include "elements/ctipielementi.h"
 
 class CTipoMateriale;
+class CTipoSolSpezRec;
 class LabelGraphics;
 class QGraphicsSceneMouseEvent;
 
@@ -118,6 +119,48 @@ public:
     bool findFromSnap(TipoSelezione& sel, QPointF start, QPointF& point, qreal eps) override;
 
     // Transforms, conversions, properties, 3D, panel
+    // --- transforms and levels (ctiposcalarec_transform.cpp) ---
+    void ruota(QPointF centre, qreal angle, bool inPlace, bool relative) override;
+    void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
+    // A line across the stair leaves it and makes its stretched outline, a
+    // closed polyline beside it, for the caller to add.
+    void stretch(QLineF line, qreal before, qreal after) override;
+    CTipoSolSpezRec* contornoStirato() const { return m_contornoStirato; }
+    void espandiRiduci(QPointF d) override;
+    void elaboraParallelo(qreal d, bool both) override;
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void deformaZeta(qreal f) override;
+    qreal minZ() override;
+    qreal maxZ() override;
+    QRectF getBox() override;
+    void aggiornaPos() override;
+    QRectF boundingRect3D() const override { return rect(); }
+    qreal getAbsoluteQuote() override;
+    qreal getAbsoluteQuoteNoLayer();
+    void setColorItem(const QColor& colour) override;
+    QColor getColorItem() override;
+    // The plan symbol's lines in the scene.
+    QList<QLineFEx> convertToLines() override;
+    void convertToSegments(CTipoLucRec* floor) override;
+    // Quantities: the slope of one step, the underside, both sides and the
+    // volume; the quantity text, empty for kNumero.
+    double lunghezzaRampaGradino() const;
+    double superficieInferiore() const;
+    double superficieFianchi() const;
+    double volumeComputo() const;
+    QString testoComputo();
+    void convertAttrToText() override;
+
+    // --- properties and 3D (ctiposcalarec_properties.cpp) ---
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    void modificaMateriali(int index) override;
+    Ogre::MovableObject* add3D() override;
+    void update3D() override;
+    void updateRotationChanged() override;
+
+    // --- panel (app/panels/ctiposcalarecpanel.cpp) ---
+    static void fillUserFields(MainWindow* win);
 
     // Fields in declaration order; the tool and the panel copy them.
     int numPedate = 8;
@@ -152,6 +195,8 @@ private:
     CTipoMateriale* m_scalAlzateMat = nullptr;
     CTipoMateriale* m_scalFianchiMat = nullptr;
     CTipoMateriale* m_scalInfMat = nullptr;
+    // The outline the last stretch across the stair made, or null.
+    CTipoSolSpezRec* m_contornoStirato = nullptr;
     // The four material indices of the last record written or read.
     qint32 m_indiciMateriali[4] = {0, 0, 0, 0};
 

@@ -84,8 +84,8 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kStair);
-        // The stair page, refilled when this is the only selected item, comes
-        // with the panel.
+        if (s && s->selectedItems().size() == 1)
+            fillUserFields(win);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -13,6 +13,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
@@ -401,4 +402,19 @@ QString utility::printList(QList<QGraphicsItem*> items)
         text += QStringLiteral("List Altri:\n") + others;
     }
     return text;
+}
+
+double utility::quotaContenitori(QGraphicsItem* parent, bool floor)
+{
+    double q = 0;
+    for (QGraphicsItem* item = parent; item; item = item->parentItem()) {
+        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item)) {
+            q += object->quotaElemento();
+        } else if (auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(item)) {
+            if (floor)
+                q += sheet->getQuotaLuc();
+            break;
+        }
+    }
+    return q;
 }

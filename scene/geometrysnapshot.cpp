@@ -119,8 +119,9 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     }
     if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
         m_rect = stair->rect();
-        m_scala = {stair->pedata,     stair->largScal,   stair->pianerottolo, stair->pianerottoloIniziale,
-                   stair->scalaQuota, stair->dislivello, stair->alzata};
+        m_scala = {stair->pedata,        stair->largScal,   stair->pianerottolo, stair->pianerottoloIniziale,
+                   stair->scalaQuota,    stair->dislivello, stair->alzata,       stair->soletta,
+                   stair->spessorePedata};
     }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
@@ -194,7 +195,7 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         ellipse->setAltezza(m_ellisse[3]);
         ellipse->setCenter(m_centro);
     }
-    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item); stair && m_scala.size() == 7) {
+    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item); stair && m_scala.size() == 9) {
         stair->setRect(m_rect);
         stair->pedata = m_scala.at(0);
         stair->largScal = m_scala.at(1);
@@ -203,6 +204,9 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         stair->scalaQuota = m_scala.at(4);
         stair->dislivello = m_scala.at(5);
         stair->alzata = m_scala.at(6);
+        // Scaled heights scale the slab and the treads too.
+        stair->soletta = m_scala.at(7);
+        stair->spessorePedata = m_scala.at(8);
     }
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         rect->setRect(m_rect);

@@ -655,6 +655,12 @@ private:
     void premiRettangolo(CTipoLucRec* floor);
     void muoviRettangolo();
     void rilasciaRettangolo();
+    // The stairs tool: the press starts the stairs from the default stairs,
+    // the moves size or turn them by the stairs input kind, the release
+    // commits them; false when it drops stairs too short for a tread.
+    void premiScala(CTipoLucRec* floor);
+    void muoviScala();
+    bool rilasciaScala();
     // One step back of the element in progress, or out of the tool.
     void esc();
     // The arrows on the selection; false when nothing is selected.

@@ -13,6 +13,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/trasformaselezione.h"
@@ -161,6 +162,11 @@ void Scene::esc()
     if (sceneMode == kSetClickMouseRect_2) {
         scartaElementoInCorso(rectToDraw);
         setMode(kSetClickMouseRect_1);
+        return;
+    }
+    if (sceneMode == kSetClickMouseStair_2) {
+        scartaElementoInCorso(stairToDraw);
+        setMode(kSetClickMouseStair_1);
         return;
     }
     if (circleToDraw) {

@@ -101,6 +101,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kDrawArc2: muoviArcoFine(); break;
         case kDrawRect:
         case kSetClickMouseRect_2: muoviRettangolo(); break;
+        case kDrawStair:
+        case kSetClickMouseStair_2: muoviScala(); break;
         case kPosDimension: muoviQuota(event->scenePos()); break;
         case kMisure_1:
         case kMisure_2: muoviMisura(event); break;

@@ -28,6 +28,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
@@ -330,10 +331,16 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         setSegclick_2();
         event->accept();
         return true;
+    case kDrawStair:
+    case kSetClickMouseStair_1: premiScala(floor); return false;
+    case kSetClickMouseStair_2:
+        setMode(kSetClickMouseStair_1);
+        setSegclick_2();
+        event->accept();
+        return true;
     default:
-        // Meshes, arcs and stairs start
-        // here once their elements exist; the other tools act on the
-        // press elsewhere or not at all.
+        // Meshes start here once their element exists; the other tools act
+        // on the press elsewhere or not at all.
         return false;
     }
 }
@@ -537,6 +544,8 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         arcPathToDraw = nullptr;
     if (item == rectToDraw)
         rectToDraw = nullptr;
+    if (item == stairToDraw)
+        stairToDraw = nullptr;
     if (dimensionToDraw && item == static_cast<QGraphicsItem*>(dimensionToDraw.data()))
         dimensionToDraw = nullptr;
     if (item == itemFromSnap)

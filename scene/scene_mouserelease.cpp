@@ -152,6 +152,12 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (rectToDraw)
             rilasciaRettangolo();
         break;
+    case kDrawStair:
+    case kSetClickMouseStair_1:
+        // Stairs too short for a tread go without a trace.
+        if (stairToDraw && !rilasciaScala())
+            return;
+        break;
     case kDrawPunto:
         if (MyPuntoGraphicItem* def = win->defaultPunto())
             def->setPosNoSignal(mcurrentPos);

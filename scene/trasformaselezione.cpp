@@ -17,6 +17,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
@@ -344,6 +345,12 @@ CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis
     copy->addHandles();
     copy->setSelectableMovable();
     win->pushUndoCommand(new AddCommand(item, win->scene(), item->parentItem(), false));
+    // A stair the line crosses stays, with its stretched outline beside it:
+    // that outline goes in the same step, so that undo takes it away too.
+    if (auto* stair = dynamic_cast<CTipoScalaRec*>(copy)) {
+        if (CTipoSolSpezRec* outline = stair->contornoStirato())
+            win->pushUndoCommand(new AddCommand(outline, win->scene(), outline->parentItem(), false));
+    }
     return copy;
 }
 

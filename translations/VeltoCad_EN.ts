@@ -4990,6 +4990,22 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Slab material</translation>
     </message>
     <message>
+        <source>Materiale pedata</source>
+        <translation>Tread material</translation>
+    </message>
+    <message>
+        <source>Materiale alzata</source>
+        <translation>Riser material</translation>
+    </message>
+    <message>
+        <source>Materiale fianchi</source>
+        <translation>Side material</translation>
+    </message>
+    <message>
+        <source>Materiale inferiore</source>
+        <translation>Underside material</translation>
+    </message>
+    <message>
         <source>Selezione: Linea</source>
         <translation>Selection: Line</translation>
     </message>

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -14,6 +16,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -89,6 +92,10 @@ private slots:
     void circlesHaveNoThreePoints();
     void shapeByMethod_data();
     void shapeByMethod();
+    void stairByMethod_data();
+    void stairByMethod();
+    void stairWithoutTreadsIsDropped();
+    void escapeDropsTheStairWaitingForItsSecondClick();
 };
 
 void TestPaletteTools::toolDraws_data()
@@ -111,6 +118,10 @@ void TestPaletteTools::toolDraws_data()
     QTest::newRow("text") << "toolButton_Testo" << true << kDrawText << TYPE_TEXT << "Aggiungi elemento";
     QTest::newRow("point") << "toolButton_Marker" << false << kDrawPunto << TYPE_PUNTO << "";
     QTest::newRow("light") << "toolButton_Luci" << false << kDrawLight << TYPE_LIGHT << "";
+    QTest::newRow("stairs") << "toolButton_Scale" << false << kDrawStair << TYPE_STAIRS
+                            << "Aggiungi elemento";
+    QTest::newRow("stairs, two clicks")
+        << "toolButton_Scale" << true << kSetClickMouseStair_1 << TYPE_STAIRS << "Aggiungi elemento";
 }
 
 void TestPaletteTools::toolDraws()
@@ -263,6 +274,9 @@ void TestPaletteTools::menuReachesTheTool_data()
                               << "comboBoxRettangolo" << 2;
     QTest::newRow("Archi") << "actionArchi"
                            << "toolButton_Archi"
+                           << "" << -1;
+    QTest::newRow("Scale") << "actionScale"
+                           << "toolButton_Scale"
                            << "" << -1;
 }
 
@@ -683,6 +697,136 @@ void TestPaletteTools::shapeByMethod()
     }
     QVERIFY2(qAbs(r.width() - size.width()) < 0.5, qPrintable(QString::number(r.width())));
     QVERIFY2(qAbs(r.height() - size.height()) < 0.5, qPrintable(QString::number(r.height())));
+}
+
+void TestPaletteTools::stairByMethod_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<double>("tread");
+    QTest::addColumn<QPointF>("topRight");
+
+    // From O to O + (300, 80), with the default stairs: 8 treads of 28, an
+    // end landing of 100, width 100.
+    const double d = std::hypot(300, 80);
+    const QPointF along = QPointF(300, 80) / d;
+    for (bool two : {false, true}) {
+        const QString tag = two ? ", two clicks" : "";
+        // The treads share what the landing leaves of the length.
+        QTest::newRow(qPrintable("diagonal" + tag)) << "toolButtonScaleRettangolo" << kScaleDiagonale << two
+                                                    << QSizeF(300, 80) << 25.0 << O + QPointF(300, 0);
+        // The flight keeps its length; the width runs from the press to the
+        // pointer.
+        QTest::newRow(qPrintable("variable width" + tag))
+            << "toolButton_ScaleVariabile" << kScaleLarghezzavariabile << two << QSizeF(324, d) << 28.0
+            << O + QPointF(300, 80);
+        // Only turned towards the pointer.
+        QTest::newRow(qPrintable("fixed width" + tag)) << "toolButtonScaleFissa" << kScaleLarghezzafissa
+                                                       << two << QSizeF(324, 100) << 28.0 << O + 100 * along;
+    }
+}
+
+void TestPaletteTools::stairByMethod()
+{
+    QFETCH(QString, method);
+    QFETCH(int, kind);
+    QFETCH(bool, twoClicks);
+    QFETCH(QSizeF, size);
+    QFETCH(double, tread);
+    QFETCH(QPointF, topRight);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.m_insert2Click = twoClicks;
+    w.gPOG.selUltimoElem = true;
+    Scene* s = w.scene();
+    // Another method first: the button under test sets its own.
+    attiva(w, kind == kScaleDiagonale ? "toolButtonScaleFissa" : "toolButtonScaleRettangolo");
+    attiva(w, "toolButton_Scale");
+    QCOMPARE(w.ui->stackedWidget->currentIndex(), int(kScalaPanel));
+    attiva(w, method);
+    QCOMPARE(s->tipoScale(), kind);
+    const QPointF end = O + QPointF(300, 80);
+    if (twoClicks) {
+        premi(s, O);
+        rilascia(s, O);
+        QCOMPARE(s->sceneMode, kSetClickMouseStair_2);
+        passa(s, end);
+        premi(s, end);
+        rilascia(s, end);
+        QCOMPARE(s->sceneMode, kSetClickMouseStair_1);
+    } else {
+        premi(s, O);
+        trascina(s, end);
+        rilascia(s, end);
+    }
+    QCOMPARE(quanti(w, TYPE_STAIRS), 1);
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Aggiungi elemento"));
+    auto* stair = ultimo<CTipoScalaRec>(w, TYPE_STAIRS);
+    QVERIFY(stair);
+    QVERIFY(!s->stairToDraw);
+    const QRectF r = stair->rect();
+    QVERIFY2(qAbs(r.width() - size.width()) < 1e-6, qPrintable(QString::number(r.width())));
+    QVERIFY2(qAbs(r.height() - size.height()) < 1e-6, qPrintable(QString::number(r.height())));
+    QVERIFY2(qAbs(stair->pedata - tread) < 1e-9, qPrintable(QString::number(stair->pedata)));
+    QVERIFY(qAbs(stair->largScal - size.height()) < 1e-6);
+    const QPointF corner = stair->mapToScene(r.topRight());
+    QVERIFY2(QLineF(corner, topRight).length() < 1e-6,
+             qPrintable(QStringLiteral("%1 %2").arg(corner.x()).arg(corner.y())));
+    // Committed as a stair of its own: picked, with its grips, and its page
+    // showing it.
+    QVERIFY(stair->isSelected());
+    int grips = 0;
+    for (QGraphicsItem* child : stair->childItems())
+        grips += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+    QCOMPARE(grips, 9);
+    QCOMPARE(w.ui->tiposelezione_scale->text(), w.stSingolo);
+    w.undoStack->undo();
+    QCOMPARE(quanti(w, TYPE_STAIRS), 0);
+}
+
+void TestPaletteTools::stairWithoutTreadsIsDropped()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    Scene* s = w.scene();
+    attiva(w, "toolButton_Scale");
+    attiva(w, "toolButtonScaleRettangolo");
+    // Shorter than the end landing: no room for a tread.
+    premi(s, O);
+    trascina(s, O + QPointF(90, 60));
+    rilascia(s, O + QPointF(90, 60));
+    QCOMPARE(quanti(w, TYPE_STAIRS), 0);
+    QVERIFY(!s->stairToDraw);
+    QCOMPARE(w.undoStack->count(), 0);
+    // The next stairs start afresh.
+    premi(s, O);
+    trascina(s, O + QPointF(300, 60));
+    rilascia(s, O + QPointF(300, 60));
+    QCOMPARE(quanti(w, TYPE_STAIRS), 1);
+    QCOMPARE(w.undoStack->count(), 1);
+}
+
+void TestPaletteTools::escapeDropsTheStairWaitingForItsSecondClick()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.m_insert2Click = true;
+    Scene* s = w.scene();
+    attiva(w, "toolButton_Scale");
+    premi(s, O);
+    rilascia(s, O);
+    QCOMPARE(s->sceneMode, kSetClickMouseStair_2);
+    QVERIFY(s->stairToDraw);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(s, &escape);
+    QVERIFY(!s->stairToDraw);
+    QCOMPARE(s->sceneMode, kSetClickMouseStair_1);
+    QCOMPARE(quanti(w, TYPE_STAIRS), 0);
+    QCOMPARE(w.undoStack->count(), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestPaletteTools)

@@ -7,6 +7,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-enum Kind { Segment, Text, Polygon, Wall, Object, Point };
+enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair };
 enum Command { Rotate, Scale, RotoTranslate, Expand, Mirror, Shrink };
 
 // Every item under the element, grips and labels included, once the grips
@@ -143,6 +144,15 @@ CTipiElementi* TestGeometryCommands::make(Kind kind)
         point->setPos(-15, 25);
         return point;
     }
+    case Stair: {
+        auto* stair = new CTipoScalaRec(m_floor, m_w);
+        stair->setRect(QRectF(0, 0, 300, 100));
+        stair->setPos(20, 35);
+        stair->calcPedata();
+        stair->addHandles();
+        stair->addLabels();
+        return stair;
+    }
     }
     return nullptr;
 }
@@ -205,6 +215,12 @@ void TestGeometryCommands::undoRedoExact_data()
     QTest::newRow("roto-translate polygon") << int(RotoTranslate) << int(Polygon) << "Roto-trasla";
     QTest::newRow("expand polygon") << int(Expand) << int(Polygon) << "Espandi-Riduci";
     QTest::newRow("shrink polygon") << int(Shrink) << int(Polygon) << "Espandi-Riduci";
+    QTest::newRow("rotate stair") << int(Rotate) << int(Stair) << "Ruota";
+    QTest::newRow("scale stair") << int(Scale) << int(Stair) << "Deforma";
+    QTest::newRow("mirror stair") << int(Mirror) << int(Stair) << "Deforma";
+    QTest::newRow("roto-translate stair") << int(RotoTranslate) << int(Stair) << "Roto-trasla";
+    QTest::newRow("expand stair") << int(Expand) << int(Stair) << "Espandi-Riduci";
+    QTest::newRow("shrink stair") << int(Shrink) << int(Stair) << "Espandi-Riduci";
 }
 
 void TestGeometryCommands::undoRedoExact()

@@ -7,6 +7,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -213,8 +214,14 @@ void TestMousePress::drawingModes_data()
         << kSetClickMouseRect_1 << TYPE_RECT << QString() << false << kSetClickMouseRect_2 << false;
     QTest::newRow("rectangle, second click")
         << kSetClickMouseRect_2 << 0 << QString() << false << kSetClickMouseRect_1 << true;
+    // Stairs too wait for the moves and the release.
+    QTest::newRow("stairs") << kDrawStair << TYPE_STAIRS << QString() << false << kDrawStair << false;
+    QTest::newRow("stairs, first click")
+        << kSetClickMouseStair_1 << TYPE_STAIRS << QString() << false << kSetClickMouseStair_2 << false;
+    QTest::newRow("stairs, second click")
+        << kSetClickMouseStair_2 << 0 << QString() << false << kSetClickMouseStair_1 << true;
     // Kinds not in the drawing yet start nothing.
-    for (Mode m : {kDrawStair, kDrawMesh, kSetClickMouseStair_1, kSelectObject, kZoomWindow})
+    for (Mode m : {kDrawMesh, kSelectObject, kZoomWindow})
         QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(int(m))))
             << m << 0 << QString() << false << m << false;
 }
@@ -281,6 +288,18 @@ void TestMousePress::drawingModes()
         QCOMPARE(item->zValue(), z + 0.1);
         QVERIFY(static_cast<CTipoArcoRec*>(item)->isTracing());
         break;
+    case TYPE_STAIRS: {
+        QCOMPARE(static_cast<QGraphicsItem*>(scene->stairToDraw), item);
+        QCOMPARE(item->scenePos(), QPointF(120, -40));
+        QCOMPARE(item->zValue(), z + 0.1);
+        auto* stair = static_cast<CTipoScalaRec*>(item);
+        QVERIFY(stair->isTracing());
+        // The default stairs' flight, from the press point.
+        QCOMPARE(stair->numPedate, w.defaultStairs()->numPedate);
+        QCOMPARE(stair->dislivello, w.defaultStairs()->dislivello);
+        QCOMPARE(stair->myDocument(), &w);
+        break;
+    }
     case TYPE_TEXT:
         QCOMPARE(static_cast<QGraphicsItem*>(scene->textToDraw), item);
         // Texts keep their own z; the next element goes above.

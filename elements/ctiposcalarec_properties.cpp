@@ -1,0 +1,92 @@
+// A stair's property copy and paste through the default stair, its one
+// material for all four faces, and its hand-over to the 3D view.
+#include "elements/ctiposcalarec.h"
+
+#include <cmath>
+
+#include <OgreQuaternion.h>
+#include <OgreSceneNode.h>
+
+#include "app/mainwindow.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/changematerialalzatacommand.h"
+#include "scene/changematerialfianchicommand.h"
+#include "scene/changematerialinferiorecommand.h"
+#include "scene/changematerialpedatacommand.h"
+
+void CTipoScalaRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->setTipoCopiaProprieta(type());
+    CTipoScalaRec* def = win->defaultStairs();
+    def->clone(this);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+}
+
+void CTipoScalaRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    CTipoScalaRec* def = win->defaultStairs();
+    setPen(def->pen());
+    pedateVis = def->pedateVis;
+    frecciaVisibile = def->frecciaVisibile;
+    setOpacity(def->opacity());
+    updateLabels();
+    updateHandles();
+    update();
+}
+
+void CTipoScalaRec::modificaMateriali(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win || index < 0 || index >= win->materiale.size())
+        return;
+    CTipoMateriale* material = win->materiale.at(index);
+    const QList<QGraphicsItem*> list{this};
+    // Four steps, one per face, as the page's own combos make them.
+    auto* risers = new ChangeMaterialAlzataCommand(list, material, win);
+    risers->setChiamaUserFill(false);
+    win->pushUndoCommand(risers);
+    auto* treads = new ChangeMaterialPedataCommand(list, material, win);
+    treads->setChiamaUserFill(false);
+    win->pushUndoCommand(treads);
+    auto* sides = new ChangeMaterialFianchiCommand(list, material, win);
+    sides->setChiamaUserFill(false);
+    win->pushUndoCommand(sides);
+    auto* underside = new ChangeMaterialInferioreCommand(list, material, win);
+    underside->setChiamaUserFill(false);
+    win->pushUndoCommand(underside);
+}
+
+Ogre::MovableObject* CTipoScalaRec::add3D()
+{
+    // The 3D view builds no stair body yet: a stair keeps whatever object
+    // it was given.
+    if (!m_ogreApp)
+        return nullptr;
+    return get3DOgreModel();
+}
+
+void CTipoScalaRec::update3D()
+{
+    // The body is rebuilt by the view itself when the stair changes.
+}
+
+void CTipoScalaRec::updateRotationChanged()
+{
+    Ogre::SceneNode* node = nodo3DDaAggiornare();
+    if (!node)
+        return;
+    const QTransform t = transform();
+    double angle = std::atan2(t.m12(), t.m11());
+    // A mirrored flight is built turned by a quarter.
+    if (t.m11() * t.m22() - t.m12() * t.m21() < 0)
+        angle -= 1.5707963267948966;
+    node->setOrientation(Ogre::Quaternion(Ogre::Radian(Ogre::Real(-angle)), Ogre::Vector3::UNIT_Y));
+}
