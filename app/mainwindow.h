@@ -1086,6 +1086,7 @@ public slots:
     void on_actionCentro_e_raggio_triggered();
     void on_actionTre_punti_triggered();
     void on_toolButton_cerchiraggio_clicked();
+    void on_toolButton_cerchi3punti_clicked();
     void on_toolButton_archiraggio_clicked();
     void on_toolButton_archi3punti_clicked();
     void on_toolButton_ellisserettangolo_clicked();
@@ -1110,8 +1111,9 @@ public slots:
 private:
     // Puts the scene in mode when inserting by two clicks; else leaves it.
     void modoCurvaDueClic(Mode mode);
-    // Re-applies the three-point arc method after the arc tool is chosen.
-    void riapplicaMetodoArchi();
+    // Re-applies the three-point method (its button of the circle or arc
+    // tool) after the tool is chosen.
+    void riapplicaTrePunti(class QAbstractButton* method);
     // Disables the methods the scene cannot trace.
     void preparaMetodiCurve();
 

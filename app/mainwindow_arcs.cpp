@@ -1,6 +1,6 @@
-// The default arc and the arc page's own fields. Until the arc properties
-// have undo commands of their own, the page edits the arcs directly and
-// marks the document modified.
+// The default arc and the arc page's own fields. Radius, angles and kind are
+// undo steps over the selected arcs (or the default arc); the two switches
+// of the page still edit the arcs directly and mark the document modified.
 #include <QAction>
 #include <QLineEdit>
 #include <QToolButton>
@@ -25,14 +25,6 @@ bool valoreDigitato(QLineEdit* field, MyFormatter* format, double limit, double&
         return false;
     field->setModified(false);
     return true;
-}
-
-// An arc whose radius or angles changed: outline, grips and labels follow.
-void ridisegnaArco(CTipoArcoRec* arc)
-{
-    arc->rebuildPath();
-    arc->updateHandles();
-    arc->updateLabels();
 }
 
 } // namespace
@@ -77,60 +69,46 @@ void MainWindow::modificaArchi(const std::function<void(CTipoArcoRec*)>& edit)
 void MainWindow::on_raggioArco_editingFinished()
 {
     double value = 0;
-    if (!valoreDigitato(ui->raggioArco, FormatLunghezza(), kLimiteLunghezza, value))
+    if (!valoreDigitato(ui->raggioArco, FormatLunghezza(), kLimiteLunghezza, value) || !m_scene)
         return;
-    modificaArchi([value](CTipoArcoRec* arc) {
-        arc->setRadius(value);
-        ridisegnaArco(arc);
-    });
+    m_scene->UpdateRadiusArc(value);
 }
 
 void MainWindow::on_angoloIniziale_editingFinished()
 {
     double value = 0;
-    if (!valoreDigitato(ui->angoloIniziale, FormatAngle(), kLimiteAngolo, value))
+    if (!valoreDigitato(ui->angoloIniziale, FormatAngle(), kLimiteAngolo, value) || !m_scene)
         return;
-    modificaArchi([value](CTipoArcoRec* arc) {
-        arc->setAngoloIniziale(value);
-        ridisegnaArco(arc);
-    });
+    m_scene->UpdateAngoloIniziale(value);
 }
 
 void MainWindow::on_angoloFinale_editingFinished()
 {
     double value = 0;
-    if (!valoreDigitato(ui->angoloFinale, FormatAngle(), kLimiteAngolo, value))
+    if (!valoreDigitato(ui->angoloFinale, FormatAngle(), kLimiteAngolo, value) || !m_scene)
         return;
-    modificaArchi([value](CTipoArcoRec* arc) {
-        arc->setAngoloFinale(value);
-        ridisegnaArco(arc);
-    });
+    m_scene->UpdateAngoloFinale(value);
 }
 
+// The kind of new arcs and of the selected ones, as one undo step.
 void MainWindow::on_toolButton_arcoaperto_clicked()
 {
     ui->actionAperto->setChecked(true);
     ui->actionSettore->setChecked(false);
-    if (scene())
-        scene()->setTipoArco(arco);
-    modificaArchi([](CTipoArcoRec* arc) {
-        arc->setTipoArco(arco);
-        arc->rebuildPath();
-        arc->updateLabels();
-    });
+    if (!m_scene)
+        return;
+    m_scene->setTipoArco(arco);
+    m_scene->UpdateArcType(arco);
 }
 
 void MainWindow::on_toolButton_arcoconsettore_clicked()
 {
     ui->actionAperto->setChecked(false);
     ui->actionSettore->setChecked(true);
-    if (scene())
-        scene()->setTipoArco(settore);
-    modificaArchi([](CTipoArcoRec* arc) {
-        arc->setTipoArco(settore);
-        arc->rebuildPath();
-        arc->updateLabels();
-    });
+    if (!m_scene)
+        return;
+    m_scene->setTipoArco(settore);
+    m_scene->UpdateArcType(settore);
 }
 
 void MainWindow::on_checkBox_bordovisibileArco_clicked(bool checked)

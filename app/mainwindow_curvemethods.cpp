@@ -3,14 +3,15 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QMetaObject>
 
 #include "scene/scene.h"
 
 void MainWindow::preparaMetodiCurve()
 {
-    // The scene traces arcs through three points, not circles.
-    ui->toolButton_cerchi3punti->setEnabled(false);
+    // Every method of the palette is traced by the scene.
+    ui->toolButton_cerchi3punti->setEnabled(true);
 }
 
 void MainWindow::modoCurvaDueClic(Mode mode)
@@ -19,16 +20,16 @@ void MainWindow::modoCurvaDueClic(Mode mode)
         m_scene->sceneMode = mode;
 }
 
-void MainWindow::riapplicaMetodoArchi()
+void MainWindow::riapplicaTrePunti(QAbstractButton* method)
 {
     // After the tool's own mode, so that the method has the last word.
-    if (!ui->toolButton_archi3punti->isChecked())
+    if (!method->isChecked())
         return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            if (ui->toolButton_archi3punti->isChecked())
-                ui->toolButton_archi3punti->click();
+        [method] {
+            if (method->isChecked())
+                method->click();
         },
         Qt::QueuedConnection);
 }
@@ -49,17 +50,16 @@ void MainWindow::on_actionCentro_e_raggio_triggered()
 
 void MainWindow::on_actionTre_punti_triggered()
 {
-    if (ui->toolButton_Cerchi->isChecked()) {
-        // A circle cannot be traced through three points: the choice stays.
-        ui->actionTre_punti->setChecked(m_scene->tipoCurve() == kcurvetrepunti);
-        return;
-    }
     m_scene->setTipoCurve(kcurvetrepunti);
     ui->actionCentro_e_raggio->setChecked(false);
     ui->actionTre_punti->setChecked(true);
     ui->toolButton_archi3punti->setChecked(true);
+    ui->toolButton_cerchi3punti->setChecked(true);
+    // Three clicked points: the tool's own mode, with no two-click variant.
     if (ui->toolButton_Archi->isChecked())
         modoCurvaDueClic(kDrawArc);
+    else if (ui->toolButton_Cerchi->isChecked())
+        modoCurvaDueClic(kDrawCircle);
 }
 
 void MainWindow::on_toolButton_cerchiraggio_clicked()
@@ -80,12 +80,22 @@ void MainWindow::on_toolButton_archiraggio_clicked()
     modoCurvaDueClic(kSetClickMouseArc_1);
 }
 
+void MainWindow::on_toolButton_cerchi3punti_clicked()
+{
+    m_scene->setTipoCurve(kcurvetrepunti);
+    ui->actionCentro_e_raggio->setChecked(false);
+    ui->actionTre_punti->setChecked(true);
+    ui->toolButton_archi3punti->setChecked(true);
+    // Three clicked points: there is no two-click variant.
+    modoCurvaDueClic(kDrawCircle);
+}
+
 void MainWindow::on_toolButton_archi3punti_clicked()
 {
     m_scene->setTipoCurve(kcurvetrepunti);
     ui->actionCentro_e_raggio->setChecked(false);
     ui->actionTre_punti->setChecked(true);
-    // Three clicked points: there is no two-click variant.
+    ui->toolButton_cerchi3punti->setChecked(true);
     modoCurvaDueClic(kDrawArc);
 }
 

@@ -57,9 +57,7 @@ void MainWindow::on_toolButton_Poligoni_clicked()
 void MainWindow::on_toolButton_Cerchi_clicked()
 {
     applyPaletteKind(u"toolButton_Cerchi");
-    // Three points is an arc method only; circles go back to the radius.
-    if (m_scene->tipoCurve() == kcurvetrepunti)
-        ui->toolButton_cerchiraggio->click();
+    riapplicaTrePunti(ui->toolButton_cerchi3punti);
 }
 void MainWindow::on_toolButton_Dimension_clicked()
 {
@@ -70,7 +68,7 @@ void MainWindow::on_toolButton_Dimension_clicked()
 void MainWindow::on_toolButton_Archi_clicked()
 {
     applyPaletteKind(u"toolButton_Archi");
-    riapplicaMetodoArchi();
+    riapplicaTrePunti(ui->toolButton_archi3punti);
 }
 void MainWindow::on_toolButton_Marker_clicked()
 {

@@ -389,6 +389,24 @@ public:
     // Any element; false for another item.
     bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
 
+    // --- arc properties (scene_arcproperties.cpp) ---
+    // Each builder makes one undo step over the selected arcs, or over the
+    // default arc when none is selected. The item setters store the value,
+    // draw the outline again and refresh grips and labels; false for
+    // another kind and for a value the arc cannot take (a radius that is
+    // not positive, an angle that is not finite), which changes nothing.
+    bool UpdateArcType(ArcType tipo);
+    bool UpdateTipoArco(ArcType tipo);
+    bool UpdateRadiusArc(qreal raggio);
+    bool UpdateAngoloIniziale(qreal angolo);
+    bool UpdateAngoloFinale(qreal angolo);
+    bool changeRadiusArcItem(QGraphicsItem* item, qreal raggio);
+    bool changeAngoloInizialeItem(QGraphicsItem* item, qreal angolo);
+    bool changeAngoloFinaleItem(QGraphicsItem* item, qreal angolo);
+    bool changeTipoArco(QGraphicsItem* item, ArcType tipo);
+    static bool raggioArcoValido(qreal raggio);
+    static bool angoloArcoValido(qreal angolo);
+
     // --- wall and opening properties ---
     // Each builder pushes one undo step over the selection (the default wall
     // or opening when it holds none) and answers true. The item setters give
@@ -632,6 +650,16 @@ private:
     bool premiCerchio(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor);
     void muoviCerchio();
     void rilasciaCerchio();
+    // A circle from the default circle at the scene point, zero sized and
+    // being traced; and a traced circle committed as one undo step.
+    CTipoEllisseRec* nuovoCerchio(CTipoLucRec* floor, QPointF centre);
+    void confermaCerchio(CTipoEllisseRec* circle);
+    // Through three points on the outline input: shown from the second
+    // click, added at the third.
+    bool cerchioTrePunti() const;
+    void creaCerchioTrePunti(CTipoSolSpezRec* outline);
+    void muoviCerchioTrePunti();
+    void completaCerchioTrePunti(CTipoSolSpezRec* outline);
     void prossimoZ(QGraphicsItem* item);
     // The release's pieces, by what the gesture made.
     void rilascioBase(QGraphicsSceneMouseEvent* event);

@@ -1,4 +1,5 @@
-// The circle tool: by a drag, or by two clicks, from the default circle.
+// The circle tool: by a drag, by two clicks, or through three clicked points
+// on the outline input, from the default circle.
 #include "scene/scene.h"
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include "app/mainwindow.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "geometry3d/cspliface.h"
 #include "scene/addcommand.h"
 
 bool Scene::premiCerchio(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
@@ -21,28 +24,9 @@ bool Scene::premiCerchio(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
         // Through three points the outline tool draws it; not built here.
         if (m_tipoCurve == kcurvetrepunti)
             return false;
-        auto* circle = new CTipoEllisseRec(0, 0, 0, 0, floor);
-        circle->setOpacity(def->opacity());
-        circle->setMyDocument(win);
-        circle->setTipo3D(def->tipo3D());
-        circle->setIndexFill(def->indexFill(), typefill(def->tipoFill()));
-        circle->setColoreArea(def->coloreArea());
-        circle->setCollegaRaggi(def->collegaRaggi());
+        CTipoEllisseRec* circle = nuovoCerchio(floor, mcurrentPos);
         circle->setPen(def->pen());
         circle->setPenSpessore(def->spessore());
-        circle->setRadius(0);
-        circle->setQuota(def->quota());
-        circle->setAltezza(def->altezza());
-        circle->setMateriale(def->materiale());
-        const QPointF centre = circle->mapFromScene(mcurrentPos);
-        circle->setRect(QRectF(centre, QSizeF(0, 0)));
-        circle->setCenter(centre);
-        circle->setCodice(def->codice());
-        circle->setClasseIFC(def->classeIFC());
-        circle->setTipoDiComputazione(def->tipoDiComputazione());
-        circle->setCategoria(def->categoria());
-        circle->setInsieme(def->insieme());
-        circle->setInvisibileInStampa(def->invisibileInStamoa());
         circleToDraw = circle;
     } else {
         auto* circle = new CTipoEllisseRec(def, floor);
@@ -104,7 +88,6 @@ void Scene::muoviCerchio()
 
 void Scene::rilasciaCerchio()
 {
-    MainWindow* win = m_mainWin;
     CTipoEllisseRec* circle = circleToDraw;
     circleToDraw = nullptr;
     m_faseInserimento = false;
@@ -113,6 +96,39 @@ void Scene::rilasciaCerchio()
         avanzaPunti();
         return;
     }
+    confermaCerchio(circle);
+    avanzaPunti();
+}
+
+CTipoEllisseRec* Scene::nuovoCerchio(CTipoLucRec* floor, QPointF centre)
+{
+    CTipoEllisseRec* def = m_mainWin->defaultCircle();
+    auto* circle = new CTipoEllisseRec(0, 0, 0, 0, floor);
+    circle->setOpacity(def->opacity());
+    circle->setMyDocument(m_mainWin);
+    circle->setTipo3D(def->tipo3D());
+    circle->setIndexFill(def->indexFill(), typefill(def->tipoFill()));
+    circle->setColoreArea(def->coloreArea());
+    circle->setCollegaRaggi(def->collegaRaggi());
+    circle->setRadius(0);
+    circle->setQuota(def->quota());
+    circle->setAltezza(def->altezza());
+    circle->setMateriale(def->materiale());
+    const QPointF own = circle->mapFromScene(centre);
+    circle->setRect(QRectF(own, QSizeF(0, 0)));
+    circle->setCenter(own);
+    circle->setCodice(def->codice());
+    circle->setClasseIFC(def->classeIFC());
+    circle->setTipoDiComputazione(def->tipoDiComputazione());
+    circle->setCategoria(def->categoria());
+    circle->setInsieme(def->insieme());
+    circle->setInvisibileInStampa(def->invisibileInStamoa());
+    return circle;
+}
+
+void Scene::confermaCerchio(CTipoEllisseRec* circle)
+{
+    MainWindow* win = m_mainWin;
     circle->aggiornaPos();
     circle->addHandles();
     circle->addLabels();
@@ -122,5 +138,80 @@ void Scene::rilasciaCerchio()
     win->pushUndoCommand(new AddCommand(circle, this, circle->parentItem(), true));
     circle->setSelectedAll();
     CTipoEllisseRec::fillUserFields(win);
-    avanzaPunti();
+}
+
+// --- through three points ---
+
+bool Scene::cerchioTrePunti() const
+{
+    return sceneMode == kDrawCircle && m_tipoCurve == kcurvetrepunti;
+}
+
+void Scene::creaCerchioTrePunti(CTipoSolSpezRec* outline)
+{
+    MainWindow* win = m_mainWin;
+    CTipoLucRec* floor = win->currentLayer();
+    if (!floor || circleToDraw)
+        return;
+    const QPolygonF v = outline->mapToScene(outline->polygon());
+    // Until the cursor leaves the second point there is no circle yet.
+    QPointF centre = v.value(0);
+    double r = 0;
+    if (v.size() >= 3)
+        CSpliFace::CalcolaCerchio3Punti(v.at(0), v.at(1), v.at(2), centre, r);
+    CTipoEllisseRec* circle = nuovoCerchio(floor, centre);
+    QPen pen = circle->pen();
+    pen.setColor(win->coloreAttuale);
+    circle->setPen(pen);
+    circle->setPenSpessore(win->spessoreCorrente());
+    circle->setTratteggio(win->tratteggioCorrente());
+    circle->setRadius(r);
+    const QPointF c = circle->mapFromScene(centre);
+    circle->setRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+    circle->setIsTracing(true);
+    circle->addLabels();
+    prossimoZ(circle);
+    circleToDraw = circle;
+}
+
+void Scene::muoviCerchioTrePunti()
+{
+    auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
+    CTipoEllisseRec* circle = circleToDraw;
+    if (!outline || !circle || outline->polygon().size() < 3)
+        return;
+    const QPolygonF v = outline->mapToScene(outline->polygon());
+    QPointF centre;
+    double r = 0;
+    // Points in line keep the last circle that the cursor gave.
+    if (!CSpliFace::CalcolaCerchio3Punti(v.at(0), v.at(1), v.at(2), centre, r))
+        return;
+    const QPointF c = circle->mapFromScene(centre);
+    circle->setRadius(r);
+    circle->setCenter(c);
+    circle->setRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+    circle->updateLabels();
+}
+
+void Scene::completaCerchioTrePunti(CTipoSolSpezRec* outline)
+{
+    CTipoEllisseRec* circle = circleToDraw;
+    // The third click fixed the last point of the circle.
+    muoviCerchioTrePunti();
+    QGraphicsItem* parent = outline->parentItem();
+    removeItem(outline);
+    outline->setParentItem(nullptr);
+    outline->deleteLater();
+    polyToDraw = nullptr;
+    m_faseInserimento = false;
+    circleToDraw = nullptr;
+    if (!circle)
+        return;
+    if (circle->radius() <= 0) {
+        scartaElementoInCorso(circle);
+        return;
+    }
+    if (parent && circle->parentItem() != parent)
+        circle->setParentItem(parent);
+    confermaCerchio(circle);
 }

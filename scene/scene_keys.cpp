@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
@@ -171,9 +172,25 @@ void Scene::esc()
     }
     if (circleToDraw) {
         scartaElementoInCorso(circleToDraw);
+        // Through three points its guide outline goes with it.
+        if (polyToDraw && cerchioTrePunti())
+            scartaElementoInCorso(polyToDraw);
         m_faseInserimento = false;
         if (sceneMode == kSetClickMouseCircle_2)
             setMode(kSetClickMouseCircle_1);
+        return;
+    }
+    if (arcPathToDraw
+        && (sceneMode == kDrawArc || sceneMode == kDrawArc2 || sceneMode == kSetClickMouseArc_2)) {
+        // The arc is in the history from its first point: its step goes with
+        // it, and so does the guide of three points.
+        scartaElementoInCorso(arcPathToDraw);
+        if (polyToDraw)
+            scartaElementoInCorso(polyToDraw);
+        m_faseInserimento = false;
+        // Back to the tool's first point, by drag or by two clicks.
+        if (sceneMode != kDrawArc)
+            setMode(m_mainWin->m_insert2Click ? kSetClickMouseArc_1 : kDrawArc);
         return;
     }
     if (auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw); outline && !circleToDraw && !arcToDraw) {

@@ -85,6 +85,13 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kDrawOpening:
         case kSetClickMouseOpening_2: muoviApertura(); break;
         case kDrawCircle:
+            if (cerchioTrePunti()) {
+                muoviContorno(event);
+                muoviCerchioTrePunti();
+            } else {
+                muoviCerchio();
+            }
+            break;
         case kSetClickMouseCircle_2: muoviCerchio(); break;
         case kDrawPolygon:
         case kDrawSlab:
@@ -178,7 +185,8 @@ void Scene::muoviContorno(QGraphicsSceneMouseEvent* event)
     const int last = outline->polygon().size() - 1;
     outline->setAdjustedPoly(last, outline->mapFromScene(mcurrentPos), event->modifiers());
     const QPointF lastFixed = outline->mapToScene(polygonLastPoint);
-    if (win->modoOperativoPoligoni == modoManoLibera) {
+    // Circles and arcs through three points take clicked points only.
+    if (win->modoOperativoPoligoni == modoManoLibera && !arcoTrePunti() && !cerchioTrePunti()) {
         if (QLineF(mcurrentPos, lastFixed).length() > win->lunghezzaManoLibera)
             polyAddPoint(mcurrentPos, event->modifiers());
         else if (outline->arrotonda())

@@ -318,6 +318,16 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         event->accept();
         return true;
     case kDrawCircle:
+        if (cerchioTrePunti()) {
+            premiContorno(event, floor);
+            if (polyToDraw)
+                return false;
+            // The third click added the circle: the press ends here, or the
+            // toolkit would take it as a click on the new circle.
+            event->accept();
+            return true;
+        }
+        return premiCerchio(event, floor);
     case kSetClickMouseCircle_1: return premiCerchio(event, floor);
     case kSetClickMouseCircle_2:
         setMode(kSetClickMouseCircle_1);

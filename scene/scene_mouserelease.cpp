@@ -127,6 +127,13 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             rilasciaTesto();
         break;
     case kDrawCircle:
+        // Through three points the clicks are taken at the press.
+        if (cerchioTrePunti()) {
+            if (polyToDraw)
+                avanzaPunti();
+            break;
+        }
+        [[fallthrough]];
     case kSetClickMouseCircle_1:
         if (circleToDraw)
             rilasciaCerchio();

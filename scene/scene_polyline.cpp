@@ -41,7 +41,7 @@ void Scene::ripristinaSpaziaturaManoLibera()
 
 void Scene::polyFirstPoint(QGraphicsItem* parentFloor)
 {
-    const bool arcGuide = arcoTrePunti();
+    const bool arcGuide = arcoTrePunti() || cerchioTrePunti();
     if (polyToDraw || !m_mainWin || !(isOutlineMode(sceneMode) || arcGuide))
         return;
     CTipoSolSpezRec* def = m_mainWin->defaultPolygon();
@@ -128,6 +128,13 @@ void Scene::polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers)
             creaArcoTrePunti(outline);
         else if (n == 4)
             completaArcoTrePunti(outline);
+        return;
+    }
+    if (cerchioTrePunti()) {
+        if (n == 3)
+            creaCerchioTrePunti(outline);
+        else if (n == 4)
+            completaCerchioTrePunti(outline);
         return;
     }
     outline->mz.append(0);

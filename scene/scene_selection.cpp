@@ -7,6 +7,8 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/elementkinds.h"
@@ -181,10 +183,14 @@ void Scene::saveCurrentSelection()
 
 void Scene::annullaElementiInSospeso()
 {
-    // The arc path and arc in progress join here with their element classes.
     // Each takes its add step back first when it has one, so that no
     // command is left holding it.
     scartaQuotaInCorso();
+    // A circle through three points is traced on its guide outline.
+    if (polyToDraw && circleToDraw)
+        scartaElementoInCorso(circleToDraw);
+    if (arcPathToDraw)
+        scartaElementoInCorso(arcPathToDraw);
     if (polyToDraw)
         scartaElementoInCorso(polyToDraw);
 }

@@ -5346,6 +5346,22 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Type</translation>
     </message>
     <message>
+        <source>Tipo arco</source>
+        <translation>Arc type</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Angolo iniziale</source>
+        <translation>Start angle</translation>
+    </message>
+    <message>
+        <source>Angolo finale</source>
+        <translation>End angle</translation>
+    </message>
+    <message>
         <source>Tipo di poligono</source>
         <translation>Polygon type</translation>
     </message>

@@ -88,8 +88,12 @@ private slots:
     void stretchButtonsWaitForTheStretchTool();
     void curveMethod_data();
     void curveMethod();
-    void arcToolReappliesThreePoints();
-    void circlesHaveNoThreePoints();
+    void toolReappliesThreePoints_data();
+    void toolReappliesThreePoints();
+    void threePointCircle_data();
+    void threePointCircle();
+    void escapeDropsTheCurve_data();
+    void escapeDropsTheCurve();
     void shapeByMethod_data();
     void shapeByMethod();
     void stairByMethod_data();
@@ -513,7 +517,7 @@ void TestPaletteTools::curveMethod_data()
     QTest::addColumn<QStringList>("unchecked");
 
     const QStringList radius{"actionCentro_e_raggio", "toolButton_archiraggio", "toolButton_cerchiraggio"};
-    const QStringList three{"actionTre_punti", "toolButton_archi3punti"};
+    const QStringList three{"actionTre_punti", "toolButton_archi3punti", "toolButton_cerchi3punti"};
     for (bool two : {false, true}) {
         const QString tag = two ? ", two clicks" : "";
         QTest::newRow(qPrintable("circle radius" + tag))
@@ -529,6 +533,14 @@ void TestPaletteTools::curveMethod_data()
             << "toolButton_Cerchi"
             << "toolButton_ellisseraggio" << two << (two ? kSetClickMouseCircle_1 : kDrawCircle)
             << kcurvecentrorettangolo << -1 << QStringList{"toolButton_ellisseraggio"} << QStringList{};
+        QTest::newRow(qPrintable("circle three points" + tag))
+            << "toolButton_Cerchi"
+            << "toolButton_cerchi3punti" << two << kDrawCircle << kcurvetrepunti << -1 << three
+            << QStringList{"actionCentro_e_raggio", "toolButton_cerchiraggio", "toolButton_archiraggio"};
+        QTest::newRow(qPrintable("menu three points on circles" + tag))
+            << "toolButton_Cerchi"
+            << "actionTre_punti" << two << kDrawCircle << kcurvetrepunti << -1 << three
+            << QStringList{"actionCentro_e_raggio", "toolButton_cerchiraggio"};
         QTest::newRow(qPrintable("menu radius on circles" + tag))
             << "toolButton_Cerchi"
             << "actionCentro_e_raggio" << two << (two ? kSetClickMouseCircle_1 : kDrawCircle)
@@ -588,43 +600,217 @@ void TestPaletteTools::curveMethod()
         QVERIFY2(!spuntato(w, name), qPrintable(name));
 }
 
-void TestPaletteTools::arcToolReappliesThreePoints()
+void TestPaletteTools::toolReappliesThreePoints_data()
 {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<Mode>("twoClickMode");
+    QTest::addColumn<Mode>("threePointMode");
+    QTest::newRow("arc") << "toolButton_Archi"
+                         << "toolButton_archi3punti" << kSetClickMouseArc_1 << kDrawArc;
+    QTest::newRow("circle") << "toolButton_Cerchi"
+                            << "toolButton_cerchi3punti" << kSetClickMouseCircle_1 << kDrawCircle;
+}
+
+void TestPaletteTools::toolReappliesThreePoints()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, method);
+    QFETCH(Mode, twoClickMode);
+    QFETCH(Mode, threePointMode);
     MainWindow w;
     w.m_insert2Click = true;
     Scene* s = w.scene();
-    attiva(w, "toolButton_Archi");
-    attiva(w, "toolButton_archi3punti");
+    attiva(w, tool);
+    attiva(w, method);
     attiva(w, "toolButton_Linea");
-    attiva(w, "toolButton_Archi");
-    QCOMPARE(s->sceneMode, kSetClickMouseArc_1);
+    attiva(w, tool);
+    QCOMPARE(s->sceneMode, twoClickMode);
     // The method is applied again once the click has been handled.
     QCoreApplication::processEvents();
-    QCOMPARE(s->sceneMode, kDrawArc);
+    QCOMPARE(s->sceneMode, threePointMode);
     QCOMPARE(s->tipoCurve(), kcurvetrepunti);
     QVERIFY(w.ui->actionTre_punti->isChecked());
 }
 
-void TestPaletteTools::circlesHaveNoThreePoints()
+void TestPaletteTools::threePointCircle_data()
 {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<QPointF>("b");
+    QTest::addColumn<QPointF>("c");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<qreal>("radius");
+    // From O; a right angle at the second point puts the centre halfway
+    // along the hypotenuse.
+    for (bool two : {false, true}) {
+        const QString tag = two ? ", two clicks" : "";
+        QTest::newRow(qPrintable("button" + tag)) << "toolButton_cerchi3punti" << two << QPointF(80, 0)
+                                                  << QPointF(80, 60) << QPointF(40, 30) << 50.0;
+        QTest::newRow(qPrintable("menu, the other way round" + tag))
+            << "actionTre_punti" << two << QPointF(100, 100) << QPointF(200, 0) << QPointF(100, 0) << 100.0;
+    }
+    // Chosen on the arc tool, the method holds for circles too.
+    QTest::newRow("arc button") << "toolButton_archi3punti" << false << QPointF(30, -30) << QPointF(60, 0)
+                                << QPointF(30, 0) << 30.0;
+}
+
+void TestPaletteTools::threePointCircle()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, twoClicks);
+    QFETCH(QPointF, b);
+    QFETCH(QPointF, c);
+    QFETCH(QPointF, centre);
+    QFETCH(qreal, radius);
     MainWindow w;
     quietDrawingWindow(w);
-    QVERIFY(!w.ui->toolButton_cerchi3punti->isEnabled());
+    w.m_insert2Click = twoClicks;
+    // The new element comes out selected.
+    w.gPOG.selUltimoElem = true;
     Scene* s = w.scene();
-    attiva(w, "toolButton_Archi");
-    attiva(w, "toolButton_archi3punti");
-    attiva(w, "toolButton_Cerchi");
+    QVERIFY(w.ui->toolButton_cerchi3punti->isEnabled());
+    const bool onArcs = method == QLatin1String("toolButton_archi3punti");
+    attiva(w, onArcs ? "toolButton_Archi" : "toolButton_Cerchi");
     QCoreApplication::processEvents();
-    QCOMPARE(s->tipoCurve(), kcurvecentroraggio);
-    QVERIFY(w.ui->toolButton_cerchiraggio->isChecked());
-    // The menu's three points leave the circle tool as it is.
-    attiva(w, "actionTre_punti");
-    QCOMPARE(s->tipoCurve(), kcurvecentroraggio);
-    QVERIFY(!w.ui->actionTre_punti->isChecked());
-    premi(s, O);
-    trascina(s, O + QPointF(300, 80));
-    rilascia(s, O + QPointF(300, 80));
+    attiva(w, method);
+    if (onArcs) {
+        attiva(w, "toolButton_Cerchi");
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(s->sceneMode, kDrawCircle);
+    QCOMPARE(s->tipoCurve(), kcurvetrepunti);
+    QVERIFY(w.ui->toolButton_cerchi3punti->isChecked());
+
+    auto clic = [s](QPointF p) {
+        passa(s, p);
+        premi(s, p);
+        rilascia(s, p);
+    };
+    auto centroDi = [](CTipoEllisseRec* e) { return e->mapToScene(e->rect().center()); };
+    clic(O);
+    clic(O + b);
+    // From the second click the circle follows the cursor, outside the history.
+    passa(s, O + c);
+    auto* preview = ultimo<CTipoEllisseRec>(w, TYPE_CIRCLE);
+    QVERIFY(preview);
+    QVERIFY(QLineF(centroDi(preview), O + centre).length() < 1e-6);
+    QVERIFY(std::fabs(preview->rect().width() / 2 - radius) < 1e-6);
+    QCOMPARE(w.undoStack->count(), 0);
+    premi(s, O + c);
+    rilascia(s, O + c);
+
+    // One circle, one step; the guide outline is gone.
     QCOMPARE(quanti(w, TYPE_CIRCLE), 1);
+    QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Aggiungi elemento"));
+    auto* e = ultimo<CTipoEllisseRec>(w, TYPE_CIRCLE);
+    QVERIFY(e);
+    QVERIFY(!e->isTracing());
+    QVERIFY(e->isSelected());
+    QVERIFY(QLineF(centroDi(e), O + centre).length() < 1e-6);
+    QVERIFY(QLineF(e->scenePos(), O + centre).length() < 1e-6);
+    for (const QPointF& p : {QPointF(), b, c})
+        QVERIFY(std::fabs(QLineF(centroDi(e), O + p).length() - radius) < 1e-6);
+    QVERIFY(std::fabs(e->radius() - radius) < 1e-6);
+    QVERIFY(std::fabs(e->radius2() - radius) < 1e-6);
+    w.undoStack->undo();
+    QCOMPARE(quanti(w, TYPE_CIRCLE), 0);
+    w.undoStack->redo();
+    QCOMPARE(quanti(w, TYPE_CIRCLE), 1);
+    // The tool starts again at the next click.
+    QCOMPARE(s->sceneMode, kDrawCircle);
+    QVERIFY(!s->getPolyToDraw());
+}
+
+void TestPaletteTools::escapeDropsTheCurve_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Mode>("modeAfter");
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("circle, three points")
+        << "toolButton_Cerchi"
+        << "toolButton_cerchi3punti" << false << TYPE_CIRCLE << kDrawCircle << false;
+    QTest::newRow("arc, three points") << "toolButton_Archi"
+                                       << "toolButton_archi3punti" << false << TYPE_ARC << kDrawArc << false;
+    QTest::newRow("arc, by its sweep") << "toolButton_Archi"
+                                       << "toolButton_archiraggio" << false << TYPE_ARC << kDrawArc << false;
+    QTest::newRow("arc, two clicks") << "toolButton_Archi"
+                                     << "toolButton_archiraggio" << true << TYPE_ARC << kSetClickMouseArc_1
+                                     << false;
+    // The arrow drops them as well, on its way to selecting.
+    QTest::newRow("circle, three points, arrow")
+        << "toolButton_Cerchi"
+        << "toolButton_cerchi3punti" << false << TYPE_CIRCLE << kNoMode << true;
+    QTest::newRow("arc, three points, arrow")
+        << "toolButton_Archi"
+        << "toolButton_archi3punti" << false << TYPE_ARC << kNoMode << true;
+    QTest::newRow("arc, by its sweep, arrow")
+        << "toolButton_Archi"
+        << "toolButton_archiraggio" << false << TYPE_ARC << kNoMode << true;
+}
+
+void TestPaletteTools::escapeDropsTheCurve()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, method);
+    QFETCH(bool, twoClicks);
+    QFETCH(int, code);
+    QFETCH(Mode, modeAfter);
+    QFETCH(bool, arrow);
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.m_insert2Click = twoClicks;
+    Scene* s = w.scene();
+    attiva(w, tool);
+    QCoreApplication::processEvents();
+    attiva(w, method);
+    const bool threePoints = s->tipoCurve() == kcurvetrepunti;
+    auto clic = [s](QPointF p) {
+        passa(s, p);
+        premi(s, p);
+        rilascia(s, p);
+    };
+    // Stopped before its last point.
+    if (threePoints) {
+        clic(O);
+        clic(O + QPointF(80, 0));
+    } else if (twoClicks) {
+        clic(O);
+    } else {
+        premi(s, O);
+        trascina(s, O + QPointF(80, 0));
+        rilascia(s, O + QPointF(80, 0));
+    }
+    passa(s, O + QPointF(80, 60));
+    QCOMPARE(quanti(w, code), 1);
+    if (arrow) {
+        attiva(w, "toolButton_Freccia");
+    } else {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(s, &escape);
+    }
+    // The curve and its guide go together; nothing is left in the history.
+    QCOMPARE(quanti(w, code), 0);
+    QCOMPARE(quanti(w, TYPE_POLYGON), 0);
+    QVERIFY(!s->getPolyToDraw());
+    QVERIFY(!s->getArcPathToDraw());
+    QVERIFY(!s->circleToDraw);
+    QVERIFY(!w.undoStack->canUndo());
+    if (arrow)
+        return;
+    QCOMPARE(s->sceneMode, modeAfter);
+    // and the next points draw a whole one again.
+    if (threePoints) {
+        for (const QPointF& p : {O, O + QPointF(80, 0), O + QPointF(80, 60)})
+            clic(p);
+        QCOMPARE(quanti(w, code), 1);
+        QCOMPARE(w.undoStack->count(), 1);
+    }
 }
 
 void TestPaletteTools::shapeByMethod_data()

@@ -31,8 +31,8 @@ private slots:
     void fieldsEditTheArcs_data();
     void fieldsEditTheArcs();
     void untouchedFieldChangesNothing();
-    void kindButtonsPushNoStep_data();
-    void kindButtonsPushNoStep();
+    void kindButtonsPushOneStep_data();
+    void kindButtonsPushOneStep();
 
 private:
     CTipoArcoRec* arc(qreal radius);
@@ -145,6 +145,7 @@ void TestCTipoArcoRecPanel::fieldsEditTheArcs()
     QVERIFY(edit);
     edit->setText(text);
     edit->setModified(true);
+    const int steps = w->undoStack->count();
     QVERIFY(QMetaObject::invokeMethod(w, qPrintable(QStringLiteral("on_%1_editingFinished").arg(field))));
     for (CTipoArcoRec* e : {a, b}) {
         QCOMPARE(e->radius(), radius);
@@ -153,6 +154,15 @@ void TestCTipoArcoRecPanel::fieldsEditTheArcs()
         QCOMPARE(e->path(), e->canonicalPath());
     }
     QVERIFY(w->isWindowModified());
+    // Both arcs in one step, which undo takes back.
+    QCOMPARE(w->undoStack->count(), steps + 1);
+    w->undoStack->undo();
+    for (CTipoArcoRec* e : {a, b}) {
+        QCOMPARE(e->radius(), 10.0);
+        QCOMPARE(e->angoloIniziale(), 0.0);
+        QCOMPARE(e->angoloFinale(), 90.0);
+        QCOMPARE(e->path(), e->canonicalPath());
+    }
 }
 
 void TestCTipoArcoRecPanel::untouchedFieldChangesNothing()
@@ -166,33 +176,55 @@ void TestCTipoArcoRecPanel::untouchedFieldChangesNothing()
     QCOMPARE(a->radius(), 10.0);
 }
 
-void TestCTipoArcoRecPanel::kindButtonsPushNoStep_data()
+void TestCTipoArcoRecPanel::kindButtonsPushOneStep_data()
 {
-    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("sector");
-    QTest::newRow("selected arc to sector") << true << true;
-    QTest::newRow("selected arc to open") << true << false;
-    QTest::newRow("default arc to sector") << false << true;
+    QTest::newRow("selected arc to sector") << 1 << true;
+    QTest::newRow("selected arc to open") << 1 << false;
+    QTest::newRow("two selected arcs to sector") << 2 << true;
+    QTest::newRow("default arc to sector") << 0 << true;
 }
 
-void TestCTipoArcoRecPanel::kindButtonsPushNoStep()
+void TestCTipoArcoRecPanel::kindButtonsPushOneStep()
 {
-    QFETCH(bool, selected);
+    QFETCH(int, selected);
     QFETCH(bool, sector);
     MainWindow* w = m_fixture.window();
-    CTipoArcoRec* target = selected ? arc(10) : w->defaultArcPat();
-    target->setTipoArco(sector ? arco : settore);
-    if (selected)
-        target->setSelected(true);
+    QList<CTipoArcoRec*> targets;
+    for (int i = 0; i < selected; ++i)
+        targets << arc(10 + i);
+    if (targets.isEmpty())
+        targets << w->defaultArcPat();
+    for (CTipoArcoRec* target : targets) {
+        target->setTipoArco(sector ? arco : settore);
+        if (selected)
+            target->setSelected(true);
+    }
+    w->setWindowModified(false);
     const int steps = w->undoStack->count();
     QVERIFY(QMetaObject::invokeMethod(w, sector ? "on_toolButton_arcoconsettore_clicked"
                                                 : "on_toolButton_arcoaperto_clicked"));
-    QCOMPARE(target->TipoArco(), sector ? settore : arco);
     QCOMPARE(w->scene()->tipoArco(), sector ? settore : arco);
     QCOMPARE(w->ui->actionSettore->isChecked(), sector);
     QCOMPARE(w->ui->actionAperto->isChecked(), !sector);
-    QCOMPARE(w->undoStack->count(), steps);
-    QCOMPARE(target->path(), target->canonicalPath());
+    // One click, one step, however many arcs it changed.
+    QCOMPARE(w->undoStack->count(), steps + 1);
+    QCOMPARE(w->undoStack->undoText(), QStringLiteral("Tipo arco"));
+    QVERIFY(w->isWindowModified());
+    // The drawn arcs show it; the default arc only keeps it.
+    for (CTipoArcoRec* target : targets) {
+        QCOMPARE(target->TipoArco(), sector ? settore : arco);
+        if (selected)
+            QCOMPARE(target->path(), target->canonicalPath());
+    }
+    // and one undo gives every arc its kind back.
+    w->undoStack->undo();
+    for (CTipoArcoRec* target : targets) {
+        QCOMPARE(target->TipoArco(), sector ? arco : settore);
+        if (selected)
+            QCOMPARE(target->path(), target->canonicalPath());
+    }
     w->defaultArcPat()->setTipoArco(arco);
 }
 

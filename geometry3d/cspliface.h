@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPointF>
+
+// The faces of the elements. So far only its plane construction that the
+// drawing scene shares: the circle through three points.
+class CSpliFace
+{
+public:
+    // The centre PC and radius R of the circle through p1, p2 and p3; false,
+    // and PC and R untouched, when the points are in line (or two coincide).
+    static bool CalcolaCerchio3Punti(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R);
+};

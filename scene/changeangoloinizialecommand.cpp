@@ -1,0 +1,34 @@
+#include "scene/changeangoloinizialecommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoarcorec.h"
+#include "scene/scene.h"
+
+namespace {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_ARC};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->angoloIniziale(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+        // The prototype only keeps the value: it draws nothing.
+        if (item == w->defaultArcPat()) {
+            if (!Scene::angoloArcoValido(value))
+                return false;
+            w->defaultArcPat()->setAngoloIniziale(value);
+            return true;
+        }
+        return w->scene()->changeAngoloInizialeItem(item, value);
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    return k;
+}();
+
+} // namespace
+
+ChangeAngoloInizialeCommand::ChangeAngoloInizialeCommand(QList<QGraphicsItem*> list, qreal angolo,
+                                                         MainWindow* mwin, QUndoCommand* parent)
+    : PropertyCommand<qreal>(kind, list, angolo, mwin, QObject::tr("Angolo iniziale"), parent)
+{
+}

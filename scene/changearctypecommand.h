@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// Sector or open arc for the listed arcs; with none listed the default arc
+// takes the kind.
+class ChangeArcTypeCommand : public PropertyCommand<int>
+{
+public:
+    ChangeArcTypeCommand(QList<QGraphicsItem*> list, ArcType tipo, MainWindow* mwin,
+                         QUndoCommand* parent = nullptr);
+};
