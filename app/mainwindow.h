@@ -195,8 +195,6 @@ public slots:
 private:
     // A length field edited since it was filled, read within its bounds.
     bool leggiCampoCerchio(class QLineEdit* field, double min, double max, double& value);
-    // The document is changed; the page shows the outcome.
-    void cerchioModificato();
 
 public:
     // Floor files, library objects and clipboard copies store style indices
@@ -1089,6 +1087,14 @@ public slots:
     void on_comboBoxMaterialeR_currentIndexChanged(int index);
     void on_checkBox_visualizzapoligoni_2_clicked(bool checked);
     void on_comboBox_tipologia_rettangoli_currentIndexChanged(int index);
+
+    // --- segment terminators and the polygon's visible edges ---
+    // With something selected an undo step over the selected segments
+    // (polygons); with nothing, the default element takes it at once.
+    void on_comboBox_terminatore1_activated(int index);
+    void on_comboBox_terminatore2_activated(int index);
+    void on_lineEditDimensioneTerminatore_editingFinished();
+    void on_checkBoxbordivisibili_clicked(bool checked);
 
     // --- curve, arc-kind and rectangle methods; menu actions to the shapes ---
     void on_actionCentro_e_raggio_triggered();

@@ -113,7 +113,8 @@ void MainWindow::on_toolButton_arcoconsettore_clicked()
 
 void MainWindow::on_checkBox_bordovisibileArco_clicked(bool checked)
 {
-    modificaArchi([checked](CTipoArcoRec* arc) { arc->setBordiVisibili(checked); });
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliArchi(checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacoarco_clicked(bool checked)

@@ -37,12 +37,6 @@ bool MainWindow::leggiCampoCerchio(QLineEdit* field, double min, double max, dou
     return FormatLunghezza()->lineEditToReal(field, min, max, value);
 }
 
-void MainWindow::cerchioModificato()
-{
-    setWindowModified(true);
-    CTipoEllisseRec::fillUserFields(this);
-}
-
 void MainWindow::on_lineEditRaggioX_editingFinished()
 {
     double value = 0;
@@ -112,14 +106,8 @@ void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int state)
 
 void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool checked)
 {
-    const QList<CTipoEllisseRec*> circles = cerchiSelezionati();
-    if (circles.isEmpty())
-        defaultCircle()->setBordiVisibili(checked);
-    for (CTipoEllisseRec* circle : circles) {
-        circle->setBordiVisibili(checked);
-        circle->update();
-    }
-    cerchioModificato();
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliCerchi(checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool checked)

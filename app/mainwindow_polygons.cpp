@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
 
 CTipoSolSpezRec* MainWindow::defaultPolygon()
 {
@@ -10,4 +11,10 @@ CTipoSolSpezRec* MainWindow::defaultPolygon()
         m_defaultPolygon->QObject::setParent(this);
     }
     return m_defaultPolygon;
+}
+
+void MainWindow::on_checkBoxbordivisibili_clicked(bool checked)
+{
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliPoligono(checked);
 }

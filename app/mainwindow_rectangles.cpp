@@ -48,9 +48,9 @@ CTipoRetRec* MainWindow::defaultRect()
     return m_defaultRect;
 }
 
-// Applies edit to the rectangles the page stands for and shows the result.
-// Their commands do not exist yet: a change of the drawing is made at once
-// and marks the document.
+// Applies edit to the rectangles the page stands for and shows the result,
+// for what the page changes without an undo step: a change of the drawing
+// is made at once and marks the document.
 static void modificaRettangoli(MainWindow* win, const std::function<void(CTipoRetRec*)>& edit)
 {
     const QList<CTipoRetRec*> rects = rettangoliSelezionati(win->scene());
@@ -72,10 +72,8 @@ void MainWindow::on_comboBoxRettangolo_currentIndexChanged(int index)
     const int solid = PanelChoiceValues::rectSolid(index);
     if (solid < 0)
         return;
-    modificaRettangoli(this, [solid](CTipoRetRec* r) {
-        r->setTipo3D(tipoSolido(solid));
-        r->update3D();
-    });
+    if (m_scene)
+        m_scene->UpdateTipoSolidoRettangolo(tipoSolido(solid));
 }
 
 void MainWindow::on_lineEditBase_editingFinished()
@@ -83,7 +81,8 @@ void MainWindow::on_lineEditBase_editingFinished()
     double value = 0;
     if (!leggiLunghezza(this, ui->lineEditBase, 0, value))
         return;
-    modificaRettangoli(this, [value](CTipoRetRec* r) { r->setBaseScena(value); });
+    if (m_scene)
+        m_scene->UpdateBaseRect(value);
 }
 
 void MainWindow::on_lineEditAltezza_editingFinished()
@@ -91,17 +90,20 @@ void MainWindow::on_lineEditAltezza_editingFinished()
     double value = 0;
     if (!leggiLunghezza(this, ui->lineEditAltezza, 0, value))
         return;
-    modificaRettangoli(this, [value](CTipoRetRec* r) { r->setAltezzaScena(value); });
+    if (m_scene)
+        m_scene->UpdateAltezzaRect(value);
 }
 
 void MainWindow::on_checkBoxCollegati_2_clicked(bool checked)
 {
-    modificaRettangoli(this, [checked](CTipoRetRec* r) { r->setCollegaDimensioni(checked); });
+    if (m_scene)
+        m_scene->UpdateCollegamentoDimensioni(checked);
 }
 
 void MainWindow::on_checkBox_bordovisibileRettangolo_clicked(bool checked)
 {
-    modificaRettangoli(this, [checked](CTipoRetRec* r) { r->setBordiVisibili(checked); });
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliRettangoli(checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacorett_clicked(bool checked)
@@ -114,10 +116,8 @@ void MainWindow::on_lineEditQuotaR_editingFinished()
     double value = 0;
     if (!leggiLunghezza(this, ui->lineEditQuotaR, -1e99, value))
         return;
-    modificaRettangoli(this, [value](CTipoRetRec* r) {
-        r->setQuota(value);
-        r->update3D();
-    });
+    if (m_scene)
+        m_scene->UpdateQuotaRect3D(value);
 }
 
 void MainWindow::on_lineEditAltezzaR_editingFinished()
@@ -125,21 +125,20 @@ void MainWindow::on_lineEditAltezzaR_editingFinished()
     double value = 0;
     if (!leggiLunghezza(this, ui->lineEditAltezzaR, -1e99, value))
         return;
-    modificaRettangoli(this, [value](CTipoRetRec* r) {
-        r->setAltezza(value);
-        r->update3D();
-    });
+    if (m_scene)
+        m_scene->UpdateAltezzaRect3D(value);
 }
 
 void MainWindow::on_comboBoxMaterialeR_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    CTipoMateriale* material = materiale.value(index, nullptr);
-    modificaRettangoli(this, [material](CTipoRetRec* r) {
-        r->setMateriale(material);
-        r->update3D();
-    });
+    CTipoMateriale* material = index > 0 ? materiale.value(index, nullptr) : nullptr;
+    if (m_scene && !m_scene->selectedItems().isEmpty())
+        m_scene->UpdateMeterialRect(material);
+    else
+        defaultRect()->setMateriale(material);
+    usaRenderOneFrame();
 }
 
 void MainWindow::on_checkBox_visualizzapoligoni_2_clicked(bool checked)

@@ -131,9 +131,13 @@ public:
     void espandiRiduci(QPointF delta) override;
     // The scene base or height becomes the value: the rectangle is rebuilt
     // centred on the item origin, the transform loses its scaling, and
-    // with linked sides the other side follows in the same ratio.
-    void setBaseScena(qreal base);
-    void setAltezzaScena(qreal height);
+    // with linked sides the other side follows in the same ratio. False,
+    // and nothing changed, for a side that is not positive or a rectangle
+    // with nothing to scale from.
+    bool setBaseScena(qreal base);
+    bool setAltezzaScena(qreal height);
+    // Rectangle, transform and position as they were before such a change.
+    void ripristinaForma(const QRectF& r, const QTransform& t, QPointF p);
     void convertToSegments(CTipoLucRec* floor) override;
     QList<QLineFEx> convertToLines() override;
     void convertAttrToText() override;
@@ -163,6 +167,8 @@ private:
     void readStyleIndices(qint32 lineType, qint32 thickness, qint32 material, qint32 fillIndex,
                           qint32 fillKind);
     void aggiornaTooltip();
+    bool ridimensionaScena(qreal value, bool base);
+    void rifiniturePerForma();
     void ridisegnaConFigli();
 
     StileForma m_stile;

@@ -116,37 +116,75 @@ void CTipoRetRec::espandiRiduci(QPointF delta)
     m_collegaDimensioni = linked;
 }
 
-void CTipoRetRec::setBaseScena(qreal base)
+namespace {
+
+// A side a rectangle can take: anything else would leave it flat, mirrored
+// or undefined.
+bool latoValido(qreal v)
 {
-    const qreal b = baseScena();
-    const qreal h = altezzaScena();
-    const qreal height = m_collegaDimensioni && b > 0 ? h * base / b : h;
-    setTransform(senzaScala(transform()));
-    prepareGeometryChange();
-    setRect(QRectF(-base / 2, -height / 2, base, height));
-    m_origine = QPointF(0, 0);
-    aggiornaPos();
-    updateHandles();
-    updateLabels();
-    if (MainWindow* win = myDocument())
-        win->aggiornaSubito3D = true;
-    update3D();
+    return std::isfinite(v) && v > 0;
 }
 
-void CTipoRetRec::setAltezzaScena(qreal height)
+} // namespace
+
+bool CTipoRetRec::setBaseScena(qreal base)
 {
+    return ridimensionaScena(base, true);
+}
+
+bool CTipoRetRec::setAltezzaScena(qreal height)
+{
+    return ridimensionaScena(height, false);
+}
+
+bool CTipoRetRec::ridimensionaScena(qreal value, bool base)
+{
+    const QTransform t = transform();
+    const qreal sx = std::hypot(t.m11(), t.m12());
+    const qreal sy = std::hypot(t.m21(), t.m22());
     const qreal b = baseScena();
     const qreal h = altezzaScena();
-    const qreal base = m_collegaDimensioni && h > 0 ? b * height / h : b;
-    setTransform(senzaScala(transform()));
+    // Linked sides scale by the ratio of the side changed, which must be
+    // there to divide by.
+    const qreal changed = base ? b : h;
+    if (!latoValido(value) || !latoValido(sx) || !latoValido(sy)
+        || (m_collegaDimensioni && !latoValido(changed)))
+        return false;
+    const qreal ratio = m_collegaDimensioni ? value / changed : 1;
+    const qreal width = base ? value : b * ratio;
+    const qreal height = base ? h * ratio : value;
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return false;
+    const QPointF centre = mapToScene(rect().center());
     prepareGeometryChange();
-    setRect(QRectF(-base / 2, -height / 2, base, height));
+    setTransform(senzaScala(t));
+    setRect(QRectF(-width / 2, -height / 2, width, height));
     m_origine = QPointF(0, 0);
+    // The centre stays where it was on the sheet, whatever the transform
+    // adds to the origin.
+    const QPointF offset = mapToParent(QPointF(0, 0)) - pos();
+    setPosNoSignal((parentItem() ? parentItem()->mapFromScene(centre) : centre) - offset);
+    rifiniturePerForma();
+    return true;
+}
+
+void CTipoRetRec::ripristinaForma(const QRectF& r, const QTransform& t, QPointF p)
+{
+    prepareGeometryChange();
+    setTransform(t);
+    setRect(r);
+    setPosNoSignal(p);
+    rifiniturePerForma();
+}
+
+void CTipoRetRec::rifiniturePerForma()
+{
     updateHandles();
     updateLabels();
     if (MainWindow* win = myDocument())
         win->aggiornaSubito3D = true;
     update3D();
+    update();
 }
 
 // --- conversions ---

@@ -360,6 +360,40 @@ public:
     // True only when the 3D view exists to show it.
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
+    // --- rectangle properties, terminator size, visible edges
+    //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
+    // Each builder makes one undo step over the selected rectangles
+    // (segments), or over the default one when none is selected.
+    bool UpdateQuotaRect3D(qreal quota);
+    bool UpdateAltezzaRect3D(qreal altezza);
+    // Base and height as the sheet shows them, through the transform.
+    bool UpdateBaseRect(qreal base);
+    bool UpdateAltezzaRect(qreal altezza);
+    bool UpdateCollegamentoDimensioni(bool collega);
+    bool UpdateTipoSolidoRettangolo(tipoSolido tipo);
+    bool UpdateMeterialRect(class CTipoMateriale* materiale);
+    bool UpdateSizeTerminatore(qreal size);
+    bool changeQuotaRec3DItem(QGraphicsItem* item, qreal quota);
+    bool changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza);
+    // False too, and the rectangle left as it is, for a side that is not
+    // positive or a rectangle with nothing to scale from.
+    bool changeBaseRecItem(QGraphicsItem* item, qreal base);
+    bool changeAltezzaRecItem(QGraphicsItem* item, qreal altezza);
+    bool changeCollegamentoDimensioni(QGraphicsItem* item, bool collega);
+    bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
+    // True only when the 3D view exists to show it.
+    bool changeMaterialeRectItem(QGraphicsItem* item, class CTipoMateriale* materiale);
+    bool changeSizeTerminatoreItem(QGraphicsItem* item, qreal size);
+    // One undo step over the selected elements of exactly that kind; with
+    // none, the default element takes the flag at once and false is the
+    // answer.
+    bool UpdateBordiVisibiliPoligono(bool visible);
+    bool UpdateBordiVisibiliRettangoli(bool visible);
+    bool UpdateBordiVisibiliCerchi(bool visible);
+    bool UpdateBordiVisibiliArchi(bool visible);
+    // Any element; false for another item.
+    bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
+
     // --- arc properties (scene_arcproperties.cpp) ---
     // Each builder makes one undo step over the selected arcs, or over the
     // default arc when none is selected. The item setters store the value,

@@ -3,7 +3,10 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctiposegrec.h"
+#include "elements/mymarkergraphicitem.h"
 #include "scene/changeterminatorecommand.h"
+#include "scene/changeterminatoresizecommand.h"
+#include "scene/pushonselection.h"
 
 bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
 {
@@ -24,5 +27,24 @@ bool Scene::UpdateTerminatore(int index, MarkerType marker)
     if (!m_mainWin)
         return true;
     m_mainWin->pushUndoCommand(new ChangeTerminatoreCommand(selectedItems(), marker, index, m_mainWin));
+    return true;
+}
+
+bool Scene::UpdateSizeTerminatore(qreal size)
+{
+    return pushOnSelection<ChangeTerminatoreSizeCommand>(this, size);
+}
+
+bool Scene::changeSizeTerminatoreItem(QGraphicsItem* item, qreal size)
+{
+    auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
+    if (!seg)
+        return false;
+    seg->setTerminatoreSize(size);
+    const QList<QGraphicsItem*> children = seg->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* marker = qgraphicsitem_cast<MyMarkerGraphicItem*>(child))
+            marker->setRect(-size / 2, -size / 2, size, size);
+    }
     return true;
 }

@@ -5348,6 +5348,18 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Height</translation>
     </message>
     <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Dimensioni terminatore</source>
+        <translation>Terminator size</translation>
+    </message>
+    <message>
+        <source>Bordi visibili</source>
+        <translation>Visible edges</translation>
+    </message>
+    <message>
         <source>Raggio X</source>
         <translation>X radius</translation>
     </message>
@@ -5481,6 +5493,18 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Poligono</source>
         <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Parallelepipedo</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Piramide</source>
+        <translation>Pyramid</translation>
+    </message>
+    <message>
+        <source>Retangolo</source>
+        <translation>Rectangle</translation>
     </message>
 </context>
 <context>

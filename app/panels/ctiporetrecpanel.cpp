@@ -14,6 +14,7 @@
 #include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "scene/changematerialrectcommand.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
@@ -173,12 +174,10 @@ void CTipoRetRec::incollaProprieta()
 
 void CTipoRetRec::modificaMateriali(int index)
 {
-    // The material command of rectangles does not exist yet: the change
-    // is made at once and marks the document.
     MainWindow* win = myDocument();
     if (!win)
         return;
-    setMateriale(win->materiale.value(index, nullptr));
-    update3D();
-    win->setWindowModified(true);
+    auto* command = new ChangeMaterialRectCommand({this}, win->materiale.value(index, nullptr), win);
+    command->setChiamaUserFill(false);
+    win->pushUndoCommand(command);
 }

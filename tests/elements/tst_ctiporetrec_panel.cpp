@@ -259,18 +259,24 @@ void TestCTipoRetRecPanel::pageEdits_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("widget");
-    QTest::newRow("kind of the selected") << true << "comboBoxRettangolo";
-    QTest::newRow("kind of the default") << false << "comboBoxRettangolo";
-    QTest::newRow("base of the selected") << true << "lineEditBase";
-    QTest::newRow("height of the default") << false << "lineEditAltezzaR";
-    QTest::newRow("typology of the selected") << true << "comboBox_tipologia_rettangoli";
-    QTest::newRow("borders of the selected") << true << "checkBox_bordovisibileRettangolo";
+    // An undo step marks the document, the default's too; what the page
+    // writes into the default alone does not.
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("kind of the selected") << true << "comboBoxRettangolo" << true;
+    QTest::newRow("kind of the default") << false << "comboBoxRettangolo" << true;
+    QTest::newRow("base of the selected") << true << "lineEditBase" << true;
+    QTest::newRow("height of the default") << false << "lineEditAltezzaR" << true;
+    QTest::newRow("typology of the selected") << true << "comboBox_tipologia_rettangoli" << true;
+    QTest::newRow("typology of the default") << false << "comboBox_tipologia_rettangoli" << false;
+    QTest::newRow("borders of the selected") << true << "checkBox_bordovisibileRettangolo" << true;
+    QTest::newRow("borders of the default") << false << "checkBox_bordovisibileRettangolo" << false;
 }
 
 void TestCTipoRetRecPanel::pageEdits()
 {
     QFETCH(bool, selected);
     QFETCH(QString, widget);
+    QFETCH(bool, modified);
     MainWindow* w = m_fixture.window();
     Ui::MainWindow* ui = w->ui;
     CTipoRetRec* def = w->defaultRect();
@@ -302,7 +308,7 @@ void TestCTipoRetRecPanel::pageEdits()
         QCOMPARE(edited->bordiVisibili(), ui->checkBox_bordovisibileRettangolo->isChecked());
         QVERIFY(!edited->bordiVisibili());
     }
-    QCOMPARE(w->isWindowModified(), selected);
+    QCOMPARE(w->isWindowModified(), modified);
     if (selected)
         QCOMPARE(elementBytes(def), defBefore);
     QDataStream in(defBefore);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// The height of the listed rectangles' boxes and pyramids; with none listed
+// the default rectangle takes it.
+class ChangeAltezzaRec3DCommand : public PropertyCommand<qreal>
+{
+public:
+    ChangeAltezzaRec3DCommand(QList<QGraphicsItem*> list, qreal altezza, MainWindow* mwin,
+                              QUndoCommand* parent = nullptr);
+};

@@ -1,0 +1,46 @@
+#include "scene/changematerialrectcommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctiporetrec.h"
+#include "scene/scene.h"
+
+namespace {
+
+using Command = PropertyCommand<CTipoMateriale*>;
+
+const Command::Kind kind = [] {
+    Command::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->materiale(); };
+    k.field = &ElaboratedItems::mat;
+    // The prototype goes through the setter too: with no floor and no 3D
+    // body only its material changes.
+    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene()->changeMaterialeRectItem(item, material);
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    return k;
+}();
+
+} // namespace
+
+ChangeMaterialRectCommand::ChangeMaterialRectCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
+                                                     MainWindow* mwin, QUndoCommand* parent)
+    : Command(kind, list, value, mwin, QObject::tr("Materiale"), parent)
+{
+}
+
+void ChangeMaterialRectCommand::redo()
+{
+    Command::redo();
+    if (chiamaUserFill && win)
+        CTipoRetRec::fillUserFields(win);
+}
+
+void ChangeMaterialRectCommand::undo()
+{
+    Command::undo();
+    if (chiamaUserFill && win)
+        CTipoRetRec::fillUserFields(win);
+}

@@ -1,0 +1,44 @@
+#include "scene/changemostrabordivisibilicommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "scene/scene.h"
+
+ChangeMostraBordiVisibiliCommand::ChangeMostraBordiVisibiliCommand(QList<QGraphicsItem*> list, bool visible,
+                                                                   MainWindow* mwin, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , myValue(visible)
+    , win(mwin)
+{
+    for (QGraphicsItem* item : list) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element)
+            continue;
+        auto record = std::make_unique<ElaboratedItems>();
+        record->myItem = item;
+        record->boolValue = element->bordiVisibili();
+        changedList.push_back(std::move(record));
+    }
+    setText(QObject::tr("Bordi visibili"));
+}
+
+// The modified mark follows the undo stack's clean state.
+void ChangeMostraBordiVisibiliCommand::redo()
+{
+    if (!win || !win->scene())
+        return;
+    for (const auto& record : changedList) {
+        if (QGraphicsItem* item = record->myItem)
+            win->scene()->changeBordiVisibiliItem(item, myValue);
+    }
+}
+
+void ChangeMostraBordiVisibiliCommand::undo()
+{
+    if (!win || !win->scene())
+        return;
+    for (const auto& record : changedList) {
+        if (QGraphicsItem* item = record->myItem)
+            win->scene()->changeBordiVisibiliItem(item, record->boolValue);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QList>
+#include <QPointer>
+#include <QUndoCommand>
+
+#include "scene/elaborateditems.h"
+
+class MainWindow;
+class QGraphicsItem;
+
+// The visible-edges flag of whatever elements it is given, of any kind. It
+// has no default element: its builders take the selected elements of their
+// kind and set the default one themselves when there are none.
+class ChangeMostraBordiVisibiliCommand : public QUndoCommand
+{
+public:
+    ChangeMostraBordiVisibiliCommand(QList<QGraphicsItem*> list, bool visible, MainWindow* mwin,
+                                     QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    bool mergeWith(const QUndoCommand*) override { return false; }
+
+private:
+    std::vector<std::unique_ptr<ElaboratedItems>> changedList;
+    bool myValue;
+    QPointer<MainWindow> win;
+};

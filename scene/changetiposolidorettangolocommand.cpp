@@ -1,0 +1,35 @@
+#include "scene/changetiposolidorettangolocommand.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctiporetrec.h"
+#include "scene/scene.h"
+
+namespace {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoRetRec*>(item)->tipoSolidoRet()); };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& tipo) {
+        // The prototype has no 3D body nor a tooltip to show.
+        if (item == w->defaultRect()) {
+            w->defaultRect()->setTipo3D(tipoSolido(tipo));
+            return true;
+        }
+        return w->scene()->changeTipoSolidoRettangolo(item, tipoSolido(tipo));
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    k.fillUserFields = CTipoRetRec::fillUserFields;
+    return k;
+}();
+
+} // namespace
+
+ChangeTipoSolidoRettangoloCommand::ChangeTipoSolidoRettangoloCommand(QList<QGraphicsItem*> list,
+                                                                     tipoSolido tipo, MainWindow* mwin,
+                                                                     QUndoCommand* parent)
+    : PropertyCommand<int>(kind, list, int(tipo), mwin, QObject::tr("Tipo"), parent)
+{
+}

@@ -1,0 +1,134 @@
+// The properties of rectangles: the builders of their undo steps and the
+// setters that give one rectangle one value.
+#include "scene/scene.h"
+
+#include <QCoreApplication>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "scene/changealtezzarec3dcommand.h"
+#include "scene/changealtezzareccommand.h"
+#include "scene/changebasereccommand.h"
+#include "scene/changecollegamentoreccommand.h"
+#include "scene/changematerialrectcommand.h"
+#include "scene/changequotaarec3dcommand.h"
+#include "scene/changetiposolidorettangolocommand.h"
+#include "scene/pushonselection.h"
+
+extern Ogre3DWin* m_ogreApp;
+
+bool Scene::UpdateQuotaRect3D(qreal quota)
+{
+    return pushOnSelection<ChangeQuotaaRec3DCommand>(this, quota);
+}
+
+bool Scene::UpdateAltezzaRect3D(qreal altezza)
+{
+    return pushOnSelection<ChangeAltezzaRec3DCommand>(this, altezza);
+}
+
+bool Scene::UpdateBaseRect(qreal base)
+{
+    return pushOnSelection<ChangeBaseRecCommand>(this, base);
+}
+
+bool Scene::UpdateAltezzaRect(qreal altezza)
+{
+    return pushOnSelection<ChangeAltezzaRecCommand>(this, altezza);
+}
+
+bool Scene::UpdateCollegamentoDimensioni(bool collega)
+{
+    return pushOnSelection<ChangeCollegamentoRecCommand>(this, collega);
+}
+
+bool Scene::UpdateTipoSolidoRettangolo(tipoSolido tipo)
+{
+    return pushOnSelection<ChangeTipoSolidoRettangoloCommand>(this, tipo);
+}
+
+bool Scene::UpdateMeterialRect(CTipoMateriale* materiale)
+{
+    return pushOnSelection<ChangeMaterialRectCommand>(this, materiale);
+}
+
+bool Scene::changeQuotaRec3DItem(QGraphicsItem* item, qreal quota)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setQuota(quota);
+    r->update();
+    if (m_mainWin)
+        m_mainWin->aggiornaSubito3D = true;
+    r->update3D();
+    return true;
+}
+
+bool Scene::changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setAltezza(altezza);
+    r->update();
+    if (m_mainWin)
+        m_mainWin->aggiornaSubito3D = true;
+    r->update3D();
+    return true;
+}
+
+bool Scene::changeBaseRecItem(QGraphicsItem* item, qreal base)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    return r && r->setBaseScena(base);
+}
+
+bool Scene::changeAltezzaRecItem(QGraphicsItem* item, qreal altezza)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    return r && r->setAltezzaScena(altezza);
+}
+
+bool Scene::changeCollegamentoDimensioni(QGraphicsItem* item, bool collega)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setCollegaDimensioni(collega);
+    return true;
+}
+
+bool Scene::changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setTipo3D(tipo);
+    r->update();
+    if (m_mainWin)
+        m_mainWin->aggiornaSubito3D = true;
+    r->update3D();
+    switch (r->tipoSolidoRet()) {
+    case prisma: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Parallelepipedo")); break;
+    case piramide: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Piramide")); break;
+    default: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Retangolo")); break;
+    }
+    return true;
+}
+
+bool Scene::changeMaterialeRectItem(QGraphicsItem* item, CTipoMateriale* materiale)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setMateriale(materiale);
+    // Grouped in an object, the 3D body keeps the object's material name; a
+    // solid left without a material shows the neutral one, not the last.
+    QGraphicsItem* parent = r->parentItem();
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp && r->get3DOgreModel())
+        r->applicaMeteriali(materiale);
+    return m_ogreApp != nullptr;
+}
