@@ -1,5 +1,10 @@
 #include "app/panels/campipannello.h"
 
+#include <cmath>
+
+#include <QTransform>
+#include <QtMath>
+
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -43,4 +48,37 @@ void CampiPannello::coordinate(MainWindow* win, const QPointF& pos, double z)
     win->ui->xassolute->setText(coord->formatReal(pos.x()));
     win->ui->yassolute->setText(coord->formatReal(-pos.y()));
     win->ui->zassolute->setText(coord->formatReal(z));
+}
+
+QList<QWidget*> CampiPannello::widgetComuni(Ui::MainWindow* ui)
+{
+    return {ui->horizontalSliderTrasparenza,
+            ui->lineEditAngoloRotazione,
+            ui->dial_Rotazione,
+            ui->xassolute,
+            ui->yassolute,
+            ui->zassolute,
+            ui->lineEdit_codice,
+            ui->lineEdit_classeifc,
+            ui->checkBox_obj_invisibile_stampa,
+            ui->comboBox_categoria,
+            ui->comboBox_insieme};
+}
+
+void CampiPannello::aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle)
+{
+    ui->horizontalSliderTrasparenza->setValue(100);
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+    ui->dial_Rotazione->setValue(270);
+}
+
+void CampiPannello::rotazione(Ui::MainWindow* ui, MyFormatter* angle, const QTransform& transform)
+{
+    const qreal a = qRadiansToDegrees(std::atan2(transform.m12(), transform.m11()));
+    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+    qreal dial = a - 90;
+    if (dial < 0)
+        dial += 360;
+    // A whole turn read back from the transform may fall a hair short.
+    ui->dial_Rotazione->setValue(int(dial + 1e-9));
 }

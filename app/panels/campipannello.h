@@ -13,7 +13,9 @@
 class CTipiElementi;
 class CTipoMateriale;
 class MainWindow;
+class MyFormatter;
 class QComboBox;
+class QTransform;
 class QWidget;
 
 namespace Ui {
@@ -46,6 +48,17 @@ public:
 
     // The absolute position fields (y grows upwards there).
     static void coordinate(MainWindow* win, const QPointF& pos, double z);
+
+    // The widgets every element page shares: transparency, turn, position,
+    // code, IFC class, print visibility, category and set.
+    static QList<QWidget*> widgetComuni(Ui::MainWindow* ui);
+
+    // Transparency and turn as a selection of several elements shows them.
+    static void aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle);
+
+    // The turn of transform in the angle field and, in whole degrees, on
+    // the dial.
+    static void rotazione(Ui::MainWindow* ui, MyFormatter* angle, const QTransform& transform);
 
     // The selected items of kind T: how many (counting stops at two) and
     // the first of them.

@@ -47,19 +47,8 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
                                      ui->spessori,
                                      ui->comboBoxMaterialeC,
                                      ui->fillAree,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione,
-                                     ui->comboBox,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->comboBox};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int i) { return i < 12; },
@@ -86,9 +75,7 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
         ui->lineEditAltezzaC->clear();
         ui->checkBoxCollegati->setChecked(false);
         ui->checkBox_smussa_cilindro->setChecked(false);
-        ui->horizontalSliderTrasparenza->setValue(100);
-        ui->dial_Rotazione->setValue(270);
-        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        CampiPannello::aspettoNeutro(ui, angle);
         return;
     }
 

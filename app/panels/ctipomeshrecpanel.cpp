@@ -37,19 +37,8 @@ void CTipoMeshRec::fillUserFields(MainWindow* win)
                                      ui->sceltaColoreAree,
                                      ui->colori,
                                      ui->coloriAree,
-                                     ui->fillAree,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->fillAree};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
 
     // A surface has no length, perimeter, volume or content.
     CampiPannello::abilitaComputazione(
@@ -67,9 +56,7 @@ void CTipoMeshRec::fillUserFields(MainWindow* win)
         ui->lineEdit_numerorighemesh->clear();
         ui->lineEdit_numerocolonnemesh->clear();
         ui->comboBox_materialemesh->setCurrentIndex(0);
-        ui->horizontalSliderTrasparenza->setValue(100);
-        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
-        ui->dial_Rotazione->setValue(270);
+        CampiPannello::aspettoNeutro(ui, angle);
         return;
     }
 
@@ -108,15 +95,7 @@ void CTipoMeshRec::fillUserFields(MainWindow* win)
     win->checkFavoriteAreaColor(shown->coloreArea());
     ui->fillAree->update();
     ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
-
-    const QTransform t = shown->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
-    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
+    CampiPannello::rotazione(ui, angle, shown->transform());
     CampiPannello::coordinate(win, shown->pos(), shown->m_meshQuota);
     CampiPannello::campiComuni(ui, shown);
-    qreal dial = a - 90;
-    if (dial < 0)
-        dial += 360;
-    // A whole turn read back from the transform may fall a hair short.
-    ui->dial_Rotazione->setValue(int(dial + 1e-9));
 }

@@ -50,19 +50,8 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
                                      ui->sceltaColoreAree,
                                      ui->tipilinea,
                                      ui->spessori,
-                                     ui->fillAree,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->fillAree};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 11; },
@@ -89,9 +78,7 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
         ui->lineEditQuotaR->clear();
         ui->lineEditAltezzaR->clear();
         ui->checkBoxCollegati_2->setChecked(false);
-        ui->horizontalSliderTrasparenza->setValue(100);
-        ui->dial_Rotazione->setValue(270);
-        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
+        CampiPannello::aspettoNeutro(ui, angle);
         return;
     }
 

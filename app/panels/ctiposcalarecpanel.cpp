@@ -42,19 +42,8 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
                                      ui->comboBox_materialefianchi,
                                      ui->comboBox_materialeinferiore,
                                      ui->materiali,
-                                     ui->sceltaColore,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->sceltaColore};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 11; },
@@ -82,9 +71,7 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
                                  static_cast<QComboBox*>(ui->comboBox_materialefianchi),
                                  static_cast<QComboBox*>(ui->comboBox_materialeinferiore)})
             combo->setCurrentIndex(0);
-        ui->horizontalSliderTrasparenza->setValue(100);
-        ui->lineEditAngoloRotazione->setText(angle->formatReal(0));
-        ui->dial_Rotazione->setValue(270);
+        CampiPannello::aspettoNeutro(ui, angle);
         return;
     }
 
@@ -132,11 +119,5 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
     ui->sceltaColore->update();
     win->checkFavoriteColor(shown->pen().color());
     ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
-
-    const QTransform t = shown->transform();
-    const double a = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
-    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
-    // Whole degrees, the rounding noise of the turn left out.
-    const double dial = a - 90 < 0 ? a - 90 + 360 : a - 90;
-    ui->dial_Rotazione->setValue(int(dial + 1e-9));
+    CampiPannello::rotazione(ui, angle, shown->transform());
 }
