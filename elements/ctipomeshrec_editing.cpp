@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/nogeometrysignals.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "geometry3d/ogre3dwin.h"
@@ -21,24 +22,6 @@ namespace {
 constexpr qreal kZManiglia = 10000;
 
 using ShapeGrips::gripsOf;
-
-class SenzaNotifiche
-{
-public:
-    explicit SenzaNotifiche(QGraphicsItem* item)
-        : m_item(item)
-        , m_sends(item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
-    {
-        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
-    ~SenzaNotifiche() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, m_sends); }
-    SenzaNotifiche(const SenzaNotifiche&) = delete;
-    SenzaNotifiche& operator=(const SenzaNotifiche&) = delete;
-
-private:
-    QGraphicsItem* m_item;
-    bool m_sends;
-};
 
 } // namespace
 
@@ -82,7 +65,7 @@ bool CTipoMeshRec::setPuntoIndice(int i, QPointF p)
 
 void CTipoMeshRec::addHandles()
 {
-    const SenzaNotifiche quiet(this);
+    const NoGeometrySignals quiet(this);
     utility::removeChildGrips(this);
     const auto add = [this](int index, QPointF at) {
         auto* grip = new RectHandle(index, at, this);
@@ -107,7 +90,7 @@ void CTipoMeshRec::updateHandles()
         addHandles();
         return;
     }
-    const SenzaNotifiche quiet(this);
+    const NoGeometrySignals quiet(this);
     for (RectHandle* grip : grips) {
         QPointF p;
         if (puntoIndice(grip->index(), p))
@@ -126,7 +109,7 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
     if (!setPuntoIndice(grip->index(), p))
         return;
     {
-        const SenzaNotifiche quiet(grip);
+        const NoGeometrySignals quiet(grip);
         grip->setPos(p);
     }
     createSelectionPolygon();

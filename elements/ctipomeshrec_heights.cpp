@@ -25,6 +25,24 @@ void perOgniAltezza(CTipoMeshRec& mesh, F f)
         f(mesh.vertici.value(i), mesh.ztry[i]);
 }
 
+// The lowest or highest level of the heights the mesh's kind draws, start
+// when it has none; pick keeps the one of two that wins.
+template <class Pick>
+qreal estremoZ(const CTipoMeshRec& mesh, qreal start, Pick pick)
+{
+    qreal found = start;
+    if (mesh.m_tipoMesh == kTriMesh) {
+        for (double z : mesh.ztry)
+            found = pick(found, z + mesh.m_meshQuota);
+    } else {
+        for (const RigaGridQObject* row : mesh.m_rigaGrid) {
+            for (double z : row->zgrid)
+                found = pick(found, z + mesh.m_meshQuota);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 void CTipoMeshRec::calcolaAltezzeVertici(QPointF p1, QPointF p2)
@@ -53,32 +71,12 @@ void CTipoMeshRec::deformaZeta(qreal f)
 
 qreal CTipoMeshRec::minZ()
 {
-    qreal low = 1e99;
-    if (m_tipoMesh == kTriMesh) {
-        for (double z : qAsConst(ztry))
-            low = std::min(low, z + m_meshQuota);
-    } else {
-        for (RigaGridQObject* row : qAsConst(m_rigaGrid)) {
-            for (double z : qAsConst(row->zgrid))
-                low = std::min(low, z + m_meshQuota);
-        }
-    }
-    return low;
+    return estremoZ(*this, 1e99, [](qreal a, qreal b) { return std::min(a, b); });
 }
 
 qreal CTipoMeshRec::maxZ()
 {
-    qreal high = -1e99;
-    if (m_tipoMesh == kTriMesh) {
-        for (double z : qAsConst(ztry))
-            high = std::max(high, z + m_meshQuota);
-    } else {
-        for (RigaGridQObject* row : qAsConst(m_rigaGrid)) {
-            for (double z : qAsConst(row->zgrid))
-                high = std::max(high, z + m_meshQuota);
-        }
-    }
-    return high;
+    return estremoZ(*this, -1e99, [](qreal a, qreal b) { return std::max(a, b); });
 }
 
 qreal CTipoMeshRec::getAbsoluteQuote()

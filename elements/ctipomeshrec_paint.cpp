@@ -21,6 +21,17 @@ constexpr qreal kMargineManiglia = 100;
 constexpr qreal kPolliciCm = 2.54;
 constexpr qreal kPuntiMetro = 39.3701;
 
+// The corners of triangle t that are among the vertices.
+QPolygonF angoliTriangolo(const QVector<QPointF>& vertici, const TipoTryMesh* t)
+{
+    QPolygonF triangle;
+    for (int k : t->pointIndices) {
+        if (k >= 0 && k < vertici.size())
+            triangle.append(vertici.at(k));
+    }
+    return triangle;
+}
+
 // The polygon of whole item units the region is built from.
 QRegion regionePoligono(const QPolygonF& polygon)
 {
@@ -40,12 +51,9 @@ void CTipoMeshRec::createSelectionPolygon()
         maxY = std::max(maxY, p.y());
     };
     if (m_tipoMesh != kGridMesh) {
-        const int n = vertici.size();
         for (const TipoTryMesh* t : qAsConst(triMesh)) {
-            for (int k : t->pointIndices) {
-                if (k >= 0 && k < n)
-                    widen(vertici.at(k));
-            }
+            for (const QPointF& p : angoliTriangolo(vertici, t))
+                widen(p);
         }
     } else {
         for (const RigaGridQObject* row : qAsConst(m_rigaGrid)) {
@@ -68,15 +76,8 @@ void CTipoMeshRec::createClipRegion()
 {
     QRegion region;
     if (m_tipoMesh != kGridMesh) {
-        const int n = vertici.size();
-        for (const TipoTryMesh* t : qAsConst(triMesh)) {
-            QPolygonF triangle;
-            for (int k : t->pointIndices) {
-                if (k >= 0 && k < n)
-                    triangle.append(vertici.at(k));
-            }
-            region += regionePoligono(triangle);
-        }
+        for (const TipoTryMesh* t : qAsConst(triMesh))
+            region += regionePoligono(angoliTriangolo(vertici, t));
     } else {
         for (int i = 0; i + 1 < m_rigaGrid.size(); ++i) {
             const QPolygonF& a = m_rigaGrid.at(i)->poly;
@@ -184,15 +185,8 @@ void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->setPen(wire);
     if (m_reticoloVisibile) {
         if (m_tipoMesh != kGridMesh) {
-            const int n = vertici.size();
-            for (const TipoTryMesh* t : qAsConst(triMesh)) {
-                QPolygonF triangle;
-                for (int k : t->pointIndices) {
-                    if (k >= 0 && k < n)
-                        triangle.append(vertici.at(k));
-                }
-                painter->drawPolygon(triangle, Qt::OddEvenFill);
-            }
+            for (const TipoTryMesh* t : qAsConst(triMesh))
+                painter->drawPolygon(angoliTriangolo(vertici, t), Qt::OddEvenFill);
         } else {
             for (const RigaGridQObject* row : qAsConst(m_rigaGrid))
                 painter->drawPolyline(row->poly);

@@ -14,6 +14,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
+#include "elements/nogeometrysignals.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "geometry3d/ogre3dwin.h"
@@ -42,29 +43,13 @@ QPointF posizioneManiglia(int i, const QRectF& r)
     }
 }
 
-class SenzaNotifiche
-{
-public:
-    explicit SenzaNotifiche(QGraphicsItem* item)
-        : m_item(item)
-    {
-        m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
-    ~SenzaNotifiche() { m_item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true); }
-    SenzaNotifiche(const SenzaNotifiche&) = delete;
-    SenzaNotifiche& operator=(const SenzaNotifiche&) = delete;
-
-private:
-    QGraphicsItem* m_item;
-};
-
 } // namespace
 
 // --- grips ---
 
 void CTipoScalaRec::addHandles()
 {
-    const SenzaNotifiche quiet(this);
+    const NoGeometrySignals quiet(this);
     utility::removeChildGrips(this);
     const QRectF r = rect();
     for (int i = 0; i <= kUltimaManiglia; ++i) {
@@ -81,7 +66,7 @@ void CTipoScalaRec::addHandles()
 
 void CTipoScalaRec::updateHandles()
 {
-    const SenzaNotifiche quiet(this);
+    const NoGeometrySignals quiet(this);
     const QRectF r = rect();
     for (RectHandle* grip : ShapeGrips::gripsOf(this)) {
         const bool blocked = grip->blockSignals(true);
@@ -97,7 +82,7 @@ void CTipoScalaRec::handlePositionChange(QPointF start, QPointF pos, RectHandle*
     const QPointF q = ShapeGrips::puntoManiglia(this, getScene(), grip, start, pos);
     if (grip->canMove())
         grip->setPosNoSignal(q);
-    const SenzaNotifiche quiet(grip);
+    const NoGeometrySignals quiet(grip);
     updateCustomItem(grip->index(), q);
 }
 
