@@ -16,6 +16,7 @@
 #include "modalanswer.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmesh.h"
 #include "undorecord.h"
 
 namespace {
@@ -118,11 +119,7 @@ CTipoMeshRec* TestMeshCut::square(bool grid)
         mesh->vertici = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
         for (const QPointF& v : qAsConst(mesh->vertici))
             mesh->ztry.append(plane(kAt + v));
-        for (const auto& c : {std::array<int, 3>{0, 1, 2}, {0, 2, 3}}) {
-            auto* t = new TipoTryMesh(mesh);
-            std::copy(c.begin(), c.end(), t->pointIndices);
-            mesh->triMesh.append(t);
-        }
+        addTriangles(mesh, {{0, 1, 2}, {0, 2, 3}});
     }
     mesh->setMeshQuota(15);
     mesh->setSelectableMovable();
@@ -284,11 +281,7 @@ void TestMeshCut::triangleAlongTheSegmentGoesNowhere()
     auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
     mesh->vertici = {{0, 0}, {100, 0}, {50, 100}, {0, 50}, {50, 50}, {100, 50}};
     mesh->ztry = {0, 0, 0, 0, 0, 0};
-    for (const auto& c : {std::array<int, 3>{0, 1, 2}, {3, 4, 5}}) {
-        auto* t = new TipoTryMesh(mesh);
-        std::copy(c.begin(), c.end(), t->pointIndices);
-        mesh->triMesh.append(t);
-    }
+    addTriangles(mesh, {{0, 1, 2}, {3, 4, 5}});
     mesh->createSelectionPolygon();
     QVERIFY(mesh->Taglia(m_floor, m_floor, QLineF(-10, 50, 110, 50)));
     int total = 0;
@@ -304,11 +297,7 @@ void TestMeshCut::untouchedTriangleGoesToItsSide()
     auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
     mesh->vertici = {{0, 0}, {100, 0}, {50, 100}, {300, 50}, {400, 0}, {350, 0}};
     mesh->ztry = {0, 0, 0, 0, 0, 0};
-    for (const auto& c : {std::array<int, 3>{0, 1, 2}, {3, 4, 5}}) {
-        auto* t = new TipoTryMesh(mesh);
-        std::copy(c.begin(), c.end(), t->pointIndices);
-        mesh->triMesh.append(t);
-    }
+    addTriangles(mesh, {{0, 1, 2}, {3, 4, 5}});
     mesh->createSelectionPolygon();
     auto* a = new CTipoObjRec(m_floor, m_w);
     auto* b = new CTipoObjRec(m_floor, m_w);

@@ -522,10 +522,7 @@ void TestCTipoMeshRecEditing::groupFollowsOnlyDuringThePress()
     const QPointF segStart = seg->getP1Scene();
     a->setSelected(true);
     seg->setSelected(true);
-    viewPressAt(m_w, QPointF(100, 50));
-    viewDragTo(m_w, QPointF(110, 50));
-    viewDragTo(m_w, QPointF(130, 50));
-    viewReleaseAt(m_w, QPointF(130, 50));
+    viewDragPath(m_w, {QPointF(100, 50), QPointF(110, 50), QPointF(130, 50)});
     const QPointF moved = a->pos();
     QVERIFY(moved.x() > 0);
     QCOMPARE(seg->getP1Scene(), segStart + moved);

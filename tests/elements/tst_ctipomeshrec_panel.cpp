@@ -51,11 +51,8 @@ void TestCTipoMeshRecPanel::init()
     w->selezionaTutto = true;
     w->setFileVersion(serieDocumento);
     usePlainLengths(w);
-    for (MyFormatter* f : {w->FormatAngle(), w->FormatCoefficienti(), w->FormatCoordinate()}) {
-        f->setNumeroDecimali(1);
-        f->setCampo(0);
-        f->separatoreDecimale = QLatin1Char('.');
-    }
+    for (MyFormatter* f : {w->FormatAngle(), w->FormatCoefficienti(), w->FormatCoordinate()})
+        usePlainFigures(f);
 }
 
 void TestCTipoMeshRecPanel::cleanup()

@@ -3,7 +3,6 @@
 // and that copies carry every field.
 #include "elements/ctipomeshrec.h"
 
-#include <array>
 #include <cmath>
 #include <functional>
 
@@ -17,6 +16,7 @@
 #include "styles/ctipofill.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmesh.h"
 #include "testmaterials.h"
 #include "undorecord.h"
 
@@ -103,30 +103,7 @@ void TestMeshTransform::cleanup()
 
 CTipoMeshRec* TestMeshTransform::make(Kind kind, QGraphicsItem* parent)
 {
-    auto* mesh = new CTipoMeshRec(parent ? parent : m_floor, m_w, kind == Grid ? kGridMesh : kTriMesh);
-    if (kind == Grid) {
-        // 3 rows of 4 points, 100 cm apart along a row and 50 across.
-        for (int i = 0; i < 3; ++i) {
-            auto* row = new RigaGridQObject;
-            for (int j = 0; j < 4; ++j) {
-                row->poly.append(QPointF(100 * j, 50 * i));
-                row->zgrid.append(10 * i + j);
-            }
-            mesh->m_rigaGrid.append(row);
-        }
-    } else {
-        mesh->vertici = {{0, 0}, {100, 0}, {100, 80}, {0, 80}, {50, 40}};
-        mesh->ztry = {0, 10, 20, 30, 40};
-        for (const auto& c : {std::array<int, 3>{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}) {
-            auto* t = new TipoTryMesh(mesh);
-            std::copy(c.begin(), c.end(), t->pointIndices);
-            mesh->triMesh.append(t);
-        }
-    }
-    mesh->setMeshQuota(20);
-    mesh->setPos(30, 40);
-    mesh->createSelectionPolygon();
-    return mesh;
+    return addTestMesh(parent ? parent : m_floor, m_w, kind == Grid ? kGridMesh : kTriMesh);
 }
 
 void TestMeshTransform::planEdits_data()

@@ -14,6 +14,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
+#include "defaultsblock.h"
 #include "firstelement.h"
 #include "labelchildren.h"
 #include "plainlengths.h"
@@ -391,17 +392,8 @@ void TestCTipoQuoteRec::prototypeThroughDefaultsBlock()
     prototype->setDistanzaTesto(7);
     prototype->setFont(QFont(QStringLiteral("Courier"), 13));
     prototype->setSfondoOpaco(true);
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        source.serializeDefault(out);
-    }
     MainWindow target;
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    target.deserializeDefault(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readDefaults(target, defaultsBlock(source)), QDataStream::Ok);
     CTipoQuoteRec* read = target.defaultDimension();
     QCOMPARE(read->arrotondamento(), int(kArr10));
     QCOMPARE(read->marker(), freccie);

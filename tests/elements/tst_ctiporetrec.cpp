@@ -12,6 +12,7 @@
 #include "io/cserialize.h"
 #include "styles/ctipomateriale.h"
 #include "scene/scene.h"
+#include "defaultsblock.h"
 #include "documentload.h"
 #include "firstelement.h"
 #include "streambytes.h"
@@ -182,18 +183,8 @@ void TestCTipoRetRec::opacityBySeries()
     r->setTipo3D(prisma);
     QByteArray bytes = elementBytes(r);
     // Records of these series have no base lists before the element's own.
-    QByteArray base, own;
-    {
-        QDataStream out(&base, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << QVector<qreal>() << QVector<int>() << QVector<bool>{false} << QVector<QString>();
-    }
-    {
-        QDataStream out(&own, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << QVector<qreal>{0, 100} << QVector<int>{int(prisma), 0} << QVector<bool>{true, false, false}
-            << QVector<QString>();
-    }
+    const QByteArray base = ownLists({}, {}, {false});
+    const QByteArray own = ownLists({0, 100}, {int(prisma), 0}, {true, false, false});
     QVERIFY(bytes.endsWith(base + own));
     bytes.remove(bytes.size() - own.size() - base.size(), base.size());
     if (!withOpacity) {
@@ -223,22 +214,10 @@ void TestCTipoRetRec::emptyOwnListsKeepTheReader()
     // The common record ends with the element's four own lists: the reals
     // (2), integers (2), booleans (3) and strings (0). Emptied, they become
     // four zero counts.
-    QByteArray full;
-    {
-        QDataStream out(&full, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << QVector<qreal>{r->quota(), r->altezza()} << QVector<int>{int(dueDim), 0}
-            << QVector<bool>{true, false, false} << QVector<QString>();
-    }
+    const QByteArray full = ownLists({r->quota(), r->altezza()}, {int(dueDim), 0}, {true, false, false});
     QVERIFY(bytes.endsWith(full));
     bytes.chop(full.size());
-    QByteArray empty;
-    {
-        QDataStream out(&empty, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << QVector<qreal>() << QVector<int>() << QVector<bool>() << QVector<QString>();
-    }
-    bytes.append(empty);
+    bytes.append(ownLists({}, {}, {}));
 
     CTipoRetRec read(nullptr, w);
     read.setTipo3D(piramide);
@@ -440,17 +419,8 @@ void TestCTipoRetRec::prototypeThroughDefaultsBlock()
     source.defaultRect()->setTipo3D(prisma);
     source.defaultRect()->setAltezza(333);
     source.defaultRect()->setColoreArea(QColor(1, 2, 3));
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        source.serializeDefault(out);
-    }
     MainWindow target;
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    target.deserializeDefault(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readDefaults(target, defaultsBlock(source)), QDataStream::Ok);
     QCOMPARE(target.defaultRect()->tipoSolidoRet(), prisma);
     QCOMPARE(target.defaultRect()->altezza(), 333.0);
     QCOMPARE(target.defaultRect()->coloreArea(), QColor(1, 2, 3));

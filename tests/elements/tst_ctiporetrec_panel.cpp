@@ -74,10 +74,7 @@ void TestCTipoRetRecPanel::init()
     w->selezionaTutto = true;
     w->setFileVersion(serieDocumento);
     usePlainLengths(w);
-    MyFormatter* a = w->FormatAngle();
-    a->setNumeroDecimali(1);
-    a->setCampo(0);
-    a->separatoreDecimale = QLatin1Char('.');
+    usePlainFigures(w->FormatAngle());
 }
 
 void TestCTipoRetRecPanel::cleanup()

@@ -12,28 +12,21 @@
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
+#include "defaultsblock.h"
 #include "documentload.h"
 #include "firstelement.h"
 #include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"
+#include "undorecord.h"
 
 namespace {
-
-QByteArray recordOf(CTipoScalaRec* stair)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    stair->serialize(out);
-    return bytes;
-}
 
 // The bytes of the common element record the stair's record ends with.
 QByteArray commonTail(CTipoScalaRec* stair)
 {
-    recordOf(stair); // fills the element's own lists as the writer does
+    elementBytes(stair); // fills the element's own lists as the writer does
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
@@ -370,21 +363,12 @@ void TestCTipoScalaRec::opacityBySeries()
     s->setOpacity(0.375);
     s->setRotation(15);
     s->numPedate = 9;
-    QByteArray bytes = recordOf(s);
+    QByteArray bytes = elementBytes(s);
     const QByteArray common = commonTail(s);
     QVERIFY(bytes.endsWith(common));
     // Records of these series have no base lists before the element's own.
-    QByteArray base, own;
-    {
-        QDataStream out(&base, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << QVector<qreal>() << QVector<int>() << QVector<bool>{false} << QVector<QString>();
-    }
-    {
-        QDataStream out(&own, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        out << QVector<qreal>{15} << QVector<int>() << QVector<bool>{false} << QVector<QString>();
-    }
+    const QByteArray base = ownLists({}, {}, {false});
+    const QByteArray own = ownLists({15}, {}, {false});
     QVERIFY(bytes.endsWith(base + own));
     bytes.remove(bytes.size() - own.size() - base.size(), base.size());
     const int opacityAt = bytes.size() - (common.size() - base.size()) - 8;
@@ -426,7 +410,7 @@ void TestCTipoScalaRec::materialIndicesRead()
     MainWindow* w = m_fixture.window();
     ensureMaterials(w, 5);
     CTipoScalaRec* s = stair(QRectF(0, 0, 400, 100));
-    const QByteArray record = recordOf(s);
+    const QByteArray record = elementBytes(s);
     // The four indices follow the frecciaVisibile flag.
     QByteArray head;
     {
@@ -625,17 +609,8 @@ void TestCTipoScalaRec::prototypeThroughDefaultsBlock()
     source.defaultStairs()->frecciaVisibile = false;
     // As the page does: the flight's length follows the treads and landings.
     source.defaultStairs()->setRect(source.defaultStairs()->rettangoloDaCampi());
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        source.serializeDefault(out);
-    }
     MainWindow target;
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    target.deserializeDefault(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readDefaults(target, defaultsBlock(source)), QDataStream::Ok);
     QCOMPARE(target.defaultStairs()->numPedate, 15);
     // The flight comes back from the prototype's rectangle.
     QCOMPARE(target.defaultStairs()->pedata, 28.0);
@@ -658,7 +633,7 @@ void TestCTipoScalaRec::absentMarkOfOlderDefaults()
         out.setVersion(_DataStream_);
         source.serializeDefault(out);
     }
-    const QByteArray stair = recordOf(source.defaultStairs());
+    const QByteArray stair = elementBytes(source.defaultStairs());
     const int at = bytes.indexOf(stair);
     QVERIFY(at > 0);
     bytes.replace(at, stair.size(), written(qint32(-1)));
@@ -676,7 +651,7 @@ void TestCTipoScalaRec::absentMarkOfOlderDefaults()
 void TestCTipoScalaRec::truncatedRecordIsDropped()
 {
     CTipoScalaRec* s = stair(QRectF(-300, -90, 300, 90));
-    const QByteArray bytes = recordOf(s);
+    const QByteArray bytes = elementBytes(s);
     for (int cut : {10, 60, bytes.size() / 2, bytes.size() - 3}) {
         QDataStream in(bytes.left(cut));
         in.setVersion(_DataStream_);

@@ -80,10 +80,7 @@ void TestStairMouse::groupFollowsOnlyDuringThePress()
     a->setSelected(true);
     b->setSelected(true);
     // On a's top edge, away from its grips: the pick band, not the inside.
-    viewPressAt(m_w, QPointF(100, 51));
-    viewDragTo(m_w, QPointF(110, 51));
-    viewDragTo(m_w, QPointF(120, 51));
-    viewReleaseAt(m_w, QPointF(120, 51));
+    viewDragPath(m_w, {QPointF(100, 51), QPointF(110, 51), QPointF(120, 51)});
     const QPointF moved = b->pos();
     QVERIFY(a->pos().x() > 50);
     QCOMPARE(b->pos() - QPointF(50, 250), a->pos() - QPointF(50, 50));
@@ -119,10 +116,7 @@ void TestStairMouse::gripDragReshapes()
     s->setSelected(true);
     QVERIFY(grip(s, 2));
     // The right edge's grip, at (400, 250) in the scene, taken 60 to the right.
-    viewPressAt(m_w, QPointF(400, 250));
-    viewDragTo(m_w, QPointF(430, 250));
-    viewDragTo(m_w, QPointF(460, 250));
-    viewReleaseAt(m_w, QPointF(460, 250));
+    viewDragPath(m_w, {QPointF(400, 250), QPointF(430, 250), QPointF(460, 250)});
     QCOMPARE(s->mapRectToScene(s->rect()), QRectF(76, 200, 384, 100));
     QCOMPARE(s->pedata, 284.0 / 8);
     QCOMPARE(s->largScal, 100.0);

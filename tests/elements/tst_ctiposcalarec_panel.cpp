@@ -20,20 +20,8 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
-
-namespace {
-
-QByteArray recordOf(CTipoScalaRec* s)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    s->serialize(out);
-    return bytes;
-}
-
-} // namespace
 
 class TestCTipoScalaRecPanel : public QObject
 {
@@ -63,10 +51,7 @@ void TestCTipoScalaRecPanel::init()
     w->selezionaTutto = true;
     w->setFileVersion(serieDocumento);
     usePlainLengths(w);
-    MyFormatter* a = w->FormatAngle();
-    a->setNumeroDecimali(1);
-    a->setCampo(0);
-    a->separatoreDecimale = QLatin1Char('.');
+    usePlainFigures(w->FormatAngle());
 }
 
 void TestCTipoScalaRecPanel::cleanup()
@@ -230,8 +215,8 @@ void TestCTipoScalaRecPanel::fillingChangesNoStair()
     winders->pianerottoloIniziale = 60;
     winders->setScalMat(w->materiale.at(2));
     CTipoScalaRec* plain = stair(QPointF(0, 500));
-    const QByteArray before = recordOf(winders) + recordOf(plain);
-    const QByteArray defaultBefore = recordOf(w->defaultStairs());
+    const QByteArray before = elementBytes(winders) + elementBytes(plain);
+    const QByteArray defaultBefore = elementBytes(w->defaultStairs());
     w->setWindowModified(false);
     const int steps = w->undoStack->count();
     QSignalSpy winder(ui->comboBox_ventagliofinale, qOverload<int>(&QComboBox::currentIndexChanged));
@@ -246,8 +231,8 @@ void TestCTipoScalaRecPanel::fillingChangesNoStair()
     CTipoScalaRec::fillUserFields(w);
     QCOMPARE(winder.count(), 0);
     QCOMPARE(material.count(), 0);
-    QCOMPARE(recordOf(winders) + recordOf(plain), before);
-    QCOMPARE(recordOf(w->defaultStairs()), defaultBefore);
+    QCOMPARE(elementBytes(winders) + elementBytes(plain), before);
+    QCOMPARE(elementBytes(w->defaultStairs()), defaultBefore);
     QCOMPARE(w->undoStack->count(), steps);
     QVERIFY(!w->isWindowModified());
 }

@@ -24,31 +24,13 @@
 #include "elements/elementkinds.h"
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
+#include "defaultsblock.h"
 #include "modalanswer.h"
 #include "testenvironment.h"
 #include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
-
-QByteArray defaultsBlock(MainWindow& w)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    w.serializeDefault(out);
-    return bytes;
-}
-
-QDataStream::Status readDefaults(MainWindow& w, const QByteArray& bytes, bool* atEnd = nullptr)
-{
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    w.deserializeDefault(in);
-    if (atEnd)
-        *atEnd = in.atEnd();
-    return in.status();
-}
 
 // A block of an older series, written from w's own parts: fields 1-25, then
 // (with tail) 26-29, the fields of 30-38 the series has, the sun record and,

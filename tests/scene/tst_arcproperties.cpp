@@ -144,9 +144,7 @@ void TestArcProperties::undoRedoExact()
     const QList<CTipoArcoRec*> arcs = {a, b, c};
     const QList<QGraphicsItem*> all = {a, b, c, segment};
 
-    QList<QByteArray> before;
-    for (QGraphicsItem* item : all)
-        before << elementRecord(item);
+    const QList<QByteArray> before = elementRecords(all);
     const QByteArray defaultBefore = elementBytes(m_w->defaultArcPat());
     const int steps = m_w->undoStack->count();
     m_w->setWindowModified(false);
@@ -162,22 +160,16 @@ void TestArcProperties::undoRedoExact()
     }
     QCOMPARE(elementRecord(segment), before.last());
     QCOMPARE(elementBytes(m_w->defaultArcPat()), defaultBefore);
-    QList<QByteArray> after;
-    for (QGraphicsItem* item : all)
-        after << elementRecord(item);
+    const QList<QByteArray> after = elementRecords(all);
 
     m_w->undoStack->undo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), before.at(i));
+    QCOMPARE(elementRecords(all), before);
     m_w->undoStack->redo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), after.at(i));
+    QCOMPARE(elementRecords(all), after);
     m_w->undoStack->undo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), before.at(i));
+    QCOMPARE(elementRecords(all), before);
     m_w->undoStack->redo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), after.at(i));
+    QCOMPARE(elementRecords(all), after);
     QCOMPARE(elementBytes(m_w->defaultArcPat()), defaultBefore);
 }
 

@@ -183,9 +183,7 @@ void TestCircleProperties::undoRedoExact()
     const QList<CTipoEllisseRec*> ellipses = {a, b, c};
     const QList<QGraphicsItem*> all = {a, b, c, segment};
 
-    QList<QByteArray> before;
-    for (QGraphicsItem* item : all)
-        before << elementRecord(item);
+    const QList<QByteArray> before = elementRecords(all);
     const QByteArray defaultBefore = elementBytes(m_w->defaultCircle());
     const int steps = m_w->undoStack->count();
 
@@ -196,19 +194,14 @@ void TestCircleProperties::undoRedoExact()
         QVERIFY2(near(read(e, comando), value), qPrintable(QString::number(read(e, comando))));
     QCOMPARE(elementRecord(segment), before.last());
     QCOMPARE(elementBytes(m_w->defaultCircle()), defaultBefore);
-    QList<QByteArray> after;
-    for (QGraphicsItem* item : all)
-        after << elementRecord(item);
+    const QList<QByteArray> after = elementRecords(all);
 
     m_w->undoStack->undo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), before.at(i));
+    QCOMPARE(elementRecords(all), before);
     m_w->undoStack->redo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), after.at(i));
+    QCOMPARE(elementRecords(all), after);
     m_w->undoStack->undo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), before.at(i));
+    QCOMPARE(elementRecords(all), before);
     QCOMPARE(elementBytes(m_w->defaultCircle()), defaultBefore);
 }
 

@@ -258,9 +258,7 @@ void TestRectProperties::undoRedoExact()
     const QList<QGraphicsItem*> changed =
         perSegmenti(comando) ? QList<QGraphicsItem*>{s1, s2} : QList<QGraphicsItem*>{a, b, c};
 
-    QList<QByteArray> before;
-    for (QGraphicsItem* item : all)
-        before << elementRecord(item);
+    const QList<QByteArray> before = elementRecords(all);
     const QByteArray defaultBefore = elementBytes(dynamic_cast<CTipiElementi*>(prototype(comando)));
     const int steps = m_w->undoStack->count();
 
@@ -274,19 +272,14 @@ void TestRectProperties::undoRedoExact()
             QCOMPARE(elementRecord(all.at(i)), before.at(i));
     }
     QCOMPARE(elementBytes(dynamic_cast<CTipiElementi*>(prototype(comando))), defaultBefore);
-    QList<QByteArray> after;
-    for (QGraphicsItem* item : all)
-        after << elementRecord(item);
+    const QList<QByteArray> after = elementRecords(all);
 
     m_w->undoStack->undo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), before.at(i));
+    QCOMPARE(elementRecords(all), before);
     m_w->undoStack->redo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), after.at(i));
+    QCOMPARE(elementRecords(all), after);
     m_w->undoStack->undo();
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(elementRecord(all.at(i)), before.at(i));
+    QCOMPARE(elementRecords(all), before);
     QCOMPARE(elementBytes(dynamic_cast<CTipiElementi*>(prototype(comando))), defaultBefore);
 }
 

@@ -7,7 +7,12 @@ void usePlainLengths(MainWindow* window)
 {
     MyFormatter* f = window->FormatLunghezza();
     f->setUnitaDiMisura(MyFormatter::kcentimetri);
-    f->setNumeroDecimali(1);
-    f->setCampo(0);
-    f->separatoreDecimale = QLatin1Char('.');
+    usePlainFigures(f);
+}
+
+void usePlainFigures(MyFormatter* formatter)
+{
+    formatter->setNumeroDecimali(1);
+    formatter->setCampo(0);
+    formatter->separatoreDecimale = QLatin1Char('.');
 }

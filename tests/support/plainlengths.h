@@ -1,7 +1,11 @@
 #pragma once
 
 class MainWindow;
+class MyFormatter;
 
 // Lengths shown as centimetres with one decimal and a point, in one field,
 // so that tests can compare the texts the panels show.
 void usePlainLengths(MainWindow* window);
+
+// One decimal after a point, in one field.
+void usePlainFigures(MyFormatter* formatter);

@@ -88,6 +88,14 @@ void viewReleaseAt(MainWindow* window, QPointF scenePos)
                         window->view()->mapFromScene(scenePos));
 }
 
+void viewDragPath(MainWindow* window, const QList<QPointF>& path)
+{
+    viewPressAt(window, path.first());
+    for (int i = 1; i < path.size(); ++i)
+        viewDragTo(window, path.at(i));
+    viewReleaseAt(window, path.last());
+}
+
 bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseButtons buttons,
                                   Qt::KeyboardModifiers mods)
 {

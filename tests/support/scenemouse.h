@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QList>
 #include <QPointF>
 
 class MainWindow;
@@ -23,6 +24,9 @@ void hoverAt(QGraphicsScene* scene, QPointF p);
 void viewPressAt(MainWindow* window, QPointF scenePos, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void viewDragTo(MainWindow* window, QPointF scenePos);
 void viewReleaseAt(MainWindow* window, QPointF scenePos);
+// A left-button drag on the plan view: pressed at the path's first point,
+// dragged through the others and let go at its last.
+void viewDragPath(MainWindow* window, const QList<QPointF>& path);
 
 // A move of the pointer while the press's dead time still runs (sendSceneMouse
 // sends moves as after it).

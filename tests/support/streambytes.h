@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QString>
+#include <QVector>
 
 #include "core/globaliunit.h"
 
@@ -15,6 +17,11 @@ QByteArray written(const T& value)
     out << value;
     return bytes;
 }
+
+// The four lists (reals, integers, booleans, strings) an element record
+// carries, as a file stream writes them.
+QByteArray ownLists(const QVector<qreal>& reals, const QVector<int>& ints, const QVector<bool>& flags,
+                    const QVector<QString>& texts = QVector<QString>());
 
 // Takes piece out of bytes when it stands there exactly once, after the
 // start; false (bytes untouched) otherwise.

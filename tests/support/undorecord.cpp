@@ -35,6 +35,14 @@ QByteArray elementRecord(QGraphicsItem* item)
     return bytes;
 }
 
+QList<QByteArray> elementRecords(const QList<QGraphicsItem*>& items)
+{
+    QList<QByteArray> records;
+    for (QGraphicsItem* item : items)
+        records << elementRecord(item);
+    return records;
+}
+
 QByteArray floorRecord(QGraphicsItem* floor)
 {
     QByteArray bytes;

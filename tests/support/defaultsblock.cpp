@@ -1,0 +1,23 @@
+#include "defaultsblock.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+
+QByteArray defaultsBlock(MainWindow& w)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    w.serializeDefault(out);
+    return bytes;
+}
+
+QDataStream::Status readDefaults(MainWindow& w, const QByteArray& bytes, bool* atEnd)
+{
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    w.deserializeDefault(in);
+    if (atEnd)
+        *atEnd = in.atEnd();
+    return in.status();
+}
