@@ -1,11 +1,9 @@
 #pragma once
 
-#include "scene/propertycommand.h"
+#include "scene/rectsidecommand.h"
 
-// The height the sheet shows of the listed rectangles, their scaling folded
-// into their own size; with none listed the default rectangle's own height,
-// its top edge in place.
-class ChangeAltezzaRecCommand : public PropertyCommand<qreal>
+// The height of the listed rectangles.
+class ChangeAltezzaRecCommand : public RectSideCommand
 {
 public:
     ChangeAltezzaRecCommand(QList<QGraphicsItem*> list, qreal altezza, MainWindow* mwin,

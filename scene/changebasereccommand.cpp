@@ -1,56 +1,7 @@
 #include "scene/changebasereccommand.h"
 
-#include <cmath>
-
-#include "app/mainwindow.h"
-#include "elements/ctiporetrec.h"
-#include "scene/scene.h"
-
-namespace {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_RECT};
-    // The prototype is in no scene: its own size is the one it keeps.
-    k.read = [](QGraphicsItem* item) {
-        auto* r = static_cast<CTipoRetRec*>(item);
-        return r->objectName() == QLatin1String("Default") ? r->rect().width() : r->baseScena();
-    };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
-        if (item == w->defaultRect()) {
-            if (!std::isfinite(value) || value <= 0)
-                return false;
-            const QRectF r = w->defaultRect()->rect();
-            w->defaultRect()->setRect(QRectF(r.left(), r.top(), value, r.height()));
-            return true;
-        }
-        return w->scene()->changeBaseRecItem(item, value);
-    };
-    // Resizing back by the recorded side would lose the scaling it folded
-    // and leave rounding behind.
-    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        record.rec = static_cast<CTipoRetRec*>(item)->rect();
-        record.transf = item->transform();
-        record.pos = item->pos();
-    };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
-        auto* r = static_cast<CTipoRetRec*>(item);
-        if (item == w->defaultRect())
-            r->setRect(old.rec);
-        else
-            r->ripristinaForma(old.rec, old.transf, old.pos);
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
-    k.pending3D = true;
-    k.fillUserFields = CTipoRetRec::fillUserFields;
-    return k;
-}();
-
-} // namespace
-
 ChangeBaseRecCommand::ChangeBaseRecCommand(QList<QGraphicsItem*> list, qreal base, MainWindow* mwin,
                                            QUndoCommand* parent)
-    : PropertyCommand<qreal>(kind, list, base, mwin, QObject::tr("Base"), parent)
+    : RectSideCommand(Side::Base, list, base, mwin, QObject::tr("Base"), parent)
 {
 }

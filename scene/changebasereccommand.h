@@ -1,11 +1,9 @@
 #pragma once
 
-#include "scene/propertycommand.h"
+#include "scene/rectsidecommand.h"
 
-// The base the sheet shows of the listed rectangles, their scaling folded
-// into their own size; with none listed the default rectangle's own base,
-// its left edge in place.
-class ChangeBaseRecCommand : public PropertyCommand<qreal>
+// The base of the listed rectangles.
+class ChangeBaseRecCommand : public RectSideCommand
 {
 public:
     ChangeBaseRecCommand(QList<QGraphicsItem*> list, qreal base, MainWindow* mwin,

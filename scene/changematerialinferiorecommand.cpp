@@ -1,51 +1,9 @@
 #include "scene/changematerialinferiorecommand.h"
 
-#include "app/mainwindow.h"
-#include "elements/ctiposcalarec.h"
-
-namespace {
-
-using Command = PropertyCommand<CTipoMateriale*>;
-
-Command::Kind kindOfStair()
-{
-    Command::Kind k;
-    k.types = {TYPE_STAIRS};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoScalaRec*>(item)->getScalInfMat(); };
-    k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
-        auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item);
-        if (!stair)
-            return false;
-        stair->setScalInfMat(material);
-        return true;
-    };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultStairs(); };
-    k.pending3D = true;
-    return k;
-}
-
-const Command::Kind kScala = kindOfStair();
-
-} // namespace
-
 ChangeMaterialInferioreCommand::ChangeMaterialInferioreCommand(QList<QGraphicsItem*> list,
                                                                CTipoMateriale* value, MainWindow* mwin,
                                                                QUndoCommand* parent)
-    : Command(kScala, list, value, mwin, QObject::tr("Materiale inferiore"), parent)
+    : StairMaterialCommand(kindOf<&CTipoScalaRec::getScalInfMat, &CTipoScalaRec::setScalInfMat>(), list,
+                           value, mwin, QObject::tr("Materiale inferiore"), parent)
 {
-}
-
-void ChangeMaterialInferioreCommand::redo()
-{
-    Command::redo();
-    if (chiamaUserFill && win)
-        CTipoScalaRec::fillUserFields(win);
-}
-
-void ChangeMaterialInferioreCommand::undo()
-{
-    Command::undo();
-    if (chiamaUserFill && win)
-        CTipoScalaRec::fillUserFields(win);
 }

@@ -28,20 +28,7 @@ const Command::Kind kMeshKind = kindOfMesh();
 
 ChangeMaterialMeshCommand::ChangeMaterialMeshCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
                                                      MainWindow* mwin, QUndoCommand* parent)
-    : Command(kMeshKind, list, value, mwin, QObject::tr("Materiale"), parent)
+    : RefillingMaterialCommand(kMeshKind, CTipoMeshRec::fillUserFields, list, value, mwin,
+                               QObject::tr("Materiale"), parent)
 {
-}
-
-void ChangeMaterialMeshCommand::redo()
-{
-    Command::redo();
-    if (chiamaUserFill && win)
-        CTipoMeshRec::fillUserFields(win);
-}
-
-void ChangeMaterialMeshCommand::undo()
-{
-    Command::undo();
-    if (chiamaUserFill && win)
-        CTipoMeshRec::fillUserFields(win);
 }

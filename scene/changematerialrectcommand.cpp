@@ -27,20 +27,7 @@ const Command::Kind kind = [] {
 
 ChangeMaterialRectCommand::ChangeMaterialRectCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
                                                      MainWindow* mwin, QUndoCommand* parent)
-    : Command(kind, list, value, mwin, QObject::tr("Materiale"), parent)
+    : RefillingMaterialCommand(kind, CTipoRetRec::fillUserFields, list, value, mwin, QObject::tr("Materiale"),
+                               parent)
 {
-}
-
-void ChangeMaterialRectCommand::redo()
-{
-    Command::redo();
-    if (chiamaUserFill && win)
-        CTipoRetRec::fillUserFields(win);
-}
-
-void ChangeMaterialRectCommand::undo()
-{
-    Command::undo();
-    if (chiamaUserFill && win)
-        CTipoRetRec::fillUserFields(win);
 }

@@ -1,0 +1,24 @@
+#include "scene/stairmaterialcommand.h"
+
+#include "app/mainwindow.h"
+
+StairMaterialCommand::StairMaterialCommand(const Kind& kind, const QList<QGraphicsItem*>& list,
+                                           CTipoMateriale* value, MainWindow* mwin, const QString& text,
+                                           QUndoCommand* parent)
+    : RefillingMaterialCommand(kind, CTipoScalaRec::fillUserFields, list, value, mwin, text, parent)
+{
+}
+
+StairMaterialCommand::Kind StairMaterialCommand::stairKind(CTipoMateriale* (*read)(QGraphicsItem*),
+                                                           bool (*apply)(MainWindow*, QGraphicsItem*,
+                                                                         CTipoMateriale* const&))
+{
+    Kind k;
+    k.types = {TYPE_STAIRS};
+    k.read = read;
+    k.field = &ElaboratedItems::mat;
+    k.apply = apply;
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultStairs(); };
+    k.pending3D = true;
+    return k;
+}
