@@ -30,20 +30,7 @@ const Command::Kind kCerchio = kindOfCircle();
 
 ChangeMaterialCircleCommand::ChangeMaterialCircleCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
                                                          MainWindow* mwin, QUndoCommand* parent)
-    : Command(kCerchio, list, value, mwin, QObject::tr("Materiale"), parent)
+    : RefillingMaterialCommand(kCerchio, CTipoEllisseRec::fillUserFields, list, value, mwin,
+                               QObject::tr("Materiale"), parent)
 {
-}
-
-void ChangeMaterialCircleCommand::redo()
-{
-    Command::redo();
-    if (chiamaUserFill && win)
-        CTipoEllisseRec::fillUserFields(win);
-}
-
-void ChangeMaterialCircleCommand::undo()
-{
-    Command::undo();
-    if (chiamaUserFill && win)
-        CTipoEllisseRec::fillUserFields(win);
 }
