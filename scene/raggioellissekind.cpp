@@ -1,0 +1,60 @@
+#include "scene/raggioellissekind.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
+#include "scene/scene.h"
+
+namespace {
+
+template <bool asseX>
+PropertyCommand<qreal>::Kind kindOfAxis()
+{
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_CIRCLE};
+    // The prototype is in no scene: its own radius is the one it keeps.
+    k.read = [](QGraphicsItem* item) {
+        auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+        if (ellipse->objectName() == QLatin1String("Default"))
+            return asseX ? ellipse->radius() : ellipse->radius2();
+        return asseX ? ellipse->raggioXScena() : ellipse->raggioYScena();
+    };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& raggio) {
+        if (item == w->defaultCircle()) {
+            if constexpr (asseX)
+                w->defaultCircle()->setRadius(raggio);
+            else
+                w->defaultCircle()->setRadius2(raggio);
+            return true;
+        }
+        return asseX ? w->scene()->changeRadiusXItem(item, raggio)
+                     : w->scene()->changeRadiusYItem(item, raggio);
+    };
+    // Scaling back by the recorded radius would leave rounding behind.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.transf = item->transform(); };
+    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+        if (item == w->defaultCircle()) {
+            if constexpr (asseX)
+                ellipse->setRadius(old.realValue);
+            else
+                ellipse->setRadius2(old.realValue);
+            return;
+        }
+        ellipse->ripristinaTrasformazione(old.transf);
+        if (ellipse->collegaRaggi())
+            CTipoEllisseRec::mostraRaggioCollegato(w, asseX,
+                                                   asseX ? ellipse->raggioYScena() : ellipse->raggioXScena());
+    };
+    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    return k;
+}
+
+} // namespace
+
+const PropertyCommand<qreal>::Kind& raggioEllisseKind(bool asseX)
+{
+    static const PropertyCommand<qreal>::Kind x = kindOfAxis<true>();
+    static const PropertyCommand<qreal>::Kind y = kindOfAxis<false>();
+    return asseX ? x : y;
+}
