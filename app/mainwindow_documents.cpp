@@ -295,9 +295,12 @@ bool MainWindow::loadFile(const QString& path)
     progress->show();
     progress->raise();
     progress->setLabel(tr("Wait.."));
+    // Updates come back before any event runs: a window that handles its
+    // repaint request while it takes no updates keeps the area as waiting
+    // to be painted, and the repaints asked for later never come.
+    setUpdatesEnabled(true);
     runPendingEvents();
 
-    setUpdatesEnabled(true);
     m_scene->setMode(kDrawLine);
     // A refused file gives the window no name: a later Save must not
     // overwrite it.

@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -138,6 +139,9 @@ struct FloorPaintEffect::Pass
     bool loose = false;
     // Reused for every item, as the toolkit does.
     QStyleOptionGraphicsItem option;
+    // What the items painted since it was last cleared cover, in device
+    // coordinates.
+    QRectF drawn;
 };
 
 // Plain segments in a row with one pen, opacity and transform, drawn with
@@ -187,6 +191,45 @@ void FloorPaintEffect::sceneChanged(const QList<QRectF>& areas)
     }
     for (const QRectF& area : areas)
         m_children.noteChangedArea(toFloor.mapRect(area));
+    repaintSpread(areas);
+}
+
+void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
+{
+    if (m_spread.isEmpty() || !m_scene)
+        return;
+    QVector<QRectF> trees;
+    for (auto it = m_spread.begin(); it != m_spread.end();) {
+        const QRectF tree = it.value();
+        bool met = false;
+        bool covered = false;
+        for (const QRectF& area : areas) {
+            if (meets(area, tree)) {
+                met = true;
+                covered = area.contains(tree);
+                if (covered)
+                    break;
+            }
+        }
+        if (!met) {
+            ++it;
+            continue;
+        }
+        // Repainted once: the next paint records the tree anew.
+        if (!covered)
+            trees.append(tree);
+        it = m_spread.erase(it);
+    }
+    if (trees.isEmpty())
+        return;
+    const QList<QGraphicsView*> views = m_scene->views();
+    for (QGraphicsView* view : views) {
+        QRegion region;
+        const QTransform t = view->viewportTransform();
+        for (const QRectF& tree : qAsConst(trees))
+            region += heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        view->viewport()->update(region);
+    }
 }
 
 void FloorPaintEffect::noteChildChange(QGraphicsItem* child, int change)
@@ -238,16 +281,25 @@ void FloorPaintEffect::draw(QPainter* painter)
     const QTransform view = sceneToItem * painter->worldTransform();
 
     // The area being painted: the paint event's region on a screen, the
-    // page or image otherwise, within any clip the painter carries.
+    // page or image otherwise, within any clip the painter carries. The
+    // system clip and the device are those of the whole window when a
+    // widget inside it paints into the window's backing store: they are
+    // brought back to the widget's own coordinates, which the painter's
+    // transform starts from.
+    bool redirectable = false;
+    const QTransform toLogical =
+        (painter->worldTransform().inverted(&invertible) * painter->deviceTransform()).inverted(&redirectable);
+    if (!invertible || !redirectable)
+        return;
     QRectF visible;
     if (QPaintEngine* engine = painter->paintEngine()) {
         const QRegion system = engine->systemClip();
         if (!system.isEmpty())
-            visible = system.boundingRect();
+            visible = toLogical.mapRect(QRectF(system.boundingRect()));
     }
     const QPaintDevice* device = painter->device();
     if (visible.isEmpty() && device && device->width() > 0 && device->height() > 0)
-        visible = QRectF(0, 0, device->width(), device->height());
+        visible = toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
     if (painter->hasClipping() && !visible.isEmpty())
         visible &= painter->worldTransform().mapRect(painter->clipBoundingRect());
 
@@ -309,7 +361,7 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         QGraphicsItem* child = m_children.item(i);
         if (m_children.kind(i) == FloorChildCache::Visit) {
             drawRun(pass, run);
-            paintItem(pass, child, opacity, false);
+            paintElement(pass, child, opacity, back);
             continue;
         }
         if (!m_children.meets(i, area) || !child->isVisible())
@@ -323,7 +375,7 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         QPen pen;
         if (!runs || !segment->soloLinea(pen) || pen.widthF() > 1 || pen.style() == Qt::NoPen) {
             drawRun(pass, run);
-            paintItem(pass, child, opacity, false);
+            paintElement(pass, child, opacity, back);
             continue;
         }
         const QTransform toScene = child->sceneTransform();
@@ -339,6 +391,26 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     drawRun(pass, run);
     painter->restore();
     return true;
+}
+
+void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal floorOpacity,
+                                    const QTransform& toScene)
+{
+    pass.drawn = QRectF();
+    paintItem(pass, element, floorOpacity, false);
+    if (pass.drawn.isEmpty() || element->childItems().isEmpty())
+        return;
+    // Children reaching past their element (labels, grips, a dimension's
+    // texts) are not repainted where they were when the element moves:
+    // the toolkit repaints the element's own old box only, once anything
+    // follows the scene's changes. Where its whole tree was painted is
+    // kept, so that a change there repaints all of it.
+    const QRectF tree = toScene.mapRect(pass.drawn);
+    const QRectF own = element->sceneBoundingRect();
+    if (own.contains(tree))
+        m_spread.remove(element);
+    else
+        m_spread.insert(element, tree);
 }
 
 void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)
@@ -485,6 +557,7 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         if (painter->renderHints() != pass.hints)
             restoreHints(painter, pass.hints);
         pass.loose = true;
+        pass.drawn |= t.mapRect(box);
         drawn = false;
     }
     if (drawn) {
@@ -502,6 +575,7 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         fillOption(option, item, box);
         item->paint(painter, &option, pass.widget);
         painter->restore();
+        pass.drawn |= deviceTransform().mapRect(box);
         if (ignoresTransform && pass.widget)
             noteUnscaled(
                 pass.widget,

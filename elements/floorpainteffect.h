@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QHash>
 #include <QPointer>
 #include <QRectF>
 #include <QTransform>
@@ -58,6 +59,12 @@ private:
     struct LineRun;
     static void paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity, bool parentIgnoresTransform);
     static void drawRun(Pass& pass, LineRun& run);
+    // Paints one element of the floor with its tree, and notes where the
+    // tree reaches past the element's own box (toScene maps device to scene
+    // coordinates).
+    void paintElement(Pass& pass, QGraphicsItem* element, qreal floorOpacity, const QTransform& toScene);
+    // Repaints the trees last painted where the scene changed.
+    void repaintSpread(const QList<QRectF>& areas);
 
     // The floor's children from the record of them: only what meets the
     // area is looked at, and runs of plain segments with one pen are drawn
@@ -69,5 +76,8 @@ private:
 
     QGraphicsItem* m_item = nullptr;
     FloorChildCache m_children;
+    // Elements whose painted tree reached past their own box, with where
+    // it was painted, in scene coordinates.
+    QHash<QGraphicsItem*, QRectF> m_spread;
     QPointer<QGraphicsScene> m_scene;
 };

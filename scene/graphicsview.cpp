@@ -1,5 +1,7 @@
 #include "scene/graphicsview.h"
 
+#include <cmath>
+
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +43,21 @@ void GraphicsView::setupViewport(QWidget* widget)
 GraphicsView::~GraphicsView()
 {
     delete m_pressEvent;
+}
+
+void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // The sheet draws its grid and axes strictly inside the rectangle it is
+    // given; the exposed rectangle is whole pixels, and a part repainted must
+    // equal the same part of a whole repaint. The paint's own clip keeps the
+    // margin from reaching anything not exposed.
+    const QTransform t = painter->worldTransform();
+    const qreal s = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+    const qreal margin = 3 / s;
+    if (s > 0 && std::isfinite(margin))
+        QGraphicsView::drawBackground(painter, rect.adjusted(-margin, -margin, margin, margin));
+    else
+        QGraphicsView::drawBackground(painter, rect);
 }
 
 Scene* GraphicsView::drawingScene() const

@@ -44,6 +44,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // The sheet behind the drawing, over a margin of a few pixels round the
+    // exposed area: a line just outside it still has pixels inside.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     class Scene* drawingScene() const;

@@ -1,0 +1,361 @@
+// The plan view as the user sees it: a drawing made, edited, undone, redone,
+// saved and reopened through the window's own mouse and keys, and after
+// every step the pixels on screen equal a fresh full repaint of the view.
+#include <QDir>
+#include <QScreen>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "core/globaliunit.h"
+#include "elements/ctipolucrec.h"
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "filedialoganswer.h"
+#include "testenvironment.h"
+#include "undorecord.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// What a change leaves queued (the scene's processing of changed items, its
+// update signal, the window's repaint) delivered until nothing is left.
+void settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The viewport's pixels as they stand in the window's backing store.
+QImage shown(QWidget* viewport)
+{
+    QWidget* top = viewport->window();
+    const QPoint at = viewport->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same viewport painted whole, now, into the same backing store.
+QImage fresh(QWidget* viewport)
+{
+    viewport->repaint();
+    return shown(viewport);
+}
+
+constexpr int kTolerance = 8;
+
+} // namespace
+
+class TestPlanRepaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scenario_data();
+    void scenario();
+
+private:
+    // Fails, with both pictures saved, when the screen differs from a fresh
+    // repaint.
+    void check(const char* step);
+
+    QPointF at(qreal fx, qreal fy) const;
+    void tool(const char* name);
+    void press(QPointF p);
+    void drag(QPointF p);
+    void release(QPointF p);
+    void hover(QPointF p);
+    void click(QPointF p);
+    void dragPath(const QList<QPointF>& points);
+    int count(int type) const;
+
+    MainWindow* m_w = nullptr;
+    QString m_tag;
+};
+
+#define CHECK(step)                                                                                        \
+    do {                                                                                                   \
+        check(step);                                                                                       \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
+void TestPlanRepaint::check(const char* step)
+{
+    settle();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage before = shown(viewport);
+    const QImage after = fresh(viewport);
+    QCOMPARE(before.size(), after.size());
+    int n = 0;
+    QRect where;
+    for (int y = 0; y < before.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x) {
+            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
+                               qAbs(qBlue(a[x]) - qBlue(b[x])));
+            if (d > kTolerance) {
+                ++n;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (n) {
+        const QString base = QDir::temp().filePath(QStringLiteral("planrepaint-%1-%2").arg(m_tag, step));
+        before.save(base + QStringLiteral("-shown.png"));
+        after.save(base + QStringLiteral("-fresh.png"));
+        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
+                             .arg(step)
+                             .arg(n)
+                             .arg(where.x())
+                             .arg(where.y())
+                             .arg(where.width())
+                             .arg(where.height())
+                             .arg(base)));
+    }
+}
+
+QPointF TestPlanRepaint::at(qreal fx, qreal fy) const
+{
+    QWidget* viewport = m_w->view()->viewport();
+    return m_w->view()->mapToScene(QPoint(int(fx * viewport->width()), int(fy * viewport->height())));
+}
+
+void TestPlanRepaint::tool(const char* name)
+{
+    auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestPlanRepaint::press(QPointF p)
+{
+    viewPressAt(m_w, p);
+}
+
+void TestPlanRepaint::drag(QPointF p)
+{
+    viewDragTo(m_w, p);
+}
+
+void TestPlanRepaint::release(QPointF p)
+{
+    viewReleaseAt(m_w, p);
+}
+
+void TestPlanRepaint::hover(QPointF p)
+{
+    QWidget* viewport = m_w->view()->viewport();
+    const QPoint pos = m_w->view()->mapFromScene(p);
+    QMouseEvent ev(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(viewport, &ev);
+}
+
+void TestPlanRepaint::click(QPointF p)
+{
+    hover(p);
+    press(p);
+    release(p);
+}
+
+void TestPlanRepaint::dragPath(const QList<QPointF>& points)
+{
+    hover(points.first());
+    press(points.first());
+    for (int i = 1; i < points.size(); ++i) {
+        const QPointF from = points.at(i - 1);
+        const QPointF to = points.at(i);
+        for (int k = 1; k <= 8; ++k)
+            drag(from + (to - from) * (k / 8.0));
+    }
+    release(points.last());
+}
+
+int TestPlanRepaint::count(int type) const
+{
+    // Openings sit under their walls.
+    int n = 0;
+    QList<QGraphicsItem*> items = m_w->currentLayer()->childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem* item = items.takeLast();
+        n += item->type() == QGraphicsItem::UserType + type && item->isVisible();
+        if (item->type() == QGraphicsItem::UserType + TYPE_WALL)
+            items += item->childItems();
+    }
+    return n;
+}
+
+void TestPlanRepaint::scenario_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("small window") << QSize(1280, 800) << qreal(1);
+    QTest::newRow("small window, zoomed in") << QSize(1280, 800) << qreal(2.5);
+    QTest::newRow("large window") << QSize(1900, 1150) << qreal(1);
+    QTest::newRow("large window, zoomed out") << QSize(1900, 1150) << qreal(0.4);
+}
+
+void TestPlanRepaint::scenario()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, zoom);
+    m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    m_tag.remove(QLatin1Char(','));
+
+    MainWindow w;
+    m_w = &w;
+    w.resize(size);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = false;
+    w.view()->scale(zoom, zoom);
+    w.view()->centerOn(0, 0);
+    settle();
+    CHECK("opened");
+    const QByteArray empty = floorRecord(w.currentLayer());
+
+    // Four walls round a room.
+    tool("toolButton_Muri");
+    const QPointF a = at(0.25, 0.25), b = at(0.65, 0.25), c = at(0.65, 0.7), d = at(0.25, 0.7);
+    dragPath({a, b});
+    CHECK("first wall");
+    dragPath({b, c});
+    CHECK("second wall");
+    dragPath({c, d});
+    dragPath({d, a});
+    CHECK("room");
+    hover(at(0.5, 0.5));
+    CHECK("hover");
+
+    QCOMPARE(count(TYPE_WALL), 4);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Inserimento Muro"));
+
+    // A window in the top wall, by its width dragged along it.
+    tool("toolButton_Aperture");
+    dragPath({at(0.35, 0.25), at(0.45, 0.25)});
+    CHECK("opening");
+    QCOMPARE(count(TYPE_OPENING), 1);
+
+    // Segments and shapes beside the room.
+    tool("toolButton_Linea");
+    dragPath({at(0.1, 0.1), at(0.2, 0.15)});
+    CHECK("segment");
+    tool("toolButton_Rettangolo");
+    dragPath({at(0.72, 0.2), at(0.85, 0.3)});
+    CHECK("rectangle");
+    tool("toolButton_Cerchi");
+    dragPath({at(0.78, 0.5), at(0.84, 0.5)});
+    CHECK("circle");
+    tool("toolButton_Scale");
+    dragPath({at(0.3, 0.8), at(0.6, 0.88)});
+    CHECK("stairs");
+    w.modoOperativoPoligoni = modoManoLibera;
+    tool("toolButton_Poligoni");
+    dragPath({at(0.3, 0.35), at(0.4, 0.35), at(0.4, 0.45), at(0.3, 0.45)});
+    CHECK("polygon");
+    tool("toolButton_Testo");
+    click(at(0.5, 0.5));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Soggiorno"));
+    CHECK("text typed");
+    tool("toolButton_Freccia");
+    click(at(0.95, 0.95));
+    CHECK("text ended");
+    tool("toolButton_Disegna");
+    tool("toolButton_Dimension");
+    for (const QPointF& p : {at(0.25, 0.18), at(0.45, 0.18), at(0.65, 0.18)})
+        click(p);
+    QTest::keyClick(w.view(), Qt::Key_Return);
+    CHECK("chain traced");
+    hover(at(0.45, 0.12));
+    CHECK("chain follows");
+    click(at(0.45, 0.12));
+    CHECK("chain placed");
+    QCOMPARE(count(TYPE_DIMENSION), 1);
+    QCOMPARE(count(TYPE_SEGMENTI), 1);
+    QCOMPARE(count(TYPE_RECT), 1);
+    QCOMPARE(count(TYPE_CIRCLE), 1);
+    QCOMPARE(count(TYPE_STAIRS), 1);
+    QCOMPARE(count(TYPE_POLYGON), 1);
+    QCOMPARE(count(TYPE_TEXT), 1);
+    const QByteArray drawn = floorRecord(w.currentLayer());
+    const int steps = w.undoStack->index();
+
+    // Selecting and deselecting.
+    tool("toolButton_Freccia");
+    dragPath({at(0.7, 0.15), at(0.9, 0.35)});
+    CHECK("rubber band");
+    click(at(0.95, 0.95));
+    CHECK("deselected");
+    click(at(0.65, 0.5));
+    CHECK("wall picked");
+    click(at(0.95, 0.95));
+    CHECK("wall let go");
+
+    // A move of the circle, undone and done again.
+    click(at(0.81, 0.5) + QPointF(0, 0));
+    dragPath({at(0.84, 0.5), at(0.88, 0.6)});
+    CHECK("moved");
+    click(at(0.95, 0.95));
+
+    // Undo to the empty sheet, every step repainted; redo to the drawing.
+    QStringList undone;
+    while (w.undoStack->canUndo()) {
+        undone << w.undoStack->undoText();
+        QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+        CHECK(qPrintable(QStringLiteral("undo %1").arg(undone.size())));
+    }
+    QCOMPARE(floorRecord(w.currentLayer()), empty);
+    QStringList redone;
+    while (w.undoStack->canRedo()) {
+        QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        redone.prepend(w.undoStack->undoText());
+        CHECK(qPrintable(QStringLiteral("redo %1").arg(redone.size())));
+    }
+    QCOMPARE(redone, undone);
+    QCOMPARE(floorRecord(w.currentLayer()), drawn);
+    QCOMPARE(w.undoStack->index(), steps);
+
+    // Zoomed out and in again.
+    QWheelEvent wheel(QPointF(100, 100), w.view()->viewport()->mapToGlobal(QPoint(100, 100)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view()->viewport(), &wheel);
+    CHECK("zoomed out");
+
+    // Saved, closed and opened again: the same drawing, the same pixels.
+    const QString file = QDir::temp().filePath(QStringLiteral("planrepaint-%1.vltc").arg(m_tag));
+    QFile::remove(file);
+    {
+        FileDialogAnswer answer(file);
+        w.ui->actionSalva_col_nome->trigger();
+        QVERIFY(answer.seen());
+    }
+    QVERIFY(QFileInfo::exists(file));
+    const QTransform view = w.view()->transform();
+    MainWindow again;
+    m_w = &again;
+    again.resize(size);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(again.loadFile(file));
+    CHECK("reopened");
+    for (int type : {TYPE_WALL, TYPE_OPENING, TYPE_SEGMENTI, TYPE_RECT, TYPE_CIRCLE, TYPE_STAIRS, TYPE_POLYGON,
+                     TYPE_TEXT, TYPE_DIMENSION}) {
+        m_w = &w;
+        const int before = count(type);
+        m_w = &again;
+        QCOMPARE(count(type), before);
+    }
+    QCOMPARE(again.view()->transform(), view);
+}
+
+QTEST_MAIN(TestPlanRepaint)
+#include "tst_planrepaint.moc"
