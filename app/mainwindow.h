@@ -335,6 +335,7 @@ public:
     void mostraPulsantePadiglione(bool visible);
 
 public slots:
+    void on_comboBox_porta_fin_currentIndexChanged(int index);
     void on_comboBox_Poligono_activated(int index);
     void on_lineEdit_spessoresolaio_editingFinished();
     void on_lineEdit_quotasolaio_editingFinished();

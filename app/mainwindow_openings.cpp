@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "elements/ctipoaperturarec.h"
+#include "scene/scene.h"
 #include "ui_mainwindow.h"
 
 CTipoAperturaRec* MainWindow::defaultOpening()
@@ -27,4 +28,12 @@ void MainWindow::cliccaStrumentoAperture()
 int MainWindow::tipoPiantaAperture() const
 {
     return ui ? ui->comboBox_tipo_aperture->currentIndex() + 1 : 1;
+}
+
+void MainWindow::on_comboBox_porta_fin_currentIndexChanged(int index)
+{
+    // With nothing selected the default opening takes the kind, so the next
+    // opening placed is a door or a window as chosen.
+    if (m_scene && index >= 0)
+        m_scene->UpdateIsPortaApertura(index == 0);
 }

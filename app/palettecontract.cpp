@@ -4,6 +4,7 @@
 
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
@@ -26,7 +27,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Poligoni", R::Set, kDrawPolygon, kDrawPolygon, kPalettePoligoni, kFunzioniModifica,
          kPoligonoPanel, &CTipoSolSpezRec::fillUserFields, true},
         {"toolButton_Cerchi", R::Set, kDrawCircle, kSetClickMouseCircle_1, kPaletteCerchi, kFunzioniModifica,
-         kCerchioPanel, nullptr, true},
+         kCerchioPanel, &CTipoEllisseRec::fillUserFields, true},
         {"toolButton_Dimension", R::Set, kDrawDimension, kDrawDimension, kPaletteQuote, kFunzioniModifica,
          kQuotePanel, &CTipoQuoteRec::fillUserFields, true},
         {"toolButton_Archi", R::Set, kDrawArc, kSetClickMouseArc_1, kPaletteArchi, kFunzioniModifica,

@@ -3,15 +3,21 @@
 #include "scene/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 
 namespace {
+
+// Half the pick band the rectangles and ellipses draw round their outline.
+constexpr int kBandaContornoPixels = 7;
 
 QGraphicsView* viewOf(const QGraphicsSceneMouseEvent* event, const QList<QGraphicsView*>& views)
 {
@@ -24,6 +30,56 @@ QGraphicsView* viewOf(const QGraphicsSceneMouseEvent* event, const QList<QGraphi
 bool accepts(const QGraphicsItem* item, Qt::MouseButton button)
 {
     return item->isVisible() && item->isEnabled() && (item->acceptedMouseButtons() & button);
+}
+
+// The point of the item's line or outline nearest to p (scene), for the
+// items whose pick band reaches past their bounds: segments, and the
+// outlines of rectangles and ellipses, whose band is as wide outside as
+// inside.
+bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
+{
+    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        const QLineF l = seg->getLineaScene();
+        const QPointF d = l.p2() - l.p1();
+        const qreal len2 = QPointF::dotProduct(d, d);
+        const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
+        on = l.p1() + t * d;
+        return true;
+    }
+    const QPointF q = item->mapFromScene(p);
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        const QRectF r = rect->rect().normalized();
+        QPointF c(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom()));
+        if (c == q) {
+            // Inside: onto the nearest side.
+            const qreal dl = q.x() - r.left(), dr = r.right() - q.x();
+            const qreal dt = q.y() - r.top(), db = r.bottom() - q.y();
+            const qreal m = std::min({dl, dr, dt, db});
+            if (m == dl)
+                c.setX(r.left());
+            else if (m == dr)
+                c.setX(r.right());
+            else if (m == dt)
+                c.setY(r.top());
+            else
+                c.setY(r.bottom());
+        }
+        on = item->mapToScene(c);
+        return true;
+    }
+    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        const QRectF r = ellipse->rect().normalized();
+        const qreal a = r.width() / 2, b = r.height() / 2;
+        const QPointF d = q - r.center();
+        const qreal k = a > 0 && b > 0 ? std::sqrt((d.x() / a) * (d.x() / a) + (d.y() / b) * (d.y() / b)) : 0;
+        if (k <= 0)
+            return false;
+        // Along the ray from the centre: on the curve, and close to the
+        // nearest point for a point within the band.
+        on = item->mapToScene(r.center() + d / k);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -70,18 +126,27 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         if (accepts(item, event->button()))
             return false;
     }
-    const QList<QGraphicsItem*> near = itemsAtPick(p);
+    const qreal m = utility::pixelToSceneTolerance(view, kPickMarginPixels);
+    const qreal band = utility::pixelToSceneTolerance(view, kBandaContornoPixels);
+    const QList<QGraphicsItem*> near = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
+                                             Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view->transform());
     for (QGraphicsItem* item : near) {
         if (!accepts(item, event->button()))
             continue;
-        // Segments are the items whose pick band reaches past their bounds.
-        if (!qgraphicsitem_cast<CTipoSegRec*>(item))
+        QPointF onLine;
+        if (qgraphicsitem_cast<CTipoSegRec*>(item)) {
+            if (!item->contains(item->mapFromScene(p)))
+                continue;
+            puntoSulContorno(item, p, onLine);
+        } else if (puntoSulContorno(item, p, onLine)) {
+            // An outline's band reaches as far outside its bounds as inside.
+            if (QLineF(p, onLine).length() > band)
+                continue;
+        } else if (item->contains(item->mapFromScene(p))) {
             return false;
-        const QLineF l = static_cast<CTipoSegRec*>(item)->getLineaScene();
-        const QPointF d = l.p2() - l.p1();
-        const qreal len2 = QPointF::dotProduct(d, d);
-        const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
-        const QPointF onLine = l.p1() + t * d;
+        } else {
+            continue;
+        }
         m_spostamentoScena = onLine - p;
         m_spostamentoSchermo = view->viewport()->mapToGlobal(view->mapFromScene(onLine)) - event->screenPos();
         m_spostamentoAttivo = true;
