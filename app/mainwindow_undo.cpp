@@ -1,5 +1,7 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -9,6 +11,11 @@ void MainWindow::bindUndoStack()
     // Undo and redo name the step they would take.
     connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
+    // Nothing to take back or to do again: the actions say so.
+    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionAnnulla, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRipristina, &QAction::setEnabled);
+    ui->actionAnnulla->setEnabled(undoStack->canUndo());
+    ui->actionRipristina->setEnabled(undoStack->canRedo());
 }
 
 void MainWindow::undoCleanChanged(bool clean)

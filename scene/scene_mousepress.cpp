@@ -20,6 +20,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/cameraitem.h"
+#include "elements/elementkinds.h"
 #include "elements/camerahandle.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucerec.h"
@@ -184,10 +185,17 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     win->m_list_currentSelection = listSelectedItem(true, true);
 
     scartaCopie(m_list_originWallSelection);
-    // A grip drag edits one vertex and records its own step under its own
-    // name; only a drag of the selection is a move.
-    const bool gripDrag = qgraphicsitem_cast<RectHandle*>(mouseGrabberItem()) != nullptr;
-    if (!drawing && !gripDrag && !win->m_list_currentSelection.isEmpty() && win->undoStack
+    // A wall's or an opening's grip commits its edit as a step of its own
+    // name at release; every other grip drag is a move of the selection,
+    // recorded with its grips.
+    const bool ownStepGrip = [this] {
+        QGraphicsItem* grabbed = mouseGrabberItem();
+        if (!qgraphicsitem_cast<RectHandle*>(grabbed))
+            return false;
+        QGraphicsItem* owner = grabbed->parentItem();
+        return qgraphicsitem_cast<CTipoMurRec*>(owner) || ElementKinds::is(owner, TYPE_OPENING);
+    }();
+    if (!drawing && !ownStepGrip && !win->m_list_currentSelection.isEmpty() && win->undoStack
         && !win->sospendiUndoRedo()) {
         win->undoStack->beginMacro(QObject::tr("Muovi elementi"));
         win->undoStack->setObjectName(QString());

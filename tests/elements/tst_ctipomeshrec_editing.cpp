@@ -368,10 +368,12 @@ void TestCTipoMeshRecEditing::pointerDragRenewsTheRegion()
     viewDragTo(m_w, QPointF(250, 40));
     QCOMPARE(m_w->listaMeshModificate, QList<CTipoMeshRec*>({mesh}));
     viewReleaseAt(m_w, QPointF(250, 40));
-    QCOMPARE(mesh->m_rigaGrid.at(2)->poly.at(2), QPointF(250, 40));
+    // The drag is a move step, whose refresh may put the mesh's origin
+    // elsewhere: the vertex is where the pointer let it go on the sheet.
+    QCOMPARE(mesh->mapToScene(mesh->m_rigaGrid.at(2)->poly.at(2)), QPointF(250, 40));
     QVERIFY(m_w->listaMeshModificate.isEmpty());
     QVERIFY(!mesh->immagineAggiornata);
-    QVERIFY(mesh->getClipRegion().contains(QPoint(240, 40)));
+    QVERIFY(mesh->getClipRegion().contains(mesh->mapFromScene(QPointF(240, 40)).toPoint()));
 }
 
 void TestCTipoMeshRecEditing::boundingRectWhileAGripMoves()

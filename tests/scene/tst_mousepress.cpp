@@ -1,6 +1,7 @@
 // The press by tool: what each drawing mode starts, the click-by-click
 // outlines, the selection's move step and the elements dropped in progress.
 #include <QGraphicsSceneMouseEvent>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include "elements/ctipoarcorec.h"
@@ -149,7 +150,8 @@ private slots:
     void selectionMoveStep_data();
     void selectionMoveStep();
     void emptyPressOpensNoMoveStep();
-    void gripDragIsNoMove();
+    void gripDrag_data();
+    void gripDrag();
     void shiftClickAddsLikeControl();
     void wallCopiesOnlyForARealDrag();
     void altControlClickAddsVertex();
@@ -653,26 +655,62 @@ void TestMousePress::emptyPressOpensNoMoveStep()
     QCOMPARE(w.undoStack->count(), 0);
 }
 
-// A drag of a grip is the grip's own edit, not a move of the selection.
-void TestMousePress::gripDragIsNoMove()
+// A wall's grip commits its own edit, not a move of the selection; the
+// grips of the other kinds are moved back by the move step.
+void TestMousePress::gripDrag_data()
 {
+    QTest::addColumn<bool>("wall");
+    QTest::newRow("segment end") << false;
+    QTest::newRow("wall end") << true;
+}
+
+void TestMousePress::gripDrag()
+{
+    QFETCH(bool, wall);
     MainWindow w;
     quiet(w);
     w.modoDisegno = false;
-    w.ui->toolButton_Linea->setCheckable(true);
-    w.ui->toolButton_Linea->setChecked(true);
+    QToolButton* tool = wall ? w.ui->toolButton_Muri : w.ui->toolButton_Linea;
+    tool->setCheckable(true);
+    tool->setChecked(true);
     Scene* scene = w.scene();
-    auto* seg = new CTipoSegRec(QLineF(0, 0, 200, 0), w.currentLayer(), &w);
-    seg->setSelectableMovable();
-    seg->setSelected(true);
-    seg->ensureHandles();
-    QVERIFY(seg->getIndexHandle(1));
+    CTipiElementi* element = nullptr;
+    if (wall) {
+        auto* m = new CTipoMurRec(w.currentLayer(), &w);
+        m->setAxe(QPointF(0, 0), QPointF(200, 0));
+        m->setSpessP(10, 10);
+        m->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        m->setSelectableMovable();
+        m->setSelected(true);
+        m->ensureHandles();
+        element = m;
+    } else {
+        auto* seg = new CTipoSegRec(QLineF(0, 0, 200, 0), w.currentLayer(), &w);
+        seg->setSelectableMovable();
+        seg->setSelected(true);
+        seg->ensureHandles();
+        QVERIFY(seg->getIndexHandle(1));
+        element = seg;
+    }
+    auto* item = dynamic_cast<QGraphicsItem*>(element);
+    const QRectF before = item->sceneBoundingRect();
     press(scene, QPointF(200, 0));
-    QVERIFY(qgraphicsitem_cast<RectHandle*>(scene->mouseGrabberItem()));
-    QVERIFY(!scene->undoEndMuoviElementi());
+    auto* grip = qgraphicsitem_cast<RectHandle*>(scene->mouseGrabberItem());
+    QVERIFY(grip);
+    QCOMPARE(grip->parentItem(), item);
+    QCOMPARE(scene->undoEndMuoviElementi(), !wall);
     move(scene, QPointF(200, 60), QPointF(200, 0));
     release(scene, QPointF(200, 60));
-    QVERIFY(w.undoStack->undoText() != QStringLiteral("Muovi elementi"));
+    if (wall) {
+        QVERIFY(w.undoStack->undoText() != QStringLiteral("Muovi elementi"));
+        return;
+    }
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
+    QVERIFY(item->sceneBoundingRect() != before);
+    w.undoStack->undo();
+    QCOMPARE(static_cast<CTipoSegRec*>(element)->getP2Scene(), QPointF(200, 0));
+    QCOMPARE(static_cast<CTipoSegRec*>(element)->getP1Scene(), QPointF(0, 0));
 }
 
 // Shift adds to the selection as Control does, it does not start afresh.
