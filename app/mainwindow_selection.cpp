@@ -11,6 +11,7 @@
 
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
@@ -300,4 +301,34 @@ bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
         return false;
     }
     return true;
+}
+
+void MainWindow::on_actionSeleziona_piano_attivo_triggered()
+{
+    qDebug() << "Seleziona piano attivo";
+    selezioneSenzaClick = true;
+    selezionaTutto = true;
+    numeroHandleSelezionati = 0;
+    m_usaRenderOneFrame = false;
+    selezioneInBlocco = true;
+    int counter = 0;
+    if (CTipoLucRec* floor = currentLayer()) {
+        const QList<QGraphicsItem*> children = floor->childItems();
+        for (QGraphicsItem* child : children) {
+            // Deleted elements are hidden: they stay out.
+            if (!child->isVisible())
+                continue;
+            ++counter;
+            if (auto* element = dynamic_cast<CTipiElementi*>(child))
+                element->selectItem();
+        }
+    }
+    selezioneInBlocco = false;
+    qDebug() << "Counter " << counter;
+    m_list_currentSelection = m_scene->listSelectedItem(true, false);
+    m_statoSelezione = verificaSelezione(false, false);
+    selezionaTutto = false;
+    // The 3D view shows the new selection in its next frame.
+    usaRenderOneFrame();
+    m_usaRenderOneFrame = true;
 }

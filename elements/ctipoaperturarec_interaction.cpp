@@ -423,7 +423,9 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
             return QVariant(false);
         if (s)
             s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
-        if (selecting) {
+        if (win->selezioneInBlocco) {
+            // A bulk selection makes the list once at its end.
+        } else if (selecting) {
             if (!win->m_list_currentSelection.contains(this)) {
                 win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kApertura : kMista;
                 win->m_list_currentSelection.append(this);
@@ -435,7 +437,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
             ensureHandles();
-        if (s && s->selectedItems().size() == 1)
+        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();
