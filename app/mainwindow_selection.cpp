@@ -17,6 +17,7 @@
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
 
 void MainWindow::on_actionSeleziona_piano_attivo_triggered()
 {
-    qDebug() << "Seleziona piano attivo";
+    qCDebug(lcTraccia) << "Seleziona piano attivo";
     selezioneSenzaClick = true;
     selezionaTutto = true;
     numeroHandleSelezionati = 0;
@@ -324,7 +325,7 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
         }
     }
     selezioneInBlocco = false;
-    qDebug() << "Counter " << counter;
+    qCDebug(lcTraccia) << "Counter " << counter;
     m_list_currentSelection = m_scene->listSelectedItem(true, false);
     m_statoSelezione = verificaSelezione(false, false);
     selezionaTutto = false;

@@ -23,6 +23,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -360,11 +361,11 @@ void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     } else if (m1 < 0) {
         m_oltreInizio = true;
         m_lineaLimite = QLineF(wall->mapToScene(a), wall->mapToScene(a + m_larghezza * u));
-        qDebug() << "dist estremo" << m1 << m2;
+        qCDebug(lcTraccia) << "dist estremo" << m1 << m2;
     } else {
         m_oltreFine = true;
         m_lineaLimite = QLineF(wall->mapToScene(e), wall->mapToScene(e - m_larghezza * u));
-        qDebug() << "dist estremo" << m1 << m2;
+        qCDebug(lcTraccia) << "dist estremo" << m1 << m2;
     }
     QGraphicsLineItem::mouseMoveEvent(event);
 }
