@@ -17,6 +17,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "ui_dialogsceltaangolo.h"
+#include "core/tracce.h"
 
 namespace {
 const QString kFileAngoli = QStringLiteral("angles3.vltcfg");
@@ -108,11 +109,11 @@ void DialogSceltaAngolo::on_buttonBox_clicked(QAbstractButton* button)
 {
     switch (ui->buttonBox->standardButton(button)) {
     case QDialogButtonBox::RestoreDefaults:
-        qDebug() << "QDialogButtonBox::RestoreDefaults";
+        qCDebug(lcTraccia) << "QDialogButtonBox::RestoreDefaults";
         leggiParametriDefault();
         break;
     case QDialogButtonBox::Save:
-        qDebug() << "QDialogButtonBox::Save";
+        qCDebug(lcTraccia) << "QDialogButtonBox::Save";
         salvaParametriDefault();
         break;
     case QDialogButtonBox::Ok: {
@@ -132,7 +133,7 @@ void DialogSceltaAngolo::on_buttonBox_clicked(QAbstractButton* button)
         accept();
         break;
     }
-    default: qDebug() << button; break;
+    default: qCDebug(lcTraccia) << button; break;
     }
 }
 
@@ -159,7 +160,7 @@ bool DialogSceltaAngolo::salvaParametriDefault()
 {
     const QString path =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + kFileAngoli;
-    qDebug() << path;
+    qCDebug(lcTraccia) << path;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);

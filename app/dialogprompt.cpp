@@ -1,5 +1,6 @@
 #include "dialogprompt.h"
 #include "ui_dialogprompt.h"
+#include "core/tracce.h"
 
 #include <QDebug>
 #include <QMovie>
@@ -22,7 +23,7 @@ DialogPrompt::DialogPrompt(QWidget* parent)
         connect(m_movie, &QMovie::frameChanged, this, &DialogPrompt::frameChanged_Handler);
         m_movie->start();
     } else {
-        qDebug() << movie->lastErrorString();
+        qCDebug(lcTraccia) << movie->lastErrorString();
         delete movie;
     }
 }
@@ -44,7 +45,7 @@ void DialogPrompt::resetLoopCounter()
 
 void DialogPrompt::finito()
 {
-    qDebug() << "finito";
+    qCDebug(lcTraccia) << "finito";
 }
 
 void DialogPrompt::frameChanged_Handler(int frame)

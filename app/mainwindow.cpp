@@ -20,6 +20,7 @@
 #include "myservices.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 // The order matters: the option records exist before the scene, the scene
 // before the global initialisation, and the remembered folders come last.
@@ -27,7 +28,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
-    qDebug() << "INIZIO mainwindow";
+    qCDebug(lcTraccia) << "INIZIO mainwindow";
     buildForm();
     disableActionsWithoutHandler();
     preparaMetodiCurve();
@@ -58,7 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The tool palette cannot be closed.
     ui->dockWidget->setFeatures(ui->dockWidget->features() & ~QDockWidget::DockWidgetClosable);
 
-    qDebug() << "Init POG,POF,POX,POE";
+    qCDebug(lcTraccia) << "Init POG,POF,POX,POE";
     initPOG();
     initPOF();
     initPOX();
@@ -86,7 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
         m_pixelCm = dotsPerInch / 2.54;
         m_pixelCmLogical = screen->logicalDotsPerInchX() / 2.54;
     }
-    qDebug() << "Un cm quanti pixel:" << m_pixelCm << m_pixelCmLogical;
+    qCDebug(lcTraccia) << "Un cm quanti pixel:" << m_pixelCm << m_pixelCmLogical;
 
     m_view = ui->graphicsViewPrincipale;
     m_view->m_win = this;
@@ -128,7 +129,7 @@ MainWindow::MainWindow(QWidget* parent)
         printer = new QPrinter(QPrinter::ScreenResolution);
     else
         printer = new QPrinter(defaultPrinter, QPrinter::ScreenResolution);
-    qDebug() << "printer valid" << printer->isValid();
+    qCDebug(lcTraccia) << "printer valid" << printer->isValid();
     // The page set-up dialog serves only a system printer; without one the
     // printer writes PDF and is set up where it is used.
     if (printer->outputFormat() == QPrinter::NativeFormat)
@@ -195,7 +196,7 @@ void MainWindow::screenChanged(QScreen* screen)
 {
     // The drawing scale keeps the first screen's value: only reported.
     if (screen)
-        qDebug() << "Cambio monitor" << screen->physicalDotsPerInch() << screen->logicalDotsPerInchX()
+        qCDebug(lcTraccia) << "Cambio monitor" << screen->physicalDotsPerInch() << screen->logicalDotsPerInchX()
                  << screen->name();
 }
 

@@ -305,6 +305,9 @@ public:
 
     // While raised every element is selectable whatever its kind.
     bool selezionaTutto = false;
+    // While a command selects a whole floor: the elements leave the list of
+    // the selection and the page to its end.
+    bool selezioneInBlocco = false;
     QList<class CTipiElementi*> m_list_currentSelection;
     // The document's pen thicknesses; elements store an index into it.
     QVector<class CSpessoreLinee*> m_listSpessorePenne;
@@ -420,6 +423,8 @@ public slots:
     void updateRedoMenu(const QString& redoText);
     void on_actionAnnulla_triggered();
     void on_actionRipristina_triggered();
+    // Selects every shown element of the active floor.
+    void on_actionSeleziona_piano_attivo_triggered();
     void on_actionAcquisisci_angolo_triggered();
     void on_actionMarker_triggered();
     void on_actionSegmenti_triggered();

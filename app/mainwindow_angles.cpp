@@ -14,6 +14,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void MainWindow::actionReaction(QAction* action)
     } else if (index > 0 && index <= angoliPreferiti.size()) {
         angoloAttuale = index;
         const double v = angoliPreferiti.at(index - 1);
-        qDebug() << "angolo preferito" << v;
+        qCDebug(lcTraccia) << "angolo preferito" << v;
         // A favourite of 0 is the horizontal/vertical mode, not the free one.
         if (qAbs(v) <= 1e-12) {
             modoOperativo = modoSegOrtog;

@@ -15,6 +15,7 @@
 #include "myapplication.h"
 #include "myservices.h"
 #include "platform/installpaths.h"
+#include "core/tracce.h"
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
@@ -75,7 +76,7 @@ void MainWindow::launchUpdater()
 {
     const QString program = InstallPaths::updaterExecutable();
     const QString appName = QCoreApplication::applicationName();
-    qDebug() << "Nome app:" << appName << program;
+    qCDebug(lcTraccia) << "Nome app:" << appName << program;
 
     auto* process = new QProcess();
     process->setProgram(program);

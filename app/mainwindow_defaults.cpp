@@ -27,6 +27,7 @@
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -338,7 +339,7 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
 void MainWindow::on_actionTest_1_triggered()
 {
     const QString path = defaultsPath();
-    qDebug() << path;
+    qCDebug(lcTraccia) << path;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QDataStream in(&file);

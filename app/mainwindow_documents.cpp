@@ -27,6 +27,7 @@
 #include "previewfiledialog.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ bool MainWindow::loadFile(const QString& path)
 
 bool MainWindow::openDocument(const QString path)
 {
-    qDebug() << "openDocument";
+    qCDebug(lcTraccia) << "openDocument";
     if (isWindowModified()) {
         switch (chiediSalvataggio()) {
         case QMessageBox::Save:

@@ -12,6 +12,7 @@
 #include "elements/elementkinds.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 namespace {
 
 bool parentSelected(const QGraphicsItem* item)
@@ -154,7 +155,7 @@ void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
 
 void MainWindow::restoreMove()
 {
-    qDebug() << "restoreMove";
+    qCDebug(lcTraccia) << "restoreMove";
     const QList<QGraphicsItem*> items = membriGruppoVivi();
     for (QGraphicsItem* q : items) {
         if (!locked(q))

@@ -33,6 +33,7 @@
 #include "platform/installpaths.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ using mainwindow_p::appData;
 
 void MainWindow::initGlobal()
 {
-    qDebug() << "Init Global";
+    qCDebug(lcTraccia) << "Init Global";
     ui->horizontalSliderScala->setValue(50);
     modoOperativo = modoSegmentoLibero;
     pnAtt = 0;
@@ -388,7 +389,7 @@ void MainWindow::openParametriUnitaMisura(QDataStream& stream)
     nomeUMlineare = linear;
     nomeUMaree = areaName;
     nomeUMvolume = volumeName;
-    qDebug() << "unita' utente" << nomeUMlineare << nomeUMaree << nomeUMvolume << lughezzaUM;
+    qCDebug(lcTraccia) << "unita' utente" << nomeUMlineare << nomeUMaree << nomeUMvolume << lughezzaUM;
 }
 
 void MainWindow::saveParametriUnitaMisura(QDataStream& stream)

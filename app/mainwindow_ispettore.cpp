@@ -7,6 +7,7 @@
 
 #include "palettecontract.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 void MainWindow::refreshPanel()
 {
@@ -30,5 +31,5 @@ void MainWindow::setIsEscapePressed(bool pressed)
         m_scene->resetMisure();
         m_scene->setModoDisegno(modoDisegno);
     }
-    qDebug() << "ECAPE premuto";
+    qCDebug(lcTraccia) << "ECAPE premuto";
 }

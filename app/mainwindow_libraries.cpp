@@ -24,6 +24,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 #include "styles/ctipotexture.h"
+#include "core/tracce.h"
 
 using mainwindow_p::appData;
 
@@ -286,7 +287,7 @@ void MainWindow::initSpessoriLinee()
         }
         // Elements index the table: a damaged file gives the built-ins.
         if (in.status() != QDataStream::Ok || table.isEmpty()) {
-            qDebug() << "thickness file unusable:" << file.fileName();
+            qCDebug(lcTraccia) << "thickness file unusable:" << file.fileName();
             qDeleteAll(table);
             table.clear();
         }
@@ -514,7 +515,7 @@ bool MainWindow::leggiStratiDefault()
 bool MainWindow::leggiStratigrafieDefault()
 {
     const QString path = lookupB(LINGUAGGIO_SAVE, STRATIGRAFIE_SAVE);
-    qDebug() << "stratigrafie:" << path;
+    qCDebug(lcTraccia) << "stratigrafie:" << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         utility::alertMessage(tr("Nessuna stratigrafia caricata!"));

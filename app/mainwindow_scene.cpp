@@ -11,6 +11,7 @@
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 void MainWindow::setupSceneView()
 {
@@ -33,7 +34,7 @@ void MainWindow::setupSceneView()
 
 void MainWindow::on_actionZoomPiu_triggered()
 {
-    qDebug() << "Start zoom più";
+    qCDebug(lcTraccia) << "Start zoom più";
     m_view->scale(2, 2);
     m_view->updateScala();
     m_view->setFocus();

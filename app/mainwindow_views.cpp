@@ -8,6 +8,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 void MainWindow::setupWindows(bool finish)
 {
@@ -18,9 +19,9 @@ void MainWindow::setupWindows(bool finish)
 
     const QRectF area = gPOG.areaLavoro;
     m_scene->setSceneRect(area);
-    qDebug() << "area lavoro" << area;
+    qCDebug(lcTraccia) << "area lavoro" << area;
     m_view->setSceneRect(area.translated(area.width() / 10, area.height() / 10));
-    qDebug() << "Setupwindow!!";
+    qCDebug(lcTraccia) << "Setupwindow!!";
 
     restoreDockWidget(ui->dockWidget);
     restoreDockWidget(ui->dockWidget_Window3D);
@@ -33,7 +34,7 @@ void MainWindow::on_actionMassimizza_triggered()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    qDebug() << "Rettangolo geometria" << available << screen->geometry() << screen->virtualGeometry();
+    qCDebug(lcTraccia) << "Rettangolo geometria" << available << screen->geometry() << screen->virtualGeometry();
     resize(available.width(), available.height() - available.top() - 1);
     move(0, 0);
 }
@@ -266,19 +267,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods & Qt::ControlModifier) {
         m_ControlPremuto = true;
-        qDebug() << "Ctrl è premuto";
+        qCDebug(lcTraccia) << "Ctrl è premuto";
     }
     if (mods & Qt::MetaModifier) {
         m_CommandPremuto = true;
-        qDebug() << "Command è premuto";
+        qCDebug(lcTraccia) << "Command è premuto";
     }
     if (mods & Qt::AltModifier) {
         m_OptionPremuto = true;
-        qDebug() << "Alt è premuto";
+        qCDebug(lcTraccia) << "Alt è premuto";
     }
     if (mods & Qt::ShiftModifier) {
         m_ShiftPremuto = true;
-        qDebug() << "shift è premuto";
+        qCDebug(lcTraccia) << "shift è premuto";
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -288,38 +289,38 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Meta:
         m_CommandPremuto = false;
-        qDebug() << "Command è rilasciato";
+        qCDebug(lcTraccia) << "Command è rilasciato";
         break;
     case Qt::Key_Control:
         m_ControlPremuto = false;
-        qDebug() << "Ctrl è rilasciato";
+        qCDebug(lcTraccia) << "Ctrl è rilasciato";
         break;
     case Qt::Key_Alt:
         m_OptionPremuto = false;
-        qDebug() << "Alt è rilasciato";
+        qCDebug(lcTraccia) << "Alt è rilasciato";
         break;
     case Qt::Key_Shift:
         m_ShiftPremuto = false;
-        qDebug() << "Shift è rilasciato";
+        qCDebug(lcTraccia) << "Shift è rilasciato";
         break;
     default: break;
     }
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods & Qt::ControlModifier) {
         m_ControlPremuto = false;
-        qDebug() << "Ctrl è rilasciato";
+        qCDebug(lcTraccia) << "Ctrl è rilasciato";
     }
     if (mods & Qt::MetaModifier) {
         m_CommandPremuto = false;
-        qDebug() << "Command è rilasciato";
+        qCDebug(lcTraccia) << "Command è rilasciato";
     }
     if (mods & Qt::AltModifier) {
         m_OptionPremuto = false;
-        qDebug() << "Alt è rilasciato";
+        qCDebug(lcTraccia) << "Alt è rilasciato";
     }
     if (mods & Qt::ShiftModifier) {
         m_ShiftPremuto = false;
-        qDebug() << "shift è rilasciato";
+        qCDebug(lcTraccia) << "shift è rilasciato";
     }
     QMainWindow::keyReleaseEvent(event);
 }
@@ -327,9 +328,9 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
-        qDebug() << "WindowStateChange";
+        qCDebug(lcTraccia) << "WindowStateChange";
     else if (event->type() == QEvent::Resize)
-        qDebug() << "resize";
+        qCDebug(lcTraccia) << "resize";
     else if (event->type() == QEvent::ModifiedChange)
         modifiedMarkChanged();
     QMainWindow::changeEvent(event);

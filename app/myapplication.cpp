@@ -18,6 +18,7 @@
 #include "myclass.h"
 #include "platform/installpaths.h"
 #include "platform/processlist.h"
+#include "core/tracce.h"
 
 bool DARK_MODE_ENABLED = false;
 Ogre3DWin* m_ogreApp = nullptr;
@@ -90,7 +91,7 @@ QString MyApplication::installTranslation(QTranslator& toolkit, QTranslator& own
     if (!loaded)
         loaded = own.load(name, InstallPaths::translationsDir());
     const bool installed = QCoreApplication::installTranslator(&own);
-    qDebug() << name << installed << toolkitDir;
+    qCDebug(lcTraccia) << name << installed << toolkitDir;
     return loaded ? name : QString();
 }
 
@@ -106,7 +107,7 @@ void MyApplication::removeStaleFiles()
 
     const QString help =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String(kHelpCollection);
-    qDebug() << "Doc:" << help;
+    qCDebug(lcTraccia) << "Doc:" << help;
     QFile::remove(help);
 }
 
@@ -138,7 +139,7 @@ void MyApplication::handleQuit()
 {
     QStringList ids;
     const unsigned count = utility::getProcessIdsByProcessName("VeltoCad", ids);
-    qDebug() << "numero processi" << count;
+    qCDebug(lcTraccia) << "numero processi" << count;
 
     if (!chiusaMainWindow) {
         const qint64 self = QCoreApplication::applicationPid();
@@ -166,7 +167,7 @@ void startNewSession(const QString& path)
     auto* process = new QProcess();
     process->setProgram(QCoreApplication::applicationFilePath());
     process->setArguments({path, QStringLiteral("new")});
-    qDebug() << "startNewSession" << process->state();
+    qCDebug(lcTraccia) << "startNewSession" << process->state();
     // Detached: a child tied to our pipes would die with them when this
     // process quits first.
     process->startDetached();

@@ -8,6 +8,7 @@
 #include "core/utility.h"
 #include "platform/oderror.h"
 #include "platform/odkit.h"
+#include "core/tracce.h"
 
 OdStaticRxObject<MyServices> g_svcs;
 
@@ -37,7 +38,7 @@ void MyServices::uninit()
 
 void MyServices::createProgressBar(DialogReadWriteDxfDwg* dialog)
 {
-    qDebug() << "start1";
+    qCDebug(lcTraccia) << "start1";
     m_mainDialog = dialog;
     if (!dialog)
         return;
@@ -61,7 +62,7 @@ void MyServices::start(const OdString& displayString)
 
 void MyServices::stop()
 {
-    qDebug() << "progress meter stop";
+    qCDebug(lcTraccia) << "progress meter stop";
 }
 
 void MyServices::setLimit(int max)

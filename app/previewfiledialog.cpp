@@ -1,4 +1,5 @@
 #include "previewfiledialog.h"
+#include "core/tracce.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -193,6 +194,6 @@ void PreviewFileDialog::systemPressed()
     setWindowFilePath(path);
     selectFile(path);
     m_systemButton->update();
-    qDebug() << "SystemPressed";
+    qCDebug(lcTraccia) << "SystemPressed";
     delete system;
 }

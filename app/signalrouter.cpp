@@ -1,6 +1,7 @@
 #include "signalrouter.h"
 
 #include "fatalerrorreport.h"
+#include "core/tracce.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -131,7 +132,7 @@ SignalRouter* SignalRouter::install(QObject* parent)
     ::sigaction(SIGTERM, &action, nullptr);
     action.sa_flags = SA_ONSTACK;
     ::sigaction(SIGSEGV, &action, nullptr);
-    qDebug() << "signal handlers installed";
+    qCDebug(lcTraccia) << "signal handlers installed";
     return router;
 }
 

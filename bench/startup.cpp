@@ -115,6 +115,8 @@ int main(int argc, char** argv)
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home.path());
+    // VeltoCad tells of its first paint in its commentary, off by default.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("veltocad.trace=true"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
 

@@ -2,6 +2,7 @@
 
 #include "core/expressionevaluator.h"
 #include "core/utility.h"
+#include "core/tracce.h"
 
 #include <QDebug>
 #include <QLineEdit>
@@ -135,7 +136,7 @@ void MyFormatter::setUnitaAngoli(UnitOfAngles unit)
         mfattoreConversione = 1.0;
     else if (unit == kcentesimali)
         mfattoreConversione = kCentesimalFactor;
-    qDebug() << "angle conversion factor" << mfattoreConversione;
+    qCDebug(lcTraccia) << "angle conversion factor" << mfattoreConversione;
 }
 
 QString MyFormatter::unitaDiMisuraStr() const

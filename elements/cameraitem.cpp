@@ -20,6 +20,7 @@
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "core/tracce.h"
 
 extern Ogre3DWin* m_ogreApp;
 
@@ -181,7 +182,7 @@ void cameraItem::updateHandle()
         else if (grip->index() == 1)
             grip->setPosNoSignal(line().p2());
         else
-            qDebug() << "tipo elemento non trattato:" << child->type();
+            qCDebug(lcTraccia) << "tipo elemento non trattato:" << child->type();
     }
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, notify);
 }

@@ -25,6 +25,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "elements/nogeometrysignals.h"
+#include "core/tracce.h"
 
 CTipiElementi::CTipiElementi(QObject* parent)
     : QObject(parent)
@@ -393,7 +394,7 @@ void CTipiElementi::setQuotaELemento(qreal level)
 
 qreal CTipiElementi::getAbsoluteQuote()
 {
-    qDebug() << "###### Calcolo quota non definito!!";
+    qCDebug(lcTraccia) << "###### Calcolo quota non definito!!";
     return 0;
 }
 

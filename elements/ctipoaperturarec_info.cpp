@@ -16,6 +16,7 @@
 #include "elements/labelgraphics.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -76,34 +77,34 @@ void CTipoAperturaRec::incollaProprieta()
 
 void CTipoAperturaRec::info() const
 {
-    qDebug() << "APERTURA";
-    qDebug() << "Distanza da ultimo estremo:" << m_distExtr1;
-    qDebug() << "Larghezza:" << m_larghezza;
-    qDebug() << line();
-    qDebug() << pen();
-    qDebug() << pos();
-    qDebug() << transform();
-    qDebug() << "Zvalue" << zValue();
-    qDebug() << m_soglia;
-    qDebug() << m_davanzale;
-    qDebug() << "Distanza dal primo estremo:" << m_distAbsExtr1;
-    qDebug() << m_soglia;
-    qDebug() << m_altezza;
-    qDebug() << m_spessDavPF;
-    qDebug() << m_ampMazzPF[0];
-    qDebug() << m_ampMazzPF[1];
-    qDebug() << m_dimMazzPF[0];
-    qDebug() << m_dimMazzPF[1];
-    qDebug() << m_valPF;
-    qDebug() << siNo(m_dimAutoPF);
-    qDebug() << m_tipoPF;
-    qDebug() << m_formaPF;
-    qDebug() << siNo(m_biPF);
-    qDebug() << siNo(m_hlVisibPF);
-    qDebug() << siNo(m_dsVisibPF);
-    qDebug() << m_matInterno;
-    qDebug() << m_matEsterno;
-    qDebug() << "FINE APERTURA";
+    qCDebug(lcTraccia) << "APERTURA";
+    qCDebug(lcTraccia) << "Distanza da ultimo estremo:" << m_distExtr1;
+    qCDebug(lcTraccia) << "Larghezza:" << m_larghezza;
+    qCDebug(lcTraccia) << line();
+    qCDebug(lcTraccia) << pen();
+    qCDebug(lcTraccia) << pos();
+    qCDebug(lcTraccia) << transform();
+    qCDebug(lcTraccia) << "Zvalue" << zValue();
+    qCDebug(lcTraccia) << m_soglia;
+    qCDebug(lcTraccia) << m_davanzale;
+    qCDebug(lcTraccia) << "Distanza dal primo estremo:" << m_distAbsExtr1;
+    qCDebug(lcTraccia) << m_soglia;
+    qCDebug(lcTraccia) << m_altezza;
+    qCDebug(lcTraccia) << m_spessDavPF;
+    qCDebug(lcTraccia) << m_ampMazzPF[0];
+    qCDebug(lcTraccia) << m_ampMazzPF[1];
+    qCDebug(lcTraccia) << m_dimMazzPF[0];
+    qCDebug(lcTraccia) << m_dimMazzPF[1];
+    qCDebug(lcTraccia) << m_valPF;
+    qCDebug(lcTraccia) << siNo(m_dimAutoPF);
+    qCDebug(lcTraccia) << m_tipoPF;
+    qCDebug(lcTraccia) << m_formaPF;
+    qCDebug(lcTraccia) << siNo(m_biPF);
+    qCDebug(lcTraccia) << siNo(m_hlVisibPF);
+    qCDebug(lcTraccia) << siNo(m_dsVisibPF);
+    qCDebug(lcTraccia) << m_matInterno;
+    qCDebug(lcTraccia) << m_matEsterno;
+    qCDebug(lcTraccia) << "FINE APERTURA";
 }
 
 void CTipoAperturaRec::convertAttrToText()

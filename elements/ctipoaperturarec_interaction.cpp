@@ -23,6 +23,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -360,11 +361,11 @@ void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     } else if (m1 < 0) {
         m_oltreInizio = true;
         m_lineaLimite = QLineF(wall->mapToScene(a), wall->mapToScene(a + m_larghezza * u));
-        qDebug() << "dist estremo" << m1 << m2;
+        qCDebug(lcTraccia) << "dist estremo" << m1 << m2;
     } else {
         m_oltreFine = true;
         m_lineaLimite = QLineF(wall->mapToScene(e), wall->mapToScene(e - m_larghezza * u));
-        qDebug() << "dist estremo" << m1 << m2;
+        qCDebug(lcTraccia) << "dist estremo" << m1 << m2;
     }
     QGraphicsLineItem::mouseMoveEvent(event);
 }
@@ -423,7 +424,9 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
             return QVariant(false);
         if (s)
             s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
-        if (selecting) {
+        if (win->selezioneInBlocco) {
+            // A bulk selection makes the list once at its end.
+        } else if (selecting) {
             if (!win->m_list_currentSelection.contains(this)) {
                 win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kApertura : kMista;
                 win->m_list_currentSelection.append(this);
@@ -435,7 +438,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
             ensureHandles();
-        if (s && s->selectedItems().size() == 1)
+        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();

@@ -18,6 +18,7 @@
 #include "core/streamio.h"
 #include "elements/floorpainteffect.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -411,7 +412,7 @@ void CTipoLucRec::printList() const
 {
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        qDebug() << child->type();
+        qCDebug(lcTraccia) << child->type();
         if (child->type() == kTypePiani) {
             if (const CTipoLucRec* nested = dynamic_cast<const CTipoLucRec*>(child))
                 nested->printList();

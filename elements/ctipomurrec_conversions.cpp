@@ -16,6 +16,7 @@
 #include "elements/ctipotxtrec.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -239,24 +240,24 @@ void CTipoMurRec::info() const
     for (QGraphicsItem* child : children)
         openings += child->type() == CTipoAperturaRec::Type;
     const auto sn = [](bool b) { return b ? "true" : "false"; };
-    qDebug() << "MURO";
-    qDebug() << line();
-    qDebug() << pen();
-    qDebug() << pos();
-    qDebug() << transform();
-    qDebug() << m_spessP[0] << m_spessP[1];
-    qDebug() << m_altezP[0] << m_altezP[1];
-    qDebug() << m_quotaP[0] << m_quotaP[1];
-    qDebug() << m_auxLine;
-    qDebug() << m_epsAgg[0] << m_epsAgg[1];
-    qDebug() << m_distMaxInters[0] << m_distMaxInters[1];
-    qDebug() << m_lines[kFront] << sn(m_visFront);
-    qDebug() << m_lines[kRight] << sn(m_visRight);
-    qDebug() << m_lines[kBack] << sn(m_visBack);
-    qDebug() << m_lines[kLeft] << sn(m_visLeft);
-    qDebug() << sn(m_visUp) << sn(m_visDown) << sn(m_alto);
-    qDebug() << m_coloreArea;
-    qDebug() << openings;
-    qDebug() << zValue();
-    qDebug() << "FINE MURO";
+    qCDebug(lcTraccia) << "MURO";
+    qCDebug(lcTraccia) << line();
+    qCDebug(lcTraccia) << pen();
+    qCDebug(lcTraccia) << pos();
+    qCDebug(lcTraccia) << transform();
+    qCDebug(lcTraccia) << m_spessP[0] << m_spessP[1];
+    qCDebug(lcTraccia) << m_altezP[0] << m_altezP[1];
+    qCDebug(lcTraccia) << m_quotaP[0] << m_quotaP[1];
+    qCDebug(lcTraccia) << m_auxLine;
+    qCDebug(lcTraccia) << m_epsAgg[0] << m_epsAgg[1];
+    qCDebug(lcTraccia) << m_distMaxInters[0] << m_distMaxInters[1];
+    qCDebug(lcTraccia) << m_lines[kFront] << sn(m_visFront);
+    qCDebug(lcTraccia) << m_lines[kRight] << sn(m_visRight);
+    qCDebug(lcTraccia) << m_lines[kBack] << sn(m_visBack);
+    qCDebug(lcTraccia) << m_lines[kLeft] << sn(m_visLeft);
+    qCDebug(lcTraccia) << sn(m_visUp) << sn(m_visDown) << sn(m_alto);
+    qCDebug(lcTraccia) << m_coloreArea;
+    qCDebug(lcTraccia) << openings;
+    qCDebug(lcTraccia) << zValue();
+    qCDebug(lcTraccia) << "FINE MURO";
 }

@@ -15,6 +15,7 @@
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void togliApertura(CTipoAperturaRec* opening)
 
 int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLineF cut)
 {
-    qDebug() << "transform" << transform();
+    qCDebug(lcTraccia) << "transform" << transform();
     MainWindow* win = myDocument();
 
     QPointF c1 = mapFromScene(cut.p1());

@@ -153,7 +153,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QVariant(false);
         if (s)
             s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
-        if (m_itemChangeSelection) {
+        if (m_itemChangeSelection && !win->selezioneInBlocco) {
             if (selecting) {
                 if (!win->m_list_currentSelection.contains(this)) {
                     win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kMuro : kMista;
@@ -171,7 +171,8 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         else if (s)
             s->programmaControlloManiglie(this);
         // The page shows the wall when it is the one item selected.
-        if (m_itemChangeSelection && s && s->selectedItems().size() == 1 && value.toBool())
+        if (m_itemChangeSelection && s && !win->selezioneInBlocco && s->selectedItems().size() == 1
+            && value.toBool())
             fillUserFields(win);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         updatePositionChanged();

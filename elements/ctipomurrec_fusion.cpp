@@ -22,6 +22,7 @@
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -600,12 +601,12 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                                 firstWall->getAxeScene().length());
                 if (selected)
                     joined->selectItem();
-                qDebug() << "Fusione effettuata!!!";
+                qCDebug(lcTraccia) << "Fusione effettuata!!!";
                 result = true;
                 corners = false;
                 continue;
             }
-            qDebug() << "NO Fusione!!!!";
+            qCDebug(lcTraccia) << "NO Fusione!!!!";
             if (overlap)
                 corners = false;
             for (FusionWall& entry : entries) {
@@ -838,14 +839,14 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
         back = QLineF(b->getBackSceneExt(0), a->getFrontSceneExt(1));
     }
     if (!caseName) {
-        qDebug() << "No congiungimento";
+        qCDebug(lcTraccia) << "No congiungimento";
         return nullptr;
     }
-    qDebug() << caseName;
+    qCDebug(lcTraccia) << caseName;
     // Walls drawn towards or away from each other join as well: worth a
     // line in the log, not a question to the user.
     if (opposite)
-        qDebug() << "Muri fusione invertiti!";
+        qCDebug(lcTraccia) << "Muri fusione invertiti!";
 
     auto* j = new CTipoMurRec(a, a->parentItem());
     // The caller lays out the openings of both walls in the new one.
@@ -905,7 +906,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
                 continue;
             auto* c = new CTipoMurRec(n, n->parentItem());
             if (!undoSospeso(win)) {
-                qDebug() << "cancella remove" << n->objectName();
+                qCDebug(lcTraccia) << "cancella remove" << n->objectName();
                 pushCommand(win, new DeleteCommand(n));
                 n->setObjectName(QStringLiteral("DeleteCommandCancella"));
             }

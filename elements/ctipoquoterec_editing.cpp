@@ -122,7 +122,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
         if (s)
             s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
         if (selecting) {
-            if (!win->m_list_currentSelection.contains(this)) {
+            if (!win->selezioneInBlocco && !win->m_list_currentSelection.contains(this)) {
                 win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kDimension : kMista;
                 win->m_list_currentSelection.append(this);
             }

@@ -1173,7 +1173,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
         win->aggiornaSubito3D = false;
         if (selecting) {
-            if (!win->m_list_currentSelection.contains(this)) {
+            if (!win->selezioneInBlocco && !win->m_list_currentSelection.contains(this)) {
                 win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSegmento : kMista;
                 win->m_list_currentSelection.append(this);
             }

@@ -858,7 +858,8 @@ void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
 void CTipoTxtRec::registraSelezione(bool selected, TipoSelezioneMultipla kind)
 {
     MainWindow* w = myDocument();
-    if (!w)
+    // A bulk selection makes the list once at its end.
+    if (!w || w->selezioneInBlocco)
         return;
     if (selected) {
         w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kind : kMista;

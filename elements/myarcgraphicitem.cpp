@@ -24,6 +24,7 @@
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ void MyArcGraphicItem::updateHandles()
         auto* grip = qgraphicsitem_cast<RectHandle*>(child);
         if (!grip) {
             if (!qgraphicsitem_cast<LabelGraphics*>(child))
-                qDebug() << "tipo elemento non trattato:" << child->type();
+                qCDebug(lcTraccia) << "tipo elemento non trattato:" << child->type();
             continue;
         }
         if (grip->isSelected())

@@ -88,6 +88,9 @@ void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
 void ShapeGrips::annotaSelezione(MainWindow* win, CTipiElementi* element, bool selecting,
                                  TipoSelezioneMultipla kind)
 {
+    // A bulk selection makes the list once at its end.
+    if (win->selezioneInBlocco)
+        return;
     QList<CTipiElementi*>& list = win->m_list_currentSelection;
     if (selecting) {
         win->m_statoSelezione = list.isEmpty() ? kind : kMista;

@@ -26,6 +26,7 @@
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 void utility::recalculateGeometry(QGraphicsItem* item)
 {
@@ -398,7 +399,7 @@ QString utility::printList(QList<QGraphicsItem*> items)
     text += QStringLiteral("Label totali: %1\n").arg(count[Label]);
     text += QStringLiteral("Altri: %1\n").arg(count[Altri]);
     if (!others.isEmpty()) {
-        qDebug().noquote() << others;
+        qCDebug(lcTraccia).noquote() << others;
         text += QStringLiteral("List Altri:\n") + others;
     }
     return text;

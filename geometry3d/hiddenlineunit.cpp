@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "core/streamio.h"
+#include "core/tracce.h"
 
 qint16 removeOK = 0;
 bool viewOnlySez = false;
@@ -101,7 +102,7 @@ void saveSez(QDataStream& out)
 
 void loadSez(QDataStream& in)
 {
-    qDebug() << "loadSez";
+    qCDebug(lcTraccia) << "loadSez";
     readFaces(in, pListPolSezSmall, nTotPolSezSmall);
 }
 

@@ -43,6 +43,7 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipotassellofill.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -514,7 +515,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         utility::alertMessage(messaggioApertura(file));
         return nullptr;
     }
-    qDebug() << "OK:nome file" << path;
+    qCDebug(lcTraccia) << "OK:nome file" << path;
     // Read from the file mapped in memory: the damage checks ask for the
     // bytes left at every count, which a file answers with a system call.
     const qint64 fileSize = file.size();
@@ -638,11 +639,11 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         floorsSwapped = true;
 
         passo(tr("Leggo Impaginazione"));
-        qDebug() << "Leggo Impaginazione";
+        qCDebug(lcTraccia) << "Leggo Impaginazione";
         deserializeLayouts(in, window);
         if (in.status() != QDataStream::Ok)
             return false;
-        qDebug() << "inizio LoadVR";
+        qCDebug(lcTraccia) << "inizio LoadVR";
         loadVR(in, window);
         if (in.status() != QDataStream::Ok)
             return false;

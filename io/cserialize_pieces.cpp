@@ -41,6 +41,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotassellofill.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -413,7 +414,7 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
     MainWindow* window = finestraDi(scene);
     if (!window)
         return nullptr;
-    qDebug() << "loadGraphics";
+    qCDebug(lcTraccia) << "loadGraphics";
     window->salvaApriOggetto = true;
     svuotaListe(window);
     const auto finish = qScopeGuard([window] {
@@ -426,7 +427,7 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
         utility::alertMessage(CSerialize::messaggioApertura(file));
         return nullptr;
     }
-    qDebug() << "OK:nome file" << path;
+    qCDebug(lcTraccia) << "OK:nome file" << path;
     QDataStream in(&file);
     qint32 series = 0;
     QString refusal;

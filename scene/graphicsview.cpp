@@ -17,6 +17,7 @@
 #include "geometry3d/ogre3dwin.h"
 #include "app/mainwindow.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 GraphicsView::GraphicsView()
 {
@@ -211,7 +212,7 @@ bool GraphicsView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Paint && !m_primaPitturaFatta) {
         m_primaPitturaFatta = true;
         // The start-up benchmark waits for this line.
-        qDebug() << "plan view first painted";
+        qCDebug(lcTraccia) << "plan view first painted";
     }
     return handled;
 }

@@ -17,6 +17,7 @@
 #include "scene/changefontquotecommand.h"
 #include "scene/changemarkersizecommand.h"
 #include "scene/changemarkertypecommand.h"
+#include "core/tracce.h"
 
 bool Scene::UpdateFontDimensionText(QFont font)
 {
@@ -106,9 +107,9 @@ bool Scene::changeFontQuoteItem(QGraphicsItem* item, QFont font)
     const QList<QGraphicsItem*> children = dimension->childItems();
     for (QGraphicsItem* child : children) {
         if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child)) {
-            qDebug() << "font prima" << label->font();
+            qCDebug(lcTraccia) << "font prima" << label->font();
             label->setFont(font);
-            qDebug() << "font dopo" << label->font();
+            qCDebug(lcTraccia) << "font dopo" << label->font();
         }
     }
     dimension->updateLabelsPosition();

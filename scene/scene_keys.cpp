@@ -18,6 +18,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/trasformaselezione.h"
+#include "core/tracce.h"
 
 void Scene::keyPressEvent(QKeyEvent* event)
 {
@@ -83,13 +84,13 @@ void Scene::keyPressEvent(QKeyEvent* event)
         win->invertiMenuTest();
         break;
     case Qt::Key_Shift:
-        qDebug() << "premuto shift";
+        qCDebug(lcTraccia) << "premuto shift";
         m_shiftPressed = true;
         break;
     case Qt::Key_H: {
         const QList<QGraphicsItem*> selected = selectedItems();
         for (QGraphicsItem* item : selected) {
-            qDebug() << "elemento" << item->type() << item->flags();
+            qCDebug(lcTraccia) << "elemento" << item->type() << item->flags();
             item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         }
         break;
@@ -97,7 +98,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
     case Qt::Key_I: {
         const QList<QGraphicsItem*> all = items();
         for (QGraphicsItem* item : all)
-            qDebug() << item->type() << item->pos() << item->zValue();
+            qCDebug(lcTraccia) << item->type() << item->pos() << item->zValue();
         break;
     }
     case Qt::Key_K:
@@ -111,7 +112,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
 void Scene::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Shift) {
-        qDebug() << "Shift rilasciato";
+        qCDebug(lcTraccia) << "Shift rilasciato";
         m_shiftPressed = false;
     }
     QGraphicsScene::keyReleaseEvent(event);

@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
+#include "core/tracce.h"
 
 void Scene::updateStatusBar(QPointF p1, QPointF p2)
 {
@@ -69,7 +70,7 @@ void Scene::createLabelMeasure()
         m_label_Measure->setScale(1.0 / view->scala());
     if (cameraItem* camera = m_mainWin->mycamera) {
         QGraphicsItem* holder = camera->parentItem() ? camera->parentItem() : camera;
-        qDebug() << "camera :" << camera->zValue() << holder;
+        qCDebug(lcTraccia) << "camera :" << camera->zValue() << holder;
         m_label_Measure->setZValue(holder->zValue() + 1);
     }
 }

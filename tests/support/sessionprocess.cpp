@@ -10,6 +10,8 @@ SessionProcess::SessionProcess(const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The readiness line is part of the program's commentary.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("veltocad.trace=true"));
     m_process.setProcessEnvironment(env);
     m_process.start(executable(), arguments);
 }
