@@ -431,6 +431,11 @@ QPainterPath CTipoMurRec::shape() const
     return path;
 }
 
+QRect CTipoMurRec::cerchioAggancio(QPointF centre, double radius)
+{
+    return QRect(int(centre.x() - radius), int(centre.y() - radius), int(2 * radius), int(2 * radius));
+}
+
 QRectF CTipoMurRec::boundingRect() const
 {
     auto* s = qobject_cast<Scene*>(scene());
@@ -461,6 +466,10 @@ QRectF CTipoMurRec::boundingRect() const
     }
     r |= squareAround(m_lines[kRight].center(), m_epsAgg[0]);
     r |= squareAround(m_lines[kLeft].center(), m_epsAgg[1]);
+    // The hook circles of a selected wall are drawn round the axis ends,
+    // which a corner takes away from the end faces' middles.
+    r |= QRectF(cerchioAggancio(axis.p1(), m_epsAgg[0]));
+    r |= QRectF(cerchioAggancio(axis.p2(), m_epsAgg[1]));
     return m_bounds = r;
 }
 

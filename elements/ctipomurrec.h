@@ -87,6 +87,9 @@ public:
     CTipoFill* fill() override { return m_fill; }
     void aggiornaPos() override;
     static void aggiornaPos(CTipoMurRec* muro);
+    // The square of a hook circle round an end, on whole units, as the aids
+    // have always been drawn.
+    static QRect cerchioAggancio(QPointF centre, double radius);
 
     // Both high or both low: only such walls hook and join.
     bool isConcordant(const CTipoMurRec* other) const;

@@ -42,12 +42,6 @@ qreal screenWidth(const MainWindow* win, int index, qreal fallback)
     return entry ? entry->spessorePixel() * win->pixelCm() / 28 : fallback;
 }
 
-// Integer rectangle of a circle, as the aids have always been drawn.
-QRect circleRect(QPointF centre, double radius)
-{
-    return QRect(int(centre.x() - radius), int(centre.y() - radius), int(2 * radius), int(2 * radius));
-}
-
 bool printing(const MainWindow* win)
 {
     return win && win->scalaStampa() > 1.0;
@@ -155,7 +149,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                 else
                     painter->setPen(QPen(QBrush(Qt::gray, Qt::SolidPattern), 0, Qt::SolidLine, Qt::SquareCap,
                                          Qt::BevelJoin));
-                painter->drawEllipse(circleRect(centres[e], m_epsAgg[e]));
+                painter->drawEllipse(CTipoMurRec::cerchioAggancio(centres[e], m_epsAgg[e]));
             }
             painter->setPen(aid);
             painter->drawLine(firstCap, secondCap);
@@ -177,8 +171,8 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                 painter->setBrush(Qt::NoBrush);
                 painter->setPen(QPen(QBrush(Qt::darkGray, Qt::SolidPattern), 0, Qt::DashLine, Qt::SquareCap,
                                      Qt::BevelJoin));
-                painter->drawEllipse(circleRect(line().p1(), m_epsAgg[0]));
-                painter->drawEllipse(circleRect(line().p2(), m_epsAgg[1]));
+                painter->drawEllipse(CTipoMurRec::cerchioAggancio(line().p1(), m_epsAgg[0]));
+                painter->drawEllipse(CTipoMurRec::cerchioAggancio(line().p2(), m_epsAgg[1]));
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -91,21 +92,34 @@ CTipiElementi* RectHandle::parentElement() const
     return dynamic_cast<CTipiElementi*>(parentItem());
 }
 
-QRectF RectHandle::boundingRect() const
+// A box of screen pixels in the grip's own coordinates: the grip keeps its
+// size on screen whatever the zoom.
+QRectF RectHandle::daSchermo(const QRectF& box) const
 {
     QGraphicsScene* s = scene();
     if (!s || s->views().isEmpty())
-        return rect();
+        return box;
     QTransform m = s->views().first()->transform().inverted();
     if (parentItem())
         m = m * parentItem()->transform().inverted();
-    return m.mapRect(rect());
+    return m.mapRect(box);
+}
+
+QRectF RectHandle::boundingRect() const
+{
+    // The grip's number is written beside it: all that is painted lies in
+    // the box, or the number stays on screen when the grip goes.
+    const QFontMetricsF metrics(QApplication::font());
+    const QRectF number(10, -metrics.ascent(), metrics.horizontalAdvance(QStringLiteral("0000")),
+                        metrics.height());
+    return daSchermo(rect().united(number.adjusted(-1, -1, 1, 1)));
 }
 
 QPainterPath RectHandle::shape() const
 {
+    // Picked on the square alone, not on its number.
     QPainterPath path;
-    path.addRect(boundingRect());
+    path.addRect(daSchermo(rect()));
     return path;
 }
 

@@ -95,6 +95,7 @@ protected:
     bool m_invertiAperture = false;
 
 private:
+    QRectF daSchermo(const QRectF& box) const;
     void commonEnd(QGraphicsSceneMouseEvent* event);
     // Wall grips in selection mode: the press saves the wall's outline, the
     // first drag step keeps the wall as it was in a hidden copy, and a

@@ -9,6 +9,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
+#include "platform/installpaths.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -59,6 +60,7 @@ class TestPlanRepaint : public QObject
 private slots:
     void scenario_data();
     void scenario();
+    void shippedExample();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -74,9 +76,20 @@ private:
     void click(QPointF p);
     void dragPath(const QList<QPointF>& points);
     int count(int type) const;
+    int selected(int type) const;
+    // A point of the outline of the first element of the kind, clear of
+    // its grips: on a circle at 45 degrees, on a rectangle a quarter along
+    // its top side.
+    QPointF edge(int type) const;
+    // The middle of the element of the kind whose box holds near.
+    QPointF middle(int type, QPointF near) const;
+    void arrowFor(const char* tool);
 
     MainWindow* m_w = nullptr;
     QString m_tag;
+    // The view as the drawing began: the points of the drawing stay put
+    // whatever the view does later.
+    QTransform m_toScene;
 };
 
 #define CHECK(step)                                                                                        \
@@ -125,7 +138,7 @@ void TestPlanRepaint::check(const char* step)
 QPointF TestPlanRepaint::at(qreal fx, qreal fy) const
 {
     QWidget* viewport = m_w->view()->viewport();
-    return m_w->view()->mapToScene(QPoint(int(fx * viewport->width()), int(fy * viewport->height())));
+    return m_toScene.map(QPointF(int(fx * viewport->width()), int(fy * viewport->height())));
 }
 
 void TestPlanRepaint::tool(const char* name)
@@ -193,6 +206,44 @@ int TestPlanRepaint::count(int type) const
     return n;
 }
 
+int TestPlanRepaint::selected(int type) const
+{
+    int n = 0;
+    for (QGraphicsItem* item : m_w->scene()->selectedItems())
+        n += item->type() == QGraphicsItem::UserType + type;
+    return n;
+}
+
+QPointF TestPlanRepaint::edge(int type) const
+{
+    for (QGraphicsItem* item : m_w->currentLayer()->childItems()) {
+        if (item->type() == QGraphicsItem::UserType + type && item->isVisible()) {
+            const QRectF box = item->sceneBoundingRect();
+            if (type == TYPE_CIRCLE)
+                return box.center() + QPointF(box.width(), -box.height()) * (0.5 * 0.70710678);
+            return QPointF(box.left() + box.width() / 4, box.top());
+        }
+    }
+    return QPointF();
+}
+
+QPointF TestPlanRepaint::middle(int type, QPointF near) const
+{
+    for (QGraphicsItem* item : m_w->currentLayer()->childItems()) {
+        if (item->type() == QGraphicsItem::UserType + type && item->isVisible()
+            && item->sceneBoundingRect().contains(near))
+            return item->mapToScene(item->shape().boundingRect().center());
+    }
+    return near;
+}
+
+void TestPlanRepaint::arrowFor(const char* name)
+{
+    tool("toolButton_Disegna");
+    tool(name);
+    tool("toolButton_Freccia");
+}
+
 void TestPlanRepaint::scenario_data()
 {
     QTest::addColumn<QSize>("size");
@@ -221,6 +272,7 @@ void TestPlanRepaint::scenario()
     w.view()->centerOn(0, 0);
     settle();
     CHECK("opened");
+    m_toScene = w.view()->viewportTransform().inverted();
     const QByteArray empty = floorRecord(w.currentLayer());
 
     // Four walls round a room.
@@ -286,25 +338,62 @@ void TestPlanRepaint::scenario()
     QCOMPARE(count(TYPE_STAIRS), 1);
     QCOMPARE(count(TYPE_POLYGON), 1);
     QCOMPARE(count(TYPE_TEXT), 1);
-    const QByteArray drawn = floorRecord(w.currentLayer());
-    const int steps = w.undoStack->index();
 
-    // Selecting and deselecting.
-    tool("toolButton_Freccia");
+    // Selecting and deselecting: the arrow picks the kind of the tool
+    // chosen last.
+    arrowFor("toolButton_Rettangolo");
     dragPath({at(0.7, 0.15), at(0.9, 0.35)});
+    QCOMPARE(selected(TYPE_RECT), 1);
     CHECK("rubber band");
     click(at(0.95, 0.95));
+    QCOMPARE(selected(TYPE_RECT), 0);
     CHECK("deselected");
-    click(at(0.65, 0.5));
+    arrowFor("toolButton_Muri");
+    click(middle(TYPE_WALL, at(0.65, 0.5)));
+    QCOMPARE(selected(TYPE_WALL), 1);
     CHECK("wall picked");
     click(at(0.95, 0.95));
     CHECK("wall let go");
 
-    // A move of the circle, undone and done again.
-    click(at(0.81, 0.5) + QPointF(0, 0));
-    dragPath({at(0.84, 0.5), at(0.88, 0.6)});
+    // The rectangle picked on its outline, dragged away, and its base
+    // typed on its page.
+    arrowFor("toolButton_Rettangolo");
+    const QPointF side = edge(TYPE_RECT);
+    click(side);
+    QCOMPARE(selected(TYPE_RECT), 1);
+    CHECK("rectangle picked");
+    dragPath({side, side + (at(0.76, 0.4) - at(0.72, 0.25))});
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
     CHECK("moved");
+    QVERIFY(w.ui->lineEditBase->isVisible());
+    w.ui->lineEditBase->setFocus();
+    w.ui->lineEditBase->selectAll();
+    QTest::keyClicks(w.ui->lineEditBase, QStringLiteral("150"));
+    QTest::keyClick(w.ui->lineEditBase, Qt::Key_Return);
+    CHECK("base typed");
     click(at(0.95, 0.95));
+    CHECK("rectangle let go");
+
+    // A segment's end dragged by its grip.
+    arrowFor("toolButton_Linea");
+    click(at(0.15, 0.125));
+    QCOMPARE(selected(TYPE_SEGMENTI), 1);
+    CHECK("segment picked");
+    dragPath({at(0.2, 0.15), at(0.22, 0.2)});
+    CHECK("grip dragged");
+    click(at(0.95, 0.95));
+    CHECK("segment let go");
+
+    // The segment picked and deleted.
+    arrowFor("toolButton_Linea");
+    click(middle(TYPE_SEGMENTI, at(0.16, 0.15)));
+    QCOMPARE(selected(TYPE_SEGMENTI), 1);
+    QTest::keyClick(w.view(), Qt::Key_Delete);
+    QCOMPARE(count(TYPE_SEGMENTI), 0);
+    CHECK("deleted");
+
+    const QByteArray edited = floorRecord(w.currentLayer());
+    const int steps = w.undoStack->index();
 
     // Undo to the empty sheet, every step repainted; redo to the drawing.
     QStringList undone;
@@ -321,7 +410,7 @@ void TestPlanRepaint::scenario()
         CHECK(qPrintable(QStringLiteral("redo %1").arg(redone.size())));
     }
     QCOMPARE(redone, undone);
-    QCOMPARE(floorRecord(w.currentLayer()), drawn);
+    QCOMPARE(floorRecord(w.currentLayer()), edited);
     QCOMPARE(w.undoStack->index(), steps);
 
     // Zoomed out and in again.
@@ -355,6 +444,31 @@ void TestPlanRepaint::scenario()
         QCOMPARE(count(type), before);
     }
     QCOMPARE(again.view()->transform(), view);
+}
+
+// The example shipped with the program opens whole on screen, and stays
+// whole when the user picks, zooms and lets go.
+void TestPlanRepaint::shippedExample()
+{
+    m_tag = QStringLiteral("example");
+    MainWindow w;
+    m_w = &w;
+    w.resize(1600, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc")));
+    CHECK("opened");
+    QVERIFY(count(TYPE_TEXT) > 0);
+    m_toScene = w.view()->viewportTransform().inverted();
+    tool("toolButton_Freccia");
+    dragPath({at(0.05, 0.05), at(0.95, 0.95)});
+    CHECK("all banded");
+    click(at(0.99, 0.99));
+    CHECK("let go");
+    QWheelEvent wheel(QPointF(300, 300), w.view()->viewport()->mapToGlobal(QPoint(300, 300)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view()->viewport(), &wheel);
+    CHECK("zoomed in");
 }
 
 QTEST_MAIN(TestPlanRepaint)
