@@ -161,7 +161,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         break;
     case kDrawStair:
     case kSetClickMouseStair_1:
-        // Stairs too short for a tread go without a trace.
+        // Stairs with no tread or no width go without a trace.
         if (stairToDraw && !rilasciaScala())
             return;
         break;

@@ -110,13 +110,14 @@ bool Scene::rilasciaScala()
 {
     MainWindow* win = m_mainWin;
     CTipoScalaRec* s = stairToDraw;
-    if (m_tipoScale == kScaleDiagonale) {
+    if (m_tipoScale == kScaleDiagonale)
         s->calcPedata();
-        if (s->pedata < 1) {
-            scartaElementoInCorso(s);
-            stairToDraw = nullptr;
-            return false;
-        }
+    // Too short for a tread, or with no width left (a drag along an axis
+    // that the grid flattens): nothing to add, and no step for it.
+    if ((m_tipoScale == kScaleDiagonale && s->pedata < 1) || s->largScal < 1) {
+        scartaElementoInCorso(s);
+        stairToDraw = nullptr;
+        return false;
     }
     stairToDraw = nullptr;
     s->addHandles();

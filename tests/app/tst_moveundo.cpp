@@ -96,8 +96,8 @@ void TestMoveUndo::dragIsOneUndoStep_data()
                              << QPointF(500, 300) << QPointF(400, 300) << by;
     QTest::newRow("wall") << "toolButton_Muri" << int(DragWithTool) << QPointF(300, 300) << QPointF(600, 300)
                           << QPointF(450, 300) << by;
-    QTest::newRow("stairs") << "toolButton_Scale" << int(DragWithTool) << QPointF(300, 300)
-                            << QPointF(500, 300) << QPointF(400, 300) << by;
+    QTest::newRow("stairs by their outline") << "toolButton_Scale" << int(DragWithTool) << QPointF(300, 300)
+                                             << QPointF(500, 420) << QPointF(400, 300) << by;
     QTest::newRow("polygon") << "toolButton_Poligoni" << int(Polygon) << QPointF(300, 300) << QPointF(200, 0)
                              << QPointF(400, 300) << by;
     QTest::newRow("text") << "toolButton_Testo" << int(Text) << QPointF(300, 300) << QPointF() << QPointF() << by;

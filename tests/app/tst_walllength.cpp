@@ -1,0 +1,97 @@
+// A wall drawn in the window: its label reads the length of its back face,
+// its page the length of its axis. They agree on a wall standing alone and
+// part where the wall runs into another, whose face and axis lie apart.
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/globaliunit.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/labelgraphics.h"
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+QList<CTipoMurRec*> walls(MainWindow& w)
+{
+    QList<CTipoMurRec*> found;
+    for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+        if (child->type() == TYPE_WALL + QGraphicsItem::UserType && child->isVisible())
+            found.append(static_cast<CTipoMurRec*>(child));
+    }
+    return found;
+}
+
+} // namespace
+
+class TestWallLength : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelAndPage_data();
+    void labelAndPage();
+};
+
+void TestWallLength::labelAndPage_data()
+{
+    // The drags that draw the walls; the last one draws the wall read.
+    QTest::addColumn<QList<QLineF>>("drags");
+    // Its label: the length of its back face, the one it is traced by.
+    QTest::addColumn<qreal>("label");
+    // Its page: the length of its axis.
+    QTest::addColumn<qreal>("page");
+
+    QTest::newRow("alone, to the right") << QList<QLineF>{{-500, 0, 520, 0}} << qreal(1020) << qreal(1020);
+    QTest::newRow("alone, upwards") << QList<QLineF>{{0, 400, 0, -620}} << qreal(1020) << qreal(1020);
+    // Its axis reaches the other wall's axis, its back face stops at that
+    // wall's face, half a thickness (30) short.
+    QTest::newRow("ending on another wall")
+        << QList<QLineF>{{-500, 0, 520, 0}, {0, 600, 0, 30}} << qreal(570) << qreal(585);
+}
+
+void TestWallLength::labelAndPage()
+{
+    QFETCH(QList<QLineF>, drags);
+    QFETCH(qreal, label);
+    QFETCH(qreal, page);
+
+    MainWindow w;
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.gPOG.grigliaAttiva);
+    w.view()->resetTransform();
+    w.view()->scale(0.5, 0.5);
+    w.view()->centerOn(QPointF(0, 0));
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Muri->click();
+    for (const QLineF& d : qAsConst(drags))
+        viewDragPath(&w, {d.p1(), d.center(), d.p2()});
+
+    CTipoMurRec* wall = nullptr;
+    for (CTipoMurRec* drawn : walls(w)) {
+        if (QLineF(drawn->getBackScene().p1(), drags.last().p1()).length() < 0.01)
+            wall = drawn;
+    }
+    QVERIFY(wall);
+
+    w.ui->toolButton_Freccia->click();
+    const QPointF onAxis = wall->mapToScene(wall->line().center());
+    viewDragPath(&w, {onAxis, onAxis});
+    QVERIFY(wall->isSelected());
+    QVERIFY(wall->getLabel());
+    MyFormatter* lengths = w.FormatLunghezza();
+    QCOMPARE(wall->getLabel()->toPlainText(), lengths->formatReal(label));
+    QCOMPARE(w.ui->lineEdit_lunghezzamuro->text(), lengths->formatReal(page));
+}
+
+VELTOCAD_TEST_MAIN(TestWallLength)
+#include "tst_walllength.moc"
