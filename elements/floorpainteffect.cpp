@@ -20,6 +20,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctiposegrec.h"
+#include "elements/recthandle.h"
 
 namespace {
 
@@ -575,7 +576,9 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         fillOption(option, item, box);
         item->paint(painter, &option, pass.widget);
         painter->restore();
-        pass.drawn |= deviceTransform().mapRect(box);
+        // A grip writes its number past its box.
+        const auto* grip = qgraphicsitem_cast<const RectHandle*>(item);
+        pass.drawn |= deviceTransform().mapRect(grip ? grip->areaDipinta() : box);
         if (ignoresTransform && pass.widget)
             noteUnscaled(
                 pass.widget,

@@ -85,6 +85,7 @@ RectHandle::~RectHandle()
 {
     if (scene())
         qDebug() << "Dtor RecHandle con scene!";
+    ridisegnaArea();
 }
 
 CTipiElementi* RectHandle::parentElement() const
@@ -107,19 +108,29 @@ QRectF RectHandle::daSchermo(const QRectF& box) const
 
 QRectF RectHandle::boundingRect() const
 {
-    // The grip's number is written beside it: all that is painted lies in
-    // the box, or the number stays on screen when the grip goes.
+    return daSchermo(rect());
+}
+
+QRectF RectHandle::areaDipinta() const
+{
+    // The number is written beside the square, past the box that picks and
+    // bands go by.
     const QFontMetricsF metrics(QApplication::font());
     const QRectF number(10, -metrics.ascent(), metrics.horizontalAdvance(QStringLiteral("0000")),
                         metrics.height());
     return daSchermo(rect().united(number.adjusted(-1, -1, 1, 1)));
 }
 
+void RectHandle::ridisegnaArea()
+{
+    if (QGraphicsScene* s = scene(); s && isVisible())
+        s->update(sceneTransform().mapRect(areaDipinta()));
+}
+
 QPainterPath RectHandle::shape() const
 {
-    // Picked on the square alone, not on its number.
     QPainterPath path;
-    path.addRect(daSchermo(rect()));
+    path.addRect(boundingRect());
     return path;
 }
 
@@ -314,6 +325,11 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     MainWindow* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     QGraphicsItem* parent = parentItem();
+
+    // Where the number was is repainted before the grip leaves it.
+    if ((change == ItemVisibleChange && !value.toBool()) || change == ItemPositionChange
+        || (change == ItemSceneChange && !value.value<QGraphicsScene*>()))
+        ridisegnaArea();
 
     if (change == ItemSelectedChange && win && value.toBool()) {
         if (parent

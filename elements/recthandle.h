@@ -28,6 +28,8 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // All the grip paints, its number beside it too, in its own coordinates.
+    QRectF areaDipinta() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     enum { Type = QGraphicsItem::UserType + TYPE_HANDLE };
     int type() const override { return Type; }
@@ -96,6 +98,8 @@ protected:
 
 private:
     QRectF daSchermo(const QRectF& box) const;
+    // Asks the scene to repaint all the grip paints where it stands now.
+    void ridisegnaArea();
     void commonEnd(QGraphicsSceneMouseEvent* event);
     // Wall grips in selection mode: the press saves the wall's outline, the
     // first drag step keeps the wall as it was in a hidden copy, and a
