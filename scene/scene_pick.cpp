@@ -13,6 +13,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/mymarkergraphicitem.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ QGraphicsView* viewOf(const QGraphicsSceneMouseEvent* event, const QList<QGraphi
 
 bool accepts(const QGraphicsItem* item, Qt::MouseButton button)
 {
+    // The marker that shows where the pointer snaps stands under the
+    // pointer itself, and is never picked.
+    if (const auto* marker = qgraphicsitem_cast<const MyMarkerGraphicItem*>(item);
+        marker && marker->markerType() == posizione)
+        return false;
     return item->isVisible() && item->isEnabled() && (item->acceptedMouseButtons() & button);
 }
 

@@ -384,6 +384,21 @@ void TestPlanRepaint::scenario()
     click(at(0.95, 0.95));
     CHECK("segment let go");
 
+    // The circle picked on its outline, the pointer on it first as a
+    // hand's is, and its radius typed on its page.
+    arrowFor("toolButton_Cerchi");
+    click(edge(TYPE_CIRCLE));
+    QCOMPARE(selected(TYPE_CIRCLE), 1);
+    CHECK("circle picked");
+    QVERIFY(w.ui->lineEditRaggioX->isVisible());
+    w.ui->lineEditRaggioX->setFocus();
+    w.ui->lineEditRaggioX->selectAll();
+    QTest::keyClicks(w.ui->lineEditRaggioX, QStringLiteral("120"));
+    QTest::keyClick(w.ui->lineEditRaggioX, Qt::Key_Return);
+    CHECK("radius typed");
+    click(at(0.95, 0.95));
+    CHECK("circle let go");
+
     // The segment picked and deleted.
     arrowFor("toolButton_Linea");
     click(middle(TYPE_SEGMENTI, at(0.16, 0.15)));
