@@ -9,6 +9,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
 #include "platform/installpaths.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
@@ -451,6 +452,15 @@ void TestPlanRepaint::scenario()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QVERIFY(again.loadFile(file));
     CHECK("reopened");
+    // The same elements in the same stacking order. (Their records differ
+    // in the stacking heights alone, which the reader numbers afresh.)
+    const auto kinds = [](MainWindow& window) {
+        QList<int> list;
+        for (QGraphicsItem* item : CSerialize::childVisibleItems(window.currentLayer()))
+            list << item->type();
+        return list;
+    };
+    QCOMPARE(kinds(again), kinds(w));
     for (int type : {TYPE_WALL, TYPE_OPENING, TYPE_SEGMENTI, TYPE_RECT, TYPE_CIRCLE, TYPE_STAIRS, TYPE_POLYGON,
                      TYPE_TEXT, TYPE_DIMENSION}) {
         m_w = &w;
