@@ -75,15 +75,7 @@ private:
 // selection tool, Ctrl and Shift pressed and let go, a drag, an undo.
 void session(MainWindow& w)
 {
-    w.resize(1400, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    quietDrawingWindow(w);
-    w.view()->resetTransform();
-    w.view()->centerOn(QPointF(400, 360));
-    w.mycamera->setVisible(false);
+    QVERIFY(showQuietWindow(w));
 
     w.ui->toolButton_Disegna->click();
     w.ui->toolButton_Muri->click();

@@ -115,15 +115,7 @@ void TestMoveUndo::dragIsOneUndoStep()
     QFETCH(QPointF, by);
 
     MainWindow w;
-    w.resize(1400, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    quietDrawingWindow(w);
-    w.view()->resetTransform();
-    w.view()->centerOn(QPointF(400, 360));
-    w.mycamera->setVisible(false);
+    QVERIFY(showQuietWindow(w));
 
     tool(w, QStringLiteral("toolButton_Disegna"))->click();
     tool(w, button)->click();

@@ -2,7 +2,7 @@
 // saved and reopened through the window's own mouse and keys, and after
 // every step the pixels on screen equal a fresh full repaint of the view.
 #include <QDir>
-#include <QScreen>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "planscreen.h"
 #include "scenemouse.h"
 #include "filedialoganswer.h"
 #include "testenvironment.h"
@@ -22,35 +23,19 @@
 
 namespace {
 
-// What a change leaves queued (the scene's processing of changed items, its
-// update signal, the window's repaint) delivered until nothing is left.
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// The viewport's pixels as they stand in the window's backing store.
-QImage shown(QWidget* viewport)
-{
-    QWidget* top = viewport->window();
-    const QPoint at = viewport->mapTo(top, QPoint(0, 0));
-    return top->screen()
-        ->grabWindow(top->winId(), at.x(), at.y(), viewport->width(), viewport->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The same viewport painted whole, now, into the same backing store.
-QImage fresh(QWidget* viewport)
-{
-    viewport->repaint();
-    return shown(viewport);
-}
-
+// The raster engine antialiases a line cut at a repaint's edge a few levels
+// apart from the same line painted whole; anything missing or left behind
+// differs by far more.
 constexpr int kTolerance = 8;
+
+// A value typed over a page field, and Return.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
 
 } // namespace
 
@@ -102,10 +87,10 @@ private:
 
 void TestPlanRepaint::check(const char* step)
 {
-    settle();
+    settlePaint();
     QWidget* viewport = m_w->view()->viewport();
-    const QImage before = shown(viewport);
-    const QImage after = fresh(viewport);
+    const QImage before = shownPixels(viewport);
+    const QImage after = freshPixels(viewport);
     QCOMPARE(before.size(), after.size());
     int n = 0;
     QRect where;
@@ -271,7 +256,7 @@ void TestPlanRepaint::scenario()
     w.gPOG.selUltimoElem = false;
     w.view()->scale(zoom, zoom);
     w.view()->centerOn(0, 0);
-    settle();
+    settlePaint();
     CHECK("opened");
     m_toScene = w.view()->viewportTransform().inverted();
     const QByteArray empty = floorRecord(w.currentLayer());
@@ -367,10 +352,7 @@ void TestPlanRepaint::scenario()
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
     CHECK("moved");
     QVERIFY(w.ui->lineEditBase->isVisible());
-    w.ui->lineEditBase->setFocus();
-    w.ui->lineEditBase->selectAll();
-    QTest::keyClicks(w.ui->lineEditBase, QStringLiteral("150"));
-    QTest::keyClick(w.ui->lineEditBase, Qt::Key_Return);
+    typeInto(w.ui->lineEditBase, QStringLiteral("150"));
     CHECK("base typed");
     click(at(0.95, 0.95));
     CHECK("rectangle let go");
@@ -392,10 +374,7 @@ void TestPlanRepaint::scenario()
     QCOMPARE(selected(TYPE_CIRCLE), 1);
     CHECK("circle picked");
     QVERIFY(w.ui->lineEditRaggioX->isVisible());
-    w.ui->lineEditRaggioX->setFocus();
-    w.ui->lineEditRaggioX->selectAll();
-    QTest::keyClicks(w.ui->lineEditRaggioX, QStringLiteral("120"));
-    QTest::keyClick(w.ui->lineEditRaggioX, Qt::Key_Return);
+    typeInto(w.ui->lineEditRaggioX, QStringLiteral("120"));
     CHECK("radius typed");
     click(at(0.95, 0.95));
     CHECK("circle let go");

@@ -2,7 +2,6 @@
 // (grid snapping on, stairs inside the dragged rectangle) a drag either
 // leaves a stair that shows where it was drawn, with its add step, or leaves
 // nothing at all, whichever way the drag runs.
-#include <QScreen>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -13,30 +12,12 @@
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// The viewport's pixels as they stand on screen.
-QImage shown(QWidget* viewport)
-{
-    QWidget* top = viewport->window();
-    const QPoint at = viewport->mapTo(top, QPoint(0, 0));
-    return top->screen()
-        ->grabWindow(top->winId(), at.x(), at.y(), viewport->width(), viewport->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QList<CTipoScalaRec*> stairs(MainWindow& w)
 {
@@ -126,12 +107,12 @@ void TestStairDrawing::drag()
     w.ui->toolButton_Disegna->click();
     w.ui->toolButton_Scale->click();
     w.undoStack->clear();
-    settle();
+    settlePaint();
     QWidget* viewport = w.view()->viewport();
-    const QImage before = shown(viewport);
+    const QImage before = shownPixels(viewport);
 
     viewDragPath(&w, {from, (from + to) / 2, to});
-    settle();
+    settlePaint();
 
     const QList<CTipoScalaRec*> made = stairs(w);
     if (stair.isEmpty()) {
@@ -153,12 +134,12 @@ void TestStairDrawing::drag()
 
     // It shows where it was drawn, selected and after it is let go.
     const QRect onScreen = w.view()->mapFromScene(stair).boundingRect();
-    QVERIFY2(changedOnOutline(before, shown(viewport), onScreen) > 20, "the new stair is not on screen");
+    QVERIFY2(changedOnOutline(before, shownPixels(viewport), onScreen) > 20, "the new stair is not on screen");
     w.ui->toolButton_Freccia->click();
     viewDragPath(&w, {QPointF(800, 200), QPointF(800, 200)});
-    settle();
+    settlePaint();
     QVERIFY(!s->isSelected());
-    QVERIFY2(changedOnOutline(before, shown(viewport), onScreen) > 20, "the stair is gone once deselected");
+    QVERIFY2(changedOnOutline(before, shownPixels(viewport), onScreen) > 20, "the stair is gone once deselected");
 }
 
 VELTOCAD_TEST_MAIN(TestStairDrawing)

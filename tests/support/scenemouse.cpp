@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "elements/cameraitem.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -111,4 +112,20 @@ void quietDrawingWindow(MainWindow& window)
     window.modoDisegno = true;
     window.undoStack->clear();
     window.setWindowModified(false);
+}
+
+bool showQuietWindow(MainWindow& window)
+{
+    window.resize(1400, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    quietDrawingWindow(window);
+    window.view()->resetTransform();
+    window.view()->centerOn(QPointF(400, 360));
+    window.mycamera->setVisible(false);
+    return true;
 }
