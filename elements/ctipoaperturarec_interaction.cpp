@@ -2,6 +2,7 @@
 // drawing, its four measure labels, its grips, and its slide along the wall
 // under the mouse, never past its neighbours or the wall's ends.
 #include "elements/ctipoaperturarec.h"
+#include "elements/shapegrips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -438,7 +439,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
             ensureHandles();
-        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
+        if (ShapeGrips::soloSelezionato(win, s))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();

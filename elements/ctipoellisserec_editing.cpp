@@ -594,7 +594,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
             alzaPerSelezione(true);
     } else if (change == ItemSelectedHasChanged && win) {
         // Filled once the selection holds the change.
-        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
+        if (ShapeGrips::soloSelezionato(win, s))
             fillUserFields(win);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascinabile
                && win) {

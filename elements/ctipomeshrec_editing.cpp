@@ -206,7 +206,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         }
         ridisegnaConFigli(selectionPolygon.boundingRect());
         ShapeGrips::annotaSelezione(win, this, selecting, kMesh);
-        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
+        if (ShapeGrips::soloSelezionato(win, s))
             fillUserFields(win);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -171,8 +171,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         else if (s)
             s->programmaControlloManiglie(this);
         // The page shows the wall when it is the one item selected.
-        if (m_itemChangeSelection && s && !win->selezioneInBlocco && s->selectedItems().size() == 1
-            && value.toBool())
+        if (m_itemChangeSelection && ShapeGrips::soloSelezionato(win, s) && value.toBool())
             fillUserFields(win);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         updatePositionChanged();

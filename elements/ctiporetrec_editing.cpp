@@ -321,7 +321,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kRect);
-        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
+        if (ShapeGrips::soloSelezionato(win, s))
             fillUserFields(win);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -84,7 +84,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kStair);
-        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
+        if (ShapeGrips::soloSelezionato(win, s))
             fillUserFields(win);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -448,7 +448,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         // The page follows a selection of one. Filled first: it sets the
         // selection kind of what it shows, the selection as it was, and the
         // kind must end as that of the selection this change makes.
-        if (s && !win->selezioneInBlocco && s->selectedItems().size() == 1)
+        if (ShapeGrips::soloSelezionato(win, s))
             fillUserFields(win);
         ShapeGrips::annotaSelezione(win, this, selecting, kSolspez);
         alzaPerSelezione(selecting);

@@ -110,3 +110,8 @@ QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandl
     TipoSelezione kind = kNulla;
     return item->mapFromScene(s->aggiustaPunto(from, to, kind, item, 1));
 }
+
+bool ShapeGrips::soloSelezionato(const MainWindow* win, QGraphicsScene* s)
+{
+    return win && s && !win->selezioneInBlocco && s->selectedItems().size() == 1;
+}

@@ -11,6 +11,7 @@
 class CTipiElementi;
 class MainWindow;
 class QGraphicsItem;
+class QGraphicsScene;
 class RectHandle;
 class Scene;
 
@@ -38,6 +39,10 @@ void restoreMoveLater(MainWindow* win);
 // Keeps the window's list of selected elements and its selection kind
 // (kind while element is the only one) as element is selected or not.
 void annotaSelezione(MainWindow* win, CTipiElementi* element, bool selecting, TipoSelezioneMultipla kind);
+
+// Whether an element's change of selection fills its page: it is the one
+// item selected in s, and no command is selecting a whole floor.
+bool soloSelezionato(const MainWindow* win, QGraphicsScene* s);
 
 // With Shift held the grips of item take its selection on release.
 void gripsFollowSelection(QGraphicsItem* item);
