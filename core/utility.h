@@ -240,6 +240,9 @@ public:
     static bool unionAdjoiningLines(QLineFEx first, QLineFEx second, QLineFEx& result, double maxAngle,
                                     double eps);
     static QRectF orientedRectF(QPointF a, QPointF b);
+    // The box held inside the int range: rounding a box beyond it (a damaged
+    // or far-off element) to whole pixels would overflow.
+    static QRectF heldInIntRange(const QRectF& box);
     // Inside some prism: plan (x, z) in its outline, zMin < y < zMax.
     static bool isPointInsidePolygons(const QVector<poly3D>& prisms, const Ogre::Vector3& point);
 

@@ -344,3 +344,12 @@ qreal utility::readableAngle(qreal a)
 {
     return (a > 90 && a < 270) ? 180 - a : -a;
 }
+
+QRectF utility::heldInIntRange(const QRectF& box)
+{
+    const auto held = [](qreal v) {
+        const qreal limit = std::numeric_limits<int>::max() / 2;
+        return std::isfinite(v) ? qBound(-limit, v, limit) : qreal(0);
+    };
+    return QRectF(QPointF(held(box.left()), held(box.top())), QPointF(held(box.right()), held(box.bottom())));
+}

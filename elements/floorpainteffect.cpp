@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/globaliunit.h"
+#include "core/utility.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 
@@ -84,22 +85,11 @@ void noteUnscaled(QWidget* widget, const QRect& rect)
     table.append({QPointer<QWidget>(widget), QRegion(rect)});
 }
 
-// The box held inside the int range: rounding a box beyond it (a damaged or
-// far-off element) to whole pixels would overflow.
-QRectF heldInIntRange(const QRectF& box)
-{
-    const auto held = [](qreal v) {
-        const qreal limit = std::numeric_limits<int>::max() / 2;
-        return std::isfinite(v) ? qBound(-limit, v, limit) : qreal(0);
-    };
-    return QRectF(QPointF(held(box.left()), held(box.top())), QPointF(held(box.right()), held(box.bottom())));
-}
-
 // The option the toolkit gives an item it paints.
 void fillOption(QStyleOptionGraphicsItem& option, QGraphicsItem* item, const QRectF& box)
 {
     option.state = QStyle::State_None;
-    option.rect = heldInIntRange(box).toRect();
+    option.rect = utility::heldInIntRange(box).toRect();
     option.exposedRect = box;
     QObject* styleObject = item->toGraphicsObject();
     option.styleObject = styleObject ? styleObject : item->scene();
@@ -228,7 +218,7 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
         QRegion region;
         const QTransform t = view->viewportTransform();
         for (const QRectF& tree : qAsConst(trees))
-            region += heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
+            region += utility::heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
         view->viewport()->update(region);
     }
 }
@@ -582,7 +572,7 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         if (ignoresTransform && pass.widget)
             noteUnscaled(
                 pass.widget,
-                heldInIntRange(deviceTransform().mapRect(box)).toAlignedRect().adjusted(-2, -2, 2, 2));
+                utility::heldInIntRange(deviceTransform().mapRect(box)).toAlignedRect().adjusted(-2, -2, 2, 2));
     }
 
     for (; i < children.size(); ++i) {

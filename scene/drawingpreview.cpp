@@ -7,6 +7,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QVector>
 
+#include "core/utility.h"
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -85,7 +86,7 @@ private:
     {
         const QRectF box = item->boundingRect();
         QStyleOptionGraphicsItem option;
-        option.rect = box.toRect();
+        option.rect = utility::heldInIntRange(box).toRect();
         option.exposedRect = box;
         option.matrix = t.toAffine();
         if (item->isSelected())
