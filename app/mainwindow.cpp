@@ -29,6 +29,9 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui::MainWindow)
 {
     qCDebug(lcTraccia) << "INIZIO mainwindow";
+    // The window is its document's object and its window from the start.
+    setOggetto(this);
+    setFinestra(this);
     buildForm();
     disableActionsWithoutHandler();
     preparaMetodiCurve();
@@ -196,8 +199,8 @@ void MainWindow::screenChanged(QScreen* screen)
 {
     // The drawing scale keeps the first screen's value: only reported.
     if (screen)
-        qCDebug(lcTraccia) << "Cambio monitor" << screen->physicalDotsPerInch() << screen->logicalDotsPerInchX()
-                 << screen->name();
+        qCDebug(lcTraccia) << "Cambio monitor" << screen->physicalDotsPerInch()
+                           << screen->logicalDotsPerInchX() << screen->name();
 }
 
 QString MainWindow::lastPathFile() const

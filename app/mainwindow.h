@@ -17,6 +17,8 @@
 
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
 
 namespace Ui {
 class MainWindow;
@@ -30,29 +32,37 @@ class QPrinter;
 class QScreen;
 class QUndoStack;
 class Scene;
-struct StatoVista;
 class VectorScene;
 
 // The document and its window: one per process.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public Documento, public FinestraDocumento
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // What the document asks of its window that the form answers directly.
+    int tipoFiltroSelezione() const override;
+    void scegliStrumentoMuri() override { on_toolButton_Muri_clicked(); }
+    void scegliStrumentoImmagini() override { on_toolButton_Immagini_clicked(); }
+    void cancellaSelezione() override { on_actionCancella_triggered(); }
+    void mostraCoordinate(const QString& text) override;
+    bool mostraCoordinateAttivo() const override { return coordinateLabel; }
+    void mostraScala(const QString& text) override;
+    bool modificato() const override { return isWindowModified(); }
+    void setModificato(bool on) override { setWindowModified(on); }
+    bool aggiornamentiAbilitati() const override { return updatesEnabled(); }
+    void setAggiornamentiAbilitati(bool on) override { setUpdatesEnabled(on); }
+    void mostraCamera(cameraItem* cam) override;
     ~MainWindow() override;
 
     Ui::MainWindow* ui = nullptr;
 
     int getCurrentVersion() const { return m_currentVersion; }
     QString getCurrentStringVersion() const { return m_currentStringVersion; }
-    QGraphicsScene* getVectorScene() const;
-    qreal getPixelCm() const { return m_pixelCm; }
-    qreal pixelCm() const { return m_pixelCm; }
+    QGraphicsScene* getVectorScene() const override;
 
-    Scene* scene() const { return m_scene; }
-    GraphicsView* view() const { return m_view; }
-    QUndoStack* getUndoStack() const { return undoStack; }
+    GraphicsView* view() const override { return m_view; }
 
     bool isDarkTheme();
 
@@ -85,40 +95,20 @@ public:
     QString defaultPath(defaultPathListIndex slot) const;
     void setDefaultPath(defaultPathListIndex slot, const QString& folder);
 
-    tipoPOG gPOG;
-    tipoPOF gPOF;
-    tipoPOX gPOX;
-    tipoPOE gPOE;
     tipoLuceAmbiente luceAmbiente;
 
-    QUndoStack* undoStack = nullptr;
-    qreal dotsPerInch = 0;
     qreal scalavidNaturale = 1;
     QTransform m_naturalTransform;
     QString imagesPath;
     QString dwgPath;
-    int angoloAttuale = 0;
-    QPrinter* printer = nullptr;
     QPageSetupDialog* printSetup = nullptr;
-    TipoSelezioneMultipla m_statoSelezione = kNessuna;
     int m_numOperazioni = 0;
-    int m_maxNumOperazioni = 300;
     int m_minuteSave = 40;
-    bool m_salvataggioAutomatico = true;
     bool m_esisteDefault = false;
     bool m_needSetupWindows = true;
-    bool m_apertoFile = false;
-    bool m_isEscapePressed = false;
-    qreal lunghezzaManoLibera = 50;
     QString m_documentFileName;
 
-    // Declared defaults other parts of the window rely on.
-    int maxHandleSelezionati = 1000;
-    bool salvaAggancioAsse = true;
-    qreal coeffSpessoriStampa = 1.0;
-    int currentPanel = -1;
     int m_dimPanelOpen = 150;
-    QColor m_selectionColor = QColor(100, 100, 100, 50);
     qreal m_dimensioneX = 20;
     qreal m_dimensioneY = 30;
     int m_pixelX = 2000;
@@ -126,58 +116,13 @@ public:
     int m_risoluzione = 150;
     bool m_fondoTrasparente = true;
     bool m_includiIntersecati = false;
-    bool m_senzaManiglie = false;
-    bool m_vediStratigrafia = true;
-    qreal m_scalaVediStratigrafia = 200;
     bool m_stampaStratigrafia = true;
 
-    // --- segments and grips ---
-    // Grips selected since the scene's last press; none beyond the limit.
-    int numeroHandleSelezionati = 0;
-    // The grip-moving flag, on from a grip press to its release.
-    void setMovingPhase(bool on) { m_movingHandle = on; }
-    // While raised, edits apply directly and push no undo command.
-    bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
-    void setSospendiUndoRedo(bool on) { m_SospendiUndoRedo = on; }
-    bool m_SospendiUndoRedo = false;
-    // The item pointer is still one of the scene's. The pointer is never
-    // followed, so one to a freed item answers false; the check walks the
-    // scene's items, so callers holding many pointers guard them instead.
-    bool myGraphicsItemValid(QGraphicsItem* item);
-    // --- line and area properties ---
-    // One value for one element, for the kinds that carry it; any other
-    // item is left unchanged. Indexes are into the line-type and thickness
-    // tables.
-    void changeStyleItem(QGraphicsItem* item, int index);
-    void changeWidthItem(QGraphicsItem* item, int index);
-    void changeColorItem(QGraphicsItem* item, const QColor& colour);
-    void changeColorAreaItem(QGraphicsItem* item, const QColor& colour);
-    // The fill of that index in the table of that kind (undefined: none),
-    // for polygons, circles and walls.
-    void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
     // The selection's fill as one undo step, then the scene repainted.
     void changeFillAreaSelection(int index, typefill kind);
-    // --- undo stack ---
-    // Pushes command on the undo stack; while undo is suspended the change
-    // is applied at once instead and the command discarded, never dropped.
-    void pushUndoCommand(class QUndoCommand* command);
     // The stack's undo limit (0: none). A new limit empties the history,
     // which the stack needs to take it; unsaved work stays marked.
     void setLimiteAnnulla(int limit);
-    // Items of discarded delete commands, freed after a save; each once. A
-    // set: a long session hands over thousands of them.
-    QSet<QGraphicsItem*> m_garbageCollector;
-    // Prototype of new segments and store of their copied properties.
-    class CTipoSegRec* defaultSegment();
-    CTipoSegRec* m_defaultSegment = nullptr;
-    // Prototype of new polygons, slabs and roofs.
-    class CTipoSolSpezRec* defaultPolygon();
-    CTipoSolSpezRec* m_defaultPolygon = nullptr;
-    // --- circles and ellipses (mainwindow_circles.cpp) ---
-    // Prototype of new circles; what the circle page shows with none
-    // selected. Never in the drawing. Made on first use.
-    class CTipoEllisseRec* defaultCircle();
-    CTipoEllisseRec* m_defaultCircle = nullptr;
     QList<CTipoEllisseRec*> cerchiSelezionati() const;
 
 public slots:
@@ -197,70 +142,16 @@ private:
     bool leggiCampoCerchio(class QLineEdit* field, double min, double max, double& value);
 
 public:
-    // Floor files, library objects and clipboard copies store style indices
-    // as positions in these lists of the resources they use.
-    bool salvaApriOggetto = false;
-    QVector<int> indiceTipiLinea;
-    QVector<int> indiceSpessori;
-    // Length and coordinate formatters of the document.
-    class MyFormatter* FormatLunghezza();
-    MyFormatter* FormatCoordinate();
-    std::unique_ptr<MyFormatter> m_formatLunghezza;
-    std::unique_ptr<MyFormatter> m_formatCoordinate;
-
-    // --- walls ---
-    // Prototype of new walls and store of their copied properties; also what
-    // the wall page shows with nothing selected. Made on first use.
-    class CTipoMurRec* defaultWall();
-    CTipoMurRec* m_defaultWall = nullptr;
-    // Prototype of new doors and windows; what the opening page shows with
-    // none selected. Never in the drawing. Made on first use.
-    class CTipoAperturaRec* defaultOpening();
-    CTipoAperturaRec* m_defaultOpening = nullptr;
-    // Prototype of new dimension chains; what the dimension page shows with
-    // none selected. Never in the drawing. Made on first use.
-    class CTipoQuoteRec* defaultDimension();
-    CTipoQuoteRec* m_defaultDimension = nullptr;
     QString stSingola = tr("singola");
     // The openings tool of the palette is down; a click on it, animated.
-    bool strumentoAperturePremuto() const;
-    void cliccaStrumentoAperture();
+    bool strumentoAperturePremuto() const override;
+    void cliccaStrumentoAperture() override;
     // The plan type the opening page offers for new openings (from 1).
-    int tipoPiantaAperture() const;
+    int tipoPiantaAperture() const override;
 
-    // --- texts, labels, markers and points ---
-    // Prototypes that new texts and points copy; also what the panels show
-    // with nothing selected and the store of property copy and paste.
-    // Made on first use, owned by the window.
-    class CTipoTxtRec* defaultText();
-    class MyPuntoGraphicItem* defaultPunto();
-    // Type code of the element whose properties were copied last.
-    void setTipoCopiaProprieta(int type) { m_tipoCopiaProprieta = type; }
-    int tipoCopiaProprieta() const { return m_tipoCopiaProprieta; }
-    qreal pixelCmLogical() const { return m_pixelCmLogical; }
-    // Whether item may be picked now (selection filter of the palette).
-    bool currentStateId(class QGraphicsItem* item);
-    // Print scale (above 1 while printing) and the picture-making state.
-    qreal mscalaStampa = 1;
-    qreal scalaStampa() const { return mscalaStampa; }
-    bool m_faseCreaImmagine = false;
-    bool faseCreaImmagine() const { return m_faseCreaImmagine; }
-    qreal m_rapportoRisoluzione = 1;
-    qreal rapportoRisoluzione() const { return m_rapportoRisoluzione; }
-    bool insidePicture = false;
-    // Off-screen rendering of a selection into an image; hit shapes of
-    // polygons are their whole area while selecting without a click.
-    bool renderOffScreen = false;
-    bool selezioneSenzaClick = false;
-    bool m_mostraPos = false;
-    bool aggiornaSubito3D = true;
-    bool m_movingHandle = false;
     // The translated words of the panels' selection field.
     QString stSelezione = tr("selezione");
     QString stSingolo = tr("singolo");
-    CTipoTxtRec* m_defaultText = nullptr;
-    MyPuntoGraphicItem* m_defaultPunto = nullptr;
-    int m_tipoCopiaProprieta = 0;
 
     // --- scene, status bar and grid ---
     // Status-bar labels of the cursor text and of the drawing scale.
@@ -270,8 +161,6 @@ public:
     // timer to the plan view and shows the first scale. Runs once; later
     // calls do nothing.
     void setupSceneView();
-    class MyFormatter* FormatAngle();
-    std::unique_ptr<MyFormatter> m_formatAngle;
     // Every visible element in view; the working area when there is none.
     void fitAll();
 
@@ -284,18 +173,8 @@ public slots:
     void on_actionZoom_area_disegno_triggered();
 
 public:
-    // --- floors and elements ---
-    // Series of the file being read; outside reading the program's own.
-    int fileVersion() const { return m_serieDocumentoLetto; }
-    void setFileVersion(int series) { m_serieDocumentoLetto = series; }
-
-    // The floor sheets in floor order and the index of the active one.
-    QList<class CTipoLucRec*> mainHdl;
-    int pnAtt = 0;
-    // Null when pnAtt is not an index of mainHdl.
-    CTipoLucRec* currentLayer() const { return mainHdl.value(pnAtt, nullptr); }
     // Visibility, dimming, stacking and selectability of every floor.
-    void aggiornaPiani(bool recalculate);
+    void aggiornaPiani(bool recalculate) override;
     // Deletes floor n as one undo step; the last floor is never deleted.
     bool cancellaPiano(int n);
     // Shows the check box of a layer row on its sheet.
@@ -303,39 +182,21 @@ public:
     void mostraPianoAttivo(CTipoLucRec* active);
     void stepPiano(int step);
 
-    // While raised every element is selectable whatever its kind.
-    bool selezionaTutto = false;
-    // While a command selects a whole floor: the elements leave the list of
-    // the selection and the page to its end.
-    bool selezioneInBlocco = false;
-    QList<class CTipiElementi*> m_list_currentSelection;
-    // The document's pen thicknesses; elements store an index into it.
-    QVector<class CSpessoreLinee*> m_listSpessorePenne;
-
     // The window hosting the 3D view, null until it is created.
-    class QWindow* mainOgre3D() const { return m_mainOgre3D; }
+    class QWindow* mainOgre3D() const override { return m_mainOgre3D; }
     // Refreshes the 3D window when it is shown and interactive; callers
     // never render a frame of their own on its answer (always false).
-    bool usaRenderOneFrame();
+    bool usaRenderOneFrame() override;
 
-    // --- plan camera and lights ---
-    // The current plan camera, on the overlay sheet.
-    class cameraItem* mycamera = nullptr;
     void createCamera();
-    // Makes cam the current camera and shows its projection on the 3D dock
-    // without running the box's handler.
-    void setMycamera(class cameraItem* cam);
-    // Prototype of new lights; the light page shows it with no light selected.
-    class CTipoLuceRec* defaultLight();
-    CTipoLuceRec* m_defaultLight = nullptr;
     // Widens the element panel when it has been squeezed nearly shut.
-    void controlloLarghezzaPannello();
+    void controlloLarghezzaPannello() override;
 
     // --- light, point and polygon pages ---
     // The page the element panel shows (kTestoPanel ... kDWGDXFPanel).
-    int paginaPannello() const;
+    int paginaPannello() const override;
     // Shows or hides the tool palette's hip-roof button.
-    void mostraPulsantePadiglione(bool visible);
+    void mostraPulsantePadiglione(bool visible) override;
 
 public slots:
     void on_comboBox_porta_fin_currentIndexChanged(int index);
@@ -366,8 +227,6 @@ public:
     // Perspective (0) or orthographic projection of the 3D view.
     void setTipoProiezione(int kind);
     void setSliderDistanzaSezione(int value);
-    // The 3D model has changes still to show.
-    bool daAggiornare3D = false;
 
     // --- views, switches and keys ---
     // Modifier keys held down, as the key events report them.
@@ -387,20 +246,15 @@ public:
     void setNaturalTransform(const QTransform& t) { m_naturalTransform = t; }
     void invalidateScene();
     void attivaFinestra(bool active);
-    void setStackedWidget(int page);
+    void setStackedWidget(int page) override;
     // Tool state the drawing scene switches.
-    void resetToolBar();
-    void setSeleziona();
-    void setDisegna();
-    // The markers of the current position and of the end point, on the
-    // overlay sheet.
-    class MyMarkerGraphicItem* puntoOrigine() const { return mpuntoOrigine; }
-    void setPuntoOriginePos(QPointF p);
-    MyMarkerGraphicItem* puntoEnd() const { return m_puntoEnd; }
+    void resetToolBar() override;
+    void setSeleziona() override;
+    void setDisegna() override;
     // How a wall being drawn lies on its axis (0 right, 1 centred, 2 left).
-    int tipoTracciamentoMuro() const;
+    int tipoTracciamentoMuro() const override;
     // The developers' test menu is shown.
-    bool menuTestVisibile() const;
+    bool menuTestVisibile() const override;
     // Tab from one coordinate field of the inspector to the next.
     bool cycleCoordinateFields();
 
@@ -408,13 +262,13 @@ public:
     // --- selection, edit menu, inspector and palette ---
     // Classifies the selection (by a click, or by a rectangle, a lasso or a
     // command), shows its status text and fits the edit menu to it.
-    TipoSelezioneMultipla verificaSelezione(bool isSingleClick, bool consideraHandles);
+    TipoSelezioneMultipla verificaSelezione(bool isSingleClick, bool consideraHandles) override;
     // Texts and enabled states of the edit menu's transforms for kind.
-    void aggiustaMenu(TipoSelezioneMultipla kind);
+    void aggiustaMenu(TipoSelezioneMultipla kind) override;
     // The form's action has a slot behind it.
     bool actionHasHandler(const class QAction* action) const;
     // Refills the property page of the checked element tool.
-    void refreshPanel();
+    void refreshPanel() override;
     bool isEscapePressed() const { return m_isEscapePressed; }
     void setIsEscapePressed(bool pressed);
 
@@ -457,51 +311,25 @@ private:
     bool m_riempiPannelli = true;
 
 private:
-    int m_serieDocumentoLetto = serieDocumento;
     QWindow* m_mainOgre3D = nullptr;
 
 public:
-    // --- tool palette ---
-    bool modoDisegno = true;                       // drawing (pencil) rather than selecting (arrow)
-    bool m_insert2Click = false;                   // tools insert by two clicks instead of a drag
-    tipoModoOperativo modoOperativo = modoPassivo; // segments and walls
-    tipoModoOperativo modoOperativoPoligoni = modoPoligono;
-    tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
-    tipoModoOperativo modoOperativoTesti = modoTesto; // free texts or texts in a frame
-    // The first point of a segment given by two clicks.
-    QPointF m_tmpointVal1;
-    // --- click tools: what the command that started them left for the press ---
-    // Rotation angle or scale factors (x, y, z); mirror axes or roto-
-    // translation scaling; the roto-translation's second and third points.
-    double m_tmpdoubleVal1 = 0;
-    double m_tmpdoubleVal2 = 1;
-    double m_tmpdoubleVal3 = 1;
-    bool m_tmpboolVal1 = false;
-    bool m_tmpboolVal2 = false;
-    QPointF m_tmpointVal2;
-    QPointF m_tmpointVal3;
-    bool rotoTraslaInteroDisegno = false;
-    QList<class CTipiElementi*> listaPerRototrala4Punti;
     // Back to the tool before the temporary one, with its cursor.
-    void resetSceneMode();
+    void resetSceneMode() override;
     // Keys of the sheet that work the form: grid snapping, the test menu.
-    void cliccaAggancioGriglia();
-    void invertiMenuTest();
+    void cliccaAggancioGriglia() override;
+    void invertiMenuTest() override;
     // Files dropped on the sheet, by extension; answers whether any was taken.
-    bool apriFileTrascinati(const QList<QUrl>& urls, QPointF scenePos);
+    bool apriFileTrascinati(const QList<QUrl>& urls, QPointF scenePos) override;
 
     // The rubber band also takes the elements it crosses.
-    bool includiIntersecati() const;
-    // The cut of origine's elements along seg, the pieces into parent1 and
-    // parent2; with tagliaTutto false only the active element kind.
-    void ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
-                  class CTipoSegRec* seg, bool tagliaTutto);
+    bool includiIntersecati() const override;
     // The type code of the palette's element button pressed, 0 for none.
-    int tipoElementiAttivo() const;
+    int tipoElementiAttivo() const override;
     // The stretch amounts (cm) and choices asked for a line, vertical or
     // not; stira 1 for a single object. False when cancelled.
     bool chiediStiramento(bool verticale, short stira, double& sxup, double& dxdown, bool& muri,
-                          bool& oggetti, bool& punti, bool& luci);
+                          bool& oggetti, bool& punti, bool& luci) override;
 
 public slots:
     // The sheet's delete command for the selection.
@@ -511,16 +339,8 @@ public:
     // --- lasso selection ---
     // Which selection the lasso action runs: included or intersected elements.
     ModoSelezioneAVanzata modoSelezione = kIntersecati;
-    // The polygon sub-mode a lasso outline replaced, back when it ends.
-    tipoModoOperativo mdoOperativoCorrente = modoPoligono;
-    // A lasso outline is being traced to select what it encloses or crosses;
-    // at most one of the two is on.
-    bool selezioneInclusi() const { return m_selezioneInclusi; }
-    bool selezioneIntersecati() const { return m_selezioneIntersecati; }
-    void setSelezioneInclusi(bool on) { m_selezioneInclusi = on; }
-    void setSelezioneIntersecati(bool on) { m_selezioneIntersecati = on; }
     // The pencil button is down (the drawing state to return to).
-    bool pulsanteDisegnaPremuto() const;
+    bool pulsanteDisegnaPremuto() const override;
     // The text and dimension pages for a selection of several or one.
     void fillTextPanel();
     void fillDimensionPanel();
@@ -538,8 +358,6 @@ private:
     void selezioneLasso(bool inclusi);
     // A lasso set up and left for another tool ends here.
     void lasciaLasso();
-    bool m_selezioneInclusi = false;
-    bool m_selezioneIntersecati = false;
 
 public:
     // Chooses the element kind of the palette's kind button with that name:
@@ -602,20 +420,6 @@ public slots:
     void on_checkBox_sfondoopacoarco_clicked(bool checked);
 
 public:
-    // Prototype of new arcs and store of their copied properties; what the
-    // arc page shows with none selected. Made on first use.
-    class CTipoArcoRec* defaultArcPat();
-    CTipoArcoRec* m_defaultArcPat = nullptr;
-
-    // --- meshes ---
-    // Prototype of new meshes (a grid) and store of their copied
-    // properties; never in the drawing. Made on first use.
-    class CTipoMeshRec* defaultMesh();
-    CTipoMeshRec* m_defaultMesh = nullptr;
-    // Meshes whose points a grip drag moved: their fill is renewed when the
-    // grip is released.
-    QList<CTipoMeshRec*> listaMeshModificate;
-
 private:
     // The selected arcs, or the default arc when none is selected.
     QList<CTipoArcoRec*> archiDelPannello();
@@ -644,53 +448,22 @@ public:
     // --- defaults, fills, strata, layouts ---
     // The saved operating environment: inside every document and the whole
     // of the defaults file.
-    void serializeDefault(QDataStream& stream);
-    void deserializeDefault(QDataStream& stream);
+    void serializeDefault(QDataStream& stream) override;
+    void deserializeDefault(QDataStream& stream) override;
     // Sun record: places, day and hour, north, lights off, chosen place.
     void saveParametriSole(QDataStream& stream);
     void leggiParametriSole(QDataStream& stream);
     void salvaParametriSoleDefault();
-    // The six fill libraries; a subset of used fills while salvaApriOggetto.
-    void fillsSerialize(QDataStream& stream);
-    void fillsDeserialize(QDataStream& stream);
-    // Stratigraphy and strata libraries.
-    void saveStratigrafie(QDataStream& stream);
-    void loadStratigrafie(QDataStream& stream);
-    void saveStrati(QDataStream& stream);
-    void loadStrati(QDataStream& stream);
     // Refill the category and set combo boxes from their name lists.
     void aggiornaMenuCategoria();
     void aggiornaMenuInsieme();
 
-    // Entry 0 of both lists is the "absent" entry.
-    QVector<QString> listaCategorie;
-    QVector<QString> listaInsieme;
     QVector<class TipooLocalita*> localitaLatitudine;
     QByteArray statoFinestre;
     QByteArray statoGeometria;
     int posizionePannelloElementi = 0;
-    bool visibiliPolDocfa = false;
-    bool m_fastPrint = false;
-    bool m_vectorialPrinting = false;
     PreferencesOSPray m_ospPrefViewer;
     ImageOptionOSPray m_ospImageOpt;
-    // Saved views: clones of the plan camera taken out of the scene.
-    QList<class cameraItem*> savedView;
-    QVector<class TipoLayout*> layoutList;
-    QVector<class CTipoFillBitmap*> bitmapFill;
-    QVector<class CTipoFillImage*> bitmapImage;
-    QVector<class CTipoDiagonaleFill*> diagonaleFill;
-    QVector<class CTipoTasselloFill*> tasselloFill;
-    QVector<class CTipoGradienteFill*> gradienteFill;
-    QVector<class CTipoHatchRecFill*> hatchFill;
-    QVector<int> riempimentiBitMap;
-    QVector<int> riempimentiImage;
-    QVector<int> riempimentiDiagonale;
-    QVector<int> riempimentiTassello;
-    QVector<int> riempimentiGradiente;
-    QVector<int> riempimentiAutocad;
-    QVector<class CtipoStrato*> strato;
-    QVector<class CTipoStratigrafia*> stratigrafia;
 
 public slots:
     void on_actionSalva_ambiente_operativo_triggered();
@@ -747,11 +520,6 @@ public:
     QList<QString> listaFileRecenti;
     // Side-bar places of the file dialogs: fixed places, then recent folders.
     QList<QUrl> urls;
-    // While raised the writer writes the older series 122.
-    bool salvaVersione25 = false;
-    // Raised while a document is read into the window: input and the
-    // autosave must leave the half-filled window alone.
-    bool m_caricamentoDocumento = false;
 
 public slots:
     void on_actionNuovo_Disegno_triggered();
@@ -762,37 +530,23 @@ public slots:
     void menuRecentiSlot(QAction* action);
 
 public:
-    // --- document file ---
-    // The document's line types in menu order; elements hold an index.
-    QVector<class CTipoLinea*> m_listTipoLinea;
-    int mTipoLineaIndex = 0;
-    QVector<QColor> coloriPreferiti;
-    QVector<QString> nomiColoriPreferiti;
-    // Slot 0 is the empty entry, "no material".
-    QVector<class CTipoMateriale*> materiale;
-    int numMateriali = 0;
-    // The document being read, while and after loadGraphics.
-    QString pathDocumentOpening;
     // The views as a document stores them, for the writer.
-    StatoVista statoVista() const;
+    StatoVista statoVista() const override;
     // Shows on the widgets, in one step, the document the reader has just
     // put into the window's data: views, active floor, menus and panels.
     // avanzamento, when set, hears each step.
     void mostraDocumentoLetto(const DocumentoLetto& letto,
-                              const std::function<void(const QString&)>& avanzamento);
+                              const std::function<void(const QString&)>& avanzamento) override;
     // Shows the style tables a floor file, library object or clipboard
     // record has merged into, with the colours and the floors when the
     // piece brought them.
-    void mostraStiliUniti(bool colori, bool piani);
+    void mostraStiliUniti(bool colori, bool piani) override;
     // Shows again what a failed read of a document put back into the
     // window's data: the category, set and material menus and the options.
-    void mostraDocumentoRipristinato();
-    // The printer set-up record of a document.
-    void printerSerialize(QDataStream& stream, QPrinter& p);
-    void printerDeserialize(QDataStream& stream, QPrinter& p);
+    void mostraDocumentoRipristinato() override;
     // A printer on the system's default printer, with its page set-up
     // dialog when the printer is a system one; replaces the current pair.
-    void usaStampantePredefinita();
+    void usaStampantePredefinita() override;
 
 public:
     // --- start-up and drawing kit ---
@@ -811,33 +565,6 @@ public:
     // Units record: the whole of "unit2.vltcfg" and part of the defaults block.
     void openParametriUnitaMisura(QDataStream& stream);
     void saveParametriUnitaMisura(QDataStream& stream);
-    MyFormatter* FormatArea();
-    MyFormatter* FormatVolume();
-    MyFormatter* FormatCoefficienti();
-    MyFormatter* FormatForze();
-    MyFormatter* FormatMomenti();
-    MyFormatter* FormatPressione();
-    // The setters copy the given formatter into the window's own.
-    void setFormatLunghezza(const MyFormatter& f);
-    void setFormatAngle(const MyFormatter& f);
-    void setFormatForze(const MyFormatter& f);
-    void setFormatMomenti(const MyFormatter& f);
-    void setFormatCoordinate(const MyFormatter& f);
-    void setFormatPressione(const MyFormatter& f);
-    void setFormatArea(const MyFormatter& f);
-    void setFormatVolume(const MyFormatter& f);
-    void setFormatCoefficienti(const MyFormatter& f);
-    std::unique_ptr<MyFormatter> m_formatForze;
-    std::unique_ptr<MyFormatter> m_formatMomenti;
-    std::unique_ptr<MyFormatter> m_formatPressione;
-    std::unique_ptr<MyFormatter> m_formatArea;
-    std::unique_ptr<MyFormatter> m_formatVolume;
-    std::unique_ptr<MyFormatter> m_formatCoefficienti;
-    // The user unit of length, in cm, and the names of the user units.
-    double lughezzaUM = 1;
-    QString nomeUMlineare = QStringLiteral("cm");
-    QString nomeUMaree = QStringLiteral("m2");
-    QString nomeUMvolume = QStringLiteral("m3");
 
     // Start-up style libraries and the menus that show them.
     void creaColoriPreferiti();
@@ -856,7 +583,7 @@ public:
     void aggiornaMenuTipiLinea();
     void menuMarker();
     void aggiornaMenuMateriali();
-    void aggiornaMenuPiani();
+    void aggiornaMenuPiani() override;
     void leggiRiempimentiDefault();
     // The built-in fill library, appended to the lists in this order.
     void creamenuRiempimenti();
@@ -872,24 +599,11 @@ public:
     void creaAngoliTecnigrafoPreferiti();
     // The drafting-angle menu: "Libero", one entry per favourite, "Scegli...".
     void aggiornaMenuAngoliTecnigrafo();
-    int tratteggioCorrente() const { return mTipoLineaIndex; }
-    void setTratteggioCorrente(int index) { mTipoLineaIndex = index; }
-    int spessoreCorrente() const { return mSpessoreIndex; }
-    void setSpessoreCorrente(int index) { mSpessoreIndex = index; }
 
-    int mSpessoreIndex = 0;
-    QColor coloreAttuale = Qt::black;
-    QColor coloreAttualeAree = Qt::black;
-    CTipoMateriale* materialeAttuale = nullptr;
     int indexMaterialeAttuale = 0;
-    CTipoFill* myfillAttuale = nullptr;
     QVector<qreal> angoliPreferiti;
     // The IFC classes offered to elements.
     QStringList classiIfc;
-    // The overlay sheet: above every floor, never in mainHdl.
-    CTipoLucRec* overlayLayer = nullptr;
-    class MyMarkerGraphicItem* mpuntoOrigine = nullptr;
-    MyMarkerGraphicItem* m_puntoEnd = nullptr;
     class QMenu* secchielloMenu = nullptr;
     QMenu* tagliaMenu = nullptr;
     // Status-bar labels of the active floor, its level and the selection.
@@ -950,7 +664,7 @@ public:
     // --- autosave, recovery copy, garbage and group move ---
     // Counts one operation and, when due, asks to save; true when it asked.
     // Does nothing while a document loads.
-    bool incrementaOperazioni(bool fromTimer = false);
+    bool incrementaOperazioni(bool fromTimer = false) override;
     int minuteSave() const { return m_minuteSave; }
     void setMinuteSave(int minute) { m_minuteSave = minute; }
     // Restarts the autosave timer when minute is not 0 and autosave is on,
@@ -962,15 +676,8 @@ public:
     bool salvaCopiaRecupero();
     // Offers the copy a crashed session left; answers whether it was opened.
     bool offriCopiaRecupero();
-    // Group move: the press fills listaSelezionata, every step of the
-    // dragged item moves the others, restoreMove (after the release) ends it.
-    void posizioniIniziali(QGraphicsItem* itemBase);
-    void muoviAssieme(QGraphicsItem* itemBase, QPointF trasl);
-    QList<QGraphicsItem*> listaSelezionata;
-    qint64 m_tempoDisegnoLocco = 0;
 
 public slots:
-    void restoreMove();
     void on_horizontalSliderScala_sliderReleased();
     void on_checkBoxMostraALtezza_clicked(bool checked);
     void on_actionAction_provvisoria_triggered();
@@ -979,28 +686,22 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // The group's items still alive; dead ones leave listaSelezionata.
-    QList<QGraphicsItem*> membriGruppoVivi();
-    // Guards of the group's items: an item deleted meanwhile is never touched.
-    QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGruppo;
-    // Set while a group move runs: the moves it makes must not start another.
-    bool m_gruppoInMovimento = false;
     bool m_copiaRecuperoScritta = false;
 
 public:
     // --- form fields of the scene, the plan view, the grips and the reader ---
     // The inspector's cursor fields: the position, the direction and length
     // from the last point, the offsets back to 0.
-    void mostraCampiCursore(QPointF pos, qreal direction, qreal length);
+    void mostraCampiCursore(QPointF pos, qreal direction, qreal length) override;
     // The inspector's height field, as a grip is picked.
-    void mostraQuotaAssoluta(qreal z);
+    void mostraQuotaAssoluta(qreal z) override;
     // The light kind button is being held down.
-    bool pulsanteLuciPremuto() const;
+    bool pulsanteLuciPremuto() const override;
     // Every tool but the measure one switches its action off.
-    void spegniStrumentoMisura();
+    void spegniStrumentoMisura() override;
     // The plan view's context menu: the form's actions that suit the
     // selection. False when there is no form to take them from.
-    bool riempiMenuContestuale(class QMenu& menu, Scene* scene);
+    bool riempiMenuContestuale(class QMenu& menu, Scene* scene) override;
     // The vector view's transform, which documents store.
     QTransform trasformazioneVistaVettoriale() const;
     void setTrasformazioneVistaVettoriale(const QTransform& t);
@@ -1016,11 +717,6 @@ public:
     void mostraLuceAmbiente();
 
 public:
-    // --- floor files and library objects ---
-    // Materials used by the piece being written or read; entry 0 is "none".
-    QVector<int> indiceMateriali;
-    // Moves items into a new object on floor; null when none could be grouped.
-    class CTipoObjRec* createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean);
     // Where the shipped examples and library objects are.
     QString cartellaEsempi() const;
     QString cartellaLibrerie() const;
@@ -1043,7 +739,7 @@ public:
     // How a picture is cut by its shapes, asked in the crop dialog: the
     // inside of the shapes turns transparent (interno) and the source stays
     // (conserva). False when cancelled.
-    bool chiediRitaglio(bool& interno, bool& conserva);
+    bool chiediRitaglio(bool& interno, bool& conserva) override;
 
 public slots:
     void on_actionSalva_piano_attivo_triggered();
@@ -1066,19 +762,6 @@ public:
     void muriSopraSottoFalda(bool above);
 
 public:
-    // --- rectangles ---
-    // Prototype of new rectangles, boxes and pyramids and store of their
-    // copied properties; what the rectangle page shows with none selected.
-    // Never in the drawing. Made on first use.
-    class CTipoRetRec* defaultRect();
-    CTipoRetRec* m_defaultRect = nullptr;
-
-    // --- stairs ---
-    // Prototype of new stairs and store of their copied properties; what
-    // the stair page shows with none selected. Never in the drawing.
-    class CTipoScalaRec* defaultStairs();
-    CTipoScalaRec* m_defaultStair = nullptr;
-
 public slots:
     // The rectangle page edits the selected rectangles, or the default one
     // when none is selected.
@@ -1152,7 +835,6 @@ private:
     void screenChanged(QScreen* screen);
     QString lastPathFile() const;
 
-    bool m_usaRenderOneFrame = true;
     bool closeEventRequest = false;
     // Language sub-folder of the preset files: a path piece, never translated.
     QString LINGUAGGIO_SAVE = QStringLiteral("italian/");
@@ -1160,10 +842,7 @@ private:
     QString m_currentStringVersion;
     QDockWidget* m_dockWidget = nullptr;
     VectorScene* m_vectorScene = nullptr;
-    qreal m_pixelCm = 1;
-    qreal m_pixelCmLogical = 1;
     GraphicsView* m_view = nullptr;
-    Scene* m_scene = nullptr;
     QBasicTimer m_timerSave;
     bool needLaunchUpdater = false;
     QVector<QString> m_listdefaultPath;

@@ -29,17 +29,6 @@ bool valoreDigitato(QLineEdit* field, MyFormatter* format, double limit, double&
 
 } // namespace
 
-CTipoArcoRec* MainWindow::defaultArcPat()
-{
-    if (!m_defaultArcPat) {
-        m_defaultArcPat = new CTipoArcoRec(nullptr, this);
-        m_defaultArcPat->setObjectName(QStringLiteral("Default"));
-        m_defaultArcPat->QObject::setParent(this);
-        m_defaultArcPat->setPenSpessore(1);
-    }
-    return m_defaultArcPat;
-}
-
 QList<CTipoArcoRec*> MainWindow::archiDelPannello()
 {
     QList<CTipoArcoRec*> arcs;

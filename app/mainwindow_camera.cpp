@@ -33,24 +33,10 @@ void MainWindow::createCamera()
     cam->setAltezzaOsservato(200);
 }
 
-void MainWindow::setMycamera(cameraItem* cam)
+void MainWindow::mostraCamera(cameraItem* cam)
 {
-    mycamera = cam;
-    if (!cam)
-        return;
     const QSignalBlocker blocker(ui->comboBox_tipoproiezione);
     ui->comboBox_tipoproiezione->setCurrentIndex(cam->tipoproiezione() == 1 ? 1 : 0);
-}
-
-CTipoLuceRec* MainWindow::defaultLight()
-{
-    if (!m_defaultLight) {
-        m_defaultLight = new CTipoLuceRec(kDirectionLight, nullptr);
-        m_defaultLight->setObjectName(QStringLiteral("Default"));
-        m_defaultLight->setMyDocument(this);
-        m_defaultLight->QObject::setParent(this);
-    }
-    return m_defaultLight;
 }
 
 void MainWindow::controlloLarghezzaPannello()

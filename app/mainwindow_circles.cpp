@@ -6,16 +6,6 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-CTipoEllisseRec* MainWindow::defaultCircle()
-{
-    if (!m_defaultCircle) {
-        m_defaultCircle = new CTipoEllisseRec(nullptr, this);
-        m_defaultCircle->setObjectName(QStringLiteral("Default"));
-        m_defaultCircle->QObject::setParent(this);
-    }
-    return m_defaultCircle;
-}
-
 QList<CTipoEllisseRec*> MainWindow::cerchiSelezionati() const
 {
     QList<CTipoEllisseRec*> out;

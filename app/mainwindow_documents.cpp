@@ -21,7 +21,7 @@
 #include "io/cserialize.h"
 #include "io/documentoletto.h"
 #include "io/letturadocumento.h"
-#include "io/statovista.h"
+#include "document/statovista.h"
 #include "myapplication.h"
 #include "myclass.h"
 #include "previewfiledialog.h"

@@ -7,16 +7,6 @@
 #include "scene/changefillareacommand.h"
 #include "scene/scene.h"
 
-void MainWindow::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
-{
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-        wall->setIndexFill(index, kind);
-    else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-        polygon->setIndexFill(index, kind);
-    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-        ellipse->setIndexFill(index, kind);
-}
-
 void MainWindow::changeFillAreaSelection(int index, typefill kind)
 {
     if (!m_scene)

@@ -27,16 +27,6 @@
 #include "elements/recthandle.h"
 #include "elements/elementkinds.h"
 
-namespace {
-
-// A part of its owner stays with the owner.
-bool raggruppabile(QGraphicsItem* item)
-{
-    return ElementKinds::hasTrait(item, ElementKinds::Groupable) && !ElementKinds::isPartOfParent(item);
-}
-
-} // namespace
-
 using mainwindow_p::chiudiDopo;
 
 QString MainWindow::cartellaEsempi() const
@@ -47,84 +37,6 @@ QString MainWindow::cartellaEsempi() const
 QString MainWindow::cartellaLibrerie() const
 {
     return InstallPaths::librariesDir();
-}
-
-CTipoObjRec* MainWindow::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean)
-{
-    if (!floor)
-        return nullptr;
-    m_scene->setStocreandoOggetto(true);
-    const int number = floor->totObj() + 1;
-    auto* object = new CTipoObjRec(floor, this);
-    object->setNomeObj(QStringLiteral("Obj_%1").arg(number));
-
-    const QList<QGraphicsItem*> walk = items;
-    for (QGraphicsItem* item : walk) {
-        if (item == object)
-            continue;
-        if (qgraphicsitem_cast<CTipoMurRec*>(item)) {
-            // Openings stay the wall's children.
-            const QList<QGraphicsItem*> children = item->childItems();
-            for (QGraphicsItem* child : children) {
-                if (ElementKinds::is(child, TYPE_OPENING)) {
-                    items.removeAll(child);
-                    if (clean)
-                        if (CTipiElementi* opening = dynamic_cast<CTipiElementi*>(child))
-                            opening->removeHandles();
-                }
-            }
-        }
-        if (qgraphicsitem_cast<CTipoObjRec*>(item) && item->parentItem()
-            && ElementKinds::is(item->parentItem(), TYPE_INFISSO)) {
-            items.removeAll(item);
-            continue;
-        }
-        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item))
-            element->removeFrom3D();
-        if (raggruppabile(item))
-            object->addToGroup(item);
-        else
-            items.removeAll(item);
-    }
-    if (clean) {
-        for (QGraphicsItem* item : qAsConst(items)) {
-            if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item)) {
-                element->removeAllLabel();
-                element->removeHandles();
-            }
-        }
-    }
-    if (object->childItems().isEmpty()) {
-        m_scene->setStocreandoOggetto(false);
-        if (object->scene())
-            object->scene()->removeItem(object);
-        delete object;
-        return nullptr;
-    }
-    object->addLabels();
-
-    const QRectF box = object->calculateBoundingBox();
-    const QPointF centre = box.center();
-    object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    object->setPos(centre);
-    object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-    const QTransform shift = QTransform::fromTranslate(-centre.x(), -centre.y());
-    for (QGraphicsItem* item : qAsConst(items)) {
-        if (ElementKinds::hasTrait(item, ElementKinds::Adornment) || item->parentItem() != object)
-            continue;
-        const bool notify = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        item->setTransform(item->transform() * shift);
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notify);
-    }
-    const QRectF rect = shift.mapRect(box.normalized());
-    object->setBoundingRect(rect);
-    object->setboundinginit(rect);
-    object->addHandles();
-    m_scene->setStocreandoOggetto(false);
-    object->calcolaAltezza();
-    object->setSelectableMovable();
-    return object;
 }
 
 void MainWindow::on_actionSalva_piano_attivo_triggered()

@@ -101,7 +101,7 @@ void MainWindow::selezioneLasso(bool inclusi)
 
 void MainWindow::lasciaLasso()
 {
-    if (!m_selezioneInclusi && !m_selezioneIntersecati)
+    if (!selezioneInclusi() && !selezioneIntersecati())
         return;
     // Else the next polygon drawn would select instead, and free hand.
     setSelezioneInclusi(false);

@@ -4,16 +4,6 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-CTipoAperturaRec* MainWindow::defaultOpening()
-{
-    if (!m_defaultOpening) {
-        m_defaultOpening = new CTipoAperturaRec(nullptr, this);
-        m_defaultOpening->setObjectName(QStringLiteral("Default"));
-        m_defaultOpening->QObject::setParent(this);
-    }
-    return m_defaultOpening;
-}
-
 bool MainWindow::strumentoAperturePremuto() const
 {
     return ui && ui->toolButton_Aperture->isChecked();

@@ -18,13 +18,6 @@ QString appData()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-MyFormatter* formatterOf(std::unique_ptr<MyFormatter>& slot)
-{
-    if (!slot)
-        slot = std::make_unique<MyFormatter>();
-    return slot.get();
-}
-
 void chiudiDopo(QObject* owner, QFileDialog* dialog)
 {
     auto* timer = new QTimer(owner);

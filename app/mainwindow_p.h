@@ -16,9 +16,6 @@ namespace mainwindow_p {
 // The user's settings folder of the program.
 QString appData();
 
-// The formatter in slot, made on first use.
-MyFormatter* formatterOf(std::unique_ptr<MyFormatter>& slot);
-
 // A file dialog outlives the action that showed it a little; a timer owned
 // by owner closes and deletes it a few seconds later.
 void chiudiDopo(QObject* owner, QFileDialog* dialog);

@@ -38,16 +38,6 @@ bool leggiLunghezza(MainWindow* win, QLineEdit* field, double min, double& value
 
 } // namespace
 
-CTipoRetRec* MainWindow::defaultRect()
-{
-    if (!m_defaultRect) {
-        m_defaultRect = new CTipoRetRec(nullptr, this);
-        m_defaultRect->setObjectName(QStringLiteral("Default"));
-        m_defaultRect->QObject::setParent(this);
-    }
-    return m_defaultRect;
-}
-
 // Applies edit to the rectangles the page stands for and shows the result,
 // for what the page changes without an undo step: a change of the drawing
 // is made at once and marks the document.

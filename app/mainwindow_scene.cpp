@@ -113,3 +113,15 @@ bool MainWindow::menuTestVisibile() const
 {
     return ui->menuTest->menuAction()->isVisible();
 }
+
+void MainWindow::mostraCoordinate(const QString& text)
+{
+    if (coordinateLabel)
+        coordinateLabel->setText(text);
+}
+
+void MainWindow::mostraScala(const QString& text)
+{
+    if (scalaLabel)
+        scalaLabel->setText(text);
+}

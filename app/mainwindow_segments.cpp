@@ -8,16 +8,6 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-CTipoSegRec* MainWindow::defaultSegment()
-{
-    if (!m_defaultSegment) {
-        m_defaultSegment = new CTipoSegRec(nullptr, this);
-        m_defaultSegment->setObjectName(QStringLiteral("Default"));
-        m_defaultSegment->QObject::setParent(this);
-    }
-    return m_defaultSegment;
-}
-
 // Row 0 of a terminator box is no terminator; row r stands for the marker
 // of row r - 1 of the dimension marker box, which lists the same kinds.
 static MarkerType terminatoreDellaRiga(const Ui::MainWindow* ui, int row)

@@ -246,64 +246,6 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*c
     return stato;
 }
 
-bool MainWindow::currentStateId(QGraphicsItem* item)
-{
-    const int code = codeOf(item);
-    if (code == TYPE_INFISSO)
-        return false;
-    // A marker that shows a position is never picked.
-    if (const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
-        marker && marker->markerType() == posizione)
-        return false;
-    if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || selezionaTutto)
-        return true;
-    if (modoDisegno || !ui || !item)
-        return false;
-    if (code == TYPE_CAMERA || code == TYPE_CAMERAHANDLE || code == TYPE_NEARFAR)
-        return true;
-
-    // Grips, labels and end marks are picked as the element they belong to.
-    const ElementKinds::Kind* kind = ElementKinds::of(item);
-    QGraphicsItem* owner = item;
-    if (kind && kind->pick == ElementKinds::PickAsOwner && item->parentItem())
-        owner = item->parentItem();
-    const int ownerCode = codeOf(owner);
-    for (const auto& b : bottoniFiltro(ui)) {
-        if (!b.first->isChecked())
-            continue;
-        switch (b.second) {
-        case TYPE_ARC: return ownerCode == TYPE_ARC || ownerCode == TYPE_SECTOR;
-        case TYPE_DIMENSION: {
-            // Openings take dimensions too, and so do their parts.
-            const int parent = codeOf(item->parentItem());
-            return code == TYPE_DIMENSION || code == TYPE_OPENING || parent == TYPE_DIMENSION
-                   || parent == TYPE_OPENING;
-        }
-        case TYPE_IMMAGINI: return ownerCode == TYPE_IMMAGINI || ownerCode == TYPE_PICT;
-        default: return ownerCode == b.second;
-        }
-    }
-    return false;
-}
-
-bool MainWindow::myGraphicsItemValid(QGraphicsItem* item)
-{
-    if (!item)
-        return false;
-    // The pointer is compared with the scene's items, never followed: a
-    // freed item is simply not among them.
-    if (!m_scene || !m_scene->items().contains(item)) {
-        qDebug() << "GraphicItem non valido";
-        return false;
-    }
-    const int type = item->type();
-    if (type < 0 || type >= QGraphicsItem::UserType + 50) {
-        utility::alertMessage(tr("GraphicItem non valido"));
-        return false;
-    }
-    return true;
-}
-
 void MainWindow::on_actionSeleziona_piano_attivo_triggered()
 {
     qCDebug(lcTraccia) << "Seleziona piano attivo";
@@ -332,4 +274,15 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
     // The 3D view shows the new selection in its next frame.
     usaRenderOneFrame();
     m_usaRenderOneFrame = true;
+}
+
+int MainWindow::tipoFiltroSelezione() const
+{
+    if (!ui)
+        return 0;
+    for (const auto& b : bottoniFiltro(ui)) {
+        if (b.first->isChecked())
+            return b.second;
+    }
+    return 0;
 }

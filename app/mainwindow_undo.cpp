@@ -46,19 +46,6 @@ void MainWindow::modifiedMarkChanged()
     }
 }
 
-void MainWindow::pushUndoCommand(QUndoCommand* command)
-{
-    if (!command)
-        return;
-    if (undoStack && !sospendiUndoRedo()) {
-        undoStack->push(command);
-        return;
-    }
-    command->redo();
-    delete command;
-    setWindowModified(true);
-}
-
 void MainWindow::setLimiteAnnulla(int limit)
 {
     limit = qMax(0, limit);

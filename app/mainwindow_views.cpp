@@ -34,7 +34,8 @@ void MainWindow::on_actionMassimizza_triggered()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    qCDebug(lcTraccia) << "Rettangolo geometria" << available << screen->geometry() << screen->virtualGeometry();
+    qCDebug(lcTraccia) << "Rettangolo geometria" << available << screen->geometry()
+                       << screen->virtualGeometry();
     resize(available.width(), available.height() - available.top() - 1);
     move(0, 0);
 }
@@ -208,12 +209,6 @@ void MainWindow::on_splitter_2_splitterMoved(int, int)
 }
 
 // --- tool state ---
-
-void MainWindow::setPuntoOriginePos(QPointF p)
-{
-    if (mpuntoOrigine)
-        mpuntoOrigine->setPos(p);
-}
 
 void MainWindow::resetToolBar()
 {

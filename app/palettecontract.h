@@ -5,7 +5,7 @@
 
 #include "core/globaliunit.h"
 
-class MainWindow;
+class Documento;
 
 // What choosing an element kind on the tool palette does: the scene mode it
 // sets and the pages it turns the palette, the function strip and the
@@ -51,7 +51,7 @@ public:
         int propertyPage;  // page of the property panel stackedWidget
         // Fills the property page from the selection or the default
         // element; null while the kind has no page of its own yet.
-        void (*filler)(MainWindow* window);
+        void (*filler)(Documento* window);
         // The pencil button refreshes the page through it.
         bool fillsOnRefresh;
     };

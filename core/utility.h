@@ -24,7 +24,7 @@ class CTipoMateriale;
 class CTipoMeshRec;
 class CTipoSegRec;
 class CTipoSolSpezRec;
-class MainWindow;
+class Documento;
 class QLineFEx;
 class CSpessoreLinee;
 class QComboBox;
@@ -93,7 +93,7 @@ public:
     static unsigned getProcessIdsByProcessName(const char* name, QStringList& out);
 
     // Materials: a new neutral material owned by win ("Materiale base").
-    static CTipoMateriale* materialeNeutro(MainWindow* win);
+    static CTipoMateriale* materialeNeutro(Documento* win);
 
     // Numbers
     static int minutiToMillisecondi(int minutes);
@@ -228,7 +228,7 @@ public:
     // (outline y is minus the height, profile y minus the depth): a new grid
     // mesh under win's current floor, in the 3D view when there is one;
     // null for an outline of fewer than two vertices or an empty profile.
-    static CTipoMeshRec* CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, MainWindow* win,
+    static CTipoMeshRec* CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, Documento* win,
                                                bool smussaMesh);
 
     // Two collinear lines that touch or overlap within eps become the
@@ -305,7 +305,7 @@ public:
     // The unnormalised normal (b - a) x (c - a) of a triangle.
     static QVector3D Q3Point3D_CrossProductTri(QVector3D a, QVector3D b, QVector3D c);
     // A new red material owned by win ("Materiale rosso").
-    static CTipoMateriale* materialeRosso(MainWindow* win);
+    static CTipoMateriale* materialeRosso(Documento* win);
     // The floor sheet at the top of the item's parents, or null.
     static CTipoLucRec* lucido(QGraphicsItem* item);
     // Whether an item handed over by a guard still lives: callers hold items

@@ -1,4 +1,5 @@
 #include "elements/cameraitem.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/xgeometriaunit.h"
 #include "elements/camerahandle.h"
@@ -32,7 +33,7 @@ constexpr qreal kHandleZ = 10000;
 
 // A document's camera record goes into the window's own camera: nothing new
 // is made. Only the top level of a document carries one.
-QGraphicsItem* cameraItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* cameraItem::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     if (!window || !window->mycamera || (parent && parent != window->overlayLayer)) {
         in.setStatus(QDataStream::ReadCorruptData);
@@ -221,7 +222,7 @@ QVector3D cameraItem::getObservedPoint() const
 
 float cameraItem::distanza() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const cameraItem* cam = win && win->mycamera ? win->mycamera : this;
     return cam->getPositionCamera().distanceToPoint(cam->getObservedPoint());
 }
@@ -307,10 +308,10 @@ void cameraItem::handlePositionChange(QPointF, QPointF newScenePos, RectHandle* 
 
 void cameraItem::updatePositionChanged()
 {
-    MainWindow* win = myDocument();
-    if (m_ogreApp && win && win->gPOG.elaborazioneInterattiva3D && win->mainOgre3D()
-        && win->mainOgre3D()->isVisible())
-        win->usaRenderOneFrame();
+    Documento* win = myDocument();
+    if (m_ogreApp && win && win->gPOG.elaborazioneInterattiva3D && win->finestra()->mainOgre3D()
+        && win->finestra()->mainOgre3D()->isVisible())
+        win->finestra()->usaRenderOneFrame();
     aggiornaCampi();
 }
 
@@ -342,7 +343,7 @@ void cameraItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (change == ItemPositionHasChanged && m_ogreApp && win)
         win->aggiornaSubito3D = true;
     return CTipoSegRec::itemChange(change, value);

@@ -22,7 +22,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_CAMERA };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     void trasla(qreal dx, qreal dy) override;
     CTipiElementi* newclone() override;
     bool findSnap(TipoSelezione&, QPointF, QPointF&, qreal) override { return false; }
@@ -52,7 +52,7 @@ public:
     // The camera page fields that follow a drag.
     void aggiornaCampi();
     // Fills the camera page from the window's current camera.
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
 
     double distanzaMinima() const { return m_distanzaMinima; }
     void setDistanzaMinima(double d) { m_distanzaMinima = d; }

@@ -8,7 +8,7 @@
 
 #include <OgreVector.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -117,7 +117,7 @@ QString motivoRifiuto(const Misure& m)
 class Costruttore
 {
 public:
-    Costruttore(MainWindow* win, CTipoLucRec* floor, const Misure& m, CTipoMateriale* material)
+    Costruttore(Documento* win, CTipoLucRec* floor, const Misure& m, CTipoMateriale* material)
         : m_win(win)
         , m_floor(floor)
         , m(m)
@@ -302,7 +302,7 @@ private:
         }
     }
 
-    MainWindow* m_win;
+    Documento* m_win;
     CTipoLucRec* m_floor;
     const Misure& m;
     CTipoMateriale* m_materiale;
@@ -318,7 +318,7 @@ void creaInfisso(CTipoAperturaRec* opening, bool ruota)
     CTipoInfissoRec* frame = opening ? opening->infisso() : nullptr;
     if (!wall || !frame)
         return;
-    MainWindow* win = opening->myDocument();
+    Documento* win = opening->myDocument();
     const Misure m = misure(opening, frame);
     const bool costruisce = m.forma >= CTipoAperturaRec::kPFnormale && m.forma <= CTipoAperturaRec::kPFovale;
     if (costruisce) {

@@ -1,4 +1,5 @@
 #include "elements/ctipielementi.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
@@ -52,7 +53,7 @@ bool CTipiElementi::vista3DAttiva() const
 {
     if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
         return false;
-    QWindow* window = m_myDocument->mainOgre3D();
+    QWindow* window = m_myDocument->finestra()->mainOgre3D();
     return window && window->isVisible();
 }
 
@@ -146,7 +147,7 @@ void CTipiElementi::ruota(QPointF centre, qreal angle, bool inPlace, bool relati
     updateRotationChanged();
     // Refreshes the 3D window itself; it never asks the caller to render.
     if (m_myDocument)
-        m_myDocument->usaRenderOneFrame();
+        m_myDocument->finestra()->usaRenderOneFrame();
 }
 
 void CTipiElementi::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal fz)
@@ -369,7 +370,7 @@ void CTipiElementi::updatePositionChanged()
                 node->setPosition(Ogre::Real(p.x()), node->getPosition().y, Ogre::Real(p.y()));
         }
     }
-    m_myDocument->mainOgre3D()->requestUpdate();
+    m_myDocument->finestra()->mainOgre3D()->requestUpdate();
 }
 
 CTipoFill* CTipiElementi::fill()
@@ -592,7 +593,7 @@ void CTipiElementi::setCurrentLayer(QGraphicsItem* item)
         return;
     m_myDocument->pnAtt = i;
     // The floor refresh shows the active floor's number, name and clouds.
-    m_myDocument->aggiornaPiani(true);
+    m_myDocument->finestra()->aggiornaPiani(true);
 }
 
 void CTipiElementi::setSelectedAll()

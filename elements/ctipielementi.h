@@ -18,7 +18,7 @@
 class CTipoFill;
 class CTipoLucRec;
 class CTipoMateriale;
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 class RectHandle;
 class Scene;
@@ -126,8 +126,8 @@ public:
     virtual CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici);
 
     // --- Common data ---
-    MainWindow* myDocument() const { return m_myDocument; }
-    void setMyDocument(MainWindow* window) { m_myDocument = window; }
+    Documento* myDocument() const { return m_myDocument; }
+    void setMyDocument(Documento* window) { m_myDocument = window; }
 
     bool bloccato() const { return m_bloccato; }
     // Children become movable exactly when unlocked; the element's own
@@ -232,7 +232,7 @@ private:
     short m_insieme = kCatInsAssente;
     TipoComputazione m_tipoDiComputazione = kNiente;
     QString m_classeIFC;
-    MainWindow* m_myDocument = nullptr;
+    Documento* m_myDocument = nullptr;
     bool m_deleted = false;
     bool m_isTracing = false;
     bool m_bordiVisibili = true;

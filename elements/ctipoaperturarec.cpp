@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoinfissorec.h"
@@ -43,7 +43,7 @@ bool samePoint(QPointF a, QPointF b)
 // The stored index of a material: its place in the document's list from
 // slot 1 (0 none), through the piece's own table in floor files and
 // library objects.
-qint32 indiceMateriale(const CTipoMateriale* material, MainWindow* win)
+qint32 indiceMateriale(const CTipoMateriale* material, Documento* win)
 {
     if (!material || !win)
         return 0;
@@ -56,7 +56,7 @@ qint32 indiceMateriale(const CTipoMateriale* material, MainWindow* win)
 }
 
 // The material a stored index names; null for none or one out of the list.
-CTipoMateriale* materialeDa(qint32 index, MainWindow* win)
+CTipoMateriale* materialeDa(qint32 index, Documento* win)
 {
     if (!win)
         return nullptr;
@@ -86,7 +86,7 @@ double lungoFaccia(const QLineF& face, QPointF from, QPointF p)
 
 // --- construction ---
 
-CTipoAperturaRec::CTipoAperturaRec(QGraphicsItem* parent, MainWindow* owner)
+CTipoAperturaRec::CTipoAperturaRec(QGraphicsItem* parent, Documento* owner)
     : QGraphicsLineItem(parent)
     , CTipiElementi(nullptr)
 {
@@ -102,7 +102,7 @@ CTipoAperturaRec::CTipoAperturaRec(QGraphicsItem* parent, MainWindow* owner)
 }
 
 CTipoAperturaRec::CTipoAperturaRec(double dist, double larghezza, const CTipoAperturaRec* tpl,
-                                   MainWindow* owner, QGraphicsItem* parent)
+                                   Documento* owner, QGraphicsItem* parent)
     : CTipoAperturaRec(parent, owner)
 {
     if (tpl) {
@@ -165,7 +165,7 @@ CTipoMurRec* CTipoAperturaRec::parentWall() const
 
 bool CTipoAperturaRec::isDefault() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     return win && win->m_defaultOpening == this;
 }
 
@@ -198,7 +198,7 @@ void CTipoAperturaRec::setMateriale(int slot, CTipoMateriale* m)
     if (slot != 0)
         return;
     m_matInterno = m;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!m_infisso || !m_infisso->idOggetto() || !win)
         return;
     const int index = win->materiale.indexOf(m);
@@ -270,7 +270,7 @@ QLineF CTipoAperturaRec::getMiddleLine() const
 
 QPainterPath CTipoAperturaRec::shape() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     Scene* s = win ? win->scene() : nullptr;
     if (!s || s->getType() != kDrawing || !wall)
@@ -407,7 +407,7 @@ void CTipoAperturaRec::update3D()
 void CTipoAperturaRec::updatePositionChanged()
 {
     CTipoMurRec* wall = parentWall();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (wall && win && win->gPOG.elaborazioneInterattiva3D && m_ogreApp)
         wall->update3D();
 }
@@ -428,7 +428,7 @@ void CTipoAperturaRec::convertToSegments(CTipoLucRec* floor)
 {
     if (m_tipoPF == kPFNicchiaRetta || m_tipoPF == kPFNicchiaObliq || m_tipoPF == kPFInvisibile)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QLineF middle = getMiddleLine();
     QLineF l(mapToScene(middle.p1()), mapToScene(middle.p2()));
     OrdinaSegmentoCm(l);
@@ -450,7 +450,7 @@ void CTipoAperturaRec::convertToSegments(CTipoLucRec* floor)
 
 void CTipoAperturaRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || index < 0 || index >= win->materiale.size())
         return;
     // The material goes to the frame; the glass keeps its own. The page is
@@ -476,7 +476,7 @@ QDataStream& operator>>(QDataStream& in, CTipoAperturaRec& opening)
 
 void CTipoAperturaRec::serialize(QDataStream& out)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     out << line() << pen() << pos() << transform();
     out << m_portaSI << m_distExtr1 << m_distAbsExtr1 << m_larghezza << m_soglia << m_altezza << m_spessDavPF
         << m_ampMazzPF[0] << m_ampMazzPF[1] << m_dimMazzPF[0] << m_dimMazzPF[1] << m_valPF << m_dimAutoPF
@@ -509,7 +509,7 @@ void CTipoAperturaRec::serialize(QDataStream& out)
 
 void CTipoAperturaRec::deserialize(QDataStream& in)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     QLineF l;
     QPen p;
     QPointF position;

@@ -43,9 +43,9 @@ public:
         kPFNumTipiForma
     };
 
-    CTipoAperturaRec(QGraphicsItem* parent, MainWindow* owner);
+    CTipoAperturaRec(QGraphicsItem* parent, Documento* owner);
     // The opening a wall makes from a template (the default opening).
-    CTipoAperturaRec(double dist, double larghezza, const CTipoAperturaRec* tpl, MainWindow* owner,
+    CTipoAperturaRec(double dist, double larghezza, const CTipoAperturaRec* tpl, Documento* owner,
                      QGraphicsItem* parent);
     ~CTipoAperturaRec() override;
 
@@ -187,7 +187,7 @@ public:
     QLineF lineaLimite() const { return m_lineaLimite; }
     // Fills the opening page from the first selected opening, or from the
     // default opening when none is selected.
-    static void fillUserFields(MainWindow* w);
+    static void fillUserFields(Documento* w);
 
     // --- clipboard, property copy, information ---
     void copia(QDataStream& out) override;
@@ -201,7 +201,7 @@ public:
     // its scene position and its axis midpoint. It goes into the wall of
     // floor found at the midpoint at the saved distance, when that wall
     // takes it; null when it adds nothing. ok false: the record was bad.
-    static CTipoAperturaRec* incollaDaAppunti(QDataStream& in, CTipoLucRec* floor, MainWindow* window,
+    static CTipoAperturaRec* incollaDaAppunti(QDataStream& in, CTipoLucRec* floor, Documento* window,
                                               bool& ok);
 
     friend QDataStream& operator<<(QDataStream& out, CTipoAperturaRec& opening);

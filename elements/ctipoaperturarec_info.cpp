@@ -1,13 +1,14 @@
 // What an opening gives beyond its record: its clipboard entry, the copy
 // of its properties into the default opening and back, its debug dump and
 // its measures turned into texts.
+#include "document/finestradocumento.h"
 #include "elements/ctipoaperturarec.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QTextDocument>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -35,7 +36,7 @@ void CTipoAperturaRec::copia(QDataStream& out)
 
 void CTipoAperturaRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -50,7 +51,7 @@ void CTipoAperturaRec::copiaProprieta()
 
 void CTipoAperturaRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoAperturaRec* def = win ? win->defaultOpening() : nullptr;
     if (!def || def == this)
         return;
@@ -72,7 +73,7 @@ void CTipoAperturaRec::incollaProprieta()
     m_soglia = def->m_soglia;
     m_portaSI = def->m_portaSI;
     update3D();
-    win->usaRenderOneFrame();
+    win->finestra()->usaRenderOneFrame();
 }
 
 void CTipoAperturaRec::info() const
@@ -109,7 +110,7 @@ void CTipoAperturaRec::info() const
 
 void CTipoAperturaRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     if (!win || !wall || !win->defaultText() || win->pixelCmLogical() == 0)
         return;
@@ -165,7 +166,7 @@ void CTipoAperturaRec::convertAttrToText()
 
 void CTipoAperturaRec::convertAttrToTextGen()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (!floor)
         return;
@@ -191,7 +192,7 @@ void CTipoAperturaRec::convertAttrToTextGen()
     }
 }
 
-CTipoAperturaRec* CTipoAperturaRec::incollaDaAppunti(QDataStream& in, CTipoLucRec* floor, MainWindow* window,
+CTipoAperturaRec* CTipoAperturaRec::incollaDaAppunti(QDataStream& in, CTipoLucRec* floor, Documento* window,
                                                      bool& ok)
 {
     CTipoAperturaRec templ(nullptr, window);

@@ -1,6 +1,7 @@
 // The door or window on the plan: the marks it paints over its wall's
 // drawing, its four measure labels, its grips, and its slide along the wall
 // under the mouse, never past its neighbours or the wall's ends.
+#include "document/finestradocumento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/shapegrips.h"
 
@@ -14,7 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -63,7 +64,7 @@ QRectF CTipoAperturaRec::boundingRect() const
 
 void CTipoAperturaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     qreal v = 1;
     if (Scene* s = win ? win->scene() : nullptr; s && !s->views().isEmpty()) {
@@ -171,13 +172,13 @@ void CTipoAperturaRec::updateLabels()
 QFont CTipoAperturaRec::fontEtichette() const
 {
     // Measures read as the dimensions do.
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     return win ? win->defaultDimension()->font() : getFont();
 }
 
 void CTipoAperturaRec::upodateAllLabels(const QFont& font)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     if (!win || win->pixelCmLogical() == 0)
         return;
@@ -317,9 +318,9 @@ void CTipoAperturaRec::handlePositionChange(QPointF oldPos, QPointF newPos, Rect
 
 void CTipoAperturaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
-    if (!win || !wall || !win->currentStateId(this) || !win->strumentoAperturePremuto()) {
+    if (!win || !wall || !win->currentStateId(this) || !win->finestra()->strumentoAperturePremuto()) {
         event->ignore();
         return;
     }
@@ -343,7 +344,7 @@ void CTipoAperturaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     if (!win || !wall || !win->currentStateId(this)) {
         event->ignore();
@@ -373,7 +374,7 @@ void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     if (!win || !wall || !win->currentStateId(this)) {
         event->ignore();
@@ -400,22 +401,22 @@ void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoAperturaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     setCurrentLayer(this);
     if (win) {
         win->selezionaTutto = true;
-        win->cliccaStrumentoAperture();
+        win->finestra()->cliccaStrumentoAperture();
     }
     QGraphicsLineItem::mousePressEvent(event);
     if (win) {
-        win->controlloLarghezzaPannello();
+        win->finestra()->controlloLarghezzaPannello();
         win->selezionaTutto = false;
     }
 }
 
 QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         win->aggiornaSubito3D = false;

@@ -10,7 +10,7 @@
 #include <QPainterPathStroker>
 #include <QPixmap>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -40,14 +40,14 @@ QPointF finito(QPointF p)
 
 } // namespace
 
-QGraphicsItem* CTipoArcoRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoArcoRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* arc = new CTipoArcoRec(parent, window);
     in >> *arc;
     return FormaComune::concludiLettura(in, arc, parent);
 }
 
-CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, MainWindow* window)
+CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsPathItem(parent)
     , CTipiElementi(nullptr)
 {
@@ -298,7 +298,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         in >> absent;
         return;
     }
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     QPointF position, centre;
     double start = 0, end = 0, reserved = 0, r = 0;
     QString code;
@@ -370,7 +370,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
 
 qreal CTipoArcoRec::viewScale() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     const QGraphicsScene* s = scene();
     if (!s && win)
         s = win->scene();
@@ -388,7 +388,7 @@ QRectF CTipoArcoRec::boundingRect() const
         r |= QRectF(m_center, QSizeF(0, 0));
     const qreal half = std::max<qreal>(pen().widthF(), 1) / 2;
     r.adjust(-half, -half, half, half);
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->m_movingHandle)
         r.adjust(-kMargineSpostamento, -kMargineSpostamento, kMargineSpostamento, kMargineSpostamento);
     return r;
@@ -396,7 +396,7 @@ QRectF CTipoArcoRec::boundingRect() const
 
 QPainterPath CTipoArcoRec::shape() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return path();
     QPainterPathStroker stroker;
@@ -406,7 +406,7 @@ QPainterPath CTipoArcoRec::shape() const
 
 void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QPen kept = pen();
     if (!(opacity() <= 0.05 && win && win->insidePicture)) {
         if (sfondoOpaco()) {
@@ -473,7 +473,7 @@ void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 
 void CTipoArcoRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultArcPat())
         return;
     win->setTipoCopiaProprieta(type());
@@ -486,7 +486,7 @@ void CTipoArcoRec::copiaProprieta()
 
 void CTipoArcoRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoArcoRec* def = win ? win->defaultArcPat() : nullptr;
     if (!def || def == this)
         return;

@@ -24,14 +24,14 @@ class CTipoArcoRec : public QGraphicsPathItem, public CTipiElementi
 public:
     enum { Type = QGraphicsItem::UserType + TYPE_ARC };
 
-    CTipoArcoRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoArcoRec(QGraphicsItem* parent, Documento* window);
     CTipoArcoRec(const QPainterPath& path, QGraphicsItem* parent);
     // Every property of source, its grips added.
     CTipoArcoRec(CTipoArcoRec* source, QGraphicsItem* parent);
     ~CTipoArcoRec() override;
 
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Graphics item operations.
     QRectF boundingRect() const override;
@@ -129,7 +129,7 @@ public:
 
     // The arc page of the property panel, from the selected arcs or the
     // window's default arc (app/panels/ctipoarcorecpanel.cpp).
-    static void fillUserFields(MainWindow* win);
+    static void fillUserFields(Documento* win);
 
     // After a stretch that crossed the arc: the open polyline that takes its
     // place (the caller adds it and drops the arc), else null.

@@ -9,7 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
@@ -119,7 +119,7 @@ void CTipoArcoRec::labelScale(qreal& sx, qreal& sy) const
 void CTipoArcoRec::placeInfoLabel(LabelGraphics* label, qreal sx, qreal sy)
 {
     areaPerimetro();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     MyFormatter* length = win ? win->FormatLunghezza() : nullptr;
     MyFormatter* area = win ? win->FormatArea() : nullptr;
     MyFormatter* angle = win ? win->FormatAngle() : nullptr;
@@ -136,7 +136,7 @@ void CTipoArcoRec::placeInfoLabel(LabelGraphics* label, qreal sx, qreal sy)
 void CTipoArcoRec::placeRadiusLabel(LabelGraphics* label, qreal sx, qreal sy)
 {
     const QLineF radiusLine(m_center, startPoint());
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (MyFormatter* length = win ? win->FormatLunghezza() : nullptr)
         label->setPlainText(length->formatReal(radiusLine.length()));
     const QRectF box = label->boundingRect();
@@ -153,7 +153,7 @@ void CTipoArcoRec::placeRadiusLabel(LabelGraphics* label, qreal sx, qreal sy)
 void CTipoArcoRec::addLabels()
 {
     removeAllLabel();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto make = [this, win](int index) {
         auto* label = new LabelGraphics(this);
         label->setMyDocument(win);
@@ -203,7 +203,7 @@ void CTipoArcoRec::repaintArea()
 
 void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_pressed = true;
     if (isSelected()) {
         if (win)
@@ -225,14 +225,14 @@ void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoArcoRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (m_pressed && (!win || win->currentStateId(this)))
         QGraphicsPathItem::mouseMoveEvent(event);
 }
 
 void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win) {
         win->setMovingPhase(false);
         ShapeGrips::restoreMoveLater(win);
@@ -251,7 +251,7 @@ void CTipoArcoRec::alzaPerSelezione(bool up)
 
 QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemPositionHasChanged) {
         if (m_pressed && win) {

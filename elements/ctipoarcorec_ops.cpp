@@ -8,7 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -51,7 +51,7 @@ QPointF piuVicino(QPointF a, QPointF b, QPointF p)
 bool CTipoArcoRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
 {
     auto* s = qobject_cast<Scene*>(scene());
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!s || !win)
         return false;
     const tipoPOG& o = win->gPOG;
@@ -160,7 +160,7 @@ bool CTipoArcoRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qrea
 
 bool CTipoArcoRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (!win || !s || !isArc())
         return false;
@@ -347,7 +347,7 @@ void CTipoArcoRec::convertToSegments(CTipoLucRec* floor)
 {
     if (!floor)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     const QList<QLineFEx> lines = convertToLines();
     for (const QLineFEx& line : lines) {
@@ -373,7 +373,7 @@ void CTipoArcoRec::convertToSegments(CTipoLucRec* floor)
 
 void CTipoArcoRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || tipoDiComputazione() == kNumero || !win->defaultText())
         return;
     // The caches may be older than the arc's last edit.

@@ -1,4 +1,5 @@
 #include "elements/ctipoellisserec.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@
 #include <QPixmap>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -37,7 +38,7 @@ bool fuzzyUguali(qreal a, qreal b)
 
 } // namespace
 
-QGraphicsItem* CTipoEllisseRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoEllisseRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* ellipse = new CTipoEllisseRec(parent, window);
     in >> *ellipse;
@@ -52,7 +53,7 @@ void CTipoEllisseRec::initDefaults()
     setToolTip(QCoreApplication::translate("CTipiElementi", "Ellisse-Cerchio"));
 }
 
-CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, MainWindow* window)
+CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, Documento* window)
     : CTipiElementi(nullptr)
     , QGraphicsEllipseItem(parent)
 {
@@ -132,7 +133,7 @@ bool CTipoEllisseRec::clone(CTipiElementi* other)
         return false;
     // What was just written is read by this program's own rules, whatever
     // document was read last.
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const int series = win ? win->fileVersion() : serieDocumento;
     if (win)
         win->setFileVersion(serieDocumento);
@@ -171,7 +172,7 @@ QDataStream& operator>>(QDataStream& in, CTipoEllisseRec& ellipse)
 
 void CTipoEllisseRec::serialize(QDataStream& out)
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     qint32 lineType = 0, thickness = 0, fillIndex = 0;
     m_stile.indiciDaScrivere(win, lineType, thickness, fillIndex);
     const qint32 material = StileForma::materialeDaScrivere(win, m_materiale);
@@ -198,7 +199,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
         in >> absent;
         return;
     }
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool translated = win && win->salvaApriOggetto;
     QRectF r;
     QPointF position, centre;
@@ -345,7 +346,7 @@ qreal CTipoEllisseRec::scalaVista() const
 
 QRectF CTipoEllisseRec::boundingRect() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     const Scene* s = getScene();
     if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
         return shape().boundingRect();
@@ -354,7 +355,7 @@ QRectF CTipoEllisseRec::boundingRect() const
 
 QPainterPath CTipoEllisseRec::shape() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return QGraphicsEllipseItem::shape();
     QPainterPath outline;
@@ -366,7 +367,7 @@ QPainterPath CTipoEllisseRec::shape() const
 
 void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (opacity() > 0.05 || !(win && win->insidePicture)) {
         if (sfondoOpaco()) {
             painter->setPen(Qt::NoPen);
@@ -453,8 +454,8 @@ void CTipoEllisseRec::update3D()
 {
     if (!isSolid() || !m_ogreApp)
         return;
-    if (MainWindow* win = myDocument())
-        win->usaRenderOneFrame();
+    if (Documento* win = myDocument())
+        win->finestra()->usaRenderOneFrame();
 }
 
 void CTipoEllisseRec::updatePositionChanged()
@@ -465,7 +466,7 @@ void CTipoEllisseRec::updatePositionChanged()
 
 void CTipoEllisseRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     auto* command = new ChangeMaterialCircleCommand({this}, win->materiale.value(index, nullptr), win);
@@ -477,7 +478,7 @@ void CTipoEllisseRec::modificaMateriali(int index)
 
 void CTipoEllisseRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -486,7 +487,7 @@ void CTipoEllisseRec::copiaProprieta()
 
 void CTipoEllisseRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     CTipoEllisseRec* source = win->defaultCircle();

@@ -21,7 +21,7 @@ class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem
     Q_OBJECT
 
 public:
-    CTipoEllisseRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoEllisseRec(QGraphicsItem* parent, Documento* window);
     CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent);
     CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
     CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent);
@@ -30,7 +30,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_CIRCLE };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Copies and record.
     bool clone(CTipiElementi* other) override;
@@ -176,10 +176,10 @@ public:
 
     // The circle page of the panel: the selected ellipse, the default
     // circle with none, blank fields with several. It only shows.
-    static void fillUserFields(MainWindow* win);
+    static void fillUserFields(Documento* win);
     // With linked radii a change of one shows the other at once, unless the
     // page stands for several ellipses.
-    static void mostraRaggioCollegato(MainWindow* win, bool campoY, qreal raggio);
+    static void mostraRaggioCollegato(Documento* win, bool campoY, qreal raggio);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

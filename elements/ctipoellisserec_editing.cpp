@@ -1,6 +1,7 @@
 // Editing an ellipse on the sheet: grips, labels, mouse, transforms and
 // conversions. The transforms record nothing: the tool that calls them
 // records the change.
+#include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -167,7 +168,7 @@ void CTipoEllisseRec::scalaEtichette(qreal& sx, qreal& sy) const
 
 void CTipoEllisseRec::posizionaEtichetta(LabelGraphics* label)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     qreal sx = 1, sy = 1;
     scalaEtichette(sx, sy);
     const QPointF c = rect().center();
@@ -201,7 +202,7 @@ void CTipoEllisseRec::posizionaEtichetta(LabelGraphics* label)
 void CTipoEllisseRec::addLabels()
 {
     removeAllLabel();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     for (int i = 0; i < 3; ++i) {
         auto* label = new LabelGraphics(this);
         label->setMyDocument(win);
@@ -366,7 +367,7 @@ void CTipoEllisseRec::dopoCambioRaggi()
 {
     updateHandles();
     updateLabels();
-    if (MainWindow* win = myDocument())
+    if (Documento* win = myDocument())
         win->aggiornaSubito3D = true;
     update3D();
     update();
@@ -400,7 +401,7 @@ QRectF CTipoEllisseRec::getBox()
 
 bool CTipoEllisseRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->currentLayer())
         return false;
     CTipoSolSpezRec* polygon = utility::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
@@ -432,7 +433,7 @@ void CTipoEllisseRec::convertToSegments(CTipoLucRec* floor)
 {
     if (!floor)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     const QList<QLineFEx> lines = convertToLines();
     for (const QLineFEx& line : lines) {
@@ -460,7 +461,7 @@ void CTipoEllisseRec::convertToSegments(CTipoLucRec* floor)
 
 void CTipoEllisseRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     const TipoComputazione kind = tipoDiComputazione();
@@ -532,7 +533,7 @@ void CTipoEllisseRec::alzaPerSelezione(bool up)
 
 void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_trascinabile = true;
     if (isSelected()) {
         updateLabels();
@@ -552,18 +553,18 @@ void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (m_trascinabile && (!win || win->currentStateId(this)))
         QGraphicsEllipseItem::mouseMoveEvent(event);
 }
 
 void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win) {
         win->setMovingPhase(false);
         if (isSolid() && m_ogreApp && win->gPOG.elaborazioneInterattiva3D)
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsEllipseItem::mouseReleaseEvent(event);
@@ -577,7 +578,7 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
@@ -601,7 +602,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         m_currentPos = scenePos();
         win->muoviAssieme(this, m_currentPos - m_startPos);
         m_startPos = m_currentPos;
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
         updatePositionChanged();
     }
     return QGraphicsEllipseItem::itemChange(change, value);
@@ -611,7 +612,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
 
 void CTipoEllisseRec::cambiaTipoSolido(tipoSolido kind)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     setTipo3D(kind);
     update();
     if (win)

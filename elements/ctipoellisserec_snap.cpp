@@ -6,7 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/calcstatic.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -27,7 +27,7 @@ bool diversi(QPointF a, QPointF b)
 class SenzaClickSpento
 {
 public:
-    explicit SenzaClickSpento(MainWindow* win)
+    explicit SenzaClickSpento(Documento* win)
         : m_win(win)
         , m_was(win && win->selezioneSenzaClick)
     {
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    MainWindow* m_win;
+    Documento* m_win;
     bool m_was;
 };
 
@@ -55,7 +55,7 @@ bool tracciaLineaOSegmento(const Scene* s)
 bool CTipoEllisseRec::findSnap(TipoSelezione& kind, QPointF from, QPointF& p, qreal tol)
 {
     Scene* s = getScene();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!s || !win)
         return false;
     const tipoPOG& o = win->gPOG;
@@ -149,7 +149,7 @@ bool CTipoEllisseRec::findSnap(TipoSelezione& kind, QPointF from, QPointF& p, qr
 
 bool CTipoEllisseRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal tol)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     if (!win || !isCircle())
         return false;

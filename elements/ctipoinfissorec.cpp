@@ -5,7 +5,7 @@
 #include <QGraphicsScene>
 #include <QPen>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 
 namespace {
@@ -21,7 +21,7 @@ int suddivisioni(int n)
 
 } // namespace
 
-CTipoInfissoRec::CTipoInfissoRec(QGraphicsItem* parent, MainWindow* owner)
+CTipoInfissoRec::CTipoInfissoRec(QGraphicsItem* parent, Documento* owner)
     : QGraphicsRectItem(parent)
     , CTipiElementi(nullptr)
 {
@@ -31,7 +31,7 @@ CTipoInfissoRec::CTipoInfissoRec(QGraphicsItem* parent, MainWindow* owner)
     setFlag(QGraphicsItem::ItemIsMovable, false);
 }
 
-CTipoInfissoRec::CTipoInfissoRec(CTipoInfissoRec* src, MainWindow* owner, QGraphicsItem* parent)
+CTipoInfissoRec::CTipoInfissoRec(CTipoInfissoRec* src, Documento* owner, QGraphicsItem* parent)
     : CTipoInfissoRec(parent, owner)
 {
     if (!src)

@@ -20,9 +20,9 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_INFISSO };
     enum TipoInfisso { kNessunInfisso = 0, kSoloVetro = 1, kParametrico = 2, kApplicaInfisso = 3 };
 
-    CTipoInfissoRec(QGraphicsItem* parent, MainWindow* owner = nullptr);
+    CTipoInfissoRec(QGraphicsItem* parent, Documento* owner = nullptr);
     // The parameters of src; neither its object nor its offset.
-    CTipoInfissoRec(CTipoInfissoRec* src, MainWindow* owner = nullptr, QGraphicsItem* parent = nullptr);
+    CTipoInfissoRec(CTipoInfissoRec* src, Documento* owner = nullptr, QGraphicsItem* parent = nullptr);
     ~CTipoInfissoRec() override;
 
     int type() const override { return Type; }

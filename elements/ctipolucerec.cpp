@@ -1,4 +1,5 @@
 #include "elements/ctipolucerec.h"
+#include "document/finestradocumento.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -39,7 +40,7 @@ constexpr qreal kLightZ = 200000;
 
 // With a parent the light becomes its child, without one it goes straight
 // into the scene.
-QGraphicsItem* CTipoLuceRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoLuceRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* light = new CTipoLuceRec(parent);
     light->setMyDocument(window);
@@ -57,8 +58,8 @@ QGraphicsItem* CTipoLuceRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
 
 bool CTipoLuceRec::pressesAsWholeItem() const
 {
-    MainWindow* win = myDocument();
-    return win && win->pulsanteLuciPremuto();
+    Documento* win = myDocument();
+    return win && win->finestra()->pulsanteLuciPremuto();
 }
 
 CTipoLuceRec::CTipoLuceRec(TipoLuce kind, QGraphicsItem* parent)
@@ -126,7 +127,7 @@ QPainterPath CTipoLuceRec::shape() const
 
 void CTipoLuceRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && win->insidePicture)
         return;
     painter->save();
@@ -267,7 +268,7 @@ QDataStream& operator>>(QDataStream& in, CTipoLuceRec& light)
 
 void CTipoLuceRec::removeFrom3D()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->gPOG.elaborazioneInterattiva3D || !m_ogreApp || !m_light3D)
         return;
     if (Ogre::SceneManager* manager = m_ogreApp->sceneManager())
@@ -284,7 +285,7 @@ Ogre::MovableObject* CTipoLuceRec::add3D()
 
 void CTipoLuceRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -297,7 +298,7 @@ void CTipoLuceRec::copiaProprieta()
 
 void CTipoLuceRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     const CTipoLuceRec* def = win->defaultLight();
@@ -318,7 +319,7 @@ void CTipoLuceRec::incollaProprieta()
 
 QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (change == ItemSelectedChange && win) {
         win->aggiornaSubito3D = false;
         auto* s = qobject_cast<Scene*>(scene());
@@ -333,7 +334,7 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
             win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
         }
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
-        QWindow* window3D = win->mainOgre3D();
+        QWindow* window3D = win->finestra()->mainOgre3D();
         if (window3D && window3D->isVisible() && m_ogreApp && m_light3D)
             m_ogreApp->updateAllLights();
     }

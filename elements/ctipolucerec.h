@@ -27,7 +27,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_LIGHT };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     double getZParent() override { return m_z; }
     void setZParent(double value) override { m_z = value; }
@@ -55,7 +55,7 @@ public:
     // The element-wide clone stays callable beside the light's own.
     using CTipiElementi::clone;
     CTipoLuceRec* clone(CTipoLuceRec* other);
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
 
     QColor lightColor() const { return m_lightColor; }
     void setLightColor(const QColor& c) { m_lightColor = c; }

@@ -10,7 +10,7 @@
 
 #include <OgreEntity.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
@@ -72,7 +72,7 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void CTipoLucRec::updatePaintEffect()
 {
-    const MainWindow* window = myDocument();
+    const Documento* window = myDocument();
     const bool wanted = scene() && !parentItem() && !(window && window->overlayLayer == this);
     if (wanted == (graphicsEffect() != nullptr))
         return;
@@ -95,7 +95,7 @@ void CTipoLucRec::setVisibile(bool b)
 
 // A floor of a document or a floor file, with the floor record; its
 // children are the caller's.
-QGraphicsItem* CTipoLucRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoLucRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     CTipoLucRec* sheet = new CTipoLucRec(parent);
     sheet->setData(kDataSerieFile, window ? window->fileVersion() : serieDocumento);
@@ -402,7 +402,7 @@ void CTipoLucRec::setItemAcceptMouse(QList<QGraphicsItem*> items, bool on)
 
 bool CTipoLucRec::pianoVisibileSu3D() const
 {
-    MainWindow* window = myDocument();
+    Documento* window = myDocument();
     if (window && window->gPOF.visSoloPnAtt3D)
         return window->currentLayer() == this;
     return m_lcVis3D;
@@ -430,7 +430,7 @@ void CTipoLucRec::setDeleted(bool d)
 
 void CTipoLucRec::removeFrom3D()
 {
-    MainWindow* window = myDocument();
+    Documento* window = myDocument();
     if (!window || !window->gPOG.elaborazioneInterattiva3D || !m_ogreApp)
         return;
     const QList<QGraphicsItem*> children = childItems();

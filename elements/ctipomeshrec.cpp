@@ -8,7 +8,7 @@
 #include <QIODevice>
 #include <QScopeGuard>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "elements/formacomune.h"
 
@@ -61,14 +61,14 @@ bool restanoByte(QDataStream& in, qint32 count, qint64 minBytes)
 
 } // namespace
 
-QGraphicsItem* CTipoMeshRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoMeshRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* mesh = new CTipoMeshRec(parent, window, kGridMesh);
     in >> *mesh;
     return FormaComune::concludiLettura(in, mesh, parent);
 }
 
-CTipoMeshRec::CTipoMeshRec(QGraphicsItem* parent, MainWindow* window, short kind)
+CTipoMeshRec::CTipoMeshRec(QGraphicsItem* parent, Documento* window, short kind)
     : QGraphicsItem(parent)
     , CTipiElementi(nullptr)
     , m_tipoMesh(kind)
@@ -117,7 +117,7 @@ CTipoMeshRec::CTipoMeshRec(CTipoMeshRec* source, QGraphicsItem* parent)
     setClasseIFC(QStringLiteral("IfcMember"));
 }
 
-void CTipoMeshRec::initDefaults(MainWindow* window)
+void CTipoMeshRec::initDefaults(Documento* window)
 {
     setMyDocument(window);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -242,7 +242,7 @@ bool CTipoMeshRec::clone(CTipiElementi* source)
     // What was written is read by this program's own rules; the series of
     // a document being read comes back afterwards, or the rest of it would
     // be read by the wrong rules.
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const int series = win ? win->fileVersion() : serieDocumento;
     if (win)
         win->setFileVersion(serieDocumento);
@@ -282,7 +282,7 @@ QDataStream& operator>>(QDataStream& in, CTipoMeshRec& mesh)
 
 void CTipoMeshRec::serialize(QDataStream& out)
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     qint32 unusedLine = 0, unusedThickness = 0, fillIndex = 0;
     m_stile.indiciDaScrivere(win, unusedLine, unusedThickness, fillIndex);
     const qint32 material = StileForma::materialeDaScrivere(win, m_materiale);
@@ -408,7 +408,7 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     setBordiVisibili(borders);
     m_pen = storedPen;
 
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (material < 0)
         material = 0;
     if (win) {

@@ -31,7 +31,7 @@ class CTipoMeshRec : public QGraphicsItem, public CTipiElementi
     Q_DECLARE_TR_FUNCTIONS(CTipoMeshRec)
 
 public:
-    CTipoMeshRec(QGraphicsItem* parent, MainWindow* window, short kind);
+    CTipoMeshRec(QGraphicsItem* parent, Documento* window, short kind);
     // A mesh laid over the first four corners of quad, with prototype's
     // divisions and settings.
     CTipoMeshRec(const QPolygonF& quad, CTipoMeshRec* prototype, QGraphicsItem* parent);
@@ -42,7 +42,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_MESH };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Copies and record.
     bool clone(CTipiElementi* source) override;
@@ -120,7 +120,7 @@ public:
 
     // ---- Panel, conversions, 3D hand-over, properties ----
     // The mesh page from the selected mesh, or from the default mesh.
-    static void fillUserFields(MainWindow* win);
+    static void fillUserFields(Documento* win);
     // Edges in scene coordinates; as segments with their heights.
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;
@@ -223,7 +223,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    void initDefaults(MainWindow* window);
+    void initDefaults(Documento* window);
     void posaSuQuadrilatero(const QPolygonF& quad);
     void liberaPunti();
     void ridisegnaConFigli(const QRectF& area);

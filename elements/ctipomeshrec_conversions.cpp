@@ -1,7 +1,7 @@
 // The mesh's edges as plain lines, and as segments with their heights.
 #include "elements/ctipomeshrec.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/qlinefex.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -86,7 +86,7 @@ void CTipoMeshRec::convertToSegments(CTipoLucRec* floor)
 {
     if (!floor)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = qobject_cast<Scene*>(scene());
     const QVector<Spigolo> edges = spigoli(*this);
     for (const Spigolo& e : edges) {

@@ -8,7 +8,7 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/elementkinds.h"
@@ -77,7 +77,7 @@ void scarta(CTipoMeshRec* piece)
 
 bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     // A grid is cut as the triangles it turns into; the pieces are triangle
     // meshes either way.
     std::unique_ptr<CTipoMeshRec> converted;

@@ -1,6 +1,7 @@
 // On-sheet handling of the mesh: a grip on every point and what dragging
 // one does, snapping to the points, and the mesh's own mouse and selection
 // handling.
+#include "document/finestradocumento.h"
 #include "elements/ctipomeshrec.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/nogeometrysignals.h"
@@ -102,7 +103,7 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
 {
     if (!grip)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && !win->listaMeshModificate.contains(this))
         win->listaMeshModificate.append(this);
     const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, previous, current);
@@ -122,7 +123,7 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
 
 bool CTipoMeshRec::findSnap(TipoSelezione& kind, QPointF, QPointF& probe, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!scene() || !win || !win->gPOG.aggancioVertici)
         return false;
     for (const RigaGridQObject* row : qAsConst(m_rigaGrid)) {
@@ -148,7 +149,7 @@ void CTipoMeshRec::ridisegnaConFigli(const QRectF& area)
 
 void CTipoMeshRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (isSelected()) {
         updateHandles();
     } else if (win && !win->currentStateId(this)) {
@@ -165,7 +166,7 @@ void CTipoMeshRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoMeshRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && !win->currentStateId(this)) {
         event->ignore();
         return;
@@ -175,10 +176,10 @@ void CTipoMeshRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoMeshRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     setSelectableMovable();
     if (win) {
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsItem::mouseReleaseEvent(event);
@@ -195,7 +196,7 @@ void CTipoMeshRec::alzaPerSelezione(bool up)
 
 QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
@@ -221,7 +222,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
             currentScenePos = scenePos();
             win->muoviAssieme(this, currentScenePos - lastScenePos);
             lastScenePos = currentScenePos;
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         }
     }
     return QGraphicsItem::itemChange(change, value);

@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -94,7 +94,7 @@ void CTipoMeshRec::creaImmagineRetino()
 {
     if (clipRegion.isEmpty())
         createClipRegion();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoFill* f = fill();
     const QRectF box = shape().boundingRect();
     const qreal dpi = win ? win->dotsPerInch : 0;
@@ -146,7 +146,7 @@ void CTipoMeshRec::creaImmagineRetino()
 QRectF CTipoMeshRec::boundingRect() const
 {
     const QRectF box = shape().boundingRect();
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     const auto* s = qobject_cast<const Scene*>(scene());
     if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
         return box.adjusted(-kMargineManiglia, -kMargineManiglia, kMargineManiglia, kMargineManiglia);
@@ -165,7 +165,7 @@ QRectF CTipoMeshRec::getBox()
 
 void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (fill()) {
         if (!immagineAggiornata)
             creaImmagineRetino();

@@ -2,7 +2,7 @@
 // material command and its area as a text.
 #include "elements/ctipomeshrec.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipotxtrec.h"
 #include <OgreEntity.h>
@@ -30,7 +30,7 @@ void CTipoMeshRec::update3D()
 
 void CTipoMeshRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -54,7 +54,7 @@ void CTipoMeshRec::copiaProprieta()
 
 void CTipoMeshRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMeshRec* def = win ? win->defaultMesh() : nullptr;
     if (!def || def == this)
         return;
@@ -72,7 +72,7 @@ void CTipoMeshRec::incollaProprieta()
 
 void CTipoMeshRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     auto* command = new ChangeMaterialMeshCommand({this}, win->materiale.value(index, nullptr), win);
@@ -82,7 +82,7 @@ void CTipoMeshRec::modificaMateriali(int index)
 
 void CTipoMeshRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultText())
         return;
     const TipoComputazione kind = tipoDiComputazione();

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -65,7 +65,7 @@ QRectF squareAround(QPointF c, qreal half)
     return QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half);
 }
 
-CTipoFill* fillEntry(MainWindow* win, int index, typefill kind)
+CTipoFill* fillEntry(Documento* win, int index, typefill kind)
 {
     if (!win || index < 0)
         return nullptr;
@@ -84,7 +84,7 @@ CTipoFill* fillEntry(MainWindow* win, int index, typefill kind)
 
 // --- construction ---
 
-CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* doc)
+CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, Documento* doc)
     : QGraphicsLineItem(parent)
     , CTipiElementi(nullptr)
 {
@@ -267,7 +267,7 @@ void CTipoMurRec::setIfMuroAlto()
 
 double CTipoMurRec::lowWallLimit() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     return win ? win->gPOE.hMaxMurBassi : tipoPOE().hMaxMurBassi;
 }
 
@@ -315,14 +315,14 @@ void CTipoMurRec::setColorItem(const QColor& colour)
 
 int CTipoMurRec::spessore() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const int count = win ? win->m_listSpessorePenne.size() : 0;
     return (m_spessore < 0 || m_spessore >= count) ? 2 : m_spessore;
 }
 
 void CTipoMurRec::setPenSpessore(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     // Only the width follows the table: the colour is the wall's own and a
     // change of heights must not lose it.
     QPen p = pen();
@@ -708,7 +708,7 @@ void CTipoMurRec::updateCustomItem(int index, QPointF p)
 bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol)
 {
     auto* s = qobject_cast<Scene*>(scene());
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!s || !win)
         return false;
     const tipoPOG& o = win->gPOG;
@@ -804,7 +804,7 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
 bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol)
 {
     auto* s = qobject_cast<Scene*>(scene());
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return false;
     const QLineF axis = getAxeScene();

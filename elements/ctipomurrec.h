@@ -34,7 +34,7 @@ public:
     // Tracing modes of the outline about the axis.
     enum Tracciamento { kDestra = 0, kCentrato = 1, kSinistra = 2 };
 
-    CTipoMurRec(QGraphicsItem* parent, MainWindow* doc);
+    CTipoMurRec(QGraphicsItem* parent, Documento* doc);
     CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent);
     ~CTipoMurRec() override;
     // Every property of src but its openings, grips, label and the state of
@@ -51,7 +51,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_WALL };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // --- element operations ---
     void ruota(QPointF centre, qreal angle, bool inPlace, bool relative) override;
@@ -331,7 +331,7 @@ public:
     // --- property page ---
     // Fills the wall page from the first selected wall, or from the
     // default wall when none is selected.
-    static void fillUserFields(MainWindow* w);
+    static void fillUserFields(Documento* w);
     void fillUserFields() { fillUserFields(myDocument()); }
 
     // --- record, heights, properties ---

@@ -7,7 +7,7 @@
 #include <QDebug>
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
@@ -56,7 +56,7 @@ void perChiusuraStipite(const QVector<CColorLineF>& records, Each each)
 
 void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!floor)
         return;
     PianoMuro plan;
@@ -160,7 +160,7 @@ QList<QLineFEx> CTipoMurRec::convertToLines()
 
 QString CTipoMurRec::testoComputo() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return QString();
     const double lf = m_lines[kFront].length();
@@ -209,7 +209,7 @@ QString CTipoMurRec::testoComputo() const
 
 void CTipoMurRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultText() || tipoDiComputazione() == kNumero)
         return;
     auto* text = new CTipoTxtRec(win->defaultText(), parentItem());

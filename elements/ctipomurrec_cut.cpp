@@ -6,7 +6,7 @@
 #include <QGraphicsScene>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -37,7 +37,7 @@ void togliApertura(CTipoAperturaRec* opening)
 int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLineF cut)
 {
     qCDebug(lcTraccia) << "transform" << transform();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
 
     QPointF c1 = mapFromScene(cut.p1());
     QPointF c2 = mapFromScene(cut.p2());

@@ -1,5 +1,6 @@
 // Editing a wall in plan: the corner grips, the length label and the end
 // markers, and the wall's own selection and mouse handling.
+#include "document/finestradocumento.h"
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
 
@@ -8,7 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -69,7 +70,7 @@ void CTipoMurRec::removeAllLabel()
 void CTipoMurRec::addLabels()
 {
     removeAllLabel();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     // Kept at its screen size whatever the zoom and the wall's own scale.
     qreal viewScale = 1;
     if (scene() && !scene()->views().isEmpty())
@@ -136,7 +137,7 @@ qreal CTipoMurRec::zStabile() const
 
 QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         // A grip of the wall is being dragged: the wall keeps its state.
@@ -179,7 +180,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             m_currentScenePos = scenePos();
             win->muoviAssieme(this, m_currentScenePos - m_pressItemPos);
             m_pressItemPos = m_currentScenePos;
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         }
     }
     return QGraphicsLineItem::itemChange(change, value);
@@ -187,7 +188,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void CTipoMurRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_mousePressed = true;
     if (isSelected()) {
         updateLabels();
@@ -205,14 +206,14 @@ void CTipoMurRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (qgraphicsitem_cast<RectHandle*>(child))
             child->setSelected(false);
     }
     if (win) {
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
@@ -230,12 +231,12 @@ void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoMurRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     setCurrentLayer(this);
     if (win) {
         win->selezionaTutto = true;
-        win->on_toolButton_Muri_clicked();
-        win->controlloLarghezzaPannello();
+        win->finestra()->scegliStrumentoMuri();
+        win->finestra()->controlloLarghezzaPannello();
     }
     QGraphicsLineItem::mousePressEvent(event);
     if (win)

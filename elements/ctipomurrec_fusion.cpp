@@ -2,6 +2,7 @@
 // another ends on their length, collinear walls joined into one. Every wall
 // that changes is replaced by a working copy, so that the caller's undo
 // macro brings the old walls back.
+#include "document/finestradocumento.h"
 #include "elements/ctipomurrec.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include <QPainterPathStroker>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -40,12 +41,12 @@ qreal distance(QPointF a, QPointF b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
-bool undoSospeso(MainWindow* win)
+bool undoSospeso(Documento* win)
 {
     return !win || win->sospendiUndoRedo();
 }
 
-void pushCommand(MainWindow* win, QUndoCommand* command)
+void pushCommand(Documento* win, QUndoCommand* command)
 {
     if (win && win->undoStack)
         win->undoStack->push(command);
@@ -72,7 +73,7 @@ void selezionaSenzaGancio(CTipoMurRec* wall, bool selected)
 
 // Pieces and copies made while the user draws stay out of the way of the
 // drawing tool unless the last element is to be selected.
-void rendiSelezionabile(CTipoMurRec* wall, MainWindow* win)
+void rendiSelezionabile(CTipoMurRec* wall, Documento* win)
 {
     if (!win || !win->modoDisegno || win->gPOG.selUltimoElem) {
         wall->setSelectableMovable();
@@ -82,14 +83,14 @@ void rendiSelezionabile(CTipoMurRec* wall, MainWindow* win)
     }
 }
 
-void pushDelete(CTipoMurRec* wall, MainWindow* win)
+void pushDelete(CTipoMurRec* wall, Documento* win)
 {
     if (wall->objectName() != kDeleteMark)
         pushCommand(win, new DeleteCommand(wall));
     wall->setObjectName(kDeleteMark);
 }
 
-void pushAdd(CTipoMurRec* wall, MainWindow* win)
+void pushAdd(CTipoMurRec* wall, Documento* win)
 {
     wall->setItemChangeSelection(false);
     pushCommand(win, new AddCommand(wall, wall->scene(), wall->parentItem(), false));
@@ -173,7 +174,7 @@ void chiudiEstremo(CTipoMurRec* w, int end, bool visible)
 // Work of one call: the walls it touched get their 3D once at the end.
 struct Fusione
 {
-    MainWindow* win = nullptr;
+    Documento* win = nullptr;
     QList<CTipoMurRec*> toccati;
 
     void tocca(CTipoMurRec* w)
@@ -451,7 +452,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         return false;
     Fusione f;
     f.win = muro->myDocument();
-    MainWindow* win = f.win;
+    Documento* win = f.win;
     const bool interattivo = win && win->gPOG.elaborazioneInterattiva3D;
     if (win) {
         win->gPOG.elaborazioneInterattiva3D = false;
@@ -760,8 +761,8 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
             w->update3D();
     }
     if (win) {
-        if (win->mainOgre3D() && win->daAggiornare3D)
-            win->usaRenderOneFrame();
+        if (win->finestra()->mainOgre3D() && win->daAggiornare3D)
+            win->finestra()->usaRenderOneFrame();
         win->aggiornaSubito3D = true;
         win->daAggiornare3D = false;
     }
@@ -865,7 +866,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
 
     ritira(a);
     ritira(b);
-    MainWindow* win = a->myDocument();
+    Documento* win = a->myDocument();
     if (!undoSospeso(win)) {
         pushDelete(a, win);
         pushDelete(b, win);
@@ -879,7 +880,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
 void CTipoMurRec::CancellaMuro(short estremo)
 {
     const QPointF ends[2] = {getP1Scene(), getP2Scene()};
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     // The neighbours are the walls of this wall's own floor.
     const QGraphicsItem* floor = parentItem();
     if (!floor && win)

@@ -8,7 +8,7 @@
 #include <QGraphicsScene>
 #include <QPainterPath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 
 namespace {
@@ -171,7 +171,7 @@ QPainterPath CTipoMurRec::getListDrawPolygon(QVector<QLineF>& frontStretches, QV
         return area;
     }
 
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool doorsShown = win ? win->gPOF.bdPorteVis : tipoPOF().bdPorteVis;
     const bool windowsShown = win ? win->gPOF.bdFinVis : tipoPOF().bdFinVis;
     auto addPiece = [&](const QPolygonF& piece) {

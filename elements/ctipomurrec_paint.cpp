@@ -8,7 +8,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
@@ -26,7 +26,7 @@ namespace {
 
 // A thickness index brought into the window's table, whatever it asks for:
 // -1 only when the table is empty.
-int inTable(const MainWindow* win, int index)
+int inTable(const Documento* win, int index)
 {
     const int count = win ? win->m_listSpessorePenne.size() : 0;
     if (count == 0)
@@ -35,14 +35,14 @@ int inTable(const MainWindow* win, int index)
 }
 
 // The screen width of a thickness entry; fallback when there is none.
-qreal screenWidth(const MainWindow* win, int index, qreal fallback)
+qreal screenWidth(const Documento* win, int index, qreal fallback)
 {
     const int i = inTable(win, index);
     const CSpessoreLinee* entry = i >= 0 ? win->m_listSpessorePenne.at(i) : nullptr;
     return entry ? entry->spessorePixel() * win->pixelCm() / 28 : fallback;
 }
 
-bool printing(const MainWindow* win)
+bool printing(const Documento* win)
 {
     return win && win->scalaStampa() > 1.0;
 }
@@ -51,7 +51,7 @@ bool printing(const MainWindow* win)
 
 void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QPen painterPen = painter->pen();
 
     QVector<QLineF> fronts, backs;
@@ -207,7 +207,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 void CTipoMurRec::paintStratigrafia(QPainter* painter, QPainterPath area)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!m_stratigrafia || !win)
         return;
     const QTransform kept = painter->transform();

@@ -8,7 +8,7 @@
 #include <OgreQuaternion.h>
 #include <OgreSceneNode.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
@@ -43,7 +43,7 @@ bool CTipoMurRec::validateOpening(double start, double width, const CTipoApertur
 
 void CTipoMurRec::validateOpenings()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     bool dropped = false;
     const QVector<CTipoAperturaRec*> openings = getListOpening();
     for (CTipoAperturaRec* o : openings) {

@@ -9,7 +9,7 @@
 #include <QGraphicsScene>
 #include <QScopeGuard>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -30,7 +30,7 @@ constexpr int kSerieOpacita = 112;
 
 // The piece table of a fill kind (floor files and library objects); null for
 // the kinds that travel with their raw index.
-QVector<int>* pieceFillTable(MainWindow* win, int kind)
+QVector<int>* pieceFillTable(Documento* win, int kind)
 {
     switch (kind) {
     case bitmap: return &win->riempimentiBitMap;
@@ -44,7 +44,7 @@ QVector<int>* pieceFillTable(MainWindow* win, int kind)
 
 } // namespace
 
-QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* wall = new CTipoMurRec(parent, window);
     in >> *wall;
@@ -88,7 +88,7 @@ QList<CTipoAperturaRec*> CTipoMurRec::aperturePerRecord() const
 
 void CTipoMurRec::serialize(QDataStream& out)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool piece = win && win->salvaApriOggetto;
     out << line() << pen() << pos() << transform() << m_spessP[0] << m_spessP[1] << m_altezP[0] << m_altezP[1]
         << m_quotaP[0] << m_quotaP[1];
@@ -142,7 +142,7 @@ void CTipoMurRec::serialize(QDataStream& out)
 
 void CTipoMurRec::deserialize(QDataStream& in)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool piece = win && win->salvaApriOggetto;
     const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
@@ -314,8 +314,8 @@ bool CTipoMurRec::clone(CTipiElementi* source)
         return false;
     // A copy is this program's record, whatever file is being read, and
     // keeps its styles by their document indices.
-    MainWindow* win = myDocument();
-    MainWindow* srcWin = src->myDocument();
+    Documento* win = myDocument();
+    Documento* srcWin = src->myDocument();
     const int series = win ? win->fileVersion() : serieDocumento;
     const bool piece = win && win->salvaApriOggetto;
     const bool srcPiece = srcWin && srcWin->salvaApriOggetto;
@@ -404,7 +404,7 @@ void CTipoMurRec::setFill(CTipoFill* f)
 
 void CTipoMurRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -437,7 +437,7 @@ void CTipoMurRec::copiaProprieta()
 
 void CTipoMurRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* def = win ? win->defaultWall() : nullptr;
     if (!def || def == this)
         return;
@@ -462,7 +462,7 @@ void CTipoMurRec::incollaProprieta()
 
 void CTipoMurRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     // An index outside the list names no material: nothing to give.
     if (!win || index < 0 || index >= win->materiale.size())
         return;

@@ -7,7 +7,7 @@
 #include <QBrush>
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"

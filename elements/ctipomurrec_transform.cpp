@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
@@ -31,7 +31,7 @@ bool isChildKind(int code)
 
 } // namespace
 
-QGraphicsItem* CTipoObjRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoObjRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* object = new CTipoObjRec(parent, window);
     object->deserialize(in);
@@ -44,7 +44,7 @@ QGraphicsItem* CTipoObjRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
     return object;
 }
 
-CTipoObjRec::CTipoObjRec(QGraphicsItem* parent, MainWindow* window)
+CTipoObjRec::CTipoObjRec(QGraphicsItem* parent, Documento* window)
     : CTipiElementi(nullptr)
     , QGraphicsItemGroup(parent)
 {
@@ -55,7 +55,7 @@ CTipoObjRec::CTipoObjRec(QGraphicsItem* parent, MainWindow* window)
     setClasseIFC(QStringLiteral("IfcMember"));
 }
 
-CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow* window)
+CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, Documento* window)
     : CTipoObjRec(parent, window)
 {
     setToolTip(QCoreApplication::translate("CTipiElementi", "oggetto"));

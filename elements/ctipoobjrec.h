@@ -17,15 +17,15 @@ class CTipoObjRec : public CTipiElementi, public QGraphicsItemGroup
     Q_OBJECT
 
 public:
-    CTipoObjRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoObjRec(QGraphicsItem* parent, Documento* window);
     // Deep copy, children included; the owner is source's window.
-    CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow* window);
+    CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, Documento* window);
     ~CTipoObjRec() override;
 
     enum { Type = QGraphicsItem::UserType + TYPE_OGGETTI };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     QRectF boundingRect() const override { return m_boundingRect; }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -1,4 +1,5 @@
 #include "elements/ctipopixmaprec.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -8,13 +9,13 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
 
-QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* picture = new CTipoPixmapRec(parent);
     picture->setMyDocument(window);
@@ -53,7 +54,7 @@ CTipoPixmapRec::CTipoPixmapRec(const QPixmap& pixmap, QGraphicsItem* parent)
     setPosNoSignal(QPointF(0, 0));
 }
 
-CTipoPixmapRec::CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, MainWindow* window)
+CTipoPixmapRec::CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, Documento* window)
     : QGraphicsPixmapItem(parent)
     , CTipiElementi(nullptr)
 {
@@ -117,7 +118,7 @@ void CTipoPixmapRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
         painter->setOpacity(1);
         painter->drawRect(boundingRect());
     }
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (w && w->m_mostraPos) {
         painter->setPen(QPen(Qt::magenta));
         painter->drawEllipse(QRect(QPoint(-15, -15), QPoint(14, 14)));
@@ -391,7 +392,7 @@ void CTipoPixmapRec::espandiRiduci(QPointF d)
 
 QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (change == ItemSelectedChange) {
         const bool selecting = value.toBool();
         if (!selecting && zValue() > kZValueInAltoCfr)
@@ -431,7 +432,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
 
 void CTipoPixmapRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     m_followMoves = true;
     if (isSelected())
         updateLabels();
@@ -445,7 +446,7 @@ void CTipoPixmapRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoPixmapRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (w && !w->currentStateId(this))
         event->setAccepted(false);
     QGraphicsPixmapItem::mouseMoveEvent(event);
@@ -453,9 +454,9 @@ void CTipoPixmapRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (w && w->listaSelezionata.size() >= 2)
-        QTimer::singleShot(int(20 * w->m_tempoDisegnoLocco), w, &MainWindow::restoreMove);
+        w->restoreMoveLater();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
     Scene* s = getScene();
     if (s && s->m_shiftPressed) {
@@ -471,17 +472,17 @@ void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoPixmapRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     setCurrentLayer(this);
     if (!w) {
         QGraphicsPixmapItem::mousePressEvent(event);
         return;
     }
     w->selezionaTutto = true;
-    w->on_toolButton_Immagini_clicked();
-    w->controlloLarghezzaPannello();
+    w->finestra()->scegliStrumentoImmagini();
+    w->finestra()->controlloLarghezzaPannello();
     QGraphicsPixmapItem::mousePressEvent(event);
-    w->aggiustaMenu(w->m_statoSelezione);
+    w->finestra()->aggiustaMenu(w->m_statoSelezione);
     w->selezionaTutto = false;
 }
 

@@ -25,13 +25,13 @@ public:
     // A picture of pixmap; its creator makes it selectable and movable.
     CTipoPixmapRec(const QPixmap& pixmap, QGraphicsItem* parent);
     // A copy of source's image and placement; the caller sets the frame.
-    CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, MainWindow* window);
+    CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, Documento* window);
     ~CTipoPixmapRec() override;
 
     enum { Type = QGraphicsItem::UserType + TYPE_IMMAGINI };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     QRectF boundingRect() const override { return m_boundingRect; }
     QPainterPath shape() const override;

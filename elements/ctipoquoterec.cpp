@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -31,7 +31,7 @@ bool markerValido(qint32 kind)
 
 } // namespace
 
-QGraphicsItem* CTipoQuoteRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoQuoteRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* dimension = new CTipoQuoteRec(parent);
     dimension->setMyDocument(window);
@@ -69,7 +69,7 @@ CTipoQuoteRec::CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent)
     applyPlainDefaults();
 }
 
-CTipoQuoteRec::CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent, MainWindow* window,
+CTipoQuoteRec::CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent, Documento* window,
                              tipoModoOperativo mode, double angle)
     : CTipoSolSpezRec(points, parent)
 {
@@ -86,7 +86,7 @@ CTipoQuoteRec::CTipoQuoteRec(CTipoSolSpezRec* outline, QGraphicsItem* parent)
     : CTipoSolSpezRec(outline, parent)
 {
     applyCommonDefaults();
-    MainWindow* window = parent ? Scene::mainWin(parent->scene()) : nullptr;
+    Documento* window = parent ? Scene::mainWin(parent->scene()) : nullptr;
     if (!window)
         window = outline->myDocument();
     setMyDocument(window);
@@ -138,7 +138,7 @@ void CTipoQuoteRec::applyCommonDefaults()
     m_arrotondamento = kArrNessuno;
 }
 
-void CTipoQuoteRec::applyPrototypeLook(MainWindow* window)
+void CTipoQuoteRec::applyPrototypeLook(Documento* window)
 {
     if (!window)
         return;
@@ -244,7 +244,7 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     m_angolo = direction;
     m_marker = markerValido(kind) ? MarkerType(kind) : trattino;
 
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     for (qint32 i = 0; i < labels && in.status() == QDataStream::Ok; ++i) {
         auto* label = new LabelGraphics(this);
         label->setMyDocument(win);
@@ -332,7 +332,7 @@ CTipiElementi* CTipoQuoteRec::copiaSenzaVertici(const QVector<int>& vertici)
 
 void CTipoQuoteRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -352,7 +352,7 @@ void CTipoQuoteRec::copiaProprieta()
 
 void CTipoQuoteRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     CTipoQuoteRec* prototype = win->defaultDimension();

@@ -23,7 +23,7 @@ public:
     CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent);
     // Points projected onto the base line the sub-mode gives; angle (radians)
     // is the drafting-machine direction for kAngoloTecnigrafo.
-    CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent, MainWindow* window, tipoModoOperativo mode,
+    CTipoQuoteRec(const QPolygonF& points, QGraphicsItem* parent, Documento* window, tipoModoOperativo mode,
                   double angle);
     // A chain through the traced outline's points, projected with the
     // window's dimension sub-mode; parent must already be in a scene.
@@ -35,7 +35,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_DIMENSION };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Graphics item operations.
     QRectF boundingRect() const override;
@@ -63,7 +63,7 @@ public:
     CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici) override;
 
     // Fills the dimension page of the element panel from the selection.
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
 
     // Settings; none refreshes labels or markers but setArrotondamento.
     QFont font() const { return m_font; }
@@ -111,7 +111,7 @@ public:
 
     // After a change of units: every dimension label of the window's floors
     // formatted again, every opening repainted.
-    static void aggiornaQuote(MainWindow* window);
+    static void aggiornaQuote(Documento* window);
     static void aggiornaQuoteItem(QGraphicsItem* item);
 
 protected:
@@ -123,7 +123,7 @@ private:
     void applyCommonDefaults();
     void applyPlainDefaults();
     // The colour, rounding and marker of the window's prototype dimension.
-    void applyPrototypeLook(MainWindow* window);
+    void applyPrototypeLook(Documento* window);
     // Points 1 .. n - 1 onto the base line from point 0 that mode gives.
     static QPolygonF proietta(QPolygonF points, tipoModoOperativo mode, double angle, double& direction);
     void setProjectedPoints(const QPolygonF& points, tipoModoOperativo mode, double angle);

@@ -8,7 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QTextDocument>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -108,7 +108,7 @@ void CTipoQuoteRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
         Scene* s = getScene();
@@ -223,7 +223,7 @@ void CTipoQuoteRec::convertToSegments(CTipoLucRec* floor)
 {
     const QPolygonF p = getScenePolygon();
     Scene* s = getScene();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!floor || p.size() < 2)
         return;
     auto nextZ = [s]() {
@@ -280,7 +280,7 @@ void CTipoQuoteRec::convertToSegments(CTipoLucRec* floor)
 
 void CTipoQuoteRec::convertAttrToTextGen()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (!floor)
         return;

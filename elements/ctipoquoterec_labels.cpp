@@ -7,7 +7,7 @@
 #include <QGraphicsScene>
 #include <QTextDocument>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
@@ -61,7 +61,7 @@ QString CTipoQuoteRec::testoSegmento(int i) const
 {
     const QPolygonF p = polygon();
     const double length = QLineF(p.at(i - 1), p.at(i)).length();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     MyFormatter* format = win ? win->FormatLunghezza() : nullptr;
     if (!format)
         return QString::number(length, 'f', 2);
@@ -70,7 +70,7 @@ QString CTipoQuoteRec::testoSegmento(int i) const
 
 qreal CTipoQuoteRec::scalaEtichette() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || win->pixelCmLogical() <= 0)
         return 1;
     return win->gPOF.scalaNaturale / win->pixelCmLogical();
@@ -250,7 +250,7 @@ void CTipoQuoteRec::updateMarkers()
 
 // --- relabelling after a change of units ---
 
-void CTipoQuoteRec::aggiornaQuote(MainWindow* window)
+void CTipoQuoteRec::aggiornaQuote(Documento* window)
 {
     if (!window)
         return;

@@ -1,4 +1,5 @@
 #include "elements/ctiporetrec.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@
 #include <QPainterPathStroker>
 #include <QPixmap>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -34,14 +35,14 @@ tipoSolido solidoLetto(int kind)
 
 } // namespace
 
-QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* rect = new CTipoRetRec(parent, window);
     in >> *rect;
     return FormaComune::concludiLettura(in, rect, parent);
 }
 
-CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* window)
+CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, Documento* window)
     : CTipiElementi(nullptr)
     , QGraphicsRectItem(parent)
 {
@@ -153,7 +154,7 @@ QDataStream& operator>>(QDataStream& in, CTipoRetRec& rect)
 void CTipoRetRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32& material,
                                     qint32& fillIndex) const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     m_stile.indiciDaScrivere(win, lineType, thickness, fillIndex);
     material = StileForma::materialeDaScrivere(win, m_materiale);
 }
@@ -177,7 +178,7 @@ void CTipoRetRec::serialize(QDataStream& out)
 void CTipoRetRec::readStyleIndices(qint32 lineType, qint32 thickness, qint32 material, qint32 fillIndex,
                                    qint32 fillKind)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     m_stile.leggiIndiciLinea(win, lineType, thickness);
@@ -306,7 +307,7 @@ qreal CTipoRetRec::viewScale() const
 
 QPainterPath CTipoRetRec::shape() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return QGraphicsRectItem::shape();
     QPainterPath outline;
@@ -318,7 +319,7 @@ QPainterPath CTipoRetRec::shape() const
 
 void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QPen itemPen = pen();
     const QRectF r = rect();
     if (opacity() > 0.05 || !win || !win->insidePicture) {
@@ -430,11 +431,11 @@ void CTipoRetRec::update3D()
         return;
     if (m_tipo3D == dueDim)
         removeFrom3D();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     if (win->aggiornaSubito3D)
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
     else
         win->daAggiornare3D = true;
 }

@@ -19,7 +19,7 @@ class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem
     Q_OBJECT
 
 public:
-    CTipoRetRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoRetRec(QGraphicsItem* parent, Documento* window);
     CTipoRetRec(const QRectF& rect, QGraphicsItem* parent);
     CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
     // Every property of other, through its record.
@@ -29,7 +29,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_RECT };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Copies and record.
     bool clone(CTipiElementi* other) override;
@@ -146,7 +146,7 @@ public:
     bool Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line);
 
     // --- panel and property copy (app/panels/ctiporetrecpanel.cpp) ---
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
     void copiaProprieta() override;
     void incollaProprieta() override;
     void modificaMateriali(int index) override;

@@ -1,5 +1,6 @@
 // On-sheet editing of the rectangle: its nine grips, its three measurement
 // labels, re-centring, and its own mouse and selection handling.
+#include "document/finestradocumento.h"
 #include "elements/ctiporetrec.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
@@ -174,9 +175,9 @@ QPointF CTipoRetRec::labelScale() const
 
 void CTipoRetRec::placeLabel(LabelGraphics* label) const
 {
-    const MainWindow* win = myDocument();
-    MyFormatter* length = win ? const_cast<MainWindow*>(win)->FormatLunghezza() : nullptr;
-    MyFormatter* areaFormat = win ? const_cast<MainWindow*>(win)->FormatArea() : nullptr;
+    const Documento* win = myDocument();
+    MyFormatter* length = win ? const_cast<Documento*>(win)->FormatLunghezza() : nullptr;
+    MyFormatter* areaFormat = win ? const_cast<Documento*>(win)->FormatArea() : nullptr;
     const QPointF k = labelScale();
     const QRectF r = rect();
     const QPolygonF corners = getScenePolygon();
@@ -219,7 +220,7 @@ void CTipoRetRec::addLabels()
 {
     utility::removeChildLabels(this);
     areaPerimetro();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     for (int i = 0; i < 3; ++i) {
         auto* label = new LabelGraphics(this);
         label->setMyDocument(win);
@@ -261,7 +262,7 @@ void CTipoRetRec::ridisegnaConFigli()
 
 void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_pressed = true;
     if (!isSelected() && win && !win->currentStateId(this)) {
         m_pressed = false;
@@ -280,7 +281,7 @@ void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!m_pressed || (win && !win->currentStateId(this)))
         return;
     QGraphicsRectItem::mouseMoveEvent(event);
@@ -288,11 +289,11 @@ void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win) {
         win->setMovingPhase(false);
         if (m_ogreApp && m_tipo3D != dueDim)
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
@@ -309,7 +310,7 @@ void CTipoRetRec::alzaPerSelezione(bool up)
 
 QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
@@ -333,7 +334,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         m_currentPos = scenePos();
         win->muoviAssieme(this, m_currentPos - m_startPos);
         m_startPos = m_currentPos;
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
         updatePositionChanged();
     }
     return QGraphicsRectItem::itemChange(change, value);

@@ -7,7 +7,7 @@
 #include <QGraphicsView>
 #include <QPainterPathStroker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
@@ -36,7 +36,7 @@ using ShapeSnap::primaVista;
 bool CTipoRetRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
 {
     Scene* s = getScene();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!s || !win)
         return false;
     const tipoPOG& o = win->gPOG;
@@ -95,7 +95,7 @@ bool CTipoRetRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& point, q
 
 bool CTipoRetRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return false;
     const tipoPOG& o = win->gPOG;

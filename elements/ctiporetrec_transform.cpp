@@ -6,7 +6,7 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -181,7 +181,7 @@ void CTipoRetRec::rifiniturePerForma()
 {
     updateHandles();
     updateLabels();
-    if (MainWindow* win = myDocument())
+    if (Documento* win = myDocument())
         win->aggiornaSubito3D = true;
     update3D();
     update();
@@ -193,7 +193,7 @@ void CTipoRetRec::convertToSegments(CTipoLucRec* floor)
 {
     if (!floor)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     const QPolygonF p = getScenePolygon();
     const bool recording = win && !win->sospendiUndoRedo();
@@ -239,7 +239,7 @@ QList<QLineFEx> CTipoRetRec::convertToLines()
 
 QString CTipoRetRec::testoComputo()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || tipoDiComputazione() == kNumero)
         return QString();
     areaPerimetro();
@@ -283,7 +283,7 @@ QString CTipoRetRec::testoComputo()
 
 void CTipoRetRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultText())
         return;
     const QString value = testoComputo();
@@ -303,7 +303,7 @@ void CTipoRetRec::convertAttrToText()
 
 bool CTipoRetRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return false;
     CTipoSolSpezRec* polygon = utility::itemToSol(this, 40, win->currentLayer(), true);

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "elements/formacomune.h"
 #include "styles/stileforma.h"
@@ -19,7 +19,7 @@ constexpr double kPianerottoloNullo = 1e-6;
 
 } // namespace
 
-QGraphicsItem* CTipoScalaRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoScalaRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* stair = new CTipoScalaRec(parent, nullptr);
     stair->setMyDocument(window);
@@ -27,7 +27,7 @@ QGraphicsItem* CTipoScalaRec::readRecord(QDataStream& in, QGraphicsItem* parent,
     return FormaComune::concludiLettura(in, stair, parent);
 }
 
-CTipoScalaRec::CTipoScalaRec(QGraphicsItem* parent, MainWindow* window)
+CTipoScalaRec::CTipoScalaRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsRectItem(parent)
     , CTipiElementi(nullptr)
 {
@@ -188,7 +188,7 @@ bool CTipoScalaRec::clone(CTipiElementi* source)
     other->serialize(stream);
     buffer.seek(0);
     // A copy is always a record of this program's own series.
-    if (MainWindow* win = myDocument())
+    if (Documento* win = myDocument())
         win->setFileVersion(serieDocumento);
     deserialize(stream);
     buffer.close();
@@ -223,7 +223,7 @@ QDataStream& operator>>(QDataStream& in, CTipoScalaRec& stair)
 
 void CTipoScalaRec::serialize(QDataStream& out)
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     CTipoMateriale* const materials[4] = {m_scalMat, m_scalAlzateMat, m_scalFianchiMat, m_scalInfMat};
     for (int i = 0; i < 4; ++i)
         m_indiciMateriali[i] = StileForma::materialeDaScrivere(win, materials[i]);
@@ -287,7 +287,7 @@ void CTipoScalaRec::deserialize(QDataStream& in)
     if (withOpacity)
         setOpacity(alpha);
 
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMateriale** const materials[4] = {&m_scalMat, &m_scalAlzateMat, &m_scalFianchiMat, &m_scalInfMat};
     for (int i = 0; i < 4; ++i) {
         const int index = m_indiciMateriali[i];

@@ -18,7 +18,7 @@ class QGraphicsSceneMouseEvent;
 class CTipoScalaRec : public QGraphicsRectItem, public CTipiElementi
 {
 public:
-    CTipoScalaRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoScalaRec(QGraphicsItem* parent, Documento* window);
     CTipoScalaRec(const QRectF& rect, QGraphicsItem* parent);
     // Every stair field zero: the drawing tool copies them from the default.
     CTipoScalaRec(double x, double y, double w, double h, QGraphicsItem* parent);
@@ -28,7 +28,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_STAIRS };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // --- copies and record (ctiposcalarec.cpp) ---
     bool clone(CTipiElementi* source) override;
@@ -160,7 +160,7 @@ public:
     void updateRotationChanged() override;
 
     // --- panel (app/panels/ctiposcalarecpanel.cpp) ---
-    static void fillUserFields(MainWindow* win);
+    static void fillUserFields(Documento* win);
 
     // Fields in declaration order; the tool and the panel copy them.
     int numPedate = 8;

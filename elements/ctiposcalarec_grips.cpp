@@ -8,7 +8,7 @@
 #include <QGraphicsScene>
 #include <QPainterPathStroker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -118,7 +118,7 @@ double CTipoScalaRec::labelScale() const
 
 void CTipoScalaRec::placeLabel(LabelGraphics* label)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     MyFormatter* length = win ? win->FormatLunghezza() : nullptr;
     const auto testo = [length](double value) {
         return length ? length->formatReal(value) : QString::number(value);
@@ -158,7 +158,7 @@ void CTipoScalaRec::placeLabel(LabelGraphics* label)
 void CTipoScalaRec::addLabels()
 {
     removeAllLabel();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     for (int i = 0; i < 3; ++i) {
         auto* label = new LabelGraphics(this);
         label->setMyDocument(win);
@@ -186,7 +186,7 @@ void CTipoScalaRec::removeAllLabel()
 
 bool CTipoScalaRec::findFromSnap(TipoSelezione& sel, QPointF start, QPointF& point, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return false;
     const tipoPOG& o = win->gPOG;

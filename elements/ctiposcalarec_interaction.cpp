@@ -1,10 +1,11 @@
 // The stair's own mouse handling and its bookkeeping of selection and moves.
+#include "document/finestradocumento.h"
 #include "elements/ctiposcalarec.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/shapegrips.h"
 #include "scene/scene.h"
 
@@ -16,7 +17,7 @@ void CTipoScalaRec::ridisegnaConFigli()
 
 void CTipoScalaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     pressedOnce = true;
     if (isSelected()) {
         updateLabels();
@@ -36,7 +37,7 @@ void CTipoScalaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!pressedOnce)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = scene();
     if (win && !win->currentStateId(this) && s && s->selectedItems().isEmpty()) {
         event->ignore();
@@ -47,9 +48,9 @@ void CTipoScalaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoScalaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win) {
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
@@ -61,7 +62,7 @@ void CTipoScalaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemRotationHasChanged) {
         updateRotationChanged();
@@ -70,7 +71,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
             currentScenePos = scenePos();
             win->muoviAssieme(this, currentScenePos - lastScenePos);
             lastScenePos = currentScenePos;
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
             updatePositionChanged();
         }
     } else if (change == ItemSelectedChange && win) {

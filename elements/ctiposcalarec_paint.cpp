@@ -8,7 +8,7 @@
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/formacomune.h"
 
 namespace {
@@ -31,7 +31,7 @@ void punta(QPainter* painter, QPointF tip, double dx, double dy)
 
 QPainterPath CTipoScalaRec::shape() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return QGraphicsRectItem::shape();
     QPainterPath outline;
@@ -46,7 +46,7 @@ QPainterPath CTipoScalaRec::shape() const
 
 void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QPen itemPen = pen();
     QPen p = itemPen;
     if (win && win->scalaStampa() > 1.0) {

@@ -7,7 +7,7 @@
 #include <OgreQuaternion.h>
 #include <OgreSceneNode.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/changematerialalzatacommand.h"
 #include "scene/changematerialfianchicommand.h"
@@ -16,7 +16,7 @@
 
 void CTipoScalaRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -29,7 +29,7 @@ void CTipoScalaRec::copiaProprieta()
 
 void CTipoScalaRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     CTipoScalaRec* def = win->defaultStairs();
@@ -44,7 +44,7 @@ void CTipoScalaRec::incollaProprieta()
 
 void CTipoScalaRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || index < 0 || index >= win->materiale.size())
         return;
     CTipoMateriale* material = win->materiale.at(index);

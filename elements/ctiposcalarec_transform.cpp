@@ -6,7 +6,7 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
@@ -234,7 +234,7 @@ void CTipoScalaRec::convertToSegments(CTipoLucRec* floor)
 {
     if (!floor)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     const QList<QLineFEx> lines = convertToLines();
     for (const QLineFEx& l : lines) {
@@ -293,7 +293,7 @@ double CTipoScalaRec::volumeComputo() const
 
 QString CTipoScalaRec::testoComputo()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || tipoDiComputazione() == kNumero)
         return QString();
     const QRectF r = rect();
@@ -326,7 +326,7 @@ QString CTipoScalaRec::testoComputo()
 
 void CTipoScalaRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultText())
         return;
     const QString value = testoComputo();

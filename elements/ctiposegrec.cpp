@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -51,7 +51,7 @@ QPointF unit(QPointF v)
 
 } // namespace
 
-QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* seg = new CTipoSegRec(parent, window);
     in >> *seg;
@@ -66,7 +66,7 @@ QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, M
     return seg;
 }
 
-CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* window)
+CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, Documento* window)
     : CTipiElementi(nullptr)
     , QGraphicsLineItem(parent)
 {
@@ -79,7 +79,7 @@ CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* window)
     initDefaults();
 }
 
-CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, MainWindow* window)
+CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, Documento* window)
     : CTipiElementi(nullptr)
     , QGraphicsLineItem(line, parent)
 {
@@ -152,7 +152,7 @@ void CTipoSegRec::setColorItem(const QColor& colour)
 
 void CTipoSegRec::setTratteggio(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || index < 0 || index >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(index))
         return;
     const QVector<qreal> pattern = *win->m_listTipoLinea.at(index)->dashPattern();
@@ -173,7 +173,7 @@ void CTipoSegRec::setTratteggio(int index)
 
 void CTipoSegRec::setPenSpessore(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     if (index < 0 || index >= win->m_listSpessorePenne.size())
@@ -225,7 +225,7 @@ QPointF CTipoSegRec::getPScene(short i) const
 
 void CTipoSegRec::pushLine(const QLineF& l)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->pushUndoCommand(new ModificaLinea(this, l, nullptr));
@@ -406,7 +406,7 @@ void CTipoSegRec::removeAllLabel()
 
 qreal CTipoSegRec::viewScale() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = win ? win->scene() : nullptr;
     if (!s)
         return 1;
@@ -438,7 +438,7 @@ void CTipoSegRec::updateLabels()
     if (objectName() == QLatin1String("cameraline"))
         return;
     bool found = false;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     qreal m11 = 1;
     if (win && win->scene() && !win->scene()->views().isEmpty())
         m11 = win->scene()->views().first()->transform().m11();
@@ -473,7 +473,7 @@ void CTipoSegRec::updateLabels()
 
 void CTipoSegRec::serialize(QDataStream& out)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     qint32 lineType = m_tipoLineaIndex;
     qint32 thickness = m_spessore;
     if (win && win->salvaApriOggetto) {
@@ -493,7 +493,7 @@ void CTipoSegRec::serialize(QDataStream& out)
 
 void CTipoSegRec::deserialize(QDataStream& in)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     QLineF l;
     QPen p;
     QPointF position;
@@ -732,7 +732,7 @@ bool CTipoSegRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal
         return false;
     if (!shape().contains(mapFromScene(p)))
         return false;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return false;
     const QLineF sl = getLineaScene();
@@ -784,7 +784,7 @@ bool CTipoSegRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, q
 {
     if (parentItem() && qgraphicsitem_cast<cameraItem*>(parentItem()))
         return false;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return false;
     QLineF l = getLineaScene();
@@ -864,14 +864,14 @@ void CTipoSegRec::convertToSegments(CTipoLucRec* floor)
     seg->setSelectableMovable();
     seg->addLabels();
     seg->addHandles();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win)
         win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
 }
 
 void CTipoSegRec::suddividiInPorzioni(bool asPoints)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     const int n = win->gPOF.numPorzioni;
@@ -941,7 +941,7 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
         piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
         piece->setFlag(QGraphicsItem::ItemIsMovable, true);
     }
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win) {
         win->pushUndoCommand(new DeleteCommand(this));
         win->pushUndoCommand(new AddCommand(a, a->scene(), a->parentItem(), false));
@@ -961,7 +961,7 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
 
 void CTipoSegRec::convertAttrToText()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || tipoDiComputazione() == kNumero || !win->defaultText())
         return;
     auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
@@ -988,7 +988,7 @@ void CTipoSegRec::convertAttrToText()
 
 void CTipoSegRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultSegment())
         return;
     win->setTipoCopiaProprieta(type());
@@ -1002,7 +1002,7 @@ void CTipoSegRec::copiaProprieta()
 
 void CTipoSegRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || !win->defaultSegment())
         return;
     CTipoSegRec* def = win->defaultSegment();
@@ -1059,7 +1059,7 @@ QRectF CTipoSegRec::boundingRect() const
 
 void CTipoSegRec::aggiornaAlone()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     const bool halo =
         isSelected() && s && s->getType() != kImage && win && win->m_list_currentSelection.size() <= 9;
@@ -1109,7 +1109,7 @@ QRectF CTipoSegRec::strokeBounds(const QLineF& l, qreal width)
 bool CTipoSegRec::soloLinea(QPen& pen) const
 {
     // The same conditions paint() tests, on the screen's side of each.
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (isSelected() || visibileSoloInStampa())
         return false;
     if (win && (win->scalaStampa() > 1.0 || win->faseCreaImmagine() || win->m_mostraPos))
@@ -1120,7 +1120,7 @@ bool CTipoSegRec::soloLinea(QPen& pen) const
 
 void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     QPen p = pen();
     Scene* s = getScene();
     const bool forImage = s && s->getType() == kImage;
@@ -1159,7 +1159,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     FloorPaintEffect::noteChildChange(this, change);
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
@@ -1203,7 +1203,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_pressed = true;
     if (win && win->mycamera == this && scene())
         scene()->clearSelection();
@@ -1222,7 +1222,7 @@ void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!m_pressed)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && !isSelected() && !win->currentStateId(this)) {
         event->ignore();
         return;
@@ -1232,13 +1232,9 @@ void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && win->listaSelezionata.size() >= 2) {
-        QPointer<MainWindow> guard(win);
-        QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-            if (guard)
-                guard->restoreMove();
-        });
+        win->restoreMoveLater();
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())

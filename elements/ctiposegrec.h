@@ -18,8 +18,8 @@ class CTipoSegRec : public CTipiElementi, public QGraphicsLineItem
     Q_OBJECT
 
 public:
-    CTipoSegRec(QGraphicsItem* parent, MainWindow* window);
-    CTipoSegRec(const QLineF& line, QGraphicsItem* parent, MainWindow* window);
+    CTipoSegRec(QGraphicsItem* parent, Documento* window);
+    CTipoSegRec(const QLineF& line, QGraphicsItem* parent, Documento* window);
     CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent);
     ~CTipoSegRec() override;
 
@@ -27,7 +27,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_SEGMENTI };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     void removeAllLabel() override;
     void trasla(qreal dx, qreal dy) override;
     void ruota(QPointF centre, qreal angle, bool first, bool second) override;
@@ -72,7 +72,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Fills the segment page of the element panel from the selection.
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
 
     double getQuotaSegP1() const { return quotaSegP1; }
     void setQuotaSegP1(double q) { quotaSegP1 = q; }

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
@@ -36,7 +36,7 @@ QPolygonF flattened(const CTipoSolSpezRec* polygon)
 
 } // namespace
 
-QGraphicsItem* CTipoSolSpezRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoSolSpezRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* polygon = new CTipoSolSpezRec(parent, window);
     in >> *polygon;
@@ -55,7 +55,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* paren
     update();
 }
 
-CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, MainWindow* window)
+CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, Documento* window)
     : CTipiElementi(nullptr)
     , QGraphicsPolygonItem(parent)
 {
@@ -271,7 +271,7 @@ void CTipoSolSpezRec::writeStyleIndices(qint32& lineType, qint32& thickness, qin
 
 void CTipoSolSpezRec::serialize(QDataStream& out)
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     qint32 lineType = 0, thickness = 0, fillIndex = 0;
     writeStyleIndices(lineType, thickness, fillIndex);
     out << polygon() << pos() << double(riservato) << double(spessoreSolaio) << lineType << thickness
@@ -306,7 +306,7 @@ void CTipoSolSpezRec::serialize(QDataStream& out)
 
 void CTipoSolSpezRec::deserialize(QDataStream& in)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool translated = win && win->salvaApriOggetto;
     QPolygonF vertices, selection;
     QPointF position;
@@ -604,7 +604,7 @@ QPointF CTipoSolSpezRec::baricentro()
 
 qreal CTipoSolSpezRec::viewScale() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     const Scene* s = win ? win->scene() : nullptr;
     if (!s || s->views().isEmpty())
         return 1;
@@ -614,7 +614,7 @@ qreal CTipoSolSpezRec::viewScale() const
 
 QPainterPath CTipoSolSpezRec::shape() const
 {
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->selezioneSenzaClick) {
         QPainterPath area;
         area.addPolygon(polygon());
@@ -650,7 +650,7 @@ QRectF CTipoSolSpezRec::boundingRect() const
 
 void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool offScreen = win && win->renderOffScreen;
     if (!(opacity() <= 0.05 && win && win->insidePicture)) {
         const QVector<QPolygonF> outlines = getListPolygon(false);

@@ -22,7 +22,7 @@ class CTipoSolSpezRec : public CTipiElementi, public QGraphicsPolygonItem
 
 public:
     CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent);
-    CTipoSolSpezRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoSolSpezRec(QGraphicsItem* parent, Documento* window);
     // Deep copy, holes included.
     CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent);
     ~CTipoSolSpezRec() override;
@@ -31,7 +31,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_POLYGON };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     bool clone(CTipiElementi* other) override;
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
@@ -220,7 +220,7 @@ public:
     void copiaProprieta() override;
     void incollaProprieta() override;
 
-    static void fillUserFields(MainWindow* win);
+    static void fillUserFields(Documento* win);
     void fillUserFields() { fillUserFields(myDocument()); }
 
     void addHandles() override;

@@ -1,6 +1,7 @@
 // On-sheet editing of the polygon element: vertex grips, measurement
 // labels, vertex drags, vertex order and deletion, re-anchoring, and the
 // element's own mouse and selection handling.
+#include "document/finestradocumento.h"
 #include "core/utility.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -10,7 +11,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
@@ -98,7 +99,7 @@ void CTipoSolSpezRec::muoviManiglie(bool movable)
 
 qreal CTipoSolSpezRec::labelScale() const
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     qreal m11 = 1;
     if (win && win->scene() && !win->scene()->views().isEmpty())
         m11 = win->scene()->views().first()->transform().m11();
@@ -122,7 +123,7 @@ QPolygonF CTipoSolSpezRec::labelPoints() const
 void CTipoSolSpezRec::placeGeneralLabel(LabelGraphics* label, qreal s)
 {
     areaPerimetro();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     MyFormatter* length = win ? win->FormatLunghezza() : nullptr;
     MyFormatter* area = win ? win->FormatArea() : nullptr;
     if (length && area)
@@ -137,7 +138,7 @@ void CTipoSolSpezRec::placeGeneralLabel(LabelGraphics* label, qreal s)
 void CTipoSolSpezRec::placeSegmentLabel(LabelGraphics* label, QPointF a, QPointF b, qreal s)
 {
     const QLineF segment(a, b);
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (MyFormatter* length = win ? win->FormatLunghezza() : nullptr)
         label->setPlainText(length->formatReal(segment.length()));
     const qreal r = m_orario ? 180 - segment.angle() : -segment.angle();
@@ -164,7 +165,7 @@ void CTipoSolSpezRec::placeSegmentLabel(LabelGraphics* label, QPointF a, QPointF
 void CTipoSolSpezRec::addLabels()
 {
     removeAllLabel();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto make = [this, win](int index) {
         auto* label = new LabelGraphics(this);
         label->setMyDocument(win);
@@ -353,7 +354,7 @@ void CTipoSolSpezRec::aggiornaPos()
 
 void CTipoSolSpezRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_pressed = true;
     if (win)
         win->selezioneSenzaClick = true;
@@ -387,7 +388,7 @@ void CTipoSolSpezRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!m_pressed)
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && !win->currentStateId(this))
         event->ignore();
     QGraphicsPolygonItem::mouseMoveEvent(event);
@@ -395,12 +396,12 @@ void CTipoSolSpezRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     for (RectHandle* grip : gripsOf(this))
         grip->setSelected(false);
     if (win) {
         if (m_ogreApp && (m_tipo3D == solaio || m_tipo3D == tetto))
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsPolygonItem::mouseReleaseEvent(event);
@@ -424,7 +425,7 @@ void CTipoSolSpezRec::alzaPerSelezione(bool up)
 
 QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemPositionHasChanged) {
         updatePositionChanged();
@@ -432,7 +433,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
             m_currentPos = scenePos();
             win->muoviAssieme(this, m_currentPos - m_startPos);
             m_startPos = m_currentPos;
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         }
     } else if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();

@@ -6,7 +6,7 @@
 
 #include <QtMath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
@@ -235,7 +235,7 @@ void CTipoSolSpezRec::updatePositionChanged()
 
 void CTipoSolSpezRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     CTipoMateriale* material = win->materiale.value(index, nullptr);
@@ -248,7 +248,7 @@ void CTipoSolSpezRec::modificaMateriali(int index)
 
 void CTipoSolSpezRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -279,7 +279,7 @@ void CTipoSolSpezRec::copiaProprieta()
 
 void CTipoSolSpezRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win)
         return;
     CTipoSolSpezRec* def = win->defaultPolygon();

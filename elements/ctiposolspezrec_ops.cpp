@@ -9,7 +9,7 @@
 
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -89,7 +89,7 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
         if (list[i].taglio)
             first = i;
     }
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     if (first < 0) {
         // Between two objects an uncut element goes to the one on its side.
@@ -246,7 +246,7 @@ QList<QLineFEx> CTipoSolSpezRec::convertToLines()
 
 void CTipoSolSpezRec::convertToSegments(CTipoLucRec* floor)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!floor)
         return;
     Scene* s = getScene();
@@ -284,7 +284,7 @@ void CTipoSolSpezRec::convertToSegments(CTipoLucRec* floor)
 
 void CTipoSolSpezRec::suddividiInPorzioni(bool markers)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Scene* s = getScene();
     if (!markers || !win || !s)
         return;

@@ -7,7 +7,7 @@
 #include <QGraphicsView>
 #include <QPainterPathStroker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
@@ -35,7 +35,7 @@ bool CTipoSolSpezRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& poin
     // one an earlier snap left behind.
     foundIndex = -1;
     Scene* s = getScene();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!s || !win || ElementKinds::is(parentItem(), TYPE_WALL))
         return false;
     const tipoPOG& o = win->gPOG;
@@ -96,7 +96,7 @@ bool CTipoSolSpezRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& poin
 
 bool CTipoSolSpezRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!win || ElementKinds::is(parentItem(), TYPE_WALL))
         return false;
     const tipoPOG& o = win->gPOG;

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
@@ -105,7 +105,7 @@ QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
 
 } // namespace
 
-QGraphicsItem* CTipoTxtRec::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* CTipoTxtRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     CTipoTxtRec* text = new CTipoTxtRec(parent, window);
     text->deserialize(in);
@@ -138,7 +138,7 @@ struct CTipoTxtRec::Attesa
     mutable bool conStima = false;
 };
 
-CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, MainWindow* window)
+CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsTextItem(parent)
     , m_attesa(std::make_unique<Attesa>())
 {
@@ -425,7 +425,7 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const QPaintDevice* device = painter->device();
     const int kind = device ? device->devType() : 0;
     const bool schermo = kind == QInternal::Widget || kind == QInternal::Image || kind == QInternal::Pixmap;
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     const bool stampa = w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine());
     const bool minuscolo =
         m_attesa && schermo && !stampa
@@ -614,7 +614,7 @@ CTipiElementi* CTipoTxtRec::newclone()
 
 void CTipoTxtRec::copiaProprieta()
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!w)
         return;
     w->setTipoCopiaProprieta(type());
@@ -626,7 +626,7 @@ void CTipoTxtRec::copiaProprieta()
 
 void CTipoTxtRec::incollaProprieta()
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!w)
         return;
     annullaHtml();
@@ -814,7 +814,7 @@ void CTipoTxtRec::handlePositionChange(QPointF start, QPointF point, RectHandle*
 void CTipoTxtRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_trascina = true;
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!isSelected() && w && !w->currentStateId(this)) {
         event->ignore();
         return;
@@ -828,9 +828,9 @@ void CTipoTxtRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoTxtRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (w && w->listaSelezionata.size() >= 2)
-        QTimer::singleShot(int(20 * w->m_tempoDisegnoLocco), w, &MainWindow::restoreMove);
+        w->restoreMoveLater();
     QGraphicsTextItem::mouseReleaseEvent(event);
 }
 
@@ -857,7 +857,7 @@ void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
 
 void CTipoTxtRec::registraSelezione(bool selected, TipoSelezioneMultipla kind)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     // A bulk selection makes the list once at its end.
     if (!w || w->selezioneInBlocco)
         return;
@@ -872,7 +872,7 @@ void CTipoTxtRec::registraSelezione(bool selected, TipoSelezioneMultipla kind)
 
 QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (change == ItemPositionHasChanged && m_trascina) {
         m_posScenaCorrente = scenePos();
         if (w)

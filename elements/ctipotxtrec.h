@@ -19,7 +19,7 @@ class CTipoTxtRec : public QGraphicsTextItem, public CTipiElementi
     Q_DECLARE_TR_FUNCTIONS(CTipoTxtRec)
 
 public:
-    CTipoTxtRec(QGraphicsItem* parent, MainWindow* window);
+    CTipoTxtRec(QGraphicsItem* parent, Documento* window);
     CTipoTxtRec(const QString& text, QGraphicsItem* parent);
     CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent);
     ~CTipoTxtRec() override;
@@ -27,7 +27,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_TEXT };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     bool contains(const QPointF& point) const override;
@@ -77,7 +77,7 @@ public:
     bool drawingRect() const { return m_drawingRect; }
     void annullaHtml();
 
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
 
     // Common element operations.
     void trasla(qreal dx, qreal dy) override;

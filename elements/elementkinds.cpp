@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/globaliunit.h"
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
@@ -60,7 +60,7 @@ K::Kind g_kinds[] = {
      K::PickByButton, K::Drawing | K::Groupable | K::GripsWithoutVertices, K::RepairLinear, 0},
     {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), &CTipoSegRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, TYPE_MARKER, slot(K::ProtoSegment),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultSegment(); }, "toolButton_Linea", kSegmentiPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultSegment(); }, "toolButton_Linea", kSegmentiPanel,
      K::PickByButton,
      K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairEnds,
      0},
@@ -73,18 +73,18 @@ K::Kind g_kinds[] = {
     // Holes travel inside the polygon record.
     {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), &CTipoSolSpezRec::readRecord,
      kDrawing | K::OnClipboard, K::ChildrenNone, 0, slot(K::ProtoPolygon),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
+     [](Documento* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
      kPoligonoPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairRebuild,
      TYPE_WALL},
     {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), &CTipoEllisseRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoCircle),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
      K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairRebuild,
      TYPE_WALL},
     // The defaults block holds the arc prototype twice.
     {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
      K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear,
      0},
     // Read from stored files and the clipboard only: no tool draws one.
@@ -95,7 +95,7 @@ K::Kind g_kinds[] = {
      nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
     {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), &CTipoTxtRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoText),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultText(); }, "toolButton_Testo", kTestoPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultText(); }, "toolButton_Testo", kTestoPanel,
      K::PickByButton,
      K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
      K::RepairLinear, 0},
@@ -103,7 +103,7 @@ K::Kind g_kinds[] = {
     // document and nowhere else, are rebuilt from its points.
     {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), &CTipoQuoteRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, TYPE_MARKER, slot(K::ProtoDimension),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultDimension(); }, "toolButton_Dimension",
+     [](Documento* w) -> CTipiElementi* { return w->defaultDimension(); }, "toolButton_Dimension",
      kQuotePanel, K::PickByButton, K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable,
      K::RepairLinear, 0},
     // End marks belong to their segment or dimension: no block lists them.
@@ -118,17 +118,17 @@ K::Kind g_kinds[] = {
      K::RepairLinear, 0},
     {TYPE_RECT, "CTipoRetRec", NOME("rettangolo"), &CTipoRetRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoRect),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
+     [](Documento* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
      kRettangoloPanel, K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices,
      K::RepairLinear, 0},
     {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), &CTipoScalaRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoStair),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultStairs(); }, "toolButton_Scale", kScalaPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultStairs(); }, "toolButton_Scale", kScalaPanel,
      K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear,
      0},
     {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), &CTipoMeshRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoMesh),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultMesh(); }, "toolButton_Mesh", kMeshPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultMesh(); }, "toolButton_Mesh", kMeshPanel,
      K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable, K::RepairPosition, 0},
     // A floor shown on a print sheet: no drawing holds it.
     {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr, 0, K::ChildrenListed, 0, 0,
@@ -141,21 +141,21 @@ K::Kind g_kinds[] = {
     // Older library objects held lights; they are read and no longer written there.
     {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"), &CTipoLuceRec::readRecord,
      K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,
-     slot(K::ProtoLight), [](MainWindow* w) -> CTipiElementi* { return w->defaultLight(); },
-     "toolButton_Luci", kLucePanel, K::PickByButton, K::GivesWayOnOpen, K::RepairLinear, 0},
+     slot(K::ProtoLight), [](Documento* w) -> CTipiElementi* { return w->defaultLight(); }, "toolButton_Luci",
+     kLucePanel, K::PickByButton, K::GivesWayOnOpen, K::RepairLinear, 0},
     {TYPE_WALL, "CTipoMurRec", NOME("muro"), &CTipoMurRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, slot(K::ProtoWall),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
      K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices, K::RepairLinear,
      0},
     // Openings travel inside their wall's record.
     {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,
-     slot(K::ProtoOpening), [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
+     slot(K::ProtoOpening), [](Documento* w) -> CTipiElementi* { return w->defaultOpening(); },
      "toolButton_Aperture", kAperturaPanel, K::PickByButton,
      K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices, K::RepairLinear, 0},
     {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
      kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),
-     [](MainWindow* w) -> CTipiElementi* { return w->defaultPunto(); }, "toolButton_Marker", kMarkerPanel,
+     [](Documento* w) -> CTipiElementi* { return w->defaultPunto(); }, "toolButton_Marker", kMarkerPanel,
      K::PickByButton, K::Drawing | K::Groupable, K::RepairLinear, 0},
     {TYPE_DXFGRAPHICITEM, nullptr, NOME("blocco DWG/DXF"), nullptr, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
@@ -258,7 +258,7 @@ bool ElementKinds::canRead(int code)
     return kind && kind->reader;
 }
 
-QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     const Kind* kind = row(code);
     QGraphicsItem* item = kind && kind->reader ? kind->reader(in, parent, window) : nullptr;

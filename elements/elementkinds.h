@@ -3,7 +3,7 @@
 #include <QString>
 
 class CTipiElementi;
-class MainWindow;
+class Documento;
 class QDataStream;
 class QGraphicsItem;
 
@@ -22,9 +22,9 @@ public:
     // Reads the record of one item whose type word has just been read:
     // creates it under parent (null for a top-level item) with window as
     // its document and finishes it. Null when the record could not be read.
-    using Reader = QGraphicsItem* (*)(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    using Reader = QGraphicsItem* (*)(QDataStream& in, QGraphicsItem* parent, Documento* window);
     // The window's prototype of the kind, written in the defaults block.
-    using Prototype = CTipiElementi* (*)(MainWindow* window);
+    using Prototype = CTipiElementi* (*)(Documento* window);
 
     // Where an element of the kind may be held.
     enum Holder : unsigned {
@@ -138,7 +138,7 @@ public:
     // item read (null, the stream marked corrupt when it was still good,
     // when the kind has no reader or its record failed).
     static bool canRead(int code);
-    static QGraphicsItem* read(int code, QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* read(int code, QDataStream& in, QGraphicsItem* parent, Documento* window);
     // Puts another reader in a row's place (a test's stand-in); answers the
     // one it replaces.
     static Reader replaceReader(int code, Reader reader);

@@ -7,7 +7,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
@@ -29,7 +29,7 @@ QGraphicsItem* FormaComune::concludiLettura(QDataStream& in, QGraphicsItem* item
 void FormaComune::portaInCima(CTipiElementi* element, QGraphicsItem* item)
 {
     Scene* s = element->getScene();
-    MainWindow* win = element->myDocument();
+    Documento* win = element->myDocument();
     if (!s && item->parentItem() && win)
         s = win->scene();
     if (s) {
@@ -60,7 +60,7 @@ void FormaComune::disegnaPosizione(QPainter* painter, const QPainterPath& shape)
 
 QBrush FormaComune::riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill,
                                 const QColor& areaColour, const QPen& pen, const QVector<QPolygonF>& outline,
-                                MainWindow* window)
+                                Documento* window)
 {
     if (fill->tipo() == diagonali) {
         drawListPolDiagFill(painter, outline, fill, window);
@@ -78,7 +78,7 @@ QBrush FormaComune::riempimento(QPainter* painter, QGraphicsItem* item, CTipoFil
 
 QPen FormaComune::pennaContorno(QPainter* painter, const CTipiElementi* element, QPen pen, int spessore)
 {
-    MainWindow* win = element->myDocument();
+    Documento* win = element->myDocument();
     if (element->bordiVisibili()) {
         if (win && win->scalaStampa() > 1.0) {
             painter->setRenderHint(QPainter::Antialiasing, true);

@@ -7,7 +7,7 @@
 
 class CTipiElementi;
 class CTipoFill;
-class MainWindow;
+class Documento;
 class QDataStream;
 class QGraphicsItem;
 class QPainter;
@@ -32,7 +32,7 @@ public:
     // as the brush to paint the area with.
     static QBrush riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill,
                               const QColor& areaColour, const QPen& pen, const QVector<QPolygonF>& outline,
-                              MainWindow* window);
+                              Documento* window);
     // The outline's pen: the item's own, widened for print or for a picture;
     // with borders hidden none off screen, else a faint dashed guide.
     static QPen pennaContorno(QPainter* painter, const CTipiElementi* element, QPen pen, int spessore);

@@ -6,7 +6,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/mypuntographicitem.h"
@@ -14,7 +14,7 @@
 #include "elements/elementkinds.h"
 
 // Never written any more, but older files list labels as children.
-QGraphicsItem* LabelGraphics::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* LabelGraphics::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     LabelGraphics* label = new LabelGraphics(parent);
     label->setMyDocument(window);
@@ -86,7 +86,7 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     }
 
     // Other owners show their measures only while they are drawn or picked.
-    MainWindow* w = myDocument() ? myDocument() : owner->myDocument();
+    Documento* w = myDocument() ? myDocument() : owner->myDocument();
     const bool tracing = owner->isTracing();
     if (!(tracing || parent->isSelected()))
         return;
@@ -151,7 +151,7 @@ CTipiElementi* LabelGraphics::newclone()
 QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSelectedChange && ElementKinds::hasTrait(parentItem(), ElementKinds::EditableLabels)) {
-        MainWindow* w = myDocument();
+        Documento* w = myDocument();
         if (!w) {
             if (CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parentItem()))
                 w = owner->myDocument();

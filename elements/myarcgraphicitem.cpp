@@ -1,4 +1,5 @@
 #include "elements/myarcgraphicitem.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@
 #include <QPainterPathStroker>
 #include <QPixmap>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
 #include "core/utility.h"
@@ -52,7 +53,7 @@ QString testo(const char* source)
 
 } // namespace
 
-QGraphicsItem* MyArcGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* MyArcGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     auto* sector = new MyArcGraphicItem(parent);
     sector->setMyDocument(window);
@@ -167,7 +168,7 @@ void MyArcGraphicItem::areaPerimetroSettore()
 QPainterPath MyArcGraphicItem::shape() const
 {
     // What is picked is what is drawn: the wedge, not the whole ellipse.
-    const MainWindow* win = myDocument();
+    const Documento* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return wedgePath();
     QPainterPathStroker stroker;
@@ -177,7 +178,7 @@ QPainterPath MyArcGraphicItem::shape() const
 
 void MyArcGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QPainterPath path = wedgePath();
     if (!(opacity() <= 0.05 && win && win->insidePicture)) {
         if (sfondoOpaco()) {
@@ -328,7 +329,7 @@ void MyArcGraphicItem::placeLabel(LabelGraphics* label)
     qreal sx = 1, sy = 1;
     scalaEtichette(sx, sy);
     const qreal g = sx;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (label->index() == 0) {
         areaPerimetroSettore();
         if (win)
@@ -490,7 +491,7 @@ void MyArcGraphicItem::copiaProprieta()
 {
     // The default circle cannot read a sector's record: it takes the style
     // the two share, field by field.
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoEllisseRec* def = win ? win->defaultCircle() : nullptr;
     if (!def)
         return;
@@ -508,7 +509,7 @@ void MyArcGraphicItem::copiaProprieta()
 
 void MyArcGraphicItem::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoEllisseRec* def = win ? win->defaultCircle() : nullptr;
     if (!def)
         return;
@@ -527,8 +528,8 @@ void MyArcGraphicItem::incollaProprieta()
 
 void MyArcGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
-    if (MainWindow* win = myDocument()) {
-        win->setStackedWidget(kArcoPanel);
+    if (Documento* win = myDocument()) {
+        win->finestra()->setStackedWidget(kArcoPanel);
         win->currentPanel = kArcoPanel;
     }
 }

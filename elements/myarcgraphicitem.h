@@ -23,7 +23,7 @@ public:
     MyArcGraphicItem(MyArcGraphicItem* other, QGraphicsItem* parent);
 
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     int type() const override { return Type; }
     QPainterPath shape() const override;

@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "core/streamio.h"
@@ -37,7 +37,7 @@ bool sottoSegmento(const QGraphicsItem* item)
 
 } // namespace
 
-QGraphicsItem* MyMarkerGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* MyMarkerGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     MyMarkerGraphicItem* marker = new MyMarkerGraphicItem(parent);
     marker->setMyDocument(window);
@@ -116,7 +116,7 @@ void MyMarkerGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
 
     painter->save();
     if (suSegmento) {
-        MainWindow* w = myDocument();
+        Documento* w = myDocument();
         if (w && w->mscalaStampa > 1)
             painter->setRenderHint(QPainter::Antialiasing, true);
         painter->rotate(-c.angolo);
@@ -297,7 +297,7 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
 
 bool MyMarkerGraphicItem::findSnap(TipoSelezione& kind, QPointF point, QPointF& found, qreal eps)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!scene() || !w || !w->gPOG.aggancioVertici)
         return false;
     const QPointF centre = mapToScene(rect().center());
@@ -332,7 +332,7 @@ void MyMarkerGraphicItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 void MyMarkerGraphicItem::pressione(QGraphicsSceneMouseEvent* event)
 {
     m_trascina = true;
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!isSelected() && w && !w->currentStateId(this))
         event->ignore();
     QGraphicsRectItem::mousePressEvent(event);
@@ -349,10 +349,10 @@ void MyMarkerGraphicItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void MyMarkerGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (MainWindow* w = myDocument()) {
+    if (Documento* w = myDocument()) {
         w->m_movingHandle = false;
         if (w->listaSelezionata.size() >= 2)
-            QTimer::singleShot(int(20 * w->m_tempoDisegnoLocco), w, &MainWindow::restoreMove);
+            w->restoreMoveLater();
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
 }
@@ -360,7 +360,7 @@ void MyMarkerGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void MyMarkerGraphicItem::seguiSpostamento()
 {
     m_posScenaCorrente = scenePos();
-    if (MainWindow* w = myDocument())
+    if (Documento* w = myDocument())
         w->muoviAssieme(this, m_posScenaCorrente - m_ultimaPosScena);
     m_ultimaPosScena = m_posScenaCorrente;
     updatePositionChanged();

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
@@ -23,7 +23,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
 
-QGraphicsItem* MyPuntoGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window)
+QGraphicsItem* MyPuntoGraphicItem::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     MyPuntoGraphicItem* point = new MyPuntoGraphicItem(parent);
     point->setMyDocument(window);
@@ -68,7 +68,7 @@ MyPuntoGraphicItem::MyPuntoGraphicItem(MyPuntoGraphicItem* source, QGraphicsItem
 
 qreal MyPuntoGraphicItem::fattoreSchermo(bool inStampa) const
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (inStampa && w && w->mscalaStampa > 1)
         return w->mscalaStampa;
     const QGraphicsView* view = nullptr;
@@ -98,7 +98,7 @@ QPainterPath MyPuntoGraphicItem::shape() const
 
 void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const bool stampa = win && win->mscalaStampa > 1;
     QPen pn = pen();
     pn.setCosmetic(true);
@@ -215,7 +215,7 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
 
 void MyPuntoGraphicItem::setPenSpessore(int index)
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     const int size = w ? w->m_listSpessorePenne.size() : 0;
     if (index < 0 || index >= size)
         index = 2;
@@ -258,7 +258,7 @@ void MyPuntoGraphicItem::serialize(QDataStream& out)
     listaBool.append(m_mostraAltezza);
     // The thickness index has no field of its own in the record; pieces of
     // a drawing carry it as its place in their list of used thicknesses.
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     listaInt.append(w && w->salvaApriOggetto ? w->indiceSpessori.indexOf(m_spessore) : m_spessore);
     CTipiElementi::serialize(out);
 }
@@ -280,7 +280,7 @@ void MyPuntoGraphicItem::deserialize(QDataStream& in)
     if (listaInt.isEmpty())
         return;
     const int stored = listaInt.constFirst();
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (w && w->salvaApriOggetto) {
         // A place outside the piece's list cannot come from a whole piece.
         if (stored >= w->indiceSpessori.size())
@@ -324,7 +324,7 @@ void MyPuntoGraphicItem::setColorItem(const QColor& colour)
 
 void MyPuntoGraphicItem::copiaProprieta()
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!w)
         return;
     w->setTipoCopiaProprieta(type());
@@ -337,7 +337,7 @@ void MyPuntoGraphicItem::copiaProprieta()
 
 void MyPuntoGraphicItem::incollaProprieta()
 {
-    MainWindow* w = myDocument();
+    Documento* w = myDocument();
     if (!w)
         return;
     MyPuntoGraphicItem* def = w->defaultPunto();
@@ -382,7 +382,7 @@ QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVarian
     if (change == ItemSelectedChange) {
         const QGraphicsItem* parent = parentItem();
         Scene* s = getScene();
-        MainWindow* w = myDocument();
+        Documento* w = myDocument();
         if ((parent && qgraphicsitem_cast<const CTipoObjRec*>(parent)) || (s && s->sceneMode == kZoomWindow)
             || (w && !w->currentStateId(this)))
             return QVariant(false);

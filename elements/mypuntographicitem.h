@@ -16,7 +16,7 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_PUNTO };
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, MainWindow* window);
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -36,7 +36,7 @@ public:
         m_mostraAltezza = b;
     }
 
-    static void fillUserFields(MainWindow* window);
+    static void fillUserFields(Documento* window);
 
     void copia(QDataStream& out) override;
     void serialize(QDataStream& out) override;

@@ -1,4 +1,5 @@
 #include "elements/nearfargraphiceement.h"
+#include "document/finestradocumento.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QToolButton>
@@ -6,20 +7,20 @@
 #include <OgreMovableObject.h>
 #include <OgreSceneNode.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/xgeometriaunit.h"
 #include "elements/cameraitem.h"
 #include "geometry3d/ogre3dwin.h"
 
 extern Ogre3DWin* m_ogreApp;
 
-NearFarGraphicEement::NearFarGraphicEement(QGraphicsItem* parent, MainWindow* window)
+NearFarGraphicEement::NearFarGraphicEement(QGraphicsItem* parent, Documento* window)
     : CTipoSegRec(parent, window)
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
 }
 
-NearFarGraphicEement::NearFarGraphicEement(const QLineF& line, QGraphicsItem* parent, MainWindow* window)
+NearFarGraphicEement::NearFarGraphicEement(const QLineF& line, QGraphicsItem* parent, Documento* window)
     : CTipoSegRec(line, parent, window)
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -33,14 +34,14 @@ NearFarGraphicEement::NearFarGraphicEement(CTipoSegRec* other, QGraphicsItem* pa
 
 void NearFarGraphicEement::updatePositionChanged()
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     Ogre::MovableObject* model = get3DOgreModel();
     if (!m_ogreApp || !win || !vista3DAttiva() || !model || !model->getParentSceneNode())
         return;
     const QPointF origin = scenePos();
     model->getParentSceneNode()->setPosition(Ogre::Real(origin.x()), Ogre::Real(getAbsoluteQuote()),
                                              Ogre::Real(origin.y()));
-    win->usaRenderOneFrame();
+    win->finestra()->usaRenderOneFrame();
 }
 
 QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -60,8 +61,8 @@ QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVari
                 m_ogreApp->setNearFar(cam);
         }
         updatePositionChanged();
-        if (MainWindow* win = myDocument())
-            win->usaRenderOneFrame();
+        if (Documento* win = myDocument())
+            win->finestra()->usaRenderOneFrame();
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

@@ -9,8 +9,8 @@ class NearFarGraphicEement : public CTipoSegRec
     Q_OBJECT
 
 public:
-    NearFarGraphicEement(QGraphicsItem* parent, MainWindow* window);
-    NearFarGraphicEement(const QLineF& line, QGraphicsItem* parent, MainWindow* window);
+    NearFarGraphicEement(QGraphicsItem* parent, Documento* window);
+    NearFarGraphicEement(const QLineF& line, QGraphicsItem* parent, Documento* window);
     NearFarGraphicEement(CTipoSegRec* other, QGraphicsItem* parent);
 
     enum { Type = QGraphicsItem::UserType + TYPE_NEARFAR };

@@ -1,4 +1,5 @@
 #include "elements/recthandle.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
@@ -77,7 +78,7 @@ bool RectHandle::selezionatoVivo(QGraphicsItem* item) const
     const auto guard = m_guardieSelezione.constFind(item);
     if (guard != m_guardieSelezione.constEnd())
         return !guard.value().isNull();
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     return win && win->myGraphicsItemValid(item);
 }
 
@@ -139,7 +140,7 @@ bool RectHandle::paintAllowed() const
     QGraphicsItem* parent = parentItem();
     if (!parent)
         return false;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win && win->numeroHandleSelezionati >= win->maxHandleSelezionati)
         return false;
     auto* s = qobject_cast<Scene*>(scene());
@@ -161,7 +162,7 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 {
     if (!paintAllowed())
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     const QTransform inv = painter->worldTransform().inverted();
     const qreal sx = std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());
     const qreal sy = std::sqrt(inv.m21() * inv.m21() + inv.m22() * inv.m22());
@@ -268,7 +269,7 @@ void RectHandle::setZParent(double value)
 
 bool RectHandle::findSnap(TipoSelezione& kind, QPointF, QPointF& point, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!scene() || !win || !win->gPOG.aggancioVertici)
         return false;
     const QPointF p = scenePos();
@@ -282,7 +283,7 @@ bool RectHandle::findSnap(TipoSelezione& kind, QPointF, QPointF& point, qreal ep
 
 bool RectHandle::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipiElementi* parent = parentElement();
     if (!win || !win->modoDisegno || !parent)
         return false;
@@ -300,7 +301,7 @@ void RectHandle::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 
 void RectHandle::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (win && s && parentItem() && win->currentStateId(parentItem()) && !s->views().isEmpty())
         s->views().first()->setCursor(s->AggEstremitaCur());
@@ -322,7 +323,7 @@ void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     QGraphicsItem* parent = parentItem();
 
@@ -350,7 +351,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             ++win->numeroHandleSelezionati;
             if (win->numeroHandleSelezionati < win->maxHandleSelezionati) {
                 setBrush(QColor(0, 255, 0, 150));
-                win->mostraQuotaAssoluta(getZParent());
+                win->finestra()->mostraQuotaAssoluta(getZParent());
                 if (s)
                     s->aggiornaCampi(scenePos());
                 if (parent && parent->type() == QGraphicsPixmapItem::Type) {
@@ -414,7 +415,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
             CTipiElementi::updatePositionChanged();
             setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
             pointAdjLast = pointAdjCurrent;
-            win->usaRenderOneFrame();
+            win->finestra()->usaRenderOneFrame();
         }
     }
     return QGraphicsRectItem::itemChange(change, value);
@@ -422,7 +423,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
 
 void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     m_canMove = true;
     m_invertiAperture = false;
     m_orthoSwitched = false;
@@ -535,7 +536,7 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
     if (ElementKinds::is(parent, TYPE_PICT))
         return;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (parent && win && !win->currentStateId(parent))
         return;
     if (CTipiElementi* e = parentElement())
@@ -547,14 +548,14 @@ void RectHandle::commonEnd(QGraphicsSceneMouseEvent* event)
 {
     m_canMove = false;
     QGraphicsRectItem::mouseReleaseEvent(event);
-    MainWindow* win = myDocument();
-    if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
-        win->usaRenderOneFrame();
+    Documento* win = myDocument();
+    if (win && win->finestra()->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+        win->finestra()->usaRenderOneFrame();
 }
 
 void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (win) {
         win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
         win->setMovingPhase(false);
@@ -654,8 +655,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (moved && m_murCopy) {
             QGraphicsRectItem::mouseReleaseEvent(event);
             commitWall();
-            if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
-                win->usaRenderOneFrame();
+            if (win && win->finestra()->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+                win->finestra()->usaRenderOneFrame();
             return;
         }
         m_wallSaved = false;

@@ -1,12 +1,13 @@
 // The door and window grips' own steps: grips 0 and 1 resize the opening
 // along its wall, grip 2 flips it; the release has the wall make the
 // opening anew from the new distance and width, as one undo step.
+#include "document/finestradocumento.h"
 #include "elements/recthandle.h"
 
 #include <QGraphicsScene>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -17,8 +18,8 @@
 bool RectHandle::pressOpening()
 {
     auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parentItem());
-    MainWindow* win = myDocument();
-    if (!opening || !win || !win->strumentoAperturePremuto())
+    Documento* win = myDocument();
+    if (!opening || !win || !win->finestra()->strumentoAperturePremuto())
         return false;
     const QList<QGraphicsItem*> children = opening->childItems();
     for (QGraphicsItem* child : children) {
@@ -40,7 +41,7 @@ void RectHandle::commitOpening()
 {
     auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parentItem());
     CTipoMurRec* wall = opening ? opening->parentWall() : nullptr;
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!wall || !win)
         return;
     const QPointF start = wall->getAxeScene().p1();

@@ -1,11 +1,12 @@
 // The wall grips' own steps: what a press saves, the copy of the wall as it
 // was, and the commit of an edited wall as one undo step.
+#include "document/finestradocumento.h"
 #include "elements/recthandle.h"
 
 #include <QGraphicsScene>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipomurrec.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -14,7 +15,7 @@
 void RectHandle::pressWall(Scene* s)
 {
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     if (!wall || !win)
         return;
     // Corner grips move their corner freely.
@@ -118,7 +119,7 @@ void RectHandle::discardWallCopy()
 void RectHandle::commitWall()
 {
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
-    MainWindow* win = myDocument();
+    Documento* win = myDocument();
     CTipoMurRec* old = m_murCopy;
     m_murCopy = nullptr;
     m_wallSaved = false;
@@ -160,7 +161,7 @@ void RectHandle::commitWall()
                 w->addHandles();
         }
     }
-    win->usaRenderOneFrame();
+    win->finestra()->usaRenderOneFrame();
     if (s)
         s->clear_list_originWallSelection();
     if (stack)

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 #include "core/globaliunit.h"
 #include "core/utility.h"
@@ -65,15 +65,11 @@ void ShapeGrips::raiseForSelection(QGraphicsItem* item, bool up, qreal& zBefore)
     }
 }
 
-void ShapeGrips::restoreMoveLater(MainWindow* win)
+void ShapeGrips::restoreMoveLater(Documento* win)
 {
     if (win->listaSelezionata.size() < 2)
         return;
-    QPointer<MainWindow> guard(win);
-    QTimer::singleShot(int(20 * win->m_tempoDisegnoLocco), win, [guard] {
-        if (guard)
-            guard->restoreMove();
-    });
+    win->restoreMoveLater();
 }
 
 void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
@@ -85,7 +81,7 @@ void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
         grip->setSelected(item->isSelected());
 }
 
-void ShapeGrips::annotaSelezione(MainWindow* win, CTipiElementi* element, bool selecting,
+void ShapeGrips::annotaSelezione(Documento* win, CTipiElementi* element, bool selecting,
                                  TipoSelezioneMultipla kind)
 {
     // A bulk selection makes the list once at its end.
@@ -111,7 +107,7 @@ QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandl
     return item->mapFromScene(s->aggiustaPunto(from, to, kind, item, 1));
 }
 
-bool ShapeGrips::soloSelezionato(const MainWindow* win, QGraphicsScene* s)
+bool ShapeGrips::soloSelezionato(const Documento* win, QGraphicsScene* s)
 {
     return win && s && !win->selezioneInBlocco && s->selectedItems().size() == 1;
 }

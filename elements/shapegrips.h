@@ -9,7 +9,7 @@
 #include "core/globaliunit.h"
 
 class CTipiElementi;
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 class QGraphicsScene;
 class RectHandle;
@@ -34,15 +34,15 @@ void raiseForSelection(QGraphicsItem* item, bool up, qreal& zBefore);
 
 // After a drag of several items the window takes the moves up again once
 // the release has settled.
-void restoreMoveLater(MainWindow* win);
+void restoreMoveLater(Documento* win);
 
 // Keeps the window's list of selected elements and its selection kind
 // (kind while element is the only one) as element is selected or not.
-void annotaSelezione(MainWindow* win, CTipiElementi* element, bool selecting, TipoSelezioneMultipla kind);
+void annotaSelezione(Documento* win, CTipiElementi* element, bool selecting, TipoSelezioneMultipla kind);
 
 // Whether an element's change of selection fills its page: it is the one
 // item selected in s, and no command is selecting a whole floor.
-bool soloSelezionato(const MainWindow* win, QGraphicsScene* s);
+bool soloSelezionato(const Documento* win, QGraphicsScene* s);
 
 // With Shift held the grips of item take its selection on release.
 void gripsFollowSelection(QGraphicsItem* item);

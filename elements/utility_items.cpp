@@ -8,7 +8,7 @@
 #include <QGraphicsLineItem>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
@@ -178,7 +178,7 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     auto* sourceEllipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
     auto* sourceRect = qgraphicsitem_cast<CTipoRetRec*>(item);
     auto* sourceArc = qgraphicsitem_cast<CTipoArcoRec*>(item);
-    MainWindow* win = element ? element->myDocument() : nullptr;
+    Documento* win = element ? element->myDocument() : nullptr;
     if (!win || (!sourcePolygon && !sourceSegment && !sourceEllipse && !sourceArc && !sourceRect))
         return nullptr;
     // The outline comes first: an element without one opens no undo step.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/rigagridqobject.h"
@@ -127,7 +127,7 @@ RigaGridQObject* riga(const std::vector<tPunto>& ring, bool profileClosed)
 
 } // namespace
 
-CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, MainWindow* win,
+CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, Documento* win,
                                              bool smussaMesh)
 {
     if (!path || !win || !win->defaultMesh())

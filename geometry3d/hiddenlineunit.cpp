@@ -1,10 +1,11 @@
 #include "geometry3d/hiddenlineunit.h"
+#include "document/finestradocumento.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "core/tracce.h"
 
@@ -106,9 +107,9 @@ void loadSez(QDataStream& in)
     readFaces(in, pListPolSezSmall, nTotPolSezSmall);
 }
 
-void saveVR(MainWindow* window, QDataStream& out)
+void saveVR(Documento* window, QDataStream& out)
 {
-    const QGraphicsScene* scene = window->getVectorScene();
+    const QGraphicsScene* scene = window->finestra()->getVectorScene();
     const QRectF shown = scene ? scene->itemsBoundingRect() : QRectF();
     out << removeOK << viewOnlySez << scalaView << trasX << trasY;
     switch (removeOK) {
@@ -153,9 +154,9 @@ void saveVR(MainWindow* window, QDataStream& out)
     }
 }
 
-void loadVR(QDataStream& in, MainWindow* window)
+void loadVR(QDataStream& in, Documento* window)
 {
-    if (QGraphicsScene* scene = window->getVectorScene())
+    if (QGraphicsScene* scene = window->finestra()->getVectorScene())
         scene->clear();
     deinitializeModel();
     deinitializeView();

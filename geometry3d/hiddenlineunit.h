@@ -4,7 +4,7 @@
 
 #include "geometry3d/gpc.h"
 
-class MainWindow;
+class Documento;
 class QDataStream;
 
 // State of the hidden-line view that documents carry, so an opened document
@@ -51,5 +51,5 @@ void deinitializeView();
 
 void saveSez(QDataStream& out);
 void loadSez(QDataStream& in);
-void saveVR(MainWindow* window, QDataStream& out);
-void loadVR(QDataStream& in, MainWindow* window);
+void saveVR(Documento* window, QDataStream& out);
+void loadVR(QDataStream& in, Documento* window);

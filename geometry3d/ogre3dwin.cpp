@@ -1,4 +1,5 @@
 #include "geometry3d/ogre3dwin.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 #include <string>
@@ -9,7 +10,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -39,7 +40,7 @@ void Ogre3DWin::setCameraPos(cameraItem* cam)
         Ogre::Vector3(Ogre::Real(target.x()), Ogre::Real(cam->altezzaOsservato()), Ogre::Real(target.y())),
         Ogre::Node::TS_WORLD);
     if (m_window)
-        m_window->usaRenderOneFrame();
+        m_window->finestra()->usaRenderOneFrame();
 }
 
 void Ogre3DWin::setNearFar(cameraItem* cam)
@@ -77,7 +78,7 @@ void Ogre3DWin::addLight(CTipoLuceRec* light)
     light->setLightOgre3d(light3D);
     updateLight(light3D, light);
     if (m_window)
-        m_window->usaRenderOneFrame();
+        m_window->finestra()->usaRenderOneFrame();
 }
 
 void Ogre3DWin::updateLight(Ogre::Light* light3D, CTipoLuceRec* light)

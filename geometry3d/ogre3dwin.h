@@ -3,7 +3,7 @@
 class cameraItem;
 class CTipoLuceRec;
 class CTipoMeshRec;
-class MainWindow;
+class Documento;
 
 namespace Ogre {
 class Camera;
@@ -18,7 +18,7 @@ class SceneManager;
 class Ogre3DWin
 {
 public:
-    explicit Ogre3DWin(MainWindow* window = nullptr)
+    explicit Ogre3DWin(Documento* window = nullptr)
         : m_window(window)
     {
     }
@@ -49,7 +49,7 @@ public:
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
     Ogre::SceneManager* m_sceneMgr = nullptr;
     Ogre::Camera* m_camera = nullptr;
     int m_lightCounter = 0;

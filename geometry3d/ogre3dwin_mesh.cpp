@@ -1,5 +1,6 @@
 // The meshes of the drawing as 3D meshes: positions from the plan points and
 // their heights over the mesh's level, texture coordinates kept or projected.
+#include "document/finestradocumento.h"
 #include "geometry3d/ogre3dwin.h"
 
 #include <array>
@@ -16,7 +17,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "styles/ctipomateriale.h"
@@ -189,8 +190,8 @@ Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
 
 Ogre::Entity* Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
 {
-    if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh) || !m_window || !m_window->mainOgre3D()
-        || !m_window->mainOgre3D()->isVisible())
+    if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
+        || !m_window->finestra()->mainOgre3D()->isVisible())
         return nullptr;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
         // The shape built for it goes with it, or every rebuild would keep one.

@@ -1,9 +1,9 @@
 #include "geometry3d/vectorscene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
-VectorScene::VectorScene(MainWindow* window)
-    : QGraphicsScene(window)
+VectorScene::VectorScene(Documento* window)
+    : QGraphicsScene(Documento::oggettoDi(window))
     , m_win(window)
 {
 }

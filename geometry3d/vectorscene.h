@@ -2,7 +2,7 @@
 
 #include <QGraphicsScene>
 
-class MainWindow;
+class Documento;
 
 // The scene of hidden-line views and sections.
 class VectorScene : public QGraphicsScene
@@ -10,10 +10,10 @@ class VectorScene : public QGraphicsScene
     Q_OBJECT
 
 public:
-    explicit VectorScene(MainWindow* window);
+    explicit VectorScene(Documento* window);
 
-    MainWindow* mainWin() const { return m_win; }
+    Documento* mainWin() const { return m_win; }
 
 private:
-    MainWindow* m_win = nullptr;
+    Documento* m_win = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "io/cserialize.h"
+#include "document/finestradocumento.h"
 
 #include <functional>
 #include <limits>
@@ -16,7 +17,7 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "io/bufferedwriter.h"
 #include "io/pngencoder.h"
@@ -70,7 +71,7 @@ bool deleted(QGraphicsItem* item)
 
 // The overlay's children that a document carries: the camera always,
 // points and lights while they are not deleted.
-QList<QGraphicsItem*> topLevelItems(MainWindow* window)
+QList<QGraphicsItem*> topLevelItems(Documento* window)
 {
     QList<QGraphicsItem*> out;
     if (!window->overlayLayer)
@@ -84,14 +85,14 @@ QList<QGraphicsItem*> topLevelItems(MainWindow* window)
     return out;
 }
 
-QImage anteprima(MainWindow* window)
+QImage anteprima(Documento* window)
 {
     return DrawingPreview::render(window, kLatoAnteprima);
 }
 
 // The floors that a document holds are those not deleted, so the active
 // floor is stored as its place among them.
-int pianoAttivoTraScritti(MainWindow* window)
+int pianoAttivoTraScritti(Documento* window)
 {
     int index = 0;
     for (int i = 0; i < window->pnAtt && i < window->mainHdl.size(); ++i) {
@@ -174,7 +175,7 @@ struct TabelleStile
     bool apertoFile = false;
     bool modificato = false;
 
-    explicit TabelleStile(MainWindow* w)
+    explicit TabelleStile(Documento* w)
         : tipiLinea(w->m_listTipoLinea)
         , colori(w->coloriPreferiti)
         , nomiColori(w->nomiColoriPreferiti)
@@ -199,11 +200,11 @@ struct TabelleStile
         , pennaPunto(w->defaultPunto()->pen())
         , pianoAttivo(w->pnAtt)
         , apertoFile(w->m_apertoFile)
-        , modificato(w->isWindowModified())
+        , modificato(w->finestra()->modificato())
     {
         if (w->overlayLayer)
             sovrapposti = w->overlayLayer->childItems();
-        predefiniti = registra([w](QDataStream& out) { w->serializeDefault(out); });
+        predefiniti = registra([w](QDataStream& out) { w->finestra()->serializeDefault(out); });
         if (w->mycamera)
             camera = registra([w](QDataStream& out) { w->mycamera->serialize(out); });
         vista = registra([w](QDataStream& out) { saveVR(w, out); });
@@ -222,7 +223,7 @@ struct TabelleStile
     }
 
     // Puts the data back; the window shows it again in its own step.
-    void ripristina(MainWindow* w) const
+    void ripristina(Documento* w) const
     {
         // Stratigraphies first: their strata point into the materials.
         scartaNuovi(w->stratigrafia, stratigrafie);
@@ -256,7 +257,7 @@ struct TabelleStile
             }
         }
         w->m_apertoFile = apertoFile;
-        rileggi(predefiniti, [w](QDataStream& in) { w->deserializeDefault(in); });
+        rileggi(predefiniti, [w](QDataStream& in) { w->finestra()->deserializeDefault(in); });
         w->gPOG = opzioniG;
         w->gPOF = opzioniF;
         w->gPOX = opzioniX;
@@ -274,11 +275,11 @@ struct TabelleStile
         if (w->printer && !stampante.isEmpty())
             rileggi(stampante, [w](QDataStream& in) { w->printerDeserialize(in, *w->printer); });
         w->pnAtt = pianoAttivo;
-        w->setWindowModified(modificato);
+        w->finestra()->setModificato(modificato);
     }
 };
 
-bool sostituisciTipiLinea(QDataStream& in, MainWindow* w)
+bool sostituisciTipiLinea(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinTipoLinea))
@@ -286,7 +287,7 @@ bool sostituisciTipiLinea(QDataStream& in, MainWindow* w)
     QVector<CTipoLinea*> list;
     list.reserve(n);
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-        auto* lineType = new CTipoLinea(w);
+        auto* lineType = new CTipoLinea(Documento::oggettoDi(w));
         in >> *lineType;
         list.append(lineType);
     }
@@ -294,7 +295,7 @@ bool sostituisciTipiLinea(QDataStream& in, MainWindow* w)
     return in.status() == QDataStream::Ok;
 }
 
-bool sostituisciColori(QDataStream& in, MainWindow* w)
+bool sostituisciColori(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinColore))
@@ -309,7 +310,7 @@ bool sostituisciColori(QDataStream& in, MainWindow* w)
     return in.status() == QDataStream::Ok;
 }
 
-bool sostituisciMateriali(QDataStream& in, MainWindow* w)
+bool sostituisciMateriali(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinMateriale))
@@ -318,7 +319,7 @@ bool sostituisciMateriali(QDataStream& in, MainWindow* w)
     list.reserve(qMax(n, 1));
     list.append(nullptr);
     for (qint32 i = 1; i < n && in.status() == QDataStream::Ok; ++i) {
-        auto* material = new CTipoMateriale(w);
+        auto* material = new CTipoMateriale(Documento::oggettoDi(w));
         in >> *material;
         list.append(material);
     }
@@ -327,7 +328,7 @@ bool sostituisciMateriali(QDataStream& in, MainWindow* w)
     return in.status() == QDataStream::Ok;
 }
 
-bool sostituisciSpessori(QDataStream& in, MainWindow* w)
+bool sostituisciSpessori(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, CSpessoreLinee::kMinRecordBytes))
@@ -335,7 +336,7 @@ bool sostituisciSpessori(QDataStream& in, MainWindow* w)
     QVector<CSpessoreLinee*> list;
     list.reserve(n);
     for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-        auto* thickness = new CSpessoreLinee(w);
+        auto* thickness = new CSpessoreLinee(Documento::oggettoDi(w));
         in >> *thickness;
         list.append(thickness);
     }
@@ -396,7 +397,7 @@ bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QIm
     return true;
 }
 
-bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
+bool CSerialize::saveGraphics(const QString& path, Documento* window)
 {
     if (!window)
         return false;
@@ -426,7 +427,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     out << qint32(window->materiale.size());
     for (int i = 1; i < window->materiale.size(); ++i) {
         // An empty slot keeps its place as a plain material.
-        CTipoMateriale plain(window);
+        CTipoMateriale plain(Documento::oggettoDi(window));
         out << (window->materiale.at(i) ? *window->materiale.at(i) : plain);
     }
     out << qint32(window->m_listSpessorePenne.size());
@@ -434,7 +435,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     for (CSpessoreLinee* thickness : qAsConst(window->m_listSpessorePenne))
         out << (thickness ? *thickness : noThickness);
 
-    window->serializeDefault(out);
+    window->finestra()->serializeDefault(out);
     window->fillsSerialize(out);
     window->saveStratigrafie(out);
 
@@ -457,7 +458,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     serializeLayouts(out, window);
     saveVR(window, out);
 
-    const StatoVista views = window->statoVista();
+    const StatoVista views = window->finestra()->statoVista();
     out << views.pianta << views.vettoriale << qint32(pianoAttivoTraScritti(window));
     out << qint32(views.scorrimento.x()) << qint32(views.scorrimento.y());
     if (window->printer) {
@@ -480,7 +481,7 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
     }
     if (window->mycamera)
         window->mycamera->UpdateNearFar();
-    window->setWindowModified(false);
+    window->finestra()->setModificato(false);
     return true;
 }
 
@@ -504,7 +505,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
 {
     if (ok)
         *ok = false;
-    MainWindow* window = scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+    Documento* window = scene ? Documento::di(scene->parent()) : nullptr;
     if (!window && scene)
         window = scene->mainWin();
     if (!window)
@@ -545,13 +546,13 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     // Whoever calls, timers and input leave the half-filled window alone;
     // painting comes back as the caller had it.
     const bool wasLoading = window->m_caricamentoDocumento;
-    const bool wasUpdating = window->updatesEnabled();
+    const bool wasUpdating = window->finestra()->aggiornamentiAbilitati();
     window->m_caricamentoDocumento = true;
     const auto restoreLoading = qScopeGuard([window, wasLoading, wasUpdating] {
         window->m_caricamentoDocumento = wasLoading;
-        window->setUpdatesEnabled(wasUpdating);
+        window->finestra()->setAggiornamentiAbilitati(wasUpdating);
     });
-    window->setUpdatesEnabled(false);
+    window->finestra()->setAggiornamentiAbilitati(false);
     // No index while the items are made: it is built once, at the end.
     const QGraphicsScene::ItemIndexMethod indexMethod = scene->itemIndexMethod();
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -581,7 +582,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             return false;
 
         passo(tr("Leggo Default"));
-        window->deserializeDefault(in);
+        window->finestra()->deserializeDefault(in);
         if (in.status() != QDataStream::Ok)
             return false;
         // The defaults block reads by its own series; the rest of the
@@ -668,12 +669,12 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (series >= kSerieStampante) {
             passo(tr("Leggo parametri stampa"));
             if (!window->printer)
-                window->usaStampantePredefinita();
+                window->finestra()->usaStampantePredefinita();
             window->printerDeserialize(in, *window->printer);
             if (in.status() != QDataStream::Ok)
                 return false;
             if (!window->printer->isValid() || window->printer->printerName().isEmpty())
-                window->usaStampantePredefinita();
+                window->finestra()->usaStampantePredefinita();
         }
         if (series >= kSerieVista) {
             letto.vista.pianta = trasformazioneValida(letto.vista.pianta);
@@ -709,7 +710,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             window->mainHdl = oldFloors;
         }
         before.ripristina(window);
-        window->mostraDocumentoRipristinato();
+        window->finestra()->mostraDocumentoRipristinato();
         window->pathDocumentOpening = pathBefore;
         window->setFileVersion(serieDocumento);
         if (lettura && lettura->finita)
@@ -723,8 +724,8 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         return nullptr;
     }
 
-    window->mostraDocumentoLetto(letto,
-                                 lettura ? lettura->avanzamento : std::function<void(const QString&)>());
+    window->finestra()->mostraDocumentoLetto(letto, lettura ? lettura->avanzamento
+                                                            : std::function<void(const QString&)>());
     if (lettura && lettura->finita)
         lettura->finita();
     if (ok)

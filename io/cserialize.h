@@ -7,7 +7,7 @@
 
 #include "core/streamio.h"
 
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 struct LetturaDocumento;
 class QImage;
@@ -24,7 +24,7 @@ public:
     // --- documents and item tree ---
     // Writes the whole document of window; true when the file now holds it.
     // On failure the user has been told and any old file is left as it was.
-    static bool saveGraphics(const QString& path, MainWindow* window);
+    static bool saveGraphics(const QString& path, Documento* window);
     // Reads the document at path into the window that owns scene. Answers
     // the last floor read; *ok is true only when the whole document was read.
     // A refused file leaves the window untouched; a damaged one leaves it
@@ -44,13 +44,13 @@ public:
 
     // One node of the item tree and, recursively, its children.
     static void serializeGraphics(QGraphicsItem* item, QDataStream& out);
-    static void deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+    static void deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Documento* window,
                                     QGraphicsItem*& parent);
     // The record of a node by the item's type code; the caller writes the code.
     static void SerializeTypeOut(QGraphicsItem* item, QDataStream& out);
     // Reads the code and the record and creates the item under parent. A
     // code this build cannot read marks the stream corrupt.
-    static void SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+    static void SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, Documento* window,
                                 QGraphicsItem*& parent);
     // The children of item that go into files, in child order.
     static QList<QGraphicsItem*> childVisibleItems(QGraphicsItem* item);
@@ -60,8 +60,8 @@ public:
     static QString mimeAppunti() { return QStringLiteral("Velto.Cad"); }
     // Write the floor at index of mainHdl, or object, with the style entries
     // they use; false (the user told) when the file was not written.
-    static bool saveLayer(const QString& path, int index, MainWindow* window);
-    static bool saveLibraryObject(const QString& path, class CTipoObjRec* object, MainWindow* window,
+    static bool saveLayer(const QString& path, int index, Documento* window);
+    static bool saveLibraryObject(const QString& path, class CTipoObjRec* object, Documento* window,
                                   QImage* preview, const QColor& background = Qt::transparent);
     // Read a floor file as a new last floor, or a library object onto the
     // active floor, merging their style entries. Null when nothing was
@@ -69,21 +69,21 @@ public:
     static QGraphicsItem* loadLayer(const QString& path, Scene* scene);
     static QGraphicsItem* loadLibraryObject(const QString& path, Scene* scene);
     // Adds to the window's used-resource lists what item and its children use.
-    static void creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* window);
-    static void appendFill(class CTipoFill* fill, int index, MainWindow* window);
+    static void creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* window);
+    static void appendFill(class CTipoFill* fill, int index, Documento* window);
     // The clipboard record of the given main items.
-    static QByteArray copiaAppunti(const QList<class CTipiElementi*>& items, MainWindow* window);
+    static QByteArray copiaAppunti(const QList<class CTipiElementi*>& items, Documento* window);
     // Creates the record's items on the active floor into pasted. Any fault
     // refuses the whole record: nothing is created, the styles stay as they were.
-    static bool incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted);
+    static bool incollaAppunti(const QByteArray& record, Documento* window, QList<QGraphicsItem*>& pasted);
 
     // --- options and layouts ---
     // The option records inside the defaults block. The reader fills the
-    // records and the saved views only: MainWindow::mostraOpzioni applies
+    // records and the saved views only: the window's mostraOpzioni applies
     // them once the whole read is over.
-    static void serializeParametri(QDataStream& out, MainWindow* window);
-    static void deserializeParametri(QDataStream& in, MainWindow* window);
+    static void serializeParametri(QDataStream& out, Documento* window);
+    static void deserializeParametri(QDataStream& in, Documento* window);
     // The print-layout sheets and the floors placed on them.
-    static void serializeLayouts(QDataStream& out, MainWindow* window);
-    static void deserializeLayouts(QDataStream& in, MainWindow* window);
+    static void serializeLayouts(QDataStream& out, Documento* window);
+    static void deserializeLayouts(QDataStream& in, Documento* window);
 };

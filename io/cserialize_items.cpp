@@ -15,7 +15,7 @@
 #include <QPixmap>
 #include <QTransform>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "elements/ctipielementi.h"
 #include "elements/elementkinds.h"
@@ -216,7 +216,7 @@ void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
         serializeGraphics(child, out);
 }
 
-void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, Documento* window,
                                  QGraphicsItem*& parent)
 {
     qint32 code = 0;
@@ -235,7 +235,7 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, MainWind
         item = read;
 }
 
-void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, MainWindow* window,
+void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Documento* window,
                                      QGraphicsItem*& parent)
 {
     QGraphicsItem* node = nullptr;

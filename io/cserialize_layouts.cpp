@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "print/picturegraphicsitem.h"
 #include "print/tipolayout.h"
 #include "print/tipolayoutpiano.h"
@@ -18,7 +18,7 @@ constexpr int kSeriePosizioniCm = 110;
 
 } // namespace
 
-void CSerialize::serializeLayouts(QDataStream& out, MainWindow* window)
+void CSerialize::serializeLayouts(QDataStream& out, Documento* window)
 {
     QVector<TipoLayout*> sheets;
     for (TipoLayout* sheet : qAsConst(window->layoutList)) {
@@ -44,7 +44,7 @@ void CSerialize::serializeLayouts(QDataStream& out, MainWindow* window)
     }
 }
 
-void CSerialize::deserializeLayouts(QDataStream& in, MainWindow* window)
+void CSerialize::deserializeLayouts(QDataStream& in, Documento* window)
 {
     window->layoutList.clear();
     qint32 nSheets = 0;
@@ -54,7 +54,7 @@ void CSerialize::deserializeLayouts(QDataStream& in, MainWindow* window)
     const qreal unitsPerCm = window->dotsPerInch / 2.54;
 
     for (qint32 s = 0; s < nSheets; ++s) {
-        auto* sheet = new TipoLayout(window);
+        auto* sheet = new TipoLayout(Documento::oggettoDi(window));
         window->layoutList.append(sheet);
         qint32 nPlaced = 0;
         in >> sheet->foglio;
@@ -65,7 +65,7 @@ void CSerialize::deserializeLayouts(QDataStream& in, MainWindow* window)
             double scala = 0, scalaRiferimento = 100, itemScale = 1;
             bool assiVisibili = true, allineato = false;
             QPointF position;
-            auto* placed = new TipoLayoutPiano(window);
+            auto* placed = new TipoLayoutPiano(Documento::oggettoDi(window));
             in >> index >> placed->offset >> scala >> placed->path >> placed->pathrelativo >> assiVisibili
                 >> scalaRiferimento >> pictureIndex >> allineato >> itemScale >> position;
             if (in.status() != QDataStream::Ok) {

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-bool anyVisibleLight(MainWindow* window)
+bool anyVisibleLight(Documento* window)
 {
     if (!window->overlayLayer)
         return false;
@@ -25,7 +25,7 @@ bool anyVisibleLight(MainWindow* window)
 
 } // namespace
 
-void CSerialize::serializeParametri(QDataStream& out, MainWindow* window)
+void CSerialize::serializeParametri(QDataStream& out, Documento* window)
 {
     tipoPOG& g = window->gPOG;
     tipoPOF& f = window->gPOF;
@@ -83,7 +83,7 @@ void CSerialize::serializeParametri(QDataStream& out, MainWindow* window)
     CSerialize::writeVector(out, e.listaReal);
 }
 
-void CSerialize::deserializeParametri(QDataStream& in, MainWindow* window)
+void CSerialize::deserializeParametri(QDataStream& in, Documento* window)
 {
     tipoPOG& g = window->gPOG;
     tipoPOF& f = window->gPOF;

@@ -1,6 +1,7 @@
 // Pieces of a drawing that travel into other drawings: floor files, library
 // objects and clipboard records, each with only the style entries it uses.
 
+#include "document/finestradocumento.h"
 #include "io/cserialize.h"
 
 #include <QBuffer>
@@ -12,7 +13,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
@@ -28,7 +29,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
-#include "io/statovista.h"
+#include "document/statovista.h"
 #include "scene/drawingpreview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -68,7 +69,7 @@ void aggiungi(QVector<int>& list, int index)
 }
 
 // Every writer and reader of a piece starts from empty lists.
-void svuotaListe(MainWindow* w)
+void svuotaListe(Documento* w)
 {
     w->riempimentiBitMap.clear();
     w->riempimentiImage.clear();
@@ -81,7 +82,7 @@ void svuotaListe(MainWindow* w)
     w->indiceTipiLinea.clear();
 }
 
-void preparaListe(MainWindow* w, const QList<QGraphicsItem*>& items)
+void preparaListe(Documento* w, const QList<QGraphicsItem*>& items)
 {
     w->salvaApriOggetto = true;
     svuotaListe(w);
@@ -98,7 +99,7 @@ QImage scalaAnteprima(const QImage& image)
 }
 
 // Fields 2 to 6 but the colours, which only floor files and library objects carry.
-void scriviTipiLinea(QDataStream& out, MainWindow* w)
+void scriviTipiLinea(QDataStream& out, Documento* w)
 {
     out << qint32(w->indiceTipiLinea.size());
     for (int index : qAsConst(w->indiceTipiLinea)) {
@@ -108,18 +109,18 @@ void scriviTipiLinea(QDataStream& out, MainWindow* w)
     }
 }
 
-void scriviColori(QDataStream& out, MainWindow* w)
+void scriviColori(QDataStream& out, Documento* w)
 {
     out << qint32(w->coloriPreferiti.size());
     for (int i = 0; i < w->coloriPreferiti.size(); ++i)
         out << w->coloriPreferiti.at(i) << w->nomiColoriPreferiti.value(i);
 }
 
-void scriviMaterialiSpessoriFill(QDataStream& out, MainWindow* w)
+void scriviMaterialiSpessoriFill(QDataStream& out, Documento* w)
 {
     out << qint32(w->indiceMateriali.size());
     for (int i = 1; i < w->indiceMateriali.size(); ++i) {
-        CTipoMateriale plain(w);
+        CTipoMateriale plain(Documento::oggettoDi(w));
         CTipoMateriale* material = w->materiale.value(w->indiceMateriali.at(i), nullptr);
         out << (material ? *material : plain);
     }
@@ -144,7 +145,7 @@ struct StatoTabelle
     QVector<QColor> colori;
     QVector<QString> nomiColori;
 
-    explicit StatoTabelle(MainWindow* w)
+    explicit StatoTabelle(Documento* w)
         : tipiLinea(w->m_listTipoLinea.size())
         , materiali(w->materiale.size())
         , numMateriali(w->numMateriali)
@@ -163,7 +164,7 @@ struct StatoTabelle
             delete list.takeLast();
     }
 
-    void ripristina(MainWindow* w) const
+    void ripristina(Documento* w) const
     {
         tronca(w->m_listTipoLinea, tipiLinea);
         tronca(w->materiale, materiali);
@@ -180,13 +181,13 @@ struct StatoTabelle
     }
 };
 
-bool unisciTipiLinea(QDataStream& in, MainWindow* w)
+bool unisciTipiLinea(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinTipoLinea))
         return false;
     for (qint32 i = 0; i < n; ++i) {
-        auto* lineType = new CTipoLinea(w);
+        auto* lineType = new CTipoLinea(Documento::oggettoDi(w));
         in >> *lineType;
         if (in.status() != QDataStream::Ok) {
             delete lineType;
@@ -210,7 +211,7 @@ bool unisciTipiLinea(QDataStream& in, MainWindow* w)
 
 // A piece's colours are no table to merge: a floor file's replace the
 // window's, a library object's are read and dropped.
-bool leggiColoriPezzo(QDataStream& in, MainWindow* w, bool replace)
+bool leggiColoriPezzo(QDataStream& in, Documento* w, bool replace)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinColore))
@@ -229,7 +230,7 @@ bool leggiColoriPezzo(QDataStream& in, MainWindow* w, bool replace)
     return true;
 }
 
-bool nomeUsato(MainWindow* w, const QString& name)
+bool nomeUsato(Documento* w, const QString& name)
 {
     for (int i = 1; i < w->materiale.size(); ++i) {
         if (w->materiale.at(i) && w->materiale.at(i)->nomeMateriale == name)
@@ -241,7 +242,7 @@ bool nomeUsato(MainWindow* w, const QString& name)
 // A name N becomes N1 at the first material of that name met, N12 when N1
 // is met further on; the walk repeats until the name is really free, since
 // an earlier slot may hold the name a later step made.
-QString nomeUnico(MainWindow* w, const QString& name)
+QString nomeUnico(Documento* w, const QString& name)
 {
     QString candidate = name;
     int counter = 0;
@@ -254,14 +255,14 @@ QString nomeUnico(MainWindow* w, const QString& name)
     return candidate;
 }
 
-bool unisciMateriali(QDataStream& in, MainWindow* w)
+bool unisciMateriali(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, kMinMateriale))
         return false;
     w->indiceMateriali.append(0);
     for (qint32 i = 1; i < n; ++i) {
-        auto* material = new CTipoMateriale(w);
+        auto* material = new CTipoMateriale(Documento::oggettoDi(w));
         in >> *material;
         if (in.status() != QDataStream::Ok) {
             delete material;
@@ -287,13 +288,13 @@ bool unisciMateriali(QDataStream& in, MainWindow* w)
     return true;
 }
 
-bool unisciSpessori(QDataStream& in, MainWindow* w)
+bool unisciSpessori(QDataStream& in, Documento* w)
 {
     qint32 n = 0;
     if (!CSerialize::readCount(in, n, CSpessoreLinee::kMinRecordBytes))
         return false;
     for (qint32 i = 0; i < n; ++i) {
-        auto* thickness = new CSpessoreLinee(w);
+        auto* thickness = new CSpessoreLinee(Documento::oggettoDi(w));
         in >> *thickness;
         if (in.status() != QDataStream::Ok) {
             delete thickness;
@@ -319,7 +320,7 @@ bool unisciSpessori(QDataStream& in, MainWindow* w)
 // Every style table of a piece; colours only where the piece has them.
 enum class Colori { Nessuno, Sostituisci, Scarta };
 
-bool unisciStili(QDataStream& in, MainWindow* w, Colori colours)
+bool unisciStili(QDataStream& in, Documento* w, Colori colours)
 {
     if (!unisciTipiLinea(in, w))
         return false;
@@ -340,22 +341,22 @@ void togliElemento(QGraphicsItem* item)
     delete item;
 }
 
-MainWindow* finestraDi(Scene* scene)
+Documento* finestraDi(Scene* scene)
 {
-    MainWindow* window = scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+    Documento* window = scene ? Documento::di(scene->parent()) : nullptr;
     if (!window && scene)
         window = scene->mainWin();
     return window;
 }
 
 // The object's children on background, at least 400 pixels wide.
-QImage disegnaOggetto(CTipoObjRec* object, MainWindow* window, const QColor& background)
+QImage disegnaOggetto(CTipoObjRec* object, Documento* window, const QColor& background)
 {
     QGraphicsScene* scene = object->scene();
     const QRectF area = object->sceneBoundingRect();
     if (!scene || area.isEmpty())
         return QImage();
-    const qreal scale = window ? window->statoVista().pianta.m11() : 1;
+    const qreal scale = window ? window->finestra()->statoVista().pianta.m11() : 1;
     // Drawn no larger than the stored preview can keep.
     const qreal width =
         qBound(qreal(kLarghezzaMinimaAnteprima), area.width() * qAbs(scale), qreal(kLatoAnteprima));
@@ -374,7 +375,7 @@ QImage disegnaOggetto(CTipoObjRec* object, MainWindow* window, const QColor& bac
 
 // Fields 1 to 8 of a floor file or a library object, through a file that
 // takes the place of the old one only when whole.
-bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node, MainWindow* window)
+bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node, Documento* window)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -411,7 +412,7 @@ bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node
 // Reads a floor file (object false) or a library object; answers the new node.
 QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
 {
-    MainWindow* window = finestraDi(scene);
+    Documento* window = finestraDi(scene);
     if (!window)
         return nullptr;
     qCDebug(lcTraccia) << "loadGraphics";
@@ -468,15 +469,15 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
 
     if (!object)
         window->mainHdl.append(static_cast<CTipoLucRec*>(node));
-    window->setWindowModified(true);
+    window->finestra()->setModificato(true);
     window->salvaApriOggetto = false;
-    window->mostraStiliUniti(true, !object);
+    window->finestra()->mostraStiliUniti(true, !object);
     return node;
 }
 
 } // namespace
 
-void CSerialize::appendFill(CTipoFill* fill, int index, MainWindow* window)
+void CSerialize::appendFill(CTipoFill* fill, int index, Documento* window)
 {
     if (!fill || !window)
         return;
@@ -491,7 +492,7 @@ void CSerialize::appendFill(CTipoFill* fill, int index, MainWindow* window)
     }
 }
 
-void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* window)
+void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* window)
 {
     if (!item || !window || cancellato(item))
         return;
@@ -568,7 +569,7 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
     }
 }
 
-bool CSerialize::saveLayer(const QString& path, int index, MainWindow* window)
+bool CSerialize::saveLayer(const QString& path, int index, Documento* window)
 {
     CTipoLucRec* floor = window ? window->mainHdl.value(index, nullptr) : nullptr;
     if (!floor)
@@ -580,7 +581,7 @@ bool CSerialize::saveLayer(const QString& path, int index, MainWindow* window)
     return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window);
 }
 
-bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, MainWindow* window,
+bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, Documento* window,
                                    QImage* preview, const QColor& background)
 {
     if (!object || !window)
@@ -601,7 +602,7 @@ QGraphicsItem* CSerialize::loadLibraryObject(const QString& path, Scene* scene)
     return leggiPezzo(path, scene, true);
 }
 
-QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, MainWindow* window)
+QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, Documento* window)
 {
     QByteArray record;
     if (!window)
@@ -639,7 +640,7 @@ QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, MainWind
     return record;
 }
 
-bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QList<QGraphicsItem*>& pasted)
+bool CSerialize::incollaAppunti(const QByteArray& record, Documento* window, QList<QGraphicsItem*>& pasted)
 {
     pasted.clear();
     CTipoLucRec* floor = window ? window->currentLayer() : nullptr;
@@ -691,6 +692,6 @@ bool CSerialize::incollaAppunti(const QByteArray& record, MainWindow* window, QL
         return false;
     }
     pasted = created;
-    window->mostraStiliUniti(false, false);
+    window->finestra()->mostraStiliUniti(false, false);
     return true;
 }

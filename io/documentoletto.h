@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "io/statovista.h"
+#include "document/statovista.h"
 
 // What the read of a whole document hands back to the window once every
 // part of it is in the window's data; the window shows it on its widgets

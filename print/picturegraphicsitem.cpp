@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPicture>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 PictureGraphicsItem::PictureGraphicsItem(QGraphicsItem* parent)
     : QGraphicsItem(parent)

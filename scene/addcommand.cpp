@@ -2,7 +2,7 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "scene/undokindsteps.h"
 #include "scene/scene.h"
@@ -60,7 +60,7 @@ void AddCommand::redo()
     item->setEnabled(true);
     if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(false);
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     if (const auto restored = UndoKindSteps::of(item).restored)
         restored(item, win, false);
     if (m_clearSelection)

@@ -1,6 +1,6 @@
 #include "scene/change2d3dpoligono.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
@@ -17,7 +17,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->tipo3D()); };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& index) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
         return w->scene()->change2D3DPoligoniItem(item, index);
     };
     // A slab or roof that keeps its heights to one plane has them computed
@@ -25,7 +25,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.altezze = static_cast<CTipoSolSpezRec*>(item)->altezzeConFori();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
         if (!polygon || !w->scene()->change2D3DPoligoniItem(item, indexOfKind(old.intValue)))
             return;
@@ -33,7 +33,7 @@ const PropertyCommand<int>::Kind kind = [] {
         if (polygon->tipo3D() != dueDim)
             w->scene()->aggiornaSolaio3D(polygon);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
     k.fillUserFields = CTipoSolSpezRec::fillUserFields;
     return k;
@@ -41,7 +41,7 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace
 
-Change2D3DPoligono::Change2D3DPoligono(QList<QGraphicsItem*> list, int index, MainWindow* mwin,
+Change2D3DPoligono::Change2D3DPoligono(QList<QGraphicsItem*> list, int index, Documento* mwin,
                                        QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, index, mwin, QObject::tr("Tipo di poligono"), parent)
 {

@@ -7,6 +7,6 @@
 class Change2D3DPoligono : public PropertyCommand<int>
 {
 public:
-    Change2D3DPoligono(QList<QGraphicsItem*> list, int index, MainWindow* mwin,
+    Change2D3DPoligono(QList<QGraphicsItem*> list, int index, Documento* mwin,
                        QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/testoregistrato.h"
 
@@ -38,7 +38,7 @@ const PropertyCommand<int>::Kind kind = [] {
         return int(static_cast<QGraphicsTextItem*>(item)->textCursor().blockFormat().alignment());
     };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& alignment) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& alignment) {
         if (!ChangeAllineamentoTestoCommand::allinea(item, Qt::Alignment(alignment)))
             return false;
         // The alignment works inside the box the text has now.
@@ -63,7 +63,7 @@ const PropertyCommand<int>::Kind kind = [] {
             record.realValue = plain->textWidth();
         }
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         if (item == w->defaultText())
             ChangeAllineamentoTestoCommand::allinea(item, Qt::Alignment(old.intValue));
         else if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item))
@@ -71,14 +71,14 @@ const PropertyCommand<int>::Kind kind = [] {
         else if (TestoRegistrato::isTestoSemplice(item))
             ripristina(static_cast<QGraphicsTextItem*>(item), old);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     return k;
 }();
 
 } // namespace
 
 ChangeAllineamentoTestoCommand::ChangeAllineamentoTestoCommand(QList<QGraphicsItem*> list,
-                                                               Qt::Alignment alignment, MainWindow* mwin,
+                                                               Qt::Alignment alignment, Documento* mwin,
                                                                QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, int(alignment), mwin, QObject::tr("Allineamento testo"), parent)
 {

@@ -8,7 +8,7 @@
 class ChangeAllineamentoTestoCommand : public PropertyCommand<int>
 {
 public:
-    ChangeAllineamentoTestoCommand(QList<QGraphicsItem*> list, Qt::Alignment alignment, MainWindow* mwin,
+    ChangeAllineamentoTestoCommand(QList<QGraphicsItem*> list, Qt::Alignment alignment, Documento* mwin,
                                    QUndoCommand* parent = nullptr);
 
     // Every paragraph of the text aligned so; false for another kind.

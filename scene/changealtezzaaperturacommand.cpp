@@ -1,6 +1,6 @@
 #include "scene/changealtezzaaperturacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "scene/scene.h"
 
@@ -14,16 +14,16 @@ const Command::Kind kind = [] {
     k.read = [](QGraphicsItem* item) {
         auto* opening = static_cast<CTipoAperturaRec*>(item);
         // The prototype keeps one height per kind; its own is what the page showed of it.
-        MainWindow* w = opening->myDocument();
+        Documento* w = opening->myDocument();
         if (w && w->m_defaultOpening == opening)
             return opening->getPortaSI() ? opening->getAltezzaPorta() : opening->getAltezzaFinestra();
         return opening->getAltezza();
     };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& v) {
         return w->scene() && w->scene()->changeAltezzaAperturaItem(item, v);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
     k.fillUserFields = CTipoAperturaRec::fillUserFields;
     return k;
@@ -32,7 +32,7 @@ const Command::Kind kind = [] {
 } // namespace
 
 ChangeAltezzaAperturaCommand::ChangeAltezzaAperturaCommand(QList<QGraphicsItem*> list, qreal value,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : Command(kind, list, value, mwin, QObject::tr("Altezza apertura"), parent)
 {
 }

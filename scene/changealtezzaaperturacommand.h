@@ -6,6 +6,6 @@
 class ChangeAltezzaAperturaCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAltezzaAperturaCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeAltezzaAperturaCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

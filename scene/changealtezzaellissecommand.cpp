@@ -1,6 +1,6 @@
 #include "scene/changealtezzaellissecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_CIRCLE};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->altezza(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& altezza) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& altezza) {
         // The prototype only keeps the value: it has no 3D body to follow.
         if (item == w->defaultCircle()) {
             w->defaultCircle()->setAltezza(altezza);
@@ -19,14 +19,14 @@ const PropertyCommand<qreal>::Kind kind = [] {
         }
         return w->scene()->changeAltezzaEllisseItem(item, altezza);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;
 }();
 
 } // namespace
 
 ChangeAltezzaEllisseCommand::ChangeAltezzaEllisseCommand(QList<QGraphicsItem*> list, qreal altezza,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, altezza, mwin, QObject::tr("Altezza"), parent)
 {
 }

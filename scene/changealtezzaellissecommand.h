@@ -7,6 +7,6 @@
 class ChangeAltezzaEllisseCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAltezzaEllisseCommand(QList<QGraphicsItem*> list, qreal altezza, MainWindow* mwin,
+    ChangeAltezzaEllisseCommand(QList<QGraphicsItem*> list, qreal altezza, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -6,6 +6,6 @@
 class ChangeAltezzaMuroCommand_1 : public PropertyCommand<qreal>
 {
 public:
-    ChangeAltezzaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeAltezzaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeAltezzaMuroCommand_2::ChangeAltezzaMuroCommand_2(QList<QGraphicsItem*> list, qreal value,
-                                                       MainWindow* mwin, QUndoCommand* parent)
+                                                       Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(wallEndKind<int, &CTipoMurRec::altezP, &Scene::changeAltezzaMuroItem, 1>(), list,
                              value, mwin, QObject::tr("Altezza Muro Estremo 2"), parent)
 {

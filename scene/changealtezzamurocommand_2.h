@@ -6,6 +6,6 @@
 class ChangeAltezzaMuroCommand_2 : public PropertyCommand<qreal>
 {
 public:
-    ChangeAltezzaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeAltezzaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changealtezzarec3dcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -11,14 +11,14 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_RECT};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->altezza(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& altezza) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& altezza) {
         if (item == w->defaultRect()) {
             w->defaultRect()->setAltezza(altezza);
             return true;
         }
         return w->scene()->changeAltezzaRec3DItem(item, altezza);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
     k.fillUserFields = CTipoRetRec::fillUserFields;
     return k;
@@ -27,7 +27,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 } // namespace
 
 ChangeAltezzaRec3DCommand::ChangeAltezzaRec3DCommand(QList<QGraphicsItem*> list, qreal altezza,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                     Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, altezza, mwin, QObject::tr("Altezza"), parent)
 {
 }

@@ -7,6 +7,6 @@
 class ChangeAltezzaRec3DCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAltezzaRec3DCommand(QList<QGraphicsItem*> list, qreal altezza, MainWindow* mwin,
+    ChangeAltezzaRec3DCommand(QList<QGraphicsItem*> list, qreal altezza, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

@@ -6,6 +6,6 @@
 class ChangeAltezzaRecCommand : public RectSideCommand
 {
 public:
-    ChangeAltezzaRecCommand(QList<QGraphicsItem*> list, qreal altezza, MainWindow* mwin,
+    ChangeAltezzaRecCommand(QList<QGraphicsItem*> list, qreal altezza, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeAmpMazRLAperturaCommand::ChangeAmpMazRLAperturaCommand(QList<QGraphicsItem*> list, qreal value,
-                                                             short side, MainWindow* mwin,
+                                                             short side, Documento* mwin,
                                                              QUndoCommand* parent)
     : PropertyCommand<qreal>(
         openingSideKind<&CTipoAperturaRec::getAmpMazzPF, &Scene::changeAmpMazRLAperturaItem>(side), list,

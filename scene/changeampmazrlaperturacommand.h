@@ -7,6 +7,6 @@
 class ChangeAmpMazRLAperturaCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAmpMazRLAperturaCommand(QList<QGraphicsItem*> list, qreal value, short side, MainWindow* mwin,
+    ChangeAmpMazRLAperturaCommand(QList<QGraphicsItem*> list, qreal value, short side, Documento* mwin,
                                   QUndoCommand* parent = nullptr);
 };

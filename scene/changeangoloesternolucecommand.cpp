@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeAngoloEsternoLuceCommand::ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal degrees,
-                                                               MainWindow* mwin, QUndoCommand* parent)
+                                                               Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         lightKind<qreal, &CTipoLuceRec::angoloEsterno, &Scene::changeAngoloSpotEsterno>(), list, degrees,
         mwin, QObject::tr("Angolo esterno luce spot"), parent)

@@ -6,7 +6,7 @@
 class ChangeAngoloEsternoLuceCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal degrees, MainWindow* mwin,
+    ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal degrees, Documento* mwin,
                                    QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

@@ -1,6 +1,6 @@
 #include "scene/changeangolofinalecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_ARC};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->angoloFinale(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         // The prototype only keeps the value: it draws nothing.
         if (item == w->defaultArcPat()) {
             if (!Scene::angoloArcoValido(value))
@@ -21,14 +21,14 @@ const PropertyCommand<qreal>::Kind kind = [] {
         }
         return w->scene()->changeAngoloFinaleItem(item, value);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
 }();
 
 } // namespace
 
 ChangeAngoloFinaleCommand::ChangeAngoloFinaleCommand(QList<QGraphicsItem*> list, qreal angolo,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                     Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, angolo, mwin, QObject::tr("Angolo finale"), parent)
 {
 }

@@ -7,6 +7,6 @@
 class ChangeAngoloFinaleCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAngoloFinaleCommand(QList<QGraphicsItem*> list, qreal angolo, MainWindow* mwin,
+    ChangeAngoloFinaleCommand(QList<QGraphicsItem*> list, qreal angolo, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

@@ -7,6 +7,6 @@
 class ChangeAngoloInizialeCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAngoloInizialeCommand(QList<QGraphicsItem*> list, qreal angolo, MainWindow* mwin,
+    ChangeAngoloInizialeCommand(QList<QGraphicsItem*> list, qreal angolo, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

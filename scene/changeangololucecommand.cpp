@@ -1,6 +1,6 @@
 #include "scene/changeangololucecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
 
@@ -11,13 +11,13 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_LIGHT};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->angolo(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& degrees) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& degrees) {
         return w->scene()->changeAngoloSpot(item, degrees);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.realValue2 = static_cast<CTipoLuceRec*>(item)->angoloEsterno();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
         if (!light)
             return;
@@ -26,7 +26,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
         light->update();
         w->scene()->aggiornaLuce3D(light);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
     k.fillUserFields = CTipoLuceRec::fillUserFields;
     return k;
@@ -34,7 +34,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 
 } // namespace
 
-ChangeAngoloLuceCommand::ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal degrees, MainWindow* mwin,
+ChangeAngoloLuceCommand::ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal degrees, Documento* mwin,
                                                  QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, degrees, mwin, QObject::tr("Angolo luce spot"), parent)
 {

@@ -8,7 +8,7 @@
 class ChangeAngoloLuceCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal degrees, MainWindow* mwin,
+    ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal degrees, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeAperturaSemplificataCommand::ChangeAperturaSemplificataCommand(QList<QGraphicsItem*> list, bool value,
-                                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                                     Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<bool>(
         openingKind<bool, &CTipoAperturaRec::getDimAutoPF, &Scene::changeAperturaSemplificataItem>(), list,
         value, mwin, QObject::tr("Aperture Semplificate"), parent)

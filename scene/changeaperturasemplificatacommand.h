@@ -7,6 +7,6 @@
 class ChangeAperturaSemplificataCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeAperturaSemplificataCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+    ChangeAperturaSemplificataCommand(QList<QGraphicsItem*> list, bool value, Documento* mwin,
                                       QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changearctypecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
 
@@ -13,7 +13,7 @@ const PropertyCommand<int>::Kind kind = [] {
         return static_cast<CTipoArcoRec*>(item)->TipoArco() == settore ? 0 : 1;
     };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& tipo) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
         const ArcType kind = tipo == 0 ? settore : arco;
         // The prototype draws nothing: it only keeps the kind.
         if (item == w->defaultArcPat()) {
@@ -22,13 +22,13 @@ const PropertyCommand<int>::Kind kind = [] {
         }
         return w->scene()->changeTipoArco(item, kind);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
 }();
 
 } // namespace
 
-ChangeArcTypeCommand::ChangeArcTypeCommand(QList<QGraphicsItem*> list, ArcType tipo, MainWindow* mwin,
+ChangeArcTypeCommand::ChangeArcTypeCommand(QList<QGraphicsItem*> list, ArcType tipo, Documento* mwin,
                                            QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, tipo == settore ? 0 : 1, mwin, QObject::tr("Tipo arco"), parent)
 {

@@ -7,6 +7,6 @@
 class ChangeArcTypeCommand : public PropertyCommand<int>
 {
 public:
-    ChangeArcTypeCommand(QList<QGraphicsItem*> list, ArcType tipo, MainWindow* mwin,
+    ChangeArcTypeCommand(QList<QGraphicsItem*> list, ArcType tipo, Documento* mwin,
                          QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changearrotondamentocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoquoterec.h"
 
 namespace {
@@ -11,21 +11,21 @@ const PropertyCommand<int>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoQuoteRec*>(item)->arrotondamento(); };
     k.field = &ElaboratedItems::intValue;
     // The chain's own setter formats its labels again.
-    k.apply = [](MainWindow*, QGraphicsItem* item, const int& rounding) {
+    k.apply = [](Documento*, QGraphicsItem* item, const int& rounding) {
         auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
         if (!dimension)
             return false;
         dimension->setArrotondamento(rounding);
         return true;
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultDimension(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
     return k;
 }();
 
 } // namespace
 
 ChangeArrotondamentoCommand::ChangeArrotondamentoCommand(QList<QGraphicsItem*> list, int rounding,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, rounding, mwin, QObject::tr("Arrotondamento"), parent)
 {
 }

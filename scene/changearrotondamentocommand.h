@@ -7,6 +7,6 @@
 class ChangeArrotondamentoCommand : public PropertyCommand<int>
 {
 public:
-    ChangeArrotondamentoCommand(QList<QGraphicsItem*> list, int rounding, MainWindow* mwin,
+    ChangeArrotondamentoCommand(QList<QGraphicsItem*> list, int rounding, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -7,7 +7,7 @@
 class ChangeAttenuazioneCostanteLuceCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                           QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

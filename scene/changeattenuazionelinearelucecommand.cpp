@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeAttenuazioneLineareLuceCommand::ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list,
-                                                                           qreal value, MainWindow* mwin,
+                                                                           qreal value, Documento* mwin,
                                                                            QUndoCommand* parent)
     : PropertyCommand<qreal>(
         lightAttenuationKind<&CTipoLuceRec::linearAttenuation, &CTipoLuceRec::setLinearAttenuation,

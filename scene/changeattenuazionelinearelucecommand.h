@@ -7,7 +7,7 @@
 class ChangeAttenuazioneLineareLuceCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                          QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

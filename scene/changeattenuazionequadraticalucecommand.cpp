@@ -3,8 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeAttenuazioneQuadraticaLuceCommand::ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list,
-                                                                                 qreal value,
-                                                                                 MainWindow* mwin,
+                                                                                 qreal value, Documento* mwin,
                                                                                  QUndoCommand* parent)
     : PropertyCommand<qreal>(
         lightAttenuationKind<&CTipoLuceRec::quadraticAttenuation, &CTipoLuceRec::setQuadraticAttenuation,

@@ -7,7 +7,7 @@
 class ChangeAttenuazioneQuadraticaLuceCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                             QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

@@ -6,6 +6,6 @@
 class ChangeBaseRecCommand : public RectSideCommand
 {
 public:
-    ChangeBaseRecCommand(QList<QGraphicsItem*> list, qreal base, MainWindow* mwin,
+    ChangeBaseRecCommand(QList<QGraphicsItem*> list, qreal base, Documento* mwin,
                          QUndoCommand* parent = nullptr);
 };

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPen>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
@@ -24,7 +24,7 @@ void takeOut(cameraItem* camera)
 
 } // namespace
 
-ChangeCameraCommand::ChangeCameraCommand(cameraItem* camera, MainWindow* mwin, QUndoCommand* parent)
+ChangeCameraCommand::ChangeCameraCommand(cameraItem* camera, Documento* mwin, QUndoCommand* parent)
     : QUndoCommand(parent)
     , myOldCamera(camera)
     , win(mwin)

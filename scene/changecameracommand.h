@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "document/puntatoredocumento.h"
+
 class cameraItem;
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 
 // A change of the plan camera as one undo step, by swapping whole cameras:
@@ -16,7 +18,7 @@ class QGraphicsItem;
 class ChangeCameraCommand : public QUndoCommand
 {
 public:
-    ChangeCameraCommand(cameraItem* camera, MainWindow* mwin, QUndoCommand* parent = nullptr);
+    ChangeCameraCommand(cameraItem* camera, Documento* mwin, QUndoCommand* parent = nullptr);
     ~ChangeCameraCommand() override;
 
     void undo() override;
@@ -27,7 +29,7 @@ private:
 
     QPointer<cameraItem> myOldCamera;
     QPointer<cameraItem> myNewCamera;
-    QPointer<MainWindow> win;
+    PuntatoreDocumento win;
     // The sheet the camera lives on; null when it is a top-level item.
     QGraphicsItem* m_sheet = nullptr;
     bool m_done = false;

@@ -1,6 +1,6 @@
 #include "scene/changechiusocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposolspezrec.h"
 
 namespace {
@@ -10,7 +10,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->chiuso(); };
     k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& closed) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& closed) {
         auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
         if (!polygon)
             return false;
@@ -24,14 +24,14 @@ const PropertyCommand<bool>::Kind kind = [] {
             polygon->update3D();
         return true;
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.repaintScene = true;
     return k;
 }();
 
 } // namespace
 
-ChangeChiusoCommand::ChangeChiusoCommand(QList<QGraphicsItem*> list, bool closed, MainWindow* mwin,
+ChangeChiusoCommand::ChangeChiusoCommand(QList<QGraphicsItem*> list, bool closed, Documento* mwin,
                                          QUndoCommand* parent)
     : PropertyCommand<bool>(kind, list, closed, mwin,
                             closed ? QObject::tr("Poligono chiuso") : QObject::tr("Poligono aperto"), parent)

@@ -7,6 +7,6 @@
 class ChangeChiusoCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeChiusoCommand(QList<QGraphicsItem*> list, bool closed, MainWindow* mwin,
+    ChangeChiusoCommand(QList<QGraphicsItem*> list, bool closed, Documento* mwin,
                         QUndoCommand* parent = nullptr);
 };

@@ -7,6 +7,6 @@
 class ChangeCollegamentoCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeCollegamentoCommand(QList<QGraphicsItem*> list, bool collega, MainWindow* mwin,
+    ChangeCollegamentoCommand(QList<QGraphicsItem*> list, bool collega, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

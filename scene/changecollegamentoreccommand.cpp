@@ -1,6 +1,6 @@
 #include "scene/changecollegamentoreccommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -12,17 +12,17 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->collegaDimensioni(); };
     k.field = &ElaboratedItems::boolValue;
     // The flag alone changes, on the prototype as on an element.
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& collega) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
         return w->scene()->changeCollegamentoDimensioni(item, collega);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     return k;
 }();
 
 } // namespace
 
 ChangeCollegamentoRecCommand::ChangeCollegamentoRecCommand(QList<QGraphicsItem*> list, bool collega,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<bool>(kind, list, collega, mwin, QObject::tr("Collegamento"), parent)
 {
 }

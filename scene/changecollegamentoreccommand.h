@@ -7,6 +7,6 @@
 class ChangeCollegamentoRecCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeCollegamentoRecCommand(QList<QGraphicsItem*> list, bool collega, MainWindow* mwin,
+    ChangeCollegamentoRecCommand(QList<QGraphicsItem*> list, bool collega, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

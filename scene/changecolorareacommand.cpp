@@ -1,6 +1,6 @@
 #include "scene/changecolorareacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 
 namespace {
@@ -10,7 +10,7 @@ const PropertyCommand<QColor>::Kind kind = [] {
     k.types = {TYPE_TEXT};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoTxtRec*>(item)->areaColor(); };
     k.field = &ElaboratedItems::m_color;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const QColor& colour) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const QColor& colour) {
         w->changeColorAreaItem(item, colour);
         return true;
     };

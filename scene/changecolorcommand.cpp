@@ -1,6 +1,6 @@
 #include "scene/changecolorcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 
 namespace {
@@ -15,11 +15,11 @@ const PropertyCommand<QColor, QPen>::Kind kind = [] {
         return element ? QPen(element->getColorItem()) : QPen();
     };
     k.field = &ElaboratedItems::pen;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const QColor& colour) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const QColor& colour) {
         w->changeColorItem(item, colour);
         return true;
     };
-    k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
         if (auto* element = dynamic_cast<CTipiElementi*>(item))
             element->setColorItem(old.pen.color());
     };

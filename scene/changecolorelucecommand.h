@@ -6,6 +6,6 @@
 class ChangeColoreLuceCommand : public PropertyCommand<QColor>
 {
 public:
-    ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor colour, MainWindow* mwin,
+    ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor colour, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changecomplanareitacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
@@ -12,10 +12,10 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->complanare(); };
     k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
         return w->scene()->changeComplanareitaItem(item, value);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
     k.fillUserFields = CTipoSolSpezRec::fillUserFields;
     return k;
@@ -24,7 +24,7 @@ const PropertyCommand<bool>::Kind kind = [] {
 } // namespace
 
 ChangeComplanareitaCommand::ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value,
-                                                       MainWindow* mwin, QUndoCommand* parent)
+                                                       Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<bool>(kind, list, value, mwin, QObject::tr("Complanareità solaio"), parent)
 {
 }

@@ -6,7 +6,7 @@
 class ChangeComplanareitaCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+    ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value, Documento* mwin,
                                QUndoCommand* parent = nullptr);
 
     // The circle page shows the chamfer beside it, refreshed too.

@@ -7,6 +7,6 @@
 class ChangeDimMazRLAperturaCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeDimMazRLAperturaCommand(QList<QGraphicsItem*> list, qreal value, short side, MainWindow* mwin,
+    ChangeDimMazRLAperturaCommand(QList<QGraphicsItem*> list, qreal value, short side, Documento* mwin,
                                   QUndoCommand* parent = nullptr);
 };

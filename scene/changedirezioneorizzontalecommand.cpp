@@ -1,6 +1,6 @@
 #include "scene/changedirezioneorizzontalecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
 
@@ -11,17 +11,17 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_LIGHT};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->angoloOrizzontale(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         return w->scene()->changeDirezioneLuceOrizzontale(item, value);
     };
     // The symbol's turn is kept apart from the angle: the two need not agree
     // before the change (the default light's do not).
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.realValue2 = item->rotation(); };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         if (w->scene()->changeDirezioneLuceOrizzontale(item, old.realValue))
             item->setRotation(old.realValue2);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
     k.fillUserFields = CTipoLuceRec::fillUserFields;
     return k;
@@ -30,7 +30,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 } // namespace
 
 ChangeDirezioneOrizzontaleCommand::ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list,
-                                                                     qreal degrees, MainWindow* mwin,
+                                                                     qreal degrees, Documento* mwin,
                                                                      QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, degrees, mwin, QObject::tr("Direzione luce orizzontale"), parent)
 {

@@ -6,7 +6,7 @@
 class ChangeDirezioneOrizzontaleCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list, qreal degrees, MainWindow* mwin,
+    ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list, qreal degrees, Documento* mwin,
                                       QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeDirezioneVerticaleCommand::ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal degrees,
-                                                                 MainWindow* mwin, QUndoCommand* parent)
+                                                                 Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         lightKind<qreal, &CTipoLuceRec::angoloVerticale, &Scene::changeDirezioneLuceVerticale>(), list,
         degrees, mwin, QObject::tr("Direzione luce verticale"), parent)

@@ -6,7 +6,7 @@
 class ChangeDirezioneVerticaleCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal degrees, MainWindow* mwin,
+    ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal degrees, Documento* mwin,
                                     QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeDistanzaTestoCommand::ChangeDistanzaTestoCommand(QList<QGraphicsItem*> list, qreal distance,
-                                                       MainWindow* mwin, QUndoCommand* parent)
+                                                       Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         dimensionKind<qreal, &CTipoQuoteRec::distanzaTesto, &CTipoQuoteRec::setDistanzaTesto,
                       &Scene::changeDistanzaTestoQuoteItem>(),

@@ -7,6 +7,6 @@
 class ChangeDistanzaTestoCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeDistanzaTestoCommand(QList<QGraphicsItem*> list, qreal distance, MainWindow* mwin,
+    ChangeDistanzaTestoCommand(QList<QGraphicsItem*> list, qreal distance, Documento* mwin,
                                QUndoCommand* parent = nullptr);
 };

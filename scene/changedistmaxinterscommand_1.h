@@ -7,6 +7,6 @@
 class ChangeDistMaxIntersCommand_1 : public PropertyCommand<qreal>
 {
 public:
-    ChangeDistMaxIntersCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeDistMaxIntersCommand_1(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeDistMaxIntersCommand_2::ChangeDistMaxIntersCommand_2(QList<QGraphicsItem*> list, qreal value,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         wallEndKind<short, &CTipoMurRec::distMaxInters, &Scene::changeDistMaxMuroItem, 1>(), list, value,
         mwin, QObject::tr("Dist. Max intersezione 2"), parent)

@@ -7,6 +7,6 @@
 class ChangeDistMaxIntersCommand_2 : public PropertyCommand<qreal>
 {
 public:
-    ChangeDistMaxIntersCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeDistMaxIntersCommand_2(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

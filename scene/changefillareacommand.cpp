@@ -1,6 +1,6 @@
 #include "scene/changefillareacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -45,11 +45,11 @@ const Command::Kind kind = [] {
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         leggi(item, record.intValue, record.intValue2, record.boolValue);
     };
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const ValoreRiempimento& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const ValoreRiempimento& value) {
         w->changeFillAreaItem(item, value.indice, value.tipo);
         return true;
     };
-    k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
         const int index = old.boolValue ? old.intValue : 0;
         const typefill fillKind = old.boolValue ? typefill(old.intValue2) : undefined;
         conRiempimento(item, [&](auto* element) { element->setIndexFill(index, fillKind); });

@@ -1,6 +1,6 @@
 #include "scene/changefondotestocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoquoterec.h"
 #include "scene/scene.h"
 
@@ -14,20 +14,20 @@ const PropertyCommand<bool>::Kind kind = [] {
         return element && element->sfondoOpaco();
     };
     k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& opaque) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& opaque) {
         if (item == w->defaultDimension()) {
             w->defaultDimension()->setSfondoOpaco(opaque);
             return true;
         }
         return w->scene() && w->scene()->changeFondoTestoQuoteItem(item, opaque);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultDimension(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
     return k;
 }();
 
 } // namespace
 
-ChangeFondoTestoCommand::ChangeFondoTestoCommand(QList<QGraphicsItem*> list, bool opaque, MainWindow* mwin,
+ChangeFondoTestoCommand::ChangeFondoTestoCommand(QList<QGraphicsItem*> list, bool opaque, Documento* mwin,
                                                  QUndoCommand* parent)
     : PropertyCommand<bool>(kind, list, opaque, mwin, QObject::tr("Fondo testo quote"), parent)
 {

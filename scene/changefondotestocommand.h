@@ -7,6 +7,6 @@
 class ChangeFondoTestoCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeFondoTestoCommand(QList<QGraphicsItem*> list, bool opaque, MainWindow* mwin,
+    ChangeFondoTestoCommand(QList<QGraphicsItem*> list, bool opaque, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

@@ -9,6 +9,6 @@
 class ChangeFontCommand : public PropertyCommand<QFont>
 {
 public:
-    ChangeFontCommand(QList<QGraphicsItem*> list, QFont font, MainWindow* mwin,
+    ChangeFontCommand(QList<QGraphicsItem*> list, QFont font, Documento* mwin,
                       QUndoCommand* parent = nullptr);
 };

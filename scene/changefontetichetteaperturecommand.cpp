@@ -1,6 +1,6 @@
 #include "scene/changefontetichetteaperturecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/labelgraphics.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<QFont>::Kind kind = [] {
     k.types = {TYPE_LABEL};
     k.read = [](QGraphicsItem* item) { return static_cast<LabelGraphics*>(item)->font(); };
     k.field = &ElaboratedItems::m_font;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const QFont& font) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const QFont& font) {
         auto* label = qgraphicsitem_cast<LabelGraphics*>(item);
         if (!label || !w->scene())
             return false;
@@ -22,7 +22,7 @@ const PropertyCommand<QFont>::Kind kind = [] {
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.testo = static_cast<LabelGraphics*>(item)->toHtml();
     };
-    k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
         if (auto* label = qgraphicsitem_cast<LabelGraphics*>(item)) {
             label->setHtml(old.testo);
             label->setFont(old.m_font);
@@ -34,7 +34,7 @@ const PropertyCommand<QFont>::Kind kind = [] {
 } // namespace
 
 ChangeFontEtichetteApertureCommand::ChangeFontEtichetteApertureCommand(QList<QGraphicsItem*> labels,
-                                                                       QFont font, MainWindow* mwin,
+                                                                       QFont font, Documento* mwin,
                                                                        QUndoCommand* parent)
     : PropertyCommand<QFont>(kind, labels, font, mwin, QObject::tr("Carattere etichette aperture"), parent)
 {

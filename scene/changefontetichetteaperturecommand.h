@@ -9,6 +9,6 @@
 class ChangeFontEtichetteApertureCommand : public PropertyCommand<QFont>
 {
 public:
-    ChangeFontEtichetteApertureCommand(QList<QGraphicsItem*> labels, QFont font, MainWindow* mwin,
+    ChangeFontEtichetteApertureCommand(QList<QGraphicsItem*> labels, QFont font, Documento* mwin,
                                        QUndoCommand* parent = nullptr);
 };

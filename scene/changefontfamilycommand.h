@@ -9,6 +9,6 @@
 class ChangeFontFamilyCommand : public PropertyCommand<QFont>
 {
 public:
-    ChangeFontFamilyCommand(QList<QGraphicsItem*> list, QFont font, MainWindow* mwin,
+    ChangeFontFamilyCommand(QList<QGraphicsItem*> list, QFont font, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

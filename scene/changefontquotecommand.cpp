@@ -2,7 +2,7 @@
 
 #include "scene/propertykinds.h"
 
-ChangeFontQuoteCommand::ChangeFontQuoteCommand(QList<QGraphicsItem*> list, QFont font, MainWindow* mwin,
+ChangeFontQuoteCommand::ChangeFontQuoteCommand(QList<QGraphicsItem*> list, QFont font, Documento* mwin,
                                                QUndoCommand* parent)
     : PropertyCommand<QFont>(
         dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, &Scene::changeFontQuoteItem>(),

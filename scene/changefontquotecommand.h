@@ -9,6 +9,6 @@
 class ChangeFontQuoteCommand : public PropertyCommand<QFont>
 {
 public:
-    ChangeFontQuoteCommand(QList<QGraphicsItem*> list, QFont font, MainWindow* mwin,
+    ChangeFontQuoteCommand(QList<QGraphicsItem*> list, QFont font, Documento* mwin,
                            QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeFrecciaAperturaCommand::ChangeFrecciaAperturaCommand(QList<QGraphicsItem*> list, qreal value,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         openingKind<qreal, &CTipoAperturaRec::getValPF, &Scene::changeFrecciaAperturaItem>(), list, value,
         mwin, QObject::tr("Freccia arco"), parent)

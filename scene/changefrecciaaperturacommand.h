@@ -6,6 +6,6 @@
 class ChangeFrecciaAperturaCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeFrecciaAperturaCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeFrecciaAperturaCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

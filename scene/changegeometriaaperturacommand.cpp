@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeGeometriaAperturaCommand::ChangeGeometriaAperturaCommand(QList<QGraphicsItem*> list, short value,
-                                                               MainWindow* mwin, QUndoCommand* parent)
+                                                               Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<int>(
         openingKind<int, &CTipoAperturaRec::getFormaPF, &Scene::changeGeometriaAperturaItem>(), list, value,
         mwin, QObject::tr("Geometria Apertura"), parent)

@@ -6,6 +6,6 @@
 class ChangeGeometriaAperturaCommand : public PropertyCommand<int>
 {
 public:
-    ChangeGeometriaAperturaCommand(QList<QGraphicsItem*> list, short value, MainWindow* mwin,
+    ChangeGeometriaAperturaCommand(QList<QGraphicsItem*> list, short value, Documento* mwin,
                                    QUndoCommand* parent = nullptr);
 };

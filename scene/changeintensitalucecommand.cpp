@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeIntensitaLuceCommand::ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal factor,
-                                                       MainWindow* mwin, QUndoCommand* parent)
+                                                       Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(lightKind<qreal, &CTipoLuceRec::intensity, &Scene::changeIntensitaLuce>(), list,
                              factor, mwin, QObject::tr("Intensità luce"), parent)
 {

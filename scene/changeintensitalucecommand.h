@@ -6,7 +6,7 @@
 class ChangeIntensitaLuceCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal factor, MainWindow* mwin,
+    ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal factor, Documento* mwin,
                                QUndoCommand* parent = nullptr);
 
     // The final value of a drag, set before the push.

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeIsPortaAperturaCommand::ChangeIsPortaAperturaCommand(QList<QGraphicsItem*> list, bool value,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<bool>(
         openingKind<bool, &CTipoAperturaRec::getPortaSI, &Scene::changeIsPortaAperturaItem>(), list, value,
         mwin, QObject::tr("Porta/Finestra"), parent)

@@ -6,6 +6,6 @@
 class ChangeIsPortaAperturaCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeIsPortaAperturaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+    ChangeIsPortaAperturaCommand(QList<QGraphicsItem*> list, bool value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

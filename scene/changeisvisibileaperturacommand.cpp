@@ -1,6 +1,6 @@
 #include "scene/changeisvisibileaperturacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "scene/scene.h"
 
@@ -15,10 +15,10 @@ const Command::Kind kind = [] {
         return bool(static_cast<CTipoAperturaRec*>(item)->getTipoVisibilita() != 0);
     };
     k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& v) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& v) {
         return w->scene() && w->scene()->changeIsVisibileAperturaItem(item, v);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
     k.fillUserFields = CTipoAperturaRec::fillUserFields;
     return k;
@@ -27,7 +27,7 @@ const Command::Kind kind = [] {
 } // namespace
 
 ChangeIsVisibileAperturaCommand::ChangeIsVisibileAperturaCommand(QList<QGraphicsItem*> list, bool value,
-                                                                 MainWindow* mwin, QUndoCommand* parent)
+                                                                 Documento* mwin, QUndoCommand* parent)
     : Command(kind, list, value, mwin, QObject::tr("Apertura Visibile"), parent)
 {
 }

@@ -6,6 +6,6 @@
 class ChangeIsVisibileAperturaCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeIsVisibileAperturaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+    ChangeIsVisibileAperturaCommand(QList<QGraphicsItem*> list, bool value, Documento* mwin,
                                     QUndoCommand* parent = nullptr);
 };

@@ -2,7 +2,7 @@
 
 #include "scene/propertykinds.h"
 
-ChangeLightOnOffCommand::ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool on, MainWindow* mwin,
+ChangeLightOnOffCommand::ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool on, Documento* mwin,
                                                  QUndoCommand* parent)
     : PropertyCommand<bool>(lightKind<bool, &CTipoLuceRec::accesa, &Scene::changeLightOnOffItem>(), list, on,
                             mwin, QObject::tr("Luce accesa/spenta"), parent)

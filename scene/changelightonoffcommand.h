@@ -7,6 +7,6 @@
 class ChangeLightOnOffCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool on, MainWindow* mwin,
+    ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool on, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changelighttypecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
 
@@ -11,14 +11,14 @@ const PropertyCommand<int>::Kind kind = [] {
     k.types = {TYPE_LIGHT};
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoLuceRec*>(item)->lightType()); };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& value) {
         return w->scene()->changeLightTypeItem(item, value);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.foglio = item->parentItem();
         record.pos = item->pos();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
         if (!light || !w->scene()->changeLightTypeItem(item, old.intValue))
             return;
@@ -28,7 +28,7 @@ const PropertyCommand<int>::Kind kind = [] {
         light->setPos(old.pos);
         w->scene()->aggiornaLuce3D(light);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
     k.fillUserFields = CTipoLuceRec::fillUserFields;
     return k;
@@ -36,7 +36,7 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace
 
-ChangeLightTypeCommand::ChangeLightTypeCommand(QList<QGraphicsItem*> list, int lightKind, MainWindow* mwin,
+ChangeLightTypeCommand::ChangeLightTypeCommand(QList<QGraphicsItem*> list, int lightKind, Documento* mwin,
                                                QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, lightKind, mwin, QObject::tr("Tipo di luce"), parent)
 {

@@ -8,6 +8,6 @@
 class ChangeLightTypeCommand : public PropertyCommand<int>
 {
 public:
-    ChangeLightTypeCommand(QList<QGraphicsItem*> list, int lightKind, MainWindow* mwin,
+    ChangeLightTypeCommand(QList<QGraphicsItem*> list, int lightKind, Documento* mwin,
                            QUndoCommand* parent = nullptr);
 };

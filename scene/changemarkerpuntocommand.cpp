@@ -1,6 +1,6 @@
 #include "scene/changemarkerpuntocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 
@@ -11,14 +11,14 @@ const PropertyCommand<int>::Kind kind = [] {
     k.types = {TYPE_PUNTO};
     k.read = [](QGraphicsItem* item) { return int(static_cast<MyPuntoGraphicItem*>(item)->markerType()); };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& index) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
         return w->scene()->changeMarkerPunto(item, index);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.foglio = item->parentItem();
         record.pos = item->pos();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item);
         if (!point || !w->scene()->changeMarkerPunto(item, old.intValue))
             return;
@@ -31,7 +31,7 @@ const PropertyCommand<int>::Kind kind = [] {
         }
         point->update();
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPunto(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
     k.pending3D = true;
     k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
     return k;
@@ -39,7 +39,7 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace
 
-ChangeMarkerPuntoCommand::ChangeMarkerPuntoCommand(QList<QGraphicsItem*> list, int index, MainWindow* mwin,
+ChangeMarkerPuntoCommand::ChangeMarkerPuntoCommand(QList<QGraphicsItem*> list, int index, Documento* mwin,
                                                    QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, index, mwin, QObject::tr("tipo marker"), parent)
 {

@@ -8,6 +8,6 @@
 class ChangeMarkerPuntoCommand : public PropertyCommand<int>
 {
 public:
-    ChangeMarkerPuntoCommand(QList<QGraphicsItem*> list, int index, MainWindow* mwin,
+    ChangeMarkerPuntoCommand(QList<QGraphicsItem*> list, int index, Documento* mwin,
                              QUndoCommand* parent = nullptr);
 };

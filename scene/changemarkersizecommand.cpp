@@ -2,7 +2,7 @@
 
 #include "scene/propertykinds.h"
 
-ChangeMarkerSizeCommand::ChangeMarkerSizeCommand(QList<QGraphicsItem*> list, qreal size, MainWindow* mwin,
+ChangeMarkerSizeCommand::ChangeMarkerSizeCommand(QList<QGraphicsItem*> list, qreal size, Documento* mwin,
                                                  QUndoCommand* parent)
     : PropertyCommand<qreal>(dimensionKind<qreal, &CTipoQuoteRec::trattini, &CTipoQuoteRec::setTrattini,
                                            &Scene::changeSizeMarkerQuoteItem>(),

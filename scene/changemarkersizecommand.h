@@ -7,6 +7,6 @@
 class ChangeMarkerSizeCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeMarkerSizeCommand(QList<QGraphicsItem*> list, qreal size, MainWindow* mwin,
+    ChangeMarkerSizeCommand(QList<QGraphicsItem*> list, qreal size, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

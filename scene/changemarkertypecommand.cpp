@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeMarkerTypeCommand::ChangeMarkerTypeCommand(QList<QGraphicsItem*> list, MarkerType marker,
-                                                 MainWindow* mwin, QUndoCommand* parent)
+                                                 Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<MarkerType>(dimensionKind<MarkerType, &CTipoQuoteRec::marker, &CTipoQuoteRec::setMarker,
                                                 &Scene::changeTipoMarkerQuoteItem>(),
                                   list, marker, mwin, QObject::tr("Tipo marker"), parent)

@@ -7,6 +7,6 @@
 class ChangeMarkerTypeCommand : public PropertyCommand<MarkerType>
 {
 public:
-    ChangeMarkerTypeCommand(QList<QGraphicsItem*> list, MarkerType marker, MainWindow* mwin,
+    ChangeMarkerTypeCommand(QList<QGraphicsItem*> list, MarkerType marker, Documento* mwin,
                             QUndoCommand* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "scene/changematerialalzatacommand.h"
 
 ChangeMaterialAlzataCommand::ChangeMaterialAlzataCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : StairMaterialCommand(kindOf<&CTipoScalaRec::getScalAlzateMat, &CTipoScalaRec::setScalAlzateMat>(), list,
                            value, mwin, QObject::tr("Materiale alzata"), parent)
 {

@@ -6,6 +6,6 @@
 class ChangeMaterialAlzataCommand : public StairMaterialCommand
 {
 public:
-    ChangeMaterialAlzataCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialAlzataCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changematerialaperturacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "scene/scene.h"
 
@@ -15,10 +15,10 @@ Command::Kind kindOf()
     k.types = {TYPE_OPENING};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoAperturaRec*>(item)->getMateriale(Slot); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         return w->scene() && w->scene()->changeMaterialeAperturaItem(item, Slot, material);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
     return k;
 }
@@ -29,7 +29,7 @@ const Command::Kind kVetro = kindOf<1>();
 } // namespace
 
 ChangeMaterialAperturaCommand::ChangeMaterialAperturaCommand(QList<QGraphicsItem*> list, int index,
-                                                             CTipoMateriale* value, MainWindow* mwin,
+                                                             CTipoMateriale* value, Documento* mwin,
                                                              QUndoCommand* parent)
     : Command(index == 1 ? kVetro : kTelaio, list, value, mwin, QObject::tr("Materiale Aperture"), parent)
 {

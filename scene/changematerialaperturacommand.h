@@ -10,7 +10,7 @@ class ChangeMaterialAperturaCommand : public PropertyCommand<CTipoMateriale*>
 {
 public:
     ChangeMaterialAperturaCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value,
-                                  MainWindow* mwin, QUndoCommand* parent = nullptr);
+                                  Documento* mwin, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -1,6 +1,6 @@
 #include "scene/changematerialcirclecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 
@@ -16,10 +16,10 @@ Command::Kind kindOfCircle()
     k.field = &ElaboratedItems::mat;
     // The prototype goes through the setter too: with no floor and no 3D
     // body only its material changes.
-    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         return w->scene()->changeMaterialeCircleItem(item, material);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     k.pending3D = true;
     return k;
 }
@@ -29,7 +29,7 @@ const Command::Kind kCerchio = kindOfCircle();
 } // namespace
 
 ChangeMaterialCircleCommand::ChangeMaterialCircleCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : RefillingMaterialCommand(kCerchio, CTipoEllisseRec::fillUserFields, list, value, mwin,
                                QObject::tr("Materiale"), parent)
 {

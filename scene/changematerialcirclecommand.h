@@ -7,6 +7,6 @@
 class ChangeMaterialCircleCommand : public RefillingMaterialCommand
 {
 public:
-    ChangeMaterialCircleCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialCircleCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "scene/changematerialfianchicommand.h"
 
 ChangeMaterialFianchiCommand::ChangeMaterialFianchiCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : StairMaterialCommand(kindOf<&CTipoScalaRec::getScalFianchiMat, &CTipoScalaRec::setScalFianchiMat>(),
                            list, value, mwin, QObject::tr("Materiale fianchi"), parent)
 {

@@ -6,6 +6,6 @@
 class ChangeMaterialFianchiCommand : public StairMaterialCommand
 {
 public:
-    ChangeMaterialFianchiCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialFianchiCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "scene/changematerialinferiorecommand.h"
 
 ChangeMaterialInferioreCommand::ChangeMaterialInferioreCommand(QList<QGraphicsItem*> list,
-                                                               CTipoMateriale* value, MainWindow* mwin,
+                                                               CTipoMateriale* value, Documento* mwin,
                                                                QUndoCommand* parent)
     : StairMaterialCommand(kindOf<&CTipoScalaRec::getScalInfMat, &CTipoScalaRec::setScalInfMat>(), list,
                            value, mwin, QObject::tr("Materiale inferiore"), parent)

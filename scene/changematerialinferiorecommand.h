@@ -6,6 +6,6 @@
 class ChangeMaterialInferioreCommand : public StairMaterialCommand
 {
 public:
-    ChangeMaterialInferioreCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialInferioreCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                                    QUndoCommand* parent = nullptr);
 };

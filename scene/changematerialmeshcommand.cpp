@@ -1,6 +1,6 @@
 #include "scene/changematerialmeshcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipomeshrec.h"
 #include "scene/scene.h"
 
@@ -14,10 +14,10 @@ Command::Kind kindOfMesh()
     k.types = {TYPE_MESH};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoMeshRec*>(item)->materiale(); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         return w->scene()->changeMaterialeMeshItem(item, material);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultMesh(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultMesh(); };
     k.pending3D = true;
     return k;
 }
@@ -27,7 +27,7 @@ const Command::Kind kMeshKind = kindOfMesh();
 } // namespace
 
 ChangeMaterialMeshCommand::ChangeMaterialMeshCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                     Documento* mwin, QUndoCommand* parent)
     : RefillingMaterialCommand(kMeshKind, CTipoMeshRec::fillUserFields, list, value, mwin,
                                QObject::tr("Materiale"), parent)
 {

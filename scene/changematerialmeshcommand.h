@@ -9,6 +9,6 @@ class CTipoMateriale;
 class ChangeMaterialMeshCommand : public RefillingMaterialCommand
 {
 public:
-    ChangeMaterialMeshCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialMeshCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

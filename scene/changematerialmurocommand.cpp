@@ -1,6 +1,6 @@
 #include "scene/changematerialmurocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
 
@@ -15,10 +15,10 @@ Command::Kind kindOf()
     k.types = {TYPE_WALL};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->muroMat(Face); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         return w->scene() && w->scene()->changeMaterialeMuroItem(item, Face, material);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultWall(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
     k.pending3D = true;
     return k;
 }
@@ -33,14 +33,14 @@ const Command::Kind& kindOfFace(int index)
 } // namespace
 
 ChangeMaterialMuroCommand::ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int index,
-                                                     CTipoMateriale* value, MainWindow* mwin,
+                                                     CTipoMateriale* value, Documento* mwin,
                                                      QUndoCommand* parent)
     : Command(kindOfFace(index), list, value, mwin, QObject::tr("Materiale muro"), parent)
 {
 }
 
 ChangeMaterialMuroCommand::ChangeMaterialMuroCommand(CTipoMurRec* muro, int index, CTipoMateriale* value,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                     Documento* mwin, QUndoCommand* parent)
     : ChangeMaterialMuroCommand(QList<QGraphicsItem*>{muro}, index, value, mwin, parent)
 {
 }

@@ -10,10 +10,10 @@ class CTipoMurRec;
 class ChangeMaterialMuroCommand : public PropertyCommand<CTipoMateriale*>
 {
 public:
-    ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
     // The one given wall.
-    ChangeMaterialMuroCommand(CTipoMurRec* muro, int index, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialMuroCommand(CTipoMurRec* muro, int index, CTipoMateriale* value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 
     void undo() override;

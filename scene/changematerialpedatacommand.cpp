@@ -1,7 +1,7 @@
 #include "scene/changematerialpedatacommand.h"
 
 ChangeMaterialPedataCommand::ChangeMaterialPedataCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : StairMaterialCommand(kindOf<&CTipoScalaRec::getScalMat, &CTipoScalaRec::setScalMat>(), list, value,
                            mwin, QObject::tr("Materiale pedata"), parent)
 {

@@ -6,6 +6,6 @@
 class ChangeMaterialPedataCommand : public StairMaterialCommand
 {
 public:
-    ChangeMaterialPedataCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialPedataCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

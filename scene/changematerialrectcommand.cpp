@@ -1,6 +1,6 @@
 #include "scene/changematerialrectcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -15,10 +15,10 @@ const Command::Kind kind = [] {
     k.field = &ElaboratedItems::mat;
     // The prototype goes through the setter too: with no floor and no 3D
     // body only its material changes.
-    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         return w->scene()->changeMaterialeRectItem(item, material);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
     return k;
 }();
@@ -26,7 +26,7 @@ const Command::Kind kind = [] {
 } // namespace
 
 ChangeMaterialRectCommand::ChangeMaterialRectCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                     Documento* mwin, QUndoCommand* parent)
     : RefillingMaterialCommand(kind, CTipoRetRec::fillUserFields, list, value, mwin, QObject::tr("Materiale"),
                                parent)
 {

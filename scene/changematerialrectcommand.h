@@ -9,6 +9,6 @@ class CTipoMateriale;
 class ChangeMaterialRectCommand : public RefillingMaterialCommand
 {
 public:
-    ChangeMaterialRectCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, MainWindow* mwin,
+    ChangeMaterialRectCommand(QList<QGraphicsItem*> list, CTipoMateriale* value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changematerialsolaiocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
@@ -15,10 +15,10 @@ Command::Kind kindOf()
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->solaioMat(Face); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         return w->scene()->changeMaterialeSolaioItem(item, Face, material);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
     return k;
 }
@@ -35,7 +35,7 @@ const Command::Kind& kindOfFace(int index)
 } // namespace
 
 ChangeMaterialSolaioCommand::ChangeMaterialSolaioCommand(QList<QGraphicsItem*> list, int index,
-                                                         CTipoMateriale* value, MainWindow* mwin,
+                                                         CTipoMateriale* value, Documento* mwin,
                                                          QUndoCommand* parent)
     : Command(kindOfFace(index), list, value, mwin, QObject::tr("Materiale Solaio"), parent)
 {

@@ -9,8 +9,8 @@ class CTipoMateriale;
 class ChangeMaterialSolaioCommand : public PropertyCommand<CTipoMateriale*>
 {
 public:
-    ChangeMaterialSolaioCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value,
-                                MainWindow* mwin, QUndoCommand* parent = nullptr);
+    ChangeMaterialSolaioCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value, Documento* mwin,
+                                QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

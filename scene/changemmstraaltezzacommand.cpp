@@ -1,6 +1,6 @@
 #include "scene/changemmstraaltezzacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 
@@ -11,12 +11,12 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.types = {TYPE_PUNTO};
     k.read = [](QGraphicsItem* item) { return static_cast<MyPuntoGraphicItem*>(item)->mostraAltezza(); };
     k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow*, QGraphicsItem* item, const bool& show) {
+    k.apply = [](Documento*, QGraphicsItem* item, const bool& show) {
         static_cast<MyPuntoGraphicItem*>(item)->setMostraAltezza(show);
         item->update();
         return true;
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPunto(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
     k.pending3D = true;
     k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
     return k;
@@ -24,7 +24,7 @@ const PropertyCommand<bool>::Kind kind = [] {
 
 } // namespace
 
-ChangemMstraAltezzaCommand::ChangemMstraAltezzaCommand(bool show, MainWindow* window, QUndoCommand* parent)
+ChangemMstraAltezzaCommand::ChangemMstraAltezzaCommand(bool show, Documento* window, QUndoCommand* parent)
     : PropertyCommand<bool>(kind, selectedItemsOf(window), show, window, QObject::tr("Mostra altezza"),
                             parent)
 {

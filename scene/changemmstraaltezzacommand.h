@@ -7,5 +7,5 @@
 class ChangemMstraAltezzaCommand : public PropertyCommand<bool>
 {
 public:
-    ChangemMstraAltezzaCommand(bool show, MainWindow* window, QUndoCommand* parent = nullptr);
+    ChangemMstraAltezzaCommand(bool show, Documento* window, QUndoCommand* parent = nullptr);
 };

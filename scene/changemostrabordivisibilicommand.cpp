@@ -1,11 +1,11 @@
 #include "scene/changemostrabordivisibilicommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "scene/scene.h"
 
 ChangeMostraBordiVisibiliCommand::ChangeMostraBordiVisibiliCommand(QList<QGraphicsItem*> list, bool visible,
-                                                                   MainWindow* mwin, QUndoCommand* parent)
+                                                                   Documento* mwin, QUndoCommand* parent)
     : QUndoCommand(parent)
     , myValue(visible)
     , win(mwin)

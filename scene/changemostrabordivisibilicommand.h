@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "document/puntatoredocumento.h"
+
 #include "scene/elaborateditems.h"
 
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 
 // The visible-edges flag of whatever elements it is given, of any kind. It
@@ -18,7 +20,7 @@ class QGraphicsItem;
 class ChangeMostraBordiVisibiliCommand : public QUndoCommand
 {
 public:
-    ChangeMostraBordiVisibiliCommand(QList<QGraphicsItem*> list, bool visible, MainWindow* mwin,
+    ChangeMostraBordiVisibiliCommand(QList<QGraphicsItem*> list, bool visible, Documento* mwin,
                                      QUndoCommand* parent = nullptr);
 
     void undo() override;
@@ -28,5 +30,5 @@ public:
 private:
     std::vector<std::unique_ptr<ElaboratedItems>> changedList;
     bool myValue;
-    QPointer<MainWindow> win;
+    PuntatoreDocumento win;
 };

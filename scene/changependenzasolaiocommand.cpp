@@ -1,6 +1,7 @@
 #include "scene/changependenzasolaiocommand.h"
+#include "document/finestradocumento.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
@@ -11,7 +12,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->pendenzaSol; };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& degrees) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& degrees) {
         return w->scene()->changePendenzaSolaioItem(item, degrees);
     };
     // A coplanar roof's heights follow the slope; undo gives back the
@@ -19,16 +20,16 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.altezze = static_cast<CTipoSolSpezRec*>(item)->altezzeConFori();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
         if (!polygon)
             return;
         polygon->pendenzaSol = old.realValue;
         polygon->setAltezzeConFori(old.altezze);
         w->scene()->aggiornaSolaio3D(polygon);
-        w->usaRenderOneFrame();
+        w->finestra()->usaRenderOneFrame();
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
     k.fillUserFields = CTipoSolSpezRec::fillUserFields;
     return k;
@@ -37,7 +38,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 } // namespace
 
 ChangePendenzaSolaioCommand::ChangePendenzaSolaioCommand(QList<QGraphicsItem*> list, qreal degrees,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, degrees, mwin, QObject::tr("Angolo tetto"), parent)
 {
 }

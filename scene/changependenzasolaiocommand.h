@@ -6,6 +6,6 @@
 class ChangePendenzaSolaioCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangePendenzaSolaioCommand(QList<QGraphicsItem*> list, qreal degrees, MainWindow* mwin,
+    ChangePendenzaSolaioCommand(QList<QGraphicsItem*> list, qreal degrees, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changequotaarec3dcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_RECT};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->quota(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& quota) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& quota) {
         // The prototype only keeps the value: it has no 3D body to follow.
         if (item == w->defaultRect()) {
             w->defaultRect()->setQuota(quota);
@@ -19,7 +19,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
         }
         return w->scene()->changeQuotaRec3DItem(item, quota);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
     k.fillUserFields = CTipoRetRec::fillUserFields;
     return k;
@@ -27,7 +27,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 
 } // namespace
 
-ChangeQuotaaRec3DCommand::ChangeQuotaaRec3DCommand(QList<QGraphicsItem*> list, qreal quota, MainWindow* mwin,
+ChangeQuotaaRec3DCommand::ChangeQuotaaRec3DCommand(QList<QGraphicsItem*> list, qreal quota, Documento* mwin,
                                                    QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, quota, mwin, QObject::tr("Quota"), parent)
 {

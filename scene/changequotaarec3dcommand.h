@@ -7,6 +7,6 @@
 class ChangeQuotaaRec3DCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeQuotaaRec3DCommand(QList<QGraphicsItem*> list, qreal quota, MainWindow* mwin,
+    ChangeQuotaaRec3DCommand(QList<QGraphicsItem*> list, qreal quota, Documento* mwin,
                              QUndoCommand* parent = nullptr);
 };

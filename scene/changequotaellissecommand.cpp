@@ -1,6 +1,6 @@
 #include "scene/changequotaellissecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_CIRCLE};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->quota(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& quota) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& quota) {
         // The prototype only keeps the value: it has no 3D body to follow.
         if (item == w->defaultCircle()) {
             w->defaultCircle()->setQuota(quota);
@@ -19,14 +19,14 @@ const PropertyCommand<qreal>::Kind kind = [] {
         }
         return w->scene()->changeQuotaEllisseItem(item, quota);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;
 }();
 
 } // namespace
 
-ChangeQuotaEllisseCommand::ChangeQuotaEllisseCommand(QList<QGraphicsItem*> list, qreal quota,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+ChangeQuotaEllisseCommand::ChangeQuotaEllisseCommand(QList<QGraphicsItem*> list, qreal quota, Documento* mwin,
+                                                     QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, quota, mwin, QObject::tr("Quota"), parent)
 {
 }

@@ -7,6 +7,6 @@
 class ChangeQuotaEllisseCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeQuotaEllisseCommand(QList<QGraphicsItem*> list, qreal quota, MainWindow* mwin,
+    ChangeQuotaEllisseCommand(QList<QGraphicsItem*> list, qreal quota, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

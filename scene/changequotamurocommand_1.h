@@ -6,6 +6,6 @@
 class ChangeQuotaMuroCommand_1 : public PropertyCommand<qreal>
 {
 public:
-    ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                              QUndoCommand* parent = nullptr);
 };

@@ -6,6 +6,6 @@
 class ChangeQuotaMuroCommand_2 : public PropertyCommand<qreal>
 {
 public:
-    ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                              QUndoCommand* parent = nullptr);
 };

@@ -6,6 +6,6 @@
 class ChangeQuotaSolaioCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeQuotaSolaioCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeQuotaSolaioCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                              QUndoCommand* parent = nullptr);
 };

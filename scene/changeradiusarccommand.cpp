@@ -1,6 +1,6 @@
 #include "scene/changeradiusarccommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_ARC};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->radius(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         // The prototype only keeps the value: it draws nothing. A radius the
         // arcs would refuse is refused here too.
         if (item == w->defaultArcPat()) {
@@ -22,13 +22,13 @@ const PropertyCommand<qreal>::Kind kind = [] {
         }
         return w->scene()->changeRadiusArcItem(item, value);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
 }();
 
 } // namespace
 
-ChangeRadiusArcCommand::ChangeRadiusArcCommand(QList<QGraphicsItem*> list, qreal raggio, MainWindow* mwin,
+ChangeRadiusArcCommand::ChangeRadiusArcCommand(QList<QGraphicsItem*> list, qreal raggio, Documento* mwin,
                                                QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, raggio, mwin, QObject::tr("Raggio"), parent)
 {

@@ -7,6 +7,6 @@
 class ChangeRadiusArcCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeRadiusArcCommand(QList<QGraphicsItem*> list, qreal raggio, MainWindow* mwin,
+    ChangeRadiusArcCommand(QList<QGraphicsItem*> list, qreal raggio, Documento* mwin,
                            QUndoCommand* parent = nullptr);
 };

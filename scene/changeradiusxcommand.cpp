@@ -1,10 +1,10 @@
 #include "scene/changeradiusxcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/raggioellissekind.h"
 
-ChangeRadiusXCommand::ChangeRadiusXCommand(QList<QGraphicsItem*> list, qreal raggio, MainWindow* mwin,
+ChangeRadiusXCommand::ChangeRadiusXCommand(QList<QGraphicsItem*> list, qreal raggio, Documento* mwin,
                                            QUndoCommand* parent)
     : PropertyCommand<qreal>(raggioEllisseKind(true), list, raggio, mwin, QObject::tr("Raggio X"), parent)
 {

@@ -7,7 +7,7 @@
 class ChangeRadiusXCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeRadiusXCommand(QList<QGraphicsItem*> list, qreal raggio, MainWindow* mwin,
+    ChangeRadiusXCommand(QList<QGraphicsItem*> list, qreal raggio, Documento* mwin,
                          QUndoCommand* parent = nullptr);
 
     void undo() override;

@@ -7,6 +7,6 @@
 class ChangeRadiusYCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeRadiusYCommand(QList<QGraphicsItem*> list, qreal raggio, MainWindow* mwin,
+    ChangeRadiusYCommand(QList<QGraphicsItem*> list, qreal raggio, Documento* mwin,
                          QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changerotazionetestocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 #include "scene/testoregistrato.h"
@@ -12,17 +12,17 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_TEXT, TestoRegistrato::kTestoSemplice};
     k.read = [](QGraphicsItem* item) { return item->rotation(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& angle) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& angle) {
         return w->scene() && w->scene()->changetextRotationItem(item, angle);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     return k;
 }();
 
 } // namespace
 
 ChangeRotazioneTestoCommand::ChangeRotazioneTestoCommand(QList<QGraphicsItem*> list, qreal angle,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, angle, mwin, QObject::tr("Rotazione testo"), parent)
 {
 }

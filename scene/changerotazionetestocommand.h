@@ -7,6 +7,6 @@
 class ChangeRotazioneTestoCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeRotazioneTestoCommand(QList<QGraphicsItem*> list, qreal angle, MainWindow* mwin,
+    ChangeRotazioneTestoCommand(QList<QGraphicsItem*> list, qreal angle, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changescalapuntocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 
@@ -11,12 +11,12 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_PUNTO};
     k.read = [](QGraphicsItem* item) { return static_cast<MyPuntoGraphicItem*>(item)->scala(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow*, QGraphicsItem* item, const qreal& scale) {
+    k.apply = [](Documento*, QGraphicsItem* item, const qreal& scale) {
         static_cast<MyPuntoGraphicItem*>(item)->setScala(scale);
         item->update();
         return true;
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPunto(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
     k.pending3D = true;
     k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
     return k;
@@ -24,7 +24,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
 
 } // namespace
 
-ChangeScalaPuntoCommand::ChangeScalaPuntoCommand(qreal scale, MainWindow* window, QUndoCommand* parent)
+ChangeScalaPuntoCommand::ChangeScalaPuntoCommand(qreal scale, Documento* window, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, selectedItemsOf(window), scale, window, QObject::tr("Scala marker"),
                              parent)
 {

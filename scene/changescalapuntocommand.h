@@ -6,5 +6,5 @@
 class ChangeScalaPuntoCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeScalaPuntoCommand(qreal scale, MainWindow* window, QUndoCommand* parent = nullptr);
+    ChangeScalaPuntoCommand(qreal scale, Documento* window, QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changescorrisolaiocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem*) { return 0; };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& step) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& step) {
         return w->scene()->changeOrdineVerticiSolaioItem(item, step);
     };
     // A coplanar polygon's heights are computed again from its new first
@@ -26,7 +26,7 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace
 
-ChangeScorriSolaioCommand::ChangeScorriSolaioCommand(QList<QGraphicsItem*> list, int step, MainWindow* mwin,
+ChangeScorriSolaioCommand::ChangeScorriSolaioCommand(QList<QGraphicsItem*> list, int step, Documento* mwin,
                                                      QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, step, mwin, QObject::tr("Scorrimento vertici"), parent)
 {

@@ -7,7 +7,7 @@
 class ChangeScorriSolaioCommand : public PropertyCommand<int>
 {
 public:
-    ChangeScorriSolaioCommand(QList<QGraphicsItem*> list, int step, MainWindow* mwin,
+    ChangeScorriSolaioCommand(QList<QGraphicsItem*> list, int step, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 
     void undo() override;

@@ -7,6 +7,6 @@
 class ChangeSfondoTestoCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeSfondoTestoCommand(QList<QGraphicsItem*> list, bool on, MainWindow* mwin,
+    ChangeSfondoTestoCommand(QList<QGraphicsItem*> list, bool on, Documento* mwin,
                              QUndoCommand* parent = nullptr);
 };

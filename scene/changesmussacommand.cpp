@@ -1,6 +1,7 @@
 #include "scene/changesmussacommand.h"
+#include "document/finestradocumento.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
@@ -19,14 +20,14 @@ Command::Kind kindOf(bool slabPage)
         return static_cast<CTipoSolSpezRec*>(item)->getMsmussa();
     };
     k.field = &ElaboratedItems::boolValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
         return w->scene()->changeSmussaItem(item, value);
     };
     if (slabPage) {
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
         k.fillUserFields = CTipoSolSpezRec::fillUserFields;
     } else {
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
         k.fillUserFields = CTipoEllisseRec::fillUserFields;
     }
     k.pending3D = true;
@@ -38,14 +39,14 @@ Command::Kind kindOf(bool slabPage)
 const Command::Kind kSolaio = kindOf(true);
 const Command::Kind kCerchio = kindOf(false);
 
-bool circlePageShown(MainWindow* w)
+bool circlePageShown(Documento* w)
 {
-    return w && w->paginaPannello() == kCerchioPanel;
+    return w && w->finestra()->paginaPannello() == kCerchioPanel;
 }
 
 } // namespace
 
-ChangeSmussaCommand::ChangeSmussaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+ChangeSmussaCommand::ChangeSmussaCommand(QList<QGraphicsItem*> list, bool value, Documento* mwin,
                                          QUndoCommand* parent)
     : Command(circlePageShown(mwin) ? kCerchio : kSolaio, list, value, mwin, QString(), parent)
 {

@@ -7,6 +7,6 @@
 class ChangeSmussaCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeSmussaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
+    ChangeSmussaCommand(QList<QGraphicsItem*> list, bool value, Documento* mwin,
                         QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeSoglDavAperturaCommand::ChangeSoglDavAperturaCommand(QList<QGraphicsItem*> list, qreal value,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         openingKind<qreal, &CTipoAperturaRec::getDavSoglia, &Scene::changeSoglDavAperturaItem>(), list, value,
         mwin, QObject::tr("Davanzale/Soglia apertura"), parent)

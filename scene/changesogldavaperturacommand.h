@@ -7,6 +7,6 @@
 class ChangeSoglDavAperturaCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeSoglDavAperturaCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeSoglDavAperturaCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeSpessoreDavanzaleAperturaCommand::ChangeSpessoreDavanzaleAperturaCommand(QList<QGraphicsItem*> list,
-                                                                               qreal value, MainWindow* mwin,
+                                                                               qreal value, Documento* mwin,
                                                                                QUndoCommand* parent)
     : PropertyCommand<qreal>(
         openingKind<qreal, &CTipoAperturaRec::getSpessDavPF, &Scene::changeSpessoreDavanzaleAperturaItem>(),

@@ -6,6 +6,6 @@
 class ChangeSpessoreDavanzaleAperturaCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeSpessoreDavanzaleAperturaCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeSpessoreDavanzaleAperturaCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                            QUndoCommand* parent = nullptr);
 };

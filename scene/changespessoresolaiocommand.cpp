@@ -3,7 +3,7 @@
 #include "scene/propertykinds.h"
 
 ChangeSpessoreSolaioCommand::ChangeSpessoreSolaioCommand(QList<QGraphicsItem*> list, qreal value,
-                                                         MainWindow* mwin, QUndoCommand* parent)
+                                                         Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(
         polygonLengthKind<&CTipoSolSpezRec::spessoreSolaio, &Scene::changeSpessoreSolaioItem>(), list, value,
         mwin, QObject::tr("Spessore solaio"), parent)

@@ -6,6 +6,6 @@
 class ChangeSpessoreSolaioCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeSpessoreSolaioCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeSpessoreSolaioCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 };

@@ -7,7 +7,7 @@
 class ChangeSpostamentoXCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 
     // The typed value, set before the push.

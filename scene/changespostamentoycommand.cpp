@@ -2,8 +2,8 @@
 
 #include "scene/propertykinds.h"
 
-ChangeSpostamentoYCommand::ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+ChangeSpostamentoYCommand::ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
+                                                     QUndoCommand* parent)
     : PropertyCommand<qreal>(lightScenePositionKind<1>(), list, value, mwin, QObject::tr("Sposta Y luci"),
                              parent)
 {

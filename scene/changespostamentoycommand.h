@@ -7,7 +7,7 @@
 class ChangeSpostamentoYCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 
     // The typed value, set before the push.

@@ -1,6 +1,6 @@
 #include "scene/changespostamentozcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.types = {TYPE_LIGHT};
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->z(); };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
         if (!light)
             return false;
@@ -19,7 +19,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
         w->scene()->aggiornaLuce3D(light);
         return true;
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
     k.fillUserFields = CTipoLuceRec::fillUserFields;
     return k;
@@ -27,8 +27,8 @@ const PropertyCommand<qreal>::Kind kind = [] {
 
 } // namespace
 
-ChangeSpostamentoZCommand::ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+ChangeSpostamentoZCommand::ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
+                                                     QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, value, mwin, QObject::tr("Sposta Z luci"), parent)
 {
 }

@@ -6,7 +6,7 @@
 class ChangeSpostamentoZCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
+    ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 
     // The typed value, set before the push.

@@ -1,6 +1,6 @@
 #include "scene/changestilecaratterecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 #include "scene/testoregistrato.h"
@@ -10,7 +10,7 @@ namespace {
 using Kind = PropertyCommand<int, QFont>::Kind;
 using Attributo = ChangeStileCarattereCommand::Attributo;
 
-bool applica(MainWindow* w, QGraphicsItem* item, Attributo attributo, int value)
+bool applica(Documento* w, QGraphicsItem* item, Attributo attributo, int value)
 {
     Scene* scene = w->scene();
     switch (attributo) {
@@ -39,11 +39,11 @@ Kind kindOf()
         k.types << TestoRegistrato::kTestoSemplice;
     k.read = TestoRegistrato::font;
     k.field = &ElaboratedItems::m_font;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& value) { return applica(w, item, A, value); };
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& value) { return applica(w, item, A, value); };
     // The change drops the rich text: undo gives it back.
     k.recordMore = TestoRegistrato::registraHtml;
     k.restore = TestoRegistrato::ripristinaFont;
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     return k;
 }
 
@@ -71,7 +71,7 @@ QString testo(Attributo attributo, int value)
 } // namespace
 
 ChangeStileCarattereCommand::ChangeStileCarattereCommand(QList<QGraphicsItem*> list, Attributo attributo,
-                                                         int value, MainWindow* mwin, QUndoCommand* parent)
+                                                         int value, Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<int, QFont>(kinds[attributo], list, value, mwin, testo(attributo, value), parent)
 {
 }

@@ -14,7 +14,7 @@ public:
 
     // value: a QFont::Weight, QFont::Style or QFont::Stretch, or 0 and 1 for
     // the three on/off attributes.
-    ChangeStileCarattereCommand(QList<QGraphicsItem*> list, Attributo attributo, int value, MainWindow* mwin,
+    ChangeStileCarattereCommand(QList<QGraphicsItem*> list, Attributo attributo, int value, Documento* mwin,
                                 QUndoCommand* parent = nullptr);
 
     // The texts among items that the attribute reaches.

@@ -3,7 +3,7 @@
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsLineItem>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposegrec.h"
 
 namespace {
@@ -23,7 +23,7 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
     k.types = {TYPE_SEGMENTI};
     k.read = penOf;
     k.field = &ElaboratedItems::pen;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& index) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
         w->changeStyleItem(item, index);
         return true;
     };
@@ -33,7 +33,7 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
         if (qgraphicsitem_cast<CTipoSegRec*>(item))
             record.intValue = static_cast<CTipoSegRec*>(item)->tipoLineaIndex();
     };
-    k.restore = [](MainWindow*, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
         if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setTipoLineaIndex(old.intValue);
         if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))

@@ -1,6 +1,6 @@
 #include "scene/changeterminatorecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
@@ -18,7 +18,7 @@ const PropertyCommand<int>::Kind& kindOfEnd()
             return int(second ? seg->getTerminatore2() : seg->getTerminatore1());
         };
         kind.field = &ElaboratedItems::intValue;
-        kind.apply = [](MainWindow* w, QGraphicsItem* item, const int& marker) {
+        kind.apply = [](Documento* w, QGraphicsItem* item, const int& marker) {
             // The default segment lives outside the scene: it keeps the
             // kind for the next segment and needs no marker items.
             if (!item->scene()) {
@@ -28,7 +28,7 @@ const PropertyCommand<int>::Kind& kindOfEnd()
             }
             return w->scene()->changeTerminatoreItem(item, MarkerType(marker), second ? 1 : 0);
         };
-        kind.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultSegment(); };
+        kind.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultSegment(); };
         return kind;
     }();
     return k;
@@ -37,7 +37,7 @@ const PropertyCommand<int>::Kind& kindOfEnd()
 } // namespace
 
 ChangeTerminatoreCommand::ChangeTerminatoreCommand(QList<QGraphicsItem*> list, MarkerType marker, int index,
-                                                   MainWindow* win, QUndoCommand* parent)
+                                                   Documento* win, QUndoCommand* parent)
     : PropertyCommand<int>(index == 0 ? kindOfEnd<false>() : kindOfEnd<true>(), list, int(marker), win,
                            QObject::tr("Tipo terminatore"), parent)
 {

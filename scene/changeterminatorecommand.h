@@ -8,6 +8,6 @@
 class ChangeTerminatoreCommand : public PropertyCommand<int>
 {
 public:
-    ChangeTerminatoreCommand(QList<QGraphicsItem*> list, MarkerType marker, int index, MainWindow* win,
+    ChangeTerminatoreCommand(QList<QGraphicsItem*> list, MarkerType marker, int index, Documento* win,
                              QUndoCommand* parent = nullptr);
 };

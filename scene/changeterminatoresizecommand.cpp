@@ -1,6 +1,6 @@
 #include "scene/changeterminatoresizecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
@@ -12,17 +12,17 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return qreal(static_cast<CTipoSegRec*>(item)->terminatoreSize()); };
     k.field = &ElaboratedItems::realValue;
     // The prototype has no marker items: the setter resizes none.
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& size) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& size) {
         return w->scene()->changeSizeTerminatoreItem(item, size);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultSegment(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultSegment(); };
     return k;
 }();
 
 } // namespace
 
 ChangeTerminatoreSizeCommand::ChangeTerminatoreSizeCommand(QList<QGraphicsItem*> list, qreal size,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<qreal>(kind, list, size, mwin, QObject::tr("Dimensioni terminatore"), parent)
 {
 }

@@ -7,6 +7,6 @@
 class ChangeTerminatoreSizeCommand : public PropertyCommand<qreal>
 {
 public:
-    ChangeTerminatoreSizeCommand(QList<QGraphicsItem*> list, qreal size, MainWindow* mwin,
+    ChangeTerminatoreSizeCommand(QList<QGraphicsItem*> list, qreal size, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

@@ -2,12 +2,12 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 
 namespace {
 
-bool applica(MainWindow* w, QGraphicsItem* item, const bool& boxed)
+bool applica(Documento* w, QGraphicsItem* item, const bool& boxed)
 {
     auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
     if (!text)
@@ -47,7 +47,7 @@ const PropertyCommand<bool>::Kind kind = [] {
         record.realValue = text->textWidth();
         record.rec = text->rectDraw();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
         if (!text)
             return;
@@ -64,7 +64,7 @@ const PropertyCommand<bool>::Kind kind = [] {
         if (QGraphicsScene* scene = text->scene())
             scene->invalidate(before);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     k.repaintScene = true;
     return k;
 }();
@@ -72,7 +72,7 @@ const PropertyCommand<bool>::Kind kind = [] {
 } // namespace
 
 ChangeTestoRettangoloCommand::ChangeTestoRettangoloCommand(QList<QGraphicsItem*> list, bool boxed,
-                                                           MainWindow* mwin, QUndoCommand* parent)
+                                                           Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<bool>(kind, list, boxed, mwin,
                             boxed ? QObject::tr("Testo in un riquadro") : QObject::tr("Testo libero"), parent)
 {

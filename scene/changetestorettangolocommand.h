@@ -7,6 +7,6 @@
 class ChangeTestoRettangoloCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeTestoRettangoloCommand(QList<QGraphicsItem*> list, bool boxed, MainWindow* mwin,
+    ChangeTestoRettangoloCommand(QList<QGraphicsItem*> list, bool boxed, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

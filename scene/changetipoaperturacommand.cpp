@@ -2,8 +2,8 @@
 
 #include "scene/propertykinds.h"
 
-ChangeTipoAperturaCommand::ChangeTipoAperturaCommand(QList<QGraphicsItem*> list, short value,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+ChangeTipoAperturaCommand::ChangeTipoAperturaCommand(QList<QGraphicsItem*> list, short value, Documento* mwin,
+                                                     QUndoCommand* parent)
     : PropertyCommand<int>(openingKind<int, &CTipoAperturaRec::getTipoPF, &Scene::changeTipoAperturaItem>(),
                            list, value, mwin, QObject::tr("Tipo Apertura"), parent)
 {

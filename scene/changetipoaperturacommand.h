@@ -6,6 +6,6 @@
 class ChangeTipoAperturaCommand : public PropertyCommand<int>
 {
 public:
-    ChangeTipoAperturaCommand(QList<QGraphicsItem*> list, short value, MainWindow* mwin,
+    ChangeTipoAperturaCommand(QList<QGraphicsItem*> list, short value, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

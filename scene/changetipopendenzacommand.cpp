@@ -1,6 +1,6 @@
 #include "scene/changetipopendenzacommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
@@ -11,10 +11,10 @@ const PropertyCommand<int>::Kind kind = [] {
     k.types = {TYPE_POLYGON};
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->getTipoPendenza); };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& value) {
         return w->scene()->changeTipoPendenzaItem(item, tipoPendenza(value));
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
     k.fillUserFields = CTipoSolSpezRec::fillUserFields;
     return k;
@@ -23,7 +23,7 @@ const PropertyCommand<int>::Kind kind = [] {
 } // namespace
 
 ChangeTipoPendenzaCommand::ChangeTipoPendenzaCommand(QList<QGraphicsItem*> list, tipoPendenza unit,
-                                                     MainWindow* mwin, QUndoCommand* parent)
+                                                     Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, int(unit), mwin, QObject::tr("Tipo di pendenza"), parent)
 {
 }

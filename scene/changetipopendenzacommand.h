@@ -6,6 +6,6 @@
 class ChangeTipoPendenzaCommand : public PropertyCommand<int>
 {
 public:
-    ChangeTipoPendenzaCommand(QList<QGraphicsItem*> list, tipoPendenza unit, MainWindow* mwin,
+    ChangeTipoPendenzaCommand(QList<QGraphicsItem*> list, tipoPendenza unit, Documento* mwin,
                               QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changetiposolidocerchiocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 
@@ -13,7 +13,7 @@ const PropertyCommand<int>::Kind kind = [] {
         return int(static_cast<CTipoEllisseRec*>(item)->tipoSolidoCorrente());
     };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& tipo) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
         // The prototype has no 3D body nor a tooltip to show.
         if (item == w->defaultCircle()) {
             w->defaultCircle()->setTipo3D(tipoSolido(tipo));
@@ -21,7 +21,7 @@ const PropertyCommand<int>::Kind kind = [] {
         }
         return w->scene()->changeTipoSolidoCerchio(item, tipoSolido(tipo));
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     k.pending3D = true;
     k.fillUserFields = CTipoEllisseRec::fillUserFields;
     return k;
@@ -30,7 +30,7 @@ const PropertyCommand<int>::Kind kind = [] {
 } // namespace
 
 ChangeTipoSolidoCerchioCommand::ChangeTipoSolidoCerchioCommand(QList<QGraphicsItem*> list, tipoSolido tipo,
-                                                               MainWindow* mwin, QUndoCommand* parent)
+                                                               Documento* mwin, QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, int(tipo), mwin, QObject::tr("Tipo"), parent)
 {
 }

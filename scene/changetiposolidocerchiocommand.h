@@ -8,6 +8,6 @@
 class ChangeTipoSolidoCerchioCommand : public PropertyCommand<int>
 {
 public:
-    ChangeTipoSolidoCerchioCommand(QList<QGraphicsItem*> list, tipoSolido tipo, MainWindow* mwin,
+    ChangeTipoSolidoCerchioCommand(QList<QGraphicsItem*> list, tipoSolido tipo, Documento* mwin,
                                    QUndoCommand* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "scene/changetiposolidorettangolocommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -11,7 +11,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.types = {TYPE_RECT};
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoRetRec*>(item)->tipoSolidoRet()); };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& tipo) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
         // The prototype has no 3D body nor a tooltip to show.
         if (item == w->defaultRect()) {
             w->defaultRect()->setTipo3D(tipoSolido(tipo));
@@ -19,7 +19,7 @@ const PropertyCommand<int>::Kind kind = [] {
         }
         return w->scene()->changeTipoSolidoRettangolo(item, tipoSolido(tipo));
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
     k.fillUserFields = CTipoRetRec::fillUserFields;
     return k;
@@ -28,7 +28,7 @@ const PropertyCommand<int>::Kind kind = [] {
 } // namespace
 
 ChangeTipoSolidoRettangoloCommand::ChangeTipoSolidoRettangoloCommand(QList<QGraphicsItem*> list,
-                                                                     tipoSolido tipo, MainWindow* mwin,
+                                                                     tipoSolido tipo, Documento* mwin,
                                                                      QUndoCommand* parent)
     : PropertyCommand<int>(kind, list, int(tipo), mwin, QObject::tr("Tipo"), parent)
 {

@@ -8,6 +8,6 @@
 class ChangeTipoSolidoRettangoloCommand : public PropertyCommand<int>
 {
 public:
-    ChangeTipoSolidoRettangoloCommand(QList<QGraphicsItem*> list, tipoSolido tipo, MainWindow* mwin,
+    ChangeTipoSolidoRettangoloCommand(QList<QGraphicsItem*> list, tipoSolido tipo, Documento* mwin,
                                       QUndoCommand* parent = nullptr);
 };

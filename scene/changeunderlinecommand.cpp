@@ -1,6 +1,6 @@
 #include "scene/changeunderlinecommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 #include "scene/testoregistrato.h"
@@ -12,18 +12,18 @@ const PropertyCommand<bool, QFont>::Kind kind = [] {
     k.types = {TYPE_TEXT, TestoRegistrato::kTestoSemplice};
     k.read = TestoRegistrato::font;
     k.field = &ElaboratedItems::m_font;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const bool& underline) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& underline) {
         return w->scene() && w->scene()->changeFontUnderlineItem(item, underline);
     };
     k.recordMore = TestoRegistrato::registraHtml;
     k.restore = TestoRegistrato::ripristinaFont;
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     return k;
 }();
 
 } // namespace
 
-ChangeUnderlineCommand::ChangeUnderlineCommand(QList<QGraphicsItem*> list, bool underline, MainWindow* mwin,
+ChangeUnderlineCommand::ChangeUnderlineCommand(QList<QGraphicsItem*> list, bool underline, Documento* mwin,
                                                QUndoCommand* parent)
     : PropertyCommand<bool, QFont>(kind, list, underline, mwin,
                                    underline ? QObject::tr("Sottolineato") : QObject::tr("Non sottolineato"),

@@ -9,6 +9,6 @@
 class ChangeUnderlineCommand : public PropertyCommand<bool, QFont>
 {
 public:
-    ChangeUnderlineCommand(QList<QGraphicsItem*> list, bool underline, MainWindow* mwin,
+    ChangeUnderlineCommand(QList<QGraphicsItem*> list, bool underline, Documento* mwin,
                            QUndoCommand* parent = nullptr);
 };

@@ -7,6 +7,6 @@
 class ChangeVediParteSolaioCommand : public PropertyCommand<bool>
 {
 public:
-    ChangeVediParteSolaioCommand(QList<QGraphicsItem*> list, int index, bool value, MainWindow* mwin,
+    ChangeVediParteSolaioCommand(QList<QGraphicsItem*> list, int index, bool value, Documento* mwin,
                                  QUndoCommand* parent = nullptr);
 };

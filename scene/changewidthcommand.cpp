@@ -3,7 +3,7 @@
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsLineItem>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
 
@@ -27,13 +27,13 @@ const PropertyCommand<int>::Kind kind = [] {
         return static_cast<CTipoSegRec*>(item)->spessore();
     };
     k.field = &ElaboratedItems::intValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const int& index) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
         w->changeWidthItem(item, index);
         return true;
     };
     // The pen goes back whole: its width need not be the table's.
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.pen = penOf(item); };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         w->changeWidthItem(item, old.intValue);
         if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
             line->setPen(old.pen);

@@ -2,7 +2,7 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
@@ -98,7 +98,7 @@ void DeleteCommand::prepareVertexDeletions()
 
 DeleteCommand::~DeleteCommand()
 {
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     // Undone, its items are live or belong to an undone add.
     auto discard = [win, this](QGraphicsItem* item) {
         CTipiElementi* e = elementOf(item);
@@ -136,7 +136,7 @@ void DeleteCommand::redo()
         setShown(v.old, false);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, true);
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     for (const GuardedItem& guarded : qAsConst(list)) {
         QGraphicsItem* item = guarded;
         if (!item)
@@ -165,7 +165,7 @@ void DeleteCommand::undo()
         setShown(v.old, true);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, false);
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     for (int i = list.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = list.at(i);
         if (!item)

@@ -1,11 +1,12 @@
 #include "scene/deletelayer.h"
+#include "document/finestradocumento.h"
 
 #include <algorithm>
 
 #include <QGraphicsScene>
 #include <QObject>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 
@@ -28,7 +29,7 @@ DeleteLayer::~DeleteLayer()
         return;
     if (myLayer->scene())
         myLayer->scene()->removeItem(myLayer);
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     if (win)
         win->m_garbageCollector.insert(myLayer);
 }
@@ -43,7 +44,7 @@ void DeleteLayer::redo()
     myLayer->setEnabled(false);
     if (myGraphicsScene)
         myGraphicsScene->update();
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     if (!win)
         return;
     if (indice >= 0 && indice < win->mainHdl.size()) {
@@ -53,7 +54,7 @@ void DeleteLayer::redo()
         if (win->pnAtt > indice)
             --win->pnAtt;
         win->pnAtt = std::clamp(win->pnAtt, 0, std::max(0, int(win->mainHdl.size()) - 1));
-        win->aggiornaPiani(false);
+        win->finestra()->aggiornaPiani(false);
     }
 }
 
@@ -67,7 +68,7 @@ void DeleteLayer::undo()
     myLayer->setEnabled(true);
     if (myGraphicsScene)
         myGraphicsScene->update();
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     if (!win)
         return;
     const int at = std::clamp(indice, 0, int(win->mainHdl.size()));
@@ -75,5 +76,5 @@ void DeleteLayer::undo()
     if (activeBefore >= 0)
         win->pnAtt = activeBefore;
     win->pnAtt = std::clamp(win->pnAtt, 0, int(win->mainHdl.size()) - 1);
-    win->aggiornaPiani(false);
+    win->finestra()->aggiornaPiani(false);
 }

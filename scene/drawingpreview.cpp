@@ -1,4 +1,5 @@
 #include "scene/drawingpreview.h"
+#include "document/finestradocumento.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@
 #include <QVector>
 
 #include "core/utility.h"
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
@@ -110,9 +111,9 @@ private:
 
 } // namespace
 
-QImage DrawingPreview::render(MainWindow* window, int side)
+QImage DrawingPreview::render(Documento* window, int side)
 {
-    GraphicsView* view = window ? window->view() : nullptr;
+    GraphicsView* view = window ? window->finestra()->view() : nullptr;
     Scene* scene = window ? window->scene() : nullptr;
     if (!view || !scene || side <= 0)
         return QImage();

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-class MainWindow;
+class Documento;
 
 // The picture of the plan view that every save stores: what the view shows,
 // drawn straight at the picture's own size in one pass over the floors,
@@ -13,5 +13,5 @@ class DrawingPreview
 public:
     // The view's visible area at most side pixels on its longer edge; null
     // when the window has no view to take it from.
-    static QImage render(MainWindow* window, int side);
+    static QImage render(Documento* window, int side);
 };

@@ -1,4 +1,5 @@
 #include "scene/graphicsview.h"
+#include "document/finestradocumento.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
 
@@ -83,8 +84,8 @@ void GraphicsView::setupMatrix()
 void GraphicsView::updateScala()
 {
     m_scale = transform().m11();
-    if (m_win && m_win->scalaLabel && m_scale != 0)
-        m_win->scalaLabel->setText(tr("Scala 1:%1").arg(1.0 / m_scale * m_win->pixelCm(), 0, 'g'));
+    if (m_win && m_scale != 0)
+        m_win->finestra()->mostraScala(tr("Scala 1:%1").arg(1.0 / m_scale * m_win->pixelCm(), 0, 'g'));
     updateAxeMose();
     if (Scene* s = drawingScene())
         s->setMeasureScale(float(m_scale));
@@ -310,7 +311,7 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
 void GraphicsView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    if (!m_win || !m_win->riempiMenuContestuale(menu, drawingScene())) {
+    if (!m_win || !m_win->finestra()->riempiMenuContestuale(menu, drawingScene())) {
         QGraphicsView::contextMenuEvent(event);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <QGraphicsView>
 
-class MainWindow;
+class Documento;
 class QMouseEvent;
 
 // The plan view that shows the drawing scene. Its transform is always a
@@ -26,7 +26,7 @@ public:
     // The N of the displayed scale 1:N.
     qreal scalaVideo() const;
 
-    MainWindow* m_win = nullptr;
+    Documento* m_win = nullptr;
 
 public slots:
     void upDateScroll();

@@ -1,10 +1,11 @@
 #include "scene/invertimuricommand.h"
+#include "document/finestradocumento.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
 
-InvertiMuriCommand::InvertiMuriCommand(const QList<CTipoMurRec*>& walls, MainWindow* window,
+InvertiMuriCommand::InvertiMuriCommand(const QList<CTipoMurRec*>& walls, Documento* window,
                                        QUndoCommand* parent)
     : QUndoCommand(QObject::tr("Inverti muri"), parent)
     , m_window(window)
@@ -32,7 +33,7 @@ void InvertiMuriCommand::inverti(bool backwards)
             static_cast<CTipoMurRec*>(item)->invertiMuro();
     }
     if (m_window) {
-        m_window->usaRenderOneFrame();
+        m_window->finestra()->usaRenderOneFrame();
         if (m_window->scene())
             m_window->scene()->update();
     }

@@ -4,17 +4,19 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "document/puntatoredocumento.h"
+
 #include "scene/guardeditem.h"
 
 class CTipoMurRec;
-class MainWindow;
+class Documento;
 
 // The listed walls reversed, end 1 and end 2 exchanged, as one undo step:
 // reversing is its own inverse, so undo reverses them again.
 class InvertiMuriCommand : public QUndoCommand
 {
 public:
-    InvertiMuriCommand(const QList<CTipoMurRec*>& walls, MainWindow* window, QUndoCommand* parent = nullptr);
+    InvertiMuriCommand(const QList<CTipoMurRec*>& walls, Documento* window, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -23,5 +25,5 @@ private:
     void inverti(bool backwards);
 
     QList<GuardedItem> m_walls;
-    QPointer<MainWindow> m_window;
+    PuntatoreDocumento m_window;
 };

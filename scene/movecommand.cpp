@@ -2,7 +2,7 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
@@ -169,7 +169,7 @@ void MoveCommand::placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUn
 
 void MoveCommand::step(bool isUndo)
 {
-    MainWindow* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = Scene::mainWin(myGraphicsScene);
     const bool oldAll = win ? win->selezionaTutto : false;
     if (win)
         win->selezionaTutto = true;

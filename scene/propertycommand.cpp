@@ -4,14 +4,14 @@
 
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/changefillareacommand.h"
 #include "scene/scene.h"
 
 template <typename V, typename R>
 PropertyCommand<V, R>::PropertyCommand(const Kind& kind, const QList<QGraphicsItem*>& list, const V& value,
-                                       MainWindow* mwin, const QString& text, QUndoCommand* parent)
+                                       Documento* mwin, const QString& text, QUndoCommand* parent)
     : QUndoCommand(parent)
     , myValue(value)
     , win(mwin)
@@ -33,14 +33,14 @@ PropertyCommand<V, R>::PropertyCommand(const Kind& kind, const QList<QGraphicsIt
 }
 
 template <typename V, typename R>
-MainWindow* PropertyCommand<V, R>::windowOfFirst(const QList<QGraphicsItem*>& list)
+Documento* PropertyCommand<V, R>::windowOfFirst(const QList<QGraphicsItem*>& list)
 {
     QGraphicsItem* first = list.value(0, nullptr);
     return first ? Scene::mainWin(first->scene()) : nullptr;
 }
 
 template <typename V, typename R>
-QList<QGraphicsItem*> PropertyCommand<V, R>::selectedItemsOf(MainWindow* window)
+QList<QGraphicsItem*> PropertyCommand<V, R>::selectedItemsOf(Documento* window)
 {
     return window && window->scene() ? window->scene()->selectedItems() : QList<QGraphicsItem*>();
 }

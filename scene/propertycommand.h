@@ -9,9 +9,11 @@
 #include <QUndoCommand>
 #include <QVector>
 
+#include "document/puntatoredocumento.h"
+
 #include "scene/elaborateditems.h"
 
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 class QGraphicsScene;
 class CTipoMateriale;
@@ -37,19 +39,19 @@ public:
         R ElaboratedItems::*field = nullptr;
         // Gives one element the value with its refreshes; false when the
         // item is of another kind.
-        bool (*apply)(MainWindow* win, QGraphicsItem* item, const V& value) = nullptr;
+        bool (*apply)(Documento* win, QGraphicsItem* item, const V& value) = nullptr;
         // More of the old state than the field, where undo needs it exact.
         void (*recordMore)(QGraphicsItem* item, ElaboratedItems& record) = nullptr;
         // Gives one element its recorded state back without the refreshes;
         // null when undo goes through apply (then R is V).
-        void (*restore)(MainWindow* win, QGraphicsItem* item, const ElaboratedItems& old) = nullptr;
+        void (*restore)(Documento* win, QGraphicsItem* item, const ElaboratedItems& old) = nullptr;
         // The default element of the kind; null when the property has none.
-        QGraphicsItem* (*defaultElement)(MainWindow* win) = nullptr;
+        QGraphicsItem* (*defaultElement)(Documento* win) = nullptr;
         // An object's contents take the value in its place, nested ones too.
         bool intoObjects = false;
         // Closing steps: flag the 3D model, refill the panel, repaint all.
         bool pending3D = false;
-        void (*fillUserFields)(MainWindow* win) = nullptr;
+        void (*fillUserFields)(Documento* win) = nullptr;
         bool repaintScene = false;
     };
 
@@ -61,18 +63,18 @@ public:
     void setValue(const V& value) { myValue = value; }
 
 protected:
-    PropertyCommand(const Kind& kind, const QList<QGraphicsItem*>& list, const V& value, MainWindow* mwin,
+    PropertyCommand(const Kind& kind, const QList<QGraphicsItem*>& list, const V& value, Documento* mwin,
                     const QString& text, QUndoCommand* parent = nullptr);
     // The window of the scene of the first item (commands built without one).
-    static MainWindow* windowOfFirst(const QList<QGraphicsItem*>& list);
+    static Documento* windowOfFirst(const QList<QGraphicsItem*>& list);
     // The window scene's selection (commands that take it themselves).
-    static QList<QGraphicsItem*> selectedItemsOf(MainWindow* window);
+    static QList<QGraphicsItem*> selectedItemsOf(Documento* window);
 
     QPointer<QGraphicsScene> myGraphicsScene;
     std::vector<std::unique_ptr<ElaboratedItems>> changedList;
     V myValue;
     R defaultValue{};
-    QPointer<MainWindow> win;
+    PuntatoreDocumento win;
 
     // Closing steps, for members that apply their own way.
     void finish();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
@@ -28,7 +28,7 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
         k.types = {TYPE_LIGHT};
         k.read = [](QGraphicsItem* item) { return (static_cast<CTipoLuceRec*>(item)->*Get)() * Scale; };
         k.field = &ElaboratedItems::realValue;
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
             return (w->scene()->*Change)(item, value);
         };
         // The coefficient itself, which the page's units would not give back
@@ -36,7 +36,7 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
         k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
             record.realValue2 = (static_cast<CTipoLuceRec*>(item)->*Get)();
         };
-        k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
             auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
             if (!light)
                 return;
@@ -44,7 +44,7 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
             light->update();
             w->scene()->aggiornaLuce3D(light);
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
         k.fillUserFields = CTipoLuceRec::fillUserFields;
         return k;
@@ -62,10 +62,10 @@ const PropertyCommand<qreal>::Kind& wallEndKind()
         k.types = {TYPE_WALL};
         k.read = [](QGraphicsItem* item) { return qreal((static_cast<CTipoMurRec*>(item)->*Get)(End)); };
         k.field = &ElaboratedItems::realValue;
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& v) {
             return w->scene() && (w->scene()->*Change)(item, v, End);
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultWall(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
         k.pending3D = true;
         k.fillUserFields = CTipoMurRec::fillUserFields;
         return k;
@@ -83,7 +83,7 @@ const PropertyCommand<qreal>::Kind& lightScenePositionKind()
         k.types = {TYPE_LIGHT};
         k.read = [](QGraphicsItem* item) { return Axis == 0 ? item->scenePos().x() : item->scenePos().y(); };
         k.field = &ElaboratedItems::realValue;
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
             auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
             if (!light)
                 return false;
@@ -96,7 +96,7 @@ const PropertyCommand<qreal>::Kind& lightScenePositionKind()
             w->scene()->aggiornaLuce3D(light);
             return true;
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
         k.fillUserFields = CTipoLuceRec::fillUserFields;
         return k;
@@ -116,10 +116,10 @@ const PropertyCommand<qreal>::Kind& openingSideKind()
             return qreal((static_cast<CTipoAperturaRec*>(item)->*Get)(Side));
         };
         k.field = &ElaboratedItems::realValue;
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& v) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& v) {
             return w->scene() && (w->scene()->*Change)(item, v, Side);
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
         k.pending3D = true;
         k.fillUserFields = CTipoAperturaRec::fillUserFields;
         return k;
@@ -144,7 +144,7 @@ const PropertyCommand<QFont>::Kind& textFontKind()
         k.types = {TYPE_TEXT, TestoRegistrato::kTestoSemplice};
         k.read = TestoRegistrato::font;
         k.field = &ElaboratedItems::m_font;
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const QFont& font) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const QFont& font) {
             if (item == w->defaultText()) {
                 w->defaultText()->setFont(font);
                 return true;
@@ -154,7 +154,7 @@ const PropertyCommand<QFont>::Kind& textFontKind()
         // The new font drops the rich text: undo gives it back.
         k.recordMore = TestoRegistrato::registraHtml;
         k.restore = TestoRegistrato::ripristinaFont;
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultText(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
         return k;
     }();
     return kind;
@@ -199,11 +199,11 @@ const typename PropertyCommand<V>::Kind& openingKind()
         k.types = {TYPE_OPENING};
         k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoAperturaRec*>(item)->*Get)()); };
         k.field = propertykinds_detail::recordField<V>();
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const V& v) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
             return w->scene() && (w->scene()->*Change)(item, Arg(v));
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultOpening(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
         k.pending3D = true;
         k.fillUserFields = CTipoAperturaRec::fillUserFields;
         return k;
@@ -220,10 +220,10 @@ const PropertyCommand<qreal>::Kind& polygonLengthKind()
         k.types = {TYPE_POLYGON};
         k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->*Member; };
         k.field = &ElaboratedItems::realValue;
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
             return (w->scene()->*Change)(item, value);
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
         k.pending3D = true;
         k.fillUserFields = CTipoSolSpezRec::fillUserFields;
         return k;
@@ -240,11 +240,11 @@ const typename PropertyCommand<V>::Kind& lightKind()
         k.types = {TYPE_LIGHT};
         k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoLuceRec*>(item)->*Get)()); };
         k.field = propertykinds_detail::recordField<V>();
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const V& v) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
             return (w->scene()->*Change)(item, Arg(v));
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultLight(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
         k.fillUserFields = CTipoLuceRec::fillUserFields;
         return k;
@@ -262,14 +262,14 @@ const typename PropertyCommand<V>::Kind& dimensionKind()
         k.types = {TYPE_DIMENSION};
         k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoQuoteRec*>(item)->*Get)()); };
         k.field = propertykinds_detail::recordField<V>();
-        k.apply = [](MainWindow* w, QGraphicsItem* item, const V& v) {
+        k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             if (item == w->defaultDimension()) {
                 (w->defaultDimension()->*Set)(v);
                 return true;
             }
             return w->scene() && (w->scene()->*Change)(item, v);
         };
-        k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultDimension(); };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
         return k;
     }();
     return kind;

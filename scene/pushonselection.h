@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "scene/scene.h"
 
 // Pushes one Command built on the scene's selection with the given values;
@@ -8,7 +8,7 @@
 template <typename Command, typename... Args>
 bool pushOnSelection(Scene* scene, Args... args)
 {
-    if (MainWindow* w = scene->mainWin())
+    if (Documento* w = scene->mainWin())
         w->pushUndoCommand(new Command(scene->selectedItems(), args..., w));
     return true;
 }

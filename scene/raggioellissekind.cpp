@@ -1,6 +1,6 @@
 #include "scene/raggioellissekind.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 
@@ -19,7 +19,7 @@ PropertyCommand<qreal>::Kind kindOfAxis()
         return asseX ? ellipse->raggioXScena() : ellipse->raggioYScena();
     };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& raggio) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& raggio) {
         if (item == w->defaultCircle()) {
             if constexpr (asseX)
                 w->defaultCircle()->setRadius(raggio);
@@ -32,7 +32,7 @@ PropertyCommand<qreal>::Kind kindOfAxis()
     };
     // Scaling back by the recorded radius would leave rounding behind.
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.transf = item->transform(); };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* ellipse = static_cast<CTipoEllisseRec*>(item);
         if (item == w->defaultCircle()) {
             if constexpr (asseX)
@@ -46,7 +46,7 @@ PropertyCommand<qreal>::Kind kindOfAxis()
             CTipoEllisseRec::mostraRaggioCollegato(w, asseX,
                                                    asseX ? ellipse->raggioYScena() : ellipse->raggioXScena());
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -23,7 +23,7 @@ Kind sideKind()
         return Height ? r->altezzaScena() : r->baseScena();
     };
     k.field = &ElaboratedItems::realValue;
-    k.apply = [](MainWindow* w, QGraphicsItem* item, const qreal& value) {
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         if (item == w->defaultRect()) {
             if (!std::isfinite(value) || value <= 0)
                 return false;
@@ -42,14 +42,14 @@ Kind sideKind()
         record.transf = item->transform();
         record.pos = item->pos();
     };
-    k.restore = [](MainWindow* w, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* r = static_cast<CTipoRetRec*>(item);
         if (item == w->defaultRect())
             r->setRect(old.rec);
         else
             r->ripristinaForma(old.rec, old.transf, old.pos);
     };
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
     k.fillUserFields = CTipoRetRec::fillUserFields;
     return k;
@@ -60,7 +60,7 @@ const Kind kAltezza = sideKind<true>();
 
 } // namespace
 
-RectSideCommand::RectSideCommand(Side side, const QList<QGraphicsItem*>& list, qreal value, MainWindow* mwin,
+RectSideCommand::RectSideCommand(Side side, const QList<QGraphicsItem*>& list, qreal value, Documento* mwin,
                                  const QString& text, QUndoCommand* parent)
     : PropertyCommand<qreal>(kindOf(side), list, value, mwin, text, parent)
 {

@@ -10,7 +10,7 @@ class RectSideCommand : public PropertyCommand<qreal>
 protected:
     enum class Side { Base, Altezza };
 
-    RectSideCommand(Side side, const QList<QGraphicsItem*>& list, qreal value, MainWindow* mwin,
+    RectSideCommand(Side side, const QList<QGraphicsItem*>& list, qreal value, Documento* mwin,
                     const QString& text, QUndoCommand* parent);
 
 private:

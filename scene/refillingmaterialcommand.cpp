@@ -1,11 +1,10 @@
 #include "scene/refillingmaterialcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 RefillingMaterialCommand::RefillingMaterialCommand(const Kind& kind, FillUserFields fill,
                                                    const QList<QGraphicsItem*>& list, CTipoMateriale* value,
-                                                   MainWindow* mwin, const QString& text,
-                                                   QUndoCommand* parent)
+                                                   Documento* mwin, const QString& text, QUndoCommand* parent)
     : Command(kind, list, value, mwin, text, parent)
     , m_fill(fill)
 {

@@ -16,10 +16,10 @@ public:
 
 protected:
     using Command = PropertyCommand<CTipoMateriale*>;
-    using FillUserFields = void (*)(MainWindow* win);
+    using FillUserFields = void (*)(Documento* win);
 
     RefillingMaterialCommand(const Kind& kind, FillUserFields fill, const QList<QGraphicsItem*>& list,
-                             CTipoMateriale* value, MainWindow* mwin, const QString& text,
+                             CTipoMateriale* value, Documento* mwin, const QString& text,
                              QUndoCommand* parent);
 
 private:

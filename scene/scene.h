@@ -12,7 +12,7 @@
 
 #include "core/globaliunit.h"
 
-class MainWindow;
+class Documento;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
@@ -43,13 +43,13 @@ class Scene : public QGraphicsScene
 public:
     enum ScrollDirection { noScroll = 0, leftScroll, upScroll, rightScroll, bottomScroll };
 
-    explicit Scene(MainWindow* parent = nullptr);
+    explicit Scene(Documento* parent = nullptr);
     ~Scene() override;
 
-    MainWindow* mainWin() const { return m_mainWin; }
+    Documento* mainWin() const { return m_mainWin; }
     // The window of any scene: null for a scene that is not a window's.
-    static MainWindow* mainWin(const QGraphicsScene* scene);
-    void setMainWin(MainWindow* window) { m_mainWin = window; }
+    static Documento* mainWin(const QGraphicsScene* scene);
+    void setMainWin(Documento* window) { m_mainWin = window; }
 
     TipoScena type() const { return m_tipoScena; }
     TipoScena getType() const { return m_tipoScena; }
@@ -753,7 +753,7 @@ private:
 
     QTimer* m_timer = nullptr;
     ScrollDirection m_isScrolling = noScroll;
-    MainWindow* m_mainWin = nullptr;
+    Documento* m_mainWin = nullptr;
     QGraphicsLineItem* m_axisX = nullptr;
     QGraphicsLineItem* m_axisY = nullptr;
     TipoScena m_tipoScena = kDrawing;
@@ -775,4 +775,4 @@ bool findAllIntersections(QList<QLineFEx>* lines, Scene* scene);
 
 // The measure label's text: the distance, or with alt the offsets (y up)
 // and the angle too.
-QString testoEtichettaMisura(MainWindow* win, bool alt, qreal dist, qreal dx, qreal dy, qreal angle);
+QString testoEtichettaMisura(Documento* win, bool alt, qreal dist, qreal dx, qreal dy, qreal angle);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/changeangolofinalecommand.h"
 #include "scene/changeangoloinizialecommand.h"

@@ -7,7 +7,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/calcstatic.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucrec.h"
@@ -29,7 +29,7 @@ qreal direzioneDallOrigine(QPointF p)
 }
 
 // The window's current fill on the arc, or none.
-void prendiFillAttuale(CTipoArcoRec* arc, MainWindow* win)
+void prendiFillAttuale(CTipoArcoRec* arc, Documento* win)
 {
     CTipoFill* current = win->myfillAttuale;
     if (!current) {
@@ -84,7 +84,7 @@ bool Scene::arcoTrePunti() const
 
 void Scene::premiArco(CTipoLucRec* floor)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (arcPathToDraw || circleToDraw || arcToDraw || rectToDraw || stairToDraw)
         return;
     CTipoArcoRec* def = win->defaultArcPat();
@@ -168,7 +168,7 @@ void Scene::rilasciaArcoRaggio(QGraphicsSceneMouseEvent* event)
 
 void Scene::rilasciaArcoFine(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoArcoRec* arc = arcPathToDraw;
     const QPointF p = arc->mapFromScene(event->scenePos()) - arc->center();
     if (QLineF(QPointF(0, 0), p).length() < unPixelSchermo()) {
@@ -191,7 +191,7 @@ void Scene::rilasciaArcoFine(QGraphicsSceneMouseEvent* event)
 
 void Scene::creaArcoTrePunti(CTipoSolSpezRec* outline)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoLucRec* floor = win->currentLayer();
     if (!floor)
         return;
@@ -246,7 +246,7 @@ void Scene::muoviArcoTrePunti()
 
 void Scene::completaArcoTrePunti(CTipoSolSpezRec* outline)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoArcoRec* arc = arcPathToDraw;
     // The third click fixed the point the arc passes through.
     muoviArcoTrePunti();

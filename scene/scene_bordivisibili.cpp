@@ -1,7 +1,7 @@
 // The visible-edges switch of polygons, rectangles, ellipses and arcs.
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiporetrec.h"
@@ -25,7 +25,7 @@ QList<QGraphicsItem*> selezionatiDelTipo(const QList<QGraphicsItem*>& selected, 
 // One step over the kept items; with none the default takes the flag for
 // good, with no step and no modified mark.
 template <typename Element>
-bool bordiVisibili(Scene* scene, MainWindow* win, Element* def, bool visible)
+bool bordiVisibili(Scene* scene, Documento* win, Element* def, bool visible)
 {
     const QList<QGraphicsItem*> kept = selezionatiDelTipo(scene->selectedItems(), Element::Type);
     if (!kept.isEmpty()) {

@@ -2,7 +2,7 @@
 // and the setters that give one ellipse one value.
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/changealtezzaellissecommand.h"

@@ -6,7 +6,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -15,7 +15,7 @@
 
 bool Scene::premiCerchio(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     setMorigPoint(mcurrentPos);
     if (circleToDraw)
         return false;
@@ -128,7 +128,7 @@ CTipoEllisseRec* Scene::nuovoCerchio(CTipoLucRec* floor, QPointF centre)
 
 void Scene::confermaCerchio(CTipoEllisseRec* circle)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     circle->aggiornaPos();
     circle->addHandles();
     circle->addLabels();
@@ -149,7 +149,7 @@ bool Scene::cerchioTrePunti() const
 
 void Scene::creaCerchioTrePunti(CTipoSolSpezRec* outline)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoLucRec* floor = win->currentLayer();
     if (!floor || circleToDraw)
         return;

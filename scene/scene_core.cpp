@@ -1,4 +1,5 @@
 // Construction, tool mode, drawing/selection state and the cursor set.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QAction>
@@ -10,7 +11,7 @@
 
 #include "elements/ctipolucrec.h"
 #include "elements/floorpainteffect.h"
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "scene/textwithbackground.h"
 
 namespace {
@@ -63,14 +64,14 @@ QBitmap loadBitmap(const char* name)
 
 } // namespace
 
-MainWindow* Scene::mainWin(const QGraphicsScene* scene)
+Documento* Scene::mainWin(const QGraphicsScene* scene)
 {
     const Scene* own = qobject_cast<const Scene*>(scene);
     return own ? own->mainWin() : nullptr;
 }
 
-Scene::Scene(MainWindow* parent)
-    : QGraphicsScene(parent)
+Scene::Scene(Documento* parent)
+    : QGraphicsScene(parent ? parent->oggetto() : nullptr)
     , m_timer(new QTimer(this))
     , m_mainWin(parent)
 {
@@ -144,7 +145,7 @@ void Scene::setMode(Mode mode)
         return;
     // Any other tool ends the measure.
     if (m_mainWin)
-        m_mainWin->spegniStrumentoMisura();
+        m_mainWin->finestra()->spegniStrumentoMisura();
     if (m_label_Measure)
         m_label_Measure->hide();
 }

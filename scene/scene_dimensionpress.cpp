@@ -8,7 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
@@ -61,7 +61,7 @@ void Scene::avviaContornoQuota(CTipoSolSpezRec* outline)
 
 void Scene::chiudiQuota(CTipoSolSpezRec* outline)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     QGraphicsItem* parent = win->currentLayer();
     if (!parent)
         parent = outline->parentItem();
@@ -127,7 +127,7 @@ void Scene::muoviQuota(QPointF eventPos)
 
 bool Scene::rilasciaQuota(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (sceneMode == kDrawDimension) {
         if (polyToDraw && win->modoOperativoPoligoni == modoManoLibera) {
             polyEnd(event->modifiers());

@@ -4,7 +4,7 @@
 
 #include <QDebug>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"

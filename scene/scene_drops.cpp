@@ -1,10 +1,11 @@
 // Files dragged onto the sheet from other programs or the file manager.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 void Scene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
@@ -38,7 +39,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
         return;
     }
     dragOver = false;
-    if (m_mainWin->apriFileTrascinati(data->urls(), event->scenePos())) {
+    if (m_mainWin->finestra()->apriFileTrascinati(data->urls(), event->scenePos())) {
         // The scene's event takes the action without accepting itself.
         event->acceptProposedAction();
         event->accept();

@@ -2,6 +2,7 @@
 // their rectangle, rotation, mirror and scale transform about the clicked
 // point, the roto-translation collects its four points, the measure starts
 // or restarts a measurement.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QBrush>
@@ -12,7 +13,7 @@
 #include <QPen>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/myformatter.h"
 #include "elements/ctipielementi.h"
@@ -27,7 +28,7 @@
 #include "scene/textwithbackground.h"
 #include "scene/trasformaselezione.h"
 
-QString testoEtichettaMisura(MainWindow* win, bool alt, qreal dist, qreal dx, qreal dy, qreal angle)
+QString testoEtichettaMisura(Documento* win, bool alt, qreal dist, qreal dx, qreal dy, qreal angle)
 {
     MyFormatter* length = win->FormatLunghezza();
     if (!alt)
@@ -39,7 +40,7 @@ QString testoEtichettaMisura(MainWindow* win, bool alt, qreal dist, qreal dx, qr
 
 bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedOn)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
         if (m_label_Measure) {
             const bool alt = event->modifiers() & Qt::AltModifier;
@@ -115,7 +116,7 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
     default: return false;
     }
     // The transform tools are done with their one click.
-    win->resetSceneMode();
+    win->finestra()->resetSceneMode();
     segToDraw = nullptr;
     event->accept();
     return true;
@@ -165,7 +166,7 @@ void Scene::muoviStiramento()
 
 void Scene::rilasciaStiramento()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (!lineToDraw)
         return;
     if (lineToDraw->line().length() < 20) {
@@ -181,8 +182,8 @@ void Scene::rilasciaStiramento()
         bool objects = false;
         bool snapPoints = false;
         bool lights = false;
-        if (win->chiediStiramento(vertical, object ? 1 : 0, sxup, dxdown, walls, objects, snapPoints,
-                                  lights)) {
+        if (win->finestra()->chiediStiramento(vertical, object ? 1 : 0, sxup, dxdown, walls, objects,
+                                              snapPoints, lights)) {
             if (object) {
                 const QList<QGraphicsItem*> selected = selectedItems();
                 auto* obj = selected.isEmpty() || !qgraphicsitem_cast<CTipoObjRec*>(selected.first())
@@ -202,7 +203,7 @@ void Scene::rilasciaStiramento()
     removeItem(lineToDraw);
     delete lineToDraw;
     lineToDraw = nullptr;
-    win->resetSceneMode();
+    win->finestra()->resetSceneMode();
     avanzaPunti();
     if (QGraphicsView* view = views().value(0))
         view->setToolTip(QString());
@@ -210,7 +211,7 @@ void Scene::rilasciaStiramento()
 
 bool Scene::premiForo(QGraphicsSceneMouseEvent* event, bool handedOn)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     QGraphicsView* view = views().value(0);
     const QList<QGraphicsItem*> under = items(mcurrentPos, Qt::IntersectsItemShape, Qt::DescendingOrder,
                                               view ? view->transform() : QTransform());
@@ -229,7 +230,7 @@ bool Scene::premiForo(QGraphicsSceneMouseEvent* event, bool handedOn)
     QGraphicsItem* owner = qgraphicsitem_cast<RectHandle*>(top) ? top->parentItem() : top;
     if (owner && qgraphicsitem_cast<CTipoPixmapRec*>(owner)) {
         foraImmagine(owner);
-        win->resetSceneMode();
+        win->finestra()->resetSceneMode();
         event->accept();
         return true;
     }
@@ -240,7 +241,7 @@ bool Scene::premiForo(QGraphicsSceneMouseEvent* event, bool handedOn)
         return true;
     }
     foraPoligono(dynamic_cast<CTipoSolSpezRec*>(owner));
-    win->resetSceneMode();
+    win->finestra()->resetSceneMode();
     if (!handedOn)
         pressioneBase(event);
     return true;
@@ -268,7 +269,7 @@ void Scene::premiTrim()
 
 void Scene::premiRototrasla4()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const QPointF p1 = win->m_tmpointVal1;
     const QPointF p2 = win->m_tmpointVal2;
     const QPointF p3 = win->m_tmpointVal3;
@@ -318,7 +319,7 @@ bool Scene::rilasciaStrumento(QGraphicsSceneMouseEvent* event)
 
 void Scene::rilasciaRettangoloZoom(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     auto* view = qobject_cast<GraphicsView*>(views().value(0));
     const QPointF end = event->scenePos();
     if (sceneMode == kZoomWindow) {
@@ -343,13 +344,13 @@ void Scene::rilasciaRettangoloZoom(QGraphicsSceneMouseEvent* event)
     if (m_zoomRectItem->scene())
         m_zoomRectItem->scene()->removeItem(m_zoomRectItem);
     setMode(previousMode);
-    win->resetToolBar();
+    win->finestra()->resetToolBar();
     showCursor(win->modoDisegno ? m_PennaCur : m_SelCur);
 }
 
 void Scene::rilasciaTaglio()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoSegRec* line = segToDraw;
     // The diagonals tool has no dialog yet: its line is only an aid.
     if (!line || line->line().length() < unPixelSchermo() || sceneMode == kIntersezioneDiagonali) {

@@ -3,7 +3,7 @@
 
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/mypuntographicitem.h"

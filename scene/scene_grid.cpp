@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 namespace {
 

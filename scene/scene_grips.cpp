@@ -1,3 +1,4 @@
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "styles/fillbutton.h"
@@ -37,7 +38,7 @@ QCursor Scene::AggEstremitaCur() const
 
 void Scene::aggiornaCampi(QPointF currentPos)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (!win)
         return;
     const QPointF d = currentPos - m_previousPoint;
@@ -48,7 +49,7 @@ void Scene::aggiornaCampi(QPointF currentPos)
         if (direction < 0)
             direction += 360;
     }
-    win->mostraCampiCursore(currentPos, direction, length);
+    win->finestra()->mostraCampiCursore(currentPos, direction, length);
 }
 
 void Scene::programmaControlloManiglie(CTipiElementi* element)

@@ -6,7 +6,7 @@
 #include <QGraphicsView>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -30,7 +30,7 @@ void Scene::setForatura()
 
 void Scene::foraPoligono(CTipoSolSpezRec* target)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (!target || !win)
         return;
     if (target->isHole()) {

@@ -1,5 +1,6 @@
 // Cutting a picture with shapes: the mask of its child shapes makes a new
 // picture, and the hole tool lends the selected shapes to it for one cut.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@
 #include <QPainter>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipopixmaprec.h"
@@ -60,7 +61,7 @@ QPolygonF contornoIn(QGraphicsItem* shape, QGraphicsItem* into, int vertices)
 
 bool Scene::creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno, bool conservaOriginale)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     auto* source = lista.size() == 1 ? qgraphicsitem_cast<CTipoPixmapRec*>(lista.first()) : nullptr;
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (!source || !floor)
@@ -147,7 +148,7 @@ bool Scene::creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno
 
 void Scene::foraImmagine(QGraphicsItem* item)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
     if (!picture || !win)
         return;
@@ -167,8 +168,8 @@ void Scene::foraImmagine(QGraphicsItem* item)
     const QList<QGraphicsItem*> list{picture};
     bool interno = true;
     bool conserva = false;
-    if (win->chiediRitaglio(interno, conserva) && creaMascheraPixMap(list, interno, conserva))
-        win->setWindowModified(true);
+    if (win->finestra()->chiediRitaglio(interno, conserva) && creaMascheraPixMap(list, interno, conserva))
+        win->finestra()->setModificato(true);
     for (CTipoSolSpezRec* cut : qAsConst(cuts)) {
         if (cut->scene())
             cut->scene()->removeItem(cut);

@@ -2,12 +2,13 @@
 // Return and Space end an outline, Delete and Backspace delete the
 // selection, the arrows nudge it or offset a parallel copy, and single
 // letters switch state, grid and markers.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QDebug>
 #include <QKeyEvent>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
@@ -31,7 +32,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
         QGraphicsScene::keyPressEvent(event);
         return;
     }
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const Qt::KeyboardModifiers mods = event->modifiers();
     switch (event->key()) {
     case Qt::Key_Escape: esc(); break;
@@ -51,7 +52,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Delete:
     case Qt::Key_Cancel: deleteSelectedElements(); break;
-    case Qt::Key_Backspace: win->on_actionCancella_triggered(); break;
+    case Qt::Key_Backspace: win->finestra()->cancellaSelezione(); break;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -61,8 +62,8 @@ void Scene::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    case Qt::Key_S: win->setSeleziona(); break;
-    case Qt::Key_D: win->setDisegna(); break;
+    case Qt::Key_S: win->finestra()->setSeleziona(); break;
+    case Qt::Key_D: win->finestra()->setDisegna(); break;
     case Qt::Key_W:
         win->gPOF.posizioneAttualeVisibile = !win->gPOF.posizioneAttualeVisibile;
         if (MyMarkerGraphicItem* marker = win->puntoOrigine())
@@ -73,7 +74,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
             win->gPOG.grigliaVisibile = !win->gPOG.grigliaVisibile;
             update();
         } else {
-            win->cliccaAggancioGriglia();
+            win->finestra()->cliccaAggancioGriglia();
         }
         break;
     case Qt::Key_T:
@@ -81,7 +82,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
             QGraphicsScene::keyPressEvent(event);
             return;
         }
-        win->invertiMenuTest();
+        win->finestra()->invertiMenuTest();
         break;
     case Qt::Key_Shift:
         qCDebug(lcTraccia) << "premuto shift";
@@ -106,7 +107,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
     default: QGraphicsScene::keyPressEvent(event); return;
     }
     event->accept();
-    win->usaRenderOneFrame();
+    win->finestra()->usaRenderOneFrame();
 }
 
 void Scene::keyReleaseEvent(QKeyEvent* event)
@@ -120,7 +121,7 @@ void Scene::keyReleaseEvent(QKeyEvent* event)
 
 bool Scene::frecciaSelezione(QKeyEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const qreal step = calculatePasso(event);
     win->selezionaTutto = true;
     const bool any = win->m_statoSelezione != kNessuna && !win->m_list_currentSelection.isEmpty();

@@ -1,15 +1,16 @@
 // The end of a lasso: the outline traced free hand selects the elements it
 // encloses or crosses and is thrown away; it never becomes a polygon.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 
 void Scene::chiudiLasso(CTipoSolSpezRec* outline)
 {
-    MainWindow* win = m_mainWin;
-    win->resetSceneMode();
+    Documento* win = m_mainWin;
+    win->finestra()->resetSceneMode();
     sceneMode = previousMode;
     win->modoOperativoPoligoni = win->mdoOperativoCorrente;
     if (CTipoLucRec* floor = win->currentLayer())
@@ -45,10 +46,10 @@ void Scene::chiudiLasso(CTipoSolSpezRec* outline)
     for (QGraphicsItem* item : qAsConst(presi))
         item->setSelected(true);
 
-    win->modoDisegno = win->pulsanteDisegnaPremuto();
+    win->modoDisegno = win->finestra()->pulsanteDisegnaPremuto();
     setModoDisegno(win->modoDisegno);
     m_faseInserimento = false;
     ripristinaSpaziaturaManoLibera();
     selezioneCambiata(false);
-    win->refreshPanel();
+    win->finestra()->refreshPanel();
 }

@@ -1,8 +1,9 @@
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
@@ -52,7 +53,7 @@ bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
         return false;
     m_ogreApp->updateLight(light->getLightOgre3d(), light);
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -165,7 +166,7 @@ bool Scene::changeColoreLuce(QGraphicsItem* item, QColor colour)
     if (m_ogreApp)
         m_ogreApp->updateAllLights();
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 

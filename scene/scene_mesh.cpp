@@ -2,7 +2,7 @@
 // fourth lays the mesh over it with the divisions of the default mesh.
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -10,7 +10,7 @@
 
 void Scene::creaMesh(CTipoSolSpezRec* outline)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     CTipoMeshRec* def = win ? win->defaultMesh() : nullptr;
     if (!outline || !floor || !def)

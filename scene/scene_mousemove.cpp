@@ -1,6 +1,7 @@
 // Mouse moves over the sheet: the cursor point, the axes that follow it, the
 // element in progress that follows the snapped point and the status-bar
 // report.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipomurrec.h"
@@ -22,7 +23,7 @@
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const bool drawing = win && win->modoDisegno;
     m_movimentoMinimo = true;
     if (win && !drawing) {
@@ -174,7 +175,7 @@ void Scene::muoviMuro()
     }
     checkScroll(mcurrentPos);
     wall->updateLabels();
-    wall->updateSelectionPolygon(short(m_mainWin->tipoTracciamentoMuro()));
+    wall->updateSelectionPolygon(short(m_mainWin->finestra()->tipoTracciamentoMuro()));
 }
 
 void Scene::muoviContorno(QGraphicsSceneMouseEvent* event)
@@ -182,7 +183,7 @@ void Scene::muoviContorno(QGraphicsSceneMouseEvent* event)
     auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
     if (!outline)
         return;
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const int last = outline->polygon().size() - 1;
     outline->setAdjustedPoly(last, outline->mapFromScene(mcurrentPos), event->modifiers());
     const QPointF lastFixed = outline->mapToScene(polygonLastPoint);

@@ -1,6 +1,7 @@
 // The press that starts every gesture on the sheet: it snaps the point and,
 // by the tool and by the drawing or selection state, starts the element the
 // moves stretch and the release commits, or prepares a drag of the selection.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@
 #include <QTextDocument>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
@@ -77,7 +78,7 @@ void Scene::prossimoZ(QGraphicsItem* item)
 
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (!win) {
         pressioneBase(event);
         return;
@@ -181,7 +182,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (!handedOn)
         pressioneBase(event);
     if (!drawing)
-        win->verificaSelezione(true, true);
+        win->finestra()->verificaSelezione(true, true);
     win->m_list_currentSelection = listSelectedItem(true, true);
 
     scartaCopie(m_list_originWallSelection);
@@ -216,7 +217,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoLucRec* floor = win->currentLayer();
     if (!floor)
         return false;
@@ -379,7 +380,7 @@ void Scene::premiContorno(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
     auto* outline = dynamic_cast<CTipoSolSpezRec*>(polyToDraw);
     if (!outline)
         return;
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     QPolygonF poly = outline->polygon();
     const int n = poly.size();
     // The moving vertex is where the press is, even without a move before.
@@ -415,7 +416,7 @@ void Scene::premiContorno(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
 
 void Scene::premiTesto(CTipoLucRec* floor)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoTxtRec* def = win->defaultText();
     def->setPos(morigPoint);
     auto* text = new CTipoTxtRec(def, floor);
@@ -470,7 +471,7 @@ void Scene::premiTesto(CTipoLucRec* floor)
 
 void Scene::premiLuce(CTipoLucRec* floor)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     auto* light = new CTipoLuceRec(win->defaultLight(), nullptr);
     light->setRotation(light->angoloOrizzontale());
     light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);

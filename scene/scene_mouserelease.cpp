@@ -1,6 +1,7 @@
 // The release that ends every gesture on the sheet: it commits the element
 // the press started and the moves stretched, drops one that came out too
 // small, or closes the drag of the selection.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QGraphicsRectItem>
@@ -11,7 +12,7 @@
 #include <QSet>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -37,7 +38,7 @@ void Scene::avanzaPunti()
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (!win) {
         rilascioBase(event);
         return;
@@ -70,7 +71,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (rilascioSelezione(event))
             codaRilascio(event);
         selezioneCambiata(click);
-        win->refreshPanel();
+        win->finestra()->refreshPanel();
         return;
     }
 
@@ -185,7 +186,7 @@ void Scene::rilascioBase(QGraphicsSceneMouseEvent* event)
 
 void Scene::rilasciaSegmento()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoSegRec* seg = segToDraw;
     if (seg->line().length() < unPixelSchermo()) {
         // Its add step from the press goes with it.
@@ -214,7 +215,7 @@ void Scene::rilasciaSegmento()
 
 void Scene::rilasciaSegmentoDueClick()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoSegRec* seg = segToDraw;
     CTipoLucRec* floor = win->currentLayer();
     seg->addLabels();
@@ -234,7 +235,7 @@ void Scene::rilasciaSegmentoDueClick()
 
 void Scene::rilasciaMuro()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     auto* wall = static_cast<CTipoMurRec*>(murToDraw);
     if (wall->line().length() < unPixelSchermo()) {
         // Nothing of it is in the history yet.
@@ -326,7 +327,7 @@ void Scene::rilasciaMuro()
 
 void Scene::rilasciaTesto()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoTxtRec* text = textToDraw;
     if (win->modoOperativoTesti == modoTestoRect && m_zoomRectItem) {
         const QRectF r = m_zoomRectItem->rect();
@@ -383,7 +384,7 @@ bool Scene::rilascioSelezione(QGraphicsSceneMouseEvent* event)
 
 void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     rilascioBase(event);
     if (!win->modoDisegno) {
         aggiornaCampi(mcurrentPos);
@@ -396,14 +397,14 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         morigPoint = mcurrentPos;
     }
     win->setPuntoOriginePos(morigPoint);
-    win->usaRenderOneFrame();
-    win->incrementaOperazioni(false);
+    win->finestra()->usaRenderOneFrame();
+    win->finestra()->incrementaOperazioni(false);
     // Neither undo nor redo with steps in the history: a macro is still
     // open and would swallow every later step.
     QUndoStack* stack = win->undoStack;
     if (stack && stack->count() > 0 && !stack->canUndo() && !stack->canRedo()) {
         stack->endMacro();
-        if (win->menuTestVisibile())
+        if (win->finestra()->menuTestVisibile())
             utility::alertMessage(QObject::tr("Errore Undo-Redo ") + stack->undoText());
     }
     m_undoEndMuoviElementi = false;

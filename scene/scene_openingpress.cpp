@@ -1,6 +1,7 @@
 // The door and window tools: a press on a wall of the active floor puts a
 // new opening into it where the placement rule says, the moves size or
 // slide it, and the release commits it as one undo step or drops it.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <QGraphicsView>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -95,7 +96,7 @@ void Scene::posizioneNuovaApertura(const CTipoMurRec* wall, QPointF foot, short 
 
 bool Scene::premiApertura()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoLucRec* floor = win->currentLayer();
     win->setPuntoOriginePos(morigPoint);
     if (!murToDraw) {
@@ -127,7 +128,7 @@ bool Scene::premiApertura()
                 aperToDraw = wall->addOpeningNew(dist, larg, def);
                 if (!aperToDraw)
                     return true;
-                aperToDraw->setTipoPF(win->tipoPiantaAperture());
+                aperToDraw->setTipoPF(win->finestra()->tipoPiantaAperture());
                 aperToDraw->setIsTracing(true);
             }
         }
@@ -177,7 +178,7 @@ void Scene::muoviApertura()
 
 void Scene::rilasciaApertura()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoAperturaRec* opening = aperToDraw;
     CTipoMurRec* wall = opening->parentWall();
     const auto drop = [opening, wall]() {

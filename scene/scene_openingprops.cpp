@@ -1,7 +1,8 @@
 // The door and window property builders and setters.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoobjrec.h"
 #include "geometry3d/ogre3dwin.h"
@@ -83,11 +84,11 @@ bool Scene::UpdateMeterialeApertura(int index, CTipoMateriale* material)
 // render window follows. The prototype has no wall and stays out of 3D.
 namespace {
 
-void dopoModifica(MainWindow* win, CTipoAperturaRec* opening)
+void dopoModifica(Documento* win, CTipoAperturaRec* opening)
 {
     opening->update3D();
     if (win)
-        win->usaRenderOneFrame();
+        win->finestra()->usaRenderOneFrame();
 }
 
 } // namespace

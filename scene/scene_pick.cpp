@@ -8,7 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiporetrec.h"
@@ -134,8 +134,9 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
     }
     const qreal m = utility::pixelToSceneTolerance(view, kPickMarginPixels);
     const qreal band = utility::pixelToSceneTolerance(view, kBandaContornoPixels);
-    const QList<QGraphicsItem*> near = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
-                                             Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view->transform());
+    const QList<QGraphicsItem*> near =
+        items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder,
+              view->transform());
     for (QGraphicsItem* item : near) {
         if (!accepts(item, event->button()))
             continue;

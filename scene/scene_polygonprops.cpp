@@ -1,5 +1,6 @@
 // The polygon page's properties: kind, slab thickness and level, slope,
 // visible parts, coplanar heights, chamfer, face materials and vertex order.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <OgreEntity.h>
@@ -8,7 +9,7 @@
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/ogre3dwin.h"
@@ -112,13 +113,13 @@ bool Scene::change2D3DPoligoniItem(QGraphicsItem* item, int index)
             polygon->removeFrom3D();
         polygon->setTipo3D(dueDim);
         if (m_mainWin)
-            m_mainWin->mostraPulsantePadiglione(false);
+            m_mainWin->finestra()->mostraPulsantePadiglione(false);
     } else {
         polygon->setTipo3D(index == 1 ? solaio : tetto);
         if (polygon->complanare())
             polygon->calcolaAltezzeVertici();
         if (m_mainWin)
-            m_mainWin->mostraPulsantePadiglione(index != 1);
+            m_mainWin->finestra()->mostraPulsantePadiglione(index != 1);
         if (!prototype)
             aggiornaSolaio3D(polygon);
     }
@@ -128,7 +129,7 @@ bool Scene::change2D3DPoligoniItem(QGraphicsItem* item, int index)
                         : kind == tetto ? QCoreApplication::translate("QGraphicsScene", "Tetto")
                                         : QCoreApplication::translate("QGraphicsScene", "Poligono"));
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -140,7 +141,7 @@ bool Scene::changeSpessoreSolaioItem(QGraphicsItem* item, qreal value)
     polygon->spessoreSolaio = value;
     aggiornaSolaio3D(polygon);
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -152,7 +153,7 @@ bool Scene::changeQuotaSolaioItem(QGraphicsItem* item, qreal value)
     polygon->quota = value;
     aggiornaSolaio3D(polygon);
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -175,7 +176,7 @@ bool Scene::changePendenzaSolaioItem(QGraphicsItem* item, qreal degrees)
         polygon->calcolaAltezzeVertici();
     aggiornaSolaio3D(polygon);
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -209,7 +210,7 @@ bool Scene::changeSmussaItem(QGraphicsItem* item, bool value)
         return false;
     }
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 

@@ -1,10 +1,11 @@
 // Outlines given click by click: polylines, polygons and slabs. The outline
 // holds the fixed vertices and one more that follows the cursor.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -208,7 +209,7 @@ void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
     QGraphicsItem* parent = outline->parentItem();
     m_mainWin->pushUndoCommand(new AddCommand(outline, this, parent));
     outline->setSelectedAll();
-    m_mainWin->usaRenderOneFrame();
+    m_mainWin->finestra()->usaRenderOneFrame();
     m_faseInserimento = false;
     polyToDraw = nullptr;
     ripristinaSpaziaturaManoLibera();

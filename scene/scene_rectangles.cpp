@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
@@ -15,7 +15,7 @@ void Scene::premiRettangolo(CTipoLucRec* floor)
     setMorigPoint(mcurrentPos);
     if (circleToDraw || arcToDraw || rectToDraw || stairToDraw)
         return;
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     QGraphicsItem* parent = floor;
     const QList<QGraphicsItem*> selected = selectedItems();
     if (selected.size() == 1 && ElementKinds::is(selected.first(), TYPE_IMMAGINI))
@@ -61,7 +61,7 @@ void Scene::muoviRettangolo()
 
 void Scene::rilasciaRettangolo()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoRetRec* r = rectToDraw;
     if (r->rect().width() <= 0 || r->rect().height() <= 0) {
         scartaElementoInCorso(r);

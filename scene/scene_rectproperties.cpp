@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "geometry3d/ogre3dwin.h"

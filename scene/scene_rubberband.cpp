@@ -1,6 +1,7 @@
 // Moves that reshape no drawn element: the zoom, drawing-area and text
 // rectangles, the measure label, the click tools' snapping and cursors, and
 // the rubber band, which can also take the elements it crosses.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipielementi.h"
@@ -52,7 +53,7 @@ bool Scene::gripDiSegmentoOMuro()
 
 bool Scene::muoviRettangoloZoom()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const bool text = sceneMode == kDrawText && win->modoOperativoTesti == modoTestoRect && win->modoDisegno;
     if (sceneMode == kZoomWindow || sceneMode == kAreaDisegno)
         showCursor(m_ZoomCur);
@@ -83,7 +84,7 @@ void Scene::muoviMisura(QGraphicsSceneMouseEvent* event)
 {
     if (!m_label_Measure)
         return;
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const QPointF p1 = morigPoint;
     const QPointF p2 = mcurrentPos;
     const bool alt = event->modifiers() & Qt::AltModifier;
@@ -128,7 +129,7 @@ void Scene::muoviSelezione(QGraphicsSceneMouseEvent* event)
 
 void Scene::bandaElastica(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool bucket = sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi;
     const bool stretch = sceneMode == kSetStretch && lineToDraw;
@@ -144,7 +145,7 @@ void Scene::bandaElastica(QGraphicsSceneMouseEvent* event)
         event->setScenePos(mcurrentPos);
     }
     if (!m_faseTracRect || !(event->buttons() & Qt::LeftButton)
-        || (!(mods & Qt::AltModifier) && !win->includiIntersecati()))
+        || (!(mods & Qt::AltModifier) && !win->finestra()->includiIntersecati()))
         return;
     const QRectF band = selectionArea().boundingRect();
     if (!(mods & Qt::ShiftModifier))

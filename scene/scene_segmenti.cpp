@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -62,7 +62,7 @@ bool Scene::separabileInSegmenti(const QGraphicsItem* item)
 
 void Scene::separaSelezioneInSegmenti()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     const QList<QGraphicsItem*> selected = selectedItems();
     if (selected.isEmpty() || !floor)

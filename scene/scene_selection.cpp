@@ -1,11 +1,12 @@
 // Selection as the program works on it, containment of items in a container
 // element, and the deletion of the selection as one undo step.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QPainterPath>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -197,7 +198,7 @@ void Scene::annullaElementiInSospeso()
 
 void Scene::deleteSelectedElements()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     QList<QGraphicsItem*> list = selectedItems();
     for (int i = list.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = list.at(i);
@@ -241,8 +242,8 @@ void Scene::deleteSelectedElements()
         }
     }
     if (win) {
-        win->aggiornaMenuPiani();
-        win->usaRenderOneFrame();
+        win->finestra()->aggiornaMenuPiani();
+        win->finestra()->usaRenderOneFrame();
     }
 }
 
@@ -261,5 +262,5 @@ void Scene::selezioneCambiata(bool isSingleClick)
     if (!m_mainWin)
         return;
     m_mainWin->m_list_currentSelection = listSelectedItem(true, false);
-    m_mainWin->verificaSelezione(isSingleClick, false);
+    m_mainWin->finestra()->verificaSelezione(isSingleClick, false);
 }

@@ -8,7 +8,7 @@
 #include <QGraphicsView>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "core/qlinefex.h"
 #include "core/utility.h"
@@ -106,7 +106,7 @@ void Scene::hookWallAxis(CTipoMurRec* target, int indexVert)
 QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel, QGraphicsItem* currentItem,
                              int indexVert)
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     if (!win || win->gPOG.modificaNumerica)
         return pend;
     const bool shiftAlone = QApplication::queryKeyboardModifiers() == Qt::ShiftModifier;
@@ -374,7 +374,7 @@ bool findAllIntersections(QList<QLineFEx>* lines, Scene* scene)
     if (crossings.isEmpty())
         return false;
 
-    MainWindow* win = scene->mainWin();
+    Documento* win = scene->mainWin();
     QUndoStack* stack = win->undoStack;
     const bool undo = stack && !win->sospendiUndoRedo();
     if (stack)

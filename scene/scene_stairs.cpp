@@ -5,7 +5,7 @@
 
 #include <QLineF>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposcalarec.h"
@@ -54,7 +54,7 @@ void Scene::premiScala(CTipoLucRec* floor)
     setMorigPoint(mcurrentPos);
     if (circleToDraw || arcToDraw || rectToDraw || stairToDraw)
         return;
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     TipoSelezione locale = kNulla;
     mcurrentPos = aggiustaPunto(morigPoint, mclickedPoint, locale, nullptr, 1);
     setMorigPoint(mcurrentPos);
@@ -108,7 +108,7 @@ void Scene::muoviScala()
 
 bool Scene::rilasciaScala()
 {
-    MainWindow* win = m_mainWin;
+    Documento* win = m_mainWin;
     CTipoScalaRec* s = stairToDraw;
     if (m_tipoScale == kScaleDiagonale)
         s->calcPedata();

@@ -1,5 +1,6 @@
 // What the scene reports about the cursor: the status-bar text, the floating
 // measure label, and the arrow-key step the plan view shares with the keys.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <QDebug>
@@ -9,7 +10,7 @@
 #include <QtMath>
 
 #include "core/myformatter.h"
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
@@ -18,7 +19,7 @@
 
 void Scene::updateStatusBar(QPointF p1, QPointF p2)
 {
-    if (!m_mainWin || !m_mainWin->coordinateLabel)
+    if (!m_mainWin || !m_mainWin->finestra()->mostraCoordinateAttivo())
         return;
     const qreal dx = p2.x() - p1.x();
     const qreal dy = p2.y() - p1.y();
@@ -50,7 +51,7 @@ void Scene::updateStatusBar(QPointF p1, QPointF p2)
                          + an->formatReal(a, 8, an->numeroDecimali()) + QStringLiteral(" |")
                          + QStringLiteral(" \u2206x: ") + c->formatReal(dx, w, nc)
                          + QStringLiteral(" \u2206y: ") + c->formatReal(p1.y() - p2.y(), w, nc);
-    m_mainWin->coordinateLabel->setText(text);
+    m_mainWin->finestra()->mostraCoordinate(text);
 }
 
 void Scene::createLabelMeasure()
@@ -66,7 +67,7 @@ void Scene::createLabelMeasure()
     font.setPointSize(12);
     m_label_Measure->setFont(font);
     m_label_Measure->setDefaultTextColor(Qt::black);
-    if (GraphicsView* view = m_mainWin->view(); view && view->scala() != 0)
+    if (GraphicsView* view = m_mainWin->finestra()->view(); view && view->scala() != 0)
         m_label_Measure->setScale(1.0 / view->scala());
     if (cameraItem* camera = m_mainWin->mycamera) {
         QGraphicsItem* holder = camera->parentItem() ? camera->parentItem() : camera;
@@ -87,7 +88,7 @@ void Scene::resetMisure()
         return;
     m_label_Measure->hide();
     if (m_mainWin)
-        m_mainWin->spegniStrumentoMisura();
+        m_mainWin->finestra()->spegniStrumentoMisura();
 }
 
 QGraphicsTextItem* Scene::label_Measure() const

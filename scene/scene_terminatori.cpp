@@ -1,7 +1,7 @@
 // The end markers of segments.
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/changeterminatorecommand.h"

@@ -4,7 +4,7 @@
 
 #include <QGraphicsTextItem>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/changeallineamentotestocommand.h"
 #include "scene/changefontcommand.h"
@@ -55,7 +55,7 @@ bool Scene::UpdateFontUnderline(bool underline)
 
 namespace {
 
-bool stile(Scene* scene, MainWindow* win, ChangeStileCarattereCommand::Attributo attributo, int value)
+bool stile(Scene* scene, Documento* win, ChangeStileCarattereCommand::Attributo attributo, int value)
 {
     if (!win)
         return false;

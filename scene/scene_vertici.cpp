@@ -5,7 +5,7 @@
 #include <QGraphicsPathItem>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/dxfhandle.h"

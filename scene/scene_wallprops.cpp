@@ -1,7 +1,8 @@
 // The wall property builders and setters.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "geometry3d/ogre3dwin.h"
@@ -77,7 +78,7 @@ bool Scene::changeAltezzaMuroItem(QGraphicsItem* item, double value, short end)
     if (m_ogreApp)
         wall->update3D();
     if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 

@@ -1,12 +1,13 @@
 // Stacking order of the selected elements: to the bottom, to the top, one
 // step down or up among the overlapping elements of the same container.
+#include "document/finestradocumento.h"
 #include "scene/scene.h"
 
 #include <algorithm>
 
 #include <QGraphicsPixmapItem>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "scene/graphicsview.h"
 #include "scene/zordercommand.h"
 
@@ -60,7 +61,7 @@ QList<ZOrderCommand::Change> stackableSelection(const QList<QGraphicsItem*>& sel
 }
 
 // One undo step of the items whose value changed; nothing when none did.
-void pushZOrder(MainWindow* win, QList<ZOrderCommand::Change> changes, const QString& text)
+void pushZOrder(Documento* win, QList<ZOrderCommand::Change> changes, const QString& text)
 {
     changes.erase(std::remove_if(changes.begin(), changes.end(),
                                  [](const ZOrderCommand::Change& c) {
@@ -84,8 +85,9 @@ void oneStep(Scene& scene, bool up)
     if (selected.isEmpty())
         return;
     QList<ZOrderCommand::Change> changes = stackableSelection(selected);
-    MainWindow* win = scene.mainWin();
-    const QTransform viewTransform = win && win->view() ? win->view()->viewportTransform() : QTransform();
+    Documento* win = scene.mainWin();
+    const QTransform viewTransform =
+        win && win->finestra()->view() ? win->finestra()->view()->viewportTransform() : QTransform();
     for (const ZOrderCommand::Change& change : qAsConst(changes)) {
         QGraphicsItem* r = change.item.get();
         const qreal z = ownZ(r);

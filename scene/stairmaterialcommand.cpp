@@ -1,16 +1,16 @@
 #include "scene/stairmaterialcommand.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 StairMaterialCommand::StairMaterialCommand(const Kind& kind, const QList<QGraphicsItem*>& list,
-                                           CTipoMateriale* value, MainWindow* mwin, const QString& text,
+                                           CTipoMateriale* value, Documento* mwin, const QString& text,
                                            QUndoCommand* parent)
     : RefillingMaterialCommand(kind, CTipoScalaRec::fillUserFields, list, value, mwin, text, parent)
 {
 }
 
 StairMaterialCommand::Kind StairMaterialCommand::stairKind(CTipoMateriale* (*read)(QGraphicsItem*),
-                                                           bool (*apply)(MainWindow*, QGraphicsItem*,
+                                                           bool (*apply)(Documento*, QGraphicsItem*,
                                                                          CTipoMateriale* const&))
 {
     Kind k;
@@ -18,7 +18,7 @@ StairMaterialCommand::Kind StairMaterialCommand::stairKind(CTipoMateriale* (*rea
     k.read = read;
     k.field = &ElaboratedItems::mat;
     k.apply = apply;
-    k.defaultElement = [](MainWindow* w) -> QGraphicsItem* { return w->defaultStairs(); };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultStairs(); };
     k.pending3D = true;
     return k;
 }

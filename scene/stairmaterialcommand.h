@@ -10,7 +10,7 @@ class StairMaterialCommand : public RefillingMaterialCommand
 {
 protected:
     StairMaterialCommand(const Kind& kind, const QList<QGraphicsItem*>& list, CTipoMateriale* value,
-                         MainWindow* mwin, const QString& text, QUndoCommand* parent);
+                         Documento* mwin, const QString& text, QUndoCommand* parent);
 
     // The kind of the material the getter and setter reach; one per pair,
     // alive as long as the program (the command keeps a reference).
@@ -19,7 +19,7 @@ protected:
     {
         static const Kind k =
             stairKind([](QGraphicsItem* item) { return (static_cast<CTipoScalaRec*>(item)->*Get)(); },
-                      [](MainWindow*, QGraphicsItem* item, CTipoMateriale* const& material) {
+                      [](Documento*, QGraphicsItem* item, CTipoMateriale* const& material) {
                           auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item);
                           if (!stair)
                               return false;
@@ -31,5 +31,5 @@ protected:
 
 private:
     static Kind stairKind(CTipoMateriale* (*read)(QGraphicsItem*),
-                          bool (*apply)(MainWindow*, QGraphicsItem*, CTipoMateriale* const&));
+                          bool (*apply)(Documento*, QGraphicsItem*, CTipoMateriale* const&));
 };

@@ -1,6 +1,6 @@
 #include "scene/testoregistrato.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/elaborateditems.h"
 
@@ -26,7 +26,7 @@ void TestoRegistrato::registraHtml(QGraphicsItem* item, ElaboratedItems& record)
         record.testo = text->toHtml();
 }
 
-void TestoRegistrato::ripristinaFont(MainWindow* win, QGraphicsItem* item, const ElaboratedItems& old)
+void TestoRegistrato::ripristinaFont(Documento* win, QGraphicsItem* item, const ElaboratedItems& old)
 {
     if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {
         if (!win || text != win->defaultText())
@@ -37,7 +37,7 @@ void TestoRegistrato::ripristinaFont(MainWindow* win, QGraphicsItem* item, const
     }
 }
 
-bool TestoRegistrato::cambiaFont(MainWindow* win, QGraphicsItem* item, bool conSemplici,
+bool TestoRegistrato::cambiaFont(Documento* win, QGraphicsItem* item, bool conSemplici,
                                  const std::function<void(QFont&)>& change)
 {
     if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {

@@ -7,7 +7,7 @@
 #include <QGraphicsTextItem>
 
 class ElaboratedItems;
-class MainWindow;
+class Documento;
 
 // The look of a text as the text commands record and give it back: its
 // font and, for a text element, its rich-text document. Texts are text
@@ -27,11 +27,11 @@ public:
     static void registraHtml(QGraphicsItem* item, ElaboratedItems& record);
     // The recorded font and document back on the item; the window's
     // default text keeps its document, which only carries its alignment.
-    static void ripristinaFont(MainWindow* win, QGraphicsItem* item, const ElaboratedItems& old);
+    static void ripristinaFont(Documento* win, QGraphicsItem* item, const ElaboratedItems& old);
     // Takes the item's font, lets change alter it and sets it back; a text
     // element drops its rich text first unless it is the default text.
     // False for an item of another kind, or a bare text item when
     // conSemplici is false.
-    static bool cambiaFont(MainWindow* win, QGraphicsItem* item, bool conSemplici,
+    static bool cambiaFont(Documento* win, QGraphicsItem* item, bool conSemplici,
                            const std::function<void(QFont&)>& change);
 };

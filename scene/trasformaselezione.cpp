@@ -3,6 +3,7 @@
 // which record each element's geometry; a scale or mirror puts a
 // transformed copy in place of each element (a delete and an add step).
 #include "scene/trasformaselezione.h"
+#include "document/finestradocumento.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@
 #include <QObject>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
@@ -36,10 +37,10 @@ QGraphicsItem* itemOf(CTipiElementi* e)
     return dynamic_cast<QGraphicsItem*>(e);
 }
 
-MainWindow* windowOf(const QList<CTipiElementi*>& list)
+Documento* windowOf(const QList<CTipiElementi*>& list)
 {
     for (CTipiElementi* e : list) {
-        if (MainWindow* w = e->myDocument())
+        if (Documento* w = e->myDocument())
             return w;
         if (QGraphicsItem* item = itemOf(e); item && item->scene())
             return Scene::mainWin(item->scene());
@@ -48,17 +49,17 @@ MainWindow* windowOf(const QList<CTipiElementi*>& list)
 }
 
 // A copy not in the history yet takes its edits without steps of its own.
-void senzaPassi(MainWindow* win, const std::function<void()>& edit)
+void senzaPassi(Documento* win, const std::function<void()>& edit)
 {
     const bool suspended = win->sospendiUndoRedo();
-    const bool modified = win->isWindowModified();
+    const bool modified = win->finestra()->modificato();
     win->setSospendiUndoRedo(true);
     edit();
     win->setSospendiUndoRedo(suspended);
-    win->setWindowModified(modified);
+    win->finestra()->setModificato(modified);
 }
 
-void riseleziona(MainWindow* win, const QList<CTipiElementi*>& list)
+void riseleziona(Documento* win, const QList<CTipiElementi*>& list)
 {
     const bool saved = win->selezionaTutto;
     win->selezionaTutto = true;
@@ -101,13 +102,13 @@ void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
                          const std::function<void(CTipiElementi*)>& op)
 {
     list = modificabiliSenzaAperture(list);
-    MainWindow* win = windowOf(list);
+    Documento* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
     if (win->sospendiUndoRedo() || !win->undoStack) {
         for (CTipiElementi* e : qAsConst(list))
             op(e);
-        win->setWindowModified(true);
+        win->finestra()->setModificato(true);
         return;
     }
     Scene* scene = win->scene();
@@ -139,7 +140,7 @@ void conComando(QList<CTipiElementi*> list,
                 const std::function<QUndoCommand*(const QList<CTipiElementi*>&)>& make)
 {
     list = modificabiliSenzaAperture(list);
-    MainWindow* win = windowOf(list);
+    Documento* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
     win->pushUndoCommand(make(list));
@@ -169,7 +170,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz,
                        bool alzaVertici)
 {
     list = elementiModificabili(list);
-    MainWindow* win = windowOf(list);
+    Documento* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
     const bool recorded = !win->sospendiUndoRedo() && win->undoStack;
@@ -188,7 +189,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz,
     if (recorded)
         win->undoStack->endMacro();
     else
-        win->setWindowModified(true);
+        win->finestra()->setModificato(true);
     if (reselect)
         riseleziona(win, list);
 }
@@ -196,7 +197,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz,
 void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela)
 {
     list = elementiModificabili(list);
-    MainWindow* win = windowOf(list);
+    Documento* win = windowOf(list);
     if (list.isEmpty() || !win || !win->undoStack)
         return;
     Scene* scene = win->scene();
@@ -287,7 +288,7 @@ void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, d
     rototraslaSelezioneCm(elementiDelPiano(floor), pivot, translation, angle, scale);
 }
 
-void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, MainWindow* win)
+void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, Documento* win)
 {
     if (list.isEmpty() || !win || !win->undoStack)
         return;
@@ -314,7 +315,7 @@ namespace {
 
 // The element replaced by its stretched clone; the clone, or null when the
 // kind makes none.
-CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* e, QLineF axis, double sxup, double dxdown)
+CTipiElementi* sostituisciStirato(Documento* win, CTipiElementi* e, QLineF axis, double sxup, double dxdown)
 {
     CTipiElementi* copy = e->newclone();
     QGraphicsItem* item = itemOf(copy);
@@ -365,7 +366,7 @@ void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, 
 void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool, bool objects)
 {
     const QList<CTipiElementi*> list = elementiDelPiano(floor);
-    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    Documento* win = floor ? floor->myDocument() : nullptr;
     if (!win)
         win = windowOf(list);
     if (list.isEmpty() || !win || !win->undoStack)
@@ -391,7 +392,7 @@ void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, 
 
 void stretchOggetto(CTipoLucRec* floor, CTipoObjRec* object, QLineF axis, double sxup, double dxdown)
 {
-    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    Documento* win = floor ? floor->myDocument() : nullptr;
     if (!win && object)
         win = object->myDocument();
     if (!object || !win || !win->undoStack)

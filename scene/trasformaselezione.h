@@ -10,7 +10,7 @@
 
 class CTipiElementi;
 class CTipoLucRec;
-class MainWindow;
+class Documento;
 
 // Transforms of a list of elements or of a whole floor. Locked and deleted
 // elements are left alone; each call is one undo step that marks the
@@ -39,7 +39,7 @@ void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, d
 
 // Each segment of the list trimmed or extended so that its nearer end lies
 // on the reference line (scene coordinates); other kinds are passed over.
-void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, MainWindow* win);
+void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, Documento* win);
 
 // Stretch across a vertical or horizontal line (scene coordinates): what
 // lies left of or above it moves away by sxup, the rest by dxdown, elements

@@ -11,19 +11,19 @@ namespace {
 
 // An object that leaves the drawing gives up its 3D model; the 3D view
 // builds a new one when it comes back.
-void objectWithdrawn(QGraphicsItem* item, MainWindow*, bool)
+void objectWithdrawn(QGraphicsItem* item, Documento*, bool)
 {
     static_cast<CTipoObjRec*>(item)->setOgre3DModel(nullptr);
 }
 
 // A wall back in the drawing lays its openings out again.
-void wallRestored(QGraphicsItem* item, MainWindow*, bool)
+void wallRestored(QGraphicsItem* item, Documento*, bool)
 {
     static_cast<CTipoMurRec*>(item)->updateOpening();
 }
 
 // An opening that comes or goes changes its wall's layout and 3D body.
-void openingRestored(QGraphicsItem* item, MainWindow*, bool)
+void openingRestored(QGraphicsItem* item, Documento*, bool)
 {
     auto* opening = static_cast<CTipoAperturaRec*>(item);
     // The wall must see it among its openings while it lays them out.
@@ -35,7 +35,7 @@ void openingRestored(QGraphicsItem* item, MainWindow*, bool)
     opening->updateHandles();
 }
 
-void openingWithdrawn(QGraphicsItem* item, MainWindow*, bool)
+void openingWithdrawn(QGraphicsItem* item, Documento*, bool)
 {
     auto* opening = static_cast<CTipoAperturaRec*>(item);
     if (CTipoMurRec* wall = opening->parentWall()) {

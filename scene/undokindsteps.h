@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 
 // What the add, delete and move commands do beyond the common steps for one
@@ -24,10 +24,10 @@ struct UndoKindSteps
 
     // The element is back in the drawing: the redo of its add
     // (byDelete false) or the undo of its delete (byDelete true).
-    void (*restored)(QGraphicsItem* item, MainWindow* win, bool byDelete) = nullptr;
+    void (*restored)(QGraphicsItem* item, Documento* win, bool byDelete) = nullptr;
     // The element has left the drawing: the undo of its add or the redo of
     // its delete.
-    void (*withdrawn)(QGraphicsItem* item, MainWindow* win, bool byDelete) = nullptr;
+    void (*withdrawn)(QGraphicsItem* item, Documento* win, bool byDelete) = nullptr;
     Placement placement = SceneParent;
     // A moved element of this kind is refreshed (position, grips, labels,
     // 3D) after the step.

@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QUndoStack>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -24,7 +24,7 @@ constexpr double kTolleranzaSpezzate = 1;
 // The selection in the scene's stacking order, which is the order the
 // elements were added in when they share their level.
 template <class T>
-QList<T*> selected(MainWindow* win)
+QList<T*> selected(Documento* win)
 {
     QList<T*> out;
     if (!win || !win->scene())
@@ -56,7 +56,7 @@ private:
     QHash<QString, int> m_ids;
 };
 
-QUndoStack* stackOf(MainWindow* win)
+QUndoStack* stackOf(Documento* win)
 {
     return win ? win->getUndoStack() : nullptr;
 }
@@ -90,7 +90,7 @@ void endMacro(QUndoStack* stack, int openedAt)
 // A new open polyline on the given vertices, styled after source and under
 // its parent; added through undo and selected.
 CTipoSolSpezRec* newPolyline(const QPolygonF& vertices, const QVector<double>& heights, QGraphicsItem* parent,
-                             MainWindow* win, int thickness, int lineType, const QPen& pen)
+                             Documento* win, int thickness, int lineType, const QPen& pen)
 {
     auto* polyline = new CTipoSolSpezRec(parent, win);
     polyline->setPenSpessore(thickness);
@@ -163,7 +163,7 @@ CTipoSolSpezRec* materialiseSegments(const QVector<utility::Catena>& chains, QLi
     QVector<bool> used(segments.size(), false);
     for (const utility::Catena& chain : chains) {
         CTipoSegRec* style = segments.at(chain.stile);
-        MainWindow* win = style->myDocument();
+        Documento* win = style->myDocument();
         last = newPolyline(chain.vertici, chain.quote, style->parentItem(), win, style->spessore(),
                            style->tipoLineaIndex(), style->pen());
         for (int i : chain.usati) {
@@ -190,7 +190,7 @@ CTipoSolSpezRec* materialisePolylines(const QVector<utility::Catena>& chains,
     CTipoSolSpezRec* last = nullptr;
     for (const utility::Catena& chain : chains) {
         CTipoSolSpezRec* style = list.at(chain.stile);
-        MainWindow* win = style->myDocument();
+        Documento* win = style->myDocument();
         last = newPolyline(chain.vertici, chain.quote, style->parentItem(), win, style->spessore(),
                            style->tipoLineaIndex(), style->pen());
         list << last;
@@ -224,7 +224,7 @@ CTipoSolSpezRec* utility::CongiungiSegmentiInSpezzata(bool onlyHomogeneous, doub
 
 bool utility::SubCongiungiSegmentiInSpezzate(CTipoLucRec* floor, bool /*askParameters*/, bool onlyHomogeneous)
 {
-    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    Documento* win = floor ? floor->myDocument() : nullptr;
     QList<CTipoSegRec*> segments = selected<CTipoSegRec>(win);
     if (segments.size() < 3)
         return false;
@@ -248,7 +248,7 @@ CTipoSolSpezRec* utility::CongiungiSpezzate(bool onlyHomogeneous, double toleran
 
 bool utility::SubCongiungiSpezzate(CTipoLucRec* floor, bool /*askParameters*/)
 {
-    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    Documento* win = floor ? floor->myDocument() : nullptr;
     QList<CTipoSolSpezRec*> polylines = selected<CTipoSolSpezRec>(win);
     if (polylines.size() < 2)
         return false;
@@ -261,7 +261,7 @@ bool utility::SubCongiungiSpezzate(CTipoLucRec* floor, bool /*askParameters*/)
 
 bool utility::CongiungiSegmentiESpezzate(CTipoLucRec* floor, bool onlyHomogeneous, double tolerance)
 {
-    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    Documento* win = floor ? floor->myDocument() : nullptr;
     const QList<CTipoSolSpezRec*> polylines = selected<CTipoSolSpezRec>(win);
     const QList<CTipoSegRec*> segments = selected<CTipoSegRec>(win);
     if (polylines.isEmpty() || segments.isEmpty())
@@ -316,7 +316,7 @@ bool utility::CongiungiSegmentiESpezzate(CTipoLucRec* floor, bool onlyHomogeneou
 
 bool utility::SubCongiungiSegmentiESpezzate(CTipoLucRec* floor, bool askParameters)
 {
-    MainWindow* win = floor ? floor->myDocument() : nullptr;
+    Documento* win = floor ? floor->myDocument() : nullptr;
     if (!win)
         return false;
     if (selected<CTipoSegRec>(win).size() + selected<CTipoSolSpezRec>(win).size() < 2) {

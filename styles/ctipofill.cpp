@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QPixmap>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
@@ -67,7 +67,7 @@ void CTipoFill::deserialize(QDataStream& in)
     }
 }
 
-int CTipoFill::indexFill(MainWindow* window) const
+int CTipoFill::indexFill(Documento* window) const
 {
     switch (tipo()) {
     case bitmap: return positionIn(window->bitmapFill, this);

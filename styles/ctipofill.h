@@ -6,7 +6,7 @@
 
 #include "core/globaliunit.h"
 
-class MainWindow;
+class Documento;
 class QDataStream;
 
 // A named fill style; each kind is its own subclass. The main window is the
@@ -29,7 +29,7 @@ public:
 
     void copia(QDataStream& out) { serialize(out); }
     // Position of this very object in the window's library of its kind.
-    int indexFill(MainWindow* window) const;
+    int indexFill(Documento* window) const;
 
 protected:
     QString m_nomeFill;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "styles/ctipomaterialeospray.h"
 #include "styles/ctipotexture.h"
@@ -23,7 +23,7 @@ bool textureUguali(CtipoTexture* a, CtipoTexture* b)
 
 CTipoMateriale::CTipoMateriale(QObject* parent)
     : QObject(parent)
-    , win(qobject_cast<MainWindow*>(parent))
+    , win(Documento::di(parent))
 {
 }
 

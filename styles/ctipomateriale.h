@@ -10,7 +10,7 @@
 
 class CTipoMaterialeOspRay;
 class CtipoTexture;
-class MainWindow;
+class Documento;
 
 // A material of the document's library: how a surface looks in the 3D view,
 // in the renderer and in the pickers. Its name is also the name of its
@@ -54,7 +54,7 @@ public:
     int m_serieDocMat = 102;
     TipoMatOsp matOsp = OBJ;
     CTipoMaterialeOspRay* matOSP = nullptr;
-    MainWindow* win = nullptr;
+    Documento* win = nullptr;
 
 private:
     // The transparency colour's red level becomes the base colour's alpha.

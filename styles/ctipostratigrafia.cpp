@@ -10,7 +10,7 @@ namespace {
 constexpr qint64 kStratumBytes = 4 + 4 + 11 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
 } // namespace
 
-CTipoStratigrafia::CTipoStratigrafia(MainWindow* win, QObject* parent)
+CTipoStratigrafia::CTipoStratigrafia(Documento* win, QObject* parent)
     : QObject(parent)
     , nomeStratigrafia(tr("Nome"))
     , win(win)

@@ -6,7 +6,7 @@
 #include <QVector>
 
 class CtipoStrato;
-class MainWindow;
+class Documento;
 class QDataStream;
 
 // A named build-up of strata, in order; it holds its own strata.
@@ -15,7 +15,7 @@ class CTipoStratigrafia : public QObject
     Q_OBJECT
 
 public:
-    CTipoStratigrafia(MainWindow* win, QObject* parent = nullptr);
+    CTipoStratigrafia(Documento* win, QObject* parent = nullptr);
 
     void serialize(QDataStream& out);
     void deserialize(QDataStream& in);
@@ -24,7 +24,7 @@ public:
 
     QVector<CtipoStrato*> listaStrati;
     QString nomeStratigrafia;
-    MainWindow* win = nullptr;
+    Documento* win = nullptr;
     QBrush brushStratigrafia;
     QVector<double> listaReali;
     QVector<bool> listaFlag;

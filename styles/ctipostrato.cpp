@@ -2,7 +2,7 @@
 
 #include <QDataStream>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/streamio.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -33,29 +33,29 @@ short indexOfName(QVector<QString>& list, const QString& name)
 
 // "No material" travels as the record of a fresh material; compare with one
 // that made the same trip, since reading normalises a few fields.
-bool isNoMaterial(CTipoMateriale& material, MainWindow* win)
+bool isNoMaterial(CTipoMateriale& material, Documento* win)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    CTipoMateriale fresh(win);
+    CTipoMateriale fresh(Documento::oggettoDi(win));
     fresh.serialize(out);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
-    CTipoMateriale none(win);
+    CTipoMateriale none(Documento::oggettoDi(win));
     none.deserialize(in);
     return material == none;
 }
 
 } // namespace
 
-CtipoStrato::CtipoStrato(MainWindow* win, QObject* parent)
+CtipoStrato::CtipoStrato(Documento* win, QObject* parent)
     : QObject(parent)
     , win(win)
 {
 }
 
-CtipoStrato::CtipoStrato(CtipoStrato* other, MainWindow* win, QObject* parent)
+CtipoStrato::CtipoStrato(CtipoStrato* other, Documento* win, QObject* parent)
     : QObject(parent)
     , nomeStrato(other->nomeStrato)
     , materialeStrato(other->materialeStrato)
@@ -78,7 +78,7 @@ void CtipoStrato::serialize(QDataStream& out)
     if (materialeStrato) {
         materialeStrato->serialize(out);
     } else {
-        CTipoMateriale none(win);
+        CTipoMateriale none(Documento::oggettoDi(win));
         none.serialize(out);
     }
     out << coloreStrato << spessoreStrato << codiceStrato;
@@ -99,7 +99,7 @@ void CtipoStrato::serialize(QDataStream& out)
 void CtipoStrato::deserialize(QDataStream& in)
 {
     in >> nomeStrato;
-    auto* material = new CTipoMateriale(win);
+    auto* material = new CTipoMateriale(Documento::oggettoDi(win));
     material->deserialize(in);
     if (in.status() != QDataStream::Ok) {
         delete material;

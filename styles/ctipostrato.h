@@ -9,7 +9,7 @@
 
 class CTipoFill;
 class CTipoMateriale;
-class MainWindow;
+class Documento;
 class QDataStream;
 
 // One layer of a wall or slab build-up. Material and fill point into the
@@ -20,8 +20,8 @@ class CtipoStrato : public QObject
     Q_OBJECT
 
 public:
-    CtipoStrato(MainWindow* win, QObject* parent = nullptr);
-    CtipoStrato(CtipoStrato* other, MainWindow* win, QObject* parent = nullptr);
+    CtipoStrato(Documento* win, QObject* parent = nullptr);
+    CtipoStrato(CtipoStrato* other, Documento* win, QObject* parent = nullptr);
 
     void serialize(QDataStream& out);
     void deserialize(QDataStream& in);
@@ -39,7 +39,7 @@ public:
     short categoria = 0;
     short insieme = 0;
     bool strutturale = false;
-    MainWindow* win = nullptr;
+    Documento* win = nullptr;
     QVector<double> listaReali;
     // Entry 0 carries the structural flag in the record.
     QVector<bool> listaFlag;

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QGraphicsScene>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 #include "core/streamio.h"
 
@@ -19,7 +19,7 @@ void CTipoTasselloFill::serialize(QDataStream& out)
         oggetto->serialize(out);
     } else {
         // A tile without its drawing still carries an (empty) object record.
-        CTipoObjRec empty(nullptr, qobject_cast<MainWindow*>(parent()));
+        CTipoObjRec empty(nullptr, Documento::di(parent()));
         empty.serialize(out);
     }
     out << offsetIniX << offsetIniY << offsetTasselloX << offsetTasselloY << coeffDefX << coeffDefY
@@ -33,7 +33,7 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     if (in.status() != QDataStream::Ok)
         return;
     // The tile's object belongs to no floor and is not drawn.
-    MainWindow* window = qobject_cast<MainWindow*>(parent());
+    Documento* window = Documento::di(parent());
     auto* object = new CTipoObjRec(nullptr, window);
     object->deserialize(in);
     if (object->scene())

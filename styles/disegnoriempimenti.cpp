@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/globaliunit.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -77,7 +77,7 @@ qreal worldScale(const QPainter* painter)
 
 } // namespace
 
-QBrush createFillBrush(QGraphicsItem*, CTipoFill* fill, const QColor& areaColour, MainWindow*,
+QBrush createFillBrush(QGraphicsItem*, CTipoFill* fill, const QColor& areaColour, Documento*,
                        const QTransform& inverseWorld)
 {
     if (!fill)
@@ -111,13 +111,13 @@ QBrush createFillBrush(QGraphicsItem*, CTipoFill* fill, const QColor& areaColour
     }
 }
 
-void drawListPolDiagFill(QPainter* painter, const QPolygonF& outline, CTipoFill* fill, MainWindow* window)
+void drawListPolDiagFill(QPainter* painter, const QPolygonF& outline, CTipoFill* fill, Documento* window)
 {
     drawListPolDiagFill(painter, QVector<QPolygonF>{outline}, fill, window);
 }
 
 void drawListPolDiagFill(QPainter* painter, const QVector<QPolygonF>& outlines, CTipoFill* fill,
-                         MainWindow* window)
+                         Documento* window)
 {
     if (!painter || !fill || fill->tipo() != diagonali || !window)
         return;
@@ -147,13 +147,13 @@ void drawListPolDiagFill(QPainter* painter, const QVector<QPolygonF>& outlines, 
 }
 
 void TracciaCampDiagPolyScalabile(QPainter* painter, const QPolygonF& outline, CTipoFill* fill,
-                                  MainWindow* window)
+                                  Documento* window)
 {
     TracciaCampDiagPolyScalabile(painter, QVector<QPolygonF>{outline}, fill, window);
 }
 
 void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& outlines, CTipoFill* fill,
-                                  MainWindow*)
+                                  Documento*)
 {
     if (!painter || !fill || fill->tipo() != autocad)
         return;

@@ -7,7 +7,7 @@
 #include <QVector>
 
 class CTipoFill;
-class MainWindow;
+class Documento;
 class QGraphicsItem;
 class QPainter;
 
@@ -16,18 +16,18 @@ class QPainter;
 // The brush of a bitmap, image, tile or gradient fill in the area colour.
 // inverseWorld (the inverse of the painter's world transform) keeps bitmap
 // patterns at their screen size whatever the zoom.
-QBrush createFillBrush(QGraphicsItem* item, CTipoFill* fill, const QColor& areaColour, MainWindow* window,
+QBrush createFillBrush(QGraphicsItem* item, CTipoFill* fill, const QColor& areaColour, Documento* window,
                        const QTransform& inverseWorld);
 
 // Diagonal-lines fill: each line family at its angle, step and offset (cm
 // on screen), in its colour and thickness, inside the outlines (odd-even).
-void drawListPolDiagFill(QPainter* painter, const QPolygonF& outline, CTipoFill* fill, MainWindow* window);
+void drawListPolDiagFill(QPainter* painter, const QPolygonF& outline, CTipoFill* fill, Documento* window);
 void drawListPolDiagFill(QPainter* painter, const QVector<QPolygonF>& outlines, CTipoFill* fill,
-                         MainWindow* window);
+                         Documento* window);
 
 // Hatch-pattern fill: the pattern lines, in drawing units times the fill's
 // scale, drawn with the painter's current pen inside the outlines.
 void TracciaCampDiagPolyScalabile(QPainter* painter, const QPolygonF& outline, CTipoFill* fill,
-                                  MainWindow* window);
+                                  Documento* window);
 void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& outlines, CTipoFill* fill,
-                                  MainWindow* window);
+                                  Documento* window);

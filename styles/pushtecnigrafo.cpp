@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 
 PushTecnigrafo::PushTecnigrafo(QWidget* parent)
     : QToolButton(parent)

@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-class MainWindow;
+class Documento;
 
 // The drafting-angle button: pictures the current drafting-machine angle
 // and opens the menu of drafting angles.
@@ -11,12 +11,12 @@ class PushTecnigrafo : public QToolButton
 public:
     explicit PushTecnigrafo(QWidget* parent = nullptr);
 
-    void setDocument(MainWindow* win) { m_window = win; }
-    MainWindow* document() const { return m_window; }
+    void setDocument(Documento* win) { m_window = win; }
+    Documento* document() const { return m_window; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
 };

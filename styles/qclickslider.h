@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-class MainWindow;
+class Documento;
 
 // The field-of-view slider of the 3D camera bar; it knows the main window so
 // that a release on it can be applied to the camera.
@@ -13,9 +13,9 @@ class QClickSlider : public QSlider
 public:
     explicit QClickSlider(QWidget* parent = nullptr);
 
-    void setMainWin(MainWindow* win) { m_win = win; }
-    MainWindow* mainWin() const { return m_win; }
+    void setMainWin(Documento* win) { m_win = win; }
+    Documento* mainWin() const { return m_win; }
 
 private:
-    MainWindow* m_win = nullptr;
+    Documento* m_win = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <QAbstractGraphicsShapeItem>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/globaliunit.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
@@ -28,7 +28,7 @@ CTipoFill* entry(const QVector<T*>& list, int index)
 
 } // namespace
 
-const QVector<int>* StileForma::tabellaRiempimenti(const MainWindow* window, int kind)
+const QVector<int>* StileForma::tabellaRiempimenti(const Documento* window, int kind)
 {
     if (!window)
         return nullptr;
@@ -42,7 +42,7 @@ const QVector<int>* StileForma::tabellaRiempimenti(const MainWindow* window, int
     }
 }
 
-int StileForma::indiceMateriale(const MainWindow* window, const CTipoMateriale* material)
+int StileForma::indiceMateriale(const Documento* window, const CTipoMateriale* material)
 {
     if (!material || !window)
         return 0;
@@ -65,7 +65,7 @@ QColor StileForma::coloreTipologia(int tipologia)
     }
 }
 
-CTipoFill* StileForma::fillDellaLista(MainWindow* window, int kind, int index)
+CTipoFill* StileForma::fillDellaLista(Documento* window, int kind, int index)
 {
     if (!window)
         return nullptr;
@@ -80,7 +80,7 @@ CTipoFill* StileForma::fillDellaLista(MainWindow* window, int kind, int index)
     }
 }
 
-void StileForma::setIndexFill(MainWindow* window, int index, int kind, bool clearFirst)
+void StileForma::setIndexFill(Documento* window, int index, int kind, bool clearFirst)
 {
     m_indexFill = index;
     if (clearFirst || kind == undefined)
@@ -96,7 +96,7 @@ int StileForma::tipoFill() const
     return m_fill ? m_fill->tipo() : undefined;
 }
 
-bool StileForma::setTratteggio(MainWindow* window, QPen& pen, int index)
+bool StileForma::setTratteggio(Documento* window, QPen& pen, int index)
 {
     if (!window || index < 0 || index >= window->m_listTipoLinea.size() || !window->m_listTipoLinea.at(index))
         return false;
@@ -117,7 +117,7 @@ bool StileForma::setTratteggio(MainWindow* window, QPen& pen, int index)
     return true;
 }
 
-qreal StileForma::larghezzaSpessore(MainWindow* window, int& index)
+qreal StileForma::larghezzaSpessore(Documento* window, int& index)
 {
     if (!window)
         return 0;
@@ -128,7 +128,7 @@ qreal StileForma::larghezzaSpessore(MainWindow* window, int& index)
     return pixels * window->pixelCm() / kDivisoreSpessore;
 }
 
-void StileForma::setPenSpessore(MainWindow* window, QPen& pen, int index)
+void StileForma::setPenSpessore(Documento* window, QPen& pen, int index)
 {
     if (!window)
         return;
@@ -153,14 +153,14 @@ void StileForma::setColorePenna(QAbstractGraphicsShapeItem* item, const QColor& 
     item->setPen(p);
 }
 
-void StileForma::setTratteggio(MainWindow* window, QAbstractGraphicsShapeItem* item, int index)
+void StileForma::setTratteggio(Documento* window, QAbstractGraphicsShapeItem* item, int index)
 {
     QPen p = item->pen();
     if (setTratteggio(window, p, index))
         item->setPen(p);
 }
 
-void StileForma::setPenSpessore(MainWindow* window, QAbstractGraphicsShapeItem* item, int index)
+void StileForma::setPenSpessore(Documento* window, QAbstractGraphicsShapeItem* item, int index)
 {
     QPen p = item->pen();
     setPenSpessore(window, p, index);
@@ -176,7 +176,7 @@ QPen StileForma::pennaIniziale()
     return p;
 }
 
-void StileForma::indiciDaScrivere(const MainWindow* window, qint32& lineType, qint32& thickness,
+void StileForma::indiciDaScrivere(const Documento* window, qint32& lineType, qint32& thickness,
                                   qint32& fillIndex) const
 {
     lineType = m_tipoLineaIndex;
@@ -190,13 +190,13 @@ void StileForma::indiciDaScrivere(const MainWindow* window, qint32& lineType, qi
         fillIndex = table->indexOf(fillIndex);
 }
 
-qint32 StileForma::materialeDaScrivere(const MainWindow* window, const CTipoMateriale* material)
+qint32 StileForma::materialeDaScrivere(const Documento* window, const CTipoMateriale* material)
 {
     const qint32 index = indiceMateriale(window, material);
     return window && window->salvaApriOggetto ? window->indiceMateriali.indexOf(index) : index;
 }
 
-void StileForma::leggiIndiciLinea(const MainWindow* window, qint32 lineType, qint32 thickness)
+void StileForma::leggiIndiciLinea(const Documento* window, qint32 lineType, qint32 thickness)
 {
     if (window && window->salvaApriOggetto) {
         if (lineType >= 0 && lineType < window->indiceTipiLinea.size())
@@ -211,7 +211,7 @@ void StileForma::leggiIndiciLinea(const MainWindow* window, qint32 lineType, qin
     m_spessore = thickness >= 0 && thickness < thicknesses ? thickness : 0;
 }
 
-bool StileForma::indiceFillLetto(const MainWindow* window, qint32 fillKind, qint32& fillIndex)
+bool StileForma::indiceFillLetto(const Documento* window, qint32 fillKind, qint32& fillIndex)
 {
     const QVector<int>* table =
         window && window->salvaApriOggetto ? tabellaRiempimenti(window, fillKind) : nullptr;

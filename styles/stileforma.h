@@ -7,7 +7,7 @@
 class CTipoFill;
 class QAbstractGraphicsShapeItem;
 class CTipoMateriale;
-class MainWindow;
+class Documento;
 
 // The style values the 2D shapes and the wall share: line type, pen
 // thickness, area colour and fill. Each shape holds one and forwards its
@@ -23,7 +23,7 @@ public:
     // Stores the index whatever follows. Kind 0 clears the fill; kinds 1-6
     // take the window's entry when the index is in its list, and otherwise
     // keep the fill as it was unless clearFirst (the rectangle's rule).
-    void setIndexFill(MainWindow* window, int index, int kind, bool clearFirst = false);
+    void setIndexFill(Documento* window, int index, int kind, bool clearFirst = false);
     // Kind of the fill object, 0 when there is none.
     int tipoFill() const;
     CTipoFill* fill() const { return m_fill; }
@@ -39,43 +39,43 @@ public:
     // which the toolkit measures in pen widths. Width, colour, cosmetic flag
     // and thickness index are left alone. False (nothing changed) for an
     // index outside the window's table.
-    bool setTratteggio(MainWindow* window, QPen& pen, int index);
+    bool setTratteggio(Documento* window, QPen& pen, int index);
     // Pen thickness: an index outside the table becomes 2; the pen gets the
     // entry's width and becomes cosmetic, its dashes rescaled to keep their
     // length on screen.
-    void setPenSpessore(MainWindow* window, QPen& pen, int index);
+    void setPenSpessore(Documento* window, QPen& pen, int index);
     // The screen width of thickness entry index (after the rule above,
     // which index is brought to): pixels of the entry x pixels per cm / 28.
-    static qreal larghezzaSpessore(MainWindow* window, int& index);
+    static qreal larghezzaSpessore(Documento* window, int& index);
 
     // The rules above applied to a shape item's own pen, which is set back.
     static void setColorePenna(QAbstractGraphicsShapeItem* item, const QColor& colour);
-    void setTratteggio(MainWindow* window, QAbstractGraphicsShapeItem* item, int index);
-    void setPenSpessore(MainWindow* window, QAbstractGraphicsShapeItem* item, int index);
+    void setTratteggio(Documento* window, QAbstractGraphicsShapeItem* item, int index);
+    void setPenSpessore(Documento* window, QAbstractGraphicsShapeItem* item, int index);
     // A new shape's pen: round caps, mitred joins, cosmetic.
     static QPen pennaIniziale();
 
     // Line type, thickness and fill index as a record stores them: through
     // the window's tables in floor files, objects and the clipboard.
-    void indiciDaScrivere(const MainWindow* window, qint32& lineType, qint32& thickness,
+    void indiciDaScrivere(const Documento* window, qint32& lineType, qint32& thickness,
                           qint32& fillIndex) const;
     // A material's position as a record stores it, by the same rule.
-    static qint32 materialeDaScrivere(const MainWindow* window, const CTipoMateriale* material);
+    static qint32 materialeDaScrivere(const Documento* window, const CTipoMateriale* material);
     // Takes a record's line type and thickness; an index the tables do not
     // hold leaves a translated value as it was and makes a plain one 0.
-    void leggiIndiciLinea(const MainWindow* window, qint32 lineType, qint32 thickness);
+    void leggiIndiciLinea(const Documento* window, qint32 lineType, qint32 thickness);
     // A record's fill index brought back to the window's own; false when a
     // translated index is not in the table (the fill is then left alone).
-    static bool indiceFillLetto(const MainWindow* window, qint32 fillKind, qint32& fillIndex);
+    static bool indiceFillLetto(const Documento* window, qint32 fillKind, qint32& fillIndex);
 
     // The window's fill of that kind and index, null when there is none.
-    static CTipoFill* fillDellaLista(MainWindow* window, int kind, int index);
+    static CTipoFill* fillDellaLista(Documento* window, int kind, int index);
     // Shared by the shapes' records and pages. The window's list that maps
     // fill indices of that kind in floor files, objects and the clipboard,
     // null for a kind that keeps its own index.
-    static const QVector<int>* tabellaRiempimenti(const MainWindow* window, int kind);
+    static const QVector<int>* tabellaRiempimenti(const Documento* window, int kind);
     // Position of a material in the window's list, from slot 1; 0 for none.
-    static int indiceMateriale(const MainWindow* window, const CTipoMateriale* material);
+    static int indiceMateriale(const Documento* window, const CTipoMateriale* material);
     // The colour of a cadastral (DOCFA) typology 1 to 8; black for others.
     static QColor coloreTipologia(int tipologia);
 

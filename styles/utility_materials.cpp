@@ -1,12 +1,12 @@
 // The built-in materials of the utility toolbox.
 #include "core/utility.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "styles/ctipomateriale.h"
 
-CTipoMateriale* utility::materialeNeutro(MainWindow* win)
+CTipoMateriale* utility::materialeNeutro(Documento* win)
 {
-    auto* material = new CTipoMateriale(win);
+    auto* material = new CTipoMateriale(Documento::oggettoDi(win));
     material->nomeMateriale = tr("Materiale base");
     material->coloreMatRGB = QColor(230, 230, 230);
     material->coloreSpeculareRGB = QColor(230, 230, 230);
@@ -18,9 +18,9 @@ CTipoMateriale* utility::materialeNeutro(MainWindow* win)
     return material;
 }
 
-CTipoMateriale* utility::materialeRosso(MainWindow* win)
+CTipoMateriale* utility::materialeRosso(Documento* win)
 {
-    auto* material = new CTipoMateriale(win);
+    auto* material = new CTipoMateriale(Documento::oggettoDi(win));
     material->nomeMateriale = tr("Materiale rosso");
     material->coloreMatRGB = Qt::red;
     material->coloreSpeculareRGB = Qt::red;

@@ -12,7 +12,7 @@
 
 void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     if (!win || !win->ui)
         return;
     win->ui->toolButton_3D->animateClick(100);
@@ -21,7 +21,7 @@ void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 
 void cameraItem::aggiornaCampi()
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     if (!win || !win->ui)
         return;
     Ui::MainWindow* ui = win->ui;
@@ -46,8 +46,10 @@ void cameraItem::aggiornaCampi()
     }
 }
 
-void cameraItem::fillUserFields(MainWindow* win)
+void cameraItem::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->mycamera)
         return;
     cameraItem* cam = win->mycamera;

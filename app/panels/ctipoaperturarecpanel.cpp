@@ -10,8 +10,10 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-void CTipoAperturaRec::fillUserFields(MainWindow* win)
+void CTipoAperturaRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

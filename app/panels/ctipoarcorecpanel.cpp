@@ -18,14 +18,16 @@
 
 void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     setCurrentLayer(this);
     DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Archi,
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
-void CTipoArcoRec::fillUserFields(MainWindow* win)
+void CTipoArcoRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

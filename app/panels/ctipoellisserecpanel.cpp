@@ -18,14 +18,16 @@
 
 void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     setCurrentLayer(this);
     DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Cerchi,
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
-void CTipoEllisseRec::fillUserFields(MainWindow* win)
+void CTipoEllisseRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;
@@ -127,8 +129,10 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
     ui->dial_Rotazione->setValue(int(dial));
 }
 
-void CTipoEllisseRec::mostraRaggioCollegato(MainWindow* win, bool campoY, qreal raggio)
+void CTipoEllisseRec::mostraRaggioCollegato(Documento* documento, bool campoY, qreal raggio)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || win->ui->tiposelezione_poligoni_2->text() == win->stSelezione)
         return;
     QLineEdit* field = campoY ? win->ui->lineEditRaggioY : win->ui->lineEditRaggioX;

@@ -14,7 +14,7 @@
 
 void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     setCurrentLayer(this);
     if (!win || !win->ui) {
         QGraphicsRectItem::mousePressEvent(event);
@@ -27,8 +27,10 @@ void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     win->controlloLarghezzaPannello();
 }
 
-void CTipoLuceRec::fillUserFields(MainWindow* win)
+void CTipoLuceRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

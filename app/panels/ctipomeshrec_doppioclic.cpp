@@ -8,6 +8,6 @@
 void CTipoMeshRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     setCurrentLayer(this);
-    DoppioClicPagina::apri(myDocument(), &Ui::MainWindow::toolButton_Mesh,
+    DoppioClicPagina::apri(dynamic_cast<MainWindow*>(myDocument()), &Ui::MainWindow::toolButton_Mesh,
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }

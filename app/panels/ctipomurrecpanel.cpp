@@ -21,8 +21,10 @@ double inGiro(double a)
 
 } // namespace
 
-void CTipoMurRec::fillUserFields(MainWindow* win)
+void CTipoMurRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

@@ -18,7 +18,7 @@
 
 void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     setCurrentLayer(this);
     if (win) {
         win->selezionaTutto = true;
@@ -32,8 +32,10 @@ void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         win->selezionaTutto = false;
 }
 
-void CTipoQuoteRec::fillUserFields(MainWindow* win)
+void CTipoQuoteRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

@@ -21,14 +21,16 @@
 
 void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     setCurrentLayer(this);
     DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Rettangolo,
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
-void CTipoRetRec::fillUserFields(MainWindow* win)
+void CTipoRetRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;
@@ -133,7 +135,7 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
 
 void CTipoRetRec::copiaProprieta()
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     if (!win)
         return;
     win->setTipoCopiaProprieta(type());
@@ -146,7 +148,7 @@ void CTipoRetRec::copiaProprieta()
 
 void CTipoRetRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     if (!win)
         return;
     CTipoRetRec* def = win->defaultRect();
@@ -161,7 +163,7 @@ void CTipoRetRec::incollaProprieta()
 
 void CTipoRetRec::modificaMateriali(int index)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     if (!win)
         return;
     auto* command = new ChangeMaterialRectCommand({this}, win->materiale.value(index, nullptr), win);

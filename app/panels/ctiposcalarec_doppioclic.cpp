@@ -10,6 +10,6 @@
 void CTipoScalaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     setCurrentLayer(this);
-    DoppioClicPagina::apri(myDocument(), &Ui::MainWindow::toolButton_Scale,
+    DoppioClicPagina::apri(dynamic_cast<MainWindow*>(myDocument()), &Ui::MainWindow::toolButton_Scale,
                            [this, event] { QGraphicsRectItem::mousePressEvent(event); });
 }

@@ -14,8 +14,10 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void CTipoScalaRec::fillUserFields(MainWindow* win)
+void CTipoScalaRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

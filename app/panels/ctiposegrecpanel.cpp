@@ -16,7 +16,7 @@
 
 void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     setCurrentLayer(this);
     if (win) {
         win->selezionaTutto = true;
@@ -31,8 +31,10 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
-void CTipoSegRec::fillUserFields(MainWindow* win)
+void CTipoSegRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
     if (!win || !win->ui || !win->scene())
         return;
     Ui::MainWindow* ui = win->ui;

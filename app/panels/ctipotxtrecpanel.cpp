@@ -21,7 +21,7 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     } else {
         setCurrentLayer(this);
     }
-    MainWindow* w = myDocument();
+    auto* w = dynamic_cast<MainWindow*>(myDocument());
     if (w)
         w->selezionaTutto = true;
     if (w && w->ui)
@@ -35,8 +35,10 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
-void CTipoTxtRec::fillUserFields(MainWindow* window)
+void CTipoTxtRec::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* window = dynamic_cast<MainWindow*>(documento);
     if (!window || !window->ui || !window->scene())
         return;
     Ui::MainWindow* ui = window->ui;

@@ -17,7 +17,7 @@
 
 void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* w = myDocument();
+    auto* w = dynamic_cast<MainWindow*>(myDocument());
     if (w)
         w->selezionaTutto = true;
     if (w && w->ui)
@@ -27,8 +27,10 @@ void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         w->selezionaTutto = false;
 }
 
-void MyPuntoGraphicItem::fillUserFields(MainWindow* window)
+void MyPuntoGraphicItem::fillUserFields(Documento* documento)
 {
+    // Only a window has pages to fill.
+    auto* window = dynamic_cast<MainWindow*>(documento);
     if (!window || !window->ui || !window->scene())
         return;
     Ui::MainWindow* ui = window->ui;

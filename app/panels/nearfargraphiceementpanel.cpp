@@ -8,7 +8,7 @@
 
 void NearFarGraphicEement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
-    MainWindow* win = myDocument();
+    auto* win = dynamic_cast<MainWindow*>(myDocument());
     if (win && win->ui)
         win->ui->toolButton_3D->animateClick(100);
 }

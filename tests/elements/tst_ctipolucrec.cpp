@@ -39,7 +39,7 @@ public:
     int m_code;
 };
 
-QGraphicsItem* readTestSegment(QDataStream& in, QGraphicsItem* container, MainWindow* window)
+QGraphicsItem* readTestSegment(QDataStream& in, QGraphicsItem* container, Documento* window)
 {
     auto* child = new TestElement(TYPE_SEGMENTI, container);
     child->setMyDocument(window);

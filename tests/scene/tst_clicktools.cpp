@@ -35,7 +35,7 @@ struct Heard
 class HearingSegment : public CTipoSegRec
 {
 public:
-    HearingSegment(const QLineF& line, QGraphicsItem* parent, MainWindow* w, Heard* heard)
+    HearingSegment(const QLineF& line, QGraphicsItem* parent, Documento* w, Heard* heard)
         : CTipoSegRec(line, parent, w)
         , m_heard(heard)
     {

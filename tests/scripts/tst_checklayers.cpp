@@ -76,6 +76,14 @@ private slots:
         QTest::newRow("styles to the reader") << "styles/a.cpp"
                                               << "io/cserialize.h" << false;
         QTest::newRow("styles to the window") << "styles/a.cpp"
+                                              << "app/mainwindow.h" << false;
+        QTest::newRow("styles to the document") << "styles/a.cpp"
+                                                << "document/documento.h" << true;
+        QTest::newRow("element to the window") << "elements/a.cpp"
+                                               << "app/mainwindow.h" << false;
+        QTest::newRow("document to the elements") << "document/a.cpp"
+                                                  << "elements/ctipielementi.h" << false;
+        QTest::newRow("dialog to the window") << "Dialog/a.cpp"
                                               << "app/mainwindow.h" << true;
         QTest::newRow("element to the scene") << "elements/a.cpp"
                                               << "scene/scene.h" << true;

@@ -5,7 +5,7 @@
 
 #include "elements/ctipomeshrec.h"
 
-CTipoMeshRec* addTestMesh(QGraphicsItem* parent, MainWindow* window, short kind)
+CTipoMeshRec* addTestMesh(QGraphicsItem* parent, Documento* window, short kind)
 {
     auto* mesh = new CTipoMeshRec(parent, window, kind);
     if (kind == kGridMesh) {

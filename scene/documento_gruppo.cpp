@@ -1,18 +1,15 @@
-// A selection moved as one: the item the mouse drags leads, the others
-// follow it step by step, watched so that none is used after it is gone.
+#include "document/documento.h"
 
-#include "app/mainwindow.h"
-
+#include <QTimer>
 #include <QDateTime>
 #include <QDebug>
 #include <QGraphicsItem>
 
-#include "elements/camerahandle.h"
-#include "elements/ctipielementi.h"
-#include "elements/elementkinds.h"
-#include "elements/recthandle.h"
-#include "scene/scene.h"
 #include "core/tracce.h"
+#include "elements/camerahandle.h"
+#include "elements/elementkinds.h"
+#include "scene/scene.h"
+
 namespace {
 
 bool parentSelected(const QGraphicsItem* item)
@@ -41,7 +38,8 @@ QObject* guardOf(QGraphicsItem* item)
 
 } // namespace
 
-QList<QGraphicsItem*> MainWindow::membriGruppoVivi()
+
+QList<QGraphicsItem*> Documento::membriGruppoVivi()
 {
     QList<QGraphicsItem*> alive;
     for (QGraphicsItem* q : qAsConst(listaSelezionata)) {
@@ -56,7 +54,7 @@ QList<QGraphicsItem*> MainWindow::membriGruppoVivi()
     return alive;
 }
 
-void MainWindow::posizioniIniziali(QGraphicsItem* itemBase)
+void Documento::posizioniIniziali(QGraphicsItem* itemBase)
 {
     m_guardieGruppo.clear();
     listaSelezionata.clear();
@@ -96,7 +94,7 @@ void MainWindow::posizioniIniziali(QGraphicsItem* itemBase)
     }
 }
 
-void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
+void Documento::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
 {
     if (m_gruppoInMovimento)
         return;
@@ -153,7 +151,13 @@ void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
     m_gruppoInMovimento = false;
 }
 
-void MainWindow::restoreMove()
+void Documento::restoreMoveLater()
+{
+    // The document's object is the timer's context: gone, the call goes too.
+    QTimer::singleShot(int(20 * m_tempoDisegnoLocco), oggetto(), [this] { restoreMove(); });
+}
+
+void Documento::restoreMove()
 {
     qCDebug(lcTraccia) << "restoreMove";
     const QList<QGraphicsItem*> items = membriGruppoVivi();

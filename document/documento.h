@@ -1,0 +1,444 @@
+#pragma once
+
+#include <memory>
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include "core/globaliunit.h"
+#include "core/myformatter.h"
+
+class CTipoFill;
+class CTipoMateriale;
+class FinestraDocumento;
+class QDataStream;
+class QGraphicsItem;
+class QObject;
+class QPrinter;
+class QUndoCommand;
+class QUndoStack;
+class Scene;
+
+// The document: its floors, style tables, prototypes, formatters, option
+// records and undo stack, with or without a window. The window derives from
+// it; what only a window can do is asked of finestra(), which a document
+// with no window answers quietly.
+class Documento
+{
+public:
+    Documento();
+    Documento(const Documento&) = delete;
+    Documento& operator=(const Documento&) = delete;
+    virtual ~Documento();
+
+    // Never null: the window installed, else a quiet one.
+    FinestraDocumento* finestra() const;
+    void setFinestra(FinestraDocumento* finestra);
+    // The object the document's own objects hang on and its timers run in:
+    // the window, or one of the document's own when it has none.
+    QObject* oggetto() const { return m_oggetto; }
+    static QObject* oggettoDi(const Documento* documento)
+    {
+        return documento ? documento->oggetto() : nullptr;
+    }
+    // The document an object of oggetto() answers for, null for any other.
+    static Documento* di(const QObject* object);
+    // The scene the document's floors are shown in; set by whoever makes it.
+    void setScene(Scene* scene) { m_scene = scene; }
+
+    qreal getPixelCm() const { return m_pixelCm; }
+    qreal pixelCm() const { return m_pixelCm; }
+
+    Scene* scene() const { return m_scene; }
+
+    QUndoStack* getUndoStack() const { return undoStack; }
+
+    tipoPOG gPOG;
+    tipoPOF gPOF;
+    tipoPOX gPOX;
+    tipoPOE gPOE;
+
+    QUndoStack* undoStack = nullptr;
+    qreal dotsPerInch = 0;
+
+    int angoloAttuale = 0;
+    QPrinter* printer = nullptr;
+
+    TipoSelezioneMultipla m_statoSelezione = kNessuna;
+
+    int m_maxNumOperazioni = 300;
+
+    bool m_salvataggioAutomatico = true;
+
+    bool m_apertoFile = false;
+    bool m_isEscapePressed = false;
+    qreal lunghezzaManoLibera = 50;
+
+    // Declared defaults other parts of the window rely on.
+    int maxHandleSelezionati = 1000;
+    bool salvaAggancioAsse = true;
+    qreal coeffSpessoriStampa = 1.0;
+    int currentPanel = -1;
+
+    QColor m_selectionColor = QColor(100, 100, 100, 50);
+
+    bool m_senzaManiglie = false;
+    bool m_vediStratigrafia = true;
+    qreal m_scalaVediStratigrafia = 200;
+
+    // --- segments and grips ---
+    // Grips selected since the scene's last press; none beyond the limit.
+    int numeroHandleSelezionati = 0;
+    // The grip-moving flag, on from a grip press to its release.
+    void setMovingPhase(bool on) { m_movingHandle = on; }
+    // While raised, edits apply directly and push no undo command.
+    bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
+    void setSospendiUndoRedo(bool on) { m_SospendiUndoRedo = on; }
+    bool m_SospendiUndoRedo = false;
+    // The item pointer is still one of the scene's. The pointer is never
+    // followed, so one to a freed item answers false; the check walks the
+    // scene's items, so callers holding many pointers guard them instead.
+    bool myGraphicsItemValid(QGraphicsItem* item);
+    // --- line and area properties ---
+    // One value for one element, for the kinds that carry it; any other
+    // item is left unchanged. Indexes are into the line-type and thickness
+    // tables.
+    void changeStyleItem(QGraphicsItem* item, int index);
+    void changeWidthItem(QGraphicsItem* item, int index);
+    void changeColorItem(QGraphicsItem* item, const QColor& colour);
+    void changeColorAreaItem(QGraphicsItem* item, const QColor& colour);
+    // The fill of that index in the table of that kind (undefined: none),
+    // for polygons, circles and walls.
+    void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
+
+    // --- undo stack ---
+    // Pushes command on the undo stack; while undo is suspended the change
+    // is applied at once instead and the command discarded, never dropped.
+    void pushUndoCommand(class QUndoCommand* command);
+
+    // Items of discarded delete commands, freed after a save; each once. A
+    // set: a long session hands over thousands of them.
+    QSet<QGraphicsItem*> m_garbageCollector;
+    // Prototype of new segments and store of their copied properties.
+    class CTipoSegRec* defaultSegment();
+    CTipoSegRec* m_defaultSegment = nullptr;
+    // Prototype of new polygons, slabs and roofs.
+    class CTipoSolSpezRec* defaultPolygon();
+    CTipoSolSpezRec* m_defaultPolygon = nullptr;
+    // --- circles and ellipses (mainwindow_circles.cpp) ---
+    // Prototype of new circles; what the circle page shows with none
+    // selected. Never in the drawing. Made on first use.
+    class CTipoEllisseRec* defaultCircle();
+    CTipoEllisseRec* m_defaultCircle = nullptr;
+
+    // Floor files, library objects and clipboard copies store style indices
+    // as positions in these lists of the resources they use.
+    bool salvaApriOggetto = false;
+    QVector<int> indiceTipiLinea;
+    QVector<int> indiceSpessori;
+    // Length and coordinate formatters of the document.
+    class MyFormatter* FormatLunghezza();
+    MyFormatter* FormatCoordinate();
+    std::unique_ptr<MyFormatter> m_formatLunghezza;
+    std::unique_ptr<MyFormatter> m_formatCoordinate;
+
+    // --- walls ---
+    // Prototype of new walls and store of their copied properties; also what
+    // the wall page shows with nothing selected. Made on first use.
+    class CTipoMurRec* defaultWall();
+    CTipoMurRec* m_defaultWall = nullptr;
+    // Prototype of new doors and windows; what the opening page shows with
+    // none selected. Never in the drawing. Made on first use.
+    class CTipoAperturaRec* defaultOpening();
+    CTipoAperturaRec* m_defaultOpening = nullptr;
+    // Prototype of new dimension chains; what the dimension page shows with
+    // none selected. Never in the drawing. Made on first use.
+    class CTipoQuoteRec* defaultDimension();
+    CTipoQuoteRec* m_defaultDimension = nullptr;
+
+    // --- texts, labels, markers and points ---
+    // Prototypes that new texts and points copy; also what the panels show
+    // with nothing selected and the store of property copy and paste.
+    // Made on first use, owned by the window.
+    class CTipoTxtRec* defaultText();
+    class MyPuntoGraphicItem* defaultPunto();
+    // Type code of the element whose properties were copied last.
+    void setTipoCopiaProprieta(int type) { m_tipoCopiaProprieta = type; }
+    int tipoCopiaProprieta() const { return m_tipoCopiaProprieta; }
+    qreal pixelCmLogical() const { return m_pixelCmLogical; }
+    // Whether item may be picked now (selection filter of the palette).
+    bool currentStateId(class QGraphicsItem* item);
+    // Print scale (above 1 while printing) and the picture-making state.
+    qreal mscalaStampa = 1;
+    qreal scalaStampa() const { return mscalaStampa; }
+    bool m_faseCreaImmagine = false;
+    bool faseCreaImmagine() const { return m_faseCreaImmagine; }
+    qreal m_rapportoRisoluzione = 1;
+    qreal rapportoRisoluzione() const { return m_rapportoRisoluzione; }
+    bool insidePicture = false;
+    // Off-screen rendering of a selection into an image; hit shapes of
+    // polygons are their whole area while selecting without a click.
+    bool renderOffScreen = false;
+    bool selezioneSenzaClick = false;
+    bool m_mostraPos = false;
+    bool aggiornaSubito3D = true;
+    bool m_movingHandle = false;
+
+    CTipoTxtRec* m_defaultText = nullptr;
+    MyPuntoGraphicItem* m_defaultPunto = nullptr;
+    int m_tipoCopiaProprieta = 0;
+
+    class MyFormatter* FormatAngle();
+    std::unique_ptr<MyFormatter> m_formatAngle;
+
+    // --- floors and elements ---
+    // Series of the file being read; outside reading the program's own.
+    int fileVersion() const { return m_serieDocumentoLetto; }
+    void setFileVersion(int series) { m_serieDocumentoLetto = series; }
+
+    // The floor sheets in floor order and the index of the active one.
+    QList<class CTipoLucRec*> mainHdl;
+    int pnAtt = 0;
+    // Null when pnAtt is not an index of mainHdl.
+    CTipoLucRec* currentLayer() const { return mainHdl.value(pnAtt, nullptr); }
+
+    // While raised every element is selectable whatever its kind.
+    bool selezionaTutto = false;
+    // While a command selects a whole floor: the elements leave the list of
+    // the selection and the page to its end.
+    bool selezioneInBlocco = false;
+    QList<class CTipiElementi*> m_list_currentSelection;
+    // The document's pen thicknesses; elements store an index into it.
+    QVector<class CSpessoreLinee*> m_listSpessorePenne;
+
+    // --- plan camera and lights ---
+    // The current plan camera, on the overlay sheet.
+    class cameraItem* mycamera = nullptr;
+    // Makes cam the current camera; the window shows its projection.
+    void setMycamera(cameraItem* cam);
+
+    // Prototype of new lights; the light page shows it with no light selected.
+    class CTipoLuceRec* defaultLight();
+    CTipoLuceRec* m_defaultLight = nullptr;
+
+    // The 3D model has changes still to show.
+    bool daAggiornare3D = false;
+
+    // The markers of the current position and of the end point, on the
+    // overlay sheet.
+    class MyMarkerGraphicItem* puntoOrigine() const { return mpuntoOrigine; }
+    void setPuntoOriginePos(QPointF p);
+    MyMarkerGraphicItem* puntoEnd() const { return m_puntoEnd; }
+
+    // --- tool palette ---
+    bool modoDisegno = true;                       // drawing (pencil) rather than selecting (arrow)
+    bool m_insert2Click = false;                   // tools insert by two clicks instead of a drag
+    tipoModoOperativo modoOperativo = modoPassivo; // segments and walls
+    tipoModoOperativo modoOperativoPoligoni = modoPoligono;
+    tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
+    tipoModoOperativo modoOperativoTesti = modoTesto; // free texts or texts in a frame
+    // The first point of a segment given by two clicks.
+    QPointF m_tmpointVal1;
+    // --- click tools: what the command that started them left for the press ---
+    // Rotation angle or scale factors (x, y, z); mirror axes or roto-
+    // translation scaling; the roto-translation's second and third points.
+    double m_tmpdoubleVal1 = 0;
+    double m_tmpdoubleVal2 = 1;
+    double m_tmpdoubleVal3 = 1;
+    bool m_tmpboolVal1 = false;
+    bool m_tmpboolVal2 = false;
+    QPointF m_tmpointVal2;
+    QPointF m_tmpointVal3;
+    bool rotoTraslaInteroDisegno = false;
+    QList<class CTipiElementi*> listaPerRototrala4Punti;
+
+    // The cut of origine's elements along seg, the pieces into parent1 and
+    // parent2; with tagliaTutto false only the active element kind.
+    void ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
+                  class CTipoSegRec* seg, bool tagliaTutto);
+
+    // The polygon sub-mode a lasso outline replaced, back when it ends.
+    tipoModoOperativo mdoOperativoCorrente = modoPoligono;
+    // A lasso outline is being traced to select what it encloses or crosses;
+    // at most one of the two is on.
+    bool selezioneInclusi() const { return m_selezioneInclusi; }
+    bool selezioneIntersecati() const { return m_selezioneIntersecati; }
+    void setSelezioneInclusi(bool on) { m_selezioneInclusi = on; }
+    void setSelezioneIntersecati(bool on) { m_selezioneIntersecati = on; }
+
+    // Prototype of new arcs and store of their copied properties; what the
+    // arc page shows with none selected. Made on first use.
+    class CTipoArcoRec* defaultArcPat();
+    CTipoArcoRec* m_defaultArcPat = nullptr;
+
+    // --- meshes ---
+    // Prototype of new meshes (a grid) and store of their copied
+    // properties; never in the drawing. Made on first use.
+    class CTipoMeshRec* defaultMesh();
+    CTipoMeshRec* m_defaultMesh = nullptr;
+    // Meshes whose points a grip drag moved: their fill is renewed when the
+    // grip is released.
+    QList<CTipoMeshRec*> listaMeshModificate;
+
+    // The six fill libraries; a subset of used fills while salvaApriOggetto.
+    void fillsSerialize(QDataStream& stream);
+    void fillsDeserialize(QDataStream& stream);
+    // Stratigraphy and strata libraries.
+    void saveStratigrafie(QDataStream& stream);
+    void loadStratigrafie(QDataStream& stream);
+    void saveStrati(QDataStream& stream);
+    void loadStrati(QDataStream& stream);
+
+    // Entry 0 of both lists is the "absent" entry.
+    QVector<QString> listaCategorie;
+    QVector<QString> listaInsieme;
+
+    bool visibiliPolDocfa = false;
+    bool m_fastPrint = false;
+    bool m_vectorialPrinting = false;
+
+    // Saved views: clones of the plan camera taken out of the scene.
+    QList<class cameraItem*> savedView;
+    QVector<class TipoLayout*> layoutList;
+    QVector<class CTipoFillBitmap*> bitmapFill;
+    QVector<class CTipoFillImage*> bitmapImage;
+    QVector<class CTipoDiagonaleFill*> diagonaleFill;
+    QVector<class CTipoTasselloFill*> tasselloFill;
+    QVector<class CTipoGradienteFill*> gradienteFill;
+    QVector<class CTipoHatchRecFill*> hatchFill;
+    QVector<int> riempimentiBitMap;
+    QVector<int> riempimentiImage;
+    QVector<int> riempimentiDiagonale;
+    QVector<int> riempimentiTassello;
+    QVector<int> riempimentiGradiente;
+    QVector<int> riempimentiAutocad;
+    QVector<class CtipoStrato*> strato;
+    QVector<class CTipoStratigrafia*> stratigrafia;
+
+    // While raised the writer writes the older series 122.
+    bool salvaVersione25 = false;
+    // Raised while a document is read into the window: input and the
+    // autosave must leave the half-filled window alone.
+    bool m_caricamentoDocumento = false;
+
+    // --- document file ---
+    // The document's line types in menu order; elements hold an index.
+    QVector<class CTipoLinea*> m_listTipoLinea;
+    int mTipoLineaIndex = 0;
+    QVector<QColor> coloriPreferiti;
+    QVector<QString> nomiColoriPreferiti;
+    // Slot 0 is the empty entry, "no material".
+    QVector<class CTipoMateriale*> materiale;
+    int numMateriali = 0;
+    // The document being read, while and after loadGraphics.
+    QString pathDocumentOpening;
+
+    // The printer set-up record of a document.
+    void printerSerialize(QDataStream& stream, QPrinter& p);
+    void printerDeserialize(QDataStream& stream, QPrinter& p);
+
+    MyFormatter* FormatArea();
+    MyFormatter* FormatVolume();
+    MyFormatter* FormatCoefficienti();
+    MyFormatter* FormatForze();
+    MyFormatter* FormatMomenti();
+    MyFormatter* FormatPressione();
+    // The setters copy the given formatter into the window's own.
+    void setFormatLunghezza(const MyFormatter& f);
+    void setFormatAngle(const MyFormatter& f);
+    void setFormatForze(const MyFormatter& f);
+    void setFormatMomenti(const MyFormatter& f);
+    void setFormatCoordinate(const MyFormatter& f);
+    void setFormatPressione(const MyFormatter& f);
+    void setFormatArea(const MyFormatter& f);
+    void setFormatVolume(const MyFormatter& f);
+    void setFormatCoefficienti(const MyFormatter& f);
+    std::unique_ptr<MyFormatter> m_formatForze;
+    std::unique_ptr<MyFormatter> m_formatMomenti;
+    std::unique_ptr<MyFormatter> m_formatPressione;
+    std::unique_ptr<MyFormatter> m_formatArea;
+    std::unique_ptr<MyFormatter> m_formatVolume;
+    std::unique_ptr<MyFormatter> m_formatCoefficienti;
+    // The user unit of length, in cm, and the names of the user units.
+    double lughezzaUM = 1;
+    QString nomeUMlineare = QStringLiteral("cm");
+    QString nomeUMaree = QStringLiteral("m2");
+    QString nomeUMvolume = QStringLiteral("m3");
+
+    int tratteggioCorrente() const { return mTipoLineaIndex; }
+    void setTratteggioCorrente(int index) { mTipoLineaIndex = index; }
+    int spessoreCorrente() const { return mSpessoreIndex; }
+    void setSpessoreCorrente(int index) { mSpessoreIndex = index; }
+
+    int mSpessoreIndex = 0;
+    QColor coloreAttuale = Qt::black;
+    QColor coloreAttualeAree = Qt::black;
+    CTipoMateriale* materialeAttuale = nullptr;
+
+    CTipoFill* myfillAttuale = nullptr;
+
+    // The overlay sheet: above every floor, never in mainHdl.
+    CTipoLucRec* overlayLayer = nullptr;
+    class MyMarkerGraphicItem* mpuntoOrigine = nullptr;
+    MyMarkerGraphicItem* m_puntoEnd = nullptr;
+
+    // Group move: the press fills listaSelezionata, every step of the
+    // dragged item moves the others, restoreMove (after the release) ends it.
+    void posizioniIniziali(QGraphicsItem* itemBase);
+    void muoviAssieme(QGraphicsItem* itemBase, QPointF trasl);
+    void restoreMove();
+    // restoreMove once the last step has been painted: the wait grows with
+    // the time a step took.
+    void restoreMoveLater();
+    QList<QGraphicsItem*> listaSelezionata;
+    qint64 m_tempoDisegnoLocco = 0;
+
+    // --- floor files and library objects ---
+    // Materials used by the piece being written or read; entry 0 is "none".
+    QVector<int> indiceMateriali;
+    // Moves items into a new object on floor; null when none could be grouped.
+    class CTipoObjRec* createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean);
+
+    // --- rectangles ---
+    // Prototype of new rectangles, boxes and pyramids and store of their
+    // copied properties; what the rectangle page shows with none selected.
+    // Never in the drawing. Made on first use.
+    class CTipoRetRec* defaultRect();
+    CTipoRetRec* m_defaultRect = nullptr;
+
+    // --- stairs ---
+    // Prototype of new stairs and store of their copied properties; what
+    // the stair page shows with none selected. Never in the drawing.
+    class CTipoScalaRec* defaultStairs();
+    CTipoScalaRec* m_defaultStair = nullptr;
+
+protected:
+    // Off while an edit of many elements runs: the 3D view waits for its end.
+    bool m_usaRenderOneFrame = true;
+    // The window makes itself the document's object.
+    void setOggetto(QObject* object);
+
+    // The group's items still alive; dead ones leave listaSelezionata.
+    QList<QGraphicsItem*> membriGruppoVivi();
+    // Guards of the group's items: an item deleted meanwhile is never touched.
+    QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGruppo;
+    // Set while a group move runs: the moves it makes must not start another.
+    bool m_gruppoInMovimento = false;
+    int m_serieDocumentoLetto = serieDocumento;
+    qreal m_pixelCm = 1;
+    qreal m_pixelCmLogical = 1;
+    Scene* m_scene = nullptr;
+
+private:
+    QObject* m_oggetto = nullptr;
+    std::unique_ptr<QObject> m_oggettoProprio;
+    FinestraDocumento* m_finestra = nullptr;
+    bool m_selezioneInclusi = false;
+    bool m_selezioneIntersecati = false;
+};

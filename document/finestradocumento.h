@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QUrl>
+
+#include "core/globaliunit.h"
+
+class cameraItem;
+class GraphicsView;
+class QDataStream;
+class QGraphicsScene;
+class QMenu;
+class QWindow;
+class Scene;
+struct DocumentoLetto;
+struct StatoVista;
+
+// What only a window can do for its document: panels, menus, the tool
+// palette, the status bar, the 3D view and questions to the user. The window
+// implements it and installs itself; a document with no window answers with
+// this quiet one: nothing shown, nothing asked, the cautious answer.
+class FinestraDocumento
+{
+public:
+    virtual ~FinestraDocumento();
+
+    // --- panels, menus and palette ---
+    virtual void refreshPanel() {}
+    virtual void controlloLarghezzaPannello() {}
+    virtual int paginaPannello() const { return -1; }
+    virtual void setStackedWidget(int) {}
+    virtual void mostraPulsantePadiglione(bool) {}
+    virtual void aggiustaMenu(TipoSelezioneMultipla) {}
+    virtual void aggiornaMenuPiani() {}
+    virtual void aggiornaPiani(bool) {}
+    virtual bool menuTestVisibile() const { return false; }
+    virtual void invertiMenuTest() {}
+    virtual void resetToolBar() {}
+    virtual void resetSceneMode() {}
+    virtual void setSeleziona() {}
+    virtual void setDisegna() {}
+    virtual void cliccaAggancioGriglia() {}
+    virtual bool strumentoAperturePremuto() const { return false; }
+    virtual void cliccaStrumentoAperture() {}
+    virtual int tipoPiantaAperture() const { return 1; }
+    virtual int tipoTracciamentoMuro() const { return 1; }
+    virtual bool pulsanteDisegnaPremuto() const { return false; }
+    virtual bool pulsanteLuciPremuto() const { return false; }
+    virtual void spegniStrumentoMisura() {}
+    virtual bool includiIntersecati() const { return false; }
+    // The type code of the palette's element button that filters picking, 0 for none.
+    virtual int tipoFiltroSelezione() const { return 0; }
+    // The type code of the palette's element button pressed, 0 for none.
+    virtual int tipoElementiAttivo() const { return 0; }
+    // The palette's tools and the delete command, as their buttons run them.
+    virtual void scegliStrumentoMuri() {}
+    virtual void scegliStrumentoImmagini() {}
+    virtual void cancellaSelezione() {}
+    // Classifies the selection and fits the status text and the edit menu.
+    virtual TipoSelezioneMultipla verificaSelezione(bool, bool) { return kNessuna; }
+    // The plan view's context menu; false when there is no form to fill it.
+    virtual bool riempiMenuContestuale(QMenu&, Scene*) { return false; }
+
+    // --- status bar and inspector ---
+    virtual void mostraCoordinate(const QString&) {}
+    virtual bool mostraCoordinateAttivo() const { return false; }
+    virtual void mostraScala(const QString&) {}
+    virtual void mostraCampiCursore(QPointF, qreal, qreal) {}
+    virtual void mostraQuotaAssoluta(qreal) {}
+
+    // --- the window as a whole ---
+    virtual bool modificato() const { return m_modificato; }
+    virtual void setModificato(bool on) { m_modificato = on; }
+    virtual bool aggiornamentiAbilitati() const { return true; }
+    virtual void setAggiornamentiAbilitati(bool) {}
+    virtual GraphicsView* view() const { return nullptr; }
+    virtual QGraphicsScene* getVectorScene() const { return nullptr; }
+    // The views as a document stores them, for the writer.
+    virtual StatoVista statoVista() const;
+    virtual void mostraDocumentoLetto(const DocumentoLetto&, const std::function<void(const QString&)>&) {}
+    virtual void mostraDocumentoRipristinato() {}
+    virtual void mostraStiliUniti(bool, bool) {}
+    // The defaults block, which holds the window's state too.
+    virtual void serializeDefault(QDataStream&) {}
+    virtual void deserializeDefault(QDataStream&) {}
+    virtual void usaStampantePredefinita() {}
+    // Counts one operation and, when due, asks to save; true when it asked.
+    virtual bool incrementaOperazioni(bool = false) { return false; }
+    virtual bool apriFileTrascinati(const QList<QUrl>&, QPointF) { return false; }
+    // Questions to the user; false (cancelled) with nobody to ask.
+    virtual bool chiediRitaglio(bool&, bool&) { return false; }
+    virtual bool chiediStiramento(bool, short, double&, double&, bool&, bool&, bool&, bool&) { return false; }
+
+    // --- 3D view ---
+    virtual QWindow* mainOgre3D() const { return nullptr; }
+    virtual bool usaRenderOneFrame() { return false; }
+    // Shows the projection of the camera made current.
+    virtual void mostraCamera(cameraItem*) {}
+
+private:
+    bool m_modificato = false;
+};

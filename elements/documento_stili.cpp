@@ -1,0 +1,328 @@
+#include "document/documento.h"
+
+#include <QDataStream>
+#include <QGraphicsItem>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <type_traits>
+
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
+#include "core/streamio.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
+#include "styles/ctipotassellofill.h"
+
+namespace {
+
+constexpr qint32 kSeriePrinter = 123;
+
+qint32 readInt(QDataStream& s)
+{
+    qint32 value = 0;
+    s >> value;
+    return value;
+}
+
+} // namespace
+
+QDataStream& operator<<(QDataStream& s, const QPrinter& p)
+{
+    const QPageLayout layout = p.pageLayout();
+    const QSize points = layout.pageSize().sizePoints();
+    const QMarginsF margins = layout.margins();
+    s << kSeriePrinter << p.printerName() << qint32(points.width()) << qint32(points.height())
+      << qint32(p.collateCopies()) << qint32(p.colorMode()) << qint32(p.copyCount()) << p.creator()
+      << p.docName() << qint32(p.duplex()) << qint32(p.fontEmbeddingEnabled()) << qint32(p.fullPage())
+      << qint32(layout.orientation()) << p.outputFileName() << qint32(p.outputFormat())
+      << qint32(p.pageOrder()) << qint32(p.paperSource()) << p.printProgram() << qint32(p.printRange())
+      << p.printerName() << qint32(p.resolution()) << double(margins.left()) << double(margins.top())
+      << double(margins.right()) << double(margins.bottom());
+    return s;
+}
+
+QDataStream& operator>>(QDataStream& s, QPrinter& p)
+{
+    // Every field is read before any is applied: a damaged record leaves
+    // the printer as it was, and no value outside its enumeration reaches
+    // the toolkit.
+    QString name, creator, docName, outputFile, program, nameAgain;
+    readInt(s);
+    s >> name;
+    const qint32 width = readInt(s);
+    const qint32 height = readInt(s);
+    const qint32 collate = readInt(s);
+    const qint32 colour = readInt(s);
+    const qint32 copies = readInt(s);
+    s >> creator >> docName;
+    const qint32 duplex = readInt(s);
+    const qint32 embedFonts = readInt(s);
+    const qint32 fullPage = readInt(s);
+    const qint32 orientation = readInt(s);
+    s >> outputFile;
+    const qint32 format = readInt(s);
+    const qint32 order = readInt(s);
+    const qint32 source = readInt(s);
+    s >> program;
+    const qint32 range = readInt(s);
+    s >> nameAgain;
+    const qint32 resolution = readInt(s);
+    // The margins are read past: the printer keeps its own.
+    double margin = 0;
+    s >> margin >> margin >> margin >> margin;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    const auto within = [](qint32 value, int first, int last) { return value >= first && value <= last; };
+    if (!within(colour, QPrinter::GrayScale, QPrinter::Color)
+        || !within(duplex, QPrinter::DuplexNone, QPrinter::DuplexShortSide)
+        || !within(orientation, QPageLayout::Portrait, QPageLayout::Landscape)
+        || !within(format, QPrinter::NativeFormat, QPrinter::PdfFormat)
+        || !within(order, QPrinter::FirstPageFirst, QPrinter::LastPageFirst)
+        || !within(source, QPrinter::OnlyOne, QPrinter::LastPaperSource)
+        || !within(range, QPrinter::AllPages, QPrinter::CurrentPage) || resolution <= 0) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+
+    p.setPrinterName(name);
+    p.setPageSize(QPageSize(QSize(width, height), QString(), QPageSize::FuzzyMatch));
+    p.setCollateCopies(collate != 0);
+    p.setColorMode(QPrinter::ColorMode(colour));
+    p.setCopyCount(copies);
+    p.setCreator(creator);
+    p.setDocName(docName);
+    p.setDuplex(QPrinter::DuplexMode(duplex));
+    p.setFontEmbeddingEnabled(embedFonts != 0);
+    p.setFullPage(fullPage != 0);
+    QPageLayout layout;
+    layout.setOrientation(QPageLayout::Orientation(orientation));
+    p.setPageLayout(layout);
+    p.setPageOrientation(QPageLayout::Orientation(orientation));
+    p.setOutputFileName(outputFile);
+    p.setOutputFormat(QPrinter::OutputFormat(format));
+    p.setPageOrder(QPrinter::PageOrder(order));
+    p.setPaperSource(QPrinter::PaperSource(source));
+    p.setPrintProgram(program);
+    p.setPrintRange(QPrinter::PrintRange(range));
+    p.setPrinterName(nameAgain);
+    p.setResolution(resolution);
+    return s;
+}
+
+namespace {
+
+// Smallest records, to cap counts by the bytes left.
+constexpr qint64 kStratigraphyBytes = 4 + 4 + 1 + 11 + 4 + 4 + 4;
+constexpr qint64 kStratumBytes = 63;
+
+template <typename T>
+void writeRecords(QDataStream& stream, const QVector<T*>& list)
+{
+    stream << qint32(list.size());
+    for (T* record : list)
+        record->serialize(stream);
+}
+
+// Replaces list; the old entries are only dropped, since elements may still
+// point to them.
+template <typename T>
+void readRecords(QDataStream& stream, Documento* window, QVector<T*>& list, qint64 minBytes)
+{
+    list.clear();
+    qint32 n = 0;
+    if (!StreamIO::readCount(stream, n, minBytes))
+        return;
+    for (qint32 i = 0; i < n; ++i) {
+        auto* record = new T(window);
+        record->deserialize(stream);
+        if (stream.status() != QDataStream::Ok) {
+            delete record;
+            return;
+        }
+        list.append(record);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Hatch patterns follow the other five libraries from this series on.
+constexpr int kSerieHatch = 108;
+// Smallest fill record: version, empty name, plain brush, style.
+constexpr qint64 kFillBytes = 4 + 4 + 1 + 11 + 4;
+
+template <typename T>
+void writeLibrary(QDataStream& out, const QVector<T*>& library, const QVector<int>& used, bool subset)
+{
+    if (!subset) {
+        out << qint32(library.size());
+        for (T* fill : library)
+            fill->serialize(out);
+        return;
+    }
+    out << qint32(used.size());
+    for (int index : used) {
+        // The caller lists only valid indices; a stale one must not crash.
+        if (index < 0 || index >= library.size()) {
+            out.setStatus(QDataStream::WriteFailed);
+            return;
+        }
+        library[index]->serialize(out);
+    }
+}
+
+// A fill read and not kept; a tile's object goes with it, since no one
+// else knows it.
+template <typename T>
+void discard(T* fill)
+{
+    if constexpr (std::is_same<T, CTipoTasselloFill>::value)
+        delete fill->oggetto;
+    delete fill;
+}
+
+template <typename T>
+bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector<int>& used, bool merge)
+{
+    qint32 n = 0;
+    if (!StreamIO::readCount(in, n, kFillBytes))
+        return false;
+    // Replaced fills stay children of the window: elements may point to them.
+    if (!merge)
+        library.clear();
+    for (qint32 i = 0; i < n; ++i) {
+        auto* fill = new T(window);
+        fill->deserialize(in);
+        if (in.status() != QDataStream::Ok) {
+            discard(fill);
+            return false;
+        }
+        if (!merge) {
+            library.append(fill);
+            continue;
+        }
+        int match = -1;
+        for (int k = 0; k < library.size(); ++k) {
+            if (*fill == *library[k])
+                match = k;
+        }
+        if (match >= 0) {
+            discard(fill);
+            used.append(match);
+        } else {
+            used.append(library.size());
+            library.append(fill);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void Documento::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
+{
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
+        wall->setIndexFill(index, kind);
+    else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+        polygon->setIndexFill(index, kind);
+    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        ellipse->setIndexFill(index, kind);
+}
+
+void Documento::changeStyleItem(QGraphicsItem* item, int index)
+{
+    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item))
+        segment->setTratteggio(index);
+}
+
+void Documento::changeWidthItem(QGraphicsItem* item, int index)
+{
+    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item))
+        segment->setPenSpessore(index);
+    else if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
+        point->setPenSpessore(index);
+}
+
+void Documento::changeColorItem(QGraphicsItem* item, const QColor& colour)
+{
+    if (auto* element = dynamic_cast<CTipiElementi*>(item))
+        element->setColorItem(colour);
+}
+
+void Documento::changeColorAreaItem(QGraphicsItem* item, const QColor& colour)
+{
+    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
+    // A text without its background has no area to colour.
+    if (text && text->background())
+        text->setAreaColor(colour);
+}
+
+void Documento::fillsSerialize(QDataStream& stream)
+{
+    const bool subset = salvaApriOggetto;
+    writeLibrary(stream, bitmapFill, riempimentiBitMap, subset);
+    writeLibrary(stream, bitmapImage, riempimentiImage, subset);
+    writeLibrary(stream, diagonaleFill, riempimentiDiagonale, subset);
+    writeLibrary(stream, tasselloFill, riempimentiTassello, subset);
+    writeLibrary(stream, gradienteFill, riempimentiGradiente, subset);
+    writeLibrary(stream, hatchFill, riempimentiAutocad, subset);
+}
+
+void Documento::fillsDeserialize(QDataStream& stream)
+{
+    const bool merge = salvaApriOggetto;
+    if (!readLibrary(stream, oggetto(), bitmapFill, riempimentiBitMap, merge)
+        || !readLibrary(stream, oggetto(), bitmapImage, riempimentiImage, merge)
+        || !readLibrary(stream, oggetto(), diagonaleFill, riempimentiDiagonale, merge)
+        || !readLibrary(stream, oggetto(), tasselloFill, riempimentiTassello, merge)
+        || !readLibrary(stream, oggetto(), gradienteFill, riempimentiGradiente, merge))
+        return;
+    if (fileVersion() < kSerieHatch || (!merge && stream.atEnd()))
+        return;
+    readLibrary(stream, oggetto(), hatchFill, riempimentiAutocad, merge);
+}
+
+void Documento::saveStratigrafie(QDataStream& stream)
+{
+    writeRecords(stream, stratigrafia);
+}
+
+void Documento::loadStratigrafie(QDataStream& stream)
+{
+    readRecords(stream, this, stratigrafia, kStratigraphyBytes);
+}
+
+void Documento::saveStrati(QDataStream& stream)
+{
+    writeRecords(stream, strato);
+}
+
+void Documento::loadStrati(QDataStream& stream)
+{
+    readRecords(stream, this, strato, kStratumBytes);
+}
+
+void Documento::printerSerialize(QDataStream& stream, QPrinter& p)
+{
+    stream << p;
+}
+
+void Documento::printerDeserialize(QDataStream& stream, QPrinter& p)
+{
+    stream >> p;
+    p.isValid();
+}

@@ -1,0 +1,176 @@
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QUndoStack>
+#include <algorithm>
+#include <memory>
+
+#include "core/xgeometriaunit.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
+#include "scene/scene.h"
+
+namespace {
+
+// A part of its owner stays with the owner.
+bool raggruppabile(QGraphicsItem* item)
+{
+    return ElementKinds::hasTrait(item, ElementKinds::Groupable) && !ElementKinds::isPartOfParent(item);
+}
+
+// The element's outline in the scene, closed back to its first point.
+QPolygonF contorno(QGraphicsItem* item)
+{
+    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        const QLineF l = seg->getLineaScene();
+        return QPolygonF({l.p1(), l.p2(), l.p1()});
+    }
+    QPolygonF outline = item->mapToScene(item->shape()).toFillPolygon();
+    if (!outline.isEmpty() && outline.first() != outline.last())
+        outline.append(outline.first());
+    return outline;
+}
+
+int incroci(const QPolygonF& outline, const QLineF& cutter)
+{
+    int n = 0;
+    for (int i = 0; i + 1 < outline.size(); ++i) {
+        if (QLineF(outline.at(i), outline.at(i + 1)).intersects(cutter, nullptr)
+            == QLineF::BoundedIntersection)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean)
+{
+    if (!floor)
+        return nullptr;
+    m_scene->setStocreandoOggetto(true);
+    const int number = floor->totObj() + 1;
+    auto* object = new CTipoObjRec(floor, this);
+    object->setNomeObj(QStringLiteral("Obj_%1").arg(number));
+
+    const QList<QGraphicsItem*> walk = items;
+    for (QGraphicsItem* item : walk) {
+        if (item == object)
+            continue;
+        if (qgraphicsitem_cast<CTipoMurRec*>(item)) {
+            // Openings stay the wall's children.
+            const QList<QGraphicsItem*> children = item->childItems();
+            for (QGraphicsItem* child : children) {
+                if (ElementKinds::is(child, TYPE_OPENING)) {
+                    items.removeAll(child);
+                    if (clean)
+                        if (CTipiElementi* opening = dynamic_cast<CTipiElementi*>(child))
+                            opening->removeHandles();
+                }
+            }
+        }
+        if (qgraphicsitem_cast<CTipoObjRec*>(item) && item->parentItem()
+            && ElementKinds::is(item->parentItem(), TYPE_INFISSO)) {
+            items.removeAll(item);
+            continue;
+        }
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item))
+            element->removeFrom3D();
+        if (raggruppabile(item))
+            object->addToGroup(item);
+        else
+            items.removeAll(item);
+    }
+    if (clean) {
+        for (QGraphicsItem* item : qAsConst(items)) {
+            if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item)) {
+                element->removeAllLabel();
+                element->removeHandles();
+            }
+        }
+    }
+    if (object->childItems().isEmpty()) {
+        m_scene->setStocreandoOggetto(false);
+        if (object->scene())
+            object->scene()->removeItem(object);
+        delete object;
+        return nullptr;
+    }
+    object->addLabels();
+
+    const QRectF box = object->calculateBoundingBox();
+    const QPointF centre = box.center();
+    object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    object->setPos(centre);
+    object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    const QTransform shift = QTransform::fromTranslate(-centre.x(), -centre.y());
+    for (QGraphicsItem* item : qAsConst(items)) {
+        if (ElementKinds::hasTrait(item, ElementKinds::Adornment) || item->parentItem() != object)
+            continue;
+        const bool notify = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        item->setTransform(item->transform() * shift);
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notify);
+    }
+    const QRectF rect = shift.mapRect(box.normalized());
+    object->setBoundingRect(rect);
+    object->setboundinginit(rect);
+    object->addHandles();
+    m_scene->setStocreandoOggetto(false);
+    object->calcolaAltezza();
+    object->setSelectableMovable();
+    return object;
+}
+
+void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
+                         CTipoSegRec* seg, bool tagliaTutto)
+{
+    if (!origine || !seg || !undoStack)
+        return;
+    const bool savedRender = m_usaRenderOneFrame;
+    m_usaRenderOneFrame = false;
+    const QLineF own = seg->getLineaScene();
+    // Cut a little beyond the drawn ends, so that an end on an edge still cuts.
+    QLineF cut = own;
+    RiduciEspandiLinea(cut, 5);
+    OrdinaSegmentoCm(cut);
+    const int active = finestra()->tipoElementiAttivo();
+    const bool intoObjects =
+        ElementKinds::is(parent1, TYPE_OGGETTI) && ElementKinds::is(parent2, TYPE_OGGETTI);
+
+    undoStack->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
+    const QList<QGraphicsItem*> children = origine->childItems();
+    for (QGraphicsItem* item : children) {
+        if (!item->isVisible() || item == seg || ElementKinds::is(item, TYPE_HANDLE)
+            || ElementKinds::is(item, TYPE_LABEL))
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element)
+            continue;
+        const int crossings = incroci(contorno(item), own);
+        const bool through = crossings > 0 && crossings % 2 == 0;
+        const int kind = ElementKinds::of(item) ? ElementKinds::of(item)->code : 0;
+        bool cutDone = false;
+        if (through && !element->deleted() && (tagliaTutto || kind == active)) {
+            // Only the kinds with a cut of their own are split.
+            if (auto* piece = qgraphicsitem_cast<CTipoSegRec*>(item))
+                cutDone = piece->Taglia(parent1, parent2, cut);
+            else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+                cutDone = mesh->Taglia(parent1, parent2, cut);
+        }
+        if (!cutDone && intoObjects) {
+            // Whole into the side it lies on.
+            const QPointF at = through ? item->scenePos() : item->mapToScene(item->boundingRect().center());
+            item->setParentItem(Destra(at, cut) ? parent1 : parent2);
+        }
+    }
+    undoStack->endMacro();
+    m_usaRenderOneFrame = savedRender;
+}

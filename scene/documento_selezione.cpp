@@ -1,0 +1,100 @@
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include "core/utility.h"
+#include "elements/elementkinds.h"
+#include "elements/mymarkergraphicitem.h"
+#include "scene/scene.h"
+
+namespace {
+
+int codeOf(const QGraphicsItem* item)
+{
+    return item ? item->type() - QGraphicsItem::UserType : 0;
+}
+
+} // namespace
+
+bool Documento::currentStateId(QGraphicsItem* item)
+{
+    const int code = codeOf(item);
+    if (code == TYPE_INFISSO)
+        return false;
+    // A marker that shows a position is never picked.
+    if (const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
+        marker && marker->markerType() == posizione)
+        return false;
+    if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || selezionaTutto)
+        return true;
+    if (modoDisegno || !item)
+        return false;
+    if (code == TYPE_CAMERA || code == TYPE_CAMERAHANDLE || code == TYPE_NEARFAR)
+        return true;
+
+    // Grips, labels and end marks are picked as the element they belong to.
+    const ElementKinds::Kind* kind = ElementKinds::of(item);
+    QGraphicsItem* owner = item;
+    if (kind && kind->pick == ElementKinds::PickAsOwner && item->parentItem())
+        owner = item->parentItem();
+    const int ownerCode = codeOf(owner);
+    switch (const int filtro = finestra()->tipoFiltroSelezione()) {
+    case 0: return false;
+    case TYPE_ARC: return ownerCode == TYPE_ARC || ownerCode == TYPE_SECTOR;
+    case TYPE_DIMENSION: {
+        // Openings take dimensions too, and so do their parts.
+        const int parent = codeOf(item->parentItem());
+        return code == TYPE_DIMENSION || code == TYPE_OPENING || parent == TYPE_DIMENSION
+               || parent == TYPE_OPENING;
+    }
+    case TYPE_IMMAGINI: return ownerCode == TYPE_IMMAGINI || ownerCode == TYPE_PICT;
+    default: return ownerCode == filtro;
+    }
+    return false;
+}
+
+bool Documento::myGraphicsItemValid(QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    // The pointer is compared with the scene's items, never followed: a
+    // freed item is simply not among them.
+    if (!m_scene || !m_scene->items().contains(item)) {
+        qDebug() << "GraphicItem non valido";
+        return false;
+    }
+    const int type = item->type();
+    if (type < 0 || type >= QGraphicsItem::UserType + 50) {
+        utility::alertMessage(QCoreApplication::translate("MainWindow", "GraphicItem non valido"));
+        return false;
+    }
+    return true;
+}
+
+void Documento::pushUndoCommand(QUndoCommand* command)
+{
+    if (!command)
+        return;
+    if (undoStack && !sospendiUndoRedo()) {
+        undoStack->push(command);
+        return;
+    }
+    command->redo();
+    delete command;
+    finestra()->setModificato(true);
+}
+
+void Documento::setPuntoOriginePos(QPointF p)
+{
+    if (mpuntoOrigine)
+        mpuntoOrigine->setPos(p);
+}
