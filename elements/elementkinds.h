@@ -64,6 +64,7 @@ public:
         GripsReshape = 0x100,         // its grips reshape it at every step of their drag
         Groupable = 0x200,            // gathered into a library object made from a selection
         GripsWithoutVertices = 0x400, // its grips stand for no vertex a deletion could take away
+        Stackable = 0x800,            // brought forward or sent back with the selection
     };
 
     // How a geometry repair settles an element of the kind.
