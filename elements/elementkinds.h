@@ -65,6 +65,8 @@ public:
         Groupable = 0x200,            // gathered into a library object made from a selection
         GripsWithoutVertices = 0x400, // its grips stand for no vertex a deletion could take away
         Stackable = 0x800,            // brought forward or sent back with the selection
+        Principal = 0x1000,           // one of the selection's own elements, not a part or a helper
+        Listed = 0x2000,              // in the selection the commands work on, unless part of another
     };
 
     // How a geometry repair settles an element of the kind.
