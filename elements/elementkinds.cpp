@@ -55,7 +55,7 @@ K::Kind g_kinds[] = {
     {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::SplitsIntoSegments,
      K::RepairLinear, TYPE_INFISSO},
     {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), &CTipoPixmapRec::readRecord,
      kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Immagini", kImmaginePanel,
@@ -80,14 +80,15 @@ K::Kind g_kinds[] = {
      kDrawing | K::OnClipboard, K::ChildrenNone, 0, slot(K::ProtoPolygon),
      [](MainWindow* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
      kPoligonoPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed, K::RepairRebuild,
-     TYPE_WALL},
+     K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+         | K::SplitsIntoSegments,
+     K::RepairRebuild, TYPE_WALL},
     {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), &CTipoEllisseRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoCircle),
      [](MainWindow* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::SplitsIntoSegments,
      K::RepairRebuild, TYPE_WALL},
     // The defaults block holds the arc prototype twice.
     {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
@@ -95,7 +96,7 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::SplitsIntoSegments,
      K::RepairLinear, 0},
     // Read from stored files and the clipboard only: no tool draws one.
     {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), &MyArcGraphicItem::readRecord,
@@ -117,8 +118,8 @@ K::Kind g_kinds[] = {
      K::ChildrenListed, TYPE_MARKER, slot(K::ProtoDimension),
      [](MainWindow* w) -> CTipiElementi* { return w->defaultDimension(); }, "toolButton_Dimension",
      kQuotePanel, K::PickByButton,
-     K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal
-         | K::Listed,
+     K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+         | K::SplitsIntoSegments,
      K::RepairLinear, 0},
     // End marks belong to their segment or dimension: no block lists them.
     {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
@@ -135,19 +136,21 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
      kRettangoloPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::SplitsIntoSegments,
      K::RepairLinear, 0},
     {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), &CTipoScalaRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoStair),
      [](MainWindow* w) -> CTipiElementi* { return w->defaultStairs(); }, "toolButton_Scale", kScalaPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::SplitsIntoSegments,
      K::RepairLinear, 0},
     {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), &CTipoMeshRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoMesh),
      [](MainWindow* w) -> CTipiElementi* { return w->defaultMesh(); }, "toolButton_Mesh", kMeshPanel,
-     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed,
+     K::PickByButton,
+     K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+         | K::SplitsIntoSegments,
      K::RepairPosition, 0},
     // A floor shown on a print sheet: no drawing holds it.
     {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr, 0, K::ChildrenListed, 0, 0,
@@ -168,13 +171,14 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::SplitsIntoSegments,
      K::RepairLinear, 0},
     // Openings travel inside their wall's record.
     {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,
      slot(K::ProtoOpening), [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
      "toolButton_Aperture", kAperturaPanel, K::PickByButton,
-     K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed,
+     K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
+         | K::SplitsIntoSegments,
      K::RepairLinear, 0},
     {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
      kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),

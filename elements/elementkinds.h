@@ -67,6 +67,7 @@ public:
         Stackable = 0x800,            // brought forward or sent back with the selection
         Principal = 0x1000,           // one of the selection's own elements, not a part or a helper
         Listed = 0x2000,              // in the selection the commands work on, unless part of another
+        SplitsIntoSegments = 0x4000,  // replaced by plain segments of its outline on request
     };
 
     // How a geometry repair settles an element of the kind.
