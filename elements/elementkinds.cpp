@@ -50,12 +50,12 @@ constexpr unsigned kDrawing = K::InFile | K::InBlock | K::InObject;
 // One row per type code, in code order.
 K::Kind g_kinds[] = {
     {TYPE_PIANI, "CTipoLucRec", NOME("piano"), &CTipoLucRec::readRecord, K::InFile | K::InBlock,
-     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickByButton, K::Sheet | K::Groupable, K::RepairLinear,
-     0},
+     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickByButton,
+     K::Sheet | K::Groupable | K::HoldsLengthLabels, K::RepairLinear, 0},
     {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments,
+         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels,
      K::RepairLinear, TYPE_INFISSO},
     {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), &CTipoPixmapRec::readRecord,
      kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Immagini", kImmaginePanel,
@@ -119,7 +119,7 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultDimension(); }, "toolButton_Dimension",
      kQuotePanel, K::PickByButton,
      K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
-         | K::SplitsIntoSegments,
+         | K::SplitsIntoSegments | K::LengthLabels,
      K::RepairLinear, 0},
     // End marks belong to their segment or dimension: no block lists them.
     {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
@@ -171,14 +171,14 @@ K::Kind g_kinds[] = {
      [](MainWindow* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments,
+         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels,
      K::RepairLinear, 0},
     // Openings travel inside their wall's record.
     {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,
      slot(K::ProtoOpening), [](MainWindow* w) -> CTipiElementi* { return w->defaultOpening(); },
      "toolButton_Aperture", kAperturaPanel, K::PickByButton,
      K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
-         | K::SplitsIntoSegments,
+         | K::SplitsIntoSegments | K::LengthLabels,
      K::RepairLinear, 0},
     {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
      kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),
@@ -188,7 +188,7 @@ K::Kind g_kinds[] = {
     {TYPE_DXFGRAPHICITEM, nullptr, NOME("blocco DWG/DXF"), nullptr, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
      K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed,
+         | K::Listed | K::HoldsLengthLabels,
      K::RepairLinear, 0},
     // Block grips answer the bare code.
     {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,

@@ -68,6 +68,8 @@ public:
         Principal = 0x1000,           // one of the selection's own elements, not a part or a helper
         Listed = 0x2000,              // in the selection the commands work on, unless part of another
         SplitsIntoSegments = 0x4000,  // replaced by plain segments of its outline on request
+        LengthLabels = 0x8000,        // its labels show lengths in the document's unit
+        HoldsLengthLabels = 0x10000,  // may hold elements with length labels: relabelled through it
     };
 
     // How a geometry repair settles an element of the kind.
