@@ -72,9 +72,9 @@ K::Kind g_kinds[] = {
     // Never written any more, but older files list labels as children.
     {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), &LabelGraphics::readRecord, K::OnClipboard,
      K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAsOwner,
-     K::LabelOfOwner | K::Adornment | K::Listed, K::RepairLinear, 0},
+     K::LabelOfOwner | K::Adornment | K::Listed | K::FollowsOwner, K::RepairLinear, 0},
     {TYPE_HANDLE, "RectHandle", NOME("maniglia"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr, -1,
-     K::PickAsOwner, K::Adornment, K::RepairLinear, 0},
+     K::PickAsOwner, K::Adornment | K::FollowsOwner, K::RepairLinear, 0},
     // Holes travel inside the polygon record.
     {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), &CTipoSolSpezRec::readRecord,
      kDrawing | K::OnClipboard, K::ChildrenNone, 0, slot(K::ProtoPolygon),
@@ -124,9 +124,9 @@ K::Kind g_kinds[] = {
     // End marks belong to their segment or dimension: no block lists them.
     {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
      K::InFile | K::InObject | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Marker",
-     kMarkerPanel, K::PickAsOwner, K::Drawing | K::Stackable, K::RepairLinear, 0},
+     kMarkerPanel, K::PickAsOwner, K::Drawing | K::Stackable | K::FollowsOwner, K::RepairLinear, 0},
     {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
+     nullptr, -1, K::PickByButton, K::FollowsOwner, K::RepairLinear, 0},
     // A document's camera record goes into the window's own camera.
     {TYPE_CAMERA, "cameraItem", NOME("camera"), &cameraItem::readRecord, K::OnOverlayAlways | K::OnClipboard,
      K::ChildrenListed, 0, 0, nullptr, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape,
@@ -157,9 +157,9 @@ K::Kind g_kinds[] = {
      nullptr, "toolButton_Immagini", -1, K::PickByButton,
      K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
     {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), nullptr, 0, K::ChildrenListed, 0, 0,
-     nullptr, nullptr, -1, K::PickAlways, 0, K::RepairLinear, 0},
+     nullptr, nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
     {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), nullptr, 0,
-     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAlways, 0, K::RepairLinear, 0},
+     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
     // Older library objects held lights; they are read and no longer written there.
     {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"), &CTipoLuceRec::readRecord,
      K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,

@@ -70,6 +70,7 @@ public:
         SplitsIntoSegments = 0x4000,  // replaced by plain segments of its outline on request
         LengthLabels = 0x8000,        // its labels show lengths in the document's unit
         HoldsLengthLabels = 0x10000,  // may hold elements with length labels: relabelled through it
+        FollowsOwner = 0x20000,       // refreshed with its owner and no part of the owner's shape
     };
 
     // How a geometry repair settles an element of the kind.
