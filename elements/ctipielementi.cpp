@@ -516,6 +516,8 @@ CTipiElementi* CTipiElementi::copiaSenzaVertici(const QVector<int>&)
     return nullptr;
 }
 
+void CTipiElementi::formaRipristinata() {}
+
 // --- Common operations ------------------------------------------------------
 
 void CTipiElementi::setBloccato(bool b)

@@ -124,6 +124,10 @@ public:
     // swaps in for it. Null for kinds whose grips are not deleted as
     // vertices (they are hidden like any item).
     virtual CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici);
+    // Its shape was put back from a recorded state: rebuilds what it derives
+    // from it (selection outline, rounded path, openings), before its grips
+    // and labels follow.
+    virtual void formaRipristinata();
 
     // --- Common data ---
     Documento* myDocument() const { return m_myDocument; }

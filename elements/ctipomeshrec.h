@@ -102,6 +102,7 @@ public:
     void createSelectionPolygon();
     // The union of the cells or triangles, in whole centimetres.
     void createClipRegion();
+    void formaRipristinata() override;
     // The fill drawn once into a picture, drawn scaled on every repaint.
     void creaImmagineRetino();
     const QPolygonF& getSelectionPolygon() const { return selectionPolygon; }

@@ -90,6 +90,12 @@ void CTipoMeshRec::createClipRegion()
     clipRegion = region;
 }
 
+void CTipoMeshRec::formaRipristinata()
+{
+    createSelectionPolygon();
+    createClipRegion();
+}
+
 void CTipoMeshRec::creaImmagineRetino()
 {
     if (clipRegion.isEmpty())

@@ -300,6 +300,7 @@ public:
     void offsetOpening(double delta);
     // Turns the openings' frames with the wall.
     void updateInfissi();
+    void formaRipristinata() override;
     // Takes every opening out of the wall and frees it.
     void removeAllOpenings();
     // A new opening made from templ (its parameters and frame), start cm

@@ -99,6 +99,12 @@ void CTipoMurRec::updateInfissi()
     }
 }
 
+void CTipoMurRec::formaRipristinata()
+{
+    updateOpening();
+    updateInfissi();
+}
+
 void CTipoMurRec::removeAllOpenings()
 {
     const QList<QGraphicsItem*> children = childItems();

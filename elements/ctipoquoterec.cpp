@@ -330,6 +330,8 @@ CTipiElementi* CTipoQuoteRec::copiaSenzaVertici(const QVector<int>& vertici)
     return copy;
 }
 
+void CTipoQuoteRec::formaRipristinata() {}
+
 void CTipoQuoteRec::copiaProprieta()
 {
     Documento* win = myDocument();

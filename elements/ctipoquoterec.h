@@ -61,6 +61,9 @@ public:
     void incollaProprieta() override;
     int totalHandles() override { return polygon().size(); }
     CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici) override;
+    // A chain keeps no selection outline or rounded path of the polygon's:
+    // its markers and labels, refreshed anyway, are all that follow its points.
+    void formaRipristinata() override;
 
     // Fills the dimension page of the element panel from the selection.
     static void fillUserFields(Documento* window);

@@ -11,6 +11,7 @@
 #include "core/myformatter.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 
@@ -262,24 +263,13 @@ void CTipoQuoteRec::aggiornaQuote(Documento* window)
 
 void CTipoQuoteRec::aggiornaQuoteItem(QGraphicsItem* item)
 {
-    if (!item)
-        return;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_DIMENSION:
-    case TYPE_OPENING:
+    if (ElementKinds::hasTrait(item, ElementKinds::LengthLabels)) {
         if (auto* element = dynamic_cast<CTipiElementi*>(item))
             element->updateLabels();
         item->update();
-        break;
-    case TYPE_PIANI:
-    case TYPE_OGGETTI:
-    case TYPE_WALL:
-    case TYPE_DXFGRAPHICITEM: {
+    } else if (ElementKinds::hasTrait(item, ElementKinds::HoldsLengthLabels)) {
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children)
             aggiornaQuoteItem(child);
-        break;
-    }
-    default: break;
     }
 }

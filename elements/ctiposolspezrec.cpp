@@ -523,6 +523,13 @@ void CTipoSolSpezRec::updateSelectionPolygon()
     update();
 }
 
+void CTipoSolSpezRec::formaRipristinata()
+{
+    updateSelectionPolygon();
+    if (arrotonda())
+        createSmothedPath();
+}
+
 QPolygonF CTipoSolSpezRec::getScenePolygon() const
 {
     return mapToScene(polygon());

@@ -240,6 +240,7 @@ public:
     // Removes the vertices listed in vertexList; never below 3 vertices.
     void deletePoligonVertex();
     CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici) override;
+    void formaRipristinata() override;
     void aggiornaPos() override;
     QVector<quint64> vertexList;
 

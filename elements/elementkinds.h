@@ -64,6 +64,13 @@ public:
         GripsReshape = 0x100,         // its grips reshape it at every step of their drag
         Groupable = 0x200,            // gathered into a library object made from a selection
         GripsWithoutVertices = 0x400, // its grips stand for no vertex a deletion could take away
+        Stackable = 0x800,            // brought forward or sent back with the selection
+        Principal = 0x1000,           // one of the selection's own elements, not a part or a helper
+        Listed = 0x2000,              // in the selection the commands work on, unless part of another
+        SplitsIntoSegments = 0x4000,  // replaced by plain segments of its outline on request
+        LengthLabels = 0x8000,        // its labels show lengths in the document's unit
+        HoldsLengthLabels = 0x10000,  // may hold elements with length labels: relabelled through it
+        FollowsOwner = 0x20000,       // refreshed with its owner and no part of the owner's shape
     };
 
     // How a geometry repair settles an element of the kind.

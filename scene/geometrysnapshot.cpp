@@ -13,6 +13,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementkinds.h"
 #include "elements/myarcgraphicitem.h"
 
 namespace {
@@ -21,17 +22,9 @@ namespace {
 // own refresh: they are not part of its state.
 bool isElementChild(QGraphicsItem* child)
 {
-    if (!dynamic_cast<CTipiElementi*>(child))
-        return false;
-    switch (child->type() - QGraphicsItem::UserType) {
-    case TYPE_HANDLE:
-    case TYPE_LABEL:
-    case TYPE_MARKER:
-    case TYPE_SNAP_POINT:
-    case TYPE_CAMERAHANDLE:
-    case TYPE_NEARFAR: return false;
-    default: return child->type() != TYPE_HANDLEDXF;
-    }
+    // Block grips answer the bare code, outside the kind table.
+    return dynamic_cast<CTipiElementi*>(child) && !ElementKinds::hasTrait(child, ElementKinds::FollowsOwner)
+           && child->type() != TYPE_HANDLEDXF;
 }
 
 void refresh(QGraphicsItem* item)
@@ -39,19 +32,7 @@ void refresh(QGraphicsItem* item)
     auto* element = dynamic_cast<CTipiElementi*>(item);
     if (!element)
         return;
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        wall->updateOpening();
-        wall->updateInfissi();
-    }
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        polygon->updateSelectionPolygon();
-        if (polygon->arrotonda())
-            polygon->createSmothedPath();
-    }
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        mesh->createSelectionPolygon();
-        mesh->createClipRegion();
-    }
+    element->formaRipristinata();
     element->updateHandles();
     element->updateLabels();
 }

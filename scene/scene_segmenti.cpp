@@ -9,6 +9,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
 #include "scene/addcommand.h"
 #include "scene/compattacommand.h"
 #include "scene/deletecommand.h"
@@ -43,21 +44,7 @@ void elementiRegistrati(const QUndoCommand* command, QSet<const QGraphicsItem*>&
 
 bool Scene::separabileInSegmenti(const QGraphicsItem* item)
 {
-    if (!item)
-        return false;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_POLYGON:
-    case TYPE_CIRCLE:
-    case TYPE_RECT:
-    case TYPE_WALL:
-    case TYPE_OPENING:
-    case TYPE_ARC:
-    case TYPE_MESH:
-    case TYPE_OGGETTI:
-    case TYPE_DIMENSION:
-    case TYPE_STAIRS: return true;
-    default: return false;
-    }
+    return ElementKinds::hasTrait(item, ElementKinds::SplitsIntoSegments);
 }
 
 void Scene::separaSelezioneInSegmenti()

@@ -48,46 +48,25 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
         if (!out.contains(e))
             out.append(e);
     };
+    // A listed kind left out where it is part of another element, or not asked for.
+    auto leftOut = [this, ancheAperture](const QGraphicsItem* item) {
+        const QGraphicsItem* parent = item->parentItem();
+        switch (codeOf(item)) {
+        // The plan camera's near and far lines are its own parts.
+        case TYPE_SEGMENTI: return isType(parent, TYPE_CAMERA);
+        // A polygon inside a polygon is a hole of it.
+        case TYPE_POLYGON: return isType(parent, TYPE_POLYGON);
+        case TYPE_OPENING: return !ancheAperture;
+        case TYPE_PUNTO: return m_mainWin && parent == m_mainWin->overlayLayer;
+        default: return false;
+        }
+    };
     for (QGraphicsItem* item : selected) {
         auto* e = dynamic_cast<CTipiElementi*>(item);
         if (!e || e->deleted())
             continue;
         QGraphicsItem* parent = item->parentItem();
         switch (codeOf(item)) {
-        case TYPE_SEGMENTI:
-            // The plan camera's near and far lines are its own parts.
-            if (!isType(parent, TYPE_CAMERA))
-                once(e);
-            break;
-        case TYPE_POLYGON:
-            // A polygon inside a polygon is a hole of it.
-            if (!isType(parent, TYPE_POLYGON))
-                once(e);
-            break;
-        case TYPE_OGGETTI:
-        case TYPE_ARC:
-        case TYPE_CIRCLE:
-        case TYPE_SECTOR:
-        case TYPE_IMMAGINI:
-        case TYPE_PICT:
-        case TYPE_TEXT:
-        case TYPE_DIMENSION:
-        case TYPE_RECT:
-        case TYPE_CLOUD:
-        case TYPE_STAIRS:
-        case TYPE_MESH:
-        case TYPE_WALL:
-        case TYPE_LIGHT:
-        case TYPE_DXFGRAPHICITEM:
-        case TYPE_LABEL: once(e); break;
-        case TYPE_OPENING:
-            if (ancheAperture)
-                once(e);
-            break;
-        case TYPE_PUNTO:
-            if (!m_mainWin || parent != m_mainWin->overlayLayer)
-                once(e);
-            break;
         case TYPE_PIANI: out.append(e); break;
         case TYPE_HANDLE: {
             if (!ancheHandle)
@@ -109,7 +88,10 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             owner->numHandleSeletionati = 0;
             break;
         }
-        default: break;
+        default:
+            if (ElementKinds::hasTrait(item, ElementKinds::Listed) && !leftOut(item))
+                once(e);
+            break;
         }
     }
     return out;
@@ -128,27 +110,7 @@ QList<QGraphicsItem*> Scene::listSelectedItemPrincipali()
 
 bool Scene::isElementoPrincipale(QGraphicsItem* item) const
 {
-    switch (codeOf(item)) {
-    case TYPE_OGGETTI:
-    case TYPE_SEGMENTI:
-    case TYPE_POLYGON:
-    case TYPE_ARC:
-    case TYPE_CIRCLE:
-    case TYPE_IMMAGINI:
-    case TYPE_PICT:
-    case TYPE_TEXT:
-    case TYPE_DIMENSION:
-    case TYPE_RECT:
-    case TYPE_STAIRS:
-    case TYPE_MESH:
-    case TYPE_WALL:
-    case TYPE_OPENING:
-    case TYPE_LIGHT:
-    case TYPE_DXFGRAPHICITEM:
-    case TYPE_PUNTO:
-    case TYPE_CLOUD: return true;
-    default: return false;
-    }
+    return ElementKinds::hasTrait(item, ElementKinds::Principal);
 }
 
 bool Scene::myCollideItem(QGraphicsItem* contenitore, QGraphicsItem* item) const

@@ -8,6 +8,7 @@
 #include <QGraphicsPixmapItem>
 
 #include "document/documento.h"
+#include "elements/elementkinds.h"
 #include "scene/graphicsview.h"
 #include "scene/zordercommand.h"
 
@@ -15,27 +16,7 @@ namespace {
 
 bool isStackable(const QGraphicsItem* item)
 {
-    if (item->type() == QGraphicsPixmapItem::Type)
-        return true;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_SEGMENTI:
-    case TYPE_MARKER:
-    case TYPE_CIRCLE:
-    case TYPE_ARC:
-    case TYPE_SECTOR:
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION:
-    case TYPE_TEXT:
-    case TYPE_RECT:
-    case TYPE_STAIRS:
-    case TYPE_MESH:
-    case TYPE_IMMAGINI:
-    case TYPE_WALL:
-    case TYPE_OGGETTI:
-    case TYPE_PUNTO:
-    case TYPE_DXFGRAPHICITEM: return true;
-    default: return false;
-    }
+    return item->type() == QGraphicsPixmapItem::Type || ElementKinds::hasTrait(item, ElementKinds::Stackable);
 }
 
 // The value an item stands at, without the raise a selected item gets.

@@ -31,6 +31,8 @@
 #include "elements/nearfargraphiceement.h"
 #include "elements/recthandle.h"
 #include "print/picturegraphicsitem.h"
+#include "scene/geometrysnapshot.h"
+#include "scene/scene.h"
 #include "testenvironment.h"
 
 namespace {
@@ -138,6 +140,15 @@ private:
     int m_code;
 };
 
+// Counts the relabellings it is asked for.
+class LabelCounting : public AnyKind
+{
+public:
+    using AnyKind::AnyKind;
+    void updateLabels() override { ++relabelled; }
+    int relabelled = 0;
+};
+
 const K::Kind* rowOfClass(const char* className)
 {
     for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
@@ -170,6 +181,8 @@ private slots:
     void traits();
     void partOfParent_data();
     void partOfParent();
+    void commandsAskTheRow_data();
+    void commandsAskTheRow();
 };
 
 void TestElementKinds::codesAreUniqueAndFound()
@@ -437,6 +450,105 @@ void TestElementKinds::partOfParent()
     auto* item = new AnyKind(code, parentCode ? &parent : nullptr);
     std::unique_ptr<AnyKind> alone(parentCode ? nullptr : item);
     QCOMPARE(K::isPartOfParent(item), part);
+}
+
+void TestElementKinds::commandsAskTheRow_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("stackable");  // moved by bring forward
+    QTest::addColumn<bool>("principal");  // among the selection's main elements
+    QTest::addColumn<bool>("listed");     // in the selection list, alone on the scene
+    QTest::addColumn<bool>("splits");     // replaced by segments
+    QTest::addColumn<bool>("relabelled"); // relabelled on a change of unit
+    QTest::addColumn<bool>("relabelsIn"); // relabels the elements it holds
+    QTest::addColumn<bool>("ownShape");   // a child put back with its owner's shape
+    const bool o = false;
+    const bool X = true;
+    // clang-format off
+    //                                                 stack princ list  split relab in    shape
+    QTest::newRow("floor")       << TYPE_PIANI          << o  << o  << X  << o  << o  << X  << X;
+    QTest::newRow("object")      << TYPE_OGGETTI        << X  << X  << X  << X  << o  << X  << X;
+    QTest::newRow("image")       << TYPE_IMMAGINI       << X  << X  << X  << o  << o  << o  << X;
+    QTest::newRow("segment")     << TYPE_SEGMENTI       << X  << X  << X  << o  << o  << o  << X;
+    QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << o;
+    QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << o  << o  << o  << o  << o;
+    QTest::newRow("polygon")     << TYPE_POLYGON        << X  << X  << X  << X  << o  << o  << X;
+    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << X  << X  << X  << o  << o  << X;
+    QTest::newRow("arc")         << TYPE_ARC            << X  << X  << X  << X  << o  << o  << X;
+    QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << X  << o  << o  << o  << X;
+    QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << X;
+    QTest::newRow("text")        << TYPE_TEXT           << X  << X  << X  << o  << o  << o  << X;
+    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << X  << X  << X  << o  << X;
+    QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << o;
+    QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << o;
+    QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << o  << o  << X;
+    QTest::newRow("rectangle")   << TYPE_RECT           << X  << X  << X  << X  << o  << o  << X;
+    QTest::newRow("stairs")      << TYPE_STAIRS         << X  << X  << X  << X  << o  << o  << X;
+    QTest::newRow("mesh")        << TYPE_MESH           << X  << X  << X  << X  << o  << o  << X;
+    QTest::newRow("print floor") << TYPE_PICT           << o  << X  << X  << o  << o  << o  << X;
+    QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << o;
+    QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << o;
+    QTest::newRow("light")       << TYPE_LIGHT          << o  << X  << X  << o  << o  << o  << X;
+    QTest::newRow("wall")        << TYPE_WALL           << X  << X  << X  << X  << o  << X  << X;
+    QTest::newRow("opening")     << TYPE_OPENING        << o  << X  << X  << X  << X  << o  << X;
+    QTest::newRow("point")       << TYPE_PUNTO          << X  << X  << X  << o  << o  << o  << X;
+    QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << X  << X  << o  << o  << X  << X;
+    QTest::newRow("dxf grip")    << TYPE_HANDLEDXF      << o  << o  << o  << o  << o  << o  << X;
+    QTest::newRow("frame")       << TYPE_INFISSO        << o  << o  << o  << o  << o  << o  << X;
+    QTest::newRow("cloud")       << TYPE_CLOUD          << o  << X  << X  << o  << o  << o  << X;
+    // clang-format on
+}
+
+// The commands that pick out kinds answer from the rows: every row is
+// asked through the command itself, with a stand-in element of its code.
+void TestElementKinds::commandsAskTheRow()
+{
+    QFETCH(int, code);
+    QFETCH(bool, stackable);
+    QFETCH(bool, principal);
+    QFETCH(bool, listed);
+    QFETCH(bool, splits);
+    QFETCH(bool, relabelled);
+    QFETCH(bool, relabelsIn);
+    QFETCH(bool, ownShape);
+
+    Scene scene;
+    auto* item = new LabelCounting(code);
+    item->setRect(0, 0, 10, 10);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene.addItem(item);
+    item->setSelected(true);
+    QVERIFY(item->isSelected());
+
+    QCOMPARE(scene.isElementoPrincipale(item), principal);
+    QCOMPARE(scene.listSelectedItemPrincipali().contains(item), principal);
+    QCOMPARE(scene.listSelectedItem(true, false).contains(item), listed);
+    QCOMPARE(Scene::separabileInSegmenti(item), splits);
+
+    const qreal z = item->zValue();
+    scene.PortaAvanti();
+    QCOMPARE(item->zValue() != z, stackable);
+
+    // A dimension inside the element is relabelled through it.
+    auto* held = new LabelCounting(TYPE_DIMENSION, item);
+    CTipoQuoteRec::aggiornaQuoteItem(item);
+    QCOMPARE(item->relabelled, relabelled ? 1 : 0);
+    QCOMPARE(held->relabelled, relabelsIn ? 1 : 0);
+
+    // Under an element: put back with its owner's shape or left to the
+    // owner's refresh. The snapshot reads the kinds with shape fields of
+    // their own through their classes, which a stand-in is not.
+    static const QSet<int> ownFields = {TYPE_WALL,   TYPE_OPENING, TYPE_POLYGON, TYPE_ARC,   TYPE_SECTOR,
+                                        TYPE_CIRCLE, TYPE_RECT,    TYPE_MESH,    TYPE_STAIRS};
+    if (ownFields.contains(code))
+        return;
+    AnyKind owner(TYPE_POLYGON_EXT);
+    auto* child = new AnyKind(code, &owner);
+    child->setPos(10, 20);
+    const GeometrySnapshot snapshot(&owner);
+    child->setPos(70, 80);
+    snapshot.restore();
+    QCOMPARE(child->pos() == QPointF(10, 20), ownShape);
 }
 
 VELTOCAD_TEST_MAIN(TestElementKinds)
