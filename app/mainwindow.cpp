@@ -15,6 +15,7 @@
 #include "core/utility.h"
 #include "styles/keypresstab.h"
 #include "defaultpathlist.h"
+#include "messageboxes.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
 #include "myservices.h"
@@ -29,6 +30,8 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui::MainWindow)
 {
     qCDebug(lcTraccia) << "INIZIO mainwindow";
+    // Where there is a window, what the lower folders tell the user is a box.
+    MessageBoxes::install();
     buildForm();
     disableActionsWithoutHandler();
     preparaMetodiCurve();
