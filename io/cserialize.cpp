@@ -396,7 +396,7 @@ bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QIm
     return true;
 }
 
-bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
+bool CSerialize::saveGraphics(const QString& path, MainWindow* window, QString* errore)
 {
     if (!window)
         return false;
@@ -405,11 +405,13 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
 
     // Nothing half written may take the place of a good file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        utility::alertMessage(
-            tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
+    const auto fallito = [&path, errore](const QString& why) {
+        if (errore)
+            *errore = tr("Impossibile salvare il documento \"%1\": %2").arg(path, why);
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fallito(file.errorString());
     BufferedWriter buffered(&file);
     QDataStream out(&buffered);
     writeHeader(out, anteprima(window), window->salvaVersione25 ? kSerieVersione25 : serieDocumento);
@@ -469,15 +471,10 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* window)
 
     if (out.status() != QDataStream::Ok || !buffered.flushToTarget()) {
         file.cancelWriting();
-        utility::alertMessage(
-            tr("Impossibile salvare il documento \"%1\": %2").arg(path, tr("errore di scrittura")));
-        return false;
+        return fallito(tr("errore di scrittura"));
     }
-    if (!file.commit()) {
-        utility::alertMessage(
-            tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
+    if (!file.commit())
+        return fallito(file.errorString());
     if (window->mycamera)
         window->mycamera->UpdateNearFar();
     window->setWindowModified(false);
@@ -510,9 +507,14 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     if (!window)
         return nullptr;
 
+    const auto fallita = [lettura](const QString& why) {
+        if (lettura && lettura->fallita)
+            lettura->fallita(why);
+    };
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        utility::alertMessage(messaggioApertura(file));
+        fallita(messaggioApertura(file));
         return nullptr;
     }
     qCDebug(lcTraccia) << "OK:nome file" << path;
@@ -530,7 +532,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     qint32 series = 0;
     QString refusal;
     if (!readHeader(in, series, refusal)) {
-        utility::alertMessage(refusal);
+        fallita(refusal);
         return nullptr;
     }
     if (lettura)
@@ -715,11 +717,10 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (lettura && lettura->finita)
             lettura->finita();
         const QString why = lastReadError(in);
-        utility::alertMessage(why.isEmpty()
-                                  ? tr("Il documento \"%1\" è danneggiato o incompleto: la lettura è stata "
-                                       "interrotta.")
-                                        .arg(path)
-                                  : why);
+        fallita(why.isEmpty()
+                    ? tr("Il documento \"%1\" è danneggiato o incompleto: la lettura è stata interrotta.")
+                          .arg(path)
+                    : why);
         return nullptr;
     }
 
