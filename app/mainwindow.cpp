@@ -15,6 +15,7 @@
 #include "core/utility.h"
 #include "styles/keypresstab.h"
 #include "defaultpathlist.h"
+#include "messageboxes.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
 #include "myservices.h"
@@ -32,6 +33,8 @@ MainWindow::MainWindow(QWidget* parent)
     // The window is its document's object and its window from the start.
     setOggetto(this);
     setFinestra(this);
+    // Where there is a window, what the lower folders tell the user is a box.
+    MessageBoxes::install();
     buildForm();
     disableActionsWithoutHandler();
     preparaMetodiCurve();

@@ -99,8 +99,11 @@ bool MainWindow::salvaCopiaRecupero()
     QDir().mkpath(QFileInfo(path).absolutePath());
     // The copy is no save of the document: it stays as modified as it was.
     const bool modified = isWindowModified();
-    const bool written = CSerialize::saveGraphics(path, this);
+    QString whyNot;
+    const bool written = CSerialize::saveGraphics(path, this, &whyNot);
     setWindowModified(modified);
+    if (!whyNot.isEmpty())
+        utility::alertMessage(whyNot);
     m_copiaRecuperoScritta = m_copiaRecuperoScritta || written;
     return written;
 }

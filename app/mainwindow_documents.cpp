@@ -288,8 +288,12 @@ bool MainWindow::loadFile(const QString& path)
         box.repaint();
     };
     lettura.finita = [&box] { box.close(); };
+    QString whyNot;
+    lettura.fallita = [&whyNot](const QString& why) { whyNot = why; };
     bool read = false;
     CSerialize::loadGraphics(path, m_scene, &read, &lettura);
+    if (!whyNot.isEmpty())
+        utility::alertMessage(whyNot);
 
     auto* progress = new DialogAperturaDocumento();
     progress->open();
@@ -374,8 +378,12 @@ bool MainWindow::scriviDocumento(const QString& path)
 {
     // The file still on disk goes into the rotating backups first.
     utility::createBackupFile(gPOG.pathFolderBackup, path, gPOG.nMaxBackup);
-    if (!CSerialize::saveGraphics(path, this))
+    QString whyNot;
+    if (!CSerialize::saveGraphics(path, this, &whyNot)) {
+        if (!whyNot.isEmpty())
+            utility::alertMessage(whyNot);
         return false;
+    }
     impostaPercorsoFinestra(path);
     setWindowModified(false);
     aggiungiFileRecente(path);

@@ -37,7 +37,10 @@ bool MainWindow::apriFileTrascinati(const QList<QUrl>& urlList, QPointF)
         const QString path = urlList.at(i).toLocalFile();
         if (path.endsWith(QLatin1String(".vlto"))) {
             CTipoLucRec* floor = currentLayer();
-            QGraphicsItem* read = floor ? CSerialize::loadLibraryObject(path, m_scene) : nullptr;
+            QString whyNot;
+            QGraphicsItem* read = floor ? CSerialize::loadLibraryObject(path, m_scene, &whyNot) : nullptr;
+            if (!whyNot.isEmpty())
+                utility::alertMessage(whyNot);
             auto* object =
                 read && qgraphicsitem_cast<CTipoObjRec*>(read) ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
             if (!object)

@@ -48,8 +48,10 @@ void MainWindow::on_actionSalva_piano_attivo_triggered()
         QDir(cartellaEsistente(m_documentFileName.isEmpty() ? QString() : info.path())).filePath(name);
     m_documentFileName = chiediFileDaSalvare(tr("Salva il piano"), proposed,
                                              tr("File piano VeltoCad (*.vltl)"), QStringLiteral("vltl"));
-    if (!m_documentFileName.isEmpty())
-        CSerialize::saveLayer(m_documentFileName, pnAtt, this);
+    QString whyNot;
+    if (!m_documentFileName.isEmpty() && !CSerialize::saveLayer(m_documentFileName, pnAtt, this, &whyNot)
+        && !whyNot.isEmpty())
+        utility::alertMessage(whyNot);
     m_documentFileName = kept;
 }
 
@@ -83,7 +85,10 @@ void MainWindow::on_actionApri_piano_triggered()
         return;
 
     setUpdatesEnabled(false);
-    QGraphicsItem* floor = CSerialize::loadLayer(path, m_scene);
+    QString whyNot;
+    QGraphicsItem* floor = CSerialize::loadLayer(path, m_scene, &whyNot);
+    if (!whyNot.isEmpty())
+        utility::alertMessage(whyNot);
     setUpdatesEnabled(true);
     // A refused file added no floor: the active one stays.
     if (!floor)
@@ -126,11 +131,14 @@ void MainWindow::on_actionApri_oggetto_triggered()
 
     setListdefaultPath(pathObjOpen, QFileInfo(path).absolutePath());
     setUpdatesEnabled(false);
-    QGraphicsItem* read = CSerialize::loadLibraryObject(path, m_scene);
+    QString whyNot;
+    QGraphicsItem* read = CSerialize::loadLibraryObject(path, m_scene, &whyNot);
     CTipoObjRec* object =
         read && qgraphicsitem_cast<CTipoObjRec*>(read) ? dynamic_cast<CTipoObjRec*>(read) : nullptr;
     if (!object) {
-        // The reader has told the user why; there is no object to place.
+        // There is no object to place; the user hears why.
+        if (!whyNot.isEmpty())
+            utility::alertMessage(whyNot);
         setUpdatesEnabled(true);
         return;
     }
@@ -195,7 +203,11 @@ void MainWindow::on_actionSalva_oggetto_triggered()
     if (!path.isEmpty()) {
         setListdefaultPath(pathObjSave, QFileInfo(path).absolutePath());
         // Without a 3D or vector view the preview is the plan's.
-        CSerialize::saveLibraryObject(path, object, this, nullptr, QColor::fromRgba(gPOG.coloreSfondoRGB));
+        QString whyNot;
+        if (!CSerialize::saveLibraryObject(path, object, this, nullptr, QColor::fromRgba(gPOG.coloreSfondoRGB),
+                                           &whyNot)
+            && !whyNot.isEmpty())
+            utility::alertMessage(whyNot);
     }
 
     if (temporary) {

@@ -15,7 +15,8 @@ void MainWindow::on_actionProva_action_triggered()
 
 void MainWindow::on_actionOgre3D_triggered()
 {
-    utility::checkTerminator(m_scene);
+    const int removed = utility::checkTerminator(m_scene);
+    utility::alertMessage(utility::tr("Totali terminatori cancellati:%1").arg(removed));
 }
 
 void MainWindow::on_actionSetMinimumRendedSize_1_triggered()

@@ -15,6 +15,7 @@
 #include "core/utility.h"
 #include "dialogprompt.h"
 #include "mainwindow.h"
+#include "messageboxes.h"
 #include "myclass.h"
 #include "platform/installpaths.h"
 #include "platform/processlist.h"
@@ -36,6 +37,7 @@ MyApplication::MyApplication(int& argc, char** argv)
     setApplicationName(QStringLiteral("VeltoCad"));
     setOrganizationName(QStringLiteral("Calvestra"));
     setOrganizationDomain(QStringLiteral("calvestra.it"));
+    MessageBoxes::install();
 
     // The form's texts are set while the window is built, so a catalogue must
     // be in place now; main installs the lasting pair afterwards.

@@ -1,13 +1,13 @@
 #include "myformatter.h"
 
 #include "core/expressionevaluator.h"
+#include "core/messagehook.h"
 #include "core/utility.h"
 #include "core/tracce.h"
 
 #include <QDebug>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QObject>
 #include <QTableWidgetItem>
 
@@ -56,11 +56,7 @@ bool readFeetInchPart(const QStringRef& part, double& value)
 
 void showFieldError(const QString& text, const QString& informative)
 {
-    QMessageBox box;
-    box.setText(text);
-    box.setInformativeText(informative);
-    box.setStandardButtons(QMessageBox::Cancel);
-    box.exec();
+    MessageHook::show({text, informative, MessageHook::Kind::FieldError});
 }
 
 void selectForCorrection(QLineEdit* le)

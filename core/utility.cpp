@@ -1,5 +1,6 @@
 #include "utility.h"
 
+#include "core/messagehook.h"
 #include "platform/cputranslation.h"
 #include "platform/installpaths.h"
 #include "platform/processlist.h"
@@ -7,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -71,21 +71,12 @@ void quickSortRange(double* v, int lo, int hi, int depthBudget)
 
 void utility::alertMessage(const QString& message)
 {
-    QMessageBox box;
-    box.setText(message);
-    box.exec();
+    MessageHook::show({message, QString(), MessageHook::Kind::Notice});
 }
 
 bool utility::alertUndoRedo(const QString& informative)
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::Warning);
-    box.setText(tr("L'operazione non è annullabile. Proseguo?"));
-    box.setInformativeText(informative);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return MessageHook::ask({tr("L'operazione non è annullabile. Proseguo?"), informative});
 }
 
 // ---------------------------------------------------------- files, folders

@@ -262,11 +262,11 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
 bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
 {
     // The rest of the record cannot be found without knowing this child's
-    // length: reading on would take its bytes for the next elements.
-    in.setStatus(QDataStream::ReadCorruptData);
-    utility::alertMessage(tr("Il blocco contiene un elemento di tipo %1 che questa versione non sa "
-                             "leggere: la lettura del blocco è stata interrotta.")
-                              .arg(typeWord - QGraphicsItem::UserType));
+    // length: reading on would take its bytes for the next elements. The
+    // reason goes with the read, whose caller tells the user.
+    StreamIO::stopRead(in, tr("Il blocco contiene un elemento di tipo %1 che questa versione non sa "
+                              "leggere: la lettura del blocco è stata interrotta.")
+                               .arg(typeWord - QGraphicsItem::UserType));
     return false;
 }
 

@@ -397,7 +397,7 @@ bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QIm
     return true;
 }
 
-bool CSerialize::saveGraphics(const QString& path, Documento* window)
+bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* errore)
 {
     if (!window)
         return false;
@@ -406,11 +406,13 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window)
 
     // Nothing half written may take the place of a good file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        utility::alertMessage(
-            tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
+    const auto fallito = [&path, errore](const QString& why) {
+        if (errore)
+            *errore = tr("Impossibile salvare il documento \"%1\": %2").arg(path, why);
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fallito(file.errorString());
     BufferedWriter buffered(&file);
     QDataStream out(&buffered);
     writeHeader(out, anteprima(window), window->salvaVersione25 ? kSerieVersione25 : serieDocumento);
@@ -470,15 +472,10 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window)
 
     if (out.status() != QDataStream::Ok || !buffered.flushToTarget()) {
         file.cancelWriting();
-        utility::alertMessage(
-            tr("Impossibile salvare il documento \"%1\": %2").arg(path, tr("errore di scrittura")));
-        return false;
+        return fallito(tr("errore di scrittura"));
     }
-    if (!file.commit()) {
-        utility::alertMessage(
-            tr("Impossibile salvare il documento \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
+    if (!file.commit())
+        return fallito(file.errorString());
     if (window->mycamera)
         window->mycamera->UpdateNearFar();
     window->finestra()->setModificato(false);
@@ -511,9 +508,14 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     if (!window)
         return nullptr;
 
+    const auto fallita = [lettura](const QString& why) {
+        if (lettura && lettura->fallita)
+            lettura->fallita(why);
+    };
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        utility::alertMessage(messaggioApertura(file));
+        fallita(messaggioApertura(file));
         return nullptr;
     }
     qCDebug(lcTraccia) << "OK:nome file" << path;
@@ -531,7 +533,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     qint32 series = 0;
     QString refusal;
     if (!readHeader(in, series, refusal)) {
-        utility::alertMessage(refusal);
+        fallita(refusal);
         return nullptr;
     }
     if (lettura)
@@ -716,11 +718,10 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (lettura && lettura->finita)
             lettura->finita();
         const QString why = lastReadError(in);
-        utility::alertMessage(why.isEmpty()
-                                  ? tr("Il documento \"%1\" è danneggiato o incompleto: la lettura è stata "
-                                       "interrotta.")
-                                        .arg(path)
-                                  : why);
+        fallita(why.isEmpty()
+                    ? tr("Il documento \"%1\" è danneggiato o incompleto: la lettura è stata interrotta.")
+                          .arg(path)
+                    : why);
         return nullptr;
     }
 

@@ -23,14 +23,16 @@ public:
 
     // --- documents and item tree ---
     // Writes the whole document of window; true when the file now holds it.
-    // On failure the user has been told and any old file is left as it was.
-    static bool saveGraphics(const QString& path, Documento* window);
+    // On failure any old file is left as it was and *errore says why, for
+    // the caller to tell the user.
+    static bool saveGraphics(const QString& path, Documento* window, QString* errore = nullptr);
     // Reads the document at path into the window that owns scene. Answers
     // the last floor read; *ok is true only when the whole document was read.
     // A refused file leaves the window untouched; a damaged one leaves it
-    // without the half-read drawing. The user has been told either way.
+    // without the half-read drawing. The user is told nothing here.
     // The window's widgets show the document only once all of it is read;
-    // lettura, when given, hears the progress and learns the file's series.
+    // lettura, when given, hears the progress, learns the file's series and
+    // why the read failed.
     static QGraphicsItem* loadGraphics(const QString& path, Scene* scene, bool* ok = nullptr,
                                        LetturaDocumento* lettura = nullptr);
     // The readers' message for a file that open() refused, saying why.
@@ -59,15 +61,17 @@ public:
     // The clipboard format of copied elements.
     static QString mimeAppunti() { return QStringLiteral("Velto.Cad"); }
     // Write the floor at index of mainHdl, or object, with the style entries
-    // they use; false (the user told) when the file was not written.
-    static bool saveLayer(const QString& path, int index, Documento* window);
+    // they use; false, with *errore saying why, when the file was not written.
+    static bool saveLayer(const QString& path, int index, Documento* window, QString* errore = nullptr);
     static bool saveLibraryObject(const QString& path, class CTipoObjRec* object, Documento* window,
-                                  QImage* preview, const QColor& background = Qt::transparent);
+                                  QImage* preview, const QColor& background = Qt::transparent,
+                                  QString* errore = nullptr);
     // Read a floor file as a new last floor, or a library object onto the
     // active floor, merging their style entries. Null when nothing was
-    // added: a refused or damaged file leaves the window as it was.
-    static QGraphicsItem* loadLayer(const QString& path, Scene* scene);
-    static QGraphicsItem* loadLibraryObject(const QString& path, Scene* scene);
+    // added: a refused or damaged file leaves the window as it was, and
+    // *errore says why; the user is told nothing here.
+    static QGraphicsItem* loadLayer(const QString& path, Scene* scene, QString* errore = nullptr);
+    static QGraphicsItem* loadLibraryObject(const QString& path, Scene* scene, QString* errore = nullptr);
     // Adds to the window's used-resource lists what item and its children use.
     static void creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* window);
     static void appendFill(class CTipoFill* fill, int index, Documento* window);

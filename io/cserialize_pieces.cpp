@@ -375,14 +375,17 @@ QImage disegnaOggetto(CTipoObjRec* object, Documento* window, const QColor& back
 
 // Fields 1 to 8 of a floor file or a library object, through a file that
 // takes the place of the old one only when whole.
-bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node, Documento* window)
+bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node, Documento* window,
+                 QString* errore)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        utility::alertMessage(
-            CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
+    const auto fallito = [&path, errore](const QString& why) {
+        if (errore)
+            *errore = CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, why);
         return false;
-    }
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fallito(file.errorString());
     // The piece is always of the current series, whatever the documents are written as.
     const bool older = window->salvaVersione25;
     window->salvaVersione25 = false;
@@ -397,21 +400,21 @@ bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node
     CSerialize::serializeGraphics(node, out);
     if (out.status() != QDataStream::Ok) {
         file.cancelWriting();
-        utility::alertMessage(CSerialize::tr("Impossibile salvare il file \"%1\": %2")
-                                  .arg(path, CSerialize::tr("errore di scrittura")));
-        return false;
+        return fallito(CSerialize::tr("errore di scrittura"));
     }
-    if (!file.commit()) {
-        utility::alertMessage(
-            CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
+    if (!file.commit())
+        return fallito(file.errorString());
     return true;
 }
 
 // Reads a floor file (object false) or a library object; answers the new node.
-QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
+QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object, QString* errore)
 {
+    const auto fallita = [errore](const QString& why) {
+        if (errore)
+            *errore = why;
+        return nullptr;
+    };
     Documento* window = finestraDi(scene);
     if (!window)
         return nullptr;
@@ -424,18 +427,15 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
     });
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        utility::alertMessage(CSerialize::messaggioApertura(file));
-        return nullptr;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fallita(CSerialize::messaggioApertura(file));
     qCDebug(lcTraccia) << "OK:nome file" << path;
     QDataStream in(&file);
     qint32 series = 0;
     QString refusal;
     if (!CSerialize::readHeader(in, series, refusal)) {
         qDebug() << "BAD_FILE_FORMAT!!!!";
-        utility::alertMessage(refusal);
-        return nullptr;
+        return fallita(refusal);
     }
     window->setFileVersion(series);
     in.setVersion(_DataStream_);
@@ -460,11 +460,10 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object)
         togliElemento(node);
         before.ripristina(window);
         const QString why = CSerialize::lastReadError(in);
-        utility::alertMessage(
+        return fallita(
             why.isEmpty()
                 ? CSerialize::tr("Il file \"%1\" è danneggiato o incompleto: non è stato letto.").arg(path)
                 : why);
-        return nullptr;
     }
 
     if (!object)
@@ -569,7 +568,7 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
     }
 }
 
-bool CSerialize::saveLayer(const QString& path, int index, Documento* window)
+bool CSerialize::saveLayer(const QString& path, int index, Documento* window, QString* errore)
 {
     CTipoLucRec* floor = window ? window->mainHdl.value(index, nullptr) : nullptr;
     if (!floor)
@@ -578,28 +577,28 @@ bool CSerialize::saveLayer(const QString& path, int index, Documento* window)
         window->scene()->clearSelection();
     preparaListe(window, {floor});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
-    return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window);
+    return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window, errore);
 }
 
 bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, Documento* window,
-                                   QImage* preview, const QColor& background)
+                                   QImage* preview, const QColor& background, QString* errore)
 {
     if (!object || !window)
         return false;
     preparaListe(window, {object});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
     const QImage image = preview ? *preview : disegnaOggetto(object, window, background);
-    return scriviPezzo(path, image, object, window);
+    return scriviPezzo(path, image, object, window, errore);
 }
 
-QGraphicsItem* CSerialize::loadLayer(const QString& path, Scene* scene)
+QGraphicsItem* CSerialize::loadLayer(const QString& path, Scene* scene, QString* errore)
 {
-    return leggiPezzo(path, scene, false);
+    return leggiPezzo(path, scene, false, errore);
 }
 
-QGraphicsItem* CSerialize::loadLibraryObject(const QString& path, Scene* scene)
+QGraphicsItem* CSerialize::loadLibraryObject(const QString& path, Scene* scene, QString* errore)
 {
-    return leggiPezzo(path, scene, true);
+    return leggiPezzo(path, scene, true, errore);
 }
 
 QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, Documento* window)

@@ -14,6 +14,9 @@ struct LetturaDocumento
     // Told once the read is over, whatever its end, before the user hears
     // of a failure.
     std::function<void()> finita;
+    // Told why the read failed, once it is over: the reader tells the user
+    // nothing itself.
+    std::function<void(const QString&)> fallita;
     // The series of the file, once its header is read.
     qint32 serie = 0;
 };

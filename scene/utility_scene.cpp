@@ -9,7 +9,6 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
-#include <QMessageBox>
 #include <QPen>
 
 #include "elements/mymarkergraphicitem.h"
@@ -41,9 +40,6 @@ int utility::checkTerminator(Scene* scene)
         scene->removeItem(marker);
         delete marker;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), tr("Totali terminatori cancellati:%1").arg(doomed.size()),
-                    QMessageBox::Ok);
-    box.exec();
     return doomed.size();
 }
 

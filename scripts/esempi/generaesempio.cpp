@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <QApplication>
+#include <QDebug>
 #include <QLineF>
 #include <QTextStream>
 
@@ -89,5 +90,10 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     inquadra(window, floor->mapRectToScene(floor->childrenBoundingRect()));
 
-    return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[1]), &window) ? 0 : 1;
+    QString whyNot;
+    if (!CSerialize::saveGraphics(QString::fromLocal8Bit(argv[1]), &window, &whyNot)) {
+        qCritical().noquote() << whyNot;
+        return 1;
+    }
+    return 0;
 }

@@ -671,6 +671,8 @@ private slots:
         ModalAnswer box(QMessageBox::Ok);
         QVERIFY(!w.salvaDocumento());
         QVERIFY(box.seen());
+        QVERIFY2(box.text().startsWith(QStringLiteral("Impossibile salvare il documento \"%1\": ").arg(path)),
+                 qPrintable(box.text()));
         QVERIFY(w.isWindowModified());
         QVERIFY(w.windowFilePath() != path);
         QVERIFY(w.listaFileRecenti.isEmpty());
@@ -680,6 +682,9 @@ private slots:
     void refusedFileLeavesTheWindowUnnamed_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        // What the box says; a damaged document may say why in its own words.
+        QTest::addColumn<QString>("told");
+        const QString notOurs = QStringLiteral("Non è un file di Velto.Cad!");
         QByteArray wrongMagic;
         {
             QDataStream out(&wrongMagic, QIODevice::WriteOnly);
@@ -690,18 +695,22 @@ private slots:
             QDataStream out(&later, QIODevice::WriteOnly);
             out << false << quint32(0xA0B0C0D1) << qint32(124);
         }
-        QTest::newRow("wrong magic") << wrongMagic;
-        QTest::newRow("later series") << later;
-        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("wrong magic") << wrongMagic << notOurs;
+        QTest::newRow("later series")
+            << later
+            << QStringLiteral("Il file è stato salvato da una versione successiva di Velto.Cad, è impossibile "
+                              "caricarlo.");
+        QTest::newRow("empty file") << QByteArray() << notOurs;
         QFile whole(savedDocument(QStringLiteral("intero.vltc")));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray document = whole.readAll();
-        QTest::newRow("truncated document") << document.left(document.size() * 2 / 3);
+        QTest::newRow("truncated document") << document.left(document.size() * 2 / 3) << QString();
     }
 
     void refusedFileLeavesTheWindowUnnamed()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, told);
         const QString path = docPath(QStringLiteral("rifiutato.vltc"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -713,6 +722,9 @@ private slots:
         ModalAnswer box(QMessageBox::Ok);
         QVERIFY(!w.loadFile(path));
         QVERIFY(box.seen());
+        QVERIFY(!box.text().isEmpty());
+        if (!told.isEmpty())
+            QCOMPARE(box.text(), told);
         QVERIFY(w.m_documentFileName.isEmpty());
         QCOMPARE(w.windowFilePath(), title);
         QVERIFY(w.listaFileRecenti.isEmpty());

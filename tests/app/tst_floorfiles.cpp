@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -65,6 +66,8 @@ private slots:
     void saveSelectionAsObject();
     void shippedExampleOpens();
     void shippedExampleShowsItselfWhole();
+    void refusedPieceIsTold_data();
+    void refusedPieceIsTold();
     void openDialogsAskForExistingFiles_data();
     void openDialogsAskForExistingFiles();
     void savedNamesGetTheExtension_data();
@@ -281,6 +284,39 @@ void TestFloorFiles::shippedExampleOpens()
     for (CTipoLucRec* floor : qAsConst(w.mainHdl))
         objects += objectsOn(floor);
     QCOMPARE(objects, 1);
+}
+
+void TestFloorFiles::refusedPieceIsTold_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("floor file") << "actionApri_piano" << "altro.vltl";
+    QTest::newRow("library object") << "actionApri_oggetto" << "altro.vlto";
+}
+
+// The reader's reason reaches the user once, in a box the window shows.
+void TestFloorFiles::refusedPieceIsTold()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    const QString file = path(name);
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    {
+        QDataStream stream(&out);
+        stream << false << quint32(0x12345678) << qint32(123);
+    }
+    out.close();
+    MainWindow w;
+    const int floors = w.mainHdl.size();
+    FileDialogAnswer answer(file);
+    ModalWatch boxes(QMessageBox::staticMetaObject, [](QDialog* box) { box->accept(); }, true);
+    ModalAnswer message(QMessageBox::Ok);
+    w.findChild<QAction*>(action)->trigger();
+    QVERIFY(answer.seen());
+    QCOMPARE(boxes.shown(), 1);
+    QCOMPARE(message.text(), QStringLiteral("Non è un file di Velto.Cad!"));
+    QCOMPARE(w.mainHdl.size(), floors);
 }
 
 void TestFloorFiles::openDialogsAskForExistingFiles_data()

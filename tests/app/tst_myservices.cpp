@@ -4,6 +4,7 @@
 
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "mainwindow.h"
+#include "messageboxes.h"
 #include "modalanswer.h"
 #include "myservices.h"
 #include "platform/odkit.h"
@@ -25,6 +26,9 @@ class TestMyServices : public QObject
     Q_OBJECT
 
 private slots:
+    // The program has its boxes from the start, before any window.
+    void initTestCase() { MessageBoxes::install(); }
+
     void init()
     {
         odUninitialize();

@@ -1,9 +1,7 @@
 #include "core/myformatter.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -12,50 +10,23 @@
 #include <climits>
 #include <cmath>
 
-#include "modalwatch.h"
+#include "core/messagehook.h"
+#include "messagerecord.h"
 
 Q_DECLARE_METATYPE(MyFormatter)
 
 namespace {
 
-struct ShownBox
-{
-    QString text;
-    QString informative;
-    bool hasParent = false;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Records every modal message box shown while it lives and closes it with
-// its first button.
+// Everything the formatter tells the user while it lives, with no dialog
+// allowed to open.
 class BoxCatcher
 {
+    MessageRecord m_record;
+
 public:
-    BoxCatcher()
-        : m_watch(
-            QMessageBox::staticMetaObject,
-            [this](QDialog* dialog) {
-                auto* box = static_cast<QMessageBox*>(dialog);
-                boxes.append(
-                    {box->text(), box->informativeText(), box->parent() != nullptr, box->standardButtons()});
-                box->buttons().constFirst()->click();
-            },
-            true)
-    {
-    }
+    QStringList texts() const { return m_record.texts(); }
 
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const ShownBox& b : boxes)
-            list << b.text;
-        return list;
-    }
-
-    QList<ShownBox> boxes;
-
-private:
-    ModalWatch m_watch;
+    QList<MessageHook::Message>& boxes = m_record.messages;
 };
 
 MyFormatter formatter(MyFormatter::UnitOfMeasure unit, int decimals, QChar separator = QLatin1Char('.'))
@@ -677,11 +648,10 @@ void TestMyFormatter::lineEditToReal()
         QCOMPARE(window.focusWidget(), other);
     } else {
         QCOMPARE(catcher.boxes.size(), 1);
-        const ShownBox& box = catcher.boxes.constFirst();
+        const MessageHook::Message& box = catcher.boxes.constFirst();
         QCOMPARE(box.text, message);
         QCOMPARE(box.informative, informative);
-        QVERIFY(!box.hasParent);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+        QCOMPARE(box.kind, MessageHook::Kind::FieldError);
         // The field is ready for correction.
         QCOMPARE(window.focusWidget(), le);
         QCOMPARE(le->selectedText(), text);
@@ -715,10 +685,8 @@ void TestMyFormatter::tableCellToReal()
     QCOMPARE(catcher.boxes.at(1).informative, QStringLiteral("Deve essere maggiore di 13.0"));
     QCOMPARE(catcher.boxes.at(2).text, kExpressionError);
     QCOMPARE(catcher.boxes.at(2).informative, kNotANumber);
-    for (const ShownBox& box : catcher.boxes) {
-        QVERIFY(!box.hasParent);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
-    }
+    for (const MessageHook::Message& box : catcher.boxes)
+        QCOMPARE(box.kind, MessageHook::Kind::FieldError);
 }
 
 void TestMyFormatter::lineEditToInt_data()
@@ -783,8 +751,7 @@ void TestMyFormatter::lineEditToInt()
     QCOMPARE(catcher.boxes.size(), 1);
     QCOMPARE(catcher.boxes.constFirst().text, message);
     QCOMPARE(catcher.boxes.constFirst().informative, informative);
-    QVERIFY(!catcher.boxes.constFirst().hasParent);
-    QCOMPARE(catcher.boxes.constFirst().buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+    QCOMPARE(catcher.boxes.constFirst().kind, MessageHook::Kind::FieldError);
     QCOMPARE(window.focusWidget(), le);
     QCOMPARE(le->selectedText(), text);
     if (message != kIntError)
@@ -842,10 +809,9 @@ void TestMyFormatter::ownRange()
     le->setText(QStringLiteral("-1,01"));
     QVERIFY(!f.lineEditToReal(le, value));
     QCOMPARE(catcher.texts(), (QStringList{kTooBig, kTooSmall}));
-    for (const ShownBox& box : catcher.boxes) {
+    for (const MessageHook::Message& box : catcher.boxes) {
         QVERIFY(box.informative.isEmpty());
-        QVERIFY(!box.hasParent);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+        QCOMPARE(box.kind, MessageHook::Kind::FieldError);
     }
     QCOMPARE(window.focusWidget(), other); // the focus stays where it was
 }

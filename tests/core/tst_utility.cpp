@@ -1,8 +1,9 @@
 #include "core/utility.h"
-#include "modalwatch.h"
+#include "core/messagehook.h"
+#include "messagerecord.h"
+#include "modalanswer.h"
 #include "platform/installpaths.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -42,6 +42,7 @@ private slots:
     void alertMessage();
     void alertUndoRedo_data();
     void alertUndoRedo();
+    void messagesWithoutHook();
 
     void fileAndFolderTests();
     void createNewFilePath();
@@ -87,89 +88,58 @@ void TestUtility::alertMessage_data()
     QTest::newRow("empty") << QString();
 }
 
+// The message goes to what the program installed, as a plain notice.
 void TestUtility::alertMessage()
 {
     QFETCH(QString, message);
-    bool shown = false;
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QWidget* parent = reinterpret_cast<QWidget*>(1);
-    QList<QAbstractButton*> buttons;
-    QMessageBox::StandardButton onlyButton = QMessageBox::NoButton;
-    ModalWatch watch(QMessageBox::staticMetaObject, [&](QDialog* dialog) {
-        auto* box = static_cast<QMessageBox*>(dialog);
-        shown = true;
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        parent = box->parentWidget();
-        buttons = box->buttons();
-        if (buttons.size() == 1)
-            onlyButton = box->standardButton(buttons.first());
-        box->button(QMessageBox::Ok)->click();
-    });
+    MessageRecord record;
     utility::alertMessage(message);
-    QVERIFY(shown);
-    QCOMPARE(text, message);
-    QCOMPARE(title, QString());
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(parent, static_cast<QWidget*>(nullptr));
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(onlyButton, QMessageBox::Ok);
+    QCOMPARE(record.messages.size(), 1);
+    QCOMPARE(record.messages.at(0).text, message);
+    QCOMPARE(record.messages.at(0).informative, QString());
+    QCOMPARE(record.messages.at(0).kind, MessageHook::Kind::Notice);
+    QVERIFY(record.questions.isEmpty());
+    QCOMPARE(record.dialogs(), 0);
 }
 
 void TestUtility::alertUndoRedo_data()
 {
     QTest::addColumn<QString>("informative");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("yes") << QStringLiteral("Verranno cancellati 3 elementi") << "yes" << true;
-    QTest::newRow("no") << QString() << "no" << false;
-    QTest::newRow("escape") << QStringLiteral("x") << "escape" << false;
-    QTest::newRow("enter takes default") << QString() << "enter" << false;
-    QTest::newRow("closed") << QString() << "close" << false;
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << QStringLiteral("Verranno cancellati 3 elementi") << true;
+    QTest::newRow("no") << QString() << false;
 }
 
 void TestUtility::alertUndoRedo()
 {
     QFETCH(QString, informative);
-    QFETCH(QString, answer);
-    QFETCH(bool, expected);
-    bool shown = false;
-    QString text, info;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool defaultIsNo = false;
-    QWidget* parent = reinterpret_cast<QWidget*>(1);
-    ModalWatch watch(QMessageBox::staticMetaObject, [&](QDialog* dialog) {
-        auto* box = static_cast<QMessageBox*>(dialog);
-        shown = true;
-        text = box->text();
-        info = box->informativeText();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-        parent = box->parentWidget();
-        if (answer == "yes")
-            box->button(QMessageBox::Yes)->click();
-        else if (answer == "no")
-            box->button(QMessageBox::No)->click();
-        else if (answer == "escape")
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (answer == "enter")
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            box->close();
-    });
-    const bool result = utility::alertUndoRedo(informative);
-    QVERIFY(shown);
-    QCOMPARE(result, expected);
-    QCOMPARE(text, QString::fromUtf8("L'operazione non è annullabile. Proseguo?"));
-    QCOMPARE(info, informative);
-    QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
-    QVERIFY(defaultIsNo);
-    QCOMPARE(parent, static_cast<QWidget*>(nullptr));
+    QFETCH(bool, answer);
+    MessageRecord record(answer);
+    QCOMPARE(utility::alertUndoRedo(informative), answer);
+    QCOMPARE(record.questions.size(), 1);
+    QCOMPARE(record.questions.at(0).text, QString::fromUtf8("L'operazione non è annullabile. Proseguo?"));
+    QCOMPARE(record.questions.at(0).informative, informative);
+    QVERIFY(record.messages.isEmpty());
+    QCOMPARE(record.dialogs(), 0);
+}
+
+// With nothing installed (no window) no dialog opens: the message reaches
+// the log and the question its safe answer, at once.
+void TestUtility::messagesWithoutHook()
+{
+    const MessageHook::Show show = MessageHook::setShow(nullptr);
+    const MessageHook::Ask ask = MessageHook::setAsk(nullptr);
+    {
+        ModalAnswer box(QMessageBox::Yes);
+        QTest::ignoreMessage(QtWarningMsg, "File non trovato");
+        utility::alertMessage(QStringLiteral("File non trovato"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("non è annullabile.*3 elementi.*no$")));
+        QVERIFY(!utility::alertUndoRedo(QStringLiteral("3 elementi")));
+        QVERIFY(!box.seen());
+    }
+    MessageHook::setShow(show);
+    MessageHook::setAsk(ask);
 }
 
 // ---------------------------------------------------------- files, folders

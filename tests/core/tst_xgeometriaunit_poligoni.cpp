@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "elements/ctiposegrec.h"
-#include "modalanswer.h"
+#include "messagerecord.h"
 #include "testenvironment.h"
 
 namespace {
@@ -133,12 +133,10 @@ void TestXGeometriaPoligoni::offset()
     QFETCH(QPolygonF, expected);
     QFETCH(QString, message);
 
-    ModalAnswer answer(QMessageBox::Ok);
+    MessageRecord record;
     RiduciEspandiPoly(poly, dist, aperto, count);
     QVERIFY2(near(poly, expected), qPrintable(QString::number(poly.size())));
-    QCOMPARE(answer.seen(), !message.isEmpty());
-    if (!message.isEmpty())
-        QCOMPARE(answer.text(), message);
+    QCOMPARE(record.texts(), message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 void TestXGeometriaPoligoni::superflui_data()

@@ -7,7 +7,8 @@
 
 #include "app/mainwindow.h"
 #include "elements/elementkinds.h"
-#include "modalanswer.h"
+#include "core/streamio.h"
+#include "messagerecord.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -485,11 +486,15 @@ void TestCTipoLucRec::blockWithUnreadableKindStops()
     back.setMyDocument(m_window);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
-    ModalAnswer answer(QMessageBox::Ok);
+    // The block tells its reason to the read, never to the user mid-read.
+    MessageRecord record;
     QVERIFY(!back.deserializeDaDXF(in));
-    QVERIFY(answer.seen());
-    QVERIFY2(answer.text().contains(QStringLiteral("tipo %1").arg(code)), qPrintable(answer.text()));
-    QVERIFY(answer.text().contains(QStringLiteral("interrotta")));
+    QVERIFY(record.messages.isEmpty());
+    QCOMPARE(record.dialogs(), 0);
+    const QString why = StreamIO::lastReadError(in);
+    QVERIFY2(why.startsWith(QStringLiteral("Il blocco contiene un elemento di tipo %1 ").arg(code)),
+             qPrintable(why));
+    QVERIFY(why.contains(QStringLiteral("interrotta")));
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 
     // Only the first nested container was read; nothing after the failure.
@@ -497,9 +502,10 @@ void TestCTipoLucRec::blockWithUnreadableKindStops()
     QVERIFY(testChildren(&back).isEmpty());
     QVERIFY(testChildren(sheetChildren(&back).at(0)).isEmpty());
 
-    // A stream already failed is not read on, and no second message comes.
+    // A stream already failed is not read on, and its reason stays the first.
     CTipoLucRec again;
     QVERIFY(!again.deserializeDaDXF(in));
+    QCOMPARE(StreamIO::lastReadError(in), why);
 }
 
 void TestCTipoLucRec::blockVisibility()

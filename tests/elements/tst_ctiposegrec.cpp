@@ -1001,12 +1001,25 @@ void TestCTipoSegRec::cleaningTerminators()
     QCOMPARE(count(TYPE_MARKER), 2);
     const int grips = count(TYPE_HANDLE);
     const int labels = count(TYPE_LABEL);
-    ModalAnswer answer(QMessageBox::Ok);
-    QCOMPARE(utility::checkTerminator(m_w->scene()), 1);
-    QCOMPARE(answer.text(), QStringLiteral("Totali terminatori cancellati:1"));
+    {
+        // The cleaning itself opens no box: it answers the count.
+        ModalAnswer none(QMessageBox::Ok);
+        QCOMPARE(utility::checkTerminator(m_w->scene()), 1);
+        QVERIFY(!none.seen());
+    }
     QCOMPARE(count(TYPE_MARKER), 1);
     QCOMPARE(count(TYPE_HANDLE), grips);
     QCOMPARE(count(TYPE_LABEL), labels);
+
+    // From the menu, the window tells the count.
+    seg->setTerminatore1(asterisco);
+    seg->addMarkers();
+    QCOMPARE(count(TYPE_MARKER), 2);
+    ModalAnswer answer(QMessageBox::Ok);
+    m_w->findChild<QAction*>(QStringLiteral("actionOgre3D"))->trigger();
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("Totali terminatori cancellati:1"));
+    QCOMPARE(count(TYPE_MARKER), 1);
     QVERIFY(utility::checkTerminatorSeg(trattino));
     QVERIFY(!utility::checkTerminatorSeg(nessuno));
 }

@@ -18,7 +18,8 @@
 #include "io/letturadocumento.h"
 #include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/hiddenlineunit.h"
-#include "modalanswer.h"
+#include "documentload.h"
+#include "messagerecord.h"
 #include "scene/graphicsview.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
@@ -436,12 +437,10 @@ void TestCSerialize::refusedOrDamaged()
     const int lineTypes = target.m_listTipoLinea.size();
     const int floors = target.mainHdl.size();
 
-    ModalAnswer answer(QMessageBox::Ok);
     bool ok = true;
-    QVERIFY(!CSerialize::loadGraphics(bad, target.scene(), &ok));
+    const QString why = readFailure(bad, &target, &ok);
     QVERIFY(!ok);
-    QVERIFY(answer.seen());
-    QVERIFY2(answer.text().contains(message), qPrintable(answer.text()));
+    QVERIFY2(why.contains(message), qPrintable(why));
 
     QCOMPARE(target.m_listTipoLinea.size(), lineTypes);
     QCOMPARE(target.mainHdl.size(), floors);
@@ -479,13 +478,11 @@ void TestCSerialize::unknownKindStops()
     QVERIFY(CSerialize::saveGraphics(file, &source));
 
     MainWindow target;
-    ModalAnswer answer(QMessageBox::Ok);
     bool ok = true;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
+    const QString why = readFailure(file, &target, &ok);
     QVERIFY(!ok);
-    QVERIFY(answer.seen());
-    QVERIFY2(answer.text().contains(QStringLiteral("tipo 30")), qPrintable(answer.text()));
-    QVERIFY(answer.text().contains(QStringLiteral("interrotta")));
+    QVERIFY2(why.contains(QStringLiteral("tipo 30")), qPrintable(why));
+    QVERIFY(why.contains(QStringLiteral("interrotta")));
     QCOMPARE(elementsOf(&target), 0);
 }
 
@@ -507,12 +504,10 @@ void TestCSerialize::missingFile()
     if (name.startsWith(QLatin1String("cartella")))
         QVERIFY(QDir().mkpath(file));
     MainWindow target;
-    ModalAnswer answer(QMessageBox::Ok);
     bool ok = true;
-    QVERIFY(!CSerialize::loadGraphics(file, target.scene(), &ok));
+    QCOMPARE(readFailure(file, &target, &ok),
+             QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
     QVERIFY(!ok);
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
     QVERIFY(!target.m_apertoFile);
 }
 
@@ -932,10 +927,13 @@ void TestCSerialize::saveFailureKeepsModifiedMark()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("blocked.vltc")));
     MainWindow w;
     w.setWindowModified(true);
-    ModalAnswer answer(QMessageBox::Ok);
-    QVERIFY(!CSerialize::saveGraphics(path(target), &w));
-    QVERIFY(answer.seen());
-    QVERIFY2(answer.text().contains(QFileInfo(target).fileName()), qPrintable(answer.text()));
+    // The writer tells its caller why, and the user nothing.
+    MessageRecord record;
+    QString why;
+    QVERIFY(!CSerialize::saveGraphics(path(target), &w, &why));
+    QVERIFY(record.messages.isEmpty());
+    QVERIFY2(why.startsWith(QStringLiteral("Impossibile salvare il documento \"%1\": ").arg(path(target))),
+             qPrintable(why));
     QVERIFY(w.isWindowModified());
     QVERIFY(QFileInfo(path(QStringLiteral("blocked.vltc"))).isDir());
 }

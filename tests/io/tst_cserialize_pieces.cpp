@@ -11,7 +11,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
-#include "modalanswer.h"
+#include "messagerecord.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -149,6 +149,7 @@ private slots:
     void floorRoundTripMergesStyles_data();
     void floorRoundTripMergesStyles();
     void floorSeriesAlways123();
+    void writerReportsFailure_data();
     void writerReportsFailure();
     void refusedFiles_data();
     void refusedFiles();
@@ -259,15 +260,29 @@ void TestCSerializePieces::floorSeriesAlways123()
     QCOMPARE(series, serieDocumento);
 }
 
+void TestCSerializePieces::writerReportsFailure_data()
+{
+    QTest::addColumn<bool>("object");
+    QTest::newRow("floor file") << false;
+    QTest::newRow("library object") << true;
+}
+
+// The writer tells its caller why, and the user nothing.
 void TestCSerializePieces::writerReportsFailure()
 {
+    QFETCH(bool, object);
     MainWindow w;
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
-    const QString bad = path("missing/folder/x.vltl");
-    ModalAnswer answer(QMessageBox::Ok);
-    QVERIFY(!CSerialize::saveLayer(bad, w.mainHdl.indexOf(floor), &w));
-    QVERIFY(answer.seen());
-    QVERIFY(answer.text().contains(bad));
+    auto* obj = new CTipoObjRec(floor, &w);
+    segmentOn(obj, &w, 0, 0);
+    const QString bad = path(object ? "missing/folder/x.vlto" : "missing/folder/x.vltl");
+    MessageRecord record;
+    QString why;
+    QVERIFY(object ? !CSerialize::saveLibraryObject(bad, obj, &w, nullptr, Qt::transparent, &why)
+                   : !CSerialize::saveLayer(bad, w.mainHdl.indexOf(floor), &w, &why));
+    QVERIFY(record.messages.isEmpty());
+    QVERIFY2(why.startsWith(QStringLiteral("Impossibile salvare il file \"%1\": ").arg(bad)),
+             qPrintable(why));
     QVERIFY(!QFile::exists(bad));
     QVERIFY(!w.salvaApriOggetto);
 }
@@ -330,12 +345,13 @@ void TestCSerializePieces::refusedFiles()
     const int materials = w.materiale.size();
     const int thicknesses = w.m_listSpessorePenne.size();
     const int items = w.scene()->items().size();
-    ModalAnswer answer(QMessageBox::Ok);
-    QGraphicsItem* read = object ? CSerialize::loadLibraryObject(path("bad.piece"), w.scene())
-                                 : CSerialize::loadLayer(path("bad.piece"), w.scene());
+    MessageRecord record;
+    QString why;
+    QGraphicsItem* read = object ? CSerialize::loadLibraryObject(path("bad.piece"), w.scene(), &why)
+                                 : CSerialize::loadLayer(path("bad.piece"), w.scene(), &why);
     QVERIFY(!read);
-    QVERIFY(answer.seen());
-    QVERIFY(!answer.text().isEmpty());
+    QVERIFY(record.messages.isEmpty());
+    QVERIFY(!why.isEmpty());
     QCOMPARE(w.mainHdl.size(), floors);
     QCOMPARE(w.currentLayer()->childItems().size(), children);
     QCOMPARE(w.materiale.size(), materials);
@@ -369,12 +385,13 @@ void TestCSerializePieces::unreadableFileSaysWhy()
     MainWindow w;
     const int floors = w.mainHdl.size();
     const int children = w.currentLayer()->childItems().size();
-    ModalAnswer answer(QMessageBox::Ok);
-    QGraphicsItem* read =
-        object ? CSerialize::loadLibraryObject(file, w.scene()) : CSerialize::loadLayer(file, w.scene());
+    MessageRecord record;
+    QString told;
+    QGraphicsItem* read = object ? CSerialize::loadLibraryObject(file, w.scene(), &told)
+                                 : CSerialize::loadLayer(file, w.scene(), &told);
     QVERIFY(!read);
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
+    QVERIFY(record.messages.isEmpty());
+    QCOMPARE(told, QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(file, why));
     QCOMPARE(w.mainHdl.size(), floors);
     QCOMPARE(w.currentLayer()->childItems().size(), children);
     QVERIFY(!w.salvaApriOggetto);

@@ -14,7 +14,8 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
-#include "modalanswer.h"
+#include "documentload.h"
+#include "messagerecord.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
@@ -105,12 +106,9 @@ void fillSource(MainWindow& source, int foreignKind)
 // Reads file into target, expecting a refusal; answers the message.
 QString refuse(MainWindow& target, const QString& file)
 {
-    ModalAnswer answer(QMessageBox::Ok);
     bool ok = true;
-    CSerialize::loadGraphics(file, target.scene(), &ok);
-    if (ok || !answer.seen())
-        return QString();
-    return answer.text();
+    const QString why = readFailure(file, &target, &ok);
+    return ok ? QString() : why;
 }
 
 CTipoObjRec* nestedObjects(MainWindow& w, CTipoLucRec* floor, int depth)
@@ -225,12 +223,16 @@ private slots:
 
         MainWindow target;
         const int floors = target.mainHdl.size();
-        ModalAnswer answer(QMessageBox::Ok);
-        QGraphicsItem* node = CSerialize::loadLayer(file, target.scene());
+        MessageRecord record;
+        QString why;
+        QGraphicsItem* node = CSerialize::loadLayer(file, target.scene(), &why);
         QCOMPARE(node != nullptr, read);
         QCOMPARE(target.mainHdl.size(), floors + (read ? 1 : 0));
-        if (!read)
-            QVERIFY2(answer.text().contains(QStringLiteral("livelli")), qPrintable(answer.text()));
+        QVERIFY(record.messages.isEmpty());
+        if (read)
+            QVERIFY(why.isEmpty());
+        else
+            QVERIFY2(why.contains(QStringLiteral("livelli")), qPrintable(why));
     }
 };
 

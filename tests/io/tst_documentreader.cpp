@@ -12,7 +12,8 @@
 #include "elements/ctiposegrec.h"
 #include "io/cserialize.h"
 #include "io/letturadocumento.h"
-#include "modalanswer.h"
+#include "documentload.h"
+#include "messagerecord.h"
 #include "scene/graphicsview.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipomateriale.h"
@@ -180,20 +181,19 @@ private slots:
 
         MainWindow target;
         const Widgets before = widgetsOf(target);
-        ModalAnswer answer(QMessageBox::Ok);
-        int ended = 0;
-        bool toldFirst = false;
+        // The caller hears of the end, then why; the user nothing meanwhile.
+        MessageRecord record;
+        QStringList heard;
         LetturaDocumento lettura;
-        lettura.finita = [&] {
-            ++ended;
-            toldFirst = answer.seen();
-        };
+        lettura.finita = [&] { heard << QStringLiteral("finita"); };
+        lettura.fallita = [&](const QString& why) { heard << why; };
         bool ok = true;
         CSerialize::loadGraphics(cut, target.scene(), &ok, &lettura);
         QVERIFY(!ok);
-        QCOMPARE(ended, 1);
-        QVERIFY(!toldFirst);
-        QVERIFY(answer.seen());
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.at(0), QStringLiteral("finita"));
+        QVERIFY2(heard.at(1).contains(QStringLiteral("danneggiato")), qPrintable(heard.at(1)));
+        QVERIFY(record.messages.isEmpty());
         QVERIFY(widgetsOf(target) == before);
     }
 
@@ -216,11 +216,9 @@ private slots:
         const int recordLimit = target.gPOE.numeroLivelliAnnullaRipeti;
         target.undoStack->push(new QUndoCommand(QStringLiteral("uno")));
         target.undoStack->push(new QUndoCommand(QStringLiteral("due")));
-        ModalAnswer answer(QMessageBox::Ok);
         bool ok = true;
-        CSerialize::loadGraphics(cut, target.scene(), &ok);
+        QVERIFY(!readFailure(cut, &target, &ok).isEmpty());
         QVERIFY(!ok);
-        QVERIFY(answer.seen());
         QCOMPARE(target.undoStack->count(), 2);
         QCOMPARE(target.undoStack->undoLimit(), limit);
         QCOMPARE(target.gPOE.numeroLivelliAnnullaRipeti, recordLimit);
@@ -241,16 +239,15 @@ private slots:
         QVERIFY(writeFile(cut, bytes.left(bytes.size() - 20)));
 
         MainWindow target;
-        {
-            ModalAnswer answer(QMessageBox::Ok);
-            QVERIFY(!CSerialize::loadLayer(deep, target.scene()));
-            QVERIFY2(answer.text().contains(QStringLiteral("livelli")), qPrintable(answer.text()));
-        }
-        ModalAnswer answer(QMessageBox::Ok);
-        QVERIFY(!CSerialize::loadLayer(cut, target.scene()));
-        QVERIFY(answer.seen());
-        QVERIFY2(!answer.text().contains(QStringLiteral("livelli")), qPrintable(answer.text()));
-        QVERIFY2(answer.text().contains(QStringLiteral("danneggiato")), qPrintable(answer.text()));
+        MessageRecord record;
+        QString deepWhy;
+        QVERIFY(!CSerialize::loadLayer(deep, target.scene(), &deepWhy));
+        QVERIFY2(deepWhy.contains(QStringLiteral("livelli")), qPrintable(deepWhy));
+        QString why;
+        QVERIFY(!CSerialize::loadLayer(cut, target.scene(), &why));
+        QVERIFY2(!why.contains(QStringLiteral("livelli")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("danneggiato")), qPrintable(why));
+        QVERIFY(record.messages.isEmpty());
     }
 
 private:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the code below app/ tells or asks the user goes through here: app/
+// installs its boxes; with none installed (no window) a message goes to the
+// log and a question takes its safe answer, so nothing here ever waits.
+class MessageHook
+{
+public:
+    enum class Kind {
+        Notice,     // a plain message, acknowledged
+        FieldError, // a value refused in a field, with the reason
+    };
+    struct Message
+    {
+        QString text;
+        QString informative;
+        Kind kind = Kind::Notice;
+    };
+    using Show = std::function<void(const Message&)>;
+    // Answers true for yes.
+    using Ask = std::function<bool(const Message&)>;
+
+    MessageHook() = delete;
+
+    // An empty function puts the quiet default back; each answers the one
+    // it replaced.
+    static Show setShow(Show show);
+    static Ask setAsk(Ask ask);
+
+    static void show(const Message& message);
+    // No, unless the installed question says yes.
+    static bool ask(const Message& question);
+};
