@@ -65,12 +65,6 @@ MainWindow::MainWindow(QWidget* parent)
     // The tool palette cannot be closed.
     ui->dockWidget->setFeatures(ui->dockWidget->features() & ~QDockWidget::DockWidgetClosable);
 
-    qCDebug(lcTraccia) << "Init POG,POF,POX,POE";
-    initPOG();
-    initPOF();
-    initPOX();
-    initPOE();
-
     ui->toolButton_altroimmagini->hide();
     ui->toolButton_altroluce->hide();
     ui->groupBox_mazzette->hide();
@@ -83,16 +77,8 @@ MainWindow::MainWindow(QWidget* parent)
     ui->widget3DContainer->resize(600, 220);
     ui->horizontalSlider_angolocampo->setMainWin(this);
 
-    undoStack = new QUndoStack();
-    undoStack->setUndoLimit(50);
     bindUndoStack();
 
-    // The drawing scale follows the first screen for the whole run.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        dotsPerInch = screen->physicalDotsPerInch();
-        m_pixelCm = dotsPerInch / 2.54;
-        m_pixelCmLogical = screen->logicalDotsPerInchX() / 2.54;
-    }
     qCDebug(lcTraccia) << "Un cm quanti pixel:" << m_pixelCm << m_pixelCmLogical;
 
     m_view = ui->graphicsViewPrincipale;

@@ -54,6 +54,8 @@ public:
     bool aggiornamentiAbilitati() const override { return updatesEnabled(); }
     void setAggiornamentiAbilitati(bool on) override { setUpdatesEnabled(on); }
     void mostraCamera(cameraItem* cam) override;
+    void mostraMaterialeAttuale() override;
+    void mostraNomePiano(const QString& name) override;
     ~MainWindow() override;
 
     Ui::MainWindow* ui = nullptr;
@@ -68,12 +70,6 @@ public:
 
     // Builds the whole widget tree of the form on this window.
     void buildForm();
-
-    // Built-in defaults of the option records.
-    void initPOG();
-    void initPOF();
-    void initPOX();
-    void initPOE();
 
     // A window holding a drawing loads nothing in place: a new process opens it.
     bool isOccupied() const;
@@ -188,7 +184,6 @@ public:
     // never render a frame of their own on its answer (always false).
     bool usaRenderOneFrame() override;
 
-    void createCamera();
     // Widens the element panel when it has been squeezed nearly shut.
     void controlloLarghezzaPannello() override;
 
@@ -553,10 +548,6 @@ public:
     // Runs once, from the constructor: floors, formatters, units, style
     // libraries, prototypes, presets, defaults file, status bar, recent files.
     void initGlobal();
-    // The overlay sheet above every floor with its two position markers.
-    void createOverlayLayer();
-    // The ten floors of a new drawing.
-    void createLayer();
     // Drop-down menus of the paint-bucket and split tool buttons.
     void createMenus();
     // "default2.vltcfg" of the user, else the program folder's copy.
@@ -566,9 +557,6 @@ public:
     void openParametriUnitaMisura(QDataStream& stream);
     void saveParametriUnitaMisura(QDataStream& stream);
 
-    // Start-up style libraries and the menus that show them.
-    void creaColoriPreferiti();
-    void materialiDefault();
     void menuColori();
     void aggiornaMenuColori();
     void aggiornaMenuColoriAree();
@@ -576,31 +564,18 @@ public:
     // (area-colour) favourites, without running their change handlers.
     void checkFavoriteColor(const QColor& colour);
     void checkFavoriteAreaColor(const QColor& colour);
-    void initSpessoriLinee();
     void menuSpessoriLinee();
-    void aggiornaMenuSpessori();
-    void lineeDefault();
-    void aggiornaMenuTipiLinea();
+    void aggiornaMenuSpessori() override;
+    void aggiornaMenuTipiLinea() override;
     void menuMarker();
     void aggiornaMenuMateriali();
     void aggiornaMenuPiani() override;
-    void leggiRiempimentiDefault();
-    // The built-in fill library, appended to the lists in this order.
-    void creamenuRiempimenti();
-    void riempimentiDiagonali();
-    void riempimentiHatch();
     void setFillAttuale(class CTipoFill* fill);
-    void stratiDefault();
-    // True when a strata file was read.
-    bool leggiStratiDefault();
-    // True when a stratigraphy file was read.
-    bool leggiStratigrafieDefault();
-    void aggiornaMenuStratigrafie();
+    void aggiornaMenuStratigrafie() override;
     void creaAngoliTecnigrafoPreferiti();
     // The drafting-angle menu: "Libero", one entry per favourite, "Scegli...".
     void aggiornaMenuAngoliTecnigrafo();
 
-    int indexMaterialeAttuale = 0;
     QVector<qreal> angoliPreferiti;
     // The IFC classes offered to elements.
     QStringList classiIfc;
@@ -836,8 +811,6 @@ private:
     QString lastPathFile() const;
 
     bool closeEventRequest = false;
-    // Language sub-folder of the preset files: a path piece, never translated.
-    QString LINGUAGGIO_SAVE = QStringLiteral("italian/");
     int m_currentVersion = 0;
     QString m_currentStringVersion;
     QDockWidget* m_dockWidget = nullptr;

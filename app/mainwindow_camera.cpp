@@ -13,26 +13,6 @@
 
 extern Ogre3DWin* m_ogreApp;
 
-void MainWindow::createCamera()
-{
-    auto* cam = new cameraItem(QLineF(-600, 600, 0, 0), overlayLayer);
-    if (!overlayLayer && m_scene)
-        m_scene->addItem(cam);
-    mycamera = cam;
-    cam->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    cam->setFlag(QGraphicsItem::ItemIsMovable, true);
-    cam->setMyDocument(this);
-    QPen pen(QBrush(Qt::red), pixelCm() * 2 / 28, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
-    pen.setCosmetic(true);
-    cam->setPen(pen);
-    cam->setPosNoSignal(QPointF(0, 0));
-    cam->setZValue(100000);
-    cam->addHandles();
-    cam->CreateNearFar();
-    cam->setAltezzaCamera(600);
-    cam->setAltezzaOsservato(200);
-}
-
 void MainWindow::mostraCamera(cameraItem* cam)
 {
     const QSignalBlocker blocker(ui->comboBox_tipoproiezione);

@@ -267,3 +267,8 @@ void MainWindow::on_pushButton_tuttiinvisibili_clicked()
             check->setCheckState(Qt::Unchecked);
     }
 }
+
+void MainWindow::mostraNomePiano(const QString& name)
+{
+    ui->toolButton_pnAtt->setToolTip(name);
+}

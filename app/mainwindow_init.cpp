@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr int kNumeroPiani = 10;
-constexpr qreal kAltezzaPiano = 295;
-constexpr qreal kZOverlay = 1e6;
 constexpr qint32 kVersioneUnita = 100;
 constexpr int kMaxCodiceUnita = MyFormatter::kpiediFraz;
 constexpr int kMaxPrecisione = 4;
@@ -68,19 +65,6 @@ const Localita kLocalita[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Washington"), 38.54},
 };
 
-MyMarkerGraphicItem* overlayMarker(CTipoLucRec* overlay, MainWindow* window, const QColor& color)
-{
-    auto* marker = new MyMarkerGraphicItem(0, posizione, QPointF(0, 0), overlay);
-    marker->setMyDocument(window);
-    marker->setAcceptedMouseButtons(Qt::NoButton);
-    marker->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
-    marker->setRect(QRectF(-8, -8, 16, 16));
-    QPen pen(color);
-    pen.setWidth(0);
-    marker->setPen(pen);
-    return marker;
-}
-
 QLabel* separatorLabel(QWidget* parent, bool dark)
 {
     auto* label = new QLabel(QStringLiteral("|"), parent);
@@ -97,30 +81,10 @@ void MainWindow::initGlobal()
 {
     qCDebug(lcTraccia) << "Init Global";
     ui->horizontalSliderScala->setValue(50);
-    modoOperativo = modoSegmentoLibero;
-    pnAtt = 0;
-
-    createOverlayLayer();
-    createLayer();
+    // The document's own first, then what shows it.
+    inizializza();
 
     QDir().mkpath(appData() + QLatin1Char('/') + LINGUAGGIO_SAVE);
-
-    MyFormatter* angle = FormatAngle();
-    angle->setFormattazione(1, 4, 0);
-    angle->setUnitaAngoli(MyFormatter::ksessadecimali);
-    MyFormatter* length = FormatLunghezza();
-    length->setFormattazione(1, 1, 0);
-    length->setUnitaDiMisura(MyFormatter::kcentimetri);
-    MyFormatter* coordinate = FormatCoordinate();
-    coordinate->setFormattazione(1, 1, 0);
-    coordinate->setUnitaDiMisura(MyFormatter::kcentimetri);
-    MyFormatter* area = FormatArea();
-    area->setUnitaDiMisuraArea(MyFormatter::kmetri);
-    area->setFormattazione(0.0001, 2, 0);
-    MyFormatter* volume = FormatVolume();
-    volume->setFormattazione(0.000001, 2, 0);
-    volume->setUnitaDiMisuraVolume(MyFormatter::kmetri);
-    FormatCoefficienti()->setFormattazione(1, 3, 0);
 
     ui->menuTest->menuAction()->setVisible(false);
 
@@ -133,38 +97,14 @@ void MainWindow::initGlobal()
         units.close();
     }
 
-    m_statoSelezione = kNessuna;
-    listaCategorie.append(tr("assente"));
-    listaInsieme.append(tr("assente"));
-
-    creaColoriPreferiti();
-    materialiDefault();
     menuColori();
-    initSpessoriLinee();
     menuSpessoriLinee();
-    lineeDefault();
     aggiornaMenuTipiLinea();
     menuMarker();
     menuTerminatori();
     aggiornaMenuMateriali();
 
     setFillAttuale(nullptr);
-
-    // Prototypes of the element kinds this program draws; pen thickness 1,
-    // walls 2.
-    defaultText();
-    defaultSegment()->setPenSpessore(1);
-    defaultPolygon()->setPenSpessore(1);
-    defaultArcPat();
-    defaultDimension()->setPenSpessore(1);
-    defaultRect()->setPenSpessore(1);
-    defaultWall()->setPenSpessore(2);
-    defaultLight();
-    defaultPunto();
-
-    createCamera();
-
-    leggiRiempimentiDefault();
 
     qDeleteAll(localitaLatitudine);
     localitaLatitudine.clear();
@@ -182,9 +122,6 @@ void MainWindow::initGlobal()
         const QSignalBlocker block(ui->comboBox_2);
         ui->comboBox_2->setCurrentIndex(CodiciPannello::indiceModoInserimento(gPOX.tipoTracciamentoPorFin));
     }
-
-    stratiDefault();
-    leggiStratigrafieDefault();
 
     aggiornaMenuMateriali();
     aggiornaMenuCategoria();
@@ -289,49 +226,6 @@ void MainWindow::initGlobal()
     updateMenuRecenti();
     ui->pushButton_coloresezione->setColor(gPOE.colorePianoSezione);
     connect(ui->menuApri_recenti, &QMenu::triggered, this, &MainWindow::menuRecentiSlot);
-}
-
-void MainWindow::createOverlayLayer()
-{
-    overlayLayer = new CTipoLucRec;
-    overlayLayer->setMyDocument(this);
-    const QString name = tr("Overlay Layer");
-    overlayLayer->setNomeLuc(name);
-    overlayLayer->setObjectName(name);
-    overlayLayer->setQuotaLuc(0);
-    overlayLayer->setRotazioneLuc(0);
-    overlayLayer->setIxSfondo(-1);
-    overlayLayer->setLucAttenuato(false);
-    overlayLayer->setSfondoVis(false);
-    overlayLayer->setLcVis(true);
-    m_scene->addItem(overlayLayer);
-    overlayLayer->setZValue(kZOverlay);
-
-    m_puntoEnd = overlayMarker(overlayLayer, this, Qt::red);
-    m_puntoEnd->hide();
-    mpuntoOrigine = overlayMarker(overlayLayer, this, Qt::blue);
-    mpuntoOrigine->setOpacity(_TRANSPARENT_REF_POINT_);
-}
-
-void MainWindow::createLayer()
-{
-    for (int i = 0; i < kNumeroPiani; ++i) {
-        auto* floor = new CTipoLucRec;
-        floor->setMyDocument(this);
-        const QString name = tr("Piano %1").arg(i + 1);
-        floor->setNomeLuc(name);
-        floor->setObjectName(name);
-        floor->setQuotaLuc(kAltezzaPiano * i);
-        floor->setRotazioneLuc(0);
-        floor->setIxSfondo(-1);
-        floor->setLucAttenuato(false);
-        floor->setMasterLuc(i);
-        floor->setSfondoVis(false);
-        floor->setLcVis(true);
-        mainHdl.append(floor);
-        m_scene->addItem(floor);
-    }
-    ui->toolButton_pnAtt->setToolTip(mainHdl.first()->getNomeLuc());
 }
 
 void MainWindow::createMenus()

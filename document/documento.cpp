@@ -1,6 +1,9 @@
 #include "document/documento.h"
 
+#include <QGuiApplication>
 #include <QObject>
+#include <QScreen>
+#include <QUndoStack>
 #include <QVariant>
 
 #include "document/finestradocumento.h"
@@ -32,9 +35,24 @@ Documento::Documento()
 {
     m_oggettoProprio->setProperty(kDocumento, QVariant::fromValue(static_cast<void*>(this)));
     m_oggetto = m_oggettoProprio.get();
+    initPOG();
+    initPOF();
+    initPOX();
+    initPOE();
+    undoStack = new QUndoStack();
+    undoStack->setUndoLimit(50);
+    // The drawing scale follows the first screen for the whole run.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        dotsPerInch = screen->physicalDotsPerInch();
+        m_pixelCm = dotsPerInch / 2.54;
+        m_pixelCmLogical = screen->logicalDotsPerInchX() / 2.54;
+    }
 }
 
-Documento::~Documento() = default;
+Documento::~Documento()
+{
+    delete undoStack;
+}
 
 FinestraDocumento* Documento::finestra() const
 {

@@ -418,6 +418,40 @@ public:
     class CTipoScalaRec* defaultStairs();
     CTipoScalaRec* m_defaultStair = nullptr;
 
+    // --- start-up ---
+    // Makes a new document's own: option records, undo stack, formatters,
+    // overlay sheet and floors (on the scene, which must be set), style
+    // libraries, prototypes and the plan camera. Runs once.
+    void inizializza();
+    // Built-in defaults of the option records.
+    void initPOG();
+    void initPOF();
+    void initPOX();
+    void initPOE();
+    // The overlay sheet above every floor with its two position markers.
+    void createOverlayLayer();
+    // The ten floors of a new drawing.
+    void createLayer();
+    void createCamera();
+    // Start-up libraries: the settings files, else the built-ins.
+    void creaColoriPreferiti();
+    void materialiDefault();
+    void initSpessoriLinee();
+    void lineeDefault();
+    void leggiRiempimentiDefault();
+    // The built-in fill library, appended to the lists in this order.
+    void creamenuRiempimenti();
+    void riempimentiDiagonali();
+    void riempimentiHatch();
+    void stratiDefault();
+    // True when a strata file was read.
+    bool leggiStratiDefault();
+    // True when a stratigraphy file was read.
+    bool leggiStratigrafieDefault();
+    int indexMaterialeAttuale = 0;
+    // Language sub-folder of the preset files: a path piece, never translated.
+    QString LINGUAGGIO_SAVE = QStringLiteral("italian/");
+
 protected:
     // Off while an edit of many elements runs: the 3D view waits for its end.
     bool m_usaRenderOneFrame = true;
@@ -436,6 +470,7 @@ protected:
     Scene* m_scene = nullptr;
 
 private:
+    bool m_inizializzato = false;
     QObject* m_oggetto = nullptr;
     std::unique_ptr<QObject> m_oggettoProprio;
     FinestraDocumento* m_finestra = nullptr;

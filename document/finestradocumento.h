@@ -36,6 +36,12 @@ public:
     virtual void mostraPulsantePadiglione(bool) {}
     virtual void aggiustaMenu(TipoSelezioneMultipla) {}
     virtual void aggiornaMenuPiani() {}
+    virtual void aggiornaMenuSpessori() {}
+    virtual void aggiornaMenuTipiLinea() {}
+    virtual void aggiornaMenuStratigrafie() {}
+    virtual void mostraMaterialeAttuale() {}
+    // The name of the active floor on its button.
+    virtual void mostraNomePiano(const QString&) {}
     virtual void aggiornaPiani(bool) {}
     virtual bool menuTestVisibile() const { return false; }
     virtual void invertiMenuTest() {}

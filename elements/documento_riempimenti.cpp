@@ -1,7 +1,7 @@
 // The fill library built into the program, used when no fills file opens.
 // The order of every list is part of the format: elements store positions.
 
-#include "mainwindow.h"
+#include "document/documento.h"
 
 #include <QBitmap>
 #include <QLinearGradient>
@@ -65,10 +65,10 @@ const Diagonale kDiagonali[] = {{"45", 45}, {"0", 0}, {"-45", -45}, {"90", -90}}
 
 } // namespace
 
-void MainWindow::creamenuRiempimenti()
+void Documento::creamenuRiempimenti()
 {
     auto append = [this](const QString& name, const QBrush& brush) {
-        auto* fill = new CTipoFillBitmap(this);
+        auto* fill = new CTipoFillBitmap(oggetto());
         fill->setNomeFill(name);
         fill->setFillBrush(brush);
         bitmapFill.append(fill);
@@ -88,10 +88,10 @@ void MainWindow::creamenuRiempimenti()
     }
 }
 
-void MainWindow::riempimentiDiagonali()
+void Documento::riempimentiDiagonali()
 {
     for (const Diagonale& entry : kDiagonali) {
-        auto* fill = new CTipoDiagonaleFill(this);
+        auto* fill = new CTipoDiagonaleFill(oggetto());
         auto* family = new CTipoTratteggioDiagonale(fill);
         family->angolo = entry.angolo;
         family->spessore = 0;
@@ -102,7 +102,7 @@ void MainWindow::riempimentiDiagonali()
         diagonaleFill.append(fill);
     }
 
-    auto* grey = new CTipoGradienteFill(this);
+    auto* grey = new CTipoGradienteFill(oggetto());
     grey->setNomeFill(QStringLiteral("grigio chiaro scuro"));
     QLinearGradient gradient(0, 0, 1, 1);
     gradient.setColorAt(grey->stop[0], grey->color[0]);
@@ -111,7 +111,7 @@ void MainWindow::riempimentiDiagonali()
     grey->setFillBrush(QBrush(gradient));
     gradienteFill.append(grey);
 
-    auto* blue = new CTipoGradienteFill(this);
+    auto* blue = new CTipoGradienteFill(oggetto());
     blue->setNomeFill(QStringLiteral("grigio chiaro blu"));
     blue->color[1] = Qt::blue;
     // Same position: the stop's colour is replaced.
@@ -120,7 +120,7 @@ void MainWindow::riempimentiDiagonali()
     gradienteFill.append(blue);
 }
 
-void MainWindow::riempimentiHatch()
+void Documento::riempimentiHatch()
 {
     using Definizione = void (*)(CTipoHatchRecFill*);
     const Definizione patterns[] = {
@@ -129,7 +129,7 @@ void MainWindow::riempimentiHatch()
         CampituraAnsiANGLE, CampituraAnsiAR_B816, CampituraAnsiAR_B816C,
     };
     for (Definizione define : patterns) {
-        auto* fill = new CTipoHatchRecFill(this);
+        auto* fill = new CTipoHatchRecFill(oggetto());
         define(fill);
         hatchFill.append(fill);
     }

@@ -1,10 +1,10 @@
-#include "mainwindow.h"
+#include "document/documento.h"
 
 #include <QStandardPaths>
 
 // Built-in defaults; the user's defaults file may replace any of them later.
 
-void MainWindow::initPOG()
+void Documento::initPOG()
 {
     gPOG.epsAggPix = 5;
     gPOG.assiMsVisibili = false;
@@ -41,7 +41,7 @@ void MainWindow::initPOG()
     gPOG.nMaxBackup = 10;
 }
 
-void MainWindow::initPOF()
+void Documento::initPOF()
 {
     gPOF.scalaNaturale = 100;
     gPOF.origLocX = 0;
@@ -65,7 +65,7 @@ void MainWindow::initPOF()
     gPOF.aggancioA = kAggTuttiPiani;
 }
 
-void MainWindow::initPOX()
+void Documento::initPOX()
 {
     gPOX.nRipetiOffset = 1;
     gPOX.tipoTracciamentoPorFin = 0;
@@ -78,7 +78,7 @@ void MainWindow::initPOX()
     gPOX.SFancheBordiSpez = false;
 }
 
-void MainWindow::initPOE()
+void Documento::initPOE()
 {
     gPOE.maxSegSpezzata = 40;
     gPOE.hMaxMurBassi = 230;

@@ -1,0 +1,304 @@
+// The document's start-up style libraries: favourite colours, materials,
+// pen thicknesses, line types, fills, strata and stratigraphies, from the
+// settings files or built in.
+
+#include "document/documento.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/cartelleimpostazioni.h"
+#include "core/streamio.h"
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "document/finestradocumento.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipostrato.h"
+
+namespace {
+
+// Fills files of 2021 and earlier carry no series: they are series 110.
+constexpr int kUltimoAnnoSenzaSerie = 2021;
+constexpr qint32 kSerieRiempimentiSenzaSerie = 110;
+constexpr qint32 kSerieRiempimentiMinima = 100;
+// Smallest records, to cap the counts of damaged files by the bytes left.
+constexpr qint64 kColoreBytes = 4 + 11;
+constexpr qint64 kMaterialeBytes = 4;
+
+struct ColorePreferito
+{
+    const char* nome;
+    QColor colore;
+};
+
+struct TipoLineaBase
+{
+    const char* nome;
+    QVector<qreal> tratti;
+};
+
+struct SpessoreBase
+{
+    const char* nome;
+    int pixel;
+    qreal mm;
+};
+
+const SpessoreBase kSpessori[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Sottile"), 0, 0.05},
+    {"1", 1, 0.15},
+    {"2", 2, 0.3},
+    {"3", 3, 0.42},
+    {"4", 4, 0.6},
+    {"5", 5, 0.8},
+    {"6", 6, 1.0},
+    {"7", 7, 1.3},
+    {"8", 8, 1.6},
+    {"9", 9, 1.9},
+};
+
+} // namespace
+
+void Documento::creaColoriPreferiti()
+{
+    QFile file(CartelleImpostazioni::lookupC(LINGUAGGIO_SAVE, COLOR_SAVE));
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in.setVersion(_DataStream_);
+        qint32 n = 0;
+        QVector<QColor> colors;
+        QVector<QString> names;
+        if (StreamIO::readCount(in, n, kColoreBytes)) {
+            colors.resize(n);
+            names.resize(n);
+            for (int i = 0; i < n && in.status() == QDataStream::Ok; ++i)
+                in >> names[i] >> colors[i];
+        }
+        // A damaged file gives the built-ins, never half a list.
+        if (in.status() == QDataStream::Ok) {
+            coloriPreferiti = colors;
+            nomiColoriPreferiti = names;
+            return;
+        }
+        qDebug() << "favourite colours file damaged:" << file.fileName();
+    }
+
+    const ColorePreferito builtIn[] = {
+        {QT_TRANSLATE_NOOP("MainWindow", "Nero"), Qt::black},
+        {QT_TRANSLATE_NOOP("MainWindow", "Rosso"), Qt::red},
+        {QT_TRANSLATE_NOOP("MainWindow", "Verde"), Qt::green},
+        {QT_TRANSLATE_NOOP("MainWindow", "Blu"), Qt::blue},
+        {QT_TRANSLATE_NOOP("MainWindow", "Ciano"), Qt::cyan},
+        {QT_TRANSLATE_NOOP("MainWindow", "Magenta"), Qt::magenta},
+        {QT_TRANSLATE_NOOP("MainWindow", "Giallo"), Qt::yellow},
+        {QT_TRANSLATE_NOOP("MainWindow", "Giallo scuro"), Qt::darkYellow},
+        {QT_TRANSLATE_NOOP("MainWindow", "Arancione"), QColor(255, 170, 0)},
+        {QT_TRANSLATE_NOOP("MainWindow", "Grigio chiaro"), Qt::lightGray},
+        {QT_TRANSLATE_NOOP("MainWindow", "Grigio"), Qt::gray},
+        {QT_TRANSLATE_NOOP("MainWindow", "Grigio Scuro"), Qt::darkGray},
+        {QT_TRANSLATE_NOOP("MainWindow", "Trasparente"), Qt::transparent},
+    };
+    coloriPreferiti.clear();
+    nomiColoriPreferiti.clear();
+    for (const ColorePreferito& entry : builtIn) {
+        nomiColoriPreferiti.append(QCoreApplication::translate("MainWindow", entry.nome));
+        coloriPreferiti.append(entry.colore);
+    }
+}
+
+void Documento::materialiDefault()
+{
+    materiale.clear();
+    materiale.append(nullptr);
+
+    const QString language = CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + LINGUAGGIO_SAVE;
+    const QString older1 = language + OLD_MATERIALS_SAVE;
+    const QString older2 = CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + OLD_MATERIALS_SAVE;
+    const QString chosen = CartelleImpostazioni::primoEsistente(
+        {language + MATERIALS_SAVE, older1, older2,
+         utility::getResoucesFolderMac() + QLatin1Char('/') + LINGUAGGIO_SAVE + MATERIALS_SAVE});
+    const bool older = chosen == older1 || chosen == older2;
+
+    // Reads count materials after slot 0 onto the list; stops at damage.
+    auto readMaterials = [this](QDataStream& in, qint32 count) {
+        for (qint32 i = 0; i < count; ++i) {
+            auto* material = new CTipoMateriale(oggetto());
+            material->deserialize(in);
+            if (in.status() != QDataStream::Ok) {
+                delete material;
+                qDebug() << "materials file damaged after" << i << "materials";
+                return;
+            }
+            materiale.append(material);
+        }
+    };
+
+    QFile file(chosen);
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in.setVersion(_DataStream_);
+        qint32 c = 0;
+        if (StreamIO::readCount(in, c, kMaterialeBytes))
+            readMaterials(in, c - 1);
+        file.close();
+        if (older) {
+            QFile advanced(utility::getResoucesFolderMac() + QLatin1Char('/') + LINGUAGGIO_SAVE
+                           + ADVANCED_MATERIALS);
+            if (advanced.open(QIODevice::ReadOnly)) {
+                QDataStream extra(&advanced);
+                qint32 m = 0;
+                if (StreamIO::readCount(extra, m, kMaterialeBytes))
+                    readMaterials(extra, m);
+            }
+        }
+    }
+    // Slot 1 is the current material: a library without one gets the
+    // neutral material.
+    if (materiale.size() < 2)
+        materiale.append(utility::materialeNeutro(this));
+
+    numMateriali = materiale.size();
+    indexMaterialeAttuale = 1;
+    materialeAttuale = materiale.at(1);
+    finestra()->mostraMaterialeAttuale();
+}
+
+void Documento::initSpessoriLinee()
+{
+    QVector<CSpessoreLinee*> table;
+    QFile file(CartelleImpostazioni::lookupA(SPESSORI_SAVE));
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in.setVersion(_DataStream_);
+        qint32 n = 0;
+        if (StreamIO::readCount(in, n, CSpessoreLinee::kMinRecordBytes)) {
+            for (qint32 i = 0; i < n; ++i) {
+                auto* entry = new CSpessoreLinee(oggetto());
+                in >> *entry;
+                if (in.status() != QDataStream::Ok) {
+                    delete entry;
+                    break;
+                }
+                table.append(entry);
+            }
+        }
+        // Elements index the table: a damaged file gives the built-ins.
+        if (in.status() != QDataStream::Ok || table.isEmpty()) {
+            qCDebug(lcTraccia) << "thickness file unusable:" << file.fileName();
+            qDeleteAll(table);
+            table.clear();
+        }
+    }
+    if (table.isEmpty()) {
+        for (const SpessoreBase& entry : kSpessori) {
+            auto* thickness = new CSpessoreLinee(oggetto());
+            thickness->setNome(QCoreApplication::translate("MainWindow", entry.nome));
+            thickness->setSpesorePixel(entry.pixel);
+            thickness->setHPGL2Spess(entry.mm);
+            table.append(thickness);
+        }
+    }
+    m_listSpessorePenne = table;
+    finestra()->aggiornaMenuSpessori();
+}
+
+void Documento::lineeDefault()
+{
+    const TipoLineaBase builtIn[] = {
+        {"Continua", {}},
+        {"Punti", {0.071, 0.143}},
+        {"tratteggio 1", {0.143, 0.143}},
+        {"tratteggio 2", {0.214, 0.214}},
+        {"tratteggio 3", {0.286, 0.286}},
+        {"tratteggio 4", {0.357, 0.357}},
+        {"tratteggio 5", {0.429, 0.429}},
+        {"tratto punto", {0.353, 0.212, 0.001, 0.212}},
+        {"tratto due punti", {0.212, 0.212, 0.001, 0.212, 0.001, 0.212}},
+    };
+    m_listTipoLinea.clear();
+    for (const TipoLineaBase& entry : builtIn) {
+        auto* lineType = new CTipoLinea(oggetto());
+        lineType->setNome(QString::fromLatin1(entry.nome));
+        *lineType->dashPattern() = entry.tratti;
+        m_listTipoLinea.append(lineType);
+    }
+    mTipoLineaIndex = 0;
+    finestra()->aggiornaMenuTipiLinea();
+}
+
+void Documento::leggiRiempimentiDefault()
+{
+    QFile file(CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, FILLS_SAVE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        creamenuRiempimenti();
+        riempimentiDiagonali();
+        riempimentiHatch();
+        return;
+    }
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    qint32 serie = kSerieRiempimentiSenzaSerie;
+    if (QFileInfo(file).lastModified().date().year() > kUltimoAnnoSenzaSerie)
+        in >> serie;
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (serie < kSerieRiempimentiMinima) {
+        utility::alertMessage(QCoreApplication::translate(
+            "MainWindow", "File riempimenti di default incompatibili.\nCancella dalle preferenze i "
+                          "riempimenti di default e fai ripartire il programma"));
+        return;
+    }
+    setFileVersion(serie);
+    fillsDeserialize(in);
+    if (in.status() != QDataStream::Ok)
+        qDebug() << "fills file damaged:" << file.fileName();
+}
+
+void Documento::stratiDefault()
+{
+    strato.clear();
+    if (!leggiStratiDefault())
+        strato.append(new CtipoStrato(this));
+}
+
+bool Documento::leggiStratiDefault()
+{
+    QFile file(CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, STRATI_SAVE));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    loadStrati(in);
+    file.close();
+    finestra()->aggiornaMenuStratigrafie();
+    if (in.status() != QDataStream::Ok) {
+        qDebug() << "strata file damaged:" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+bool Documento::leggiStratigrafieDefault()
+{
+    const QString path = CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, STRATIGRAFIE_SAVE);
+    qCDebug(lcTraccia) << "stratigrafie:" << path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        utility::alertMessage(QCoreApplication::translate("MainWindow", "Nessuna stratigrafia caricata!"));
+        return false;
+    }
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    loadStratigrafie(in);
+    file.close();
+    finestra()->aggiornaMenuStratigrafie();
+    if (in.status() != QDataStream::Ok)
+        qDebug() << "stratigraphy file damaged:" << path;
+    return true;
+}
