@@ -23,7 +23,7 @@ private slots:
     void dragIsOneStep();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

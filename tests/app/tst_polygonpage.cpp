@@ -49,7 +49,7 @@ private slots:
     void controlIsOneStep();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

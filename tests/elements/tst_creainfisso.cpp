@@ -114,7 +114,7 @@ private:
     static QList<CTipoMeshRec*> tubi(CTipoObjRec* object);
     static QList<CTipoRetRec*> membri(CTipoObjRec* object);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -94,7 +94,7 @@ private:
     CTipoArcoRec* makeArc(qreal start, qreal end, qreal r = 10, ArcType kind = arco,
                           QPointF at = QPointF(0, 0));
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

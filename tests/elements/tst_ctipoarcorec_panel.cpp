@@ -37,7 +37,7 @@ private slots:
 private:
     CTipoArcoRec* arc(qreal radius);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -76,7 +76,7 @@ private slots:
 private:
     CTipoEllisseRec* make(qreal rx, qreal ry, QPointF pos = QPointF());
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -53,7 +53,7 @@ private:
     CTipoEllisseRec* make(qreal rx, qreal ry);
     void type(QLineEdit* field, const QString& text);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

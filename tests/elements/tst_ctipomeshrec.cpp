@@ -105,7 +105,7 @@ private slots:
 private:
     CTipoMeshRec* laid(short kind, int nx, int ny, const QPolygonF& quad = kQuad);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

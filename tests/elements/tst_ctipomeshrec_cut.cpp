@@ -9,10 +9,11 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "messagerecord.h"
 #include "modalanswer.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -86,13 +87,13 @@ private:
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
 };
 
 void TestMeshCut::init()
 {
     m_floor = m_fixture.begin();
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
 }
 
 void TestMeshCut::cleanup()
@@ -326,12 +327,11 @@ void TestMeshCut::segmentEndingInsideRefused()
     CTipoMeshRec* mesh = square(grid);
     const QByteArray before = floorRecord(m_floor);
     const int items = m_floor->childItems().size();
-    ModalAnswer answer(QMessageBox::Ok);
+    MessageRecord told;
     QVERIFY(!mesh->Taglia(m_floor, m_floor, QLineF(kAt + QPointF(-50, 30), kAt + QPointF(70, 30))));
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.text(),
-             QStringLiteral("Non è possibilie Tagliare la Trimesh perchè il segmento di taglio "
-                            "non l'attraversa completamente!"));
+    QCOMPARE(told.texts(), QStringList{QStringLiteral("Non è possibilie Tagliare la Trimesh perchè il segmento di "
+                                                      "taglio non l'attraversa completamente!")});
+    QCOMPARE(told.dialogs(), 0);
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!mesh->deleted() && mesh->isVisible());
     QCOMPARE(mesh->m_tipoMesh, short(grid ? kGridMesh : kTriMesh));

@@ -7,7 +7,7 @@
 #include <QtMath>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "testenvironment.h"
@@ -63,13 +63,13 @@ private:
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
 };
 
 void TestMeshHeights::init()
 {
     m_floor = m_fixture.begin();
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
 }
 
 void TestMeshHeights::cleanup()

@@ -40,7 +40,7 @@ private slots:
 private:
     CTipoMeshRec* mesh(const QPointF& at);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

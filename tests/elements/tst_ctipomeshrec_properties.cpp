@@ -69,7 +69,7 @@ private:
     // Laid over the rectangle at the origin, with nx by ny cells.
     CTipoMeshRec* mesh(short kind, double w, double h, int nx, int ny);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     QByteArray m_default;
 };

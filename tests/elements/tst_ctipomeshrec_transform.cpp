@@ -85,7 +85,7 @@ private slots:
 private:
     CTipoMeshRec* make(Kind kind, QGraphicsItem* parent = nullptr);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     MainWindow* m_w = nullptr;
 };

@@ -7,11 +7,11 @@
 #include <QVector2D>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
 #include "scene/deletecommand.h"
-#include "modalanswer.h"
+#include "messagerecord.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "undorecord.h"
@@ -70,13 +70,13 @@ private:
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
 };
 
 void TestMeshTriangles::init()
 {
     m_floor = m_fixture.begin();
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
 }
 
 void TestMeshTriangles::cleanup()
@@ -162,10 +162,10 @@ void TestMeshTriangles::irregularGridRefused()
         mesh->m_rigaGrid.append(row);
     }
     const QByteArray before = elementBytes(mesh);
-    ModalAnswer answer(QMessageBox::Ok);
+    MessageRecord told;
     QVERIFY(!mesh->convertiMeshinTriMesh());
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), QStringLiteral("Errore: mesh irregolare"));
+    QCOMPARE(told.texts(), QStringList{QStringLiteral("Errore: mesh irregolare")});
+    QCOMPARE(told.dialogs(), 0);
     QCOMPARE(mesh->m_tipoMesh, short(kGridMesh));
     QCOMPARE(elementBytes(mesh), before);
 }

@@ -37,7 +37,7 @@ private:
     CTipoMurRec* makeWall(QLineF sceneAxis);
     CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

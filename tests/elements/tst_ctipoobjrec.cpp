@@ -3,7 +3,7 @@
 #include <QGraphicsRectItem>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -34,7 +34,7 @@ private slots:
 
 void TestCTipoObjRec::recordRoundTrip()
 {
-    MainWindow& w = *m_fixture.window();
+    Documento& w = *m_fixture.document();
     CTipoLucRec* floor = w.currentLayer();
     auto* source = new CTipoObjRec(floor, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), source, &w);
@@ -84,7 +84,7 @@ void TestCTipoObjRec::recordRoundTrip()
 
 void TestCTipoObjRec::emptyObject()
 {
-    MainWindow& w = *m_fixture.window();
+    Documento& w = *m_fixture.document();
     CTipoObjRec source(nullptr, &w);
     const QByteArray bytes = elementBytes(&source);
     CTipoObjRec copy(nullptr, &w);
@@ -110,7 +110,7 @@ void TestCTipoObjRec::damagedRecordStops_data()
 void TestCTipoObjRec::damagedRecordStops()
 {
     QFETCH(int, damage);
-    MainWindow& w = *m_fixture.window();
+    Documento& w = *m_fixture.document();
     CTipoObjRec source(nullptr, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), &source, &w);
     QByteArray bytes = elementBytes(&source);
@@ -145,7 +145,7 @@ void TestCTipoObjRec::damagedRecordStops()
 
 void TestCTipoObjRec::copyDuplicatesChildren()
 {
-    MainWindow& w = *m_fixture.window();
+    Documento& w = *m_fixture.document();
     CTipoLucRec* floor = w.currentLayer();
     auto* source = new CTipoObjRec(floor, &w);
     new CTipoSegRec(QLineF(0, 0, 10, 20), source, &w);
@@ -162,7 +162,7 @@ void TestCTipoObjRec::copyDuplicatesChildren()
 
 void TestCTipoObjRec::groupingKeepsPlaceAndNames()
 {
-    MainWindow& w = *m_fixture.window();
+    Documento& w = *m_fixture.document();
     CTipoLucRec* floor = w.currentLayer();
     for (int round = 1; round <= 3; ++round) {
         auto* a = new CTipoSegRec(QLineF(100, 100, 300, 100), floor, &w);

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
@@ -55,14 +55,14 @@ private:
     CTipoPixmapRec* make();
 
     FloorFixture m_fixture;
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestCTipoPixmapRec::init()
 {
     m_floor = m_fixture.begin();
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
 }
 
 void TestCTipoPixmapRec::cleanup()

@@ -71,7 +71,7 @@ private slots:
 private:
     CTipoQuoteRec* chain(const QPolygonF& points);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

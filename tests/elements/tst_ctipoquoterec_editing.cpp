@@ -111,7 +111,7 @@ private slots:
 private:
     Probe* chain(const QPolygonF& points, QGraphicsItem* parent = nullptr);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

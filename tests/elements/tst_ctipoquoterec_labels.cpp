@@ -74,7 +74,7 @@ private slots:
 private:
     CTipoQuoteRec* chain(const QPolygonF& points, QGraphicsItem* parent = nullptr);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -53,7 +53,7 @@ private slots:
 private:
     CTipoRetRec* rectangle(const QRectF& r);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

@@ -63,7 +63,7 @@ private slots:
 private:
     CTipoRetRec* rectangle(const QRectF& r);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

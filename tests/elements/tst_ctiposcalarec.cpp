@@ -71,7 +71,7 @@ private slots:
 private:
     CTipoScalaRec* stair(const QRectF& r);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

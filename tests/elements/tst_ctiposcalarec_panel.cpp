@@ -40,7 +40,7 @@ private slots:
 private:
     CTipoScalaRec* stair(QPointF at);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -111,7 +111,7 @@ private slots:
 private:
     CTipoScalaRec* stair(const QRectF& r);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -72,7 +72,7 @@ private slots:
 private:
     CTipoScalaRec* stair();
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

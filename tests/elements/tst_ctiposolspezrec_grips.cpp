@@ -8,7 +8,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/labelgraphics.h"
@@ -126,7 +126,7 @@ void TestPolygonGrips::cleanup()
 CTipoSolSpezRec* TestPolygonGrips::make(const QPolygonF& vertices, bool closed)
 {
     auto* p = new CTipoSolSpezRec(vertices, m_floor);
-    p->setMyDocument(m_fixture.window());
+    p->setMyDocument(m_fixture.document());
     p->setChiuso(closed);
     return p;
 }
@@ -164,7 +164,7 @@ void TestPolygonGrips::segmentLabels()
 
 void TestPolygonGrips::labelTexts()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoSolSpezRec* p = make(QPolygonF({QPointF(0, 0), QPointF(300, 0), QPointF(300, 400)}));
     p->addLabels();
     MyFormatter* length = w->FormatLunghezza();
@@ -354,7 +354,7 @@ void TestPolygonGrips::deleteRebuildsLabels()
 
 void TestPolygonGrips::deletingGripsIsOneUndoStep()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     const QPolygonF v = regular(5, 100);
     CTipoSolSpezRec* p = make(v);
     p->setSelectableMovable();
@@ -404,7 +404,7 @@ void TestPolygonGrips::followingGripDoesNotSnap()
     QCOMPARE(grip->pos(), QPointF(150.3, 170.7));
     QCOMPARE(p->selectionPolygon(), p->polygon());
     QCOMPARE(labelOf(p, 2)->toPlainText(),
-             m_fixture.window()->FormatLunghezza()->formatReal(QLineF(100, 0, 150.3, 170.7).length()));
+             m_fixture.document()->FormatLunghezza()->formatReal(QLineF(100, 0, 150.3, 170.7).length()));
 }
 
 void TestPolygonGrips::roofHeightsFollowADraggedVertex()

@@ -72,7 +72,7 @@ private slots:
 private:
     CTipoSolSpezRec* make(const QPolygonF& vertices, tipoSolido kind = tetto, qreal slope = 30);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -107,7 +107,7 @@ private:
                                  const QTransform& turn = {});
     void runCut(const QTransform& turn);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -53,7 +53,7 @@ private:
     CTipoSolSpezRec* make(tipoSolido kind);
     void select(QGraphicsItem* item);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

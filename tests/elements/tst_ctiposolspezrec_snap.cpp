@@ -88,7 +88,7 @@ private:
     CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed, const QTransform& turn = {});
     void runTransform(const QTransform& turn);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -67,7 +67,7 @@ private slots:
 private:
     MyArcGraphicItem* makeSector(qreal start, qreal end, qreal r = 10);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -48,7 +48,7 @@ void TestItemToPolygon::cleanup()
 // Every element stands moved by (100, 50), so item and scene coordinates differ.
 QGraphicsItem* TestItemToPolygon::make(const QString& kind)
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     QGraphicsItem* item = nullptr;
     if (kind == QLatin1String("segment")) {
         item = new CTipoSegRec(QLineF(0, 0, 30, 40), m_floor, w);
@@ -115,7 +115,7 @@ void TestItemToPolygon::replacement()
     QFETCH(bool, closed);
     QFETCH(qreal, thickness);
     QFETCH(qreal, level);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     QGraphicsItem* item = make(kind);
     auto* element = dynamic_cast<CTipiElementi*>(item);
     element->setCodice(QStringLiteral("C-17"));
@@ -166,7 +166,7 @@ void TestItemToPolygon::nothingToReplace_data()
 void TestItemToPolygon::nothingToReplace()
 {
     QFETCH(QString, kind);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     QGraphicsItem* item = make(kind);
     const int before = w->undoStack->count();
     const int children = m_floor->childItems().size();
@@ -182,7 +182,7 @@ void TestItemToPolygon::roundedPolyline()
     // A rounded open polyline gives its flattened curve, from the first
     // vertex to the last, with no point closing it back.
     auto* p = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}, {100, 100}}), m_floor);
-    p->setMyDocument(m_fixture.window());
+    p->setMyDocument(m_fixture.document());
     p->setChiuso(false);
     p->setArrotonda(true);
     p->createSmothedPath();

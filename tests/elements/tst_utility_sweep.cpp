@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
@@ -123,9 +123,9 @@ void TestUtilitySweep::rings()
     QFETCH(QPolygonF, directions);
 
     CTipoSolSpezRec outline(path, nullptr);
-    outline.setMyDocument(m_fixture.window());
+    outline.setMyDocument(m_fixture.document());
     outline.setChiuso(closed);
-    CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(profile, &outline, m_fixture.window(), false);
+    CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(profile, &outline, m_fixture.document(), false);
     QVERIFY(mesh);
     QCOMPARE(mesh->m_tipoMesh, short(kGridMesh));
     QCOMPARE(mesh->numPartiY, vertices.size());
@@ -161,7 +161,7 @@ void TestUtilitySweep::placedFromThePath()
     QFETCH(QPointF, position);
     QFETCH(bool, smooth);
 
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     Scene* scene = w->scene();
     const double top = scene->zValueMassimo();
     CTipoSolSpezRec outline(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0)}), nullptr);
@@ -202,15 +202,15 @@ void TestUtilitySweep::nothingToSweep()
     QFETCH(QPolygonF, profile);
 
     CTipoSolSpezRec outline(path, nullptr);
-    outline.setMyDocument(m_fixture.window());
+    outline.setMyDocument(m_fixture.document());
     const int children = m_floor->childItems().size();
-    QVERIFY(!utility::CreaTubaggioVerticale(profile, &outline, m_fixture.window(), false));
+    QVERIFY(!utility::CreaTubaggioVerticale(profile, &outline, m_fixture.document(), false));
     QCOMPARE(m_floor->childItems().size(), children);
 }
 
 void TestUtilitySweep::prototypePointsLeftBehind()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* prototype = w->defaultMesh();
     auto* row = new RigaGridQObject;
     row->poly << QPointF(1, 2) << QPointF(3, 4);

@@ -107,7 +107,7 @@ class TestCSerialize : public QObject
     Q_OBJECT
 
     // The tests of single nodes share one window and take fresh floors of it.
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
 
 private slots:
     void cleanup() { m_fixture.end(); }

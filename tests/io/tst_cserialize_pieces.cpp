@@ -141,7 +141,7 @@ class TestCSerializePieces : public QObject
 private:
     QTemporaryDir m_dir;
     // The windows that only write a piece share one and take fresh floors.
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:

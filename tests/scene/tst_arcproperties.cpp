@@ -53,7 +53,7 @@ private:
     bool build(int comando, qreal value);
     qreal read(CTipoArcoRec* arc, int comando) const;
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -66,7 +66,7 @@ private:
     qreal read(CTipoEllisseRec* e, int comando) const;
     CTipoMateriale* material(qreal index) const;
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -102,7 +102,7 @@ private slots:
     void holeToolPiercesTheClickedPolygon();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     MainWindow* m_w = nullptr;
 };

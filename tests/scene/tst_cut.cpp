@@ -49,7 +49,7 @@ private slots:
     void cutLine();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     MainWindow* m_w = nullptr;
 };

@@ -27,7 +27,7 @@ private slots:
     void emptySelectionPushesNothing();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -78,7 +78,7 @@ private:
     CTipoPixmapRec* makePicture();
     void lend(Shapes shapes);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -56,7 +56,7 @@ private slots:
 private:
     CTipoSolSpezRec* make(const QPolygonF& vertices, QPointF at);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -60,7 +60,7 @@ private:
     // The live polylines of the floor.
     QList<CTipoSolSpezRec*> polylines() const;
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
 };
 

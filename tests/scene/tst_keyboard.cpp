@@ -65,7 +65,7 @@ private slots:
 private:
     CTipoSegRec* selectedSegment(QLineF line);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     MainWindow* m_w = nullptr;
 };

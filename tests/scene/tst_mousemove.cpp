@@ -44,7 +44,7 @@ private slots:
     void openingSlidesAlongItsWall();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     MainWindow* m_w = nullptr;
 };

@@ -43,7 +43,7 @@ private:
     CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width);
     Stretches stretches(CTipoMurRec* wall) const;
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

@@ -91,7 +91,7 @@ private:
     QByteArray state(const QList<QGraphicsItem*>& items);
     QGraphicsItem* defaultOf(Kind kind);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     CTipoLucRec* m_other = nullptr;

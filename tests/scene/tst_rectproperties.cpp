@@ -110,7 +110,7 @@ private:
     QGraphicsItem* prototype(int comando) const;
     CTipoMateriale* material(qreal index) const;
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };

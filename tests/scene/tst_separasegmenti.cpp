@@ -65,7 +65,7 @@ private slots:
 private:
     QGraphicsItem* make(What what);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     CTipoLucRec* m_other = nullptr;

@@ -48,7 +48,7 @@ private slots:
     void symmetricCopiesTheAmount();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     MainWindow* m_w = nullptr;
 };

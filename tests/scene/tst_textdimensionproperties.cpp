@@ -87,7 +87,7 @@ private:
     QByteArray defaultsSnapshot() const;
     QByteArray elementsSnapshot() const;
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     CTipoTxtRec* m_text1 = nullptr;

@@ -158,7 +158,7 @@ private:
     QList<QByteArray> state() const;
     void select(const QList<QGraphicsItem*>& items);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     CTipoMurRec* m_walls[2] = {nullptr, nullptr};

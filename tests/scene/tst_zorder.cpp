@@ -45,7 +45,7 @@ private slots:
 private:
     CTipoSolSpezRec* square(qreal x, qreal z);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
     QHash<QString, CTipoSolSpezRec*> m_items;
 };

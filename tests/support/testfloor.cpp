@@ -4,12 +4,13 @@
 #include <QUndoStack>
 
 #include "elements/ctipolucrec.h"
+#include "documentoprova.h"
 #include "mainwindow.h"
 #include "elements/cameraitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
-CTipoLucRec* addTestFloor(MainWindow* window)
+CTipoLucRec* addTestFloor(Documento* window)
 {
     auto* floor = new CTipoLucRec;
     floor->setMyDocument(window);
@@ -17,7 +18,7 @@ CTipoLucRec* addTestFloor(MainWindow* window)
     return floor;
 }
 
-CTipoLucRec* addActiveTestFloor(MainWindow* window)
+CTipoLucRec* addActiveTestFloor(Documento* window)
 {
     CTipoLucRec* floor = addTestFloor(window);
     window->mainHdl.append(floor);
@@ -25,7 +26,7 @@ CTipoLucRec* addActiveTestFloor(MainWindow* window)
     return floor;
 }
 
-void removeTestFloor(MainWindow* window, CTipoLucRec*& floor)
+void removeTestFloor(Documento* window, CTipoLucRec*& floor)
 {
     window->scene()->clearSelection();
     window->scene()->removeItem(floor);
@@ -33,7 +34,7 @@ void removeTestFloor(MainWindow* window, CTipoLucRec*& floor)
     floor = nullptr;
 }
 
-void clearStartupFloors(MainWindow* window)
+void clearStartupFloors(Documento* window)
 {
     window->scene()->clearSelection();
     for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
@@ -44,23 +45,36 @@ void clearStartupFloors(MainWindow* window)
     window->pnAtt = 0;
 }
 
-FloorFixture::FloorFixture() = default;
+FloorFixture::FloorFixture(bool conFinestra)
+    : m_conFinestra(conFinestra)
+{
+}
 
 FloorFixture::~FloorFixture()
 {
     end();
 }
 
+Documento* FloorFixture::document()
+{
+    if (!m_document) {
+        if (m_conFinestra)
+            m_document = std::make_unique<MainWindow>();
+        else
+            m_document = std::make_unique<DocumentoProva>();
+    }
+    return m_document.get();
+}
+
 MainWindow* FloorFixture::window()
 {
-    if (!m_window)
-        m_window = std::make_unique<MainWindow>();
-    return m_window.get();
+    Q_ASSERT(m_conFinestra);
+    return static_cast<MainWindow*>(document());
 }
 
 CTipoLucRec* FloorFixture::begin()
 {
-    MainWindow* w = window();
+    Documento* w = document();
     if (m_floors.isEmpty())
         m_active = w->pnAtt;
     CTipoLucRec* floor = addFloor();
@@ -70,7 +84,7 @@ CTipoLucRec* FloorFixture::begin()
 
 CTipoLucRec* FloorFixture::addFloor()
 {
-    MainWindow* w = window();
+    Documento* w = document();
     CTipoLucRec* floor = addTestFloor(w);
     w->mainHdl.append(floor);
     m_floors.append(floor);
@@ -79,9 +93,9 @@ CTipoLucRec* FloorFixture::addFloor()
 
 void FloorFixture::end()
 {
-    if (!m_window || m_floors.isEmpty())
+    if (!m_document || m_floors.isEmpty())
         return;
-    MainWindow* w = m_window.get();
+    Documento* w = m_document.get();
     w->undoStack->clear();
     w->m_list_currentSelection.clear();
     w->m_garbageCollector.clear();

@@ -5,17 +5,18 @@
 #include <QList>
 
 class CTipoLucRec;
+class Documento;
 class MainWindow;
 
 // A fresh floor sheet of the window's document, in its scene, for one test.
-CTipoLucRec* addTestFloor(MainWindow* window);
+CTipoLucRec* addTestFloor(Documento* window);
 // The same at the end of the window's floor list, made the active one.
-CTipoLucRec* addActiveTestFloor(MainWindow* window);
+CTipoLucRec* addActiveTestFloor(Documento* window);
 // Takes the floor out of the scene (with its selection) and deletes it.
-void removeTestFloor(MainWindow* window, CTipoLucRec*& floor);
+void removeTestFloor(Documento* window, CTipoLucRec*& floor);
 // Takes the floors a new window starts with out of it, for cases that build
 // their own.
-void clearStartupFloors(MainWindow* window);
+void clearStartupFloors(Documento* window);
 
 // For grip and pointer tests: the plan view shown square, side pixels wide,
 // without scroll bars, and the plan camera hidden (its grip sits on the
@@ -30,15 +31,17 @@ CTipoLucRec* addPointerTestFloor(MainWindow* window);
 void removePointerTestFloor(MainWindow* window, CTipoLucRec*& floor);
 
 // For tests that need a floor and its elements, not a document of their own:
-// one window for the whole program and, per test, fresh floors of it.
-// begin() in init(), end() in cleanup().
+// one document for the whole program (with no window, unless asked for one)
+// and, per test, fresh floors of it. begin() in init(), end() in cleanup().
 class FloorFixture
 {
 public:
-    FloorFixture();
+    explicit FloorFixture(bool conFinestra = false);
     ~FloorFixture();
 
     // Made on first use, kept until the fixture goes.
+    Documento* document();
+    // The window of a fixture made with one.
     MainWindow* window();
     // A new floor of the window's list, made the active one.
     CTipoLucRec* begin();
@@ -50,7 +53,8 @@ public:
     void end();
 
 private:
-    std::unique_ptr<MainWindow> m_window;
+    bool m_conFinestra = false;
+    std::unique_ptr<Documento> m_document;
     QList<CTipoLucRec*> m_floors;
     int m_active = 0;
 };
