@@ -7,11 +7,10 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-extern Ogre3DWin* m_ogreApp;
 
 void MainWindow::mostraCamera(cameraItem* cam)
 {
@@ -39,8 +38,7 @@ void MainWindow::setTipoProiezione(int kind)
     // The projection belongs to the 3D camera; the plan camera keeps its kind.
     if (mycamera)
         mycamera->setTipoProiezione(kind);
-    if (m_ogreApp)
-        m_ogreApp->updateCamera();
+    vista3D()->updateCamera();
 }
 
 void MainWindow::setSliderDistanzaSezione(int value)

@@ -15,6 +15,7 @@
 
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
 #include "myapplication.h"
@@ -153,7 +154,7 @@ void MainWindow::aggiornaPiani(bool recalculate)
 
 bool MainWindow::usaRenderOneFrame()
 {
-    if (m_ogreApp && m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
+    if (vista3D()->presente() && m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
         m_mainOgre3D->requestUpdate();
     return false;
 }

@@ -22,7 +22,6 @@
 #include "core/tracce.h"
 
 bool DARK_MODE_ENABLED = false;
-Ogre3DWin* m_ogreApp = nullptr;
 
 namespace {
 // File names, not texts: a catalogue must not be able to change them.

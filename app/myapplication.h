@@ -4,8 +4,6 @@
 #include <QLocale>
 #include <QString>
 
-#include "geometry3d/ogre3dwin.h"
-
 class MainWindow;
 class QTranslator;
 

@@ -20,6 +20,9 @@ public:
     // are collinear.
     static bool CalcolaArco3Pt(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R, double& AngInizio,
                                double& AngAmpiezza);
+    // The centre PC and radius R of the circle through p1, p2 and p3; false,
+    // and PC and R untouched, when the points are in line (or two coincide).
+    static bool CalcolaCerchio3Punti(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R);
     // Start angle and signed sweep around PC; R is not written.
     static void CalcAngolo(const QPointF& P1, const QPointF& P2, const QPointF& P3, const QPointF& PC,
                            double& R, double& AngInizio, double& AngAmpiezza);

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "document/finestradocumento.h"
+#include "document/nessunavista3d.h"
 #include "document/statovista.h"
 
 namespace {
@@ -62,6 +63,22 @@ FinestraDocumento* Documento::finestra() const
 void Documento::setFinestra(FinestraDocumento* finestra)
 {
     m_finestra = finestra;
+}
+
+Vista3D* Documento::vista3D() const
+{
+    return m_vista3D ? m_vista3D : nessunaVista3D();
+}
+
+void Documento::setVista3D(Vista3D* vista)
+{
+    m_vista3D = vista;
+}
+
+Vista3D* Documento::nessunaVista3D()
+{
+    static NessunaVista3D quieta;
+    return &quieta;
 }
 
 Documento* Documento::di(const QObject* object)

@@ -24,6 +24,7 @@ class QPrinter;
 class QUndoCommand;
 class QUndoStack;
 class Scene;
+class Vista3D;
 
 // The document: its floors, style tables, prototypes, formatters, option
 // records and undo stack, with or without a window. The window derives from
@@ -40,6 +41,14 @@ public:
     // Never null: the window installed, else a quiet one.
     FinestraDocumento* finestra() const;
     void setFinestra(FinestraDocumento* finestra);
+    // Never null: the 3D view installed, else a quiet one. Not owned.
+    Vista3D* vista3D() const;
+    void setVista3D(Vista3D* vista);
+    // The 3D view of documento; the quiet one for none.
+    static Vista3D* vista3DDi(const Documento* documento)
+    {
+        return documento ? documento->vista3D() : nessunaVista3D();
+    }
     // The object the document's own objects hang on and its timers run in:
     // the window, or one of the document's own when it has none.
     QObject* oggetto() const { return m_oggetto; }
@@ -474,6 +483,8 @@ private:
     QObject* m_oggetto = nullptr;
     std::unique_ptr<QObject> m_oggettoProprio;
     FinestraDocumento* m_finestra = nullptr;
+    Vista3D* m_vista3D = nullptr;
+    static Vista3D* nessunaVista3D();
     bool m_selezioneInclusi = false;
     bool m_selezioneIntersecati = false;
 };

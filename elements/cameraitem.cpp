@@ -17,13 +17,11 @@
 #include "elements/camerahandle.h"
 #include "elements/ctipolucrec.h"
 #include "elements/nearfargraphiceement.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "core/tracce.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -300,8 +298,7 @@ void cameraItem::handlePositionChange(QPointF, QPointF newScenePos, RectHandle* 
         s->setSegToDraw(this);
     updateCustomItem(grip->index(), mapFromScene(newScenePos));
     grip->setPosNoSignal(grip->parentItem() ? grip->parentItem()->mapFromScene(newScenePos) : newScenePos);
-    if (m_ogreApp)
-        m_ogreApp->setCameraPos(this);
+    vista3D()->setCameraPos(this);
     UpdateNearFar();
     aggiornaCampi();
 }
@@ -309,7 +306,7 @@ void cameraItem::handlePositionChange(QPointF, QPointF newScenePos, RectHandle* 
 void cameraItem::updatePositionChanged()
 {
     Documento* win = myDocument();
-    if (m_ogreApp && win && win->gPOG.elaborazioneInterattiva3D && win->finestra()->mainOgre3D()
+    if (vista3D()->presente() && win && win->gPOG.elaborazioneInterattiva3D && win->finestra()->mainOgre3D()
         && win->finestra()->mainOgre3D()->isVisible())
         win->finestra()->usaRenderOneFrame();
     aggiornaCampi();
@@ -330,8 +327,7 @@ void cameraItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 
 void cameraItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_ogreApp)
-        m_ogreApp->setCameraUpdate(this);
+    vista3D()->setCameraUpdate(this);
     CTipoSegRec::mouseMoveEvent(event);
 }
 
@@ -344,7 +340,7 @@ void cameraItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    if (change == ItemPositionHasChanged && m_ogreApp && win)
+    if (change == ItemPositionHasChanged && vista3D()->presente() && win)
         win->aggiornaSubito3D = true;
     return CTipoSegRec::itemChange(change, value);
 }

@@ -20,7 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 
 namespace {
 
@@ -350,13 +350,13 @@ void creaInfisso(CTipoAperturaRec* opening, bool ruota)
             object->setPos(m.L / 2, -frame->offsetCentroY);
             object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notify);
             object->setSelectableMovable();
-            if (m_ogreApp)
+            if (Documento::vista3DDi(win)->presente())
                 object->add3D();
             object->selectItem();
             frame->setIdOggetto(object);
             opening->setInfisso(frame);
         }
     }
-    if (m_ogreApp)
+    if (Documento::vista3DDi(win)->presente())
         wall->update3D();
 }

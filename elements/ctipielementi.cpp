@@ -17,7 +17,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
@@ -47,6 +47,11 @@ int CTipiElementi::seriesBeingRead() const
 {
     // Without an owner the record can only be one this program wrote.
     return m_myDocument ? m_myDocument->fileVersion() : serieDocumento;
+}
+
+Vista3D* CTipiElementi::vista3D() const
+{
+    return Documento::vista3DDi(m_myDocument);
 }
 
 bool CTipiElementi::vista3DAttiva() const
@@ -277,7 +282,7 @@ void CTipiElementi::deformaZeta(qreal) {}
 void CTipiElementi::setDeleted(bool d)
 {
     m_deleted = d;
-    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D || !m_ogreApp)
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D || !vista3D()->presente())
         return;
     if (d)
         removeFrom3D();
@@ -334,10 +339,10 @@ void CTipiElementi::removeFrom3D()
         return;
     if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
         return;
-    if (!m_ogre3DModel || !m_ogreApp)
+    if (!m_ogre3DModel || !vista3D()->presente())
         return;
-    if (Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel)) {
-        m_ogreApp->removeEntity(entity);
+    if (dynamic_cast<Ogre::Entity*>(m_ogre3DModel)) {
+        vista3D()->removeEntity(this);
         m_ogre3DModel = nullptr;
     }
 }

@@ -22,6 +22,7 @@ class Documento;
 class QGraphicsItem;
 class RectHandle;
 class Scene;
+class Vista3D;
 
 namespace Ogre {
 class MovableObject;
@@ -132,6 +133,8 @@ public:
     // --- Common data ---
     Documento* myDocument() const { return m_myDocument; }
     void setMyDocument(Documento* window) { m_myDocument = window; }
+    // Never null: the 3D view of the element's document, else a quiet one.
+    Vista3D* vista3D() const;
 
     bool bloccato() const { return m_bloccato; }
     // Children become movable exactly when unlocked; the element's own

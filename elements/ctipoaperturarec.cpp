@@ -18,7 +18,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/addcommand.h"
 #include "scene/changematerialaperturacommand.h"
 #include "scene/scene.h"
@@ -400,7 +400,7 @@ void CTipoAperturaRec::update3D()
 {
     CTipoMurRec* wall = parentWall();
     // The opening is a hole of its wall's body: the wall is built again.
-    if (m_ogreApp && wall && !isDefault())
+    if (vista3D()->presente() && wall && !isDefault())
         wall->update3D();
 }
 
@@ -408,7 +408,7 @@ void CTipoAperturaRec::updatePositionChanged()
 {
     CTipoMurRec* wall = parentWall();
     Documento* win = myDocument();
-    if (wall && win && win->gPOG.elaborazioneInterattiva3D && m_ogreApp)
+    if (wall && win && win->gPOG.elaborazioneInterattiva3D && vista3D()->presente())
         wall->update3D();
 }
 

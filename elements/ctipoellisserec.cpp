@@ -18,7 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/ctipoobjrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changematerialcirclecommand.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
@@ -452,7 +452,7 @@ qreal CTipoEllisseRec::getAbsoluteQuote()
 
 void CTipoEllisseRec::update3D()
 {
-    if (!isSolid() || !m_ogreApp)
+    if (!isSolid() || !vista3D()->presente())
         return;
     if (Documento* win = myDocument())
         win->finestra()->usaRenderOneFrame();

@@ -21,7 +21,7 @@
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "elements/shapetransforms.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
 
@@ -563,7 +563,7 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     Documento* win = myDocument();
     if (win) {
         win->setMovingPhase(false);
-        if (isSolid() && m_ogreApp && win->gPOG.elaborazioneInterattiva3D)
+        if (isSolid() && vista3D()->presente() && win->gPOG.elaborazioneInterattiva3D)
             win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }

@@ -25,12 +25,10 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -269,17 +267,15 @@ QDataStream& operator>>(QDataStream& in, CTipoLuceRec& light)
 void CTipoLuceRec::removeFrom3D()
 {
     Documento* win = myDocument();
-    if (!win || !win->gPOG.elaborazioneInterattiva3D || !m_ogreApp || !m_light3D)
+    if (!win || !win->gPOG.elaborazioneInterattiva3D || !vista3D()->presente() || !m_light3D)
         return;
-    if (Ogre::SceneManager* manager = m_ogreApp->sceneManager())
-        manager->destroyMovableObject(m_light3D);
+    vista3D()->removeLight(this);
     m_light3D = nullptr;
 }
 
 Ogre::MovableObject* CTipoLuceRec::add3D()
 {
-    if (m_ogreApp)
-        m_ogreApp->addLight(this);
+    vista3D()->addLight(this);
     return nullptr;
 }
 
@@ -335,8 +331,8 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
         }
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         QWindow* window3D = win->finestra()->mainOgre3D();
-        if (window3D && window3D->isVisible() && m_ogreApp && m_light3D)
-            m_ogreApp->updateAllLights();
+        if (window3D && window3D->isVisible() && m_light3D)
+            vista3D()->updateAllLights();
     }
     return QGraphicsRectItem::itemChange(change, value);
 }

@@ -14,7 +14,7 @@
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "core/streamio.h"
 #include "elements/floorpainteffect.h"
 #include "scene/scene.h"
@@ -431,15 +431,15 @@ void CTipoLucRec::setDeleted(bool d)
 void CTipoLucRec::removeFrom3D()
 {
     Documento* window = myDocument();
-    if (!window || !window->gPOG.elaborazioneInterattiva3D || !m_ogreApp)
+    if (!window || !window->gPOG.elaborazioneInterattiva3D || !vista3D()->presente())
         return;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
             element->removeFrom3D();
     }
-    if (Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(get3DOgreModel())) {
-        m_ogreApp->removeEntity(entity);
+    if (dynamic_cast<Ogre::Entity*>(get3DOgreModel())) {
+        vista3D()->removeEntity(this);
         setOgre3DModel(nullptr);
     }
 }

@@ -15,7 +15,7 @@
 #include "elements/nogeometrysignals.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 
 namespace {
@@ -114,7 +114,7 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
         grip->setPos(p);
     }
     createSelectionPolygon();
-    if (m_ogreApp)
+    if (vista3D()->presente())
         update3D();
     update();
 }

@@ -7,25 +7,27 @@
 #include "elements/ctipotxtrec.h"
 #include <OgreEntity.h>
 
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "quantities/windowcomputo.h"
 #include "scene/changematerialmeshcommand.h"
 
 Ogre::MovableObject* CTipoMeshRec::add3D()
 {
-    if (!m_ogreApp)
+    Vista3D* view = vista3D();
+    if (!view->presente())
         return nullptr;
+    // Built new the mesh holds its body; rebuilt in place it keeps the one
+    // object the view holds.
     if (!get3DOgreModel())
-        return m_tipoMesh == kTriMesh ? m_ogreApp->addTrimesh(this) : m_ogreApp->addGridmesh(this);
-    // Rebuilt in place: the mesh keeps the one object the view holds.
-    m_ogreApp->updateMesh(this);
+        view->addMesh(this);
+    else
+        view->updateMesh(this);
     return get3DOgreModel();
 }
 
 void CTipoMeshRec::update3D()
 {
-    if (m_ogreApp)
-        m_ogreApp->updateMesh(this);
+    vista3D()->updateMesh(this);
 }
 
 void CTipoMeshRec::copiaProprieta()

@@ -17,7 +17,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -420,14 +420,14 @@ Ogre::MovableObject* CTipoRetRec::add3D()
 {
     // The box and pyramid bodies have no builder in the 3D view yet: a
     // solid keeps whatever object it was given.
-    if (!m_ogreApp || m_tipo3D == dueDim)
+    if (!vista3D()->presente() || m_tipo3D == dueDim)
         return nullptr;
     return get3DOgreModel();
 }
 
 void CTipoRetRec::update3D()
 {
-    if (!m_ogreApp)
+    if (!vista3D()->presente())
         return;
     if (m_tipo3D == dueDim)
         removeFrom3D();

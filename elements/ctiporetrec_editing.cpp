@@ -17,7 +17,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 
 namespace {
@@ -120,7 +120,7 @@ void CTipoRetRec::handlePositionChange(QPointF previous, QPointF current, RectHa
         updateCustomItem(i, p);
     }
     updateLabels();
-    if (m_ogreApp && m_tipo3D != dueDim)
+    if (vista3D()->presente() && m_tipo3D != dueDim)
         update3D();
 }
 
@@ -292,7 +292,7 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     Documento* win = myDocument();
     if (win) {
         win->setMovingPhase(false);
-        if (m_ogreApp && m_tipo3D != dueDim)
+        if (vista3D()->presente() && m_tipo3D != dueDim)
             win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }

@@ -17,7 +17,7 @@
 #include "elements/nogeometrysignals.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 
 namespace {
@@ -95,7 +95,7 @@ void CTipoScalaRec::updateCustomItem(int index, QPointF q)
     prepareGeometryChange();
     setRect(ShapeGrips::dragged(index, rect(), q));
     calcPedata();
-    if (m_ogreApp)
+    if (vista3D()->presente())
         update3D();
     updateLabels();
 }

@@ -8,7 +8,7 @@
 #include <OgreSceneNode.h>
 
 #include "document/documento.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changematerialalzatacommand.h"
 #include "scene/changematerialfianchicommand.h"
 #include "scene/changematerialinferiorecommand.h"
@@ -68,7 +68,7 @@ Ogre::MovableObject* CTipoScalaRec::add3D()
 {
     // The 3D view builds no stair body yet: a stair keeps whatever object
     // it was given.
-    if (!m_ogreApp)
+    if (!vista3D()->presente())
         return nullptr;
     return get3DOgreModel();
 }

@@ -17,7 +17,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 
 namespace {
@@ -400,7 +400,7 @@ void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     for (RectHandle* grip : gripsOf(this))
         grip->setSelected(false);
     if (win) {
-        if (m_ogreApp && (m_tipo3D == solaio || m_tipo3D == tetto))
+        if (vista3D()->presente() && (m_tipo3D == solaio || m_tipo3D == tetto))
             win->finestra()->usaRenderOneFrame();
         ShapeGrips::restoreMoveLater(win);
     }

@@ -10,9 +10,7 @@
 #include "document/documento.h"
 #include "core/xgeometriaunit.h"
 #include "elements/cameraitem.h"
-#include "geometry3d/ogre3dwin.h"
-
-extern Ogre3DWin* m_ogreApp;
+#include "document/vista3d.h"
 
 NearFarGraphicEement::NearFarGraphicEement(QGraphicsItem* parent, Documento* window)
     : CTipoSegRec(parent, window)
@@ -36,7 +34,7 @@ void NearFarGraphicEement::updatePositionChanged()
 {
     Documento* win = myDocument();
     Ogre::MovableObject* model = get3DOgreModel();
-    if (!m_ogreApp || !win || !vista3DAttiva() || !model || !model->getParentSceneNode())
+    if (!vista3D()->presente() || !win || !vista3DAttiva() || !model || !model->getParentSceneNode())
         return;
     const QPointF origin = scenePos();
     model->getParentSceneNode()->setPosition(Ogre::Real(origin.x()), Ogre::Real(getAbsoluteQuote()),
@@ -57,8 +55,7 @@ QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVari
             } else if (x > 0 && x < cam->m_distanzaMassima) {
                 cam->m_distanzaMinima = x;
             }
-            if (m_ogreApp)
-                m_ogreApp->setNearFar(cam);
+            vista3D()->setNearFar(cam);
         }
         updatePositionChanged();
         if (Documento* win = myDocument())

@@ -9,7 +9,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/rigagridqobject.h"
 #include "elements/ctiposolspezrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 
 namespace {
@@ -176,7 +176,7 @@ CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec*
         mesh->setZValue(scene->zValueMassimo());
     }
     mesh->setIndexFill(0, bitmap);
-    if (m_ogreApp)
+    if (mesh->vista3D()->presente())
         mesh->add3D();
     mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);
     mesh->setFlag(QGraphicsItem::ItemIsMovable, true);

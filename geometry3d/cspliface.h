@@ -2,8 +2,8 @@
 
 #include <QPointF>
 
-// The faces of the elements. So far only its plane construction that the
-// drawing scene shares: the circle through three points.
+// The faces of the elements. So far only the circle through three points
+// that the face builders use; the plane geometry itself is core's.
 class CSpliFace
 {
 public:

@@ -16,7 +16,13 @@
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 
-void Ogre3DWin::removeEntity(Ogre::Entity* entity)
+void Ogre3DWin::removeEntity(CTipiElementi* element)
+{
+    if (element)
+        destroyEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+}
+
+void Ogre3DWin::destroyEntity(Ogre::Entity* entity)
 {
     if (!entity || entity->getName().empty())
         return;
@@ -76,14 +82,15 @@ void Ogre3DWin::addLight(CTipoLuceRec* light)
     Ogre::Light* light3D = m_sceneMgr->createLight("Light_" + std::to_string(++m_lightCounter));
     m_sceneMgr->getRootSceneNode()->createChildSceneNode()->attachObject(light3D);
     light->setLightOgre3d(light3D);
-    updateLight(light3D, light);
+    updateLight(light);
     if (m_window)
         m_window->finestra()->usaRenderOneFrame();
 }
 
-void Ogre3DWin::updateLight(Ogre::Light* light3D, CTipoLuceRec* light)
+void Ogre3DWin::updateLight(CTipoLuceRec* light)
 {
-    if (!light3D || !light)
+    Ogre::Light* light3D = light ? light->getLightOgre3d() : nullptr;
+    if (!light3D)
         return;
     const QColor c = light->lightColor();
     const Ogre::Real k = Ogre::Real(light->intensity());
@@ -127,6 +134,12 @@ void Ogre3DWin::updateAllLights()
             continue;
         auto* light = static_cast<CTipoLuceRec*>(item);
         if (!light->deleted())
-            updateLight(light->getLightOgre3d(), light);
+            updateLight(light);
     }
+}
+
+void Ogre3DWin::removeLight(CTipoLuceRec* light)
+{
+    if (m_sceneMgr && light && light->getLightOgre3d())
+        m_sceneMgr->destroyMovableObject(light->getLightOgre3d());
 }

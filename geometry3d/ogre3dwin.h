@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/vista3d.h"
+
 class cameraItem;
 class CTipoLuceRec;
 class CTipoMeshRec;
@@ -12,10 +14,10 @@ class Light;
 class SceneManager;
 } // namespace Ogre
 
-// The 3D view of the drawing (held in m_ogreApp, null until it starts).
-// Its scene manager and camera are set when the view has been set up; until
-// then the calls below change nothing.
-class Ogre3DWin
+// The 3D view of the drawing, installed in its document (Documento::
+// setVista3D) once it starts. Its scene manager and camera are set when the
+// view has been set up; until then the calls below change nothing.
+class Ogre3DWin : public Vista3D
 {
 public:
     explicit Ogre3DWin(Documento* window = nullptr)
@@ -23,38 +25,37 @@ public:
     {
     }
 
+    bool presente() const override { return true; }
+
     // Detaches and destroys one element's entity; its node stays, empty.
-    void removeEntity(Ogre::Entity* entity);
+    void removeEntity(CTipiElementi* element) override;
 
-    // The 3D camera follows the plan camera: position and target only,
-    // clipping distances only, or all of it.
-    void setCameraPos(cameraItem* cam);
-    void setNearFar(cameraItem* cam);
-    void setCameraUpdate(cameraItem* cam);
-    void updateCamera();
+    void setCameraPos(cameraItem* cam) override;
+    void setNearFar(cameraItem* cam) override;
+    void setCameraUpdate(cameraItem* cam) override;
+    void updateCamera() override;
 
-    // One 3D light per plan light.
-    void addLight(CTipoLuceRec* light);
-    void updateLight(Ogre::Light* light3D, CTipoLuceRec* light);
-    void updateAllLights();
+    void addLight(CTipoLuceRec* light) override;
+    void updateLight(CTipoLuceRec* light) override;
+    void updateAllLights() override;
+    void removeLight(CTipoLuceRec* light) override;
 
     // Meshes (ogre3dwin_mesh.cpp): built as new 3D meshes bound to the
     // element and held by it; null when the mesh's floor is not shown in 3D.
+    void addMesh(CTipoMeshRec* mesh) override;
     Ogre::Entity* addTrimesh(CTipoMeshRec* mesh);
     Ogre::Entity* addGridmesh(CTipoMeshRec* mesh);
-    // Rebuilds a mesh while the 3D window shows; null and nothing changed
-    // otherwise.
-    Ogre::Entity* updateMesh(CTipoMeshRec* mesh);
+    // Rebuilds a mesh while the 3D window shows; nothing changed otherwise.
+    void updateMesh(CTipoMeshRec* mesh) override;
 
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
 
 private:
+    void destroyEntity(Ogre::Entity* entity);
+
     Documento* m_window = nullptr;
     Ogre::SceneManager* m_sceneMgr = nullptr;
     Ogre::Camera* m_camera = nullptr;
     int m_lightCounter = 0;
     int m_meshCounter = 0;
 };
-
-// The 3D view, null until it has started.
-extern Ogre3DWin* m_ogreApp;

@@ -172,6 +172,16 @@ bool mostratoIn3D(CTipoMeshRec* mesh)
 
 } // namespace
 
+void Ogre3DWin::addMesh(CTipoMeshRec* mesh)
+{
+    if (!mesh)
+        return;
+    if (mesh->m_tipoMesh == kTriMesh)
+        addTrimesh(mesh);
+    else
+        addGridmesh(mesh);
+}
+
 Ogre::Entity* Ogre3DWin::addTrimesh(CTipoMeshRec* mesh)
 {
     if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh))
@@ -188,20 +198,19 @@ Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
                       "gridmesh" + std::to_string(++m_meshCounter) + ".mesh");
 }
 
-Ogre::Entity* Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
+void Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
 {
     if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
         || !m_window->finestra()->mainOgre3D()->isVisible())
-        return nullptr;
+        return;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
         // The shape built for it goes with it, or every rebuild would keep one.
         const Ogre::MeshPtr shape = old->getParentSceneNode() ? old->getMesh() : Ogre::MeshPtr();
-        removeEntity(old);
+        destroyEntity(old);
         if (shape)
             Ogre::MeshManager::getSingleton().remove(shape);
         mesh->setOgre3DModel(nullptr);
     }
     Ogre::Entity* entity = mesh->m_tipoMesh == kTriMesh ? addTrimesh(mesh) : addGridmesh(mesh);
     mesh->setOgre3DModel(entity);
-    return entity;
 }

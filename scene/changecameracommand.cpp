@@ -6,10 +6,8 @@
 
 #include "document/documento.h"
 #include "elements/cameraitem.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -73,8 +71,7 @@ void ChangeCameraCommand::makeCurrent(cameraItem* shown, cameraItem* hidden)
     if (!win)
         return;
     win->setMycamera(shown);
-    if (m_ogreApp)
-        m_ogreApp->setCameraUpdate(shown);
+    win->vista3D()->setCameraUpdate(shown);
 }
 
 void ChangeCameraCommand::redo()

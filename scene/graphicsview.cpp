@@ -15,7 +15,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "document/documento.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
@@ -141,8 +141,7 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
                 camera->setAltezzaCamera(camera->altezzaCamera() + d);
                 camera->setAltezzaOsservato(camera->altezzaOsservato() + d);
                 cameraItem::fillUserFields(m_win);
-                if (m_ogreApp)
-                    m_ogreApp->setCameraUpdate(camera);
+                m_win->vista3D()->setCameraUpdate(camera);
             }
             event->accept();
             return;

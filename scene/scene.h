@@ -13,6 +13,7 @@
 #include "core/globaliunit.h"
 
 class Documento;
+class Vista3D;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
@@ -50,6 +51,8 @@ public:
     // The window of any scene: null for a scene that is not a window's.
     static Documento* mainWin(const QGraphicsScene* scene);
     void setMainWin(Documento* window) { m_mainWin = window; }
+    // Never null: the 3D view of the scene's document, else a quiet one.
+    Vista3D* vista3D() const;
 
     TipoScena type() const { return m_tipoScena; }
     TipoScena getType() const { return m_tipoScena; }

@@ -4,7 +4,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipoellisserec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changealtezzaellissecommand.h"
 #include "scene/changecollegamentocommand.h"
 #include "scene/changematerialcirclecommand.h"
@@ -12,8 +12,6 @@
 #include "scene/changeradiusxcommand.h"
 #include "scene/changeradiusycommand.h"
 #include "scene/changetiposolidocerchiocommand.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 bool Scene::UpdateQuotaEllisse(qreal quota)
 {
@@ -144,5 +142,5 @@ bool Scene::changeMaterialeCircleItem(QGraphicsItem* item, CTipoMateriale* mater
     // A solid left without a material shows the neutral one, not the last.
     if (ellipse->parentItem() && ellipse->get3DOgreModel())
         ellipse->applicaMeteriali(materiale);
-    return m_ogreApp != nullptr;
+    return vista3D()->presente();
 }

@@ -10,7 +10,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "geometry3d/cspliface.h"
+#include "core/calcstatic.h"
 #include "scene/addcommand.h"
 
 bool Scene::premiCerchio(QGraphicsSceneMouseEvent* event, CTipoLucRec* floor)
@@ -158,7 +158,7 @@ void Scene::creaCerchioTrePunti(CTipoSolSpezRec* outline)
     QPointF centre = v.value(0);
     double r = 0;
     if (v.size() >= 3)
-        CSpliFace::CalcolaCerchio3Punti(v.at(0), v.at(1), v.at(2), centre, r);
+        calcStatic::CalcolaCerchio3Punti(v.at(0), v.at(1), v.at(2), centre, r);
     CTipoEllisseRec* circle = nuovoCerchio(floor, centre);
     QPen pen = circle->pen();
     pen.setColor(win->coloreAttuale);
@@ -184,7 +184,7 @@ void Scene::muoviCerchioTrePunti()
     QPointF centre;
     double r = 0;
     // Points in line keep the last circle that the cursor gave.
-    if (!CSpliFace::CalcolaCerchio3Punti(v.at(0), v.at(1), v.at(2), centre, r))
+    if (!calcStatic::CalcolaCerchio3Punti(v.at(0), v.at(1), v.at(2), centre, r))
         return;
     const QPointF c = circle->mapFromScene(centre);
     circle->setRadius(r);

@@ -70,6 +70,11 @@ Documento* Scene::mainWin(const QGraphicsScene* scene)
     return own ? own->mainWin() : nullptr;
 }
 
+Vista3D* Scene::vista3D() const
+{
+    return Documento::vista3DDi(m_mainWin);
+}
+
 Scene::Scene(Documento* parent)
     : QGraphicsScene(parent ? parent->oggetto() : nullptr)
     , m_timer(new QTimer(this))

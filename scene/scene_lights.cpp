@@ -7,7 +7,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changeangoloesternolucecommand.h"
 #include "scene/changeangololucecommand.h"
 #include "scene/changeattenuazionecostantelucecommand.h"
@@ -20,8 +20,6 @@
 #include "scene/changelightonoffcommand.h"
 #include "scene/changelighttypecommand.h"
 #include "scene/changemarkerpuntocommand.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 bool Scene::UpdateLightOnOff(bool on)
 {
@@ -49,9 +47,9 @@ bool Scene::changeLightOnOffItem(QGraphicsItem* item, bool on)
 
 bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
 {
-    if (!light || !light->getLightOgre3d() || !m_ogreApp)
+    if (!light || !light->getLightOgre3d() || !vista3D()->presente())
         return false;
-    m_ogreApp->updateLight(light->getLightOgre3d(), light);
+    vista3D()->updateLight(light);
     if (m_mainWin)
         m_mainWin->finestra()->usaRenderOneFrame();
     return true;
@@ -139,8 +137,7 @@ bool Scene::changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees)
     light->setAngoloOrizzontale(degrees);
     light->setRotation(degrees);
     light->update();
-    if (light->getLightOgre3d() && m_ogreApp)
-        m_ogreApp->updateLight(light->getLightOgre3d(), light);
+    vista3D()->updateLight(light);
     return true;
 }
 
@@ -151,8 +148,7 @@ bool Scene::changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees)
         return false;
     light->setAngoloVerticale(degrees);
     light->update();
-    if (light->getLightOgre3d() && m_ogreApp)
-        m_ogreApp->updateLight(light->getLightOgre3d(), light);
+    vista3D()->updateLight(light);
     return true;
 }
 
@@ -163,8 +159,7 @@ bool Scene::changeColoreLuce(QGraphicsItem* item, QColor colour)
         return false;
     light->setLightColor(colour);
     light->update();
-    if (m_ogreApp)
-        m_ogreApp->updateAllLights();
+    vista3D()->updateAllLights();
     if (m_mainWin)
         m_mainWin->finestra()->usaRenderOneFrame();
     return true;

@@ -35,13 +35,11 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/addcommand.h"
 #include "scene/addvertexelementcommand.h"
 #include "scene/movecommand.h"
 #include "scene/nullcommand.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -485,8 +483,8 @@ void Scene::premiLuce(CTipoLucRec* floor)
     light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     // One step of the history like every other element.
     win->pushUndoCommand(new AddCommand(light, this, parent, true));
-    if (m_ogreApp && !light->getLightOgre3d())
-        m_ogreApp->addLight(light);
+    if (!light->getLightOgre3d())
+        win->vista3D()->addLight(light);
 }
 
 void Scene::copiaMuriSelezionati()

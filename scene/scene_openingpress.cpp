@@ -15,10 +15,8 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/addcommand.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 void Scene::posizioneNuovaApertura(const CTipoMurRec* wall, QPointF foot, short rule,
                                    const CTipoAperturaRec* def, double& dist, double& larg)
@@ -235,7 +233,7 @@ void Scene::rilasciaApertura()
     opening->setIsTracing(false);
     opening->updateHandles();
     opening->updateLabels();
-    if (m_ogreApp) {
+    if (vista3D()->presente()) {
         wall->removeFrom3D();
         wall->add3D();
     }

@@ -5,7 +5,7 @@
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoobjrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changealtezzaaperturacommand.h"
 #include "scene/changeampmazrlaperturacommand.h"
 #include "scene/changeaperturasemplificatacommand.h"
@@ -231,7 +231,7 @@ bool Scene::changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMat
         return false;
     opening->setMateriale(index, material);
     QGraphicsItem* parent = opening->parentItem();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && vista3D()->presente()
         && opening->objectName() != QStringLiteral("Default"))
         opening->update3D();
     return true;

@@ -12,7 +12,7 @@
 #include "document/documento.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/change2d3dpoligono.h"
 #include "scene/changecomplanareitacommand.h"
 #include "scene/changematerialsolaiocommand.h"
@@ -24,8 +24,6 @@
 #include "scene/changetipopendenzacommand.h"
 #include "scene/changevedipartesolaiocommand.h"
 #include "styles/ctipomateriale.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -98,7 +96,7 @@ bool Scene::UpdateScorriVerticiSolaio(int step)
 
 void Scene::aggiornaSolaio3D(CTipoSolSpezRec* polygon)
 {
-    if (m_ogreApp && !isDefault(polygon))
+    if (vista3D()->presente() && !isDefault(polygon))
         polygon->update3D();
 }
 

@@ -7,7 +7,7 @@
 #include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changealtezzarec3dcommand.h"
 #include "scene/changealtezzareccommand.h"
 #include "scene/changebasereccommand.h"
@@ -16,8 +16,6 @@
 #include "scene/changequotaarec3dcommand.h"
 #include "scene/changetiposolidorettangolocommand.h"
 #include "scene/pushonselection.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 bool Scene::UpdateQuotaRect3D(qreal quota)
 {
@@ -128,7 +126,7 @@ bool Scene::changeMaterialeRectItem(QGraphicsItem* item, CTipoMateriale* materia
     // Grouped in an object, the 3D body keeps the object's material name; a
     // solid left without a material shows the neutral one, not the last.
     QGraphicsItem* parent = r->parentItem();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp && r->get3DOgreModel())
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && vista3D()->presente() && r->get3DOgreModel())
         r->applicaMeteriali(materiale);
-    return m_ogreApp != nullptr;
+    return vista3D()->presente();
 }

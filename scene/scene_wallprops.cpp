@@ -5,7 +5,7 @@
 #include "document/documento.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changealtezzamurocommand_1.h"
 #include "scene/changealtezzamurocommand_2.h"
 #include "scene/changedistmaxinterscommand_1.h"
@@ -61,7 +61,7 @@ bool Scene::changeQuotaMuroItem(QGraphicsItem* item, double value, short end)
         wall->setQuotaP1(value);
     // The frames stand on the lower end: they follow it.
     wall->aggiornaQuotaInfissi();
-    if (m_ogreApp)
+    if (vista3D()->presente())
         wall->update3D();
     return true;
 }
@@ -75,7 +75,7 @@ bool Scene::changeAltezzaMuroItem(QGraphicsItem* item, double value, short end)
         wall->setAltezP2(value);
     else
         wall->setAltezP1(value);
-    if (m_ogreApp)
+    if (vista3D()->presente())
         wall->update3D();
     if (m_mainWin)
         m_mainWin->finestra()->usaRenderOneFrame();
@@ -100,7 +100,7 @@ bool Scene::changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMaterial
     // The whole wall is built again: its faces are not sub-objects one can
     // rename safely, and a wall inside an object is built with the object.
     QGraphicsItem* parent = wall->parentItem();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && m_ogreApp)
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && vista3D()->presente())
         wall->update3D();
-    return m_ogreApp != nullptr;
+    return vista3D()->presente();
 }

@@ -139,7 +139,7 @@ void TestCTipiElementi::cleanupTestCase()
 
 void TestCTipiElementi::cleanup()
 {
-    m_ogreApp = nullptr;
+    m_window->setVista3D(nullptr);
     m_window->setFileVersion(serieDocumento);
 }
 
@@ -295,7 +295,7 @@ void TestCTipiElementi::deletedMarkAnd3D()
     QCOMPARE(e.added, 0);
 
     Ogre3DWin view;
-    m_ogreApp = &view;
+    m_window->setVista3D(&view);
     e.setDeleted(false);
     QCOMPARE(e.added, 1);
     QVERIFY(e.get3DOgreModel());

@@ -39,8 +39,13 @@ QList<T*> onFloor(const QGraphicsItem* floor)
 // Restores the view the tests set, whatever they end in.
 struct VistaDiProva
 {
-    explicit VistaDiProva(Ogre3DWin* view) { m_ogreApp = view; }
-    ~VistaDiProva() { m_ogreApp = nullptr; }
+    VistaDiProva(Documento* document, Ogre3DWin* view)
+        : m_document(document)
+    {
+        m_document->setVista3D(view);
+    }
+    ~VistaDiProva() { m_document->setVista3D(nullptr); }
+    Documento* m_document;
 };
 
 } // namespace
@@ -134,7 +139,7 @@ void TestCTipoMeshRecProperties::handOverTo3D()
     QFETCH(bool, view);
     QFETCH(bool, held);
     Ogre3DWin window3D(m_fixture.window());
-    VistaDiProva guard(view ? &window3D : nullptr);
+    VistaDiProva guard(m_fixture.window(), view ? &window3D : nullptr);
     Ogre::ManualObject body("corpo di prova");
     CTipoMeshRec* m = mesh(kind, 300, 200, 3, 2);
     if (held)

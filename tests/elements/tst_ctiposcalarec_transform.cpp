@@ -13,7 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "plainlengths.h"
 #include "scene/trasformaselezione.h"
 #include "testenvironment.h"
@@ -484,7 +484,7 @@ void TestCTipoScalaRecTransform::oneMaterialIsFourSteps()
 void TestCTipoScalaRecTransform::noBodyWithoutTheView()
 {
     CTipoScalaRec* s = stair();
-    QVERIFY(!m_ogreApp);
+    QVERIFY(!s->vista3D()->presente());
     QVERIFY(!s->add3D());
     s->setTransform(QTransform().rotate(45));
     s->updateRotationChanged();

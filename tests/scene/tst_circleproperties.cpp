@@ -14,7 +14,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -22,8 +22,6 @@
 #include "testmaterials.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -390,7 +388,7 @@ void TestCircleProperties::materialSetter()
     Scene* s = m_w->scene();
     // Stored with no 3D view as with one, which the answer tells; none is a
     // material too.
-    const bool shown = m_ogreApp != nullptr;
+    const bool shown = m_w->vista3D()->presente();
     QCOMPARE(s->changeMaterialeCircleItem(e, m_w->materiale.at(1)), shown);
     QCOMPARE(e->materiale(), m_w->materiale.at(1));
     QCOMPARE(s->changeMaterialeCircleItem(e, nullptr), shown);

@@ -1,6 +1,8 @@
-// The circle tool: a drag or two clicks leave one circle or ellipse, sized
-// by the curve input, with the default circle's properties; one too small
-// leaves nothing.
+// The circle tool: a drag, two clicks or three points on its line leave one
+// circle or ellipse, sized by the curve input, with the default circle's
+// properties; one too small leaves nothing.
+#include <cmath>
+
 #include <QUndoStack>
 #include <QtTest>
 
@@ -56,6 +58,8 @@ private slots:
     void tooSmallLeavesNothing_data();
     void tooSmallLeavesNothing();
     void escapeDropsIt();
+    void threePoints_data();
+    void threePoints();
 };
 
 void TestCircleTool::oneCircle_data()
@@ -159,6 +163,55 @@ void TestCircleTool::escapeDropsIt()
     QVERIFY(!scene->circleToDraw);
     QCOMPARE(scene->sceneMode, kSetClickMouseCircle_1);
     QVERIFY(circlesOf(w.currentLayer()).isEmpty());
+}
+
+void TestCircleTool::threePoints_data()
+{
+    QTest::addColumn<QList<QPointF>>("clicks");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<qreal>("radius");
+    QTest::newRow("right angle: centre on the hypotenuse")
+        << QList<QPointF>{O, O + QPointF(80, 0), O + QPointF(80, 60)} << true << O + QPointF(40, 30) << 50.0;
+    QTest::newRow("top, right and bottom")
+        << QList<QPointF>{O + QPointF(0, -70), O + QPointF(70, 0), O + QPointF(0, 70)} << true << O << 70.0;
+    // Points in line give no circle, and nothing is left.
+    QTest::newRow("in line") << QList<QPointF>{O, O + QPointF(50, 0), O + QPointF(100, 0)} << false
+                             << QPointF() << 0.0;
+}
+
+// Three clicks on the circle's line leave the circle through them.
+void TestCircleTool::threePoints()
+{
+    QFETCH(QList<QPointF>, clicks);
+    QFETCH(bool, made);
+    QFETCH(QPointF, centre);
+    QFETCH(qreal, radius);
+    MainWindow w;
+    quietDrawingWindow(w);
+    Scene* scene = w.scene();
+    scene->setTipoCurve(kcurvetrepunti);
+    scene->setMode(kDrawCircle);
+    CTipoLucRec* floor = w.currentLayer();
+    for (const QPointF& p : clicks) {
+        hoverAt(scene, p);
+        pressAt(scene, p);
+        releaseAt(scene, p);
+    }
+
+    QVERIFY(!scene->circleToDraw);
+    const QList<CTipoEllisseRec*> circles = circlesOf(floor);
+    QCOMPARE(circles.size(), made ? 1 : 0);
+    QCOMPARE(w.undoStack->count(), made ? 1 : 0);
+    if (!made)
+        return;
+    CTipoEllisseRec* e = circles.first();
+    const QPointF at = e->mapToScene(e->rect().center());
+    QVERIFY2(QLineF(at, centre).length() < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(at.x()).arg(at.y())));
+    QVERIFY2(std::fabs(e->rect().width() / 2 - radius) < 1e-6,
+             qPrintable(QString::number(e->rect().width())));
+    QVERIFY2(std::fabs(e->rect().height() / 2 - radius) < 1e-6,
+             qPrintable(QString::number(e->rect().height())));
 }
 
 VELTOCAD_TEST_MAIN(TestCircleTool)

@@ -21,7 +21,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
-#include "geometry3d/ogre3dwin.h"
+#include "document/vista3d.h"
 #include "scene/changemostrabordivisibilicommand.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
@@ -31,8 +31,6 @@
 #include "testrect.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
-
-extern Ogre3DWin* m_ogreApp;
 
 namespace {
 
@@ -493,7 +491,7 @@ void TestRectProperties::materialSetter()
     Scene* s = m_w->scene();
     // Stored with no 3D view as with one, which the answer tells; none is a
     // material too.
-    const bool shown = m_ogreApp != nullptr;
+    const bool shown = m_w->vista3D()->presente();
     QCOMPARE(s->changeMaterialeRectItem(r, m_w->materiale.at(1)), shown);
     QCOMPARE(r->materiale(), m_w->materiale.at(1));
     QCOMPARE(s->changeMaterialeRectItem(r, nullptr), shown);

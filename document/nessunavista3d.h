@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/vista3d.h"
+
+// The 3D view of a document that has none: every change asked of it is
+// dropped.
+class NessunaVista3D : public Vista3D
+{
+public:
+    bool presente() const override { return false; }
+    void setCameraPos(cameraItem*) override {}
+    void setNearFar(cameraItem*) override {}
+    void setCameraUpdate(cameraItem*) override {}
+    void updateCamera() override {}
+    void addLight(CTipoLuceRec*) override {}
+    void updateLight(CTipoLuceRec*) override {}
+    void updateAllLights() override {}
+    void removeLight(CTipoLuceRec*) override {}
+    void addMesh(CTipoMeshRec*) override {}
+    void updateMesh(CTipoMeshRec*) override {}
+    void removeEntity(CTipiElementi*) override {}
+};
