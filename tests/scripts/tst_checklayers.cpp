@@ -79,6 +79,8 @@ private slots:
                                               << "app/mainwindow.h" << false;
         QTest::newRow("styles to the document") << "styles/a.cpp"
                                                 << "document/documento.h" << true;
+        QTest::newRow("tile fill to its library object") << "styles/a.cpp"
+                                                         << "elements/ctipoobjrec.h" << false;
         QTest::newRow("element to the window") << "elements/a.cpp"
                                                << "app/mainwindow.h" << false;
         QTest::newRow("document to the elements") << "document/a.cpp"
@@ -144,6 +146,8 @@ private slots:
                                             << "app/mainwindow.h" << false;
         QTest::newRow("styles to the scene") << "styles/a.cpp"
                                              << "scene/scene.h" << false;
+        QTest::newRow("styles to an element") << "styles/a.cpp"
+                                              << "elements/ctipoobjrec.h" << false;
         QTest::newRow("scene to the reader") << "scene/a.h"
                                              << "io/cserialize.h" << false;
         QTest::newRow("element to the form") << "elements/a.cpp"
