@@ -21,6 +21,7 @@
 #include "scene/deletelayer.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
+#include "app/panels/pannellielementi.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void MainWindow::stepPiano(int step)
             anyText = true;
         }
         if (selected.size() == 1)
-            CTipoTxtRec::fillUserFields(this);
+            PannelliElementi::riempiTesto(this);
         if (anyText)
             return;
     }

@@ -46,6 +46,12 @@ void Documento::setFinestra(FinestraDocumento* finestra)
     m_finestra = finestra;
 }
 
+void Documento::riempiPannello(Documento* documento, int pannello)
+{
+    if (documento)
+        documento->finestra()->riempiPannello(pannello);
+}
+
 Documento* Documento::di(const QObject* object)
 {
     if (!object)

@@ -40,6 +40,8 @@ public:
     // Never null: the window installed, else a quiet one.
     FinestraDocumento* finestra() const;
     void setFinestra(FinestraDocumento* finestra);
+    // Fills that page of the window's element panel; nothing with no document.
+    static void riempiPannello(Documento* documento, int pannello);
     // The object the document's own objects hang on and its timers run in:
     // the window, or one of the document's own when it has none.
     QObject* oggetto() const { return m_oggetto; }
