@@ -186,6 +186,9 @@ public:
 
     // Widens the element panel when it has been squeezed nearly shut.
     void controlloLarghezzaPannello() override;
+    // The element pages, for the elements and the scene (app/panels).
+    void riempiPannello(int pannello) override;
+    void mostraRaggioCollegato(bool campoY, qreal raggio) override;
 
     // --- light, point and polygon pages ---
     // The page the element panel shows (kTestoPanel ... kDWGDXFPanel).

@@ -10,6 +10,7 @@
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
+#include "app/panels/pannellielementi.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void MainWindow::modificaArchi(const std::function<void(CTipoArcoRec*)>& edit)
         if (arc != m_defaultArcPat)
             setWindowModified(true);
     }
-    CTipoArcoRec::fillUserFields(this);
+    PannelliElementi::riempiArco(this);
 }
 
 void MainWindow::on_raggioArco_editingFinished()

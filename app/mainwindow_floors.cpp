@@ -22,6 +22,7 @@
 #include "scene/deletelayer.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
+#include "app/panels/pannellielementi.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void MainWindow::stepPiano(int step)
             anyText = true;
         }
         if (selected.size() == 1)
-            CTipoTxtRec::fillUserFields(this);
+            PannelliElementi::riempiTesto(this);
         if (anyText)
             return;
     }

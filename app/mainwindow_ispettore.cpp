@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include "app/panels/pannellielementi.h"
 #include "palettecontract.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
@@ -22,6 +23,16 @@ void MainWindow::refreshPanel()
             return;
         }
     }
+}
+
+void MainWindow::riempiPannello(int pannello)
+{
+    PannelliElementi::riempi(this, pannello);
+}
+
+void MainWindow::mostraRaggioCollegato(bool campoY, qreal raggio)
+{
+    PannelliElementi::mostraRaggioCollegato(this, campoY, raggio);
 }
 
 void MainWindow::setIsEscapePressed(bool pressed)

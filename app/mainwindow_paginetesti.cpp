@@ -11,6 +11,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
+#include "app/panels/pannellielementi.h"
 
 namespace {
 
@@ -101,6 +102,6 @@ void MainWindow::fillDimensionPanel()
         ui->sizecarattere_2->clear();
         return;
     }
-    CTipoQuoteRec::fillUserFields(this);
+    PannelliElementi::riempiQuota(this);
     ui->tiposelezionequote->setText(quote.isEmpty() ? tr("default") : stSingolo);
 }

@@ -10,6 +10,7 @@
 #include "core/myformatter.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
+#include "app/panels/pannellielementi.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ static void modificaRettangoli(MainWindow* win, const std::function<void(CTipoRe
         }
         win->setWindowModified(true);
     }
-    CTipoRetRec::fillUserFields(win);
+    PannelliElementi::riempiRettangolo(win);
 }
 
 void MainWindow::on_comboBoxRettangolo_currentIndexChanged(int index)

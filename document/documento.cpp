@@ -81,6 +81,12 @@ Vista3D* Documento::nessunaVista3D()
     return &quieta;
 }
 
+void Documento::riempiPannello(Documento* documento, int pannello)
+{
+    if (documento)
+        documento->finestra()->riempiPannello(pannello);
+}
+
 Documento* Documento::di(const QObject* object)
 {
     if (!object)

@@ -49,6 +49,8 @@ public:
     {
         return documento ? documento->vista3D() : nessunaVista3D();
     }
+    // Fills that page of the window's element panel; nothing with no document.
+    static void riempiPannello(Documento* documento, int pannello);
     // The object the document's own objects hang on and its timers run in:
     // the window, or one of the document's own when it has none.
     QObject* oggetto() const { return m_oggetto; }

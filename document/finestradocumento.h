@@ -68,6 +68,12 @@ public:
     virtual void cancellaSelezione() {}
     // Classifies the selection and fits the status text and the edit menu.
     virtual TipoSelezioneMultipla verificaSelezione(bool, bool) { return kNessuna; }
+    // Fills the element page pannello (k...Panel) of the property panel from
+    // the selection, or from the kind's default element.
+    virtual void riempiPannello(int) {}
+    // With linked radii, the circle page shows the radius that follows the
+    // one changed: the Y field when campoY.
+    virtual void mostraRaggioCollegato(bool, qreal) {}
     // The plan view's context menu; false when there is no form to fill it.
     virtual bool riempiMenuContestuale(QMenu&, Scene*) { return false; }
 

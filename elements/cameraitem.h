@@ -51,8 +51,6 @@ public:
     void UpdateNearFar();
     // The camera page fields that follow a drag.
     void aggiornaCampi();
-    // Fills the camera page from the window's current camera.
-    static void fillUserFields(Documento* window);
 
     double distanzaMinima() const { return m_distanzaMinima; }
     void setDistanzaMinima(double d) { m_distanzaMinima = d; }

@@ -185,9 +185,6 @@ public:
     // While a drag pushes the opening past a neighbour or a wall end.
     bool oltreLimite() const { return m_oltreInizio || m_oltreFine; }
     QLineF lineaLimite() const { return m_lineaLimite; }
-    // Fills the opening page from the first selected opening, or from the
-    // default opening when none is selected.
-    static void fillUserFields(Documento* w);
 
     // --- clipboard, property copy, information ---
     void copia(QDataStream& out) override;

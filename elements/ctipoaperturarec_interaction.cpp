@@ -441,7 +441,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
         if (value.toBool())
             ensureHandles();
         if (ShapeGrips::soloSelezionato(win, s))
-            fillUserFields(win);
+            Documento::riempiPannello(win, kAperturaPanel);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();
     }

@@ -127,10 +127,6 @@ public:
     int spessore() const { return m_stile.spessore(); }
     int tipoLineaIndex() const { return m_stile.tipoLineaIndex(); }
 
-    // The arc page of the property panel, from the selected arcs or the
-    // window's default arc (app/panels/ctipoarcorecpanel.cpp).
-    static void fillUserFields(Documento* win);
-
     // After a stretch that crossed the arc: the open polyline that takes its
     // place (the caller adds it and drops the arc), else null.
     CTipoSolSpezRec* sostitutoStirato() const { return m_sostitutoStirato; }

@@ -174,12 +174,6 @@ public:
     // A text of the measure the computation kind names, beside the element.
     void convertAttrToText() override;
 
-    // The circle page of the panel: the selected ellipse, the default
-    // circle with none, blank fields with several. It only shows.
-    static void fillUserFields(Documento* win);
-    // With linked radii a change of one shows the other at once, unless the
-    // page stands for several ellipses.
-    static void mostraRaggioCollegato(Documento* win, bool campoY, qreal raggio);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -330,7 +330,7 @@ void CTipoEllisseRec::espandiRiduci(QPointF amount)
     const qreal h = 2 * raggioYScena();
     cambiaRaggioXScena(w / 2 + amount.x());
     cambiaRaggioYScena(h / 2 + amount.y());
-    fillUserFields(myDocument());
+    Documento::riempiPannello(myDocument(), kCerchioPanel);
 }
 
 bool CTipoEllisseRec::cambiaRaggioXScena(qreal value)
@@ -596,7 +596,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
     } else if (change == ItemSelectedHasChanged && win) {
         // Filled once the selection holds the change.
         if (ShapeGrips::soloSelezionato(win, s))
-            fillUserFields(win);
+            Documento::riempiPannello(win, kCerchioPanel);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascinabile
                && win) {
         m_currentPos = scenePos();

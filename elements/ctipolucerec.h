@@ -55,7 +55,6 @@ public:
     // The element-wide clone stays callable beside the light's own.
     using CTipiElementi::clone;
     CTipoLuceRec* clone(CTipoLuceRec* other);
-    static void fillUserFields(Documento* window);
 
     QColor lightColor() const { return m_lightColor; }
     void setLightColor(const QColor& c) { m_lightColor = c; }

@@ -119,9 +119,7 @@ public:
     bool puntoIndice(int i, QPointF& p) const;
     bool setPuntoIndice(int i, QPointF p);
 
-    // ---- Panel, conversions, 3D hand-over, properties ----
-    // The mesh page from the selected mesh, or from the default mesh.
-    static void fillUserFields(Documento* win);
+    // ---- Conversions, 3D hand-over, properties ----
     // Edges in scene coordinates; as segments with their heights.
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;

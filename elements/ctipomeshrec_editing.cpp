@@ -208,7 +208,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         ridisegnaConFigli(selectionPolygon.boundingRect());
         ShapeGrips::annotaSelezione(win, this, selecting, kMesh);
         if (ShapeGrips::soloSelezionato(win, s))
-            fillUserFields(win);
+            Documento::riempiPannello(win, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -329,12 +329,6 @@ public:
     void updateRotationChanged() override;
     bool findAttachPoint(QPointF a, QPointF b, QPointF& out) override;
 
-    // --- property page ---
-    // Fills the wall page from the first selected wall, or from the
-    // default wall when none is selected.
-    static void fillUserFields(Documento* w);
-    void fillUserFields() { fillUserFields(myDocument()); }
-
     // --- record, heights, properties ---
     void removeFrom3D() override;
     qreal getAbsoluteQuote() override;

@@ -173,7 +173,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             s->programmaControlloManiglie(this);
         // The page shows the wall when it is the one item selected.
         if (m_itemChangeSelection && ShapeGrips::soloSelezionato(win, s) && value.toBool())
-            fillUserFields(win);
+            Documento::riempiPannello(win, kMuroPanel);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         updatePositionChanged();
         if (m_mousePressed) {

@@ -232,6 +232,19 @@ void CTipoObjRec::deserialize(QDataStream& in)
     calcolaAltezza();
 }
 
+OggettoTassello* CTipoObjRec::nuovoTassello(Documento* window)
+{
+    return new CTipoObjRec(nullptr, window);
+}
+
+void CTipoObjRec::leggiTassello(QDataStream& in)
+{
+    deserialize(in);
+    // A tile's drawing belongs to no floor and is not drawn.
+    if (scene())
+        scene()->removeItem(this);
+}
+
 void CTipoObjRec::copia(QDataStream& out)
 {
     out << qint32(type());

@@ -8,11 +8,13 @@
 #include <QVector>
 
 #include "elements/ctipielementi.h"
+#include "styles/oggettotassello.h"
 
 // A named group of drawing elements that behaves as one element: library
 // objects, grouped selections and the frames of openings. It draws only its
-// decorations; its children draw themselves.
-class CTipoObjRec : public CTipiElementi, public QGraphicsItemGroup
+// decorations; its children draw themselves. It is also the drawing a tile
+// fill repeats.
+class CTipoObjRec : public CTipiElementi, public QGraphicsItemGroup, public OggettoTassello
 {
     Q_OBJECT
 
@@ -70,6 +72,14 @@ public:
     qreal rotationAngle() const { return m_rotationAngle; }
     qreal scaleX() const { return m_scaleX; }
     qreal scaleY() const { return m_scaleY; }
+
+    // The drawing of a tile fill: the object's own record, and its box and
+    // members to tell tiles apart.
+    static OggettoTassello* nuovoTassello(Documento* window);
+    void scriviTassello(QDataStream& out) override { serialize(out); }
+    void leggiTassello(QDataStream& in) override;
+    QRectF riquadroTassello() const override { return boundingRect(); }
+    int partiTassello() const override { return childItems().size(); }
 
     // The outermost object holding item, or null when item's parent is none.
     static CTipoObjRec* finddFirsObj(QGraphicsItem* item);

@@ -65,9 +65,6 @@ public:
     // its markers and labels, refreshed anyway, are all that follow its points.
     void formaRipristinata() override;
 
-    // Fills the dimension page of the element panel from the selection.
-    static void fillUserFields(Documento* window);
-
     // Settings; none refreshes labels or markers but setArrotondamento.
     QFont font() const { return m_font; }
     void setFont(const QFont& f) { m_font = f; }

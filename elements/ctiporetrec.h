@@ -145,8 +145,7 @@ public:
     QString testoComputo();
     bool Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line);
 
-    // --- panel and property copy (app/panels/ctiporetrecpanel.cpp) ---
-    static void fillUserFields(Documento* window);
+    // --- property copy (app/panels/ctiporetrecpanel.cpp) ---
     void copiaProprieta() override;
     void incollaProprieta() override;
     void modificaMateriali(int index) override;

@@ -323,7 +323,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kRect);
         if (ShapeGrips::soloSelezionato(win, s))
-            fillUserFields(win);
+            Documento::riempiPannello(win, kRettangoloPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -159,9 +159,6 @@ public:
     void update3D() override;
     void updateRotationChanged() override;
 
-    // --- panel (app/panels/ctiposcalarecpanel.cpp) ---
-    static void fillUserFields(Documento* win);
-
     // Fields in declaration order; the tool and the panel copy them.
     int numPedate = 8;
     double pedata = 28;

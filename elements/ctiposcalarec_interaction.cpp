@@ -86,7 +86,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kStair);
         if (ShapeGrips::soloSelezionato(win, s))
-            fillUserFields(win);
+            Documento::riempiPannello(win, kScalaPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

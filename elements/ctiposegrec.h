@@ -71,9 +71,6 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    // Fills the segment page of the element panel from the selection.
-    static void fillUserFields(Documento* window);
-
     double getQuotaSegP1() const { return quotaSegP1; }
     void setQuotaSegP1(double q) { quotaSegP1 = q; }
     double getQuotaSegP2() const { return quotaSegP2; }

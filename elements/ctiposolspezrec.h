@@ -220,9 +220,6 @@ public:
     void copiaProprieta() override;
     void incollaProprieta() override;
 
-    static void fillUserFields(Documento* win);
-    void fillUserFields() { fillUserFields(myDocument()); }
-
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandles() override;

@@ -450,7 +450,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         // selection kind of what it shows, the selection as it was, and the
         // kind must end as that of the selection this change makes.
         if (ShapeGrips::soloSelezionato(win, s))
-            fillUserFields(win);
+            Documento::riempiPannello(win, kPoligonoPanel);
         ShapeGrips::annotaSelezione(win, this, selecting, kSolspez);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {

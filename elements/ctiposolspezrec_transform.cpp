@@ -3,6 +3,7 @@
 #include "elements/ctiposolspezrec.h"
 
 #include "core/xgeometriaunit.h"
+#include "document/documento.h"
 #include "elements/shapetransforms.h"
 
 namespace {
@@ -71,7 +72,7 @@ void CTipoSolSpezRec::stretch(QLineF axis, qreal before, qreal after)
     aggiornaPos();
     updateHandles();
     updateLabels();
-    fillUserFields(myDocument());
+    Documento::riempiPannello(myDocument(), kPoligonoPanel);
     updateSelectionPolygon();
 }
 
@@ -87,7 +88,7 @@ void CTipoSolSpezRec::espandiRiduci(QPointF amount)
         createSmothedPath();
     addHandles();
     addLabels();
-    fillUserFields(myDocument());
+    Documento::riempiPannello(myDocument(), kPoligonoPanel);
 }
 
 void CTipoSolSpezRec::elaboraParallelo(qreal distance, bool)

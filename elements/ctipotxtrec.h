@@ -77,8 +77,6 @@ public:
     bool drawingRect() const { return m_drawingRect; }
     void annullaHtml();
 
-    static void fillUserFields(Documento* window);
-
     // Common element operations.
     void trasla(qreal dx, qreal dy) override;
     void deforma(QPointF centre, Ogre::Vector3 cloudCentre, qreal fx, qreal fy, qreal fz) override;

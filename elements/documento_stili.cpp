@@ -195,6 +195,16 @@ void discard(T* fill)
     delete fill;
 }
 
+// A fill to read into; a tile reads its drawing into a library object.
+template <typename T>
+T* nuovoRiempimento(QObject* window)
+{
+    if constexpr (std::is_same<T, CTipoTasselloFill>::value)
+        return new T(window, &CTipoObjRec::nuovoTassello);
+    else
+        return new T(window);
+}
+
 template <typename T>
 bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector<int>& used, bool merge)
 {
@@ -205,7 +215,7 @@ bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector
     if (!merge)
         library.clear();
     for (qint32 i = 0; i < n; ++i) {
-        auto* fill = new T(window);
+        T* fill = nuovoRiempimento<T>(window);
         fill->deserialize(in);
         if (in.status() != QDataStream::Ok) {
             discard(fill);

@@ -36,8 +36,6 @@ public:
         m_mostraAltezza = b;
     }
 
-    static void fillUserFields(Documento* window);
-
     void copia(QDataStream& out) override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;

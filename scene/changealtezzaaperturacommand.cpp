@@ -25,7 +25,7 @@ const Command::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoAperturaRec::fillUserFields;
+    k.pannello = kAperturaPanel;
     return k;
 }();
 

@@ -28,7 +28,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoLuceRec::fillUserFields;
+    k.pannello = kLucePanel;
     return k;
 }();
 

@@ -17,7 +17,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+    k.pannello = kPoligonoPanel;
     return k;
 }();
 
@@ -33,5 +33,5 @@ void ChangeComplanareitaCommand::redo()
 {
     PropertyCommand<bool>::redo();
     if (win)
-        CTipoEllisseRec::fillUserFields(win);
+        Documento::riempiPannello(win, kCerchioPanel);
 }

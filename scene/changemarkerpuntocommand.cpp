@@ -33,7 +33,7 @@ const PropertyCommand<int>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
     k.pending3D = true;
-    k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
+    k.pannello = kMarkerPanel;
     return k;
 }();
 

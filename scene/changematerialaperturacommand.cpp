@@ -39,12 +39,12 @@ void ChangeMaterialAperturaCommand::redo()
 {
     Command::redo();
     if (chiamaUserFill && win)
-        CTipoAperturaRec::fillUserFields(win);
+        Documento::riempiPannello(win, kAperturaPanel);
 }
 
 void ChangeMaterialAperturaCommand::undo()
 {
     Command::undo();
     if (chiamaUserFill && win)
-        CTipoAperturaRec::fillUserFields(win);
+        Documento::riempiPannello(win, kAperturaPanel);
 }

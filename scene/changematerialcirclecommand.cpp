@@ -30,7 +30,7 @@ const Command::Kind kCerchio = kindOfCircle();
 
 ChangeMaterialCircleCommand::ChangeMaterialCircleCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
                                                          Documento* mwin, QUndoCommand* parent)
-    : RefillingMaterialCommand(kCerchio, CTipoEllisseRec::fillUserFields, list, value, mwin,
+    : RefillingMaterialCommand(kCerchio, kCerchioPanel, list, value, mwin,
                                QObject::tr("Materiale"), parent)
 {
 }

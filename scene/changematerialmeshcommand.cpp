@@ -28,7 +28,7 @@ const Command::Kind kMeshKind = kindOfMesh();
 
 ChangeMaterialMeshCommand::ChangeMaterialMeshCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
                                                      Documento* mwin, QUndoCommand* parent)
-    : RefillingMaterialCommand(kMeshKind, CTipoMeshRec::fillUserFields, list, value, mwin,
+    : RefillingMaterialCommand(kMeshKind, kMeshPanel, list, value, mwin,
                                QObject::tr("Materiale"), parent)
 {
 }

@@ -49,12 +49,12 @@ void ChangeMaterialMuroCommand::redo()
 {
     Command::redo();
     if (chiamaUserFill && win)
-        CTipoMurRec::fillUserFields(win);
+        Documento::riempiPannello(win, kMuroPanel);
 }
 
 void ChangeMaterialMuroCommand::undo()
 {
     Command::undo();
     if (chiamaUserFill && win)
-        CTipoMurRec::fillUserFields(win);
+        Documento::riempiPannello(win, kMuroPanel);
 }

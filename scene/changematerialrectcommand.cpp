@@ -27,7 +27,7 @@ const Command::Kind kind = [] {
 
 ChangeMaterialRectCommand::ChangeMaterialRectCommand(QList<QGraphicsItem*> list, CTipoMateriale* value,
                                                      Documento* mwin, QUndoCommand* parent)
-    : RefillingMaterialCommand(kind, CTipoRetRec::fillUserFields, list, value, mwin, QObject::tr("Materiale"),
+    : RefillingMaterialCommand(kind, kRettangoloPanel, list, value, mwin, QObject::tr("Materiale"),
                                parent)
 {
 }

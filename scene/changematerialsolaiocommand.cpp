@@ -45,12 +45,12 @@ void ChangeMaterialSolaioCommand::redo()
 {
     Command::redo();
     if (chiamaUserFill && win)
-        CTipoSolSpezRec::fillUserFields(win);
+        Documento::riempiPannello(win, kPoligonoPanel);
 }
 
 void ChangeMaterialSolaioCommand::undo()
 {
     Command::undo();
     if (chiamaUserFill && win)
-        CTipoSolSpezRec::fillUserFields(win);
+        Documento::riempiPannello(win, kPoligonoPanel);
 }

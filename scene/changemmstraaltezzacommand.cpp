@@ -18,7 +18,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
     k.pending3D = true;
-    k.fillUserFields = MyPuntoGraphicItem::fillUserFields;
+    k.pannello = kMarkerPanel;
     return k;
 }();
 

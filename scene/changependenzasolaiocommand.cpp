@@ -31,7 +31,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+    k.pannello = kPoligonoPanel;
     return k;
 }();
 

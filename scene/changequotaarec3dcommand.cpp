@@ -21,7 +21,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoRetRec::fillUserFields;
+    k.pannello = kRettangoloPanel;
     return k;
 }();
 

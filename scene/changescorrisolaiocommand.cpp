@@ -20,7 +20,7 @@ const PropertyCommand<int>::Kind kind = [] {
         record.altezze = static_cast<CTipoSolSpezRec*>(item)->altezzeConFori();
     };
     k.pending3D = true;
-    k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+    k.pannello = kPoligonoPanel;
     return k;
 }();
 

@@ -25,10 +25,10 @@ Command::Kind kindOf(bool slabPage)
     };
     if (slabPage) {
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
-        k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+        k.pannello = kPoligonoPanel;
     } else {
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
-        k.fillUserFields = CTipoEllisseRec::fillUserFields;
+        k.pannello = kCerchioPanel;
     }
     k.pending3D = true;
     return k;

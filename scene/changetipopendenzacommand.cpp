@@ -16,7 +16,7 @@ const PropertyCommand<int>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+    k.pannello = kPoligonoPanel;
     return k;
 }();
 

@@ -23,7 +23,7 @@ const PropertyCommand<int>::Kind kind = [] {
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoEllisseRec::fillUserFields;
+    k.pannello = kCerchioPanel;
     return k;
 }();
 

@@ -24,7 +24,7 @@ Command::Kind kindOf()
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+    k.pannello = kPoligonoPanel;
     return k;
 }
 

@@ -140,7 +140,7 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
                 const qreal d = event->angleDelta().y();
                 camera->setAltezzaCamera(camera->altezzaCamera() + d);
                 camera->setAltezzaOsservato(camera->altezzaOsservato() + d);
-                cameraItem::fillUserFields(m_win);
+                Documento::riempiPannello(m_win, kCameraoPanel);
                 m_win->vista3D()->setCameraUpdate(camera);
             }
             event->accept();

@@ -116,8 +116,8 @@ void PropertyCommand<V, R>::finish()
 {
     if (m_kind.pending3D)
         win->daAggiornare3D = true;
-    if (m_kind.fillUserFields)
-        m_kind.fillUserFields(win);
+    if (m_kind.pannello >= 0)
+        Documento::riempiPannello(win, m_kind.pannello);
     if (myGraphicsScene)
         myGraphicsScene->update();
 }

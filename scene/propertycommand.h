@@ -51,7 +51,8 @@ public:
         bool intoObjects = false;
         // Closing steps: flag the 3D model, refill the panel, repaint all.
         bool pending3D = false;
-        void (*fillUserFields)(Documento* win) = nullptr;
+        // The page of the element panel refilled (k...Panel), -1 for none.
+        int pannello = -1;
         bool repaintScene = false;
     };
 

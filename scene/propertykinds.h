@@ -46,7 +46,7 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoLuceRec::fillUserFields;
+        k.pannello = kLucePanel;
         return k;
     }();
     return kind;
@@ -67,7 +67,7 @@ const PropertyCommand<qreal>::Kind& wallEndKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoMurRec::fillUserFields;
+        k.pannello = kMuroPanel;
         return k;
     }();
     return kind;
@@ -98,7 +98,7 @@ const PropertyCommand<qreal>::Kind& lightScenePositionKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoLuceRec::fillUserFields;
+        k.pannello = kLucePanel;
         return k;
     }();
     return kind;
@@ -121,7 +121,7 @@ const PropertyCommand<qreal>::Kind& openingSideKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoAperturaRec::fillUserFields;
+        k.pannello = kAperturaPanel;
         return k;
     }();
     return kind;
@@ -205,7 +205,7 @@ const typename PropertyCommand<V>::Kind& openingKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoAperturaRec::fillUserFields;
+        k.pannello = kAperturaPanel;
         return k;
     }();
     return kind;
@@ -225,7 +225,7 @@ const PropertyCommand<qreal>::Kind& polygonLengthKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoSolSpezRec::fillUserFields;
+        k.pannello = kPoligonoPanel;
         return k;
     }();
     return kind;
@@ -246,7 +246,7 @@ const typename PropertyCommand<V>::Kind& lightKind()
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
-        k.fillUserFields = CTipoLuceRec::fillUserFields;
+        k.pannello = kLucePanel;
         return k;
     }();
     return kind;

@@ -1,6 +1,7 @@
 #include "scene/raggioellissekind.h"
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 
@@ -43,8 +44,7 @@ PropertyCommand<qreal>::Kind kindOfAxis()
         }
         ellipse->ripristinaTrasformazione(old.transf);
         if (ellipse->collegaRaggi())
-            CTipoEllisseRec::mostraRaggioCollegato(w, asseX,
-                                                   asseX ? ellipse->raggioYScena() : ellipse->raggioXScena());
+            w->finestra()->mostraRaggioCollegato(asseX, asseX ? ellipse->raggioYScena() : ellipse->raggioXScena());
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;

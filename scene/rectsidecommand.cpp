@@ -51,7 +51,7 @@ Kind sideKind()
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
-    k.fillUserFields = CTipoRetRec::fillUserFields;
+    k.pannello = kRettangoloPanel;
     return k;
 }
 

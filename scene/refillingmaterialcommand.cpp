@@ -2,11 +2,11 @@
 
 #include "document/documento.h"
 
-RefillingMaterialCommand::RefillingMaterialCommand(const Kind& kind, FillUserFields fill,
+RefillingMaterialCommand::RefillingMaterialCommand(const Kind& kind, int pannello,
                                                    const QList<QGraphicsItem*>& list, CTipoMateriale* value,
                                                    Documento* mwin, const QString& text, QUndoCommand* parent)
     : Command(kind, list, value, mwin, text, parent)
-    , m_fill(fill)
+    , m_pannello(pannello)
 {
 }
 
@@ -14,12 +14,12 @@ void RefillingMaterialCommand::redo()
 {
     Command::redo();
     if (chiamaUserFill && win)
-        m_fill(win);
+        Documento::riempiPannello(win, m_pannello);
 }
 
 void RefillingMaterialCommand::undo()
 {
     Command::undo();
     if (chiamaUserFill && win)
-        m_fill(win);
+        Documento::riempiPannello(win, m_pannello);
 }

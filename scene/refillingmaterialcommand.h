@@ -16,13 +16,12 @@ public:
 
 protected:
     using Command = PropertyCommand<CTipoMateriale*>;
-    using FillUserFields = void (*)(Documento* win);
-
-    RefillingMaterialCommand(const Kind& kind, FillUserFields fill, const QList<QGraphicsItem*>& list,
+    // pannello: the page of the element panel (k...Panel) undo and redo refill.
+    RefillingMaterialCommand(const Kind& kind, int pannello, const QList<QGraphicsItem*>& list,
                              CTipoMateriale* value, Documento* mwin, const QString& text,
                              QUndoCommand* parent);
 
 private:
-    FillUserFields m_fill;
+    int m_pannello;
     bool chiamaUserFill = true;
 };

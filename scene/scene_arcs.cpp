@@ -184,7 +184,7 @@ void Scene::rilasciaArcoFine(QGraphicsSceneMouseEvent* event)
     arc->addLabels();
     arc->setSelectableMovable();
     arc->setSelectedAll();
-    CTipoArcoRec::fillUserFields(win);
+    Documento::riempiPannello(win, kArcoPanel);
     arc->setIsTracing(false);
     sceneMode = win->m_insert2Click ? kSetClickMouseArc_1 : kDrawArc;
 }
@@ -261,6 +261,6 @@ void Scene::completaArcoTrePunti(CTipoSolSpezRec* outline)
     arc->rebuildPath();
     arc->addHandles();
     arc->addLabels();
-    CTipoArcoRec::fillUserFields(win);
+    Documento::riempiPannello(win, kArcoPanel);
     arc->setIsTracing(false);
 }

@@ -25,7 +25,7 @@ QList<QGraphicsItem*> selezionatiDelTipo(const QList<QGraphicsItem*>& selected, 
 // One step over the kept items; with none the default takes the flag for
 // good, with no step and no modified mark.
 template <typename Element>
-bool bordiVisibili(Scene* scene, Documento* win, Element* def, bool visible)
+bool bordiVisibili(Scene* scene, Documento* win, Element* def, bool visible, int pannello)
 {
     const QList<QGraphicsItem*> kept = selezionatiDelTipo(scene->selectedItems(), Element::Type);
     if (!kept.isEmpty()) {
@@ -36,7 +36,7 @@ bool bordiVisibili(Scene* scene, Documento* win, Element* def, bool visible)
     if (!win)
         return false;
     def->setBordiVisibili(visible);
-    Element::fillUserFields(win);
+    Documento::riempiPannello(win, pannello);
     return false;
 }
 
@@ -44,22 +44,26 @@ bool bordiVisibili(Scene* scene, Documento* win, Element* def, bool visible)
 
 bool Scene::UpdateBordiVisibiliPoligono(bool visible)
 {
-    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultPolygon() : nullptr, visible);
+    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultPolygon() : nullptr, visible,
+                         kPoligonoPanel);
 }
 
 bool Scene::UpdateBordiVisibiliRettangoli(bool visible)
 {
-    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultRect() : nullptr, visible);
+    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultRect() : nullptr, visible,
+                         kRettangoloPanel);
 }
 
 bool Scene::UpdateBordiVisibiliCerchi(bool visible)
 {
-    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultCircle() : nullptr, visible);
+    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultCircle() : nullptr, visible,
+                         kCerchioPanel);
 }
 
 bool Scene::UpdateBordiVisibiliArchi(bool visible)
 {
-    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultArcPat() : nullptr, visible);
+    return bordiVisibili(this, m_mainWin, m_mainWin ? m_mainWin->defaultArcPat() : nullptr, visible,
+                         kArcoPanel);
 }
 
 bool Scene::changeBordiVisibiliItem(QGraphicsItem* item, bool visible)

@@ -3,6 +3,7 @@
 #include "scene/scene.h"
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
 #include "document/vista3d.h"
 #include "scene/changealtezzaellissecommand.h"
@@ -100,8 +101,8 @@ bool Scene::changeRadiusXItem(QGraphicsItem* item, qreal raggio)
     auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
     if (!ellipse || !ellipse->cambiaRaggioXScena(raggio))
         return false;
-    if (ellipse->collegaRaggi())
-        CTipoEllisseRec::mostraRaggioCollegato(m_mainWin, true, ellipse->raggioYScena());
+    if (ellipse->collegaRaggi() && m_mainWin)
+        m_mainWin->finestra()->mostraRaggioCollegato(true, ellipse->raggioYScena());
     return true;
 }
 
@@ -110,8 +111,8 @@ bool Scene::changeRadiusYItem(QGraphicsItem* item, qreal raggio)
     auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
     if (!ellipse || !ellipse->cambiaRaggioYScena(raggio))
         return false;
-    if (ellipse->collegaRaggi())
-        CTipoEllisseRec::mostraRaggioCollegato(m_mainWin, false, ellipse->raggioXScena());
+    if (ellipse->collegaRaggi() && m_mainWin)
+        m_mainWin->finestra()->mostraRaggioCollegato(false, ellipse->raggioXScena());
     return true;
 }
 

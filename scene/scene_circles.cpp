@@ -137,7 +137,7 @@ void Scene::confermaCerchio(CTipoEllisseRec* circle)
     circle->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     win->pushUndoCommand(new AddCommand(circle, this, circle->parentItem(), true));
     circle->setSelectedAll();
-    CTipoEllisseRec::fillUserFields(win);
+    Documento::riempiPannello(win, kCerchioPanel);
 }
 
 // --- through three points ---

@@ -159,7 +159,7 @@ bool Scene::rilasciaQuota(QGraphicsSceneMouseEvent* event)
     setMode(kDrawDimension);
     if (dimension) {
         dimension->setSelectedAll();
-        CTipoQuoteRec::fillUserFields(win);
+        Documento::riempiPannello(win, kQuotePanel);
     }
     dimensionToDraw = nullptr;
     setPenCursor();

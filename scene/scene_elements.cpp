@@ -23,7 +23,7 @@ MyPuntoGraphicItem* Scene::markerAdd(CTipoLucRec* parentFloor)
     point->setZValue(mzValueMassimo);
     point->setFlag(QGraphicsItem::ItemIsMovable, true);
     point->setSelectedAll();
-    MyPuntoGraphicItem::fillUserFields(m_mainWin);
+    Documento::riempiPannello(m_mainWin, kMarkerPanel);
     return point;
 }
 

@@ -56,5 +56,5 @@ void Scene::creaMesh(CTipoSolSpezRec* outline)
     mesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     win->pushUndoCommand(new AddCommand(mesh, this, floor));
     mesh->setSelectedAll();
-    CTipoMeshRec::fillUserFields(win);
+    Documento::riempiPannello(win, kMeshPanel);
 }

@@ -308,7 +308,7 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
         } else {
             point = markerAdd(floor);
         }
-        MyPuntoGraphicItem::fillUserFields(win);
+        Documento::riempiPannello(win, kMarkerPanel);
         return false;
     }
     case kDrawLight: premiLuce(floor); return false;
@@ -479,7 +479,7 @@ void Scene::premiLuce(CTipoLucRec* floor)
         addItem(light);
     light->setPos(inParent(parent, morigPoint));
     light->setMyDocument(win);
-    CTipoLuceRec::fillUserFields(win);
+    Documento::riempiPannello(win, kLucePanel);
     light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     // One step of the history like every other element.
     win->pushUndoCommand(new AddCommand(light, this, parent, true));

@@ -200,7 +200,7 @@ void Scene::rilasciaSegmento()
         seg->addHandles();
         seg->setSelectableMovable();
         seg->setSelectedAll();
-        CTipoSegRec::fillUserFields(win);
+        Documento::riempiPannello(win, kSegmentiPanel);
         seg->setLabelVisibility(seg->isSelected());
         seg->setIsTracing(false);
         // The element snapped to at the start keeps its own colour.
@@ -227,7 +227,7 @@ void Scene::rilasciaSegmentoDueClick()
     if (selectLast)
         seg->setSelectedAll();
     win->selezionaTutto = false;
-    CTipoSegRec::fillUserFields(win);
+    Documento::riempiPannello(win, kSegmentiPanel);
     seg->setLabelVisibility(seg->isSelected());
     seg->setIsTracing(false);
     segToDraw = nullptr;
@@ -322,7 +322,7 @@ void Scene::rilasciaMuro()
     wall->setIsTracing(false);
     m_faseInserimento = false;
     avanzaPunti();
-    CTipoMurRec::fillUserFields(win);
+    Documento::riempiPannello(win, kMuroPanel);
 }
 
 void Scene::rilasciaTesto()

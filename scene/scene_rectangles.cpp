@@ -76,6 +76,6 @@ void Scene::rilasciaRettangolo()
         r->setSelectedAll();
     }
     rectToDraw = nullptr;
-    CTipoRetRec::fillUserFields(win);
+    Documento::riempiPannello(win, kRettangoloPanel);
     avanzaPunti();
 }

@@ -125,7 +125,7 @@ bool Scene::rilasciaScala()
     s->setIsTracing(false);
     win->pushUndoCommand(new AddCommand(s, this, s->parentItem(), true));
     s->setSelectedAll();
-    CTipoScalaRec::fillUserFields(win);
+    Documento::riempiPannello(win, kScalaPanel);
     avanzaPunti();
     return true;
 }

@@ -5,7 +5,7 @@
 StairMaterialCommand::StairMaterialCommand(const Kind& kind, const QList<QGraphicsItem*>& list,
                                            CTipoMateriale* value, Documento* mwin, const QString& text,
                                            QUndoCommand* parent)
-    : RefillingMaterialCommand(kind, CTipoScalaRec::fillUserFields, list, value, mwin, text, parent)
+    : RefillingMaterialCommand(kind, kScalaPanel, list, value, mwin, text, parent)
 {
 }
 

@@ -1,14 +1,15 @@
 #include "styles/ctipotassellofill.h"
 
+#include <memory>
+
 #include <QDataStream>
-#include <QGraphicsScene>
 
 #include "document/documento.h"
-#include "elements/ctipoobjrec.h"
 #include "core/streamio.h"
 
-CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
+CTipoTasselloFill::CTipoTasselloFill(QObject* parent, FabbricaTassello fabbrica)
     : CTipoFill(parent)
+    , m_fabbrica(fabbrica)
 {
 }
 
@@ -16,11 +17,11 @@ void CTipoTasselloFill::serialize(QDataStream& out)
 {
     CTipoFill::serialize(out);
     if (oggetto) {
-        oggetto->serialize(out);
+        oggetto->scriviTassello(out);
     } else {
         // A tile without its drawing still carries an (empty) object record.
-        CTipoObjRec empty(nullptr, Documento::di(parent()));
-        empty.serialize(out);
+        const std::unique_ptr<OggettoTassello> empty(m_fabbrica(Documento::di(parent())));
+        empty->scriviTassello(out);
     }
     out << offsetIniX << offsetIniY << offsetTasselloX << offsetTasselloY << coeffDefX << coeffDefY
         << coeffScala << angolo << image;
@@ -32,12 +33,8 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     CTipoFill::deserialize(in);
     if (in.status() != QDataStream::Ok)
         return;
-    // The tile's object belongs to no floor and is not drawn.
-    Documento* window = Documento::di(parent());
-    auto* object = new CTipoObjRec(nullptr, window);
-    object->deserialize(in);
-    if (object->scene())
-        object->scene()->removeItem(object);
+    OggettoTassello* object = m_fabbrica(Documento::di(parent()));
+    object->leggiTassello(in);
     in >> offsetIniX >> offsetIniY >> offsetTasselloX >> offsetTasselloY >> coeffDefX >> coeffDefY
         >> coeffScala >> angolo >> image;
     if (in.status() != QDataStream::Ok || !StreamIO::readBrush(in, brush)) {
@@ -64,9 +61,8 @@ bool CTipoTasselloFill::equals(const CTipoTasselloFill& other) const
         return false;
     if (!oggetto || !other.oggetto)
         return oggetto == other.oggetto;
-    const QRectF a = oggetto->boundingRect();
-    const QRectF b = other.oggetto->boundingRect();
+    const QRectF a = oggetto->riquadroTassello();
+    const QRectF b = other.oggetto->riquadroTassello();
     return quasiUguali(a.x(), b.x()) && quasiUguali(a.y(), b.y()) && quasiUguali(a.width(), b.width())
-           && quasiUguali(a.height(), b.height())
-           && oggetto->childItems().size() == other.oggetto->childItems().size();
+           && quasiUguali(a.height(), b.height()) && oggetto->partiTassello() == other.oggetto->partiTassello();
 }

@@ -4,24 +4,24 @@
 #include <QImage>
 
 #include "styles/ctipofill.h"
-
-class CTipoObjRec;
+#include "styles/oggettotassello.h"
 
 // Tile: the drawing of an object element repeated over the area. The tile
-// does not destroy its object.
+// does not destroy its object. fabbrica makes the empty drawing it reads
+// into.
 class CTipoTasselloFill : public CTipoFill
 {
     Q_OBJECT
 
 public:
-    explicit CTipoTasselloFill(QObject* parent = nullptr);
+    CTipoTasselloFill(QObject* parent, FabbricaTassello fabbrica);
 
     int tipo() const override { return tassello; }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     bool equals(const CTipoTasselloFill& other) const;
 
-    CTipoObjRec* oggetto = nullptr;
+    OggettoTassello* oggetto = nullptr;
     double offsetIniX = 0;
     double offsetIniY = 0;
     double offsetTasselloX = 0;
@@ -32,4 +32,7 @@ public:
     double angolo = 0;
     QImage image;
     QBrush brush;
+
+private:
+    FabbricaTassello m_fabbrica;
 };

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -46,7 +47,7 @@ void cameraItem::aggiornaCampi()
     }
 }
 
-void cameraItem::fillUserFields(Documento* documento)
+void PannelliElementi::riempiCamera(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -65,14 +66,14 @@ void cameraItem::fillUserFields(Documento* documento)
     } fields[] = {
         {ui->lineEdit_XCamera, coord->formatReal(eye.x())},
         {ui->lineEdit_YCamera, coord->formatReal(-eye.y())},
-        {ui->lineEdit_ZCamera, coord->formatReal(cam->m_altezzaCamera)},
+        {ui->lineEdit_ZCamera, coord->formatReal(cam->altezzaCamera())},
         {ui->lineEdit_XOsservato, coord->formatReal(target.x())},
         {ui->lineEdit_YOsservato, coord->formatReal(-target.y())},
-        {ui->lineEdit_ZOsservato, coord->formatReal(cam->m_altezzaOsservato)},
-        {ui->lineEdit_DistanzaMinima, coord->formatReal(cam->m_distanzaMinima)},
-        {ui->lineEdit_DistanzaMassima, coord->formatReal(cam->m_distanzaMassima)},
-        {ui->lineEdit_AmpiezzaCampo, coord->formatReal(cam->m_ampiezzaCampo)},
-        {ui->lineEdit_AngoloCampo, angle->formatReal(cam->m_angoloCampo)},
+        {ui->lineEdit_ZOsservato, coord->formatReal(cam->altezzaOsservato())},
+        {ui->lineEdit_DistanzaMinima, coord->formatReal(cam->distanzaMinima())},
+        {ui->lineEdit_DistanzaMassima, coord->formatReal(cam->distanzaMassima())},
+        {ui->lineEdit_AmpiezzaCampo, coord->formatReal(cam->ampiezzaCampo())},
+        {ui->lineEdit_AngoloCampo, angle->formatReal(cam->angoloCampo())},
     };
     for (const auto& f : fields) {
         const QSignalBlocker blocker(f.edit);
@@ -81,15 +82,15 @@ void cameraItem::fillUserFields(Documento* documento)
     {
         const QSignalBlocker b1(ui->checkBox_camera_visibile);
         const QSignalBlocker b2(ui->checkBox_lineeCamera);
-        ui->checkBox_camera_visibile->setChecked(cam->m_vedicamera);
-        ui->checkBox_lineeCamera->setEnabled(cam->m_vedicamera);
-        ui->checkBox_lineeCamera->setChecked(cam->m_vediLineeCamera);
+        ui->checkBox_camera_visibile->setChecked(cam->vedicamera());
+        ui->checkBox_lineeCamera->setEnabled(cam->vedicamera());
+        ui->checkBox_lineeCamera->setChecked(cam->vediLineeCamera());
     }
     {
         const QSignalBlocker b(ui->comboBox_tipoproiezione);
-        ui->comboBox_tipoproiezione->setCurrentIndex(cam->m_tipoproiezione);
+        ui->comboBox_tipoproiezione->setCurrentIndex(cam->tipoproiezione());
     }
-    win->setTipoProiezione(cam->m_tipoproiezione);
+    win->setTipoProiezione(cam->tipoproiezione());
     {
         const QSignalBlocker b1(ui->pushButton_ColoreLuceAmbiente);
         const QSignalBlocker b2(ui->horizontalSlider_IntensitaLuceAmbiene);
@@ -98,6 +99,6 @@ void cameraItem::fillUserFields(Documento* documento)
         ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(win->luceAmbiente.intensita * 100));
     }
     const double length = cam->line().length();
-    win->setSliderDistanzaSezione(length > 0 ? int(cam->m_distanzaMinima / length * 0.5 * 100) : 0);
+    win->setSliderDistanzaSezione(length > 0 ? int(cam->distanzaMinima() / length * 0.5 * 100) : 0);
     win->usaRenderOneFrame();
 }

@@ -2,6 +2,7 @@
 #include "elements/ctipoaperturarec.h"
 
 #include "app/codicipannello.h"
+#include "app/panels/pannellielementi.h"
 #include "app/mainwindow.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
@@ -10,7 +11,7 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-void CTipoAperturaRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiApertura(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -19,7 +20,7 @@ void CTipoAperturaRec::fillUserFields(Documento* documento)
     Ui::MainWindow* ui = win->ui;
     // Only the contents and the volume of an opening are measured.
     CampiPannello::abilitaComputazione(
-        ui->comboBox_computazione, [](int i) { return i <= 4 || i == 11; }, tr("Contenuto"));
+        ui->comboBox_computazione, [](int i) { return i <= 4 || i == 11; }, CTipoAperturaRec::tr("Contenuto"));
 
     int count = 0;
     CTipoAperturaRec* found = CampiPannello::primoSelezionato<CTipoAperturaRec>(win->scene(), count);
@@ -69,7 +70,7 @@ void CTipoAperturaRec::fillUserFields(Documento* documento)
 
     const bool single = count == 1;
     CTipoAperturaRec* opening = single ? found : win->defaultOpening();
-    ui->tiposelezione_aperture->setText(single ? win->stSingolo : tr("default"));
+    ui->tiposelezione_aperture->setText(single ? win->stSingolo : CTipoAperturaRec::tr("default"));
     MyFormatter* length = win->FormatLunghezza();
     if (single) {
         ui->lineEdit_altezza_apertura->setText(length->formatReal(opening->getAltezza()));

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
@@ -24,7 +25,7 @@ void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
-void CTipoArcoRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiArco(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -59,7 +60,7 @@ void CTipoArcoRec::fillUserFields(Documento* documento)
     const CampiPannello::Blocco blocked(widgets);
 
     CampiPannello::abilitaComputazione(
-        ui->comboBox_computazione, [](int row) { return row <= 8; }, tr("Contenuto"));
+        ui->comboBox_computazione, [](int row) { return row <= 8; }, CTipoArcoRec::tr("Contenuto"));
 
     int count = 0;
     CTipoArcoRec* found = CampiPannello::primoSelezionato<CTipoArcoRec>(win->scene(), count);
@@ -86,7 +87,7 @@ void CTipoArcoRec::fillUserFields(Documento* documento)
 
     const bool single = count == 1;
     CTipoArcoRec* arc = single ? found : win->defaultArcPat();
-    ui->tiposelezione_poligoni_3->setText(single ? win->stSingolo : tr("default"));
+    ui->tiposelezione_poligoni_3->setText(single ? win->stSingolo : CTipoArcoRec::tr("default"));
     ui->raggioArco->setText(length->formatReal(arc->radius()));
     ui->angoloIniziale->setText(angle->formatReal(arc->angoloIniziale()));
     ui->angoloFinale->setText(angle->formatReal(arc->angoloFinale()));

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
@@ -24,7 +25,7 @@ void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
-void CTipoEllisseRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiCerchio(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -61,7 +62,7 @@ void CTipoEllisseRec::fillUserFields(Documento* documento)
     CTipoEllisseRec* shown = win->defaultCircle();
     const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (item->type() != Type)
+        if (item->type() != CTipoEllisseRec::Type)
             continue;
         ++count;
         shown = static_cast<CTipoEllisseRec*>(item);
@@ -83,7 +84,7 @@ void CTipoEllisseRec::fillUserFields(Documento* documento)
 
     ui->stackedWidgetCerchio->setCurrentIndex(shown->isSolid() ? 1 : 0);
     if (count == 0) {
-        ui->tiposelezione_poligoni_2->setText(tr("default"));
+        ui->tiposelezione_poligoni_2->setText(CTipoEllisseRec::tr("default"));
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
         ui->mostraMateriale->update();
     } else {
@@ -129,7 +130,7 @@ void CTipoEllisseRec::fillUserFields(Documento* documento)
     ui->dial_Rotazione->setValue(int(dial));
 }
 
-void CTipoEllisseRec::mostraRaggioCollegato(Documento* documento, bool campoY, qreal raggio)
+void PannelliElementi::mostraRaggioCollegato(Documento* documento, bool campoY, qreal raggio)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);

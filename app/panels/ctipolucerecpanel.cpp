@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -27,7 +28,7 @@ void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     win->controlloLarghezzaPannello();
 }
 
-void CTipoLuceRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiLuce(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -58,15 +59,15 @@ void CTipoLuceRec::fillUserFields(Documento* documento)
         {
             const QSignalBlocker b1(ui->comboBox_tipodiluce);
             const QSignalBlocker b2(ui->checkBox_luceaccesa);
-            ui->comboBox_tipodiluce->setCurrentIndex(L->m_lightType);
-            ui->checkBox_luceaccesa->setChecked(L->m_accesa);
+            ui->comboBox_tipodiluce->setCurrentIndex(L->lightType());
+            ui->checkBox_luceaccesa->setChecked(L->accesa());
         }
-        ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : tr("default"));
+        ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : CTipoLuceRec::tr("default"));
         {
             const QSignalBlocker b1(ui->dial_direzioneLuceorizzontale_3);
             const QSignalBlocker b2(ui->dial_direzioneLuceVerticale_3);
-            ui->dial_direzioneLuceorizzontale_3->setValue(int(L->m_angoloOrizzontale));
-            ui->dial_direzioneLuceVerticale_3->setValue(int(L->m_angoloVerticale));
+            ui->dial_direzioneLuceorizzontale_3->setValue(int(L->angoloOrizzontale()));
+            ui->dial_direzioneLuceVerticale_3->setValue(int(L->angoloVerticale()));
         }
         const QPointF scenePos = L->scenePos();
         const struct
@@ -74,38 +75,38 @@ void CTipoLuceRec::fillUserFields(Documento* documento)
             QLineEdit* edit;
             QString text;
         } fields[] = {
-            {ui->lineEdit_direzioneLuceOrizzontale_3, angle->formatReal(L->m_angoloOrizzontale)},
-            {ui->lineEdit_direzioneLuceVerticale_3, angle->formatReal(L->m_angoloVerticale)},
+            {ui->lineEdit_direzioneLuceOrizzontale_3, angle->formatReal(L->angoloOrizzontale())},
+            {ui->lineEdit_direzioneLuceVerticale_3, angle->formatReal(L->angoloVerticale())},
             {ui->lineEdit_x, coord->formatReal(scenePos.x())},
             {ui->lineEdit_y, coord->formatReal(-scenePos.y())},
-            {ui->lineEdit_z, coord->formatReal(L->m_z)},
-            {ui->lineEdit_angoloSpot_3, angle->formatReal(L->m_angolo)},
-            {ui->lineEdit_angoloSpot_Esterno, angle->formatReal(L->m_angoloEsterno)},
+            {ui->lineEdit_z, coord->formatReal(L->z())},
+            {ui->lineEdit_angoloSpot_3, angle->formatReal(L->angolo())},
+            {ui->lineEdit_angoloSpot_Esterno, angle->formatReal(L->angoloEsterno())},
         };
         for (const auto& f : fields) {
             const QSignalBlocker blocker(f.edit);
             f.edit->setText(f.text);
         }
-        ui->pushButton_Coloreluce_4->setColor(L->m_lightColor);
+        ui->pushButton_Coloreluce_4->setColor(L->lightColor());
         ui->pushButton_Coloreluce_4->update();
         const struct
         {
             QSlider* slider;
             int value;
         } sliders[] = {
-            {ui->horizontalSliderLuce_4, int(L->m_intensity * 100)},
-            {ui->horizontalSlider_angoloSpot_3, int(L->m_angolo)},
-            {ui->horizontalSlider_angoloSpot_Esterno, int(L->m_angoloEsterno)},
-            {ui->horizontalSlider_attCostante, int(L->m_constantAttenuation * 50)},
-            {ui->horizontalSlider_AttLineare, int(L->m_linearAttenuation * 5000)},
-            {ui->horizontalSlider_AttQuadratica, int(L->m_quadraticAttenuation * 500000)},
+            {ui->horizontalSliderLuce_4, int(L->intensity() * 100)},
+            {ui->horizontalSlider_angoloSpot_3, int(L->angolo())},
+            {ui->horizontalSlider_angoloSpot_Esterno, int(L->angoloEsterno())},
+            {ui->horizontalSlider_attCostante, int(L->constantAttenuation() * 50)},
+            {ui->horizontalSlider_AttLineare, int(L->linearAttenuation() * 5000)},
+            {ui->horizontalSlider_AttQuadratica, int(L->quadraticAttenuation() * 500000)},
         };
         for (const auto& s : sliders) {
             const QSignalBlocker blocker(s.slider);
             s.slider->setValue(s.value);
         }
         if (n == 1)
-            CampiPannello::coordinate(win, L->pos(), L->m_z);
+            CampiPannello::coordinate(win, L->pos(), L->z());
         const QSignalBlocker b1(ui->lineEdit_codice);
         const QSignalBlocker b2(ui->lineEdit_classeifc);
         const QSignalBlocker b3(ui->comboBox_computazione);

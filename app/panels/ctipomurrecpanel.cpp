@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -21,7 +22,7 @@ double inGiro(double a)
 
 } // namespace
 
-void CTipoMurRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiMuro(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -76,7 +77,7 @@ void CTipoMurRec::fillUserFields(Documento* documento)
 
     // On the wall page the last kind of the shared list is the build-up.
     CampiPannello::abilitaComputazione(
-        ui->comboBox_computazione, [](int) { return true; }, tr("Stratigrafia"));
+        ui->comboBox_computazione, [](int) { return true; }, CTipoMurRec::tr("Stratigrafia"));
 
     int count = 0;
     CTipoMurRec* found = CampiPannello::primoSelezionato<CTipoMurRec>(win->scene(), count);
@@ -102,7 +103,7 @@ void CTipoMurRec::fillUserFields(Documento* documento)
         return;
     }
     CTipoMurRec* wall = single ? found : win->defaultWall();
-    ui->tiposelezione_muri->setText(single ? win->stSingolo : tr("default"));
+    ui->tiposelezione_muri->setText(single ? win->stSingolo : CTipoMurRec::tr("default"));
     if (!single)
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(1)));
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -32,7 +33,7 @@ void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         win->selezionaTutto = false;
 }
 
-void CTipoQuoteRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiQuota(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -43,7 +44,7 @@ void CTipoQuoteRec::fillUserFields(Documento* documento)
     CTipoQuoteRec* last = nullptr;
     const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (item->type() != Type)
+        if (item->type() != CTipoQuoteRec::Type)
             continue;
         ++count;
         last = static_cast<CTipoQuoteRec*>(item);
@@ -101,7 +102,7 @@ void CTipoQuoteRec::fillUserFields(Documento* documento)
         const QSignalBlocker blocker(ui->spessori);
         ui->spessori->setCurrentIndex(shown->spessore());
     }
-    ui->tiposelezionequote->setText(count == 1 ? win->stSingola : tr("default"));
+    ui->tiposelezionequote->setText(count == 1 ? win->stSingola : CTipoQuoteRec::tr("default"));
     const QTransform t = shown->transform();
     const qreal r = std::atan2(t.m12(), t.m11()) * 180 / M_PI;
     ui->lineEditAngoloRotazione->setText(angle->formatReal(-r));

@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
@@ -27,7 +28,7 @@ void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
                            [this, event] { QGraphicsItem::mousePressEvent(event); });
 }
 
-void CTipoRetRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiRettangolo(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);

@@ -8,13 +8,14 @@
 #include <QtMath>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void CTipoScalaRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiScala(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);

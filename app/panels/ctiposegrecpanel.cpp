@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -31,7 +32,7 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
-void CTipoSegRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiSegmento(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -64,7 +65,7 @@ void CTipoSegRec::fillUserFields(Documento* documento)
     const CampiPannello::Blocco blocked(widgets);
 
     CampiPannello::abilitaComputazione(
-        ui->comboBox_computazione, [](int i) { return i < 4; }, tr("Contenuto"));
+        ui->comboBox_computazione, [](int i) { return i < 4; }, CTipoSegRec::tr("Contenuto"));
 
     int count = 0;
     CTipoSegRec* found = CampiPannello::primoSelezionato<CTipoSegRec>(win->scene(), count);
@@ -82,7 +83,7 @@ void CTipoSegRec::fillUserFields(Documento* documento)
         ui->dial_Rotazione->setValue(270);
         return;
     }
-    ui->tiposelezione_seg->setText(single ? win->stSingolo : tr("default"));
+    ui->tiposelezione_seg->setText(single ? win->stSingolo : CTipoSegRec::tr("default"));
     CTipoSegRec* seg = single ? found : win->defaultSegment();
     MyFormatter* length = win->FormatLunghezza();
     ui->lineEditDimensioneTerminatore->setText(length->formatReal(seg->terminatoreSize()));

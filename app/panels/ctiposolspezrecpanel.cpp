@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -32,7 +33,7 @@ void CTipoSolSpezRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         win->selezionaTutto = false;
 }
 
-void CTipoSolSpezRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiPoligono(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* win = dynamic_cast<MainWindow*>(documento);
@@ -87,7 +88,7 @@ void CTipoSolSpezRec::fillUserFields(Documento* documento)
     const CampiPannello::Blocco blocked(widgets);
 
     CampiPannello::abilitaComputazione(
-        ui->comboBox_computazione, [](int) { return true; }, tr("Stratigrafia"));
+        ui->comboBox_computazione, [](int) { return true; }, CTipoSolSpezRec::tr("Stratigrafia"));
 
     ui->frame_4->hide();
     // Dimension chains are polygons too, but not of this page.
@@ -126,7 +127,7 @@ void CTipoSolSpezRec::fillUserFields(Documento* documento)
         ui->frame_4->show();
         ui->numeroVertici->setText(win->FormatCoefficienti()->formatReal(polygon->polygon().size()));
     } else {
-        ui->tiposelezione_poligoni->setText(tr("default"));
+        ui->tiposelezione_poligoni->setText(CTipoSolSpezRec::tr("default"));
         win->m_statoSelezione = kNessuna;
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, polygon->solaioMat(0)));
         ui->mostraMateriale->update();

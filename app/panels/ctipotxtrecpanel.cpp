@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "scene/scene.h"
@@ -35,7 +36,7 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
-void CTipoTxtRec::fillUserFields(Documento* documento)
+void PannelliElementi::riempiTesto(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* window = dynamic_cast<MainWindow*>(documento);

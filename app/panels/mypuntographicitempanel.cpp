@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -27,7 +28,7 @@ void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         w->selezionaTutto = false;
 }
 
-void MyPuntoGraphicItem::fillUserFields(Documento* documento)
+void PannelliElementi::riempiPunto(Documento* documento)
 {
     // Only a window has pages to fill.
     auto* window = dynamic_cast<MainWindow*>(documento);
@@ -37,7 +38,7 @@ void MyPuntoGraphicItem::fillUserFields(Documento* documento)
     for (int i = 0; i <= 12; ++i)
         utility::setComboBoxItemEnabled(ui->comboBox_computazione, i, i == 0);
     if (ui->comboBox_computazione->count() > 12)
-        ui->comboBox_computazione->setItemText(12, tr("Contenuto"));
+        ui->comboBox_computazione->setItemText(12, MyPuntoGraphicItem::tr("Contenuto"));
 
     QList<MyPuntoGraphicItem*> selected;
     const QList<QGraphicsItem*> items = window->scene()->selectedItems();
@@ -60,17 +61,18 @@ void MyPuntoGraphicItem::fillUserFields(Documento* documento)
     const QSignalBlocker b7(ui->checkBox_obj_invisibile_stampa);
 
     // The kind combo lists quotasolaio right after attacco's neighbours.
-    ui->comboBox_tipodipunto->setCurrentIndex(source->m_tipo == quotasolaio ? 7 : source->m_tipo);
+    const int tipo = source->markerType();
+    ui->comboBox_tipodipunto->setCurrentIndex(tipo == quotasolaio ? 7 : tipo);
     ui->tiposelezione_Punti->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
     ui->sceltaColore->setColor(source->pen().color());
-    ui->spessori->setCurrentIndex(source->m_spessore);
+    ui->spessori->setCurrentIndex(source->spessore());
     ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));
     if (selected.size() == 1)
-        CampiPannello::coordinate(window, source->scenePos(), source->m_quota);
-    ui->checkBoxMostraALtezza->setChecked(source->m_mostraAltezza);
+        CampiPannello::coordinate(window, source->scenePos(), source->quotaElemento());
+    ui->checkBoxMostraALtezza->setChecked(source->mostraAltezza());
     // The slider is the scale in tenths, as its release reads it back: one
     // less would shrink the points at every panel refresh and release.
-    ui->horizontalSliderScala->setValue(std::clamp(int(std::lround(source->m_scala * 10)), 1, 100));
+    ui->horizontalSliderScala->setValue(std::clamp(int(std::lround(source->scala() * 10)), 1, 100));
     ui->lineEdit_codice->setText(source->codice());
     ui->lineEdit_classeifc->setText(source->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());

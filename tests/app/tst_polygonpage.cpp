@@ -152,7 +152,7 @@ void TestPolygonPage::controlIsOneStep()
     roof->createSelectionPolygon();
     roof->setFlag(QGraphicsItem::ItemIsSelectable, true);
     roof->setSelected(true);
-    CTipoSolSpezRec::fillUserFields(w);
+    w->riempiPannello(kPoligonoPanel);
     QCOMPARE(w->undoStack->count(), 0);
     const QByteArray before = elementRecord(roof);
 

@@ -514,7 +514,7 @@ void TestOpeningInteraction::panelShowsSelectionOrDefault()
     for (CTipoAperturaRec* o : openings)
         o->setSelected(true);
     Ui::MainWindow* ui = m_w->ui;
-    CTipoAperturaRec::fillUserFields(m_w);
+    m_w->riempiPannello(kAperturaPanel);
     QCOMPARE(ui->tiposelezione_aperture->text(), m_w->stSelezione);
     QVERIFY(ui->lineEdit_larghezza_apertura->text().isEmpty());
     QVERIFY(ui->lineEdit_distanza_estremo_1->text().isEmpty());
@@ -526,7 +526,7 @@ void TestOpeningInteraction::panelShowsSelectionOrDefault()
     def->setPortaSI(false);
     def->setAltezzaFinestra(150);
     def->setAltezza(10);
-    CTipoAperturaRec::fillUserFields(m_w);
+    m_w->riempiPannello(kAperturaPanel);
     QCOMPARE(ui->tiposelezione_aperture->text(), QStringLiteral("default"));
     QCOMPARE(def->getAltezza(), 150.0);
     QCOMPARE(plain(ui->lineEdit_altezza_apertura->text()), plain(m_w->FormatLunghezza()->formatReal(150)));
@@ -535,7 +535,7 @@ void TestOpeningInteraction::panelShowsSelectionOrDefault()
     def->setAltezza(145);
 
     openings.at(1)->setSelected(true);
-    CTipoAperturaRec::fillUserFields(m_w);
+    m_w->riempiPannello(kAperturaPanel);
     QCOMPARE(ui->tiposelezione_aperture->text(), m_w->stSingolo);
     QCOMPARE(plain(ui->lineEdit_distanza_estremo_1->text()), plain(m_w->FormatLunghezza()->formatReal(40)));
 }

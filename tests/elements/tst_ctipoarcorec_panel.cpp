@@ -88,7 +88,7 @@ void TestCTipoArcoRecPanel::shownArc()
     shown->setRadius(12.5);
     if (selected)
         shown->setSelected(true);
-    CTipoArcoRec::fillUserFields(w);
+    w->riempiPannello(kArcoPanel);
     QCOMPARE(ui->tiposelezione_poligoni_3->text(), selected ? w->stSingolo : QStringLiteral("default"));
     QCOMPARE(ui->raggioArco->text(), w->FormatLunghezza()->formatReal(12.5));
     QCOMPARE(ui->toolButton_arcoconsettore->isChecked(), sector);
@@ -105,7 +105,7 @@ void TestCTipoArcoRecPanel::twoArcsClearTheFields()
     Ui::MainWindow* ui = w->ui;
     arc(5)->setSelected(true);
     arc(7)->setSelected(true);
-    CTipoArcoRec::fillUserFields(w);
+    w->riempiPannello(kArcoPanel);
     QCOMPARE(ui->tiposelezione_poligoni_3->text(), w->stSelezione);
     QVERIFY(ui->raggioArco->text().isEmpty());
     QVERIFY(!ui->toolButton_arcoaperto->isChecked());

@@ -112,7 +112,7 @@ void TestCirclePanel::rotationShown()
     CTipoEllisseRec* e = make(10, 10);
     e->setTransform(QTransform().rotate(angle));
     e->setSelected(true);
-    CTipoEllisseRec::fillUserFields(m_w);
+    m_w->riempiPannello(kCerchioPanel);
     QCOMPARE(m_w->ui->lineEditAngoloRotazione->text(), m_w->FormatAngle()->formatReal(shown));
     QCOMPARE(m_w->ui->dial_Rotazione->value(), dial);
     QCOMPARE(m_w->ui->tiposelezione_poligoni_2->text(), m_w->stSingolo);
@@ -124,7 +124,7 @@ void TestCirclePanel::scaledRadiiShown()
     e->setTransform(QTransform::fromScale(3, 2));
     e->setPos(40, 60);
     e->setSelected(true);
-    CTipoEllisseRec::fillUserFields(m_w);
+    m_w->riempiPannello(kCerchioPanel);
     MyFormatter* length = m_w->FormatLunghezza();
     QCOMPARE(m_w->ui->lineEditRaggioX->text(), length->formatReal(30));
     QCOMPARE(m_w->ui->lineEditRaggioY->text(), length->formatReal(10));
@@ -142,7 +142,7 @@ void TestCirclePanel::severalEllipses()
     b->setSelected(true);
     segment->setSelected(true);
     m_w->ui->checkBox_smussa_cilindro->setChecked(true);
-    CTipoEllisseRec::fillUserFields(m_w);
+    m_w->riempiPannello(kCerchioPanel);
     QCOMPARE(m_w->ui->tiposelezione_poligoni_2->text(), m_w->stSelezione);
     QVERIFY(m_w->ui->lineEditRaggioX->text().isEmpty());
     QVERIFY(m_w->ui->lineEditAltezzaC->text().isEmpty());
@@ -158,7 +158,7 @@ void TestCirclePanel::fillingChangesNothing()
     e->setTipo3D(prisma);
     e->setSelected(true);
     const int steps = m_w->undoStack->count();
-    CTipoEllisseRec::fillUserFields(m_w);
+    m_w->riempiPannello(kCerchioPanel);
     QCOMPARE(m_w->ui->comboBox->currentIndex(), 0);
     QCOMPARE(e->tipo3D(), prisma);
     QCOMPARE(m_w->undoStack->count(), steps);
@@ -170,7 +170,7 @@ void TestCirclePanel::nothingSelectedShowsTheDefault()
     CTipoEllisseRec* def = m_w->defaultCircle();
     def->setTipo3D(cono);
     def->setAltezza(321);
-    CTipoEllisseRec::fillUserFields(m_w);
+    m_w->riempiPannello(kCerchioPanel);
     QCOMPARE(m_w->ui->tiposelezione_poligoni_2->text(), QStringLiteral("default"));
     QCOMPARE(m_w->ui->comboBox->currentIndex(), 2);
     QCOMPARE(m_w->ui->stackedWidgetCerchio->currentIndex(), 1);

@@ -329,7 +329,7 @@ void TestCTipoLuceRec::pageShowsAttenuations()
     light->setQuadraticAttenuation(0.00002);
     light->setLightType(kPointLight);
     light->setSelected(true);
-    CTipoLuceRec::fillUserFields(m_w);
+    m_w->riempiPannello(kLucePanel);
     Ui::MainWindow* ui = m_w->ui;
     QCOMPARE(ui->horizontalSlider_attCostante->value(), 25);
     QCOMPARE(ui->horizontalSlider_AttLineare->value(), 5);
@@ -338,7 +338,7 @@ void TestCTipoLuceRec::pageShowsAttenuations()
     QVERIFY(!ui->groupBox_lucesolare->isEnabled());
 
     light->setSelected(false);
-    CTipoLuceRec::fillUserFields(m_w);
+    m_w->riempiPannello(kLucePanel);
     QCOMPARE(ui->tiposelezione_luci->text(), QStringLiteral("default"));
     QVERIFY(ui->groupBox_lucesolare->isEnabled());
 }
@@ -348,11 +348,11 @@ void TestCTipoLuceRec::pageWithTwoLights()
     CTipoLuceRec* a = addLight(QPointF(0, 0));
     CTipoLuceRec* b = addLight(QPointF(100, 0));
     a->setIntensity(0.2);
-    CTipoLuceRec::fillUserFields(m_w);
+    m_w->riempiPannello(kLucePanel);
     const int shown = m_w->ui->horizontalSliderLuce_4->value();
     a->setSelected(true);
     b->setSelected(true);
-    CTipoLuceRec::fillUserFields(m_w);
+    m_w->riempiPannello(kLucePanel);
     QCOMPARE(m_w->ui->tiposelezione_luci->text(), m_w->stSelezione);
     QCOMPARE(m_w->ui->horizontalSliderLuce_4->value(), shown);
 }

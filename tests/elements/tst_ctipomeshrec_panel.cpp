@@ -124,7 +124,7 @@ void TestCTipoMeshRecPanel::shownMesh()
     if (selected)
         shown->setSelected(true);
 
-    CTipoMeshRec::fillUserFields(w);
+    w->riempiPannello(kMeshPanel);
     QCOMPARE(ui->tiposelezionemesh->text(), selected ? w->stSingolo : QStringLiteral("default"));
     QCOMPARE(ui->lineEditAngoloRotazione->text(), angleText);
     QCOMPARE(ui->dial_Rotazione->value(), dial);
@@ -177,7 +177,7 @@ void TestCTipoMeshRecPanel::severalMeshesClearTheSizes()
     ui->comboBox_materialemesh->setCurrentIndex(1);
     a->setSelected(true);
     b->setSelected(true);
-    CTipoMeshRec::fillUserFields(w);
+    w->riempiPannello(kMeshPanel);
     QCOMPARE(ui->tiposelezionemesh->text(), w->stSelezione);
     QVERIFY(ui->lineEdit_quotamesh->text().isEmpty());
     QVERIFY(ui->lineEdit_meshpendenza->text().isEmpty());
@@ -207,7 +207,7 @@ void TestCTipoMeshRecPanel::fillingOnlyDisplays()
     const QByteArray defBefore = elementBytes(w->defaultMesh());
     w->undoStack->clear();
     w->setWindowModified(false);
-    CTipoMeshRec::fillUserFields(w);
+    w->riempiPannello(kMeshPanel);
     // Every widget the filling set would have signalled an edit.
     QCOMPARE(ui->horizontalSliderTrasparenza->value(), 50);
     QCOMPARE(ui->comboBox_mappaturamesh->currentIndex(), 1);

@@ -92,7 +92,7 @@ void TestWallPanel::nothingSelectedShowsTheDefaultWall()
     def->setVis_Back(false);
     QSignalSpy thickness(ui->comboBox_spessoreMuro, QOverload<int>::of(&QComboBox::currentIndexChanged));
     QSignalSpy material(ui->materiali, QOverload<int>::of(&QComboBox::currentIndexChanged));
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     QCOMPARE(ui->tiposelezione_muri->text(), QStringLiteral("default"));
     QVERIFY(!ui->lineEdit_lunghezzamuro->isEnabled());
     QVERIFY(!ui->lineEdit_angolomuro->isEnabled());
@@ -121,7 +121,7 @@ void TestWallPanel::oneWallAmongOtherElements()
     auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 50), m_floor, m_w);
     select(seg);
     select(wall);
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     QCOMPARE(ui->tiposelezione_muri->text(), m_w->stSingolo);
     QVERIFY(ui->lineEdit_lunghezzamuro->isEnabled());
     QVERIFY(ui->lineEdit_angolomuro->isEnabled());
@@ -141,12 +141,12 @@ void TestWallPanel::twoWallsClearTheMeasures()
     CTipoMurRec* a = makeWall(QLineF(0, 0, 300, 0));
     CTipoMurRec* b = makeWall(QLineF(0, 100, 0, 400));
     select(a);
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     const bool high = ui->checkBox_muro_alto->isChecked();
     a->setAlto(!high);
     b->setAlto(!high);
     select(b);
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     QCOMPARE(ui->tiposelezione_muri->text(), m_w->stSelezione);
     for (QLineEdit* edit :
          {ui->lineEdit_spessoreMuro, ui->lineEdit_quotaMuro_1, ui->lineEdit_quotaMuro_2,
@@ -176,7 +176,7 @@ void TestWallPanel::angleFromTheEndThatStays()
     CTipoMurRec* wall = makeWall(QLineF::fromPolar(200, 350).translated(50, 50));
     select(wall);
     ui->comboBox_estremodamodificare->setCurrentIndex(end);
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     QCOMPARE(ui->lineEdit_angolomuro->text(), m_w->FormatAngle()->formatReal(shown));
     QCOMPARE(ui->lineEditAngoloRotazione->text(), m_w->FormatAngle()->formatReal(350));
 }
@@ -194,7 +194,7 @@ void TestWallPanel::thicknessIndexOutsideTheTable()
     select(wall);
     ui->comboBox_spessoreMuro->setCurrentIndex(0);
     ui->spessori->setCurrentIndex(0);
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     QCOMPARE(ui->comboBox_spessoreMuro->currentIndex(), 2);
     QCOMPARE(ui->spessori->currentIndex(), 2);
     m_w->m_listSpessorePenne = kept;

@@ -100,7 +100,7 @@ void TestCTipoQuoteRecPanel::shownChain()
         shown->setTransform(QTransform().rotate(-30));
         shown->setSelected(true);
     }
-    CTipoQuoteRec::fillUserFields(w);
+    w->riempiPannello(kQuotePanel);
     QCOMPARE(ui->lineEditDimensioneMarket->text(), QStringLiteral("25.0"));
     QCOMPARE(ui->lineEditDistanzaTesto->text(), QStringLiteral("7.5"));
     QCOMPARE(ui->markercomboBox->currentIndex(), entry);
@@ -140,7 +140,7 @@ void TestCTipoQuoteRecPanel::twoChainsClearTheMeasures()
     b->setSelected(true);
     ui->lineEditDimensioneMarket->setText(QStringLiteral("x"));
     ui->radioButton5->setChecked(true);
-    CTipoQuoteRec::fillUserFields(w);
+    w->riempiPannello(kQuotePanel);
     QVERIFY(ui->lineEditDimensioneMarket->text().isEmpty());
     QVERIFY(ui->lineEditDistanzaTesto->text().isEmpty());
     QVERIFY(!ui->radioButtonNessuno->isChecked());

@@ -133,7 +133,7 @@ void TestCTipoRetRecPanel::shownRectangle()
     ui->materiali->setCurrentIndex(0);
     if (selected)
         shown->setSelected(true);
-    CTipoRetRec::fillUserFields(w);
+    w->riempiPannello(kRettangoloPanel);
     QCOMPARE(ui->lineEditAngoloRotazione->text(), angleText);
     QCOMPARE(ui->dial_Rotazione->value(), dial);
     QCOMPARE(ui->lineEditBase->text(), base);
@@ -161,7 +161,7 @@ void TestCTipoRetRecPanel::severalRectanglesClearTheMeasures()
     b->setTransform(QTransform().rotate(45));
     a->setSelected(true);
     b->setSelected(true);
-    CTipoRetRec::fillUserFields(w);
+    w->riempiPannello(kRettangoloPanel);
     QCOMPARE(ui->tiposelezione_poligoni_5->text(), w->stSelezione);
     QVERIFY(ui->lineEditBase->text().isEmpty());
     QVERIFY(ui->lineEditAltezzaR->text().isEmpty());
@@ -205,7 +205,7 @@ void TestCTipoRetRecPanel::fillingOnlyDisplays()
     const QByteArray boxBefore = elementBytes(box);
     const QByteArray defBefore = elementBytes(w->defaultRect());
     w->setWindowModified(false);
-    CTipoRetRec::fillUserFields(w);
+    w->riempiPannello(kRettangoloPanel);
     QCOMPARE(ui->comboBoxRettangolo->currentIndex(), 1);
     QCOMPARE(ui->comboBox_tipologia_rettangoli->currentIndex(), 6);
     QCOMPARE(elementBytes(box), boxBefore);
@@ -281,7 +281,7 @@ void TestCTipoRetRecPanel::pageEdits()
     CTipoRetRec* r = rectangle(QRectF(-50, -25, 100, 50));
     if (selected)
         r->setSelected(true);
-    CTipoRetRec::fillUserFields(w);
+    w->riempiPannello(kRettangoloPanel);
     w->setWindowModified(false);
     CTipoRetRec* edited = selected ? r : def;
     if (widget == QLatin1String("comboBoxRettangolo")) {

@@ -121,7 +121,7 @@ void TestCTipoScalaRecPanel::shownStair()
         wall->setSelected(true);
     }
     s->setSelected(true);
-    CTipoScalaRec::fillUserFields(w);
+    w->riempiPannello(kScalaPanel);
     QCOMPARE(ui->tiposelezione_scale->text(), w->stSingolo);
     QCOMPARE(ui->lineEdit_numeropedate->text(), QStringLiteral("10"));
     QCOMPARE(ui->lineEdit_pedatevisibili->text(), QStringLiteral("4"));
@@ -157,7 +157,7 @@ void TestCTipoScalaRecPanel::defaultStairShowsTheConstructionValues()
     Ui::MainWindow* ui = w->ui;
     // What the coordinates showed stays: no stair is placed.
     ui->xassolute->setText(QStringLiteral("tenuto"));
-    CTipoScalaRec::fillUserFields(w);
+    w->riempiPannello(kScalaPanel);
     QCOMPARE(ui->tiposelezione_scale->text(), QStringLiteral("default"));
     QCOMPARE(ui->lineEdit_numeropedate->text(), QStringLiteral("8"));
     QCOMPARE(ui->lineEdit_pedata->text(), QStringLiteral("28.0"));
@@ -188,7 +188,7 @@ void TestCTipoScalaRecPanel::severalStairsEmptyThePage()
     a->setSelected(true);
     b->setSelected(true);
     ui->lineEdit_codice->setText(QStringLiteral("tenuto"));
-    CTipoScalaRec::fillUserFields(w);
+    w->riempiPannello(kScalaPanel);
     QCOMPARE(ui->tiposelezione_scale->text(), w->stSelezione);
     for (QLineEdit* field :
          {ui->lineEdit_numeropedate, ui->lineEdit_pedatevisibili, ui->lineEdit_pedata,
@@ -223,12 +223,12 @@ void TestCTipoScalaRecPanel::fillingChangesNoStair()
     QSignalSpy material(ui->comboBox_materialepedate, qOverload<int>(&QComboBox::currentIndexChanged));
     // One, then both, then none selected: each fill only shows.
     winders->setSelected(true);
-    CTipoScalaRec::fillUserFields(w);
+    w->riempiPannello(kScalaPanel);
     QCOMPARE(ui->comboBox_ventagliofinale->currentIndex(), 1);
     plain->setSelected(true);
-    CTipoScalaRec::fillUserFields(w);
+    w->riempiPannello(kScalaPanel);
     w->scene()->clearSelection();
-    CTipoScalaRec::fillUserFields(w);
+    w->riempiPannello(kScalaPanel);
     QCOMPARE(winder.count(), 0);
     QCOMPARE(material.count(), 0);
     QCOMPARE(elementBytes(winders) + elementBytes(plain), before);

@@ -749,7 +749,7 @@ void TestCTipoSegRec::panelFilling()
     a->setSelected(true);
     b->setSelected(true);
     ui->lineEdit_lunghezzasegmento->setText(QStringLiteral("x"));
-    CTipoSegRec::fillUserFields(m_w);
+    m_w->riempiPannello(kSegmentiPanel);
     QCOMPARE(ui->tiposelezione_seg->text(), m_w->stSelezione);
     QVERIFY(ui->lineEdit_lunghezzasegmento->text().isEmpty());
     QVERIFY(!ui->lineEdit_lunghezzasegmento->isEnabled());
@@ -767,7 +767,7 @@ void TestCTipoSegRec::panelFilling()
     ui->colori->setCurrentIndex(0);
     QSignalSpy favourite(ui->colori, QOverload<int>::of(&QComboBox::currentIndexChanged));
     QSignalSpy end1(ui->comboBox_terminatore1, QOverload<int>::of(&QComboBox::currentIndexChanged));
-    CTipoSegRec::fillUserFields(m_w);
+    m_w->riempiPannello(kSegmentiPanel);
     QCOMPARE(ui->comboBox_terminatore1->currentIndex(), 2);
     QCOMPARE(ui->comboBox_terminatore2->currentIndex(), 5);
     QCOMPARE(ui->colori->currentIndex(), 3);
@@ -783,7 +783,7 @@ void TestCTipoSegRec::panelFilling()
     a->setSelected(false);
     m_w->defaultSegment()->setTerminatore1(nessuno);
     m_w->defaultSegment()->setTerminatore2(trattino);
-    CTipoSegRec::fillUserFields(m_w);
+    m_w->riempiPannello(kSegmentiPanel);
     QCOMPARE(ui->comboBox_terminatore1->currentIndex(), 0);
     QCOMPARE(ui->comboBox_terminatore2->currentIndex(), 3);
     QCOMPARE(ui->tiposelezione_seg->text(), QStringLiteral("default"));

@@ -101,7 +101,7 @@ void TestPolygonPanel::severalPolygonsClearTheSlabFields()
         p->spessoreSolaio = 33;
         select(p);
     }
-    CTipoSolSpezRec::fillUserFields(m_w);
+    m_w->riempiPannello(kPoligonoPanel);
     QCOMPARE(ui->tiposelezione_poligoni->text(), m_w->stSelezione);
     QVERIFY(ui->lineEdit_spessoresolaio->text().isEmpty());
     QVERIFY(ui->lineEdit_quotasolaio->text().isEmpty());
@@ -137,7 +137,7 @@ void TestPolygonPanel::slopeAsShown()
     p->pendenzaSol = 45;
     p->getTipoPendenza = tipoPendenza(unit);
     select(p);
-    CTipoSolSpezRec::fillUserFields(m_w);
+    m_w->riempiPannello(kPoligonoPanel);
     QString expected;
     if (kind != tetto)
         expected = m_w->FormatAngle()->formatReal(0);
@@ -166,7 +166,7 @@ void TestPolygonPanel::onePolygonAmongOtherElements()
     p->tipologia = 3;
     p->setSolaioMat(1, m_w->materiale.at(3));
     select(p);
-    CTipoSolSpezRec::fillUserFields(m_w);
+    m_w->riempiPannello(kPoligonoPanel);
     QCOMPARE(ui->tiposelezione_poligoni->text(), m_w->stSingolo);
     QCOMPARE(m_w->m_statoSelezione, kSolspez);
     QVERIFY(ui->toolButtonscorrimeno->isEnabled());
@@ -192,7 +192,7 @@ void TestPolygonPanel::nothingSelectedShowsTheDefault()
     const qreal thickness = def->spessoreSolaio;
     def->spessoreSolaio = 27;
     def->setSolaioMat(0, m_w->materiale.at(2));
-    CTipoSolSpezRec::fillUserFields(m_w);
+    m_w->riempiPannello(kPoligonoPanel);
     QCOMPARE(ui->tiposelezione_poligoni->text(), QStringLiteral("default"));
     QCOMPARE(m_w->m_statoSelezione, kNessuna);
     QVERIFY(!ui->toolButtonscorrimeno->isEnabled());
@@ -211,7 +211,7 @@ void TestPolygonPanel::rotationOfTheTransform()
     CTipoSolSpezRec* p = make(dueDim);
     p->setTransform(QTransform().rotate(30));
     select(p);
-    CTipoSolSpezRec::fillUserFields(m_w);
+    m_w->riempiPannello(kPoligonoPanel);
     QCOMPARE(ui->lineEditAngoloRotazione->text(), m_w->FormatAngle()->formatReal(-30));
     QCOMPARE(ui->dial_Rotazione->value(), 300);
 }
@@ -228,7 +228,7 @@ void TestPolygonPanel::fillingChangesNothing()
     QSignalSpy slope(ui->lineEdit_solaiopendenza, &QLineEdit::textChanged);
     QSignalSpy opacity(ui->horizontalSliderTrasparenza, &QSlider::valueChanged);
     QSignalSpy open(ui->toolButtonPoligonoAperto, &QToolButton::toggled);
-    CTipoSolSpezRec::fillUserFields(m_w);
+    m_w->riempiPannello(kPoligonoPanel);
     QCOMPARE(kind.count() + slope.count() + opacity.count() + open.count(), 0);
     QCOMPARE(ui->horizontalSliderTrasparenza->value(), 40);
     QCOMPARE(p->pendenzaSol, 20.0);

@@ -780,7 +780,7 @@ void TestCTipoTxtRec::panel()
     QSignalSpy category(ui->comboBox_categoria, QOverload<int>::of(&QComboBox::currentIndexChanged));
     QSignalSpy set(ui->comboBox_insieme, QOverload<int>::of(&QComboBox::currentIndexChanged));
     QSignalSpy favourite(ui->colori, QOverload<int>::of(&QComboBox::currentIndexChanged));
-    CTipoTxtRec::fillUserFields(m_window);
+    m_window->riempiPannello(kTestoPanel);
     QCOMPARE(ui->lineEdit_textsize->text(), m_window->FormatCoefficienti()->formatReal(11.25));
     m_window->FormatCoefficienti()->setNumeroDecimali(decimals);
     QCOMPARE(ui->lineEdit_codice->text(), QStringLiteral("T-9"));
@@ -804,7 +804,7 @@ void TestCTipoTxtRec::panel()
     auto* other = new CTipoTxtRec(m_floor, m_window);
     other->setFlag(QGraphicsItem::ItemIsSelectable);
     other->setSelected(true);
-    CTipoTxtRec::fillUserFields(m_window);
+    m_window->riempiPannello(kTestoPanel);
     QCOMPARE(ui->tiposelezione->text(), m_window->stSelezione);
     QVERIFY(ui->angoloTesto->text().isEmpty());
     QCOMPARE(ui->dial_Rotazione->value(), 270);

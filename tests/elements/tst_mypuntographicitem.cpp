@@ -497,7 +497,7 @@ void TestMyPuntoGraphicItem::panel()
     point->setCodice(QStringLiteral("C9"));
     point->setFlag(QGraphicsItem::ItemIsSelectable);
     point->setSelected(true);
-    MyPuntoGraphicItem::fillUserFields(m_window);
+    m_window->riempiPannello(kMarkerPanel);
     Ui::MainWindow* ui = m_window->ui;
     QCOMPARE(ui->comboBox_tipodipunto->currentIndex(), comboIndex);
     QCOMPARE(ui->horizontalSliderScala->value(), slider);
@@ -512,7 +512,7 @@ void TestMyPuntoGraphicItem::panel()
     other->setFlag(QGraphicsItem::ItemIsSelectable);
     other->setSelected(true);
     ui->lineEdit_codice->setText(QStringLiteral("x"));
-    MyPuntoGraphicItem::fillUserFields(m_window);
+    m_window->riempiPannello(kMarkerPanel);
     QCOMPARE(ui->tiposelezione_Punti->text(), m_window->stSelezione);
     QCOMPARE(ui->lineEdit_codice->text(), QStringLiteral("x"));
 }

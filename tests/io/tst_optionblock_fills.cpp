@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QBitmap>
 #include <QtTest>
 
@@ -68,6 +70,23 @@ CTipoHatchRecFill* hatch(MainWindow* w, const QString& name, double dash0)
     return fill;
 }
 
+// A library object of segments, each given by its end points.
+CTipoObjRec* drawing(MainWindow* w, const QVector<QLineF>& segments)
+{
+    auto* object = new CTipoObjRec(nullptr, w);
+    for (const QLineF& line : segments)
+        new CTipoSegRec(line, object, w);
+    object->setBoundingRect(object->calculateBoundingBox());
+    return object;
+}
+
+CTipoTasselloFill* tileOf(MainWindow* w, CTipoObjRec* object)
+{
+    auto* tile = new CTipoTasselloFill(w, &CTipoObjRec::nuovoTassello);
+    tile->oggetto = object;
+    return tile;
+}
+
 QByteArray block(MainWindow& w)
 {
     QByteArray bytes;
@@ -114,6 +133,10 @@ private slots:
     void mergeModeReusesEqualFills();
     void subsetWritesUsedFillsOnly();
     void tileTravelsWithItsObject();
+    void tileRecordHoldsItsObjectRecord_data();
+    void tileRecordHoldsItsObjectRecord();
+    void tileEquality_data();
+    void tileEquality();
     void damagedTileIsRefused();
     void damagedCountStops();
 };
@@ -403,11 +426,8 @@ void TestOptionBlockFills::tileTravelsWithItsObject()
 {
     MainWindow w;
     clearLibraries(w);
-    auto* tile = new CTipoTasselloFill(&w);
+    auto* tile = tileOf(&w, drawing(&w, {QLineF(0, 0, 40, 0), QLineF(40, 0, 40, 30)}));
     tile->setNomeFill(QStringLiteral("Piastrelle"));
-    tile->oggetto = new CTipoObjRec(nullptr, &w);
-    new CTipoSegRec(QLineF(0, 0, 40, 0), tile->oggetto, &w);
-    new CTipoSegRec(QLineF(40, 0, 40, 30), tile->oggetto, &w);
     tile->offsetIniX = 1.5;
     tile->offsetTasselloY = -2;
     tile->coeffDefX = 0.5;
@@ -425,11 +445,12 @@ void TestOptionBlockFills::tileTravelsWithItsObject()
     QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
     QCOMPARE(target.tasselloFill.size(), 1);
     CTipoTasselloFill* read = target.tasselloFill.at(0);
-    QVERIFY(read->oggetto);
+    auto* object = dynamic_cast<CTipoObjRec*>(read->oggetto);
+    QVERIFY(object);
     // The tile's object is drawn by the fill only: no floor, no scene.
-    QVERIFY(!read->oggetto->scene());
-    QVERIFY(!read->oggetto->parentItem());
-    QCOMPARE(read->oggetto->listItem().size(), 2);
+    QVERIFY(!object->scene());
+    QVERIFY(!object->parentItem());
+    QCOMPARE(object->listItem().size(), 2);
     QCOMPARE(read->nomeFill(), QStringLiteral("Piastrelle"));
     QCOMPARE(read->offsetIniX, 1.5);
     QCOMPARE(read->offsetTasselloY, -2.0);
@@ -441,13 +462,102 @@ void TestOptionBlockFills::tileTravelsWithItsObject()
     QVERIFY(read->equals(*tile));
 }
 
+// The stored record of a tile: the fill's own fields, then its drawing's
+// object record (an empty one when it has none), then the placement, the
+// image and the brush.
+void TestOptionBlockFills::tileRecordHoldsItsObjectRecord_data()
+{
+    QTest::addColumn<int>("segments");
+    QTest::newRow("with its drawing") << 2;
+    QTest::newRow("with an empty drawing") << 0;
+    QTest::newRow("without a drawing") << -1;
+}
+
+void TestOptionBlockFills::tileRecordHoldsItsObjectRecord()
+{
+    QFETCH(int, segments);
+    MainWindow w;
+    QVector<QLineF> lines;
+    for (int i = 0; i < segments; ++i)
+        lines.append(QLineF(0, 10 * i, 25, 10 * i + 5));
+    CTipoObjRec* object = segments >= 0 ? drawing(&w, lines) : nullptr;
+    CTipoTasselloFill* tile = tileOf(&w, object);
+    tile->setNomeFill(QStringLiteral("Cotto"));
+    tile->setFillBrush(QBrush(Qt::green, Qt::Dense3Pattern));
+    tile->offsetIniX = 2;
+    tile->offsetIniY = -3;
+    tile->offsetTasselloX = 0.25;
+    tile->offsetTasselloY = 4;
+    tile->coeffDefX = 2;
+    tile->coeffDefY = 0.5;
+    tile->coeffScala = 10;
+    tile->angolo = 15;
+    tile->image = QImage(2, 2, QImage::Format_ARGB32);
+    tile->image.fill(Qt::yellow);
+    tile->brush = QBrush(Qt::black, Qt::BDiagPattern);
+
+    QByteArray expected;
+    QDataStream out(&expected, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    CTipoFill header(&w);
+    header.setNomeFill(QStringLiteral("Cotto"));
+    header.setFillBrush(QBrush(Qt::green, Qt::Dense3Pattern));
+    header.serialize(out);
+    CTipoObjRec empty(nullptr, &w);
+    (object ? object : &empty)->serialize(out);
+    out << 2.0 << -3.0 << 0.25 << 4.0 << 2.0 << 0.5 << 10.0 << 15.0 << tile->image;
+    out << QBrush(Qt::black, Qt::BDiagPattern);
+
+    const QByteArray bytes = recordOf(*tile);
+    QCOMPARE(bytes.toHex(), expected.toHex());
+
+    // Read back, the drawing holds the same members.
+    CTipoTasselloFill read(&w, &CTipoObjRec::nuovoTassello);
+    readInto(read, bytes);
+    auto* readObject = dynamic_cast<CTipoObjRec*>(read.oggetto);
+    QVERIFY(readObject);
+    QCOMPARE(readObject->listItem().size(), qMax(segments, 0));
+    delete readObject;
+    delete object;
+}
+
+void TestOptionBlockFills::tileEquality_data()
+{
+    QTest::addColumn<QVector<QLineF>>("first");
+    QTest::addColumn<QVector<QLineF>>("second");
+    QTest::addColumn<bool>("equal");
+    const QLineF a(0, 0, 40, 0);
+    const QLineF b(40, 0, 40, 30);
+    QTest::newRow("same drawing") << QVector<QLineF>{a, b} << QVector<QLineF>{a, b} << true;
+    QTest::newRow("same box, one member more") << QVector<QLineF>{a, b} << QVector<QLineF>{a, b, b} << false;
+    QTest::newRow("same members, larger box")
+        << QVector<QLineF>{a, b} << QVector<QLineF>{a, QLineF(40, 0, 40, 60)} << false;
+    QTest::newRow("shifted drawing") << QVector<QLineF>{a} << QVector<QLineF>{a.translated(5, 0)} << false;
+}
+
+void TestOptionBlockFills::tileEquality()
+{
+    QFETCH(QVector<QLineF>, first);
+    QFETCH(QVector<QLineF>, second);
+    QFETCH(bool, equal);
+    MainWindow w;
+    std::unique_ptr<CTipoObjRec> one(drawing(&w, first));
+    std::unique_ptr<CTipoObjRec> two(drawing(&w, second));
+    CTipoTasselloFill* x = tileOf(&w, one.get());
+    CTipoTasselloFill* y = tileOf(&w, two.get());
+    QCOMPARE(x->equals(*y), equal);
+    QCOMPARE(*x == *y, equal);
+    // A tile with a drawing is never one without.
+    CTipoTasselloFill* none = tileOf(&w, nullptr);
+    QVERIFY(!x->equals(*none));
+    QVERIFY(none->equals(*tileOf(&w, nullptr)));
+}
+
 void TestOptionBlockFills::damagedTileIsRefused()
 {
     MainWindow w;
     clearLibraries(w);
-    auto* tile = new CTipoTasselloFill(&w);
-    tile->oggetto = new CTipoObjRec(nullptr, &w);
-    new CTipoSegRec(QLineF(0, 0, 40, 0), tile->oggetto, &w);
+    auto* tile = tileOf(&w, drawing(&w, {QLineF(0, 0, 40, 0)}));
     w.tasselloFill = {tile};
     const QByteArray bytes = block(w);
 

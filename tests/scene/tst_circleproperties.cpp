@@ -105,7 +105,7 @@ void TestCircleProperties::select(const QList<QGraphicsItem*>& items)
     for (QGraphicsItem* item : items)
         item->setSelected(true);
     // The page shows the selection as the window would after it.
-    CTipoEllisseRec::fillUserFields(m_w);
+    m_w->riempiPannello(kCerchioPanel);
 }
 
 CTipoMateriale* TestCircleProperties::material(qreal index) const

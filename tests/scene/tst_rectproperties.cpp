@@ -152,7 +152,7 @@ void TestRectProperties::select(const QList<QGraphicsItem*>& items)
     for (QGraphicsItem* item : items)
         item->setSelected(true);
     // The page shows the selection as the window would after it.
-    CTipoRetRec::fillUserFields(m_w);
+    m_w->riempiPannello(kRettangoloPanel);
 }
 
 CTipoMateriale* TestRectProperties::material(qreal index) const

@@ -302,7 +302,7 @@ void TestWallOpeningProps::defaultOpeningHeightByKind()
     CTipoAperturaRec* def = m_w->defaultOpening();
     const bool wasDoor = def->getPortaSI();
     def->setPortaSI(door);
-    CTipoAperturaRec::fillUserFields(m_w);
+    m_w->riempiPannello(kAperturaPanel);
     const double doorHeight = def->getAltezzaPorta();
     const double windowHeight = def->getAltezzaFinestra();
     select({m_segment});
@@ -324,7 +324,7 @@ void TestWallOpeningProps::defaultOpeningHeightByKind()
     QCOMPARE(def->getSoglia(), door ? 44.0 : threshold);
     m_w->getUndoStack()->undo();
     def->setPortaSI(wasDoor);
-    CTipoAperturaRec::fillUserFields(m_w);
+    m_w->riempiPannello(kAperturaPanel);
 }
 
 void TestWallOpeningProps::doorFlagKeepsSillAndThreshold()
@@ -390,7 +390,7 @@ void TestWallOpeningProps::materialStepsWithoutPanelRefill()
     // With the page showing the default wall, a refill would show the
     // selected wall's material; the element's own steps leave it alone.
     select({m_segment});
-    CTipoMurRec::fillUserFields(m_w);
+    m_w->riempiPannello(kMuroPanel);
     m_walls[0]->modificaMateriali(2);
     QUndoStack* stack = m_w->getUndoStack();
     QCOMPARE(stack->count(), 5);

@@ -79,6 +79,8 @@ private slots:
                                               << "app/mainwindow.h" << false;
         QTest::newRow("styles to the document") << "styles/a.cpp"
                                                 << "document/documento.h" << true;
+        QTest::newRow("tile fill to its library object") << "styles/a.cpp"
+                                                         << "elements/ctipoobjrec.h" << false;
         QTest::newRow("element to the window") << "elements/a.cpp"
                                                << "app/mainwindow.h" << false;
         QTest::newRow("document to the elements") << "document/a.cpp"
@@ -120,6 +122,63 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(makeTree(dir));
         const QByteArray text = "// one include\n\n#include \"" + include.toUtf8() + "\"\n";
+        QVERIFY(writeFile(dir.filePath(file), text));
+
+        const Run run = checkLayers(dir.path());
+        const QString where = file + QStringLiteral(":3:");
+        if (allowed) {
+            QVERIFY2(run.code == 0, qPrintable(run.output));
+        } else {
+            QVERIFY2(run.code == 1, qPrintable(run.output));
+            QVERIFY2(run.output.contains(where), qPrintable(run.output));
+        }
+    }
+
+    // <...> includes of the project's folders keep the same rule; Qt, Ogre
+    // and the system pass whatever folder includes them.
+    void angledInclude_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("include");
+        QTest::addColumn<bool>("allowed");
+
+        QTest::newRow("core to the window") << "core/a.cpp"
+                                            << "app/mainwindow.h" << false;
+        QTest::newRow("styles to the scene") << "styles/a.cpp"
+                                             << "scene/scene.h" << false;
+        QTest::newRow("styles to an element") << "styles/a.cpp"
+                                              << "elements/ctipoobjrec.h" << false;
+        QTest::newRow("scene to the reader") << "scene/a.h"
+                                             << "io/cserialize.h" << false;
+        QTest::newRow("element to the form") << "elements/a.cpp"
+                                             << "ui_mainwindow.h" << false;
+        QTest::newRow("document to a dialog") << "document/a.cpp"
+                                              << "Dialog/dialogprompt.h" << false;
+        QTest::newRow("styles to the document") << "styles/a.cpp"
+                                                << "document/documento.h" << true;
+        QTest::newRow("element to the scene") << "elements/a.cpp"
+                                              << "scene/scene.h" << true;
+        QTest::newRow("window to its form") << "app/a.cpp"
+                                            << "ui_mainwindow.h" << true;
+        QTest::newRow("core to Qt") << "core/a.cpp"
+                                    << "QtWidgets/QWidget" << true;
+        QTest::newRow("core to a Qt module") << "core/a.cpp"
+                                             << "QtTest" << true;
+        QTest::newRow("platform to the system") << "platform/a.cpp"
+                                                << "sys/stat.h" << true;
+        QTest::newRow("element to Ogre") << "elements/a.cpp"
+                                         << "OGRE/Ogre.h" << true;
+    }
+
+    void angledInclude()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, include);
+        QFETCH(bool, allowed);
+
+        QTemporaryDir dir;
+        QVERIFY(makeTree(dir));
+        const QByteArray text = "// one include\n\n#include <" + include.toUtf8() + ">\n";
         QVERIFY(writeFile(dir.filePath(file), text));
 
         const Run run = checkLayers(dir.path());

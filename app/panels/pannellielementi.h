@@ -1,0 +1,41 @@
+// The element pages of the property panel, filled from the selection or
+// from the kind's default element. Each is in its kind's panel file; the
+// window runs them for the elements and the scene through riempiPannello.
+#pragma once
+
+#include <QtGlobal>
+
+class Documento;
+
+namespace PannelliElementi {
+
+// The page pannello (k...Panel); nothing for a page that is not an
+// element's.
+void riempi(Documento* documento, int pannello);
+
+void riempiSegmento(Documento* documento);
+void riempiTesto(Documento* documento);
+void riempiPoligono(Documento* documento);
+// The selected ellipse, the default circle with none, blank fields with
+// several. It only shows.
+void riempiCerchio(Documento* documento);
+// With linked radii a change of one shows the other at once, unless the
+// page stands for several ellipses.
+void mostraRaggioCollegato(Documento* documento, bool campoY, qreal raggio);
+void riempiQuota(Documento* documento);
+// The selected arcs or the window's default arc.
+void riempiArco(Documento* documento);
+void riempiPunto(Documento* documento);
+void riempiRettangolo(Documento* documento);
+// The selected mesh, or the default mesh.
+void riempiMesh(Documento* documento);
+// The first selected wall, or the default wall when none is selected.
+void riempiMuro(Documento* documento);
+void riempiScala(Documento* documento);
+// The first selected opening, or the default opening when none is selected.
+void riempiApertura(Documento* documento);
+void riempiLuce(Documento* documento);
+// From the window's current camera.
+void riempiCamera(Documento* documento);
+
+} // namespace PannelliElementi
