@@ -11,7 +11,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 
-#include "app/tipoolocalita.h"
+#include "document/tipoolocalita.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"

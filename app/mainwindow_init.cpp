@@ -17,7 +17,7 @@
 
 #include "app/codicipannello.h"
 #include "app/mainwindow_p.h"
-#include "app/tipoolocalita.h"
+#include "document/tipoolocalita.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
