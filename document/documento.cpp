@@ -5,6 +5,7 @@
 
 #include "document/finestradocumento.h"
 #include "document/statovista.h"
+#include "document/tipoolocalita.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ Documento::Documento()
     m_oggetto = m_oggettoProprio.get();
 }
 
-Documento::~Documento() = default;
+Documento::~Documento()
+{
+    qDeleteAll(localitaLatitudine);
+}
 
 FinestraDocumento* Documento::finestra() const
 {
