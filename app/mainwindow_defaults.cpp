@@ -19,6 +19,12 @@
 
 namespace {
 
+// A document with no window writes sizes of 0: no layout to take.
+bool dimensioniDaUsare(const QList<int>& sizes)
+{
+    return sizes.size() >= 2 && (sizes[0] > 0 || sizes[1] > 0);
+}
+
 QString defaultsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
@@ -44,11 +50,11 @@ void MainWindow::mostraPredefiniti(const PredefinitiFinestra& letti)
     if (ui) {
         ui->actionElementi_intersecati->setChecked(letti.includiIntersecati);
         ui->actionSenza_maniglie->setChecked(letti.senzaManiglie);
-        if (letti.divisore.size() >= 2) {
+        if (dimensioniDaUsare(letti.divisore)) {
             ui->splitter->setSizes(letti.divisore);
             ui->splitter->refresh();
         }
-        if (letti.divisore3D.size() >= 2) {
+        if (dimensioniDaUsare(letti.divisore3D)) {
             ui->splitter_3D->setSizes(letti.divisore3D);
             ui->splitter_3D->refresh();
         }
