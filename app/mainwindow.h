@@ -25,6 +25,7 @@ class MainWindow;
 }
 
 struct DocumentoLetto;
+struct PredefinitiFinestra;
 class GraphicsView;
 class QFileDialog;
 class QPageSetupDialog;
@@ -91,15 +92,12 @@ public:
     QString defaultPath(defaultPathListIndex slot) const;
     void setDefaultPath(defaultPathListIndex slot, const QString& folder);
 
-    tipoLuceAmbiente luceAmbiente;
-
     qreal scalavidNaturale = 1;
     QTransform m_naturalTransform;
     QString imagesPath;
     QString dwgPath;
     QPageSetupDialog* printSetup = nullptr;
     int m_numOperazioni = 0;
-    int m_minuteSave = 40;
     bool m_esisteDefault = false;
     bool m_needSetupWindows = true;
     QString m_documentFileName;
@@ -111,7 +109,6 @@ public:
     int m_pixelY = 2000;
     int m_risoluzione = 150;
     bool m_fondoTrasparente = true;
-    bool m_includiIntersecati = false;
     bool m_stampaStratigrafia = true;
 
     // The selection's fill as one undo step, then the scene repainted.
@@ -444,24 +441,14 @@ public slots:
 
 public:
     // --- defaults, fills, strata, layouts ---
-    // The saved operating environment: inside every document and the whole
-    // of the defaults file.
-    void serializeDefault(QDataStream& stream) override;
-    void deserializeDefault(QDataStream& stream) override;
-    // Sun record: places, day and hour, north, lights off, chosen place.
-    void saveParametriSole(QDataStream& stream);
-    void leggiParametriSole(QDataStream& stream);
+    // The window's own part of the document's defaults block: its live
+    // layout, splitters and toggles written; what was read shown.
+    void statoPredefiniti(PredefinitiFinestra& stato) const override;
+    void mostraPredefiniti(const PredefinitiFinestra& letti) override;
     void salvaParametriSoleDefault();
     // Refill the category and set combo boxes from their name lists.
     void aggiornaMenuCategoria();
     void aggiornaMenuInsieme();
-
-    QVector<class TipooLocalita*> localitaLatitudine;
-    QByteArray statoFinestre;
-    QByteArray statoGeometria;
-    int posizionePannelloElementi = 0;
-    PreferencesOSPray m_ospPrefViewer;
-    ImageOptionOSPray m_ospImageOpt;
 
 public slots:
     void on_actionSalva_ambiente_operativo_triggered();
@@ -556,9 +543,6 @@ public:
     // "default2.vltcfg" of the user, else the program folder's copy.
     void leggiDefault();
     void leggiParametriSoleDefault();
-    // Units record: the whole of "unit2.vltcfg" and part of the defaults block.
-    void openParametriUnitaMisura(QDataStream& stream);
-    void saveParametriUnitaMisura(QDataStream& stream);
 
     void menuColori();
     void aggiornaMenuColori();

@@ -17,7 +17,7 @@
 
 #include "app/codicipannello.h"
 #include "app/mainwindow_p.h"
-#include "app/tipoolocalita.h"
+#include "document/tipoolocalita.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr qint32 kVersioneUnita = 100;
-constexpr int kMaxCodiceUnita = MyFormatter::kpiediFraz;
-constexpr int kMaxPrecisione = 4;
 
 struct Localita
 {
@@ -253,43 +250,4 @@ void MainWindow::leggiDefault()
     if (in.status() != QDataStream::Ok)
         qDebug() << "defaults file damaged:" << path;
     mostraOpzioni();
-}
-
-void MainWindow::openParametriUnitaMisura(QDataStream& stream)
-{
-    qint32 version = 0, lengthUnit = 0, lengthPrecision = 0, areaUnit = 0, areaPrecision = 0;
-    double userLength = 0;
-    QString linear, areaName, volumeName;
-    stream >> version >> lengthUnit >> lengthPrecision >> areaUnit >> areaPrecision >> userLength >> linear
-        >> areaName >> volumeName;
-    if (stream.status() != QDataStream::Ok)
-        return;
-    // A code outside the lists is damage: keep the units as they are.
-    auto inRange = [](qint32 v, int max) { return v >= 0 && v <= max; };
-    if (!inRange(lengthUnit, kMaxCodiceUnita) || !inRange(areaUnit, kMaxCodiceUnita)
-        || !inRange(lengthPrecision, kMaxPrecisione) || !inRange(areaPrecision, kMaxPrecisione)) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return;
-    }
-    for (MyFormatter* f : {FormatLunghezza(), FormatCoordinate()}) {
-        f->setUnitaDiMisura(MyFormatter::UnitOfMeasure(lengthUnit));
-        f->setNumeroDecimali(lengthPrecision);
-    }
-    FormatArea()->setUnitaDiMisuraArea(MyFormatter::UnitOfMeasure(areaUnit));
-    FormatArea()->setNumeroDecimali(areaPrecision);
-    FormatVolume()->setUnitaDiMisuraVolume(MyFormatter::UnitOfMeasure(areaUnit));
-    FormatVolume()->setNumeroDecimali(areaPrecision);
-    lughezzaUM = userLength;
-    nomeUMlineare = linear;
-    nomeUMaree = areaName;
-    nomeUMvolume = volumeName;
-    qCDebug(lcTraccia) << "unita' utente" << nomeUMlineare << nomeUMaree << nomeUMvolume << lughezzaUM;
-}
-
-void MainWindow::saveParametriUnitaMisura(QDataStream& stream)
-{
-    stream << kVersioneUnita << qint32(FormatLunghezza()->unitaDiMisura())
-           << qint32(FormatLunghezza()->numeroDecimali()) << qint32(FormatArea()->unitaDiMisura())
-           << qint32(FormatArea()->numeroDecimali()) << double(lughezzaUM) << nomeUMlineare << nomeUMaree
-           << nomeUMvolume;
 }

@@ -9,6 +9,7 @@
 #include "document/finestradocumento.h"
 #include "document/nessunavista3d.h"
 #include "document/statovista.h"
+#include "document/tipoolocalita.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ Documento::Documento()
 
 Documento::~Documento()
 {
+    qDeleteAll(localitaLatitudine);
     delete undoStack;
 }
 

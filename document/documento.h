@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QColor>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -24,6 +25,7 @@ class QPrinter;
 class QUndoCommand;
 class QUndoStack;
 class Scene;
+class TipooLocalita;
 class Vista3D;
 
 // The document: its floors, style tables, prototypes, formatters, option
@@ -422,6 +424,34 @@ public:
     // Never in the drawing. Made on first use.
     class CTipoRetRec* defaultRect();
     CTipoRetRec* m_defaultRect = nullptr;
+
+    // --- the defaults block (io/documento_predefiniti.cpp) ---
+    // The saved operating environment: inside every document and the whole
+    // of the defaults file. What only a window has is asked of finestra();
+    // with none the document writes back what it last read.
+    void serializeDefault(QDataStream& stream);
+    void deserializeDefault(QDataStream& stream);
+    // Sun record: places, day and hour, north, lights off, chosen place.
+    void saveParametriSole(QDataStream& stream);
+    void leggiParametriSole(QDataStream& stream);
+    // Units record: the whole of "unit2.vltcfg" and part of the defaults block.
+    void openParametriUnitaMisura(QDataStream& stream);
+    void saveParametriUnitaMisura(QDataStream& stream);
+
+    tipoLuceAmbiente luceAmbiente;
+    // The places of the sun settings, owned.
+    QVector<TipooLocalita*> localitaLatitudine;
+    // The window's layout, place and splitter sizes as last read.
+    QByteArray statoFinestre;
+    QByteArray statoGeometria;
+    QList<int> dimensioniDivisore;
+    QList<int> dimensioniDivisore3D;
+    int posizionePannelloElementi = 0;
+    PreferencesOSPray m_ospPrefViewer;
+    ImageOptionOSPray m_ospImageOpt;
+    // Minutes between autosaves, 0 for none.
+    int m_minuteSave = 40;
+    bool m_includiIntersecati = false;
 
     // --- stairs ---
     // Prototype of new stairs and store of their copied properties; what

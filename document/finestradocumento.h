@@ -11,12 +11,12 @@
 
 class cameraItem;
 class GraphicsView;
-class QDataStream;
 class QGraphicsScene;
 class QMenu;
 class QWindow;
 class Scene;
 struct DocumentoLetto;
+struct PredefinitiFinestra;
 struct StatoVista;
 
 // What only a window can do for its document: panels, menus, the tool
@@ -96,9 +96,12 @@ public:
     virtual void mostraDocumentoLetto(const DocumentoLetto&, const std::function<void(const QString&)>&) {}
     virtual void mostraDocumentoRipristinato() {}
     virtual void mostraStiliUniti(bool, bool) {}
-    // The defaults block, which holds the window's state too.
-    virtual void serializeDefault(QDataStream&) {}
-    virtual void deserializeDefault(QDataStream&) {}
+    // The defaults block's part that is the window's own: the writer hands
+    // what the document last read, the window puts its live state over it;
+    // the reader hands what it read for the window to show, with the
+    // category and set menus and the mouse axes from the document.
+    virtual void statoPredefiniti(PredefinitiFinestra&) const {}
+    virtual void mostraPredefiniti(const PredefinitiFinestra&) {}
     virtual void usaStampantePredefinita() {}
     // Counts one operation and, when due, asks to save; true when it asked.
     virtual bool incrementaOperazioni(bool = false) { return false; }

@@ -204,7 +204,7 @@ struct TabelleStile
     {
         if (w->overlayLayer)
             sovrapposti = w->overlayLayer->childItems();
-        predefiniti = registra([w](QDataStream& out) { w->finestra()->serializeDefault(out); });
+        predefiniti = registra([w](QDataStream& out) { w->serializeDefault(out); });
         if (w->mycamera)
             camera = registra([w](QDataStream& out) { w->mycamera->serialize(out); });
         vista = registra([w](QDataStream& out) { saveVR(w, out); });
@@ -257,7 +257,7 @@ struct TabelleStile
             }
         }
         w->m_apertoFile = apertoFile;
-        rileggi(predefiniti, [w](QDataStream& in) { w->finestra()->deserializeDefault(in); });
+        rileggi(predefiniti, [w](QDataStream& in) { w->deserializeDefault(in); });
         w->gPOG = opzioniG;
         w->gPOF = opzioniF;
         w->gPOX = opzioniX;
@@ -437,7 +437,7 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
     for (CSpessoreLinee* thickness : qAsConst(window->m_listSpessorePenne))
         out << (thickness ? *thickness : noThickness);
 
-    window->finestra()->serializeDefault(out);
+    window->serializeDefault(out);
     window->fillsSerialize(out);
     window->saveStratigrafie(out);
 
@@ -584,7 +584,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             return false;
 
         passo(tr("Leggo Default"));
-        window->finestra()->deserializeDefault(in);
+        window->deserializeDefault(in);
         if (in.status() != QDataStream::Ok)
             return false;
         // The defaults block reads by its own series; the rest of the

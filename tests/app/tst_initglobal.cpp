@@ -26,7 +26,7 @@
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
-#include "app/tipoolocalita.h"
+#include "document/tipoolocalita.h"
 
 namespace {
 

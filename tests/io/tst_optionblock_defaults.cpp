@@ -16,7 +16,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
-#include "app/tipoolocalita.h"
+#include "document/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"

@@ -1,9 +1,9 @@
 #include "defaultsblock.h"
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/globaliunit.h"
 
-QByteArray defaultsBlock(MainWindow& w)
+QByteArray defaultsBlock(Documento& w)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -12,7 +12,7 @@ QByteArray defaultsBlock(MainWindow& w)
     return bytes;
 }
 
-QDataStream::Status readDefaults(MainWindow& w, const QByteArray& bytes, bool* atEnd)
+QDataStream::Status readDefaults(Documento& w, const QByteArray& bytes, bool* atEnd)
 {
     QDataStream in(bytes);
     in.setVersion(_DataStream_);

@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QDataStream>
 
-class MainWindow;
+class Documento;
 
 // The defaults block w writes into a document.
-QByteArray defaultsBlock(MainWindow& w);
+QByteArray defaultsBlock(Documento& w);
 
 // Reads a defaults block into w; atEnd, when given, tells whether the read
 // took the whole block.
-QDataStream::Status readDefaults(MainWindow& w, const QByteArray& bytes, bool* atEnd = nullptr);
+QDataStream::Status readDefaults(Documento& w, const QByteArray& bytes, bool* atEnd = nullptr);

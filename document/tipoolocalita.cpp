@@ -1,4 +1,4 @@
-#include "app/tipoolocalita.h"
+#include "document/tipoolocalita.h"
 
 TipooLocalita::TipooLocalita(const QString& name, qreal latitude)
     : Localita(name)
