@@ -672,10 +672,14 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             passo(tr("Leggo parametri stampa"));
             if (!window->printer)
                 window->finestra()->usaStampantePredefinita();
-            window->printerDeserialize(in, *window->printer);
+            // With no window to give it a printer the record is read past.
+            std::unique_ptr<QPrinter> nessuna;
+            if (!window->printer)
+                nessuna = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+            window->printerDeserialize(in, window->printer ? *window->printer : *nessuna);
             if (in.status() != QDataStream::Ok)
                 return false;
-            if (!window->printer->isValid() || window->printer->printerName().isEmpty())
+            if (window->printer && (!window->printer->isValid() || window->printer->printerName().isEmpty()))
                 window->finestra()->usaStampantePredefinita();
         }
         if (series >= kSerieVista) {

@@ -9,7 +9,9 @@
 #include <QTextStream>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -67,10 +69,16 @@ int main(int argc, char** argv)
     if (!floor)
         return 1;
 
-    // A room of 6 x 4 m with a door opening, an inner partition and a table.
+    // A room of 6 x 4 m, an inner partition wall with a door and a table.
     polyline({{0, 0}, {600, 0}, {600, 400}, {0, 400}, {0, 0}}, floor, &window, 3);
-    polyline({{350, 0}, {350, 170}}, floor, &window, 2);
-    polyline({{350, 250}, {350, 400}}, floor, &window, 2);
+    auto* partition = new CTipoMurRec(floor, &window);
+    partition->setPos(350, 0);
+    partition->setAxe(QPointF(0, 0), QPointF(0, 400));
+    partition->setSpessP(5, 5);
+    partition->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    auto* door = new CTipoAperturaRec(170, 80, window.defaultOpening(), &window, partition);
+    door->setPortaSI(true);
+    partition->updateOpening();
     QList<QGraphicsItem*> table;
     const QVector<QPointF> corners{{100, 150}, {260, 150}, {260, 240}, {100, 240}, {100, 150}};
     for (int i = 0; i + 1 < corners.size(); ++i)

@@ -279,7 +279,8 @@ void TestFloorFiles::shippedExampleOpens()
         QCOMPARE(answer.directory, QDir(InstallPaths::examplesDir()).absolutePath());
     }
     QCOMPARE(w.m_documentFileName, example);
-    QCOMPARE(w.mainHdl.value(0)->listItem().size(), 9);
+    // The room's four sides, the partition wall, the table and two texts.
+    QCOMPARE(w.mainHdl.value(0)->listItem().size(), 8);
     int objects = 0;
     for (CTipoLucRec* floor : qAsConst(w.mainHdl))
         objects += objectsOn(floor);
