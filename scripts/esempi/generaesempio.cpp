@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     partition->updateSelectionPolygon(CTipoMurRec::kCentrato);
     auto* door = new CTipoAperturaRec(170, 80, window.defaultOpening(), &window, partition);
     door->setPortaSI(true);
+    door->setDist_abs_extr_1(170);
     partition->updateOpening();
     QList<QGraphicsItem*> table;
     const QVector<QPointF> corners{{100, 150}, {260, 150}, {260, 240}, {100, 240}, {100, 150}};
