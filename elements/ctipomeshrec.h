@@ -132,6 +132,11 @@ public:
     void modificaMateriali(int index) override;
     // The surface as a text on the mesh, in the area unit.
     void convertAttrToText() override;
+    // Surface in space, cm²: a grid's cells as two triangles each, or the
+    // triangles of a triangle mesh. Rows or corners a damaged record left
+    // without a place are passed over.
+    double superficieGriglia() const;
+    double superficieTriangoli() const;
 
     // ---- Transforms, heights, copies, triangles, cut ----
     // Heights and levels (ctipomeshrec_heights.cpp). Heights of a plane

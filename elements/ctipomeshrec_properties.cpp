@@ -2,14 +2,44 @@
 // material command and its area as a text.
 #include "elements/ctipomeshrec.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipotxtrec.h"
 #include <OgreEntity.h>
 
 #include "document/vista3d.h"
-#include "quantities/windowcomputo.h"
 #include "scene/changematerialmeshcommand.h"
+
+namespace {
+
+struct Punto3D
+{
+    double x, y, z;
+};
+
+double distanza(const Punto3D& p, const Punto3D& q)
+{
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    const double dz = p.z - q.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double areaTriangolo(const Punto3D& p, const Punto3D& q, const Punto3D& r)
+{
+    const double a = distanza(p, q);
+    const double b = distanza(q, r);
+    const double c = distanza(r, p);
+    const double s = (a + b + c) / 2;
+    // A flat triangle can come out a hair below zero: no root of that.
+    return std::sqrt(std::max(0.0, s * (s - a) * (s - b) * (s - c)));
+}
+
+} // namespace
+
 
 Ogre::MovableObject* CTipoMeshRec::add3D()
 {
@@ -90,8 +120,7 @@ void CTipoMeshRec::convertAttrToText()
     const TipoComputazione kind = tipoDiComputazione();
     if (kind == kNumero)
         return;
-    double area = m_tipoMesh != kGridMesh ? WindowComputo::SuperficieTrimesh(this)
-                                          : WindowComputo::SuperficieMesh(this);
+    double area = m_tipoMesh != kGridMesh ? superficieTriangoli() : superficieGriglia();
     if (kind == kDueSuperfici || kind == kSuperficieTotale)
         area *= 2;
     MyFormatter* format = win->FormatArea();
@@ -107,4 +136,47 @@ void CTipoMeshRec::convertAttrToText()
     // The text's own box, scaled, centred on the mesh's.
     const QPointF at = mapToScene(boundingRect().center()) - text->boundingRect().center() * k;
     text->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(at) : at);
+}
+
+double CTipoMeshRec::superficieGriglia() const
+{
+    const auto& rows = m_rigaGrid;
+    const auto punto = [&](int r, int c) {
+        const RigaGridQObject* row = rows.at(r);
+        const QPointF p = row->poly.at(c);
+        return Punto3D{p.x(), p.y(), row->zgrid.value(c)};
+    };
+    double sum = 0;
+    for (int r = 0; r + 1 < rows.size(); ++r) {
+        if (!rows.at(r) || !rows.at(r + 1))
+            continue;
+        // Rows of unequal length (a damaged record) are walked as far as both go.
+        const int columns = std::min(rows.at(r)->poly.size(), rows.at(r + 1)->poly.size());
+        for (int c = 0; c + 1 < columns; ++c) {
+            const Punto3D a = punto(r, c), b = punto(r, c + 1);
+            const Punto3D d = punto(r + 1, c), e = punto(r + 1, c + 1);
+            sum += areaTriangolo(d, e, b) + areaTriangolo(a, d, b);
+        }
+    }
+    return sum;
+}
+
+double CTipoMeshRec::superficieTriangoli() const
+{
+    const int n = vertici.size();
+    const auto punto = [&](int i) {
+        const QPointF p = vertici.at(i);
+        return Punto3D{p.x(), p.y(), ztry.value(i)};
+    };
+    double sum = 0;
+    for (const TipoTryMesh* t : triMesh) {
+        if (!t)
+            continue;
+        const int i = t->pointIndices[0], j = t->pointIndices[1], k = t->pointIndices[2];
+        // A corner past the vertex list (a damaged record) has no place.
+        if (i < 0 || j < 0 || k < 0 || i >= n || j >= n || k >= n)
+            continue;
+        sum += areaTriangolo(punto(i), punto(j), punto(k));
+    }
+    return sum;
 }
