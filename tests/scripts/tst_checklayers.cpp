@@ -113,15 +113,14 @@ private slots:
                                           << "ui_mainwindow.h" << true;
     }
 
-    void oneInclude()
+    // One file holding one include, quoted or angled, checked alone.
+    static void checkOne(const QString& file, const QString& include, bool allowed, bool angled)
     {
-        QFETCH(QString, file);
-        QFETCH(QString, include);
-        QFETCH(bool, allowed);
-
         QTemporaryDir dir;
         QVERIFY(makeTree(dir));
-        const QByteArray text = "// one include\n\n#include \"" + include.toUtf8() + "\"\n";
+        const QByteArray name = include.toUtf8();
+        const QByteArray text =
+            "// one include\n\n#include " + (angled ? "<" + name + ">" : "\"" + name + "\"") + "\n";
         QVERIFY(writeFile(dir.filePath(file), text));
 
         const Run run = checkLayers(dir.path());
@@ -132,6 +131,15 @@ private slots:
             QVERIFY2(run.code == 1, qPrintable(run.output));
             QVERIFY2(run.output.contains(where), qPrintable(run.output));
         }
+    }
+
+    void oneInclude()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, include);
+        QFETCH(bool, allowed);
+
+        checkOne(file, include, allowed, false);
     }
 
     // <...> includes of the project's folders keep the same rule; Qt, Ogre
@@ -176,19 +184,7 @@ private slots:
         QFETCH(QString, include);
         QFETCH(bool, allowed);
 
-        QTemporaryDir dir;
-        QVERIFY(makeTree(dir));
-        const QByteArray text = "// one include\n\n#include <" + include.toUtf8() + ">\n";
-        QVERIFY(writeFile(dir.filePath(file), text));
-
-        const Run run = checkLayers(dir.path());
-        const QString where = file + QStringLiteral(":3:");
-        if (allowed) {
-            QVERIFY2(run.code == 0, qPrintable(run.output));
-        } else {
-            QVERIFY2(run.code == 1, qPrintable(run.output));
-            QVERIFY2(run.output.contains(where), qPrintable(run.output));
-        }
+        checkOne(file, include, allowed, true);
     }
 
     void everyFaultIsListed()
