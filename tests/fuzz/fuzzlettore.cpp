@@ -84,7 +84,7 @@ Ambiente& ambiente()
 // and item the window holds, the values of the small tables and the
 // defaults block (prototypes, options, window state).
 // The window's state a refused input must leave alone, part by part.
-QList<QPair<const char*, QByteArray>> parti(MainWindow* w)
+QList<QPair<const char*, QByteArray>> parti(Documento* w)
 {
     QList<QPair<const char*, QByteArray>> parts;
     const auto part = [&parts](const char* name, const auto& write) {
@@ -164,7 +164,7 @@ void scarta(Finestra& f)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void dipingi(MainWindow* w)
+void dipingi(Documento* w)
 {
     QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);

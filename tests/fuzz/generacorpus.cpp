@@ -51,7 +51,7 @@ void accorcia(QVector<T*>& list, int keep)
         delete list.takeLast();
 }
 
-void accorciaTabelle(MainWindow* w)
+void accorciaTabelle(Documento* w)
 {
     accorcia(w->bitmapFill, 2);
     accorcia(w->bitmapImage, 1);
@@ -68,7 +68,7 @@ struct Disegno
     QList<CTipiElementi*> copied;
 };
 
-Disegno disegna(MainWindow* w)
+Disegno disegna(Documento* w)
 {
     Disegno d;
     d.floor = w->currentLayer();
@@ -126,7 +126,7 @@ Disegno disegna(MainWindow* w)
     window->setPortaSI(false);
     north->updateOpening();
     CTipoMurRec* east = muro(QLineF(400, -300, 400, 0));
-    auto* strata = new CTipoStratigrafia(w, w);
+    auto* strata = new CTipoStratigrafia(w, w->oggetto());
     w->stratigrafia.append(strata);
     east->setStratigrafia(strata);
     east->creaPolSolai();

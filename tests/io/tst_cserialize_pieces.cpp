@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "documentoprova.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-CTipoSegRec* segmentOn(QGraphicsItem* parent, MainWindow* w, int lineType, int thickness, qreal x = 0)
+CTipoSegRec* segmentOn(QGraphicsItem* parent, Documento* w, int lineType, int thickness, qreal x = 0)
 {
     auto* seg = new CTipoSegRec(QLineF(x, 0, x + 100, 50), parent, w);
     seg->setTipoLineaIndex(lineType);
@@ -30,18 +32,18 @@ CTipoSegRec* segmentOn(QGraphicsItem* parent, MainWindow* w, int lineType, int t
     return seg;
 }
 
-int addLineType(MainWindow* w, const QString& name, QVector<qreal> dashes)
+int addLineType(Documento* w, const QString& name, QVector<qreal> dashes)
 {
-    auto* lineType = new CTipoLinea(w);
+    auto* lineType = new CTipoLinea(w->oggetto());
     lineType->setNome(name);
     *lineType->dashPattern() = dashes;
     w->m_listTipoLinea.append(lineType);
     return w->m_listTipoLinea.size() - 1;
 }
 
-int addThickness(MainWindow* w, const QString& name, int pixels, qreal real)
+int addThickness(Documento* w, const QString& name, int pixels, qreal real)
 {
-    auto* thickness = new CSpessoreLinee(w);
+    auto* thickness = new CSpessoreLinee(w->oggetto());
     thickness->setNome(name);
     thickness->setSpesorePixel(pixels);
     thickness->setHPGL2Spess(real);
@@ -49,9 +51,9 @@ int addThickness(MainWindow* w, const QString& name, int pixels, qreal real)
     return w->m_listSpessorePenne.size() - 1;
 }
 
-CTipoMateriale* material(MainWindow* w, const QString& name, QColor colour)
+CTipoMateriale* material(Documento* w, const QString& name, QColor colour)
 {
-    CTipoMateriale m(w);
+    CTipoMateriale m(w->oggetto());
     m.nomeMateriale = name;
     m.coloreMatRGB = colour;
     // As a file gives it back: the record keeps the alpha elsewhere.
@@ -59,7 +61,7 @@ CTipoMateriale* material(MainWindow* w, const QString& name, QColor colour)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << m;
     QDataStream in(bytes);
-    auto* read = new CTipoMateriale(w);
+    auto* read = new CTipoMateriale(w->oggetto());
     in >> *read;
     return read;
 }
@@ -75,7 +77,7 @@ struct PieceFields
     qint32 nodeCount = 1;
 };
 
-QByteArray pieceBytes(MainWindow* w, QGraphicsItem* node, const PieceFields& f)
+QByteArray pieceBytes(Documento* w, QGraphicsItem* node, const PieceFields& f)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -141,7 +143,7 @@ class TestCSerializePieces : public QObject
 private:
     QTemporaryDir m_dir;
     // The windows that only write a piece share one and take fresh floors.
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
@@ -179,7 +181,7 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
 {
     QFETCH(bool, newStyles);
     QFETCH(int, shiftInTarget);
-    MainWindow a;
+    DocumentoProva a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
     floor->setNomeLuc(QStringLiteral("Piano prova"));
     int lineType = 2;
@@ -199,13 +201,13 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     QVERIFY(CSerialize::saveLayer(path("p.vltl"), a.pnAtt, &a));
     QVERIFY(!a.salvaApriOggetto);
 
-    MainWindow b;
+    DocumentoProva b;
     for (int i = 0; i < shiftInTarget; ++i) {
-        auto* extra = new CTipoLinea(&b);
+        auto* extra = new CTipoLinea(b.oggetto());
         extra->setNome(QStringLiteral("Davanti%1").arg(i));
         *extra->dashPattern() = {3.0 + i, 1.0};
         b.m_listTipoLinea.prepend(extra);
-        auto* pen = new CSpessoreLinee(&b);
+        auto* pen = new CSpessoreLinee(b.oggetto());
         pen->setNome(QStringLiteral("DavantiP%1").arg(i));
         pen->setSpesorePixel(20 + i);
         b.m_listSpessorePenne.prepend(pen);
@@ -213,7 +215,7 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     const int lineTypes = b.m_listTipoLinea.size();
     const int thicknesses = b.m_listSpessorePenne.size();
     const int floors = b.mainHdl.size();
-    b.setWindowModified(false);
+    b.finestra()->setModificato(false);
 
     QGraphicsItem* read = CSerialize::loadLayer(path("p.vltl"), b.scene());
     QVERIFY(read);
@@ -221,7 +223,7 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
     QCOMPARE(static_cast<QGraphicsItem*>(b.mainHdl.last()), read);
     QCOMPARE(b.mainHdl.last()->getNomeLuc(), QStringLiteral("Piano prova"));
     QCOMPARE(read->scene(), b.scene());
-    QVERIFY(b.isWindowModified());
+    QVERIFY(b.finestra()->modificato());
     QVERIFY(!b.salvaApriOggetto);
     QCOMPARE(b.fileVersion(), serieDocumento);
     QCOMPARE(b.m_listTipoLinea.size(), lineTypes + (newStyles ? 1 : 0));
@@ -246,7 +248,7 @@ void TestCSerializePieces::floorRoundTripMergesStyles()
 
 void TestCSerializePieces::floorSeriesAlways123()
 {
-    MainWindow w;
+    DocumentoProva w;
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
     segmentOn(floor, &w, 0, 0);
     w.salvaVersione25 = true;
@@ -271,7 +273,7 @@ void TestCSerializePieces::writerReportsFailure_data()
 void TestCSerializePieces::writerReportsFailure()
 {
     QFETCH(bool, object);
-    MainWindow w;
+    DocumentoProva w;
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
     auto* obj = new CTipoObjRec(floor, &w);
     segmentOn(obj, &w, 0, 0);
@@ -310,7 +312,7 @@ void TestCSerializePieces::refusedFiles()
     QFETCH(bool, object);
     // The piece is written from a floor of the shared window; it is read
     // into a document of its own.
-    MainWindow& src = *m_fixture.window();
+    Documento& src = *m_fixture.document();
     CTipoLucRec* floor = m_fixture.begin();
     segmentOn(floor, &src, 0, 0);
     auto* obj = new CTipoObjRec(floor, &src);
@@ -338,8 +340,8 @@ void TestCSerializePieces::refusedFiles()
     qDeleteAll(f.materials);
     QVERIFY(writeFile(path("bad.piece"), bytes));
 
-    MainWindow w;
-    w.setWindowModified(false);
+    DocumentoProva w;
+    w.finestra()->setModificato(false);
     const int floors = w.mainHdl.size();
     const int children = w.currentLayer()->childItems().size();
     const int materials = w.materiale.size();
@@ -358,7 +360,7 @@ void TestCSerializePieces::refusedFiles()
     QCOMPARE(w.numMateriali, materials);
     QCOMPARE(w.m_listSpessorePenne.size(), thicknesses);
     QCOMPARE(w.scene()->items().size(), items);
-    QVERIFY(!w.isWindowModified());
+    QVERIFY(!w.finestra()->modificato());
     QVERIFY(!w.salvaApriOggetto);
     QCOMPARE(w.fileVersion(), serieDocumento);
 }
@@ -382,7 +384,7 @@ void TestCSerializePieces::unreadableFileSaysWhy()
     const QString file = path(folder ? "pezzo.cartella" : "pezzo.mancante");
     if (folder)
         QVERIFY(QDir().mkpath(file));
-    MainWindow w;
+    DocumentoProva w;
     const int floors = w.mainHdl.size();
     const int children = w.currentLayer()->childItems().size();
     MessageRecord record;
@@ -395,7 +397,7 @@ void TestCSerializePieces::unreadableFileSaysWhy()
     QCOMPARE(w.mainHdl.size(), floors);
     QCOMPARE(w.currentLayer()->childItems().size(), children);
     QVERIFY(!w.salvaApriOggetto);
-    QVERIFY(!w.isWindowModified());
+    QVERIFY(!w.finestra()->modificato());
 }
 
 void TestCSerializePieces::materialMerge_data()
@@ -419,7 +421,7 @@ void TestCSerializePieces::materialMerge()
     QFETCH(QColor, incoming);
     QFETCH(bool, added);
     QFETCH(QString, name);
-    MainWindow w;
+    DocumentoProva w;
     for (const QString& n : existing)
         w.materiale.append(material(&w, n, Qt::red));
     w.numMateriali = w.materiale.size();
@@ -450,7 +452,7 @@ void TestCSerializePieces::materialMerge()
 
 void TestCSerializePieces::thinThicknessReadAsZero()
 {
-    MainWindow w;
+    DocumentoProva w;
     const int existing = addThickness(&w, QStringLiteral("SottileFF"), 1, 0);
     const int count = w.m_listSpessorePenne.size();
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
@@ -464,7 +466,7 @@ void TestCSerializePieces::thinThicknessReadAsZero()
 
 void TestCSerializePieces::coloursReplacedOnlyByFloors()
 {
-    MainWindow w;
+    DocumentoProva w;
     const QVector<QColor> before = w.coloriPreferiti;
     CTipoLucRec* floor = addFloorWithSegment(&w, false);
     auto* obj = new CTipoObjRec(floor, &w);
@@ -483,7 +485,7 @@ void TestCSerializePieces::coloursReplacedOnlyByFloors()
 
 void TestCSerializePieces::libraryObjectRoundTrip()
 {
-    MainWindow a;
+    DocumentoProva a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
     const int lineType = addLineType(&a, QStringLiteral("OggettoFF"), {2.0, 1.0});
     CTipoSegRec* s1 = segmentOn(floor, &a, lineType, 2, 0);
@@ -504,7 +506,7 @@ void TestCSerializePieces::libraryObjectRoundTrip()
     QVERIFY(CSerialize::readHeader(header, series, error, &stored));
     QCOMPARE(stored.size(), QSize(1000, 400));
 
-    MainWindow b;
+    DocumentoProva b;
     const int floors = b.mainHdl.size();
     QGraphicsItem* read = CSerialize::loadLibraryObject(path("o.vlto"), b.scene());
     QVERIFY(read);
@@ -519,7 +521,7 @@ void TestCSerializePieces::libraryObjectRoundTrip()
     QCOMPARE(segs.size(), 2);
     QCOMPARE(segs.at(0)->mapToScene(segs.at(0)->line().p1()), s1->mapToScene(s1->line().p1()));
     QCOMPARE(b.m_listTipoLinea.at(segs.at(0)->tipoLineaIndex())->nome(), QStringLiteral("OggettoFF"));
-    QVERIFY(b.isWindowModified());
+    QVERIFY(b.finestra()->modificato());
 
     // Without a preview of its own the writer draws one.
     QVERIFY(CSerialize::saveLibraryObject(path("o2.vlto"), obj, &a, nullptr, Qt::white));
@@ -532,7 +534,7 @@ void TestCSerializePieces::libraryObjectRoundTrip()
 
 void TestCSerializePieces::clipboardRoundTrip()
 {
-    MainWindow a;
+    DocumentoProva a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
     const int lineType = addLineType(&a, QStringLiteral("CopiaFF"), {4.0, 1.0});
     const int thickness = addThickness(&a, QStringLiteral("CopiaP"), 5, 0.5);
@@ -542,7 +544,7 @@ void TestCSerializePieces::clipboardRoundTrip()
     QVERIFY(!record.isEmpty());
     QVERIFY(!a.salvaApriOggetto);
 
-    MainWindow b;
+    DocumentoProva b;
     const int children = b.currentLayer()->childItems().size();
     QList<QGraphicsItem*> pasted;
     QVERIFY(CSerialize::incollaAppunti(record, &b, pasted));
@@ -558,13 +560,13 @@ void TestCSerializePieces::clipboardRoundTrip()
 
 void TestCSerializePieces::clipboardRefusesDamage()
 {
-    MainWindow a;
+    DocumentoProva a;
     CTipoLucRec* floor = addFloorWithSegment(&a, false);
     const int lineType = addLineType(&a, QStringLiteral("RottoFF"), {4.0, 1.0});
     const QByteArray record =
         CSerialize::copiaAppunti({segmentOn(floor, &a, lineType, 2), segmentOn(floor, &a, 0, 1, 100)}, &a);
 
-    MainWindow b;
+    DocumentoProva b;
     const int children = b.currentLayer()->childItems().size();
     const int lineTypes = b.m_listTipoLinea.size();
     const int items = b.scene()->items().size();
@@ -607,7 +609,7 @@ void TestCSerializePieces::clipboardRefusesForeignRecords_data()
     QTest::newRow("empty") << QByteArray();
     // A segment whose style places lie beyond the record's own lists.
     QTest::newRow("style beyond the lists") << make([](QDataStream& out) {
-        MainWindow w;
+        DocumentoProva w;
         CTipoSegRec seg(QLineF(0, 0, 10, 0), nullptr, &w);
         seg.setTipoLineaIndex(1);
         w.salvaApriOggetto = true;
@@ -622,7 +624,7 @@ void TestCSerializePieces::clipboardRefusesForeignRecords_data()
 void TestCSerializePieces::clipboardRefusesForeignRecords()
 {
     QFETCH(QByteArray, record);
-    MainWindow b;
+    DocumentoProva b;
     const int children = b.currentLayer()->childItems().size();
     const int floors = b.mainHdl.size();
     QList<QGraphicsItem*> pasted;

@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "Dialog/dialogaperturadocumento.h"
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "styles/cmatmetalosp.h"
 #include "styles/cmatthinglasslosp.h"
 #include "styles/ctipolinea.h"
@@ -98,12 +99,12 @@ private slots:
     void progressBox();
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
 };
 
 void TestCSerializeRecords::initTestCase()
 {
-    m_window = new MainWindow;
+    m_window = new DocumentoProva;
 }
 
 void TestCSerializeRecords::cleanupTestCase()
@@ -198,7 +199,7 @@ void TestCSerializeRecords::materialRoundTrip_data()
 void TestCSerializeRecords::materialRoundTrip()
 {
     QFETCH(int, kind);
-    CTipoMateriale a(m_window);
+    CTipoMateriale a(m_window->oggetto());
     a.nomeMateriale = QStringLiteral("Prova");
     a.coloreMatRGB = QColor(10, 20, 30, 200);
     a.coloreSpeculareRGB = QColor(1, 2, 3);
@@ -220,7 +221,7 @@ void TestCSerializeRecords::materialRoundTrip()
     }
     const QByteArray bytes = write([&](QDataStream& out) { out << a; });
 
-    CTipoMateriale b(m_window);
+    CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
     in >> b;
@@ -251,7 +252,7 @@ void TestCSerializeRecords::materialRoundTrip()
 
 void TestCSerializeRecords::materialOlderForm()
 {
-    CTipoMateriale a(m_window);
+    CTipoMateriale a(m_window->oggetto());
     a.matOsp = METAL;
     a.textureDiffuse = new CtipoTexture(102, &a);
     a.textureDiffuse->offsetY = 7;
@@ -260,7 +261,7 @@ void TestCSerializeRecords::materialOlderForm()
     const QByteArray bytes = write([&](QDataStream& out) { out << a; });
     m_window->salvaVersione25 = false;
 
-    CTipoMateriale b(m_window);
+    CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
     in >> b;
     QVERIFY(in.atEnd());
@@ -273,11 +274,11 @@ void TestCSerializeRecords::materialOlderForm()
 
 void TestCSerializeRecords::materialLostTextureWrittenOff()
 {
-    CTipoMateriale a(m_window);
+    CTipoMateriale a(m_window->oggetto());
     a.textureAttiva = true;
     const QByteArray bytes = write([&](QDataStream& out) { out << a; });
     QVERIFY(!a.textureAttiva);
-    CTipoMateriale b(m_window);
+    CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
     in >> b;
     QVERIFY(in.atEnd());
@@ -287,9 +288,9 @@ void TestCSerializeRecords::materialLostTextureWrittenOff()
 
 void TestCSerializeRecords::materialDefaultGetsAlphaZero()
 {
-    CTipoMateriale a(m_window);
+    CTipoMateriale a(m_window->oggetto());
     const QByteArray bytes = write([&](QDataStream& out) { out << a; });
-    CTipoMateriale b(m_window);
+    CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
     in >> b;
     QCOMPARE(b.coloreMatRGB.alpha(), 0);
@@ -298,8 +299,8 @@ void TestCSerializeRecords::materialDefaultGetsAlphaZero()
 
 void TestCSerializeRecords::materialEqualityIgnoresImagesAndPhotoreal()
 {
-    CTipoMateriale a(m_window);
-    CTipoMateriale b(m_window);
+    CTipoMateriale a(m_window->oggetto());
+    CTipoMateriale b(m_window->oggetto());
     for (CTipoMateriale* m : {&a, &b}) {
         m->textureDiffuse = new CtipoTexture(102, m);
         m->textureDiffuse->hBitDiffuse = new QImage(2, 2, QImage::Format_RGB32);
@@ -316,24 +317,24 @@ void TestCSerializeRecords::materialEqualityIgnoresImagesAndPhotoreal()
 void TestCSerializeRecords::materialIndexOf()
 {
     QVector<CTipoMateriale*> list{nullptr};
-    auto* first = new CTipoMateriale(m_window);
+    auto* first = new CTipoMateriale(m_window->oggetto());
     first->nomeMateriale = QStringLiteral("Legno");
     QCOMPARE(first->indexOf(list), 1);
     QCOMPARE(first->nomeMateriale, QStringLiteral("Legno"));
 
-    auto* second = new CTipoMateriale(m_window);
+    auto* second = new CTipoMateriale(m_window->oggetto());
     second->nomeMateriale = QStringLiteral("Legno_1");
     second->coloreMatRGB = Qt::red;
     QCOMPARE(second->indexOf(list), 2);
 
-    auto* third = new CTipoMateriale(m_window);
+    auto* third = new CTipoMateriale(m_window->oggetto());
     third->nomeMateriale = QStringLiteral("Legno");
     third->coloreMatRGB = Qt::green;
     QCOMPARE(third->indexOf(list), 3);
     QCOMPARE(third->nomeMateriale, QStringLiteral("Legno_2"));
 
     // An equal material finds its entry and the list stays as it was.
-    CTipoMateriale same(m_window);
+    CTipoMateriale same(m_window->oggetto());
     same.nomeMateriale = QStringLiteral("Legno_1");
     same.coloreMatRGB = Qt::red;
     QCOMPARE(same.indexOf(list), 2);

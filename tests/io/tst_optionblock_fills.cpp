@@ -3,7 +3,8 @@
 #include <QBitmap>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "styles/ctipodiagonalefill.h"
@@ -35,12 +36,12 @@ void readInto(CTipoFill& fill, const QByteArray& bytes)
     QVERIFY(in.atEnd());
 }
 
-CTipoDiagonaleFill* diagonal(MainWindow* w, const QString& name, QVector<double> steps, double angle = 45)
+CTipoDiagonaleFill* diagonal(Documento* w, const QString& name, QVector<double> steps, double angle = 45)
 {
-    auto* fill = new CTipoDiagonaleFill(w);
+    auto* fill = new CTipoDiagonaleFill(w->oggetto());
     fill->setNomeFill(name);
     for (double step : steps) {
-        auto* family = new CTipoTratteggioDiagonale(w);
+        auto* family = new CTipoTratteggioDiagonale(w->oggetto());
         family->passo = step;
         family->angolo = angle;
         family->spessore = 2;
@@ -51,9 +52,9 @@ CTipoDiagonaleFill* diagonal(MainWindow* w, const QString& name, QVector<double>
     return fill;
 }
 
-CTipoHatchRecFill* hatch(MainWindow* w, const QString& name, double dash0)
+CTipoHatchRecFill* hatch(Documento* w, const QString& name, double dash0)
 {
-    auto* fill = new CTipoHatchRecFill(w);
+    auto* fill = new CTipoHatchRecFill(w->oggetto());
     fill->setNomeFill(name);
     fill->angle = 30;
     fill->scale = 2;
@@ -71,7 +72,7 @@ CTipoHatchRecFill* hatch(MainWindow* w, const QString& name, double dash0)
 }
 
 // A library object of segments, each given by its end points.
-CTipoObjRec* drawing(MainWindow* w, const QVector<QLineF>& segments)
+CTipoObjRec* drawing(Documento* w, const QVector<QLineF>& segments)
 {
     auto* object = new CTipoObjRec(nullptr, w);
     for (const QLineF& line : segments)
@@ -80,14 +81,14 @@ CTipoObjRec* drawing(MainWindow* w, const QVector<QLineF>& segments)
     return object;
 }
 
-CTipoTasselloFill* tileOf(MainWindow* w, CTipoObjRec* object)
+CTipoTasselloFill* tileOf(Documento* w, CTipoObjRec* object)
 {
-    auto* tile = new CTipoTasselloFill(w, &CTipoObjRec::nuovoTassello);
+    auto* tile = new CTipoTasselloFill(w->oggetto(), &CTipoObjRec::nuovoTassello);
     tile->oggetto = object;
     return tile;
 }
 
-QByteArray block(MainWindow& w)
+QByteArray block(Documento& w)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -96,7 +97,7 @@ QByteArray block(MainWindow& w)
     return bytes;
 }
 
-QDataStream::Status readBlock(MainWindow& w, const QByteArray& bytes)
+QDataStream::Status readBlock(Documento& w, const QByteArray& bytes)
 {
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -104,7 +105,7 @@ QDataStream::Status readBlock(MainWindow& w, const QByteArray& bytes)
     return in.status();
 }
 
-void clearLibraries(MainWindow& w)
+void clearLibraries(Documento& w)
 {
     w.bitmapFill.clear();
     w.bitmapImage.clear();
@@ -143,8 +144,8 @@ private slots:
 
 void TestOptionBlockFills::textureBrushIsWrittenTwiceAndReadBack()
 {
-    MainWindow w;
-    CTipoFillBitmap fill(&w);
+    DocumentoProva w;
+    CTipoFillBitmap fill(w.oggetto());
     fill.setNomeFill(QStringLiteral("trama"));
     QPixmap texture(8, 8);
     texture.fill(Qt::red);
@@ -152,13 +153,13 @@ void TestOptionBlockFills::textureBrushIsWrittenTwiceAndReadBack()
     QCOMPARE(fill.fillBrush().style(), Qt::TexturePattern);
     const QByteArray bytes = recordOf(fill);
 
-    CTipoFillBitmap read(&w);
+    CTipoFillBitmap read(w.oggetto());
     readInto(read, bytes);
     QCOMPARE(read.nomeFill(), QStringLiteral("trama"));
     QCOMPARE(read.fillBrush().style(), Qt::TexturePattern);
     QCOMPARE(read.fillBrush().texture().size(), QSize(8, 8));
 
-    CTipoFillImage plain(&w);
+    CTipoFillImage plain(w.oggetto());
     plain.setFillBrush(QBrush(Qt::blue, Qt::Dense4Pattern));
     // Without a texture nothing follows the style field.
     QDataStream probe(recordOf(plain));
@@ -174,10 +175,10 @@ void TestOptionBlockFills::textureBrushIsWrittenTwiceAndReadBack()
 
 void TestOptionBlockFills::recordsRoundTrip()
 {
-    MainWindow w;
+    DocumentoProva w;
     CTipoDiagonaleFill* d = diagonal(&w, QStringLiteral("diag"), {0.3, 0.7}, 60);
     d->diag[1]->colore = QColor(Qt::green);
-    CTipoDiagonaleFill readD(&w);
+    CTipoDiagonaleFill readD(w.oggetto());
     readInto(readD, recordOf(*d));
     QCOMPARE(readD.nomeFill(), QStringLiteral("diag"));
     QCOMPARE(readD.diag.size(), 2);
@@ -185,25 +186,25 @@ void TestOptionBlockFills::recordsRoundTrip()
     QCOMPARE(readD.diag[1]->angolo, 60.0);
     QCOMPARE(readD.diag[1]->colore, QColor(Qt::green));
     QCOMPARE(readD.diag[1]->offSet, 0.35);
-    QCOMPARE(readD.diag[1]->parent(), &w);
+    QCOMPARE(readD.diag[1]->parent(), w.oggetto());
 
-    CTipoDiagonaleFill empty(&w);
-    CTipoDiagonaleFill readEmpty(&w);
+    CTipoDiagonaleFill empty(w.oggetto());
+    CTipoDiagonaleFill readEmpty(w.oggetto());
     readInto(readEmpty, recordOf(empty));
     QVERIFY(readEmpty.diag.isEmpty());
 
     CTipoHatchRecFill* h = hatch(&w, QStringLiteral("ansi31"), 0.4);
-    CTipoHatchRecFill readH(&w);
+    CTipoHatchRecFill readH(w.oggetto());
     readInto(readH, recordOf(*h));
     QVERIFY(readH.equals(*h));
     QCOMPARE(readH.numTotLine, 2);
     QCOMPARE(readH.arrDash[0].dash[1], -0.2);
 
-    CTipoGradienteFill g(&w);
+    CTipoGradienteFill g(w.oggetto());
     g.stop = {0, 0.5, 1};
     g.color = {Qt::red, Qt::white, Qt::blue};
     g.tipoGradiente = 1;
-    CTipoGradienteFill readG(&w);
+    CTipoGradienteFill readG(w.oggetto());
     readInto(readG, recordOf(g));
     QCOMPARE(readG.stop, g.stop);
     QCOMPARE(readG.color, g.color);
@@ -212,14 +213,14 @@ void TestOptionBlockFills::recordsRoundTrip()
 
 void TestOptionBlockFills::gradientModeIsNotStored()
 {
-    MainWindow w;
-    CTipoGradienteFill g(&w);
+    DocumentoProva w;
+    CTipoGradienteFill g(w.oggetto());
     g.modo = 0;
-    CTipoGradienteFill read(&w);
+    CTipoGradienteFill read(w.oggetto());
     read.modo = 1;
     readInto(read, recordOf(g));
     QCOMPARE(read.modo, 1);
-    CTipoGradienteFill fresh(&w);
+    CTipoGradienteFill fresh(w.oggetto());
     readInto(fresh, recordOf(g));
     QCOMPARE(fresh.modo, 2);
 }
@@ -242,7 +243,7 @@ void TestOptionBlockFills::equality()
 {
     QFETCH(int, pair);
     QFETCH(bool, equal);
-    MainWindow w;
+    DocumentoProva w;
     CTipoFill* a = nullptr;
     CTipoFill* b = nullptr;
     switch (pair) {
@@ -265,19 +266,19 @@ void TestOptionBlockFills::equality()
         break;
     case 4:
     case 5:
-        a = new CTipoFillBitmap(&w);
-        b = new CTipoFillBitmap(&w);
+        a = new CTipoFillBitmap(w.oggetto());
+        b = new CTipoFillBitmap(w.oggetto());
         a->setFillBrush(QBrush(Qt::red, Qt::CrossPattern));
         b->setFillBrush(QBrush(Qt::blue, Qt::CrossPattern));
         a->setNomeFill(QStringLiteral("x"));
         b->setNomeFill(pair == 4 ? QStringLiteral("x") : QStringLiteral("y"));
         break;
     case 6:
-        a = new CTipoFillBitmap(&w);
-        b = new CTipoFillImage(&w);
+        a = new CTipoFillBitmap(w.oggetto());
+        b = new CTipoFillImage(w.oggetto());
         break;
     default:
-        a = new CTipoFill(&w);
+        a = new CTipoFill(w.oggetto());
         b = a;
         break;
     }
@@ -286,24 +287,24 @@ void TestOptionBlockFills::equality()
 
 void TestOptionBlockFills::indexFillIsByIdentity()
 {
-    MainWindow w;
+    DocumentoProva w;
     clearLibraries(w);
     w.hatchFill = {hatch(&w, QStringLiteral("a"), 1), hatch(&w, QStringLiteral("b"), 2)};
     QCOMPARE(w.hatchFill[1]->indexFill(&w), 1);
     CTipoHatchRecFill* copy = hatch(&w, QStringLiteral("b"), 2);
     QVERIFY(*copy == *w.hatchFill[1]);
     QCOMPARE(copy->indexFill(&w), -1);
-    CTipoFill undefinedKind(&w);
+    CTipoFill undefinedKind(w.oggetto());
     QCOMPARE(undefinedKind.indexFill(&w), 0);
 }
 
 void TestOptionBlockFills::blockCountsFollowLibraryOrder()
 {
-    MainWindow w;
+    DocumentoProva w;
     clearLibraries(w);
     w.diagonaleFill = {diagonal(&w, QStringLiteral("1"), {1}), diagonal(&w, QStringLiteral("2"), {2}),
                        diagonal(&w, QStringLiteral("3"), {3})};
-    w.gradienteFill = {new CTipoGradienteFill(&w), new CTipoGradienteFill(&w)};
+    w.gradienteFill = {new CTipoGradienteFill(w.oggetto()), new CTipoGradienteFill(w.oggetto())};
     const QByteArray bytes = block(w);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -315,7 +316,7 @@ void TestOptionBlockFills::blockCountsFollowLibraryOrder()
     in >> count;
     QCOMPARE(count, 3);
     for (CTipoDiagonaleFill* fill : qAsConst(w.diagonaleFill)) {
-        CTipoDiagonaleFill skip(&w);
+        CTipoDiagonaleFill skip(w.oggetto());
         in >> skip;
         QCOMPARE(skip.nomeFill(), fill->nomeFill());
     }
@@ -327,34 +328,34 @@ void TestOptionBlockFills::blockCountsFollowLibraryOrder()
 
 void TestOptionBlockFills::replaceModeDropsWithoutDestroying()
 {
-    MainWindow source;
+    DocumentoProva source;
     clearLibraries(source);
     source.diagonaleFill = {diagonal(&source, QStringLiteral("nuova"), {1})};
     source.hatchFill = {hatch(&source, QStringLiteral("h"), 1)};
     const QByteArray bytes = block(source);
 
-    MainWindow target;
+    DocumentoProva target;
     clearLibraries(target);
     QPointer<CTipoDiagonaleFill> old = diagonal(&target, QStringLiteral("vecchia"), {2});
     target.diagonaleFill = {old.data()};
     QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
     QCOMPARE(target.diagonaleFill.size(), 1);
     QCOMPARE(target.diagonaleFill[0]->nomeFill(), QStringLiteral("nuova"));
-    QCOMPARE(target.diagonaleFill[0]->parent(), &target);
+    QCOMPARE(target.diagonaleFill[0]->parent(), target.oggetto());
     QVERIFY(old);
     QCOMPARE(target.hatchFill.size(), 1);
 }
 
 void TestOptionBlockFills::olderSeriesHasNoHatchPatterns()
 {
-    MainWindow source;
+    DocumentoProva source;
     clearLibraries(source);
-    source.bitmapFill = {new CTipoFillBitmap(&source)};
+    source.bitmapFill = {new CTipoFillBitmap(source.oggetto())};
     QByteArray bytes = block(source);
     // A series-107 block ends after the gradients.
     bytes.chop(4);
 
-    MainWindow target;
+    DocumentoProva target;
     clearLibraries(target);
     target.hatchFill = {hatch(&target, QStringLiteral("resta"), 1)};
     target.setFileVersion(107);
@@ -367,13 +368,13 @@ void TestOptionBlockFills::olderSeriesHasNoHatchPatterns()
 
 void TestOptionBlockFills::mergeModeReusesEqualFills()
 {
-    MainWindow source;
+    DocumentoProva source;
     clearLibraries(source);
     source.diagonaleFill = {diagonal(&source, QStringLiteral("comune"), {1}),
                             diagonal(&source, QStringLiteral("solo nel piano"), {5})};
     const QByteArray bytes = block(source);
 
-    MainWindow target;
+    DocumentoProva target;
     clearLibraries(target);
     target.diagonaleFill = {diagonal(&target, QStringLiteral("altra"), {9}),
                             diagonal(&target, QStringLiteral("comune"), {1})};
@@ -391,7 +392,7 @@ void TestOptionBlockFills::mergeModeReusesEqualFills()
 
 void TestOptionBlockFills::subsetWritesUsedFillsOnly()
 {
-    MainWindow w;
+    DocumentoProva w;
     clearLibraries(w);
     for (int i = 0; i < 6; ++i)
         w.diagonaleFill.append(diagonal(&w, QString::number(i), {double(i + 1)}));
@@ -411,7 +412,7 @@ void TestOptionBlockFills::subsetWritesUsedFillsOnly()
     QCOMPARE(a, 0);
     QCOMPARE(b, 0);
     QCOMPARE(c, 1);
-    CTipoDiagonaleFill read(&w);
+    CTipoDiagonaleFill read(w.oggetto());
     in >> read;
     QCOMPARE(read.nomeFill(), QStringLiteral("5"));
 
@@ -424,7 +425,7 @@ void TestOptionBlockFills::subsetWritesUsedFillsOnly()
 
 void TestOptionBlockFills::tileTravelsWithItsObject()
 {
-    MainWindow w;
+    DocumentoProva w;
     clearLibraries(w);
     auto* tile = tileOf(&w, drawing(&w, {QLineF(0, 0, 40, 0), QLineF(40, 0, 40, 30)}));
     tile->setNomeFill(QStringLiteral("Piastrelle"));
@@ -440,7 +441,7 @@ void TestOptionBlockFills::tileTravelsWithItsObject()
     const QByteArray bytes = block(w);
     QVERIFY(!bytes.isEmpty());
 
-    MainWindow target;
+    DocumentoProva target;
     clearLibraries(target);
     QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
     QCOMPARE(target.tasselloFill.size(), 1);
@@ -476,7 +477,7 @@ void TestOptionBlockFills::tileRecordHoldsItsObjectRecord_data()
 void TestOptionBlockFills::tileRecordHoldsItsObjectRecord()
 {
     QFETCH(int, segments);
-    MainWindow w;
+    DocumentoProva w;
     QVector<QLineF> lines;
     for (int i = 0; i < segments; ++i)
         lines.append(QLineF(0, 10 * i, 25, 10 * i + 5));
@@ -499,7 +500,7 @@ void TestOptionBlockFills::tileRecordHoldsItsObjectRecord()
     QByteArray expected;
     QDataStream out(&expected, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    CTipoFill header(&w);
+    CTipoFill header(w.oggetto());
     header.setNomeFill(QStringLiteral("Cotto"));
     header.setFillBrush(QBrush(Qt::green, Qt::Dense3Pattern));
     header.serialize(out);
@@ -512,7 +513,7 @@ void TestOptionBlockFills::tileRecordHoldsItsObjectRecord()
     QCOMPARE(bytes.toHex(), expected.toHex());
 
     // Read back, the drawing holds the same members.
-    CTipoTasselloFill read(&w, &CTipoObjRec::nuovoTassello);
+    CTipoTasselloFill read(w.oggetto(), &CTipoObjRec::nuovoTassello);
     readInto(read, bytes);
     auto* readObject = dynamic_cast<CTipoObjRec*>(read.oggetto);
     QVERIFY(readObject);
@@ -540,7 +541,7 @@ void TestOptionBlockFills::tileEquality()
     QFETCH(QVector<QLineF>, first);
     QFETCH(QVector<QLineF>, second);
     QFETCH(bool, equal);
-    MainWindow w;
+    DocumentoProva w;
     std::unique_ptr<CTipoObjRec> one(drawing(&w, first));
     std::unique_ptr<CTipoObjRec> two(drawing(&w, second));
     CTipoTasselloFill* x = tileOf(&w, one.get());
@@ -555,13 +556,13 @@ void TestOptionBlockFills::tileEquality()
 
 void TestOptionBlockFills::damagedTileIsRefused()
 {
-    MainWindow w;
+    DocumentoProva w;
     clearLibraries(w);
     auto* tile = tileOf(&w, drawing(&w, {QLineF(0, 0, 40, 0)}));
     w.tasselloFill = {tile};
     const QByteArray bytes = block(w);
 
-    MainWindow target;
+    DocumentoProva target;
     clearLibraries(target);
     // Cut inside the tile's object record.
     QCOMPARE(readBlock(target, bytes.left(bytes.size() / 2)), QDataStream::ReadPastEnd);
@@ -570,7 +571,7 @@ void TestOptionBlockFills::damagedTileIsRefused()
 
 void TestOptionBlockFills::damagedCountStops()
 {
-    MainWindow w;
+    DocumentoProva w;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << qint32(0) << qint32(300000000);

@@ -3,7 +3,8 @@
 #include <QBuffer>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "elements/ctipolucrec.h"
 #include "print/picturegraphicsitem.h"
 #include "print/tipolayout.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-QByteArray layoutBlock(MainWindow& w)
+QByteArray layoutBlock(Documento& w)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -22,7 +23,7 @@ QByteArray layoutBlock(MainWindow& w)
     return bytes;
 }
 
-QDataStream::Status readLayoutBlock(MainWindow& w, const QByteArray& bytes)
+QDataStream::Status readLayoutBlock(Documento& w, const QByteArray& bytes)
 {
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -30,9 +31,9 @@ QDataStream::Status readLayoutBlock(MainWindow& w, const QByteArray& bytes)
     return in.status();
 }
 
-TipoLayoutPiano* place(MainWindow& w, TipoLayout* sheet, int floorIndex, QPointF pos, double scaleDenominator)
+TipoLayoutPiano* place(Documento& w, TipoLayout* sheet, int floorIndex, QPointF pos, double scaleDenominator)
 {
-    auto* placed = new TipoLayoutPiano(&w);
+    auto* placed = new TipoLayoutPiano(w.oggetto());
     placed->indexPiano = floorIndex;
     placed->piano = w.mainHdl.value(floorIndex);
     placed->offset = QPointF(floorIndex, 2 * floorIndex);
@@ -52,9 +53,9 @@ TipoLayoutPiano* place(MainWindow& w, TipoLayout* sheet, int floorIndex, QPointF
     return placed;
 }
 
-TipoLayout* sheet(MainWindow& w, const QString& name, QRectF paper)
+TipoLayout* sheet(Documento& w, const QString& name, QRectF paper)
 {
-    auto* s = new TipoLayout(&w);
+    auto* s = new TipoLayout(w.oggetto());
     s->nome = name;
     s->foglio = paper;
     w.layoutList.append(s);
@@ -79,13 +80,13 @@ private slots:
     void emptyAndDamagedBlocks();
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
     CTipoLucRec* m_floors[3] = {};
 };
 
 void TestOptionBlockLayouts::init()
 {
-    m_window = new MainWindow;
+    m_window = new DocumentoProva;
     m_window->dotsPerInch = 96;
     // Only the test's own floors.
     m_window->mainHdl.clear();
@@ -106,7 +107,7 @@ void TestOptionBlockLayouts::cleanup()
 
 void TestOptionBlockLayouts::roundTripKeepsSheetsAndPlacements()
 {
-    MainWindow& w = *m_window;
+    Documento& w = *m_window;
     TipoLayout* a = sheet(w, QStringLiteral("Tavola A"), QRectF(0, 0, 42, 29.7));
     place(w, a, 0, QPointF(378, -756), 50);
     place(w, a, 2, QPointF(37.8, -75.6), 200);
@@ -153,7 +154,7 @@ void TestOptionBlockLayouts::roundTripKeepsSheetsAndPlacements()
 
 void TestOptionBlockLayouts::deletedSheetIsNotWritten()
 {
-    MainWindow& w = *m_window;
+    Documento& w = *m_window;
     sheet(w, QStringLiteral("uno"), QRectF(0, 0, 1, 1));
     sheet(w, QStringLiteral("due"), QRectF(0, 0, 2, 2))->deleted = true;
     sheet(w, QStringLiteral("tre"), QRectF(0, 0, 3, 3));
@@ -166,7 +167,7 @@ void TestOptionBlockLayouts::deletedSheetIsNotWritten()
 
 void TestOptionBlockLayouts::placementOfMissingFloorIsDropped()
 {
-    MainWindow& w = *m_window;
+    Documento& w = *m_window;
     TipoLayout* s = sheet(w, QStringLiteral("tavola"), QRectF(0, 0, 42, 29.7));
     place(w, s, 0, QPointF(1, 1), 100);
     place(w, s, 2, QPointF(2, 2), 100);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "styles/ctipofillimage.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
@@ -18,7 +19,7 @@ QByteArray recordOf(CtipoStrato& s)
     return bytes;
 }
 
-CtipoStrato* stratum(MainWindow* w, const QString& name, double thickness)
+CtipoStrato* stratum(Documento* w, const QString& name, double thickness)
 {
     auto* s = new CtipoStrato(w);
     s->nomeStrato = name;
@@ -46,8 +47,8 @@ private slots:
 
 void TestOptionBlockStrata::stratumRoundTripsIntoAnotherWindow()
 {
-    MainWindow source;
-    auto* material = new CTipoMateriale(&source);
+    DocumentoProva source;
+    auto* material = new CTipoMateriale(source.oggetto());
     material->nomeMateriale = QStringLiteral("Laterizio prova");
     source.materiale.append(material);
     source.listaCategorie = {QStringLiteral("assente"), QStringLiteral("murature")};
@@ -65,7 +66,7 @@ void TestOptionBlockStrata::stratumRoundTripsIntoAnotherWindow()
     s.listaTesti = {QStringLiteral("nota")};
     const QByteArray bytes = recordOf(s);
 
-    MainWindow target;
+    DocumentoProva target;
     const int materials = target.materiale.size();
     CtipoStrato read(&target);
     QDataStream in(bytes);
@@ -114,10 +115,10 @@ void TestOptionBlockStrata::fillIndexAndKind()
     QFETCH(int, index);
     QFETCH(int, kind);
     QFETCH(int, linked);
-    MainWindow w;
+    DocumentoProva w;
     w.bitmapImage.clear();
     for (int i = 0; i < 3; ++i)
-        w.bitmapImage.append(new CTipoFillImage(&w));
+        w.bitmapImage.append(new CTipoFillImage(w.oggetto()));
     CtipoStrato s(&w);
     s.setIndexFill(index, typefill(kind));
     QCOMPARE(s.indiceFill, index);
@@ -133,14 +134,14 @@ void TestOptionBlockStrata::fillIndexAndKind()
 
 void TestOptionBlockStrata::newCategoryIsAppendedOnce()
 {
-    MainWindow source;
+    DocumentoProva source;
     source.listaCategorie = {QStringLiteral("assente"), QStringLiteral("nuova")};
     source.listaInsieme = {QStringLiteral("assente")};
     CtipoStrato a(&source);
     a.categoria = 1;
     QByteArray bytes = recordOf(a) + recordOf(a);
 
-    MainWindow target;
+    DocumentoProva target;
     target.listaCategorie = {QStringLiteral("assente")};
     target.listaInsieme = {QStringLiteral("assente")};
     QDataStream in(bytes);
@@ -156,7 +157,7 @@ void TestOptionBlockStrata::newCategoryIsAppendedOnce()
 
 void TestOptionBlockStrata::structuralFlagLivesInFlagListEntry0()
 {
-    MainWindow w;
+    DocumentoProva w;
     CtipoStrato s(&w);
     s.strutturale = true;
     recordOf(s);
@@ -183,7 +184,7 @@ void TestOptionBlockStrata::structuralFlagLivesInFlagListEntry0()
 
 void TestOptionBlockStrata::stratumWithoutMaterialReadsBackWithout()
 {
-    MainWindow w;
+    DocumentoProva w;
     const int materials = w.materiale.size();
     CtipoStrato s(&w);
     CtipoStrato read(&w);
@@ -197,7 +198,7 @@ void TestOptionBlockStrata::stratumWithoutMaterialReadsBackWithout()
 
 void TestOptionBlockStrata::stratigraphyListRoundTrip()
 {
-    MainWindow source;
+    DocumentoProva source;
     auto* first = new CTipoStratigrafia(&source);
     first->nomeStratigrafia = QStringLiteral("parete esterna");
     first->brushStratigrafia = QBrush(Qt::yellow, Qt::Dense3Pattern);
@@ -211,8 +212,8 @@ void TestOptionBlockStrata::stratigraphyListRoundTrip()
     out.setVersion(_DataStream_);
     source.saveStratigrafie(out);
 
-    MainWindow target;
-    QPointer<CTipoStratigrafia> old = new CTipoStratigrafia(&target, &target);
+    DocumentoProva target;
+    QPointer<CTipoStratigrafia> old = new CTipoStratigrafia(&target, target.oggetto());
     target.stratigrafia = {old.data()};
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
@@ -234,7 +235,7 @@ void TestOptionBlockStrata::stratigraphyListRoundTrip()
 
 void TestOptionBlockStrata::emptyStratigraphyWritesCountThenBrush()
 {
-    MainWindow w;
+    DocumentoProva w;
     CTipoStratigrafia s(&w);
     QCOMPARE(s.nomeStratigrafia, QStringLiteral("Nome"));
     QByteArray bytes;
@@ -257,7 +258,7 @@ void TestOptionBlockStrata::emptyStratigraphyWritesCountThenBrush()
 
 void TestOptionBlockStrata::damagedCountStops()
 {
-    MainWindow w;
+    DocumentoProva w;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << qint32(1) << QStringLiteral("x") << qint32(50000000);

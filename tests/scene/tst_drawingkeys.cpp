@@ -8,7 +8,8 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
@@ -40,7 +41,7 @@ bool key(Scene* scene, int k)
     return ev.isAccepted();
 }
 
-void quiet(MainWindow& w)
+void quiet(Documento& w)
 {
     quietDrawingWindow(w);
     w.modoOperativoPoligoni = modoPoligono;
@@ -72,7 +73,7 @@ void TestDrawingKeys::escapeDropsTheSecondClick()
 {
     QFETCH(Mode, first);
     QFETCH(Mode, second);
-    MainWindow w;
+    DocumentoProva w;
     quiet(w);
     Scene* scene = w.scene();
     CTipoLucRec* floor = w.currentLayer();
@@ -100,7 +101,7 @@ void TestDrawingKeys::escapeDropsTheSecondClick()
 
 void TestDrawingKeys::escapeTakesBackVertices()
 {
-    MainWindow w;
+    DocumentoProva w;
     quiet(w);
     Scene* scene = w.scene();
     scene->setMode(kDrawPolygon);
@@ -133,7 +134,7 @@ void TestDrawingKeys::returnEndsTheOutline()
 {
     QFETCH(Mode, mode);
     QFETCH(int, key);
-    MainWindow w;
+    DocumentoProva w;
     quiet(w);
     Scene* scene = w.scene();
     CTipoLucRec* floor = w.currentLayer();

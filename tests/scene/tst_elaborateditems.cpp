@@ -4,7 +4,8 @@
 
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
-#include "mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "scene/elaborateditems.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
@@ -41,7 +42,7 @@ private slots:
     // Two drags in a row are two steps: one undo takes back only the last.
     void movesNeverMerge()
     {
-        MainWindow w;
+        DocumentoProva w;
         w.undoStack->clear();
         auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), w.currentLayer(), &w);
         seg->setPos(600, 400);

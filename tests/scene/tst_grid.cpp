@@ -4,7 +4,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include "mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 
@@ -140,7 +141,7 @@ void TestGrid::gridLevelsFollowZoom()
     QFETCH(double, scale);
     QFETCH(bool, fine);
     QFETCH(int, coarseAlpha);
-    MainWindow w;
+    DocumentoProva w;
     OpenScene scene(&w);
     RecordingDevice device;
     QPainter painter(&device);
@@ -173,7 +174,7 @@ void TestGrid::gridLevelsFollowZoom()
 
 void TestGrid::linesOnlyInsideRect()
 {
-    MainWindow w;
+    DocumentoProva w;
     OpenScene scene(&w);
     RecordingDevice device;
     QPainter painter(&device);
@@ -202,7 +203,7 @@ void TestGrid::linesOnlyInsideRect()
 
 void TestGrid::hiddenOriginDrawnByGrid()
 {
-    MainWindow w;
+    DocumentoProva w;
     OpenScene scene(&w);
     auto countOrigin = [](const RecordingEngine& e, const QColor& c) {
         int n = 0;
@@ -237,7 +238,7 @@ void TestGrid::hiddenOriginDrawnByGrid()
 
 void TestGrid::sheetAndWorkingArea()
 {
-    MainWindow w;
+    DocumentoProva w;
     w.gPOG.grigliaVisibile = false;
     w.gPOG.origVisibile = false;
     const QColor sheet(240, 240, 240);
@@ -267,7 +268,7 @@ void TestGrid::sheetAndWorkingArea()
 
 void TestGrid::localOrigin()
 {
-    MainWindow w;
+    DocumentoProva w;
     w.gPOG.grigliaVisibile = false;
     w.gPOX.origineLocale = true;
     w.gPOF.origLocX = 300;
@@ -289,7 +290,7 @@ void TestGrid::localOrigin()
 
 void TestGrid::everyPenCosmetic()
 {
-    MainWindow w;
+    DocumentoProva w;
     w.gPOX.origineLocale = true;
     OpenScene scene(&w);
     RecordingDevice device;
@@ -318,7 +319,7 @@ void TestGrid::farOutRect()
 {
     QFETCH(QRectF, rect);
     QFETCH(int, lines);
-    MainWindow w;
+    DocumentoProva w;
     OpenScene scene(&w);
     RecordingDevice device;
     QPainter painter(&device);

@@ -5,7 +5,8 @@
 #include <QGraphicsPolygonItem>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "documentoprova.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -58,14 +59,14 @@ private:
     QList<QGraphicsItem*> itemsNamed(const QStringList& names) const;
     QString nameOf(const QGraphicsItem* item) const;
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     QHash<QString, QGraphicsItem*> m_items;
 };
 
 void TestSelection::initTestCase()
 {
-    m_w = new MainWindow;
+    m_w = new DocumentoProva;
 }
 
 void TestSelection::cleanupTestCase()

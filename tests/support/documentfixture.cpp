@@ -11,9 +11,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
-#include "mainwindow.h"
 #include "scene/scene.h"
 
 namespace {
@@ -70,7 +70,7 @@ QStringList readRecentFile()
     return list;
 }
 
-int elementCount(const MainWindow& window)
+int elementCount(const Documento& window)
 {
     int count = 0;
     for (const CTipoLucRec* floor : window.mainHdl)
@@ -78,7 +78,7 @@ int elementCount(const MainWindow& window)
     return count;
 }
 
-CTipoLucRec* addFloorWithSegment(MainWindow* window, bool withSegment)
+CTipoLucRec* addFloorWithSegment(Documento* window, bool withSegment)
 {
     auto* floor = new CTipoLucRec;
     floor->setMyDocument(window);

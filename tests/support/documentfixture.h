@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class CTipoLucRec;
-class MainWindow;
+class Documento;
 
 // A session that a test starts runs the test program again with the
 // arguments (path, "new"). Called first in main: in such a run it writes the
@@ -21,7 +21,7 @@ QString recentFilePath();
 QStringList readRecentFile();
 
 // Elements on all floors of the window.
-int elementCount(const MainWindow& window);
+int elementCount(const Documento& window);
 // A new floor at the end of the window's floor list, in its scene, holding
 // one segment when asked.
-CTipoLucRec* addFloorWithSegment(MainWindow* window, bool withSegment);
+CTipoLucRec* addFloorWithSegment(Documento* window, bool withSegment);

@@ -103,7 +103,7 @@ bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseBut
     return send(scene, QEvent::GraphicsSceneMouseMove, p, buttons, Qt::NoButton, mods);
 }
 
-void quietDrawingWindow(MainWindow& window)
+void quietDrawingWindow(Documento& window)
 {
     tipoPOG& o = window.gPOG;
     o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
@@ -111,7 +111,7 @@ void quietDrawingWindow(MainWindow& window)
     o.grigliaAttiva = false;
     window.modoDisegno = true;
     window.undoStack->clear();
-    window.setWindowModified(false);
+    window.finestra()->setModificato(false);
 }
 
 bool showQuietWindow(MainWindow& window)

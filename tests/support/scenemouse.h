@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 
+class Documento;
 class MainWindow;
 class QGraphicsScene;
 
@@ -35,7 +36,7 @@ bool sendSceneMoveRightAfterPress(QGraphicsScene* scene, QPointF p, Qt::MouseBut
 
 // A window drawing with every snap, tracking and the grid off, so the
 // test's points stay as given, and an empty, unmodified history.
-void quietDrawingWindow(MainWindow& window);
+void quietDrawingWindow(Documento& window);
 
 // The window shown, active and quiet, one scene unit a pixel round
 // (400, 360), with the plan camera out of the way; whether it came up.
