@@ -672,10 +672,12 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             passo(tr("Leggo parametri stampa"));
             if (!window->printer)
                 window->finestra()->usaStampantePredefinita();
-            window->printerDeserialize(in, *window->printer);
+            // A document with no window has no printer: its record is read past.
+            QPrinter none;
+            window->printerDeserialize(in, window->printer ? *window->printer : none);
             if (in.status() != QDataStream::Ok)
                 return false;
-            if (!window->printer->isValid() || window->printer->printerName().isEmpty())
+            if (window->printer && (!window->printer->isValid() || window->printer->printerName().isEmpty()))
                 window->finestra()->usaStampantePredefinita();
         }
         if (series >= kSerieVista) {
