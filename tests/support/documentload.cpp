@@ -4,17 +4,17 @@
 
 #include "io/cserialize.h"
 #include "io/letturadocumento.h"
-#include "mainwindow.h"
+#include "document/documento.h"
 #include "messagerecord.h"
 
-bool readsInto(const QString& file, MainWindow* target)
+bool readsInto(const QString& file, Documento* target)
 {
     bool ok = false;
     CSerialize::loadGraphics(file, target->scene(), &ok);
     return ok;
 }
 
-QString readFailure(const QString& file, MainWindow* target, bool* ok)
+QString readFailure(const QString& file, Documento* target, bool* ok)
 {
     MessageRecord record;
     LetturaDocumento lettura;
