@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
@@ -17,7 +17,8 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
-#include "modalanswer.h"
+#include "documentoprova.h"
+#include "messagerecord.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -114,7 +115,7 @@ private:
     static QList<CTipoMeshRec*> tubi(CTipoObjRec* object);
     static QList<CTipoRetRec*> membri(CTipoObjRec* object);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
 };
 
@@ -131,12 +132,12 @@ void TestCreaInfisso::cleanup()
 
 CTipoMurRec* TestCreaInfisso::muro(QLineF axis)
 {
-    return addTestWall(m_floor, m_fixture.window(), axis);
+    return addTestWall(m_floor, m_fixture.document(), axis);
 }
 
 CTipoAperturaRec* TestCreaInfisso::finestra(CTipoMurRec* wall)
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     auto* opening = new CTipoAperturaRec(100, 90, w->defaultOpening(), w, wall);
     opening->setDist_abs_extr_1(100);
     opening->setPortaSI(false);
@@ -239,8 +240,8 @@ void TestCreaInfisso::headShapes()
     QFETCH(QVector<QVector3D>, verticals);
     QFETCH(QList<double>, rowMembers);
 
-    ensureMaterials(m_fixture.window(), 1);
-    CTipoMateriale* material = m_fixture.window()->materiale.first();
+    ensureMaterials(m_fixture.document(), 1);
+    CTipoMateriale* material = m_fixture.document()->materiale.first();
     CTipoAperturaRec* opening = finestra(muro());
     opening->setFormaPF(shape);
     opening->setValPF(rise);
@@ -515,14 +516,14 @@ void TestCreaInfisso::refusedSizes()
     frame->setSezioneLaterale(QRectF(0, 0, jamb, 10));
     const QRectF rect(1, 2, 3, 4);
     frame->setRect(rect);
-    const int items = m_fixture.window()->scene()->items().size();
+    const int items = m_fixture.document()->scene()->items().size();
 
-    ModalAnswer answer(QMessageBox::Ok);
+    MessageRecord told;
     creaInfisso(opening, true);
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), message);
+    QCOMPARE(told.texts(), QStringList{message});
+    QCOMPARE(told.dialogs(), 0);
     QVERIFY(!frame->idOggetto());
-    QCOMPARE(m_fixture.window()->scene()->items().size(), items);
+    QCOMPARE(m_fixture.document()->scene()->items().size(), items);
     // Refused before anything moved.
     QCOMPARE(frame->rect(), rect);
     QCOMPARE(frame->transform(), QTransform());
@@ -531,7 +532,7 @@ void TestCreaInfisso::refusedSizes()
 
 void TestCreaInfisso::withoutWallNothingChanges()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     auto* opening = new CTipoAperturaRec(m_floor, w);
     auto* frame = new CTipoInfissoRec(opening, w);
     opening->setInfisso(frame);
@@ -555,7 +556,7 @@ void TestCreaInfisso::recordCarriesTheFrame()
 {
     QFETCH(int, shape);
 
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->setFileVersion(serieDocumento);
     CTipoAperturaRec* opening = finestra(muro());
     opening->setFormaPF(shape);

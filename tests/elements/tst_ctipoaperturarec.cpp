@@ -5,7 +5,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -13,6 +13,7 @@
 #include "elements/labelgraphics.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"
@@ -78,13 +79,13 @@ private:
     CTipoMurRec* makeWall(QLineF sceneAxis, double half = 15);
     CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width);
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestCTipoAperturaRec::initTestCase()
 {
-    m_w = new MainWindow;
+    m_w = new DocumentoProva;
     ensureMaterials(m_w, 4);
 }
 

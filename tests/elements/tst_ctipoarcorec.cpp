@@ -7,7 +7,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -17,6 +17,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scene/trasformaselezione.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "undorecord.h"
@@ -94,16 +95,15 @@ private:
     CTipoArcoRec* makeArc(qreal start, qreal end, qreal r = 10, ArcType kind = arco,
                           QPointF at = QPointF(0, 0));
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestCTipoArcoRec::init()
 {
     m_floor = m_fixture.begin();
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->gPOG = tipoPOG();
-    w->view()->resetTransform();
     w->scene()->setPolyToDraw(nullptr);
     w->scene()->setSegToDraw(nullptr);
     w->selezioneSenzaClick = false;
@@ -111,14 +111,14 @@ void TestCTipoArcoRec::init()
 
 void TestCTipoArcoRec::cleanup()
 {
-    m_fixture.window()->scene()->setPolyToDraw(nullptr);
+    m_fixture.document()->scene()->setPolyToDraw(nullptr);
     m_fixture.end();
     m_floor = nullptr;
 }
 
 CTipoArcoRec* TestCTipoArcoRec::makeArc(qreal start, qreal end, qreal r, ArcType kind, QPointF at)
 {
-    auto* arc = new CTipoArcoRec(m_floor, m_fixture.window());
+    auto* arc = new CTipoArcoRec(m_floor, m_fixture.document());
     arc->setPos(m_floor->mapFromScene(at));
     arc->setRadius(r);
     arc->setAngoloIniziale(start);
@@ -209,7 +209,7 @@ void TestCTipoArcoRec::recordRoundTrip()
     QFETCH(bool, opaque);
     QFETCH(bool, hiddenInPrint);
     QFETCH(qreal, opacity);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoArcoRec* arc = makeArc(30, 200, 12.5, kind, QPointF(4, -7));
     arc->setBordiVisibili(outline);
     arc->setSfondoOpaco(opaque);
@@ -254,7 +254,7 @@ void TestCTipoArcoRec::recordRoundTrip()
 
 void TestCTipoArcoRec::readerChecksItsIndices()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoArcoRec* arc = makeArc(0, 90);
     QByteArray bytes = elementBytes(arc);
     // The line-type index sits after the opacity: rewrite it past the table.
@@ -279,7 +279,7 @@ void TestCTipoArcoRec::readerChecksItsIndices()
 
 void TestCTipoArcoRec::emptyFlagsReadAsOpenArc()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoArcoRec* arc = makeArc(0, 90, 10, settore);
     arc->setBordiVisibili(false);
     QByteArray bytes = elementBytes(arc);
@@ -412,7 +412,7 @@ void TestCTipoArcoRec::snap()
     QFETCH(bool, found);
     QFETCH(TipoSelezione, kind);
     QFETCH(QPointF, point);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->gPOG.aggancioBaricentro = centreSnap;
     w->gPOG.aggancioAsse = true;
     const QPointF at(20, 30);
@@ -521,7 +521,7 @@ void TestCTipoArcoRec::stretchMovesOrReplaces()
 
 void TestCTipoArcoRec::stretchOfAFloorIsOneUndoStep()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoArcoRec* arc = makeArc(0, 180, 10);
     const int steps = w->undoStack->count();
     stretchLucido(m_floor, QLineF(-100, -5, 100, -5), 3, 4, false, false);
@@ -571,7 +571,7 @@ void TestCTipoArcoRec::quantityText()
     QFETCH(int, kind);
     QFETCH(bool, made);
     QFETCH(qreal, factor);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoArcoRec* arc = makeArc(0, 90, 10, settore);
     arc->setTipoDiComputazione(TipoComputazione(kind));
     const int before = m_floor->childItems().size();
@@ -610,7 +610,7 @@ void TestCTipoArcoRec::threePointArc()
     QFETCH(QPointF, p3);
     QFETCH(QPointF, centre);
     QFETCH(qreal, radius);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     Scene* s = w->scene();
     s->setMode(kDrawArc);
     s->setTipoCurve(kcurvetrepunti);
@@ -641,7 +641,7 @@ void TestCTipoArcoRec::threePointArc()
 
 void TestCTipoArcoRec::defaultArcIsInTheDefaultsBlock()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->defaultArcPat()->setTipoArco(settore);
     w->defaultArcPat()->setCodice(QStringLiteral("D"));
     QByteArray bytes;
@@ -670,7 +670,7 @@ void TestCTipoArcoRec::absentMarkOfOlderDefaults()
         out.setVersion(_DataStream_);
         out << qint32(-1) << qint32(-1) << qint32(12345);
     }
-    CTipoArcoRec prototype(nullptr, m_fixture.window());
+    CTipoArcoRec prototype(nullptr, m_fixture.document());
     prototype.setRadius(7);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "io/cserialize.h"
@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
+#include "documentoprova.h"
 #include "documentload.h"
 #include "firstelement.h"
 #include "listplace.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-void compareFields(CTipoEllisseRec* a, const MainWindow& wa, CTipoEllisseRec* b, const MainWindow& wb)
+void compareFields(CTipoEllisseRec* a, const Documento& wa, CTipoEllisseRec* b, const Documento& wb)
 {
     QCOMPARE(b->rect(), a->rect());
     QCOMPARE(b->pos(), a->pos());
@@ -95,7 +96,7 @@ private slots:
 private:
     CTipoEllisseRec* makeEllipse(qreal rx, qreal ry, QGraphicsItem* parent = nullptr);
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };
@@ -103,8 +104,8 @@ private:
 void TestCTipoEllisseRec::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_w = new MainWindow;
-    auto* material = new CTipoMateriale(m_w);
+    m_w = new DocumentoProva;
+    auto* material = new CTipoMateriale(m_w->oggetto());
     material->nomeMateriale = QStringLiteral("Pietra");
     m_w->materiale.append(material);
     m_w->numMateriali = m_w->materiale.size();
@@ -114,7 +115,6 @@ void TestCTipoEllisseRec::init()
 {
     m_floor = addTestFloor(m_w);
     m_w->mainHdl.append(m_floor);
-    m_w->view()->resetTransform();
     m_w->setFileVersion(serieDocumento);
     m_w->selezioneSenzaClick = false;
 }
@@ -151,10 +151,10 @@ void TestCTipoEllisseRec::roundTripThroughDocument()
     QFETCH(int, solid);
     QFETCH(bool, filled);
     QFETCH(bool, flags);
-    MainWindow source;
-    auto* fill = new CTipoFillBitmap(&source);
+    DocumentoProva source;
+    auto* fill = new CTipoFillBitmap(source.oggetto());
     source.bitmapFill.append(fill);
-    auto* material = new CTipoMateriale(&source);
+    auto* material = new CTipoMateriale(source.oggetto());
     material->nomeMateriale = QStringLiteral("Pietra");
     source.materiale.append(material);
     source.numMateriali = source.materiale.size();
@@ -192,7 +192,7 @@ void TestCTipoEllisseRec::roundTripThroughDocument()
 
     const QString file = m_dir.filePath(QStringLiteral("ellissi.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    MainWindow target;
+    DocumentoProva target;
     QVERIFY(readsInto(file, &target));
     CTipoEllisseRec* read = firstElementOf<CTipoEllisseRec>(target);
     QVERIFY(read);
@@ -217,7 +217,7 @@ void TestCTipoEllisseRec::roundTripThroughFloorFile()
     ellipse->setIndexFill(1, autocad);
     const QString file = m_dir.filePath(QStringLiteral("piano.vltl"));
     QVERIFY(CSerialize::saveLayer(file, floorIndex, m_w));
-    MainWindow target;
+    DocumentoProva target;
     QGraphicsItem* node = CSerialize::loadLayer(file, target.scene());
     QVERIFY(node);
     CTipoEllisseRec* read = firstChildOf<CTipoEllisseRec>(node);
@@ -531,7 +531,7 @@ void TestCTipoEllisseRec::paint()
     QFETCH(bool, faintInPicture);
     QFETCH(bool, selected);
     QFETCH(QColor, centre);
-    auto* solid = new CTipoFillBitmap(m_w);
+    auto* solid = new CTipoFillBitmap(m_w->oggetto());
     solid->setFillBrush(QBrush(Qt::SolidPattern));
     m_w->bitmapFill.append(solid);
     CTipoEllisseRec* ellipse = makeEllipse(40, 30);

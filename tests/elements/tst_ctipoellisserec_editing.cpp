@@ -4,7 +4,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -15,6 +15,7 @@
 #include "scene/geometrysnapshot.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -76,16 +77,15 @@ private slots:
 private:
     CTipoEllisseRec* make(qreal rx, qreal ry, QPointF pos = QPointF());
 
-    FloorFixture m_fixture{true};
-    MainWindow* m_w = nullptr;
+    FloorFixture m_fixture;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestCTipoEllisseRecEditing::init()
 {
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
     m_floor = m_fixture.begin();
-    m_w->view()->resetTransform();
     m_w->gPOG.aggancioVertici = false;
     m_w->gPOG.aggancioBaricentro = false;
     m_w->gPOG.aggancioAsse = false;

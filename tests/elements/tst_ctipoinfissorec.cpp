@@ -2,9 +2,10 @@
 
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 
 namespace {
@@ -36,7 +37,7 @@ class TestCTipoInfissoRec : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = new MainWindow; }
+    void initTestCase() { m_w = new DocumentoProva; }
     void cleanupTestCase() { delete m_w; }
     void init() { m_w->setFileVersion(serieDocumento); }
 
@@ -50,7 +51,7 @@ private slots:
     void deletingTheFrameDeletesItsObject();
 
 private:
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
 };
 
 void TestCTipoInfissoRec::newFrameRoundTrip()

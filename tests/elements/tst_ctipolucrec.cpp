@@ -5,9 +5,10 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
+#include "documentoprova.h"
 #include "messagerecord.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -106,13 +107,13 @@ private slots:
     void freedOutsideScene();
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
     ElementKinds::Reader m_segmentReader = nullptr;
 };
 
 void TestCTipoLucRec::initTestCase()
 {
-    m_window = new MainWindow;
+    m_window = new DocumentoProva;
     // These cases build their own floors.
     clearStartupFloors(m_window);
     m_segmentReader = ElementKinds::replaceReader(QGraphicsItem::UserType + TYPE_SEGMENTI, &readTestSegment);

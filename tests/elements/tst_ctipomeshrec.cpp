@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
@@ -13,6 +13,7 @@
 #include "styles/ctipofill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
+#include "documentoprova.h"
 #include "documentload.h"
 #include "firstelement.h"
 #include "streambytes.h"
@@ -60,7 +61,7 @@ QByteArray lists(const QVector<qreal>& reals, const QVector<int>& ints, const QV
 }
 
 // Reads bytes as a record of series into a new mesh of window.
-QDataStream::Status readBack(MainWindow* window, const QByteArray& bytes, int series, CTipoMeshRec& into)
+QDataStream::Status readBack(Documento* window, const QByteArray& bytes, int series, CTipoMeshRec& into)
 {
     window->setFileVersion(series);
     QDataStream in(bytes);
@@ -105,7 +106,7 @@ private slots:
 private:
     CTipoMeshRec* laid(short kind, int nx, int ny, const QPolygonF& quad = kQuad);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };
@@ -113,7 +114,7 @@ private:
 void TestCTipoMeshRec::init()
 {
     m_floor = m_fixture.begin();
-    m_fixture.window()->setFileVersion(serieDocumento);
+    m_fixture.document()->setFileVersion(serieDocumento);
 }
 
 void TestCTipoMeshRec::cleanup()
@@ -123,7 +124,7 @@ void TestCTipoMeshRec::cleanup()
 
 CTipoMeshRec* TestCTipoMeshRec::laid(short kind, int nx, int ny, const QPolygonF& quad)
 {
-    CTipoMeshRec prototype(nullptr, m_fixture.window(), kind);
+    CTipoMeshRec prototype(nullptr, m_fixture.document(), kind);
     prepare(prototype, kind, nx, ny);
     auto* mesh = new CTipoMeshRec(quad, &prototype, m_floor);
     mesh->createSelectionPolygon();
@@ -132,7 +133,7 @@ CTipoMeshRec* TestCTipoMeshRec::laid(short kind, int nx, int ny, const QPolygonF
 
 void TestCTipoMeshRec::newMeshDefaults()
 {
-    CTipoMeshRec m(nullptr, m_fixture.window(), kTriMesh);
+    CTipoMeshRec m(nullptr, m_fixture.document(), kTriMesh);
     QCOMPARE(m.type(), QGraphicsItem::UserType + 19);
     QCOMPARE(m.m_tipoMesh, short(kTriMesh));
     QCOMPARE(m.getNumPartiX(), 10);
@@ -157,7 +158,7 @@ void TestCTipoMeshRec::kindRowBuildsTheClass()
     QVERIFY(kind);
     QCOMPARE(QByteArray(kind->className), QByteArray("CTipoMeshRec"));
     QVERIFY(ElementKinds::canRead(CTipoMeshRec::Type));
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     QCOMPARE(kind->prototype(w), static_cast<CTipiElementi*>(w->defaultMesh()));
     QCOMPARE(ElementKinds::ofPrototypeSlot(ElementKinds::ProtoMesh), kind);
     QCOMPARE(w->defaultMesh()->m_tipoMesh, short(kGridMesh));
@@ -198,10 +199,10 @@ void TestCTipoMeshRec::layingOverAQuadrilateral()
     QFETCH(QVector<QPolygonF>, rows);
     QFETCH(QVector<QPointF>, vertices);
     QFETCH(Triangles, triangles);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec prototype(nullptr, w, short(kind));
     prepare(prototype, short(kind), nx, ny);
-    auto* material = new CTipoMateriale(w);
+    auto* material = new CTipoMateriale(w->oggetto());
     prototype.setMateriale(material);
     prototype.setColoreArea(QColor(1, 2, 3));
     prototype.setMeshQuota(40);
@@ -246,8 +247,8 @@ void TestCTipoMeshRec::roundTripThroughDocument()
 {
     QFETCH(int, kind);
     QFETCH(bool, withUV);
-    MainWindow source;
-    auto* material = new CTipoMateriale(&source);
+    DocumentoProva source;
+    auto* material = new CTipoMateriale(source.oggetto());
     source.materiale.append(material);
     source.numMateriali = source.materiale.size();
     CTipoMeshRec prototype(nullptr, &source, short(kind));
@@ -284,7 +285,7 @@ void TestCTipoMeshRec::roundTripThroughDocument()
 
     const QString file = m_dir.filePath(QStringLiteral("mesh.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    MainWindow target;
+    DocumentoProva target;
     QVERIFY(readsInto(file, &target));
     CTipoMeshRec* read = firstElementOf<CTipoMeshRec>(target);
     QVERIFY(read);
@@ -336,7 +337,7 @@ void TestCTipoMeshRec::seriesGates()
     QFETCH(int, series);
     QFETCH(bool, withOpacity);
     QFETCH(bool, withUV);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(kTriMesh, 1, 1);
     m->setOpacity(0.375);
     m->uv = {QPointF(0.125, 0.25), QPointF(0.5, 0.625), QPointF(0.75, 0.875), QPointF(0.0625, 0.9375)};
@@ -382,8 +383,8 @@ void TestCTipoMeshRec::gridWritesNoVertices()
     kept->triMesh.append(new TipoTryMesh());
     kept->triMesh.last()->pointIndices[1] = 1;
     kept->triMesh.last()->pointIndices[2] = 2;
-    CTipoMeshRec read(nullptr, m_fixture.window(), kGridMesh);
-    QCOMPARE(readBack(m_fixture.window(), elementBytes(kept), serieDocumento, read), QDataStream::Ok);
+    CTipoMeshRec read(nullptr, m_fixture.document(), kGridMesh);
+    QCOMPARE(readBack(m_fixture.document(), elementBytes(kept), serieDocumento, read), QDataStream::Ok);
     QCOMPARE(rowsOf(read), rowsOf(*kept));
     QCOMPARE(read.vertici, kept->vertici);
     QCOMPARE(trianglesOf(read), (Triangles{{0, 1, 2}}));
@@ -410,9 +411,9 @@ void TestCTipoMeshRec::materialAndFillReferences()
     QFETCH(int, fillIndex);
     QFETCH(int, fillKind);
     QFETCH(int, expectedKind);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     while (w->materiale.size() < 2)
-        w->materiale.append(new CTipoMateriale(w));
+        w->materiale.append(new CTipoMateriale(w->oggetto()));
     if (material == 99)
         material = w->materiale.size();
     CTipoMeshRec* m = laid(kGridMesh, 1, 1);
@@ -455,7 +456,7 @@ void TestCTipoMeshRec::damagedRecordsAreRefused_data()
 void TestCTipoMeshRec::damagedRecordsAreRefused()
 {
     QFETCH(QString, damage);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(damage.startsWith(QLatin1String("row")) ? kGridMesh : kTriMesh, 2, 1);
     if (damage == QLatin1String("corner"))
         m->triMesh.last()->pointIndices[2] = m->vertici.size();
@@ -477,7 +478,7 @@ void TestCTipoMeshRec::damagedRecordsAreRefused()
 
 void TestCTipoMeshRec::everyShortenedRecordIsRefused()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(kTriMesh, 2, 2);
     m->uv = QVector<QPointF>(m->vertici.size(), QPointF(0.5, 0.5));
     const QByteArray bytes = elementBytes(m);
@@ -497,7 +498,7 @@ void TestCTipoMeshRec::everyShortenedRecordIsRefused()
 
 void TestCTipoMeshRec::copyIsAnIfcMember()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(kTriMesh, 2, 1);
     m->setClasseIFC(QStringLiteral("IfcWall"));
     m->setCodice(QStringLiteral("C-7"));
@@ -545,7 +546,7 @@ void TestCTipoMeshRec::copyReplacesThePointsItHad()
 
 void TestCTipoMeshRec::readingPutsTheMeshOnTop()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(kGridMesh, 1, 1);
     m->setZValue(123456789);
     const QByteArray bytes = elementBytes(m);
@@ -559,7 +560,7 @@ void TestCTipoMeshRec::readingPutsTheMeshOnTop()
 
 void TestCTipoMeshRec::setIndexFillByKind()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     QVERIFY(w->bitmapFill.size() > 1);
     CTipoMeshRec m(nullptr, w, kGridMesh);
     m.setIndexFill(1, bitmap);
@@ -578,14 +579,14 @@ void TestCTipoMeshRec::setIndexFillByKind()
 
 void TestCTipoMeshRec::prototypeThroughDefaultsBlock()
 {
-    MainWindow source;
+    DocumentoProva source;
     source.defaultMesh()->setNumPartiX(7);
     source.defaultMesh()->setNumPartiY(3);
     source.defaultMesh()->pendenzaSol = 4.5;
     source.defaultMesh()->setColoreArea(QColor(1, 2, 3));
     const QString file = m_dir.filePath(QStringLiteral("defaults.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    MainWindow target;
+    DocumentoProva target;
     QVERIFY(readsInto(file, &target));
     QCOMPARE(target.defaultMesh()->getNumPartiX(), 7);
     QCOMPARE(target.defaultMesh()->getNumPartiY(), 3);
@@ -608,8 +609,8 @@ void TestCTipoMeshRec::stylesThroughFloorFileAndClipboard()
 {
     QFETCH(bool, clipboard);
     QFETCH(int, fillKind);
-    MainWindow source;
-    auto* material = new CTipoMateriale(&source);
+    DocumentoProva source;
+    auto* material = new CTipoMateriale(source.oggetto());
     material->nomeMateriale = QStringLiteral("Terreno della mesh");
     source.materiale.append(material);
     source.numMateriali = source.materiale.size();
@@ -619,7 +620,7 @@ void TestCTipoMeshRec::stylesThroughFloorFileAndClipboard()
     m->setIndexFill(1, typefill(fillKind));
     QVERIFY(m->fill());
     m->setMateriale(material);
-    MainWindow target;
+    DocumentoProva target;
     CTipoMeshRec* read = nullptr;
     if (clipboard) {
         const QByteArray record = CSerialize::copiaAppunti({m}, &source);

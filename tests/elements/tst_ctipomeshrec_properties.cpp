@@ -9,7 +9,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/qlinefex.h"
 #include "elements/ctipolucrec.h"
@@ -17,6 +17,7 @@
 #include "elements/ctipotxtrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"
@@ -74,7 +75,7 @@ private:
     // Laid over the rectangle at the origin, with nx by ny cells.
     CTipoMeshRec* mesh(short kind, double w, double h, int nx, int ny);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
     QByteArray m_default;
 };
@@ -82,14 +83,14 @@ private:
 void TestCTipoMeshRecProperties::init()
 {
     m_floor = m_fixture.begin();
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->setFileVersion(serieDocumento);
     m_default = elementBytes(w->defaultMesh());
 }
 
 void TestCTipoMeshRecProperties::cleanup()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     // The default mesh goes back as the window had it.
     CTipoMeshRec* def = w->defaultMesh();
     QDataStream in(m_default);
@@ -102,7 +103,7 @@ void TestCTipoMeshRecProperties::cleanup()
 
 CTipoMeshRec* TestCTipoMeshRecProperties::mesh(short kind, double w, double h, int nx, int ny)
 {
-    MainWindow* win = m_fixture.window();
+    Documento* win = m_fixture.document();
     CTipoMeshRec* def = win->defaultMesh();
     const short kindBefore = def->m_tipoMesh;
     const int xBefore = def->numPartiX, yBefore = def->numPartiY;
@@ -138,8 +139,8 @@ void TestCTipoMeshRecProperties::handOverTo3D()
     QFETCH(short, kind);
     QFETCH(bool, view);
     QFETCH(bool, held);
-    Ogre3DWin window3D(m_fixture.window());
-    VistaDiProva guard(m_fixture.window(), view ? &window3D : nullptr);
+    Ogre3DWin window3D(m_fixture.document());
+    VistaDiProva guard(m_fixture.document(), view ? &window3D : nullptr);
     Ogre::ManualObject body("corpo di prova");
     CTipoMeshRec* m = mesh(kind, 300, 200, 3, 2);
     if (held)
@@ -157,7 +158,7 @@ void TestCTipoMeshRecProperties::handOverTo3D()
 
 void TestCTipoMeshRecProperties::copyKeepsTheSettingsOnly()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     ensureMaterials(w, 3);
     CTipoMeshRec* source = mesh(kGridMesh, 300, 200, 3, 2);
     source->m_meshQuota = 40;
@@ -182,7 +183,7 @@ void TestCTipoMeshRecProperties::copyKeepsTheSettingsOnly()
 
 void TestCTipoMeshRecProperties::pasteLeavesTheSurface()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     ensureMaterials(w, 3);
     CTipoMeshRec* def = w->defaultMesh();
     CTipoMeshRec* target = mesh(kTriMesh, 200, 100, 2, 1);
@@ -221,7 +222,7 @@ void TestCTipoMeshRecProperties::pasteLeavesTheSurface()
 
 void TestCTipoMeshRecProperties::materialIsOneStep()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     ensureMaterials(w, 3);
     CTipoMeshRec* m = mesh(kGridMesh, 100, 100, 1, 1);
     m->setMateriale(w->materiale.at(1));
@@ -258,7 +259,7 @@ void TestCTipoMeshRecProperties::areaText()
     QFETCH(short, kind);
     QFETCH(int, measure);
     QFETCH(double, area);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = mesh(kind, 300, 200, 3, 2);
     m->setPos(500, 400);
     m->setTipoDiComputazione(TipoComputazione(measure));
@@ -349,7 +350,7 @@ void TestCTipoMeshRecProperties::segmentsCarryTheHeights()
 {
     QFETCH(short, kind);
     QFETCH(bool, suspended);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoMeshRec* m = mesh(kind, 100, 100, 1, 1);
     m->m_meshQuota = 100;
     // One point at height 20: the first point of the first row, vertex 0.

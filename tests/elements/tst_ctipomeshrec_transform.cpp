@@ -9,11 +9,12 @@
 #include <QBuffer>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/shapetransforms.h"
 #include "styles/ctipofill.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmesh.h"
@@ -85,15 +86,15 @@ private slots:
 private:
     CTipoMeshRec* make(Kind kind, QGraphicsItem* parent = nullptr);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
 };
 
 void TestMeshTransform::init()
 {
     m_floor = m_fixture.begin();
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
 }
 
 void TestMeshTransform::cleanup()

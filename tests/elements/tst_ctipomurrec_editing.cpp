@@ -7,7 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -17,6 +17,7 @@
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testfloor.h"
 #include "testwall.h"
 
@@ -51,7 +52,7 @@ class TestWallEditing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = new MainWindow; }
+    void initTestCase() { m_w = new DocumentoProva; }
     void cleanupTestCase() { delete m_w; }
     void init();
     void cleanup();
@@ -74,7 +75,7 @@ private:
     CTipoMurRec* makeWall(QLineF axis, CTipoLucRec* floor = nullptr);
     RectHandle* grip(CTipoMurRec* wall, int index);
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
@@ -85,7 +86,6 @@ void TestWallEditing::init()
     m_w->gPOE = tipoPOE();
     m_w->selezionaTutto = true;
     m_w->scene()->sceneMode = kSelectObject;
-    m_w->view()->resetTransform();
 }
 
 void TestWallEditing::cleanup()

@@ -6,7 +6,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
@@ -14,6 +14,7 @@
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -32,7 +33,7 @@ class TestWallOpenings : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = new MainWindow; }
+    void initTestCase() { m_w = new DocumentoProva; }
     void cleanupTestCase() { delete m_w; }
     void init();
     void cleanup();
@@ -58,7 +59,7 @@ private:
     CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width);
     static QList<double> distances(CTipoMurRec* wall);
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 

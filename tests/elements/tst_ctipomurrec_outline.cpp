@@ -7,10 +7,11 @@
 
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testfloor.h"
 
 using Lines = QVector<QLineF>;
@@ -76,7 +77,7 @@ class TestWallOutline : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = new MainWindow; }
+    void initTestCase() { m_w = new DocumentoProva; }
     void cleanupTestCase() { delete m_w; }
     void init();
     void cleanup();
@@ -98,7 +99,7 @@ private:
     CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width, int kind, bool bi = false,
                                  bool door = false);
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 

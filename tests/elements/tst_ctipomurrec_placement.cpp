@@ -5,11 +5,12 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "documentoprova.h"
 #include "testfloor.h"
 #include "testwall.h"
 
@@ -37,15 +38,15 @@ private:
     CTipoMurRec* makeWall(QLineF sceneAxis);
     CTipoAperturaRec* addOpening(CTipoMurRec* wall, double dist, double width);
 
-    FloorFixture m_fixture{true};
-    MainWindow* m_w = nullptr;
+    FloorFixture m_fixture;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestWallPlacement::init()
 {
     m_floor = m_fixture.begin();
-    m_w = m_fixture.window();
+    m_w = m_fixture.document();
 }
 
 CTipoMurRec* TestWallPlacement::makeWall(QLineF sceneAxis)

@@ -7,7 +7,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
@@ -19,6 +19,7 @@
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"
@@ -44,7 +45,7 @@ struct VecchioScrittore
         out << reals << ints << bools << QVector<QString>();
     }
 
-    void apertura(CTipoAperturaRec& o, MainWindow* w)
+    void apertura(CTipoAperturaRec& o, Documento* w)
     {
         out << o.line() << o.pen() << o.pos() << o.transform() << o.getPortaSI() << o.dist_extr_1()
             << o.dist_abs_extr_1() << o.larghezza() << o.getSoglia() << o.getAltezza() << o.getSpessDavPF()
@@ -60,7 +61,7 @@ struct VecchioScrittore
             out << false;
     }
 
-    void muro(CTipoMurRec& m, MainWindow* w)
+    void muro(CTipoMurRec& m, Documento* w)
     {
         out << m.line() << m.pen() << m.pos() << m.transform() << m.spessP(0) << m.spessP(1) << m.altezP(0)
             << m.altezP(1) << m.quotaP(0) << m.quotaP(1);
@@ -119,19 +120,19 @@ private:
     // wall and of its build-up polygons is the scene's top, never the file's.
     void compareRecords(CTipoMurRec* written, CTipoMurRec* read);
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     CTipoStratigrafia* m_strata = nullptr;
 };
 
 void TestWallRecord::initTestCase()
 {
-    m_w = new MainWindow;
+    m_w = new DocumentoProva;
     ensureMaterials(m_w, 5);
     for (int i = 1; i < m_w->materiale.size(); ++i)
         m_w->materiale.at(i)->nomeMateriale = QStringLiteral("prova %1").arg(i);
-    m_w->bitmapFill.append(new CTipoFillBitmap(m_w));
-    m_strata = new CTipoStratigrafia(m_w, m_w);
+    m_w->bitmapFill.append(new CTipoFillBitmap(m_w->oggetto()));
+    m_strata = new CTipoStratigrafia(m_w, m_w->oggetto());
     m_w->stratigrafia.append(m_strata);
 }
 
@@ -354,7 +355,7 @@ void TestWallRecord::floorOfWallsReopensIdentical()
     m_w->pnAtt = m_w->mainHdl.indexOf(m_floor);
     QVERIFY(saved);
 
-    MainWindow opened;
+    DocumentoProva opened;
     ensureMaterials(&opened, m_w->materiale.size());
     bool ok = false;
     CSerialize::loadGraphics(path, opened.scene(), &ok);

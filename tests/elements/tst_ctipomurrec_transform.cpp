@@ -7,14 +7,15 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
-#include "modalanswer.h"
+#include "documentoprova.h"
+#include "messagerecord.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -89,13 +90,13 @@ private:
     static QList<double> distances(CTipoMurRec* wall);
     QList<CTipoMurRec*> wallsOfFloor() const;
 
-    MainWindow* m_w = nullptr;
+    Documento* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestWallTransforms::initTestCase()
 {
-    m_w = new MainWindow;
+    m_w = new DocumentoProva;
     ensureMaterials(m_w, 3);
 }
 
@@ -426,10 +427,11 @@ void TestWallTransforms::cutAcrossAnOpening()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     for (int i = 0; i < starts.size(); ++i)
         addOpening(wall, starts.at(i), widths.at(i));
-    ModalAnswer answer(QMessageBox::Ok);
+    MessageRecord record;
     QCOMPARE(wall->Taglia(m_floor, m_floor, QLineF(100, -50, 100, 50)), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(answer.seen(), told);
+    QCOMPARE(!record.messages.isEmpty(), told);
+    QCOMPARE(record.dialogs(), 0);
     QList<CTipoMurRec*> pieces = wallsOfFloor();
     QCOMPARE(pieces.size(), 2);
     if (pieces.at(0)->getAxeScene().length() > pieces.at(1)->getAxeScene().length())

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
@@ -15,6 +15,7 @@
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "defaultsblock.h"
+#include "documentoprova.h"
 #include "firstelement.h"
 #include "labelchildren.h"
 #include "plainlengths.h"
@@ -71,7 +72,7 @@ private slots:
 private:
     CTipoQuoteRec* chain(const QPolygonF& points);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };
@@ -79,7 +80,7 @@ private:
 void TestCTipoQuoteRec::init()
 {
     m_floor = m_fixture.begin();
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->setFileVersion(serieDocumento);
     w->modoOperativoQuote = kOrizzontaleVerticale;
     w->gPOF.angoloTecnigrafoUtente = 0;
@@ -94,7 +95,7 @@ void TestCTipoQuoteRec::cleanup()
 CTipoQuoteRec* TestCTipoQuoteRec::chain(const QPolygonF& points)
 {
     auto* dimension = new CTipoQuoteRec(points, m_floor);
-    dimension->setMyDocument(m_fixture.window());
+    dimension->setMyDocument(m_fixture.document());
     dimension->setSelectableMovable();
     return dimension;
 }
@@ -133,7 +134,7 @@ void TestCTipoQuoteRec::projectionBySubMode()
     QFETCH(QPolygonF, traced);
     QFETCH(QPolygonF, expected);
     QFETCH(double, angolo);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->modoOperativoQuote = tipoModoOperativo(mode);
     w->gPOF.angoloTecnigrafoUtente = drafting;
 
@@ -154,7 +155,7 @@ void TestCTipoQuoteRec::projectionBySubMode()
 
 void TestCTipoQuoteRec::newChainsTakeThePrototype()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoQuoteRec* prototype = w->defaultDimension();
     const QColor before = prototype->getColorItem();
     const int rounding = prototype->arrotondamento();
@@ -195,7 +196,7 @@ void TestCTipoQuoteRec::copiesKeepPointsAndSettings_data()
 void TestCTipoQuoteRec::copiesKeepPointsAndSettings()
 {
     QFETCH(bool, duplicate);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     // The current sub-mode would flatten a vertical chain: the copy keeps it.
     w->modoOperativoQuote = kOrizzontale;
     CTipoQuoteRec* source = chain(QPolygonF({{0, 0}, {0, -40}, {0, -100}}));
@@ -255,7 +256,7 @@ void TestCTipoQuoteRec::roundTripThroughDocument()
 {
     QFETCH(int, rounding);
     QFETCH(int, marker);
-    MainWindow source;
+    DocumentoProva source;
     source.FormatLunghezza()->setNumeroDecimali(1);
     auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {123.46, 0}, {240, 0}}), source.mainHdl.at(0));
     dimension->setMyDocument(&source);
@@ -278,7 +279,7 @@ void TestCTipoQuoteRec::roundTripThroughDocument()
 
     const QString file = m_dir.filePath(QStringLiteral("quote.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    MainWindow target;
+    DocumentoProva target;
     target.FormatLunghezza()->setNumeroDecimali(1);
     bool ok = false;
     CSerialize::loadGraphics(file, target.scene(), &ok);
@@ -330,7 +331,7 @@ void TestCTipoQuoteRec::clipboardRecordReadsBack()
     qint32 code = 0;
     in >> code;
     QCOMPARE(code, 65549);
-    QGraphicsItem* item = ElementKinds::read(code, in, m_floor, m_fixture.window());
+    QGraphicsItem* item = ElementKinds::read(code, in, m_floor, m_fixture.document());
     QCOMPARE(in.status(), QDataStream::Ok);
     auto* read = qgraphicsitem_cast<CTipoQuoteRec*>(item);
     QVERIFY(read);
@@ -345,14 +346,14 @@ void TestCTipoQuoteRec::clipboardRecordReadsBack()
     QDataStream cut(bytes.left(bytes.size() - 12));
     cut.setVersion(_DataStream_);
     cut >> code;
-    QVERIFY(!ElementKinds::read(code, cut, m_floor, m_fixture.window()));
+    QVERIFY(!ElementKinds::read(code, cut, m_floor, m_fixture.document()));
     QVERIFY(cut.status() != QDataStream::Ok);
     QCOMPARE(m_floor->childItems().size(), before);
 }
 
 void TestCTipoQuoteRec::floorFileRebuildsTheMarkers()
 {
-    MainWindow source;
+    DocumentoProva source;
     auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {80, 0}, {200, 0}}), source.mainHdl.at(0));
     dimension->setMyDocument(&source);
     dimension->setMarker(frecciepiene);
@@ -362,7 +363,7 @@ void TestCTipoQuoteRec::floorFileRebuildsTheMarkers()
     dimension->addMarkers(dimension->marker());
     const QString file = m_dir.filePath(QStringLiteral("piano.vltl"));
     QVERIFY(CSerialize::saveLayer(file, 0, &source));
-    MainWindow target;
+    DocumentoProva target;
     QGraphicsItem* floor = CSerialize::loadLayer(file, target.scene());
     QVERIFY(floor);
     CTipoQuoteRec* read = nullptr;
@@ -384,7 +385,7 @@ void TestCTipoQuoteRec::floorFileRebuildsTheMarkers()
 
 void TestCTipoQuoteRec::prototypeThroughDefaultsBlock()
 {
-    MainWindow source;
+    DocumentoProva source;
     CTipoQuoteRec* prototype = source.defaultDimension();
     prototype->setArrotondamento(kArr10);
     prototype->setMarker(freccie);
@@ -392,7 +393,7 @@ void TestCTipoQuoteRec::prototypeThroughDefaultsBlock()
     prototype->setDistanzaTesto(7);
     prototype->setFont(QFont(QStringLiteral("Courier"), 13));
     prototype->setSfondoOpaco(true);
-    MainWindow target;
+    DocumentoProva target;
     QCOMPARE(readDefaults(target, defaultsBlock(source)), QDataStream::Ok);
     CTipoQuoteRec* read = target.defaultDimension();
     QCOMPARE(read->arrotondamento(), int(kArr10));
@@ -407,7 +408,7 @@ void TestCTipoQuoteRec::prototypeThroughDefaultsBlock()
 
 void TestCTipoQuoteRec::propertyCopyAndPaste()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoQuoteRec* prototype = w->defaultDimension();
     const QByteArray saved = elementBytes(prototype);
 

@@ -6,13 +6,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
 #include "io/cserialize.h"
 #include "styles/ctipomateriale.h"
 #include "scene/scene.h"
 #include "defaultsblock.h"
+#include "documentoprova.h"
 #include "documentload.h"
 #include "firstelement.h"
 #include "streambytes.h"
@@ -53,7 +54,7 @@ private slots:
 private:
     CTipoRetRec* rectangle(const QRectF& r);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };
@@ -61,7 +62,7 @@ private:
 void TestCTipoRetRec::init()
 {
     m_floor = m_fixture.begin();
-    m_fixture.window()->setFileVersion(serieDocumento);
+    m_fixture.document()->setFileVersion(serieDocumento);
 }
 
 void TestCTipoRetRec::cleanup()
@@ -71,12 +72,12 @@ void TestCTipoRetRec::cleanup()
 
 CTipoRetRec* TestCTipoRetRec::rectangle(const QRectF& r)
 {
-    return addTestRectangle(m_floor, m_fixture.window(), r);
+    return addTestRectangle(m_floor, m_fixture.document(), r);
 }
 
 void TestCTipoRetRec::newRectangleDefaults()
 {
-    CTipoRetRec r(nullptr, m_fixture.window());
+    CTipoRetRec r(nullptr, m_fixture.document());
     QCOMPARE(r.type(), QGraphicsItem::UserType + 17);
     QCOMPARE(r.quota(), 0.0);
     QCOMPARE(r.altezza(), 100.0);
@@ -98,8 +99,8 @@ void TestCTipoRetRec::kindRowBuildsTheClass()
     QVERIFY(kind);
     QCOMPARE(QByteArray(kind->className), QByteArray("CTipoRetRec"));
     QVERIFY(ElementKinds::canRead(CTipoRetRec::Type));
-    QCOMPARE(kind->prototype(m_fixture.window()),
-             static_cast<CTipiElementi*>(m_fixture.window()->defaultRect()));
+    QCOMPARE(kind->prototype(m_fixture.document()),
+             static_cast<CTipiElementi*>(m_fixture.document()->defaultRect()));
     QCOMPARE(ElementKinds::ofPrototypeSlot(ElementKinds::ProtoRect), kind);
 }
 
@@ -120,7 +121,7 @@ void TestCTipoRetRec::roundTripThroughDocument()
     QFETCH(int, typology);
     QFETCH(double, angle);
     QFETCH(QString, tooltip);
-    MainWindow source;
+    DocumentoProva source;
     auto* r = new CTipoRetRec(QRectF(-50, -25, 100, 50), source.mainHdl.at(0));
     r->setMyDocument(&source);
     r->setPos(120, -40);
@@ -141,7 +142,7 @@ void TestCTipoRetRec::roundTripThroughDocument()
 
     const QString file = m_dir.filePath(QStringLiteral("rect.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    MainWindow target;
+    DocumentoProva target;
     QVERIFY(readsInto(file, &target));
     CTipoRetRec* read = firstElementOf<CTipoRetRec>(target);
     QVERIFY(read);
@@ -176,7 +177,7 @@ void TestCTipoRetRec::opacityBySeries()
 {
     QFETCH(int, series);
     QFETCH(bool, withOpacity);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoRetRec* r = rectangle(QRectF(0, 0, 40, 30));
     r->setOpacity(0.375);
     r->setTransform(QTransform().rotate(10));
@@ -208,7 +209,7 @@ void TestCTipoRetRec::opacityBySeries()
 
 void TestCTipoRetRec::emptyOwnListsKeepTheReader()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoRetRec* r = rectangle(QRectF(0, 0, 40, 30));
     QByteArray bytes = elementBytes(r);
     // The common record ends with the element's four own lists: the reals
@@ -268,7 +269,7 @@ void TestCTipoRetRec::copiesKeepQuantityData()
     }
     auto* clone = dynamic_cast<CTipoRetRec*>(r->newclone());
     QCOMPARE(clone->origine(), QPointF(3, 4));
-    QCOMPARE(clone->myDocument(), m_fixture.window());
+    QCOMPARE(clone->myDocument(), m_fixture.document());
     QCOMPARE(clone->flags(), r->flags());
 }
 
@@ -287,7 +288,7 @@ void TestCTipoRetRec::clipboardRecordStartsWithItsType()
     qint32 code = 0;
     in >> code;
     QCOMPARE(code, qint32(65553));
-    QGraphicsItem* read = ElementKinds::read(code, in, m_floor, m_fixture.window());
+    QGraphicsItem* read = ElementKinds::read(code, in, m_floor, m_fixture.document());
     QVERIFY(read);
     auto* copy = qgraphicsitem_cast<CTipoRetRec*>(read);
     QVERIFY(copy);
@@ -298,9 +299,9 @@ void TestCTipoRetRec::clipboardRecordStartsWithItsType()
 
 void TestCTipoRetRec::objectRecordWithoutMaterialKeepsIt()
 {
-    MainWindow* w = m_fixture.window();
-    CTipoMateriale kept(w);
-    CTipoMateriale other(w);
+    Documento* w = m_fixture.document();
+    CTipoMateriale kept(w->oggetto());
+    CTipoMateriale other(w->oggetto());
     w->materiale.append(&kept);
     w->materiale.append(&other);
     CTipoRetRec* r = rectangle(QRectF(0, 0, 60, 20));
@@ -325,7 +326,7 @@ void TestCTipoRetRec::objectRecordWithoutMaterialKeepsIt()
 
 void TestCTipoRetRec::fillOutsideTheTableLeavesNone()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoRetRec* r = rectangle(QRectF(0, 0, 60, 20));
     QVERIFY(!w->bitmapFill.isEmpty());
     r->setIndexFill(0, bitmap);
@@ -391,7 +392,7 @@ void TestCTipoRetRec::heightEdits()
 
 void TestCTipoRetRec::pickBandLeavesTheInsideFree()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoRetRec* r = rectangle(QRectF(-50, -25, 100, 50));
     const bool before = w->selezioneSenzaClick;
     w->selezioneSenzaClick = false;
@@ -415,11 +416,11 @@ void TestCTipoRetRec::measuresInSceneLengths()
 
 void TestCTipoRetRec::prototypeThroughDefaultsBlock()
 {
-    MainWindow source;
+    DocumentoProva source;
     source.defaultRect()->setTipo3D(prisma);
     source.defaultRect()->setAltezza(333);
     source.defaultRect()->setColoreArea(QColor(1, 2, 3));
-    MainWindow target;
+    DocumentoProva target;
     QCOMPARE(readDefaults(target, defaultsBlock(source)), QDataStream::Ok);
     QCOMPARE(target.defaultRect()->tipoSolidoRet(), prisma);
     QCOMPARE(target.defaultRect()->altezza(), 333.0);
@@ -436,7 +437,7 @@ void TestCTipoRetRec::stylesThroughFloorFileAndClipboard_data()
 void TestCTipoRetRec::stylesThroughFloorFileAndClipboard()
 {
     QFETCH(bool, clipboard);
-    MainWindow source;
+    DocumentoProva source;
     QVERIFY(source.m_listSpessorePenne.size() > 3 && source.m_listTipoLinea.size() > 2);
     QVERIFY(source.bitmapFill.size() > 1 && source.materiale.size() > 1);
     auto* r = new CTipoRetRec(QRectF(-50, -25, 100, 50), source.mainHdl.at(0));
@@ -446,7 +447,7 @@ void TestCTipoRetRec::stylesThroughFloorFileAndClipboard()
     r->setIndexFill(1, bitmap);
     r->setMateriale(source.materiale.last());
     r->setTipo3D(prisma);
-    MainWindow target;
+    DocumentoProva target;
     CTipoRetRec* read = nullptr;
     if (clipboard) {
         const QByteArray record = CSerialize::copiaAppunti({r}, &source);

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
@@ -13,6 +13,7 @@
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "defaultsblock.h"
+#include "documentoprova.h"
 #include "documentload.h"
 #include "firstelement.h"
 #include "streambytes.h"
@@ -71,7 +72,7 @@ private slots:
 private:
     CTipoScalaRec* stair(const QRectF& r);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };
@@ -79,7 +80,7 @@ private:
 void TestCTipoScalaRec::init()
 {
     m_floor = m_fixture.begin();
-    m_fixture.window()->setFileVersion(serieDocumento);
+    m_fixture.document()->setFileVersion(serieDocumento);
 }
 
 void TestCTipoScalaRec::cleanup()
@@ -89,7 +90,7 @@ void TestCTipoScalaRec::cleanup()
 
 CTipoScalaRec* TestCTipoScalaRec::stair(const QRectF& r)
 {
-    auto* s = new CTipoScalaRec(m_floor, m_fixture.window());
+    auto* s = new CTipoScalaRec(m_floor, m_fixture.document());
     s->setRect(r);
     s->calcPedata();
     return s;
@@ -97,7 +98,7 @@ CTipoScalaRec* TestCTipoScalaRec::stair(const QRectF& r)
 
 void TestCTipoScalaRec::newStairDefaults()
 {
-    CTipoScalaRec s(nullptr, m_fixture.window());
+    CTipoScalaRec s(nullptr, m_fixture.document());
     QCOMPARE(s.type(), 65554);
     QCOMPARE(s.numPedate, 8);
     QCOMPARE(s.pedata, 28.0);
@@ -120,7 +121,7 @@ void TestCTipoScalaRec::newStairDefaults()
     QVERIFY(s.pen().isCosmetic());
     QCOMPARE(s.pen().capStyle(), Qt::RoundCap);
     QCOMPARE(s.pen().joinStyle(), Qt::MiterJoin);
-    QCOMPARE(s.myDocument(), m_fixture.window());
+    QCOMPARE(s.myDocument(), m_fixture.document());
     QCOMPARE(s.totalHandles(), 9);
 }
 
@@ -144,7 +145,7 @@ void TestCTipoScalaRec::toolConstructorZeroesTheStairFields()
 
 void TestCTipoScalaRec::defaultStairHoldsItsFlight()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoScalaRec* d = w->defaultStairs();
     QCOMPARE(d->objectName(), QStringLiteral("Default"));
     QVERIFY(!d->scene() && !d->parentItem());
@@ -163,8 +164,8 @@ void TestCTipoScalaRec::kindRowBuildsTheClass()
     QVERIFY(kind);
     QCOMPARE(QByteArray(kind->className), QByteArray("CTipoScalaRec"));
     QVERIFY(ElementKinds::canRead(CTipoScalaRec::Type));
-    QCOMPARE(kind->prototype(m_fixture.window()),
-             static_cast<CTipiElementi*>(m_fixture.window()->defaultStairs()));
+    QCOMPARE(kind->prototype(m_fixture.document()),
+             static_cast<CTipiElementi*>(m_fixture.document()->defaultStairs()));
     QCOMPARE(ElementKinds::ofPrototypeSlot(ElementKinds::ProtoStair), kind);
 }
 
@@ -192,7 +193,7 @@ void TestCTipoScalaRec::risers()
     QFETCH(int, startWinder);
     QFETCH(int, endWinder);
     QFETCH(int, risers);
-    CTipoScalaRec s(nullptr, m_fixture.window());
+    CTipoScalaRec s(nullptr, m_fixture.document());
     s.numPedate = treads;
     s.pianerottoloIniziale = startLanding;
     s.ventaglioIniziale = startWinder;
@@ -202,7 +203,7 @@ void TestCTipoScalaRec::risers()
 
 void TestCTipoScalaRec::riseAndRiserFollowEachOther()
 {
-    CTipoScalaRec s(nullptr, m_fixture.window());
+    CTipoScalaRec s(nullptr, m_fixture.document());
     s.pianerottoloIniziale = 80;
     s.ventaglioIniziale = 1;
     s.dislivello = 330;
@@ -212,7 +213,7 @@ void TestCTipoScalaRec::riseAndRiserFollowEachOther()
     s.calcolaDislivello();
     QCOMPARE(s.dislivello, 187.0);
     // A hand-made record with no risers leaves the riser as it was.
-    CTipoScalaRec none(nullptr, m_fixture.window());
+    CTipoScalaRec none(nullptr, m_fixture.document());
     none.numPedate = -1;
     QCOMPARE(none.numAlzate(), 0);
     none.calcolaAlzata();
@@ -241,7 +242,7 @@ void TestCTipoScalaRec::treadDepth()
     QFETCH(double, endLanding);
     QFETCH(double, startLanding);
     QFETCH(double, pedata);
-    CTipoScalaRec s(nullptr, m_fixture.window());
+    CTipoScalaRec s(nullptr, m_fixture.document());
     s.setRect(rect);
     s.numPedate = treads;
     s.pianerottolo = endLanding;
@@ -267,7 +268,7 @@ void TestCTipoScalaRec::roundTripThroughDocument()
     QFETCH(double, angle);
     QFETCH(bool, notPrinted);
     QFETCH(int, winder);
-    MainWindow source;
+    DocumentoProva source;
     ensureMaterials(&source, 5);
     auto* s = new CTipoScalaRec(source.mainHdl.at(0), &source);
     s->setRect(QRectF(-500, -120, 500, 120));
@@ -305,7 +306,7 @@ void TestCTipoScalaRec::roundTripThroughDocument()
 
     const QString file = m_dir.filePath(QStringLiteral("stair.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    MainWindow target;
+    DocumentoProva target;
     ensureMaterials(&target, 5);
     QVERIFY(readsInto(file, &target));
     auto* read = firstElementOf<CTipoScalaRec>(target);
@@ -358,7 +359,7 @@ void TestCTipoScalaRec::opacityBySeries()
 {
     QFETCH(int, series);
     QFETCH(bool, withOpacity);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoScalaRec* s = stair(QRectF(0, 0, 400, 100));
     s->setOpacity(0.375);
     s->setRotation(15);
@@ -407,7 +408,7 @@ void TestCTipoScalaRec::materialIndicesRead()
     QFETCH(int, stored);
     QFETCH(bool, withTable);
     QFETCH(int, expected);
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     ensureMaterials(w, 5);
     CTipoScalaRec* s = stair(QRectF(0, 0, 400, 100));
     const QByteArray record = elementBytes(s);
@@ -463,7 +464,7 @@ void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard_data()
 void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard()
 {
     QFETCH(int, how);
-    MainWindow source;
+    DocumentoProva source;
     ensureMaterials(&source, 6);
     for (int i = 1; i < source.materiale.size(); ++i)
         source.materiale.at(i)->nomeMateriale = QStringLiteral("sorgente %1").arg(i);
@@ -474,7 +475,7 @@ void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard()
     s->setScalMat(source.materiale.at(5));
     s->setScalAlzateMat(source.materiale.at(3));
     s->setScalInfMat(source.materiale.at(5));
-    MainWindow target;
+    DocumentoProva target;
     CTipoScalaRec* read = nullptr;
     if (how == 1) {
         const QByteArray record = CSerialize::copiaAppunti({s}, &source);
@@ -511,7 +512,7 @@ void TestCTipoScalaRec::materialsThroughFloorFileAndClipboard()
 
 void TestCTipoScalaRec::cloneReplacesFieldsKeepsChildren()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoScalaRec* source = stair(QRectF(-600, -150, 600, 150));
     source->numPedate = 14;
     source->pianerottoloIniziale = 40;
@@ -548,7 +549,7 @@ void TestCTipoScalaRec::copiesTakeTheFields()
     s->ventaglio = 2;
     s->soletta = 20;
     s->calcPedata();
-    s->setScalFianchiMat(m_fixture.window()->materiale.value(0));
+    s->setScalFianchiMat(m_fixture.document()->materiale.value(0));
     s->setCategoria(4);
     s->setTipoDiComputazione(kVolume);
     for (CTipiElementi* copy : {static_cast<CTipiElementi*>(new CTipoScalaRec(s, m_floor)), s->newclone()}) {
@@ -564,7 +565,7 @@ void TestCTipoScalaRec::copiesTakeTheFields()
         QCOMPARE(c->soletta, 20.0);
         QCOMPARE(c->pedata, s->pedata);
         QCOMPARE(c->getScalFianchiMat(), s->getScalFianchiMat());
-        QCOMPARE(c->myDocument(), m_fixture.window());
+        QCOMPARE(c->myDocument(), m_fixture.document());
         QCOMPARE(c->classeIFC(), QStringLiteral("IfcStair"));
         // The quantity data stay with the original.
         QCOMPARE(c->categoria(), short(kCatInsAssente));
@@ -591,25 +592,25 @@ void TestCTipoScalaRec::clipboardRecordStartsWithItsType()
     in >> code;
     QCOMPARE(code, qint32(65554));
     auto* copy =
-        qgraphicsitem_cast<CTipoScalaRec*>(ElementKinds::read(code, in, m_floor, m_fixture.window()));
+        qgraphicsitem_cast<CTipoScalaRec*>(ElementKinds::read(code, in, m_floor, m_fixture.document()));
     QVERIFY(copy);
     QCOMPARE(copy->rect(), s->rect());
     QCOMPARE(copy->numPedate, 6);
     QCOMPARE(copy->pedata, 200.0 / 6);
     QCOMPARE(copy->parentItem(), static_cast<QGraphicsItem*>(m_floor));
-    QCOMPARE(copy->myDocument(), m_fixture.window());
+    QCOMPARE(copy->myDocument(), m_fixture.document());
 }
 
 void TestCTipoScalaRec::prototypeThroughDefaultsBlock()
 {
-    MainWindow source;
+    DocumentoProva source;
     source.defaultStairs()->numPedate = 15;
     source.defaultStairs()->dislivello = 300;
     source.defaultStairs()->pianerottolo = 120;
     source.defaultStairs()->frecciaVisibile = false;
     // As the page does: the flight's length follows the treads and landings.
     source.defaultStairs()->setRect(source.defaultStairs()->rettangoloDaCampi());
-    MainWindow target;
+    DocumentoProva target;
     QCOMPARE(readDefaults(target, defaultsBlock(source)), QDataStream::Ok);
     QCOMPARE(target.defaultStairs()->numPedate, 15);
     // The flight comes back from the prototype's rectangle.
@@ -625,7 +626,7 @@ void TestCTipoScalaRec::absentMarkOfOlderDefaults()
     // A defaults block written before stairs were built holds the absent
     // mark in the stair's slot: the prototype keeps its values, the block
     // reads on.
-    MainWindow source;
+    DocumentoProva source;
     source.defaultStairs()->numPedate = 17;
     QByteArray bytes;
     {
@@ -637,7 +638,7 @@ void TestCTipoScalaRec::absentMarkOfOlderDefaults()
     const int at = bytes.indexOf(stair);
     QVERIFY(at > 0);
     bytes.replace(at, stair.size(), written(qint32(-1)));
-    MainWindow target;
+    DocumentoProva target;
     target.defaultStairs()->numPedate = 5;
     target.gPOG.grigliaPassoX = -1;
     QDataStream in(bytes);
@@ -655,7 +656,7 @@ void TestCTipoScalaRec::truncatedRecordIsDropped()
     for (int cut : {10, 60, bytes.size() / 2, bytes.size() - 3}) {
         QDataStream in(bytes.left(cut));
         in.setVersion(_DataStream_);
-        QVERIFY(!ElementKinds::read(CTipoScalaRec::Type, in, m_floor, m_fixture.window()));
+        QVERIFY(!ElementKinds::read(CTipoScalaRec::Type, in, m_floor, m_fixture.document()));
         QVERIFY(in.status() != QDataStream::Ok);
     }
 }

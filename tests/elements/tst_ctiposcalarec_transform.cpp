@@ -7,13 +7,14 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "document/vista3d.h"
+#include "documentoprova.h"
 #include "plainlengths.h"
 #include "scene/trasformaselezione.h"
 #include "testenvironment.h"
@@ -72,14 +73,14 @@ private slots:
 private:
     CTipoScalaRec* stair();
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestCTipoScalaRecTransform::init()
 {
     m_floor = m_fixture.begin();
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->setFileVersion(serieDocumento);
     usePlainLengths(w);
 }
@@ -93,7 +94,7 @@ void TestCTipoScalaRecTransform::cleanup()
 // the end landing of 100.
 CTipoScalaRec* TestCTipoScalaRecTransform::stair()
 {
-    auto* s = new CTipoScalaRec(m_floor, m_fixture.window());
+    auto* s = new CTipoScalaRec(m_floor, m_fixture.document());
     s->setRect(QRectF(0, 0, 300, 100));
     s->setPos(50, 20);
     s->calcPedata();
@@ -178,7 +179,7 @@ void TestCTipoScalaRecTransform::stretchAcrossIsOneUndoStep()
 {
     // The stretch tool replaces every element of the floor by its stretched
     // copy; a stair the line crosses stays, its outline stretched beside it.
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoScalaRec* s = stair();
     w->undoStack->clear();
     eseguistretch(QLineF(200, -100, 200, 500), m_floor, 10, 20, true, true, false, false);
@@ -273,7 +274,7 @@ void TestCTipoScalaRecTransform::levels()
     CTipoScalaRec* s = stair();
     s->scalaQuota = 20;
     if (inObject) {
-        auto* object = new CTipoObjRec(m_floor, m_fixture.window());
+        auto* object = new CTipoObjRec(m_floor, m_fixture.document());
         object->setQuotaELemento(50);
         s->setParentItem(object);
     }
@@ -338,7 +339,7 @@ void TestCTipoScalaRecTransform::lines()
 
 void TestCTipoScalaRecTransform::segmentsAreOneStepEach()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoScalaRec* s = stair();
     s->pedateVis = 8;
     w->undoStack->clear();
@@ -407,7 +408,7 @@ void TestCTipoScalaRecTransform::slopeTakesTheRiser()
 
 void TestCTipoScalaRecTransform::copyThenPasteTakesTheStyleOnly()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoScalaRec* def = w->defaultStairs();
     QByteArray saved;
     {
@@ -453,7 +454,7 @@ void TestCTipoScalaRecTransform::copyThenPasteTakesTheStyleOnly()
 
 void TestCTipoScalaRecTransform::oneMaterialIsFourSteps()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     ensureMaterials(w, 4);
     CTipoScalaRec* s = stair();
     CTipoMateriale* first = w->materiale.at(2);

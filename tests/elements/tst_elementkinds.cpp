@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "app/palettecontract.h"
 #include "elements/camerahandle.h"
 #include "elements/cameraitem.h"
@@ -33,6 +33,7 @@
 #include "print/picturegraphicsitem.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 
 namespace {
@@ -60,12 +61,12 @@ const QVector<Built>& builtClasses()
         {"CTipoLucRec", [] { return new CTipoLucRec; }, castsTo<CTipoLucRec>},
         {"CTipoObjRec",
          [] {
-             return new CTipoObjRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+             return new CTipoObjRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoObjRec>},
         {"CTipoSegRec",
          [] {
-             return new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+             return new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoSegRec>},
         {"LabelGraphics", [] { return new LabelGraphics(nullptr); }, castsTo<LabelGraphics>},
@@ -73,12 +74,12 @@ const QVector<Built>& builtClasses()
         {"CTipoSolSpezRec",
          [] {
              return new CTipoSolSpezRec(static_cast<QGraphicsItem*>(nullptr),
-                                        static_cast<MainWindow*>(nullptr));
+                                        static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoSolSpezRec>},
         {"CTipoTxtRec",
          [] {
-             return new CTipoTxtRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+             return new CTipoTxtRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoTxtRec>},
         {"MyMarkerGraphicItem", [] { return new MyMarkerGraphicItem; }, castsTo<MyMarkerGraphicItem>},
@@ -88,13 +89,13 @@ const QVector<Built>& builtClasses()
         {"NearFarGraphicEement",
          [] {
              return new NearFarGraphicEement(static_cast<QGraphicsItem*>(nullptr),
-                                             static_cast<MainWindow*>(nullptr));
+                                             static_cast<Documento*>(nullptr));
          },
          castsTo<NearFarGraphicEement>},
         {"CTipoLuceRec", [] { return new CTipoLuceRec(kPointLight, nullptr); }, castsTo<CTipoLuceRec>},
         {"CTipoMurRec",
          [] {
-             return new CTipoMurRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+             return new CTipoMurRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoMurRec>},
         {"MyPuntoGraphicItem", [] { return new MyPuntoGraphicItem; }, castsTo<MyPuntoGraphicItem>},
@@ -103,22 +104,21 @@ const QVector<Built>& builtClasses()
          castsTo<CTipoQuoteRec>},
         {"CTipoArcoRec",
          [] {
-             return new CTipoArcoRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+             return new CTipoArcoRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoArcoRec>},
         {"MyArcGraphicItem", [] { return new MyArcGraphicItem(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<MyArcGraphicItem>},
         {"CTipoRetRec",
          [] {
-             return new CTipoRetRec(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+             return new CTipoRetRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoRetRec>},
         {"CTipoPixmapRec", [] { return new CTipoPixmapRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoPixmapRec>},
         {"CTipoScalaRec",
          [] {
-             return new CTipoScalaRec(static_cast<QGraphicsItem*>(nullptr),
-                                      static_cast<MainWindow*>(nullptr));
+             return new CTipoScalaRec(static_cast<QGraphicsItem*>(nullptr), static_cast<Documento*>(nullptr));
          },
          castsTo<CTipoScalaRec>},
     };

@@ -9,9 +9,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -90,13 +91,13 @@ private slots:
     void doubleClickDoesNotEdit();
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestLabelGraphics::initTestCase()
 {
-    m_window = new MainWindow;
+    m_window = new DocumentoProva;
 }
 
 void TestLabelGraphics::cleanupTestCase()

@@ -7,13 +7,14 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -67,16 +68,15 @@ private slots:
 private:
     MyArcGraphicItem* makeSector(qreal start, qreal end, qreal r = 10);
 
-    FloorFixture m_fixture{true};
+    FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestMyArcGraphicItem::init()
 {
     m_floor = m_fixture.begin();
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     w->gPOG = tipoPOG();
-    w->view()->resetTransform();
 }
 
 void TestMyArcGraphicItem::cleanup()
@@ -88,7 +88,7 @@ void TestMyArcGraphicItem::cleanup()
 MyArcGraphicItem* TestMyArcGraphicItem::makeSector(qreal start, qreal end, qreal r)
 {
     auto* sector = new MyArcGraphicItem(m_floor);
-    sector->setMyDocument(m_fixture.window());
+    sector->setMyDocument(m_fixture.document());
     sector->setCenter(QPointF(0, 0));
     sector->setRadius(r);
     sector->setRect(QRectF(-r, -r, 2 * r, 2 * r));
@@ -203,7 +203,7 @@ void TestMyArcGraphicItem::stretch()
 
 void TestMyArcGraphicItem::recordRoundTrip()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     MyArcGraphicItem* sector = makeSector(20, 200, 12);
     sector->setPos(5, 6);
     sector->setCodice(QStringLiteral("S"));
@@ -242,7 +242,7 @@ void TestMyArcGraphicItem::recordRoundTrip()
 
 void TestMyArcGraphicItem::oneSetOfGripsWhenRead()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     MyArcGraphicItem* sector = makeSector(0, 90);
     QByteArray bytes;
     {
@@ -288,7 +288,7 @@ void TestMyArcGraphicItem::paintsItsWedge()
 
 void TestMyArcGraphicItem::propertyCopyKeepsTheDefaultCircle()
 {
-    MainWindow* w = m_fixture.window();
+    Documento* w = m_fixture.document();
     CTipoEllisseRec* def = w->defaultCircle();
     const qreal radius = def->radius();
     const QRectF rect = def->rect();

@@ -6,10 +6,11 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "elements/elementkinds.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
+#include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -81,13 +82,13 @@ private slots:
     void deletedCopy();
 
 private:
-    MainWindow* m_window = nullptr;
+    Documento* m_window = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
 
 void TestMyMarkerGraphicItem::initTestCase()
 {
-    m_window = new MainWindow;
+    m_window = new DocumentoProva;
 }
 
 void TestMyMarkerGraphicItem::cleanupTestCase()

@@ -3,7 +3,7 @@
 #include <QGraphicsItem>
 
 #include "elements/ctipolucrec.h"
-#include "mainwindow.h"
+#include "document/documento.h"
 
 // The first child of node that is a T, nullptr when there is none.
 template <typename T>
@@ -19,7 +19,7 @@ T* firstChildOf(const QGraphicsItem* node)
 
 // The first T on the window's floors, in the order of its floor list.
 template <typename T>
-T* firstElementOf(const MainWindow& w)
+T* firstElementOf(const Documento& w)
 {
     for (CTipoLucRec* floor : w.mainHdl) {
         if (T* found = firstChildOf<T>(floor))

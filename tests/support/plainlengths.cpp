@@ -1,9 +1,9 @@
 #include "plainlengths.h"
 
 #include "core/myformatter.h"
-#include "mainwindow.h"
+#include "document/documento.h"
 
-void usePlainLengths(MainWindow* window)
+void usePlainLengths(Documento* window)
 {
     MyFormatter* f = window->FormatLunghezza();
     f->setUnitaDiMisura(MyFormatter::kcentimetri);

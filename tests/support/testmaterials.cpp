@@ -1,10 +1,10 @@
 #include "testmaterials.h"
 
-#include "mainwindow.h"
+#include "document/documento.h"
 #include "styles/ctipomateriale.h"
 
-void ensureMaterials(MainWindow* window, int count)
+void ensureMaterials(Documento* window, int count)
 {
     while (window->materiale.size() < count)
-        window->materiale.append(new CTipoMateriale(window));
+        window->materiale.append(new CTipoMateriale(window->oggetto()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+class Documento;
 
 // Adds plain materials to the window's list until it holds count of them.
-void ensureMaterials(MainWindow* window, int count);
+void ensureMaterials(Documento* window, int count);

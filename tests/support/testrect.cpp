@@ -2,9 +2,9 @@
 
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
-#include "mainwindow.h"
+#include "document/documento.h"
 
-CTipoRetRec* addTestRectangle(CTipoLucRec* floor, MainWindow* window, const QRectF& r)
+CTipoRetRec* addTestRectangle(CTipoLucRec* floor, Documento* window, const QRectF& r)
 {
     auto* rect = new CTipoRetRec(r, floor);
     rect->setMyDocument(window);

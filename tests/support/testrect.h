@@ -4,8 +4,8 @@
 
 class CTipoLucRec;
 class CTipoRetRec;
-class MainWindow;
+class Documento;
 
 // A rectangle of the floor, of the window's document, that the pointer can
 // select and move.
-CTipoRetRec* addTestRectangle(CTipoLucRec* floor, MainWindow* window, const QRectF& r);
+CTipoRetRec* addTestRectangle(CTipoLucRec* floor, Documento* window, const QRectF& r);

@@ -1,11 +1,11 @@
 #include "testwall.h"
 
 #include "elements/ctipolucrec.h"
-#include "mainwindow.h"
+#include "document/documento.h"
 
 namespace {
 
-CTipoMurRec* placedWall(CTipoLucRec* floor, MainWindow* window, QLineF axis)
+CTipoMurRec* placedWall(CTipoLucRec* floor, Documento* window, QLineF axis)
 {
     auto* wall = new CTipoMurRec(floor, window);
     wall->setPos(axis.p1());
@@ -15,14 +15,14 @@ CTipoMurRec* placedWall(CTipoLucRec* floor, MainWindow* window, QLineF axis)
 
 } // namespace
 
-CTipoMurRec* addTestWall(CTipoLucRec* floor, MainWindow* window, QLineF axis)
+CTipoMurRec* addTestWall(CTipoLucRec* floor, Documento* window, QLineF axis)
 {
     CTipoMurRec* wall = placedWall(floor, window, axis);
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
     return wall;
 }
 
-CTipoMurRec* addTestWall(CTipoLucRec* floor, MainWindow* window, QLineF axis, double half, short mode)
+CTipoMurRec* addTestWall(CTipoLucRec* floor, Documento* window, QLineF axis, double half, short mode)
 {
     CTipoMurRec* wall = placedWall(floor, window, axis);
     wall->setSpessP(half, half);
