@@ -11,7 +11,8 @@
 #include <QStandardPaths>
 #include <QtMath>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
@@ -27,7 +28,7 @@ const double kLimiteAngolo = 1e99;
 DialogSceltaAngolo::DialogSceltaAngolo(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogSceltaAngolo)
-    , win(qobject_cast<MainWindow*>(parent))
+    , win(Documento::di(parent))
 {
     ui->setupUi(this);
     const QSignalBlocker blocker(ui->comboAngoli);
@@ -124,7 +125,7 @@ void DialogSceltaAngolo::on_buttonBox_clicked(QAbstractButton* button)
             win->angoliPreferiti.clear();
             for (int i = 1; i < ui->comboAngoli->count(); ++i)
                 win->angoliPreferiti.append(valoreVoce(i));
-            win->aggiornaMenuAngoliTecnigrafo();
+            win->finestra()->aggiornaMenuAngoliTecnigrafo();
         } else {
             win->modoOperativo = modoSegObliquo;
             win->gPOF.angoloTecnigrafoUtente = a;

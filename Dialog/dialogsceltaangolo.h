@@ -5,7 +5,7 @@
 
 class QAbstractButton;
 class QDataStream;
-class MainWindow;
+class Documento;
 
 namespace Ui {
 class DialogSceltaAngolo;
@@ -44,6 +44,6 @@ private:
     double valoreVoce(int index) const;
 
     Ui::DialogSceltaAngolo* ui = nullptr;
-    MainWindow* win = nullptr;
+    Documento* win = nullptr;
     bool preferitiModificati = false;
 };

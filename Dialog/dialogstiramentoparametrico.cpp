@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "app/mainwindow.h"
+#include "document/documento.h"
 #include "core/myformatter.h"
 #include "ui_dialogstiramentoparametrico.h"
 
@@ -13,7 +13,7 @@ const double kLimite = 1e99;
 DialogStiramentoParametrico::DialogStiramentoParametrico(QWidget* parent, bool isoriz, short stira)
     : QDialog(parent)
     , ui(new Ui::DialogStiramentoParametrico)
-    , win(qobject_cast<MainWindow*>(parent))
+    , win(Documento::di(parent))
 {
     ui->setupUi(this);
     ui->stackedWidget->setCurrentIndex(isoriz ? 0 : 1);

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class MainWindow;
+class Documento;
 class QLineEdit;
 
 namespace Ui {
@@ -40,5 +40,5 @@ private:
     void copiaSimmetrico(QLineEdit* from, QLineEdit* to, const QString& text);
 
     Ui::DialogStiramentoParametrico* ui = nullptr;
-    MainWindow* win = nullptr;
+    Documento* win = nullptr;
 };

@@ -561,9 +561,8 @@ public:
     void aggiornaMenuStratigrafie() override;
     void creaAngoliTecnigrafoPreferiti();
     // The drafting-angle menu: "Libero", one entry per favourite, "Scegli...".
-    void aggiornaMenuAngoliTecnigrafo();
+    void aggiornaMenuAngoliTecnigrafo() override;
 
-    QVector<qreal> angoliPreferiti;
     // The IFC classes offered to elements.
     QStringList classiIfc;
     class QMenu* secchielloMenu = nullptr;

@@ -490,6 +490,8 @@ public:
     // True when a stratigraphy file was read.
     bool leggiStratigrafieDefault();
     int indexMaterialeAttuale = 0;
+    // The favourite drafting angles, degrees.
+    QVector<qreal> angoliPreferiti;
     // Language sub-folder of the preset files: a path piece, never translated.
     QString LINGUAGGIO_SAVE = QStringLiteral("italian/");
 

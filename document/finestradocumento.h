@@ -39,6 +39,7 @@ public:
     virtual void aggiornaMenuSpessori() {}
     virtual void aggiornaMenuTipiLinea() {}
     virtual void aggiornaMenuStratigrafie() {}
+    virtual void aggiornaMenuAngoliTecnigrafo() {}
     virtual void mostraMaterialeAttuale() {}
     // The name of the active floor on its button.
     virtual void mostraNomePiano(const QString&) {}

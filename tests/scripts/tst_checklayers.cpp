@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("document to the elements") << "document/a.cpp"
                                                   << "elements/ctipielementi.h" << false;
         QTest::newRow("dialog to the window") << "Dialog/a.cpp"
-                                              << "app/mainwindow.h" << true;
+                                              << "app/mainwindow.h" << false;
         QTest::newRow("element to the scene") << "elements/a.cpp"
                                               << "scene/scene.h" << true;
         QTest::newRow("element to the plan view") << "elements/a.cpp"
