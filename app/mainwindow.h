@@ -186,6 +186,8 @@ public:
     // The element pages, for the elements and the scene (app/panels).
     void riempiPannello(int pannello) override;
     void mostraRaggioCollegato(bool campoY, qreal raggio) override;
+    void apriPannello(int pannello, const std::function<void()>& pressione) override;
+    void mostraCampiCamera(const cameraItem* camera) override;
 
     // --- light, point and polygon pages ---
     // The page the element panel shows (kTestoPanel ... kDWGDXFPanel).

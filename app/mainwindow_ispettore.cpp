@@ -35,6 +35,16 @@ void MainWindow::mostraRaggioCollegato(bool campoY, qreal raggio)
     PannelliElementi::mostraRaggioCollegato(this, campoY, raggio);
 }
 
+void MainWindow::apriPannello(int pannello, const std::function<void()>& pressione)
+{
+    PannelliElementi::apri(this, pannello, pressione);
+}
+
+void MainWindow::mostraCampiCamera(const cameraItem* camera)
+{
+    PannelliElementi::mostraCampiCamera(this, camera);
+}
+
 void MainWindow::setIsEscapePressed(bool pressed)
 {
     m_isEscapePressed = pressed;

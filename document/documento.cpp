@@ -89,6 +89,14 @@ void Documento::riempiPannello(Documento* documento, int pannello)
         documento->finestra()->riempiPannello(pannello);
 }
 
+void Documento::apriPannello(Documento* documento, int pannello, const std::function<void()>& pressione)
+{
+    if (documento)
+        documento->finestra()->apriPannello(pannello, pressione);
+    else if (pressione)
+        pressione();
+}
+
 Documento* Documento::di(const QObject* object)
 {
     if (!object)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QColor>
@@ -53,6 +54,9 @@ public:
     }
     // Fills that page of the window's element panel; nothing with no document.
     static void riempiPannello(Documento* documento, int pannello);
+    // Opens that page for a double click (FinestraDocumento::apriPannello);
+    // with no document only pressione runs.
+    static void apriPannello(Documento* documento, int pannello, const std::function<void()>& pressione);
     // The object the document's own objects hang on and its timers run in:
     // the window, or one of the document's own when it has none.
     QObject* oggetto() const { return m_oggetto; }

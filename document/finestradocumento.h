@@ -75,6 +75,17 @@ public:
     // With linked radii, the circle page shows the radius that follows the
     // one changed: the Y field when campoY.
     virtual void mostraRaggioCollegato(bool, qreal) {}
+    // A double click on an element opens its page pannello: the window
+    // selects the page's tool keeping the whole selection and runs pressione,
+    // the element's own press (may be empty), on the way. With no window the
+    // press alone runs.
+    virtual void apriPannello(int, const std::function<void()>& pressione)
+    {
+        if (pressione)
+            pressione();
+    }
+    // The camera page's fields that follow a drag of the camera.
+    virtual void mostraCampiCamera(const cameraItem*) {}
     // The plan view's context menu; false when there is no form to fill it.
     virtual bool riempiMenuContestuale(QMenu&, Scene*) { return false; }
 

@@ -344,3 +344,18 @@ QVariant cameraItem::itemChange(GraphicsItemChange change, const QVariant& value
         win->aggiornaSubito3D = true;
     return CTipoSegRec::itemChange(change, value);
 }
+
+void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    Documento* win = myDocument();
+    Documento::apriPannello(win, kCameraoPanel, {});
+    // Unlike its clipping line, the camera fits the panel to the page.
+    if (win)
+        win->finestra()->controlloLarghezzaPannello();
+}
+
+void cameraItem::aggiornaCampi()
+{
+    if (Documento* win = myDocument())
+        win->finestra()->mostraCampiCamera(this);
+}

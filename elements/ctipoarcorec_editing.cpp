@@ -278,3 +278,10 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
     }
     return QGraphicsPathItem::itemChange(change, value);
 }
+
+void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kArcoPanel,
+                            [this, event] { QGraphicsItem::mousePressEvent(event); });
+}

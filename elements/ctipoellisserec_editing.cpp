@@ -632,3 +632,10 @@ void CTipoEllisseRec::cambiaTipoSolido(tipoSolido kind)
     else
         setToolTip(QObject::tr("Ellisse-cerchio"));
 }
+
+void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kCerchioPanel,
+                            [this, event] { QGraphicsItem::mousePressEvent(event); });
+}

@@ -347,3 +347,10 @@ void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     RectHandle::mousePressEvent(event);
 }
+
+void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kLucePanel,
+                            [this, event] { QGraphicsRectItem::mousePressEvent(event); });
+}

@@ -227,3 +227,10 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
     }
     return QGraphicsItem::itemChange(change, value);
 }
+
+void CTipoMeshRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kMeshPanel,
+                            [this, event] { QGraphicsItem::mousePressEvent(event); });
+}

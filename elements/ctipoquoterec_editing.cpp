@@ -318,3 +318,10 @@ void CTipoQuoteRec::convertAttrToTextGen()
     }
     convertToSegments(floor);
 }
+
+void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kQuotePanel,
+                            [this, event] { QGraphicsPolygonItem::mousePressEvent(event); });
+}

@@ -21,6 +21,7 @@
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
+#include "scene/changematerialrectcommand.h"
 
 namespace {
 
@@ -444,4 +445,42 @@ void CTipoRetRec::updatePositionChanged()
 {
     if (m_tipo3D != dueDim)
         CTipiElementi::updatePositionChanged();
+}
+
+void CTipoRetRec::copiaProprieta()
+{
+    Documento* win = myDocument();
+    if (!win)
+        return;
+    win->setTipoCopiaProprieta(type());
+    CTipoRetRec* def = win->defaultRect();
+    def->clone(this);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+}
+
+void CTipoRetRec::incollaProprieta()
+{
+    Documento* win = myDocument();
+    if (!win)
+        return;
+    CTipoRetRec* def = win->defaultRect();
+    setPen(def->pen());
+    setColoreArea(def->coloreArea());
+    setBrush(def->brush());
+    m_stile.setSpessore(def->spessore());
+    setIndexFill(def->indexFill(), def->fill() ? def->tipoFill() : 0);
+    setOpacity(def->opacity());
+    update();
+}
+
+void CTipoRetRec::modificaMateriali(int index)
+{
+    Documento* win = myDocument();
+    if (!win)
+        return;
+    auto* command = new ChangeMaterialRectCommand({this}, win->materiale.value(index, nullptr), win);
+    command->setChiamaUserFill(false);
+    win->pushUndoCommand(command);
 }

@@ -339,3 +339,10 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
     }
     return QGraphicsRectItem::itemChange(change, value);
 }
+
+void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kRettangoloPanel,
+                            [this, event] { QGraphicsItem::mousePressEvent(event); });
+}

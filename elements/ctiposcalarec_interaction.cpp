@@ -96,3 +96,10 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
     }
     return QGraphicsRectItem::itemChange(change, value);
 }
+
+void CTipoScalaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kScalaPanel,
+                            [this, event] { QGraphicsRectItem::mousePressEvent(event); });
+}

@@ -1247,3 +1247,10 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         }
     }
 }
+
+void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kSegmentiPanel,
+                            [this, event] { QGraphicsLineItem::mousePressEvent(event); });
+}

@@ -461,3 +461,10 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
     }
     return QGraphicsPolygonItem::itemChange(change, value);
 }
+
+void CTipoSolSpezRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kPoligonoPanel,
+                            [this, event] { QGraphicsItem::mousePressEvent(event); });
+}

@@ -916,3 +916,15 @@ QDataStream& operator>>(QDataStream& in, CTipoTxtRec& text)
     text.deserialize(in);
     return in;
 }
+
+void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (isSelected()) {
+        setTextInteractionFlags(Qt::TextEditorInteraction);
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        setCurrentLayer(this);
+    }
+    Documento::apriPannello(myDocument(), kTestoPanel,
+                            [this, event] { QGraphicsTextItem::mousePressEvent(event); });
+}

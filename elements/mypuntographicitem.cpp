@@ -404,3 +404,8 @@ QDataStream& operator>>(QDataStream& in, MyPuntoGraphicItem& point)
     point.deserialize(in);
     return in;
 }
+
+void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    Documento::apriPannello(myDocument(), kMarkerPanel, [this, event] { pressione(event); });
+}

@@ -63,3 +63,8 @@ QVariant NearFarGraphicEement::itemChange(GraphicsItemChange change, const QVari
     }
     return QGraphicsLineItem::itemChange(change, value);
 }
+
+void NearFarGraphicEement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    Documento::apriPannello(myDocument(), kCameraoPanel, {});
+}

@@ -1,4 +1,5 @@
-// The camera page of the element panel, and the double click that opens it.
+// The camera page of the element panel, its opening on a double click and
+// the fields that follow a drag of the camera.
 #include "elements/cameraitem.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -11,24 +12,20 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void cameraItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+void PannelliElementi::apriCamera(MainWindow* win)
 {
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    if (!win || !win->ui)
-        return;
-    win->ui->toolButton_3D->animateClick(100);
-    win->controlloLarghezzaPannello();
+    if (win->ui)
+        win->ui->toolButton_3D->animateClick(100);
 }
 
-void cameraItem::aggiornaCampi()
+void PannelliElementi::mostraCampiCamera(MainWindow* win, const cameraItem* camera)
 {
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    if (!win || !win->ui)
+    if (!win->ui)
         return;
     Ui::MainWindow* ui = win->ui;
     MyFormatter* coord = win->FormatCoordinate();
-    const QPointF eye = getP1Scene();
-    const QPointF target = getP2Scene();
+    const QPointF eye = camera->getP1Scene();
+    const QPointF target = camera->getP2Scene();
     const struct
     {
         QLineEdit* edit;
@@ -38,8 +35,8 @@ void cameraItem::aggiornaCampi()
         {ui->lineEdit_YCamera, -eye.y()},
         {ui->lineEdit_XOsservato, target.x()},
         {ui->lineEdit_YOsservato, -target.y()},
-        {ui->lineEdit_DistanzaMinima, m_distanzaMinima},
-        {ui->lineEdit_DistanzaMassima, m_distanzaMassima},
+        {ui->lineEdit_DistanzaMinima, camera->distanzaMinima()},
+        {ui->lineEdit_DistanzaMassima, camera->distanzaMassima()},
     };
     for (const auto& f : fields) {
         const QSignalBlocker blocker(f.edit);

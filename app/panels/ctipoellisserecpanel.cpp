@@ -1,4 +1,4 @@
-// The circle page of the element panel, and the double click that opens it.
+// The circle page of the element panel.
 #include "elements/ctipoellisserec.h"
 
 #include <cmath>
@@ -10,20 +10,11 @@
 #include "app/mainwindow.h"
 #include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
-#include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
-
-void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    setCurrentLayer(this);
-    DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Cerchi,
-                           [this, event] { QGraphicsItem::mousePressEvent(event); });
-}
 
 void PannelliElementi::riempiCerchio(Documento* documento)
 {

@@ -13,17 +13,15 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+void PannelliElementi::apriLuce(MainWindow* win, const std::function<void()>& pressione)
 {
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    setCurrentLayer(this);
-    if (!win || !win->ui) {
-        QGraphicsRectItem::mousePressEvent(event);
+    if (!win->ui) {
+        pressione();
         return;
     }
     win->selezionaTutto = true;
     win->ui->toolButton_Luci->animateClick(100);
-    QGraphicsRectItem::mousePressEvent(event);
+    pressione();
     win->selezionaTutto = false;
     win->controlloLarghezzaPannello();
 }

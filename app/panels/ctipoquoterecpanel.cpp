@@ -17,20 +17,15 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+void PannelliElementi::apriQuota(MainWindow* win, const std::function<void()>& pressione)
 {
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    setCurrentLayer(this);
-    if (win) {
-        win->selezionaTutto = true;
-        if (win->ui) {
-            win->ui->toolButton_Dimension->animateClick(100);
-            win->controlloLarghezzaPannello();
-        }
+    win->selezionaTutto = true;
+    if (win->ui) {
+        win->ui->toolButton_Dimension->animateClick(100);
+        win->controlloLarghezzaPannello();
     }
-    QGraphicsPolygonItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    pressione();
+    win->selezionaTutto = false;
 }
 
 void PannelliElementi::riempiQuota(Documento* documento)

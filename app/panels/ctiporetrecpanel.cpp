@@ -1,5 +1,4 @@
-// The rectangle page of the element panel, the double click that opens it,
-// and the property copy and paste through the default rectangle.
+// The rectangle page of the element panel.
 #include "elements/ctiporetrec.h"
 
 #include <cmath>
@@ -12,21 +11,11 @@
 #include "app/mainwindow.h"
 #include "app/panels/pannellielementi.h"
 #include "app/panels/campipannello.h"
-#include "app/panels/doppioclicpagina.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
-#include "scene/changematerialrectcommand.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
-
-void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    setCurrentLayer(this);
-    DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Rettangolo,
-                           [this, event] { QGraphicsItem::mousePressEvent(event); });
-}
 
 void PannelliElementi::riempiRettangolo(Documento* documento)
 {
@@ -132,42 +121,4 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
     if (dial < 0)
         dial += 360;
     ui->dial_Rotazione->setValue(dial);
-}
-
-void CTipoRetRec::copiaProprieta()
-{
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    if (!win)
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoRetRec* def = win->defaultRect();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
-}
-
-void CTipoRetRec::incollaProprieta()
-{
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    if (!win)
-        return;
-    CTipoRetRec* def = win->defaultRect();
-    setPen(def->pen());
-    setColoreArea(def->coloreArea());
-    setBrush(def->brush());
-    m_stile.setSpessore(def->spessore());
-    setIndexFill(def->indexFill(), def->fill() ? def->tipoFill() : 0);
-    setOpacity(def->opacity());
-    update();
-}
-
-void CTipoRetRec::modificaMateriali(int index)
-{
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    if (!win)
-        return;
-    auto* command = new ChangeMaterialRectCommand({this}, win->materiale.value(index, nullptr), win);
-    command->setChiamaUserFill(false);
-    win->pushUndoCommand(command);
 }

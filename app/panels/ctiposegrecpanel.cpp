@@ -15,21 +15,15 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+void PannelliElementi::apriSegmento(MainWindow* win, const std::function<void()>& pressione)
 {
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    setCurrentLayer(this);
-    if (win) {
-        win->selezionaTutto = true;
-        if (win->ui)
-            win->ui->toolButton_Linea->animateClick(100);
-    }
-    QGraphicsLineItem::mousePressEvent(event);
-    if (win) {
-        if (win->ui)
-            win->controlloLarghezzaPannello();
-        win->selezionaTutto = false;
-    }
+    win->selezionaTutto = true;
+    if (win->ui)
+        win->ui->toolButton_Linea->animateClick(100);
+    pressione();
+    if (win->ui)
+        win->controlloLarghezzaPannello();
+    win->selezionaTutto = false;
 }
 
 void PannelliElementi::riempiSegmento(Documento* documento)

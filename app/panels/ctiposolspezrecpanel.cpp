@@ -18,19 +18,14 @@
 #include "styles/ctipostratigrafia.h"
 #include "ui_mainwindow.h"
 
-void CTipoSolSpezRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+void PannelliElementi::apriPoligono(MainWindow* win, const std::function<void()>& pressione)
 {
-    auto* win = dynamic_cast<MainWindow*>(myDocument());
-    setCurrentLayer(this);
-    if (win) {
-        win->selezionaTutto = true;
-        if (win->ui)
-            win->ui->toolButton_Poligoni->animateClick(100);
-        win->controlloLarghezzaPannello();
-    }
-    QGraphicsItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    win->selezionaTutto = true;
+    if (win->ui)
+        win->ui->toolButton_Poligoni->animateClick(100);
+    win->controlloLarghezzaPannello();
+    pressione();
+    win->selezionaTutto = false;
 }
 
 void PannelliElementi::riempiPoligono(Documento* documento)

@@ -14,26 +14,16 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+void PannelliElementi::apriTesto(MainWindow* win, const std::function<void()>& pressione)
 {
-    if (isSelected()) {
-        setTextInteractionFlags(Qt::TextEditorInteraction);
-        setFocus(Qt::OtherFocusReason);
-    } else {
-        setCurrentLayer(this);
-    }
-    auto* w = dynamic_cast<MainWindow*>(myDocument());
-    if (w)
-        w->selezionaTutto = true;
-    if (w && w->ui)
-        w->ui->toolButton_Testo->animateClick(100);
-    QGraphicsTextItem::mousePressEvent(event);
-    if (w) {
-        w->selezionaTutto = false;
-        if (w->ui)
-            w->controlloLarghezzaPannello();
-        w->setWindowModified(true);
-    }
+    win->selezionaTutto = true;
+    if (win->ui)
+        win->ui->toolButton_Testo->animateClick(100);
+    pressione();
+    win->selezionaTutto = false;
+    if (win->ui)
+        win->controlloLarghezzaPannello();
+    win->setWindowModified(true);
 }
 
 void PannelliElementi::riempiTesto(Documento* documento)

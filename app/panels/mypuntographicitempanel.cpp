@@ -16,16 +16,13 @@
 #include "styles/colorbutton.h"
 #include "ui_mainwindow.h"
 
-void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+void PannelliElementi::apriPunto(MainWindow* win, const std::function<void()>& pressione)
 {
-    auto* w = dynamic_cast<MainWindow*>(myDocument());
-    if (w)
-        w->selezionaTutto = true;
-    if (w && w->ui)
-        w->ui->toolButton_Marker->animateClick(100);
-    pressione(event);
-    if (w)
-        w->selezionaTutto = false;
+    win->selezionaTutto = true;
+    if (win->ui)
+        win->ui->toolButton_Marker->animateClick(100);
+    pressione();
+    win->selezionaTutto = false;
 }
 
 void PannelliElementi::riempiPunto(Documento* documento)

@@ -1,6 +1,9 @@
 #include "app/panels/pannellielementi.h"
 
+#include "app/mainwindow.h"
+#include "app/panels/doppioclicpagina.h"
 #include "core/globaliunit.h"
+#include "ui_mainwindow.h"
 
 void PannelliElementi::riempi(Documento* documento, int pannello)
 {
@@ -20,5 +23,28 @@ void PannelliElementi::riempi(Documento* documento, int pannello)
     case kLucePanel: riempiLuce(documento); break;
     case kCameraoPanel: riempiCamera(documento); break;
     default: break;
+    }
+}
+
+void PannelliElementi::apri(MainWindow* win, int pannello, const std::function<void()>& pressione)
+{
+    const std::function<void()> premi = pressione ? pressione : [] {};
+    switch (pannello) {
+    case kSegmentiPanel: apriSegmento(win, premi); break;
+    case kTestoPanel: apriTesto(win, premi); break;
+    case kPoligonoPanel: apriPoligono(win, premi); break;
+    case kCerchioPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Cerchi, premi); break;
+    case kQuotePanel: apriQuota(win, premi); break;
+    case kArcoPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Archi, premi); break;
+    case kMarkerPanel: apriPunto(win, premi); break;
+    case kRettangoloPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Rettangolo, premi); break;
+    case kMeshPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Mesh, premi); break;
+    case kScalaPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Scale, premi); break;
+    case kLucePanel: apriLuce(win, premi); break;
+    case kCameraoPanel:
+        apriCamera(win);
+        premi();
+        break;
+    default: premi(); break;
     }
 }

@@ -1,11 +1,16 @@
 // The element pages of the property panel, filled from the selection or
 // from the kind's default element. Each is in its kind's panel file; the
-// window runs them for the elements and the scene through riempiPannello.
+// window runs them for the elements and the scene through riempiPannello,
+// and opens them for a double click on an element through apriPannello.
 #pragma once
+
+#include <functional>
 
 #include <QtGlobal>
 
+class cameraItem;
 class Documento;
+class MainWindow;
 
 namespace PannelliElementi {
 
@@ -37,5 +42,19 @@ void riempiApertura(Documento* documento);
 void riempiLuce(Documento* documento);
 // From the window's current camera.
 void riempiCamera(Documento* documento);
+// The camera's position fields, as a drag of camera moves it.
+void mostraCampiCamera(MainWindow* win, const cameraItem* camera);
+
+// The double click on an element of the page pannello: the page's tool is
+// clicked with the whole selection kept, pressione (the element's own press)
+// runs on the way.
+void apri(MainWindow* win, int pannello, const std::function<void()>& pressione);
+void apriSegmento(MainWindow* win, const std::function<void()>& pressione);
+void apriQuota(MainWindow* win, const std::function<void()>& pressione);
+void apriLuce(MainWindow* win, const std::function<void()>& pressione);
+void apriPoligono(MainWindow* win, const std::function<void()>& pressione);
+void apriTesto(MainWindow* win, const std::function<void()>& pressione);
+void apriPunto(MainWindow* win, const std::function<void()>& pressione);
+void apriCamera(MainWindow* win);
 
 } // namespace PannelliElementi
