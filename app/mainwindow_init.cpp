@@ -18,6 +18,7 @@
 #include "app/codicipannello.h"
 #include "app/mainwindow_p.h"
 #include "document/tipoolocalita.h"
+#include "core/cartelleimpostazioni.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
@@ -72,7 +73,6 @@ QLabel* separatorLabel(QWidget* parent, bool dark)
 
 } // namespace
 
-using mainwindow_p::appData;
 
 void MainWindow::initGlobal()
 {
@@ -81,12 +81,12 @@ void MainWindow::initGlobal()
     // The document's own first, then what shows it.
     inizializza();
 
-    QDir().mkpath(appData() + QLatin1Char('/') + LINGUAGGIO_SAVE);
+    QDir().mkpath(CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + LINGUAGGIO_SAVE);
 
     ui->menuTest->menuAction()->setVisible(false);
 
     // No fallback for the units: only the user's own file counts.
-    QFile units(appData() + QLatin1Char('/') + UNIT_SAVE);
+    QFile units(CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + UNIT_SAVE);
     if (units.open(QIODevice::ReadOnly)) {
         QDataStream in(&units);
         in.setVersion(_DataStream_);
@@ -237,7 +237,7 @@ void MainWindow::createMenus()
 
 void MainWindow::leggiDefault()
 {
-    const QString user = appData() + QLatin1Char('/') + DEFAULT_SAVE;
+    const QString user = CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + DEFAULT_SAVE;
     m_esisteDefault = utility::fileExists(user);
     const QString path =
         m_esisteDefault ? user : QCoreApplication::applicationDirPath() + QLatin1Char('/') + DEFAULT_SAVE;

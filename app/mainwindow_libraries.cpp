@@ -27,7 +27,6 @@
 #include "styles/ctipotexture.h"
 #include "core/tracce.h"
 
-using mainwindow_p::appData;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/myformatter.h"
@@ -11,11 +10,6 @@ namespace mainwindow_p {
 
 namespace {
 constexpr int kChiusuraDialogo = 3000;
-}
-
-QString appData()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void chiudiDopo(QObject* owner, QFileDialog* dialog)

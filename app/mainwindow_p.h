@@ -13,9 +13,6 @@ class QObject;
 
 namespace mainwindow_p {
 
-// The user's settings folder of the program.
-QString appData();
-
 // A file dialog outlives the action that showed it a little; a timer owned
 // by owner closes and deletes it a few seconds later.
 void chiudiDopo(QObject* owner, QFileDialog* dialog);
