@@ -73,11 +73,15 @@ void CTipoMurRec::deforma(QPointF p0, Ogre::Vector3, qreal fx, qreal fy, qreal f
     setPosNoSignal(parentItem() ? parentItem()->mapFromScene(p1) : p1);
     setLine(QLineF(mapFromScene(p1), mapFromScene(p2)));
     applicaLinee(lines, t.determinant() < 0);
-    setSpessP(m_spessP[0] * k, m_spessP[1] * k);
 
     // Along the axis the openings stretch as the axis does: by |fx| along x,
     // by |fy| up the screen, in between for an oblique wall.
     const double along = length0 > 0 ? QLineF(p1, p2).length() / length0 : k;
+    // Across it every distance from the axis, the faces' too, grows as the
+    // area does over the length: |fy| for a horizontal wall, |fx| for an
+    // upright one. So the thickness says where the faces now stand.
+    const double across = along > 0 ? std::fabs(t.determinant()) / along : k;
+    setSpessP(m_spessP[0] * across, m_spessP[1] * across);
     for (int i = 0; i < openings.size(); ++i) {
         CTipoAperturaRec* opening = openings.at(i);
         opening->setLarghezza(opening->larghezza() * along);

@@ -199,13 +199,24 @@ void TestWallTransforms::scaleCarriesOpenings_data()
     QTest::addColumn<double>("half");
     QTest::addColumn<double>("dist");
     QTest::addColumn<double>("width");
-    QTest::newRow("along x, twice as wide")
-        << QLineF(0, 0, 100, 0) << QPointF(2, 1) << QLineF(0, 0, 200, 0) << 30.0 << 40.0 << 20.0;
+    // The thickness follows the factor across the axis, the openings the
+    // one along it.
+    QTest::newRow("along x, twice as long")
+        << QLineF(0, 0, 100, 0) << QPointF(2, 1) << QLineF(0, 0, 200, 0) << 15.0 << 40.0 << 20.0;
+    QTest::newRow("along x, twice as thick")
+        << QLineF(0, 0, 100, 0) << QPointF(1, 2) << QLineF(0, 0, 100, 0) << 30.0 << 20.0 << 10.0;
     // Up the screen only fy stretches the axis, and the openings with it.
     QTest::newRow("upright, twice as wide")
         << QLineF(0, 0, 0, 100) << QPointF(2, 1) << QLineF(0, 0, 0, 100) << 30.0 << 20.0 << 10.0;
     QTest::newRow("upright, three times as tall")
         << QLineF(0, 0, 0, 100) << QPointF(1, 3) << QLineF(0, 0, 0, 300) << 15.0 << 60.0 << 30.0;
+    QTest::newRow("the same both ways")
+        << QLineF(0, 0, 100, 0) << QPointF(2, 2) << QLineF(0, 0, 200, 0) << 30.0 << 40.0 << 20.0;
+    // Slanting, the band's area grows by fx fy, its length by |T u|.
+    const double along = std::hypot(2.0, 1.0) / std::sqrt(2.0);
+    QTest::newRow("slanting, twice along x")
+        << QLineF(0, 0, 100, 100) << QPointF(2, 1) << QLineF(0, 0, 200, 100) << 15.0 * 2 / along
+        << 20.0 * along << 10.0 * along;
 }
 
 void TestWallTransforms::scaleCarriesOpenings()
@@ -221,13 +232,43 @@ void TestWallTransforms::scaleCarriesOpenings()
     wall->setQuotaP(5, 5);
     wall->deforma(QPointF(0, 0), Ogre::Vector3(), factors.x(), factors.y(), 3);
     QVERIFY(nearLine(wall->getAxeScene(), scaled));
-    QCOMPARE(wall->spessP(0), half);
-    QCOMPARE(wall->spessP(1), half);
+    QVERIFY(std::fabs(wall->spessP(0) - half) < 1e-9);
+    QVERIFY(std::fabs(wall->spessP(1) - half) < 1e-9);
     QVERIFY(std::fabs(opening->dist_abs_extr_1() - dist) < 1e-9);
     QVERIFY(std::fabs(opening->larghezza() - width) < 1e-9);
     QVERIFY(near(opening->getAxeScene().p1(), scaled.pointAt(dist / scaled.length())));
+    QVERIFY(near(opening->getAxeScene().p2(), scaled.pointAt((dist + width) / scaled.length())));
     QCOMPARE(wall->quotaP(0), 15.0);
     QCOMPARE(wall->altezP(1), 870.0);
+    // The faces stand where the thickness says, and an edit that works them
+    // out again from the axis and the thickness finds them there.
+    const auto faceLines = [wall]() {
+        return QList<QLineF>{QLineF(wall->getFrontScene()), QLineF(wall->getBackScene())};
+    };
+    const auto facesAt = [wall](double h) {
+        const QLineF axisLine = wall->getAxeScene();
+        for (const QLineF& face : {wall->getFrontScene(), wall->getBackScene()}) {
+            for (const QPointF& p : {face.p1(), face.p2()}) {
+                if (std::fabs(std::fabs(lato(wall, p)) / axisLine.length() - h) > 1e-6)
+                    return false;
+            }
+        }
+        return lato(wall, wall->getFrontScene().center()) > 0
+               && lato(wall, wall->getBackScene().center()) < 0;
+    };
+    QVERIFY(facesAt(half));
+    const QList<QLineF> before = faceLines();
+    wall->refreshSelectionPolygon(-1);
+    QVERIFY(facesAt(half));
+    QVERIFY(std::fabs(wall->spessP(0) - half) < 1e-9);
+    if (axis.dx() == 0 || axis.dy() == 0) {
+        // Square to the axis the caps were already: the faces do not move.
+        const QList<QLineF> after = faceLines();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(nearLine(after.at(i), before.at(i)));
+    }
+    QVERIFY(std::fabs(opening->dist_abs_extr_1() - dist) < 1e-9);
+    QVERIFY(std::fabs(opening->larghezza() - width) < 1e-9);
 }
 
 void TestWallTransforms::mirrorKeepsLengthsAndFaces_data()
