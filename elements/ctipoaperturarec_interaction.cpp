@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -332,14 +333,33 @@ void CTipoAperturaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     event->setScenePos(foot);
     m_oltreInizio = m_oltreFine = false;
     m_lineaLimite = line();
+    // The selected openings of the wall go along: the stretch this one may
+    // slide over is the one that keeps each of them between the wall's ends
+    // and the openings that stay.
     const QPointF u = versoMuro(wall);
     const QPointF b = wall->line().p1();
+    const double length = wall->line().length();
     const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
-    const int i = openings.indexOf(this);
-    m_limiteInizio =
-        i <= 0 ? b : b + (openings.at(i - 1)->dist_abs_extr_1() + openings.at(i - 1)->larghezza()) * u;
-    m_limiteFine = (i < 0 || i == openings.size() - 1) ? wall->line().p2()
-                                                       : b + openings.at(i + 1)->dist_abs_extr_1() * u;
+    const auto moves = [this](const CTipoAperturaRec* o) { return o == this || o->isSelected(); };
+    double back = -std::numeric_limits<double>::infinity();
+    double ahead = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < openings.size(); ++i) {
+        const CTipoAperturaRec* o = openings.at(i);
+        if (!moves(o))
+            continue;
+        int j = i - 1;
+        while (j >= 0 && moves(openings.at(j)))
+            --j;
+        const double before = j >= 0 ? openings.at(j)->dist_abs_extr_1() + openings.at(j)->larghezza() : 0;
+        j = i + 1;
+        while (j < openings.size() && moves(openings.at(j)))
+            ++j;
+        const double after = j < openings.size() ? openings.at(j)->dist_abs_extr_1() : length;
+        back = std::max(back, before - o->dist_abs_extr_1());
+        ahead = std::min(ahead, after - o->dist_abs_extr_1() - o->larghezza());
+    }
+    m_limiteInizio = b + (m_distAbsExtr1 + back) * u;
+    m_limiteFine = b + (m_distAbsExtr1 + m_larghezza + ahead) * u;
 }
 
 void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -350,6 +370,9 @@ void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     }
+    event->setScenePos(utility::IntersectPerp(wall->getAxeScene(), event->scenePos()));
+    QGraphicsLineItem::mouseMoveEvent(event);
+    // The limits hold for where the opening is now, after this move.
     const QPointF a = m_limiteInizio;
     const QPointF e = m_limiteFine;
     const QPointF u = versoMuro(wall);
@@ -357,7 +380,6 @@ void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     const QPointF q = p + m_larghezza * u;
     const double m1 = dot(e - a, p - a);
     const double m2 = dot(a - e, q - e);
-    event->setScenePos(utility::IntersectPerp(wall->getAxeScene(), event->scenePos()));
     if (m1 >= 0 && m2 >= 0) {
         m_oltreInizio = m_oltreFine = false;
     } else if (m1 < 0) {
@@ -369,7 +391,7 @@ void CTipoAperturaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         m_lineaLimite = QLineF(wall->mapToScene(e), wall->mapToScene(e - m_larghezza * u));
         qCDebug(lcTraccia) << "dist estremo" << m1 << m2;
     }
-    QGraphicsLineItem::mouseMoveEvent(event);
+    update();
 }
 
 void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -386,17 +408,37 @@ void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     else if (m_oltreFine)
         setPos(wall->mapFromScene(m_lineaLimite.p2()));
     m_oltreInizio = m_oltreFine = false;
-    const double delta =
-        QLineF(wall->mapToScene(wall->line().p1()), getAxeScene().p1()).length() - m_distAbsExtr1;
+    // Measured along the axis with its sign: a place before the wall's
+    // start is no place beyond it.
+    const QLineF axis = wall->line();
+    double along = axis.length() > 0 ? dot(wall->mapFromScene(getAxeScene().p1()) - axis.p1(),
+                                           (axis.p2() - axis.p1()) / axis.length())
+                                     : 0;
+    // Stopped at the wall's start, the place comes back a rounding short.
+    if (along < 0 && along > -1e-9)
+        along = 0;
+    const double delta = along - m_distAbsExtr1;
     // The other selected openings of the wall went along with this one.
     const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+    QVector<CTipoAperturaRec*> moved;
     for (CTipoAperturaRec* o : openings) {
-        if (o == this || o->isSelected())
+        if (o == this || o->isSelected()) {
             o->setDist_abs_extr_1(o->dist_abs_extr_1() + delta);
+            moved.append(o);
+        }
+    }
+    const bool fits = std::all_of(moved.cbegin(), moved.cend(), [wall](const CTipoAperturaRec* o) {
+        return wall->validateOpening(o->dist_abs_extr_1(), o->larghezza(), o, false);
+    });
+    if (!fits) {
+        for (CTipoAperturaRec* o : qAsConst(moved))
+            o->setDist_abs_extr_1(o->dist_abs_extr_1() - delta);
     }
     wall->updateOpening();
     updatePositionChanged();
     QGraphicsLineItem::mouseReleaseEvent(event);
+    if (!fits)
+        utility::alertMessage(QObject::tr("Apertura non ammissibile!"));
 }
 
 void CTipoAperturaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

@@ -25,6 +25,9 @@
 #include "testwall.h"
 #include "ui_mainwindow.h"
 
+Q_DECLARE_METATYPE(QList<double>)
+Q_DECLARE_METATYPE(QList<int>)
+
 namespace {
 
 RectHandle* grip(QGraphicsItem* owner, int index)
@@ -65,7 +68,11 @@ private slots:
     void selectedOpeningShowsItsBand();
     void slidePastTheWallStart();
     void selectedOpeningsSlideTogether();
+    void dragKeepsToTheWall_data();
+    void dragKeepsToTheWall();
+    void dragThatDoesNotFitIsRefused();
     void gripResizeIsOneStep();
+    void gripResizeRefused_data();
     void gripResizeRefused();
     void flipGripIsOneStep();
     void clipboardEntryStartsWithItsType();
@@ -364,6 +371,120 @@ void TestOpeningInteraction::selectedOpeningsSlideTogether()
     QVERIFY(QLineF(b->getAxeScene().p1(), QPointF(270, 0)).length() < 1e-3);
 }
 
+void TestOpeningInteraction::dragKeepsToTheWall_data()
+{
+    QTest::addColumn<QList<double>>("starts");
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QList<int>>("moving");  // the one pressed first
+    QTest::addColumn<QList<double>>("path"); // x of the pointer along the axis
+    QTest::addColumn<QList<double>>("after");
+    // On a wall from 0 to 300, pressed at the middle of the first moving one.
+    const auto steps = [](double from, double to, double step) {
+        QList<double> xs;
+        for (double x = from; step > 0 ? x <= to : x >= to; x += step)
+            xs << x;
+        return xs;
+    };
+    QTest::newRow("one quick move far past the start")
+        << QList<double>{100} << QList<double>{90} << QList<int>{0} << QList<double>{-90} << QList<double>{0};
+    QTest::newRow("one quick move far past the end")
+        << QList<double>{100} << QList<double>{90} << QList<int>{0} << QList<double>{395}
+        << QList<double>{210};
+    QTest::newRow("past the start and back") << QList<double>{100} << QList<double>{90} << QList<int>{0}
+                                             << QList<double>{-90, 95} << QList<double>{50};
+    // Let go at the first step that went past.
+    QTest::newRow("small steps past the next one")
+        << QList<double>{20, 200} << QList<double>{60, 60} << QList<int>{0} << steps(60, 180, 10)
+        << QList<double>{140, 200};
+    QTest::newRow("small steps back past the previous one")
+        << QList<double>{20, 200} << QList<double>{60, 60} << QList<int>{1} << steps(220, 100, -10)
+        << QList<double>{20, 80};
+    QTest::newRow("one jump over the next one")
+        << QList<double>{20, 200} << QList<double>{60, 60} << QList<int>{0} << QList<double>{290}
+        << QList<double>{20 + 120, 200};
+    QTest::newRow("two together, the second stops at the end")
+        << QList<double>{50, 200} << QList<double>{90, 60} << QList<int>{0, 1} << QList<double>{195}
+        << QList<double>{90, 240};
+    QTest::newRow("two together, the first stops at the start")
+        << QList<double>{50, 200} << QList<double>{90, 60} << QList<int>{1, 0} << QList<double>{-20}
+        << QList<double>{0, 150};
+    QTest::newRow("two together, stopped by a third")
+        << QList<double>{20, 100, 250} << QList<double>{40, 40, 40} << QList<int>{0, 1} << steps(50, 200, 10)
+        << QList<double>{130, 210, 250};
+}
+
+void TestOpeningInteraction::dragKeepsToTheWall()
+{
+    QFETCH(QList<double>, starts);
+    QFETCH(QList<double>, widths);
+    QFETCH(QList<int>, moving);
+    QFETCH(QList<double>, path);
+    QFETCH(QList<double>, after);
+    const double length = 300;
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, length, 0));
+    QList<CTipoAperturaRec*> openings;
+    for (int i = 0; i < starts.size(); ++i)
+        openings << addOpening(wall, starts.at(i), widths.at(i));
+    CTipoAperturaRec* pressed = openings.at(moving.first());
+    const QPointF at(starts.at(moving.first()) + widths.at(moving.first()) / 2, 2);
+    if (moving.size() > 1) {
+        for (int i : qAsConst(moving))
+            openings.at(i)->setSelected(true);
+        QTest::mousePress(m_w->view()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          m_w->view()->mapFromScene(at));
+    } else {
+        press(at);
+    }
+    QVERIFY(pressed->isSelected() && pressed->isTracing());
+    for (double x : qAsConst(path))
+        moveTo(QPointF(x, 2));
+    release(QPointF(path.last(), 2));
+    QVERIFY(!pressed->oltreLimite());
+    const QVector<CTipoAperturaRec*> laid = wall->getListOpening();
+    QCOMPARE(laid.size(), starts.size());
+    double end = 0;
+    for (int i = 0; i < laid.size(); ++i) {
+        const CTipoAperturaRec* o = laid.at(i);
+        const QString where = QStringLiteral("opening %1 at %2").arg(i).arg(o->dist_abs_extr_1());
+        QVERIFY2(qAbs(o->dist_abs_extr_1() - after.at(i)) < 1e-6, qPrintable(where));
+        // On the wall, clear of the one before, and drawn where it is.
+        QVERIFY2(o->dist_abs_extr_1() > end - 1e-6, qPrintable(where));
+        end = o->dist_abs_extr_1() + o->larghezza();
+        QVERIFY2(end < length + 1e-6, qPrintable(where));
+        QVERIFY2(QLineF(o->getAxeScene().p1(), QPointF(o->dist_abs_extr_1(), 0)).length() < 1e-6,
+                 qPrintable(where));
+        QCOMPARE(o->larghezza(), widths.at(openings.indexOf(const_cast<CTipoAperturaRec*>(o))));
+    }
+    // The move is one step, and undoing it puts every opening back.
+    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->undoStack->undo();
+    for (int i = 0; i < openings.size(); ++i)
+        QCOMPARE(openings.at(i)->dist_abs_extr_1(), starts.at(i));
+}
+
+void TestOpeningInteraction::dragThatDoesNotFitIsRefused()
+{
+    // Between its neighbours there is no room for it (as a document may
+    // bring two openings laid over each other): the release refuses the
+    // place the drag came to, and every opening stays where it was.
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    CTipoAperturaRec* c = addOpening(wall, 0, 40);
+    CTipoAperturaRec* a = addOpening(wall, 50, 90);
+    CTipoAperturaRec* b = addOpening(wall, 100, 60);
+    ModalAnswer answer(QMessageBox::Ok);
+    press(QPointF(60, 2));
+    QVERIFY(a->isSelected());
+    moveTo(QPointF(70, 2));
+    moveTo(QPointF(80, 2));
+    release(QPointF(80, 2));
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("Apertura non ammissibile!"));
+    QCOMPARE(c->dist_abs_extr_1(), 0.0);
+    QCOMPARE(a->dist_abs_extr_1(), 50.0);
+    QCOMPARE(b->dist_abs_extr_1(), 100.0);
+    QVERIFY(QLineF(a->getAxeScene().p1(), QPointF(50, 0)).length() < 1e-6);
+}
+
 void TestOpeningInteraction::gripResizeIsOneStep()
 {
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
@@ -388,16 +509,26 @@ void TestOpeningInteraction::gripResizeIsOneStep()
     QCOMPARE(opening->larghezza(), 90.0);
 }
 
+void TestOpeningInteraction::gripResizeRefused_data()
+{
+    QTest::addColumn<QList<double>>("path"); // x along the axis, from a grip
+    QTest::newRow("end into the next opening") << QList<double>{140, 200, 270};
+    // Measured without its sign, the start 30 before the wall would be 30
+    // into it.
+    QTest::newRow("start before the wall's start") << QList<double>{50, 0, -30};
+}
+
 void TestOpeningInteraction::gripResizeRefused()
 {
+    QFETCH(QList<double>, path);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     CTipoAperturaRec* opening = addOpening(wall, 50, 90);
     addOpening(wall, 250, 60);
     ModalAnswer answer(QMessageBox::Ok);
-    press(QPointF(140, 0));
-    moveTo(QPointF(200, 0));
-    moveTo(QPointF(270, 0));
-    release(QPointF(270, 0));
+    press(QPointF(path.first(), 0));
+    for (int i = 1; i < path.size(); ++i)
+        moveTo(QPointF(path.at(i), 0));
+    release(QPointF(path.last(), 0));
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), QStringLiteral("Apertura non ammissibile!"));
     QCOMPARE(m_w->undoStack->count(), 0);
