@@ -417,18 +417,29 @@ QPainterPath CTipoMurRec::shape() const
     if ((s && s->getType() == kImage) || outline.isEmpty())
         return QGraphicsLineItem::shape();
     QPainterPath path;
-    if (m_spessP[0] < kThinWall) {
-        // No band to pick: a thin one around the axis. The pick reach in
-        // screen pixels is the snapping's query, never the item's size.
+    if (pickPerAsse()) {
+        // No band to pick: one round the axis as wide on screen as a
+        // segment's, 10 pixels and half the pen. The bounds keep to the
+        // axis at every zoom; the scene's pick query reaches out to them.
+        qreal s = 1;
+        if (QGraphicsScene* sc = scene(); sc && !sc->views().isEmpty()) {
+            const QTransform t = sc->views().first()->transform();
+            s = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+        }
         path.moveTo(line().p1());
         path.lineTo(line().p2());
         QPainterPathStroker stroker;
-        stroker.setWidth(kThinBand);
+        stroker.setWidth((pen().widthF() * 0.5 + 10) / (s > 0 ? s : 1) + kThinBand);
         return stroker.createStroke(path);
     }
     path.addPolygon(outline);
     path.closeSubpath();
     return path;
+}
+
+bool CTipoMurRec::pickPerAsse() const
+{
+    return m_spessP[0] < kThinWall;
 }
 
 QRect CTipoMurRec::cerchioAggancio(QPointF centre, double radius)

@@ -234,6 +234,9 @@ public:
     QPainterPath getListDrawPolygon(QVector<QLineF>& frontStretches, QVector<QLineF>& backStretches,
                                     QVector<CColorLineF>& records, QVector<QPolygonF>& voids,
                                     bool showPieces = false) const;
+    // Too thin to show a band: picked by its axis, within the same few
+    // screen pixels as a segment.
+    bool pickPerAsse() const;
     bool containsPoint(QPointF p) const;
     bool containsFrontPoint(QPointF p) const;
     bool containsBackPoint(QPointF p) const;

@@ -11,6 +11,7 @@
 #include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mymarkergraphicitem.h"
@@ -38,14 +39,28 @@ bool accepts(const QGraphicsItem* item, Qt::MouseButton button)
     return item->isVisible() && item->isEnabled() && (item->acceptedMouseButtons() & button);
 }
 
-// The point of the item's line or outline nearest to p (scene), for the
-// items whose pick band reaches past their bounds: segments, and the
-// outlines of rectangles and ellipses, whose band is as wide outside as
-// inside.
-bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
+// Segments and walls too thin for a band are picked by a band round their
+// line, some pixels wide at every zoom, past their bounds.
+bool pickSullaLinea(QGraphicsItem* item, QLineF& l)
 {
     if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        const QLineF l = seg->getLineaScene();
+        l = seg->getLineaScene();
+        return true;
+    }
+    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item); wall && wall->pickPerAsse()) {
+        l = wall->getAxeScene();
+        return true;
+    }
+    return false;
+}
+
+// The point of the item's line or outline nearest to p (scene), for the
+// items whose pick band reaches past their bounds: segments and thin walls,
+// and the outlines of rectangles and ellipses, whose band is as wide outside
+// as inside.
+bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
+{
+    if (QLineF l; pickSullaLinea(item, l)) {
         const QPointF d = l.p2() - l.p1();
         const qreal len2 = QPointF::dotProduct(d, d);
         const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
@@ -141,7 +156,7 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         if (!accepts(item, event->button()))
             continue;
         QPointF onLine;
-        if (qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        if (QLineF l; pickSullaLinea(item, l)) {
             if (!item->contains(item->mapFromScene(p)))
                 continue;
             puntoSulContorno(item, p, onLine);

@@ -1,16 +1,19 @@
 // A click on the thin outline of an unfilled rectangle or circle in the
 // window's plan view picks it, a few pixels inside or outside, as a click
-// near a segment picks the segment; a click well inside picks nothing.
+// near a segment picks the segment; a click well inside picks nothing. A wall
+// too thin to show a band is picked by its axis the same way.
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
+#include "testwall.h"
 #include "ui_mainwindow.h"
 
 class TestOutlinePick : public QObject
@@ -20,6 +23,8 @@ class TestOutlinePick : public QObject
 private slots:
     void clickOnOutline_data();
     void clickOnOutline();
+    void clickNearThinWall_data();
+    void clickNearThinWall();
 };
 
 void TestOutlinePick::clickOnOutline_data()
@@ -71,6 +76,54 @@ void TestOutlinePick::clickOnOutline()
     viewPressAt(&w, at);
     viewReleaseAt(&w, at);
     QCOMPARE(element->isSelected(), picked);
+}
+
+void TestOutlinePick::clickNearThinWall_data()
+{
+    QTest::addColumn<double>("half");
+    QTest::addColumn<QLineF>("axis");
+    QTest::addColumn<int>("scale"); // the N of the view's 1:N
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("picked");
+    const QLineF flat(0, 0, 400, 0);
+    for (int n : {20, 50, 100}) {
+        for (int px : {0, 2, -2})
+            QTest::addRow("0.1 thick at 1:%d, %d px", n, px) << 0.05 << flat << n << px << true;
+        QTest::addRow("0.1 thick at 1:%d, well away", n) << 0.05 << flat << n << 30 << false;
+    }
+    QTest::newRow("a band, 0 px") << 15.0 << flat << 50 << 0 << true;
+    QTest::newRow("no thickness, 2 px") << 0.0 << flat << 50 << 2 << true;
+    QTest::newRow("slanting, 2 px") << 0.05 << QLineF(0, 0, 300, 200) << 50 << -2 << true;
+    QTest::newRow("slanting, well away") << 0.05 << QLineF(0, 0, 300, 200) << 50 << 30 << false;
+}
+
+void TestOutlinePick::clickNearThinWall()
+{
+    QFETCH(double, half);
+    QFETCH(QLineF, axis);
+    QFETCH(int, scale);
+    QFETCH(int, pixels);
+    QFETCH(bool, picked);
+    MainWindow w;
+    w.resize(1400, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    quietDrawingWindow(w);
+    CTipoMurRec* wall = addTestWall(w.currentLayer(), &w, axis, half);
+    wall->setSelectableMovable();
+    w.view()->setScala(w.pixelCm() / scale);
+    w.view()->centerOn(axis.center());
+    // Walls the kind the palette picks, in the selection state.
+    w.ui->toolButton_Muri->click();
+    w.ui->toolButton_Freccia->click();
+    QVERIFY(!wall->isSelected());
+    // Across the axis, a third of the way along, clear of the grips.
+    const QPointF on = axis.pointAt(1.0 / 3);
+    const QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length();
+    const QPointF at = w.view()->mapToScene((w.view()->mapFromScene(on) + across * pixels).toPoint());
+    viewPressAt(&w, at);
+    viewReleaseAt(&w, at);
+    QCOMPARE(wall->isSelected(), picked);
 }
 
 VELTOCAD_TEST_MAIN(TestOutlinePick)
