@@ -50,6 +50,7 @@ public:
     void mostraCoordinate(const QString& text) override;
     bool mostraCoordinateAttivo() const override { return coordinateLabel; }
     void mostraScala(const QString& text) override;
+    void mostraMessaggioStato(const QString& text) override;
     bool modificato() const override { return isWindowModified(); }
     void setModificato(bool on) override { setWindowModified(on); }
     bool aggiornamentiAbilitati() const override { return updatesEnabled(); }

@@ -125,3 +125,9 @@ void MainWindow::mostraScala(const QString& text)
     if (scalaLabel)
         scalaLabel->setText(text);
 }
+
+void MainWindow::mostraMessaggioStato(const QString& text)
+{
+    // Long enough to be read, then the coordinates come back.
+    ui->statusBar->showMessage(text, 8000);
+}

@@ -95,6 +95,8 @@ public:
     virtual void mostraScala(const QString&) {}
     virtual void mostraCampiCursore(QPointF, qreal, qreal) {}
     virtual void mostraQuotaAssoluta(qreal) {}
+    // A passing note of what an operation did, in the status bar.
+    virtual void mostraMessaggioStato(const QString&) {}
 
     // --- the window as a whole ---
     virtual bool modificato() const { return m_modificato; }

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -126,11 +127,13 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
             togliApertura(o);
     }
     bool lost = false;
+    bool shifted = false;
     for (CTipoAperturaRec* o : qAsConst(across)) {
         const double w = o->larghezza();
         const bool middleOnA = o->dist_abs_extr_1() + w / 2 <= la;
         const bool fitsA = a->validateOpening(la - w, w, o, false);
         const bool fitsB = b->validateOpening(0, w, nullptr, false);
+        shifted = shifted || fitsA || fitsB;
         if ((middleOnA || !fitsB) && fitsA) {
             o->setDist_abs_extr_1(la - w);
         } else if (fitsB) {
@@ -202,6 +205,10 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
     }
     if (win)
         win->selezionaTutto = false;
+    // The opening no longer stands where it was drawn: the user is told.
+    if (shifted && win)
+        win->finestra()->mostraMessaggioStato(
+            tr("Un'apertura a cavallo del taglio è stata spostata per intero in uno dei due muri."));
     if (lost)
         utility::alertMessage(
             tr("Un'apertura a cavallo del taglio non entra in nessuno dei due muri: è stata "

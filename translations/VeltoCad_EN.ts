@@ -381,6 +381,10 @@
         <translation>default</translation>
     </message>
     <message>
+        <source>Un'apertura a cavallo del taglio è stata spostata per intero in uno dei due muri.</source>
+        <translation>An opening across the cut has been moved wholly into one of the two walls.</translation>
+    </message>
+    <message>
         <source>Un'apertura a cavallo del taglio non entra in nessuno dei due muri: è stata eliminata.</source>
         <translation>An opening across the cut fits in neither wall: it has been removed.</translation>
     </message>

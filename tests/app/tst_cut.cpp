@@ -1,15 +1,19 @@
 // The cut tools: the line drawn in the cut modes splits what it crosses
 // through along it, as one "Ritaglia selezione" step; the line itself goes.
 #include <QAbstractButton>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 Q_DECLARE_METATYPE(Mode)
 
@@ -47,6 +51,8 @@ private slots:
 
     void cutLine_data();
     void cutLine();
+    void cutWallNotesAMovedOpening_data();
+    void cutWallNotesAMovedOpening();
 
 private:
     FloorFixture m_fixture{true};
@@ -118,6 +124,40 @@ void TestCut::cutLine()
     m_w->undoStack->undo();
     QCOMPARE(visibleLines(m_floor).size(), 1);
     QCOMPARE(ordered(visibleLines(m_floor).first()), QLineF(O, O + QPointF(200, 0)));
+}
+
+void TestCut::cutWallNotesAMovedOpening_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("note");
+    // The cut crosses the wall 100 from its first end.
+    QTest::newRow("across the cut: moved, and said")
+        << 70.0
+        << QStringLiteral(
+               "Un'apertura a cavallo del taglio è stata spostata per intero in uno dei due muri.");
+    QTest::newRow("clear of the cut: nothing said") << 20.0 << QString();
+}
+
+void TestCut::cutWallNotesAMovedOpening()
+{
+    QFETCH(double, start);
+    QFETCH(QString, note);
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(O, O + QPointF(400, 0)), 15);
+    wall->addOpeningNew(start, 40, m_w->defaultOpening());
+    wall->updateOpening();
+    m_w->statusBar()->clearMessage();
+    // The wall's own cut, as the window's document runs it: the note is the
+    // window's status bar's.
+    QCOMPARE(wall->Taglia(m_floor, m_floor, QLineF(O + QPointF(100, -100), O + QPointF(100, 100))), 1);
+    QVERIFY(wall->deleted());
+    int openings = 0;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        auto* piece = qgraphicsitem_cast<CTipoMurRec*>(child);
+        if (piece && piece != wall && !piece->deleted())
+            openings += piece->getListOpening().size();
+    }
+    QCOMPARE(openings, 1);
+    QCOMPARE(m_w->statusBar()->currentMessage(), note);
 }
 
 QTEST_MAIN(TestCut)

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -45,6 +46,26 @@ double lato(const CTipoMurRec* wall, QPointF p)
     const QPointF v = p - a.p1();
     return d.x() * v.y() - d.y() * v.x();
 }
+
+// A window that keeps what it was asked to show in its status bar.
+class StatusRecord : public FinestraDocumento
+{
+public:
+    explicit StatusRecord(Documento* document)
+        : m_document(document)
+        , m_kept(document->finestra())
+    {
+        document->setFinestra(this);
+    }
+    ~StatusRecord() override { m_document->setFinestra(m_kept); }
+    void mostraMessaggioStato(const QString& text) override { messages << text; }
+
+    QStringList messages;
+
+private:
+    Documento* m_document;
+    FinestraDocumento* m_kept;
+};
 
 } // namespace
 
@@ -447,15 +468,18 @@ void TestWallTransforms::cutAcrossAnOpening_data()
     QTest::addColumn<QList<double>>("onA");
     QTest::addColumn<QList<double>>("onB");
     QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("noted"); // in the status bar
     // The cut is at 100 on a wall 400 long.
     QTest::newRow("mostly before the cut: up to it")
-        << QList<double>{70} << QList<double>{40} << QList<double>{60} << QList<double>() << false;
+        << QList<double>{70} << QList<double>{40} << QList<double>{60} << QList<double>() << false << true;
     QTest::newRow("mostly after the cut: from it")
-        << QList<double>{90} << QList<double>{40} << QList<double>() << QList<double>{0} << false;
-    QTest::newRow("no room before: after")
-        << QList<double>{10, 80} << QList<double>{60, 40} << QList<double>{10} << QList<double>{0} << false;
+        << QList<double>{90} << QList<double>{40} << QList<double>() << QList<double>{0} << false << true;
+    QTest::newRow("no room before: after") << QList<double>{10, 80} << QList<double>{60, 40}
+                                           << QList<double>{10} << QList<double>{0} << false << true;
     QTest::newRow("wider than either piece")
-        << QList<double>{50} << QList<double>{320} << QList<double>() << QList<double>() << true;
+        << QList<double>{50} << QList<double>{320} << QList<double>() << QList<double>() << true << false;
+    QTest::newRow("none across: nothing to note") << QList<double>{20, 100} << QList<double>{60, 50}
+                                                  << QList<double>{20} << QList<double>{0} << false << false;
 }
 
 void TestWallTransforms::cutAcrossAnOpening()
@@ -465,14 +489,20 @@ void TestWallTransforms::cutAcrossAnOpening()
     QFETCH(QList<double>, onA);
     QFETCH(QList<double>, onB);
     QFETCH(bool, told);
+    QFETCH(bool, noted);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     for (int i = 0; i < starts.size(); ++i)
         addOpening(wall, starts.at(i), widths.at(i));
     MessageRecord record;
+    StatusRecord status(m_w);
     QCOMPARE(wall->Taglia(m_floor, m_floor, QLineF(100, -50, 100, 50)), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(!record.messages.isEmpty(), told);
     QCOMPARE(record.dialogs(), 0);
+    QCOMPARE(status.messages,
+             noted ? QStringList{QStringLiteral(
+                 "Un'apertura a cavallo del taglio è stata spostata per intero in uno dei due muri.")}
+                   : QStringList());
     QList<CTipoMurRec*> pieces = wallsOfFloor();
     QCOMPARE(pieces.size(), 2);
     if (pieces.at(0)->getAxeScene().length() > pieces.at(1)->getAxeScene().length())
