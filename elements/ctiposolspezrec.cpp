@@ -65,7 +65,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, Documento* window)
     setPen(StileForma::pennaIniziale());
 }
 
-CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent)
+CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent, bool withHoles)
     : CTipiElementi(nullptr)
     , QGraphicsPolygonItem(parent)
 {
@@ -114,6 +114,8 @@ CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent)
     m_stratigrafia = source->m_stratigrafia;
     m_complanare = source->m_complanare;
     setSfondoOpaco(source->sfondoOpaco());
+    if (!withHoles)
+        return;
     const QList<QGraphicsItem*> children = source->childItems();
     for (QGraphicsItem* child : children) {
         if (child->type() != type())
