@@ -9,6 +9,7 @@
 #include <QPainterPathStroker>
 
 #include "document/documento.h"
+#include "core/poligoniclipper.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
@@ -64,7 +65,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, Documento* window)
     setPen(StileForma::pennaIniziale());
 }
 
-CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent)
+CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent, bool withHoles)
     : CTipiElementi(nullptr)
     , QGraphicsPolygonItem(parent)
 {
@@ -113,6 +114,8 @@ CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent)
     m_stratigrafia = source->m_stratigrafia;
     m_complanare = source->m_complanare;
     setSfondoOpaco(source->sfondoOpaco());
+    if (!withHoles)
+        return;
     const QList<QGraphicsItem*> children = source->childItems();
     for (QGraphicsItem* child : children) {
         if (child->type() != type())
@@ -567,36 +570,59 @@ QPainterPath CTipoSolSpezRec::holesPath() const
 void CTipoSolSpezRec::areaPerimetro()
 {
     const QVector<QPolygonF> contours = getListPolygon(true);
-    double area = 0, perimeter = 0, length = 0;
-    QPointF moment;
+    const QList<CTipoSolSpezRec*> own = m_isSimple ? QList<CTipoSolSpezRec*>() : holes();
+    double perimeter = 0, length = 0;
     bool first = true;
-    auto add = [&](const QPolygonF& poly, bool closed, qreal sign) {
+    auto edges = [&](const QPolygonF& poly, bool closed) {
+        if (poly.isEmpty())
+            return;
         bool clockwise = false;
         QPointF centre;
         double a = 0, p = 0, l = 0;
         utility::areaPerimetro(poly, closed, clockwise, centre, a, p, l);
-        if (poly.isEmpty())
-            return;
         if (first) {
             m_orario = clockwise;
             m_baricentro = centre;
             first = false;
         }
-        area += sign * a;
-        moment += centre * (sign * a);
         perimeter += p;
         length += l;
     };
     for (const QPolygonF& poly : contours)
-        add(poly, m_chiuso, 1);
-    // A hole takes its area away and adds its edge to the boundary.
-    for (const CTipoSolSpezRec* hole : holes())
-        add(hole->mapToScene(flattened(hole)), true, -1);
+        edges(poly, m_chiuso);
     if (first)
         return;
-    if (area > 0)
-        m_baricentro = moment / area;
-    m_area = std::max(area, 0.0);
+    // The boundary of a hole is boundary too.
+    QList<QPolygonF> gaps;
+    for (const CTipoSolSpezRec* hole : own) {
+        gaps.append(hole->mapToScene(flattened(hole)));
+        edges(gaps.last(), true);
+    }
+
+    // The area is what the painting fills: the contours even-odd, less the
+    // holes.
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(PoligoniClipper::aPaths(contours.toList()), ClipperLib::ptSubject, true);
+    clipper.AddPaths(PoligoniClipper::aPaths(gaps), ClipperLib::ptClip, true);
+    ClipperLib::Paths filled;
+    clipper.Execute(gaps.isEmpty() ? ClipperLib::ctUnion : ClipperLib::ctDifference, filled,
+                    ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    // Outer rings run one way and gaps the other: signed sums add up.
+    double twice = 0, cx = 0, cy = 0;
+    for (const QPolygonF& ring : PoligoniClipper::daPaths(filled)) {
+        const int n = ring.size();
+        for (int i = 0; i < n; ++i) {
+            const QPointF a = ring.at(i);
+            const QPointF b = ring.at((i + 1) % n);
+            const double cross = a.x() * b.y() - b.x() * a.y();
+            twice += cross;
+            cx += (a.x() + b.x()) * cross;
+            cy += (a.y() + b.y()) * cross;
+        }
+    }
+    if (std::fabs(twice) > 0)
+        m_baricentro = QPointF(cx / (3 * twice), cy / (3 * twice));
+    m_area = std::fabs(twice) / 2;
     m_perimetro = perimeter;
     m_lunghezza = length;
 }

@@ -23,8 +23,8 @@ class CTipoSolSpezRec : public CTipiElementi, public QGraphicsPolygonItem
 public:
     CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent);
     CTipoSolSpezRec(QGraphicsItem* parent, Documento* window);
-    // Deep copy, holes included.
-    CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent);
+    // Deep copy, holes included unless withHoles is false.
+    CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent, bool withHoles = true);
     ~CTipoSolSpezRec() override;
 
     // Element operations.

@@ -14,6 +14,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "scene/scene.h"
 
@@ -164,6 +165,8 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
                 cutDone = piece->Taglia(parent1, parent2, cut);
             else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
                 cutDone = mesh->Taglia(parent1, parent2, cut);
+            else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+                cutDone = polygon->Taglia(parent1, parent2, cut);
         }
         if (!cutDone && intoObjects) {
             // Whole into the side it lies on.

@@ -126,6 +126,8 @@ private slots:
 
     void areaPerimeter_data();
     void areaPerimeter();
+    void areaIsWhatIsPainted_data();
+    void areaIsWhatIsPainted();
 
     void setIndexFill();
     void penThickness_data();
@@ -388,6 +390,11 @@ void TestCTipoSolSpezRec::areaPerimeter_data()
         << 880.0 << 880.0
         << QPointF((10000.0 * 50 + 10000 * 250 - 100 * 15 - 100 * 215) / 19800,
                    (20000.0 * 50 - 200 * 15) / 19800);
+    // A contour inside another is a gap in it, as it is painted.
+    QTest::newRow("contour inside a contour")
+        << QPolygonF(rect(0, 0, 100, 100) + rect(0, 0, 50, 50)) << QVector<int>{4, 8} << QVector<QPolygonF>()
+        << true << QPointF() << 7500.0 << 600.0 << 600.0
+        << QPointF((500000.0 - 62500) / 7500, (500000.0 - 62500) / 7500);
 }
 
 void TestCTipoSolSpezRec::areaPerimeter()
@@ -415,6 +422,49 @@ void TestCTipoSolSpezRec::areaPerimeter()
     QVERIFY2(std::fabs(polygon->lunghezza() - length) < 1e-6,
              qPrintable(QString::number(polygon->lunghezza())));
     QVERIFY2(QLineF(c, centroid).length() < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(c.x()).arg(c.y())));
+}
+
+void TestCTipoSolSpezRec::areaIsWhatIsPainted_data()
+{
+    QTest::addColumn<QPolygonF>("vertices");
+    QTest::addColumn<QVector<int>>("contours");
+    QTest::addColumn<QVector<QPolygonF>>("holes");
+    QTest::addColumn<qreal>("area");
+    QTest::newRow("contour inside a contour") << QPolygonF(rect(0, 0, 100, 100) + rect(25, 25, 50, 50))
+                                              << QVector<int>{4, 8} << QVector<QPolygonF>() << 7500.0;
+    QTest::newRow("island in a ring")
+        << QPolygonF(rect(0, 0, 100, 100) + rect(20, 20, 60, 60) + rect(40, 40, 20, 20))
+        << QVector<int>{4, 8, 12} << QVector<QPolygonF>() << 6800.0;
+    QTest::newRow("overlapping contours") << QPolygonF(rect(0, 0, 60, 60) + rect(40, 40, 60, 60))
+                                          << QVector<int>{4, 8} << QVector<QPolygonF>() << 6400.0;
+    QTest::newRow("hole in the gap of a contour")
+        << QPolygonF(rect(0, 0, 100, 100) + rect(20, 20, 60, 60)) << QVector<int>{4, 8}
+        << QVector<QPolygonF>{rect(40, 40, 20, 20)} << 6400.0;
+    QTest::newRow("hole across an inner contour")
+        << QPolygonF(rect(0, 0, 100, 100) + rect(20, 20, 40, 40)) << QVector<int>{4, 8}
+        << QVector<QPolygonF>{rect(50, 50, 20, 20)} << 10000.0 - 1600 - 300;
+}
+
+// The area is what the fill covers on the sheet, pixel for pixel.
+void TestCTipoSolSpezRec::areaIsWhatIsPainted()
+{
+    QFETCH(QPolygonF, vertices);
+    QFETCH(QVector<int>, contours);
+    QFETCH(QVector<QPolygonF>, holes);
+    QFETCH(qreal, area);
+    CTipoSolSpezRec* polygon = makePolygon(vertices);
+    polygon->m_listCountour = contours;
+    polygon->setIsSimple(false);
+    polygon->setPen(QPen(Qt::NoPen));
+    polygon->setColoreArea(QColor(0, 0, 200));
+    polygon->setIndexFill(m_w->bitmapFill.indexOf(m_solid), bitmap);
+    for (const QPolygonF& h : holes)
+        makePolygon(h, polygon)->setIsHole(true);
+    polygon->areaPerimetro();
+    QVERIFY2(std::fabs(polygon->area() - area) < 1e-6, qPrintable(QString::number(polygon->area())));
+    auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 80; };
+    const int painted = countPixels(render(polygon), QRect(0, 0, 200, 200), blue);
+    QVERIFY2(std::fabs(painted - area) <= 0.01 * area, qPrintable(QString::number(painted)));
 }
 
 // --- style accessors ---

@@ -1,8 +1,10 @@
 #include "elements/ctiposolspezrec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QGraphicsView>
+#include <QPainterPath>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -57,6 +59,28 @@ QPolygonF square(qreal side)
     return P({QPointF(0, 0), QPointF(side, 0), QPointF(side, side), QPointF(0, side)});
 }
 
+QPolygonF box(qreal x, qreal y, qreal w, qreal h)
+{
+    return P({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x, y + h)});
+}
+
+// What the element fills on the sheet: its contours, even-odd, less its
+// holes, as its painting does.
+QPainterPath painted(const CTipoSolSpezRec* p)
+{
+    QPainterPath outline;
+    for (const QPolygonF& contour : p->getListPolygon(true)) {
+        outline.addPolygon(contour);
+        outline.closeSubpath();
+    }
+    QPainterPath holes;
+    for (const CTipoSolSpezRec* hole : p->holes()) {
+        holes.addPolygon(hole->mapToScene(hole->polygon()));
+        holes.closeSubpath();
+    }
+    return outline.subtracted(holes);
+}
+
 template <typename T>
 QList<T*> liveChildren(QGraphicsItem* parent, const QGraphicsItem* except = nullptr)
 {
@@ -89,6 +113,8 @@ private slots:
     void cutWithUndoSuspendedRemovesTheOriginal();
     void cutMissing();
     void cutSmoothedPieces();
+    void cutGivesTheTruePieces_data();
+    void cutGivesTheTruePieces();
     void uncutBetweenObjects_data();
     void uncutBetweenObjects();
     void alignedVertices_data();
@@ -188,6 +214,18 @@ void TestPolygonOps::cut_data()
         << Polygons{P({QPointF(40, 0), QPointF(100, 0), QPointF(100, 100), QPointF(40, 100)}),
                     P({QPointF(40, 100), QPointF(0, 100), QPointF(0, 0), QPointF(40, 0)})}
         << Heights{{7, 7, 7, 7}, {7, 7, 7, 7}} << QList<bool>{false, true};
+    // Across both prongs of a U: the base, closed along the cut under the
+    // notch, and the two tips; heights rise with x.
+    QTest::newRow("U across both prongs")
+        << P({QPointF(0, 0), QPointF(30, 0), QPointF(30, 40), QPointF(70, 40), QPointF(70, 0),
+              QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)})
+        << true << QVector<qreal>{0, 3, 3, 7, 7, 10, 10, 0} << QLineF(-50, 20, 150, 20)
+        << Polygons{P({QPointF(30, 20), QPointF(30, 40), QPointF(70, 40), QPointF(70, 20), QPointF(100, 20),
+                       QPointF(100, 100), QPointF(0, 100), QPointF(0, 20)}),
+                    P({QPointF(70, 20), QPointF(70, 0), QPointF(100, 0), QPointF(100, 20)}),
+                    P({QPointF(0, 20), QPointF(0, 0), QPointF(30, 0), QPointF(30, 20)})}
+        << Heights{{3, 3, 7, 7, 10, 10, 0, 0}, {7, 7, 10, 10}, {0, 0, 3, 3}}
+        << QList<bool>{true, false, false};
 }
 
 void TestPolygonOps::cut()
@@ -309,6 +347,116 @@ void TestPolygonOps::cutSmoothedPieces()
         const QRectF outline = piece->getScenePolygon().boundingRect();
         QVERIFY(outline.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(curve));
         QVERIFY(curve.width() < 100);
+    }
+}
+
+void TestPolygonOps::cutGivesTheTruePieces_data()
+{
+    QTest::addColumn<QPolygonF>("poly");
+    QTest::addColumn<QVector<int>>("contours");
+    QTest::addColumn<Polygons>("holes");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<QList<qreal>>("areas");
+    QTest::addColumn<QList<int>>("holeCounts");
+
+    // Smallest piece first, with the holes each piece keeps.
+    const QLineF x30(30, -50, 30, 150);
+    const QLineF y20(-50, 20, 150, 20);
+    // A U open at the top of the sheet: a 40 x 40 notch in a 100 x 100 square.
+    const QPolygonF u = P({QPointF(0, 0), QPointF(30, 0), QPointF(30, 40), QPointF(70, 40), QPointF(70, 0),
+                           QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
+    QTest::newRow("hole clear of the cut") << square(100) << QVector<int>() << Polygons{box(60, 40, 20, 20)}
+                                           << x30 << QList<qreal>{3000, 6600} << QList<int>{0, 1};
+    QTest::newRow("hole crossed by the cut") << square(100) << QVector<int>() << Polygons{box(20, 40, 20, 20)}
+                                             << x30 << QList<qreal>{2800, 6800} << QList<int>{1, 1};
+    QTest::newRow("U across both prongs")
+        << u << QVector<int>() << Polygons() << y20 << QList<qreal>{600, 600, 7200} << QList<int>{0, 0, 0};
+    QTest::newRow("U across both prongs, hole in the base")
+        << u << QVector<int>() << Polygons{box(40, 60, 20, 20)} << y20 << QList<qreal>{600, 600, 6800}
+        << QList<int>{0, 0, 1};
+    // The line ends in the notch: the other prong stays whole.
+    QTest::newRow("U across one prong") << u << QVector<int>() << Polygons() << QLineF(-50, 20, 50, 20)
+                                        << QList<qreal>{600, 7800} << QList<int>{0, 0};
+    QTest::newRow("U down its notch into the base")
+        << u << QVector<int>() << Polygons() << QLineF(50, -50, 50, 70) << QList<qreal>{8400}
+        << QList<int>{0};
+    QTest::newRow("contour inside a contour")
+        << QPolygonF(square(100) + box(40, 40, 20, 20)) << QVector<int>{4, 8} << Polygons()
+        << QLineF(50, -50, 50, 150) << QList<qreal>{4800, 4800} << QList<int>{0, 0};
+}
+
+// The pieces fill exactly what the element filled: their areas add up to
+// its own and no point of the sheet is in two of them or in one only.
+void TestPolygonOps::cutGivesTheTruePieces()
+{
+    QFETCH(QPolygonF, poly);
+    QFETCH(QVector<int>, contours);
+    QFETCH(Polygons, holes);
+    QFETCH(QLineF, line);
+    QFETCH(QList<qreal>, areas);
+    QFETCH(QList<int>, holeCounts);
+
+    MainWindow* w = m_fixture.window();
+    CTipoSolSpezRec* p = makePolygon(poly, true);
+    p->m_listCountour = contours;
+    p->setIsSimple(contours.isEmpty());
+    for (const QPolygonF& h : holes) {
+        auto* hole = new CTipoSolSpezRec(m_floor, w);
+        hole->setPolygon(h);
+        hole->mz = QVector<qreal>(h.size(), 0);
+        p->addHole(hole);
+    }
+    p->areaPerimetro();
+    const qreal whole = p->area();
+    const QPainterPath before = painted(p);
+
+    const QPolygonF vertices = p->getScenePolygon();
+    QVERIFY(p->Taglia(m_floor, m_floor, line));
+    QList<CTipoSolSpezRec*> pieces = liveChildren<CTipoSolSpezRec>(m_floor);
+    // A point that is none of the element's vertices is a corner the cut
+    // made, never one more point along an edge.
+    for (const CTipoSolSpezRec* piece : qAsConst(pieces)) {
+        const QPolygonF q = piece->getScenePolygon();
+        for (int i = 0; i < q.size(); ++i) {
+            if (std::any_of(vertices.begin(), vertices.end(), [&](QPointF v) { return near(v, q.at(i)); }))
+                continue;
+            const QPointF d1 = q.at(i) - q.at((i + q.size() - 1) % q.size());
+            const QPointF d2 = q.at((i + 1) % q.size()) - q.at(i);
+            QVERIFY2(std::fabs(d1.x() * d2.y() - d1.y() * d2.x()) > 1e-6, qPrintable(describe(q)));
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](CTipoSolSpezRec* a, CTipoSolSpezRec* b) {
+        a->areaPerimetro();
+        b->areaPerimetro();
+        return a->area() < b->area();
+    });
+    QCOMPARE(pieces.size(), areas.size());
+    qreal sum = 0;
+    for (int i = 0; i < pieces.size(); ++i) {
+        pieces.at(i)->areaPerimetro();
+        QVERIFY2(std::fabs(pieces.at(i)->area() - areas.at(i)) < 1e-3,
+                 qPrintable(QStringLiteral("piece %1: %2").arg(i).arg(pieces.at(i)->area())));
+        QCOMPARE(pieces.at(i)->holes().size(), holeCounts.at(i));
+        QCOMPARE(pieces.at(i)->mz.size(), pieces.at(i)->polygon().size());
+        for (const CTipoSolSpezRec* hole : pieces.at(i)->holes())
+            QCOMPARE(hole->mz.size(), hole->polygon().size());
+        sum += pieces.at(i)->area();
+    }
+    QVERIFY2(std::fabs(sum - whole) < 1e-3, qPrintable(QString::number(sum)));
+
+    QList<QPainterPath> after;
+    for (const CTipoSolSpezRec* piece : qAsConst(pieces))
+        after.append(painted(piece));
+    const QRectF bounds = poly.boundingRect();
+    for (qreal y = bounds.top() + 2.5; y < bounds.bottom(); y += 5) {
+        for (qreal x = bounds.left() + 2.5; x < bounds.right(); x += 5) {
+            const QPointF at(x, y);
+            int covering = 0;
+            for (const QPainterPath& piece : qAsConst(after))
+                covering += piece.contains(at) ? 1 : 0;
+            QVERIFY2(covering == (before.contains(at) ? 1 : 0),
+                     qPrintable(QStringLiteral("(%1, %2) in %3 pieces").arg(x).arg(y).arg(covering)));
+        }
     }
 }
 

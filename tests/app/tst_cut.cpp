@@ -1,5 +1,8 @@
 // The cut tools: the line drawn in the cut modes splits what it crosses
 // through along it, as one "Ritaglia selezione" step; the line itself goes.
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -10,6 +13,8 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testfloor.h"
@@ -34,6 +39,48 @@ QList<QLineF> visibleLines(CTipoLucRec* floor)
     return out;
 }
 
+QPolygonF box(QPointF at, qreal w, qreal h)
+{
+    return QPolygonF(QVector<QPointF>{at, at + QPointF(w, 0), at + QPointF(w, h), at + QPointF(0, h)});
+}
+
+// The areas of the polygons on the floor, smallest first, each with the
+// number of holes it keeps.
+QList<QPair<qreal, int>> polygonAreas(CTipoLucRec* floor)
+{
+    QList<QPair<qreal, int>> out;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(child);
+        if (!polygon || polygon->deleted() || !polygon->isVisible())
+            continue;
+        polygon->areaPerimetro();
+        out.append({polygon->area(), polygon->holes().size()});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Equal to a few square centimetres: the line's ends fall on whole pixels.
+bool sameAreas(const QList<QPair<qreal, int>>& a, const QList<QPair<qreal, int>>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::fabs(a.at(i).first - b.at(i).first) > 5 || a.at(i).second != b.at(i).second)
+            return false;
+    }
+    return true;
+}
+
+QString describe(const QList<QPair<qreal, int>>& areas)
+{
+    QStringList out;
+    for (const auto& a : areas)
+        out << QStringLiteral("%1 (%2 holes)").arg(a.first).arg(a.second);
+    return out.join(QStringLiteral(", "));
+}
+
 QLineF ordered(QLineF l)
 {
     return l.x1() <= l.x2() ? l : QLineF(l.p2(), l.p1());
@@ -53,6 +100,8 @@ private slots:
     void cutLine();
     void cutWallNotesAMovedOpening_data();
     void cutWallNotesAMovedOpening();
+    void cutPolygon_data();
+    void cutPolygon();
 
 private:
     FloorFixture m_fixture{true};
@@ -158,6 +207,64 @@ void TestCut::cutWallNotesAMovedOpening()
     }
     QCOMPARE(openings, 1);
     QCOMPARE(m_w->statusBar()->currentMessage(), note);
+}
+
+using Areas = QList<QPair<qreal, int>>;
+
+void TestCut::cutPolygon_data()
+{
+    QTest::addColumn<QPolygonF>("outline");
+    QTest::addColumn<QPolygonF>("hole");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<Areas>("after");
+    // A U open at the top of the sheet: a 40 x 40 notch in a 100 x 100 square.
+    const QPolygonF u(QVector<QPointF>{O, O + QPointF(30, 0), O + QPointF(30, 40), O + QPointF(70, 40),
+                                       O + QPointF(70, 0), O + QPointF(100, 0), O + QPointF(100, 100),
+                                       O + QPointF(0, 100)});
+    QTest::newRow("hole clear of the cut")
+        << box(O, 100, 100) << box(O + QPointF(60, 40), 20, 20) << O + QPointF(30, -50)
+        << O + QPointF(30, 150) << Areas{{3000, 0}, {6600, 1}};
+    QTest::newRow("U across both prongs") << u << QPolygonF() << O + QPointF(-50, 20) << O + QPointF(150, 20)
+                                          << Areas{{600, 0}, {600, 0}, {7200, 0}};
+}
+
+// The cut line drawn over a polygon on the plan view splits it into the
+// pieces it shows, each with its own holes, in one step.
+void TestCut::cutPolygon()
+{
+    QFETCH(QPolygonF, outline);
+    QFETCH(QPolygonF, hole);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(Areas, after);
+    auto* polygon = new CTipoSolSpezRec(m_floor, m_w);
+    polygon->setPolygon(outline);
+    polygon->mz = QVector<qreal>(outline.size(), 0);
+    polygon->aggiornaPos();
+    polygon->setSelectableMovable();
+    if (!hole.isEmpty()) {
+        auto* h = new CTipoSolSpezRec(m_floor, m_w);
+        h->setPolygon(hole);
+        h->mz = QVector<qreal>(hole.size(), 0);
+        polygon->addHole(h);
+    }
+    const Areas before = polygonAreas(m_floor);
+    // A tenth of a centimetre a pixel, so the line falls where it is meant.
+    m_w->view()->setTransform(QTransform::fromScale(10, 10));
+    m_w->view()->centerOn(O + QPointF(50, 50));
+
+    m_w->scene()->setMode(kTaglia);
+    viewPressAt(m_w, from);
+    viewDragTo(m_w, to);
+    viewReleaseAt(m_w, to);
+
+    const Areas pieces = polygonAreas(m_floor);
+    QVERIFY2(sameAreas(pieces, after), qPrintable(describe(pieces)));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
+    m_w->undoStack->undo();
+    QVERIFY2(sameAreas(polygonAreas(m_floor), before), qPrintable(describe(polygonAreas(m_floor))));
 }
 
 QTEST_MAIN(TestCut)
