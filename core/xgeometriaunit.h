@@ -122,6 +122,13 @@ class QImage;
 // is considered. Coincident consecutive vertices refuse the operation; a
 // corner between parallel edges keeps its vertex. Both are told to the user.
 void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n);
+// The closed contour offset by dist as RiduciEspandiPoly grows or shrinks
+// it, but always into simple outlines: one, several where the shape splits
+// (a gap it encloses runs the other way), none where it vanishes. While the
+// crossings of the shifted edges give that outline they are kept, and
+// corrispondenti tells that each vertex moved in its place. The refusal and
+// the parallel edges are told as RiduciEspandiPoly tells them.
+QList<QPolygonF> RiduciEspandiContorno(const QPolygonF& contour, double dist, bool& corrispondenti);
 // Removes vertices on the line of their neighbours (heights included),
 // repeated vertices and a last vertex that repeats the first, together with
 // their entries in z. aperto: an open outline keeps its two ends, and its

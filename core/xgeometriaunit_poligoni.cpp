@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 
+#include "core/poligoniclipper.h"
 #include "core/utility.h"
 
 namespace {
@@ -46,13 +47,13 @@ bool allineato3D(const QPointF& P, double zP, const QPointF& C, double zC, const
 
 } // namespace
 
-void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
+namespace {
+
+// The offset by crossing the shifted edges: the chosen n vertices, or
+// nothing when consecutive vertices coincide.
+bool spigoliSpostati(const QPolygonF& p, double dist, bool aperto, QPolygonF& chosen, bool& parallel)
 {
-    if (n < 0 || n > poly.size())
-        n = poly.size();
-    if (n == 0)
-        return;
-    const QPolygonF p = poly.mid(0, n);
+    const int n = p.size();
     // An open outline has no closing edge.
     const int edges = aperto ? n - 1 : n;
 
@@ -64,13 +65,10 @@ void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
             coincident = true;
         BordiParalleliDbl(edge, 2 * dist, side0[k], side1[k]);
     }
-    if (coincident || edges < 1) {
-        utility::alertMessage(
-            testoUtility("Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione."));
-        return;
-    }
+    if (coincident || edges < 1)
+        return false;
 
-    bool parallel = false;
+    parallel = false;
     auto build = [&](const QVector<QLineF>& offset, bool forward) {
         QPolygonF out(n);
         for (int k = 0; k < n; ++k) {
@@ -103,11 +101,123 @@ void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
     const double per0 = perimeter(out0);
     const double per1 = perimeter(out1);
     const bool takeSide1 = dist > 0 ? per1 > per0 : per1 < per0;
-    const QPolygonF& chosen = takeSide1 ? out1 : out0;
+    chosen = takeSide1 ? out1 : out0;
+    return true;
+}
+
+void avvisaCoincidenti()
+{
+    utility::alertMessage(
+        testoUtility("Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione."));
+}
+
+void avvisaParalleli()
+{
+    utility::alertMessage(testoUtility("Alcuni dei bordi sono paralleli!"));
+}
+
+double perimetroChiuso(const QPolygonF& p)
+{
+    double sum = 0;
+    for (int k = 0; k < p.size(); ++k)
+        sum += QLineF(p.at(k), p.at((k + 1) % p.size())).length();
+    return sum;
+}
+
+// One outline, not crossing itself: the union of its area is itself.
+bool semplice(const ClipperLib::Path& path)
+{
+    ClipperLib::Paths pieces;
+    ClipperLib::SimplifyPolygon(path, pieces, ClipperLib::pftNonZero);
+    return pieces.size() == 1
+           && std::fabs(std::fabs(ClipperLib::Area(pieces.front())) - std::fabs(ClipperLib::Area(path)))
+                  <= 1e-9 * std::fabs(ClipperLib::Area(path)) + 1;
+}
+
+// The outline started at its vertex nearest to from.
+QPolygonF inizioVicino(const QPolygonF& p, const QPointF& from)
+{
+    int best = 0;
+    for (int i = 1; i < p.size(); ++i) {
+        if (DistanzaPtPtDbl(p.at(i), from) < DistanzaPtPtDbl(p.at(best), from))
+            best = i;
+    }
+    return p.mid(best) + p.mid(0, best);
+}
+
+// How far a corner may reach along its bisector, in offsets: far enough
+// for the sharp corners the edge crossings give.
+constexpr double kLimiteSpigolo = 1000;
+
+} // namespace
+
+void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
+{
+    if (n < 0 || n > poly.size())
+        n = poly.size();
+    if (n == 0)
+        return;
+    QPolygonF chosen;
+    bool parallel = false;
+    if (!spigoliSpostati(poly.mid(0, n), dist, aperto, chosen, parallel)) {
+        avvisaCoincidenti();
+        return;
+    }
     for (int k = 0; k < n; ++k)
         poly[k] = chosen.at(k);
     if (parallel)
-        utility::alertMessage(testoUtility("Alcuni dei bordi sono paralleli!"));
+        avvisaParalleli();
+}
+
+QList<QPolygonF> RiduciEspandiContorno(const QPolygonF& contour, double dist, bool& corrispondenti)
+{
+    corrispondenti = true;
+    QPolygonF chosen;
+    bool parallel = false;
+    if (contour.size() < 3 || !spigoliSpostati(contour, dist, false, chosen, parallel)) {
+        QPolygonF same = contour;
+        RiduciEspandiPoly(same, dist, false, -1);
+        return {same};
+    }
+    // A corner between parallel edges keeps its vertex, as told.
+    if (parallel) {
+        avvisaParalleli();
+        return {chosen};
+    }
+
+    const ClipperLib::Path path = PoligoniClipper::aPath(contour);
+    ClipperLib::ClipperOffset offset(kLimiteSpigolo);
+    offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths grown;
+    offset.Execute(grown, dist * PoligoniClipper::scala);
+    // Slivers below a square micron are rounding, not shape.
+    grown.erase(
+        std::remove_if(grown.begin(), grown.end(),
+                       [](const ClipperLib::Path& p) { return std::fabs(PoligoniClipper::area(p)) < 1e-8; }),
+        grown.end());
+
+    // The crossings of the shifted edges are kept, vertex for vertex, while
+    // they give that same outline: one simple piece, in the same sense.
+    const ClipperLib::Path crossed = PoligoniClipper::aPath(chosen);
+    const double sense = PoligoniClipper::area(path);
+    const double crossedArea = PoligoniClipper::area(crossed);
+    if (grown.size() == 1 && crossed.size() == size_t(chosen.size()) && crossedArea * sense > 0
+        && std::fabs(std::fabs(crossedArea) - std::fabs(PoligoniClipper::area(grown.front())))
+               <= 1e-4 * perimetroChiuso(chosen) + 1e-6
+        && semplice(crossed))
+        return {chosen};
+
+    corrispondenti = false;
+    QList<QPolygonF> out;
+    for (const ClipperLib::Path& p : grown) {
+        QPolygonF piece = PoligoniClipper::daPath(p);
+        // Clipper runs outer pieces positive and the gaps they enclose the
+        // other way: outer pieces are to run as the contour did.
+        if (sense < 0)
+            std::reverse(piece.begin(), piece.end());
+        out << inizioVicino(piece, contour.first());
+    }
+    return out;
 }
 
 void eliminaPuntiSuperflui(QPolygonF& poly, QVector<double>& z, bool aperto)

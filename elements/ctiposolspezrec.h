@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QGraphicsPolygonItem>
 #include <QPainterPath>
@@ -159,7 +161,9 @@ public:
     void inverti(QPointF centre, Ogre::Vector3 v, bool asseX, bool asseY) override;
     void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
     void stretch(QLineF axis, qreal before, qreal after) override;
-    // Both offset the outline, open or closed as chiuso says.
+    // Both offset each contour on its own, open or closed as chiuso says;
+    // a contour that splits becomes several, one that vanishes goes. A
+    // shape that would vanish whole stays, and the user is told.
     void espandiRiduci(QPointF amount) override;
     void elaboraParallelo(qreal distance, bool both) override;
     // Outline operations (ctiposolspezrec_ops.cpp). Taglia replaces the
@@ -253,6 +257,13 @@ private:
     void placeGeneralLabel(LabelGraphics* label, qreal s);
     void placeSegmentLabel(LabelGraphics* label, QPointF a, QPointF b, qreal s);
     QPolygonF labelPoints() const;
+    // Every vertex, the holes' too, through f in scene coordinates.
+    void mappaVertici(const std::function<QPointF(QPointF)>& f);
+    // The holes re-anchored after their vertices moved.
+    void riancoraFori();
+    // The offset of espandiRiduci and elaboraParallelo; pulisci first drops
+    // the superfluous vertices.
+    void spostaContorni(qreal distance, bool pulisci);
     bool m_pressed = false;
     QPointF m_pressPoint;
     QPointF m_startPos;

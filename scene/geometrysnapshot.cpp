@@ -77,8 +77,11 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     }
     if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
         m_polygon = polygon->polygon();
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         m_heights = polygon->mz;
+        m_contorni = polygon->getListCountour();
+        m_semplice = polygon->isSimple();
+    }
     if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
         m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
                  arc->angoloFinale()};
@@ -165,8 +168,11 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
     }
     if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
         polygon->setPolygon(m_polygon);
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
         polygon->mz = m_heights;
+        polygon->setListCountour(m_contorni);
+        polygon->setIsSimple(m_semplice);
+    }
     if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item); arc && m_arc.size() == 5) {
         arc->setCenter(QPointF(m_arc.at(0), m_arc.at(1)));
         arc->setRadius(m_arc.at(2));

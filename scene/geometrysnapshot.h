@@ -40,6 +40,9 @@ private:
     QLineF m_outline[4];
     QPolygonF m_polygon;
     QVector<qreal> m_heights;
+    // A polygon's contour ends: an offset may split or join its contours.
+    QVector<int> m_contorni;
+    bool m_semplice = true;
     // An arc's circle: centre x, y, radius, start and end angle; a
     // sector's two angles.
     QVector<qreal> m_arc;

@@ -8,6 +8,8 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "messagerecord.h"
+#include "outlinechecks.h"
 #include "modalanswer.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -54,6 +56,40 @@ QString describe(const QPolygonF& p)
 
 enum Snaps { kVertici = 1, kBaricentro_ = 2, kAsse_ = 4, kOrtogonale = 8 };
 
+QRectF boxOf(const QVector<QPolygonF>& contours)
+{
+    QRectF box;
+    for (const QPolygonF& c : contours)
+        box = box.isNull() ? c.boundingRect() : box.united(c.boundingRect());
+    return box;
+}
+
+// The element's outline becomes its first contour, more follow it.
+CTipoSolSpezRec* withContours(CTipoSolSpezRec* p, const QVector<QPolygonF>& more)
+{
+    if (!more.isEmpty()) {
+        p->setListCountour({p->polygon().size()});
+        p->setIsSimple(false);
+    }
+    for (const QPolygonF& c : more)
+        p->addContour(p->mapFromScene(c));
+    p->mz = QVector<qreal>(p->polygon().size(), 0);
+    return p;
+}
+
+const QString kCoincidenti =
+    QStringLiteral("Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.");
+
+// 50 wide arms; a notch 20 wide, 60 deep; two 100 squares joined by a bar
+// 20 wide.
+const QPolygonF kElle =
+    P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50), QPointF(50, 50), QPointF(50, 100), QPointF(0, 100)});
+const QPolygonF kU = P({QPointF(0, 0), QPointF(50, 0), QPointF(50, 60), QPointF(70, 60), QPointF(70, 0),
+                        QPointF(120, 0), QPointF(120, 100), QPointF(0, 100)});
+const QPolygonF kManubrio = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 40), QPointF(150, 40),
+                               QPointF(150, 0), QPointF(250, 0), QPointF(250, 100), QPointF(150, 100),
+                               QPointF(150, 60), QPointF(100, 60), QPointF(100, 100), QPointF(0, 100)});
+
 } // namespace
 
 class TestPolygonSnap : public QObject
@@ -81,12 +117,19 @@ private slots:
     void transformsOfATurnedElement_data();
     void transformsOfATurnedElement();
     void offsetDropsSuperfluousHeights();
+    void holesAndContoursFollow_data();
+    void holesAndContoursFollow();
+    void offsetOutlines_data();
+    void offsetOutlines();
+    void offsetHeights_data();
+    void offsetHeights();
 
 private:
     // A polygon under the test floor with the given scene vertices, placed
     // away from the origin so that item and scene coordinates differ.
     CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed, const QTransform& turn = {});
     void runTransform(const QTransform& turn);
+    static void applyOp(CTipoSolSpezRec* p, const QString& op);
 
     FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
@@ -493,8 +536,16 @@ void TestPolygonSnap::runTransform(const QTransform& turn)
 
     CTipoSolSpezRec* p = makePolygon(poly, closed, turn);
     QVERIFY(near(p->getScenePolygon(), poly));
-    const Ogre::Vector3 v(0, 0, 0);
     ModalAnswer answer(QMessageBox::Ok);
+    applyOp(p, op);
+    QVERIFY2(near(p->getScenePolygon(), expected), qPrintable(describe(p->getScenePolygon())));
+    QVERIFY(!answer.seen());
+    QCOMPARE(p->transform(), turn);
+}
+
+void TestPolygonSnap::applyOp(CTipoSolSpezRec* p, const QString& op)
+{
+    const Ogre::Vector3 v(0, 0, 0);
     if (op == "trasla")
         p->trasla(5, -3);
     else if (op == "deforma")
@@ -519,9 +570,6 @@ void TestPolygonSnap::runTransform(const QTransform& turn)
         p->espandiRiduci(QPointF(-10, 99));
     else if (op == "parallelo")
         p->elaboraParallelo(10, false);
-    QVERIFY2(near(p->getScenePolygon(), expected), qPrintable(describe(p->getScenePolygon())));
-    QVERIFY(!answer.seen());
-    QCOMPARE(p->transform(), turn);
 }
 
 void TestPolygonSnap::offsetDropsSuperfluousHeights()
@@ -543,6 +591,167 @@ void TestPolygonSnap::offsetDropsSuperfluousHeights()
     QCOMPARE(q->polygon().size(), 5);
     QVERIFY(near(q->getScenePolygon().at(1), QPointF(50, 0)));
     QCOMPARE(answer.text(), QStringLiteral("Alcuni dei bordi sono paralleli!"));
+}
+
+// A hole and a second contour go where the outline goes: the map is what
+// the outline's own rows above show for each edit where both lie.
+void TestPolygonSnap::holesAndContoursFollow_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QTransform>("map");
+    QTest::newRow("trasla") << "trasla" << QTransform::fromTranslate(5, -3);
+    QTest::newRow("deforma") << "deforma" << QTransform(2, 0, 0, 0.5, -10, 10);
+    QTest::newRow("inverti x") << "invertiX" << QTransform(-1, 0, 0, 1, 100, 0);
+    QTest::newRow("inverti y") << "invertiY" << QTransform(1, 0, 0, -1, 0, 100);
+    QTest::newRow("rototrasla") << "rototrasla" << QTransform(0, 1, -1, 0, 0, 10);
+    QTest::newRow("rototrasla scaled") << "rototraslaScala" << QTransform(2, 0, 0, 2, 10, 10);
+    // Both lie beyond the stretch axes.
+    QTest::newRow("stretch") << "stretch" << QTransform::fromTranslate(10, 0);
+    QTest::newRow("stretch across") << "stretchY" << QTransform::fromTranslate(0, 6);
+}
+
+void TestPolygonSnap::holesAndContoursFollow()
+{
+    QFETCH(QString, op);
+    QFETCH(QTransform, map);
+    const QPolygonF r = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50), QPointF(0, 50)});
+    const QPolygonF holeAt = P({QPointF(60, 30), QPointF(90, 30), QPointF(90, 45), QPointF(60, 45)});
+    const QPolygonF contourAt = P({QPointF(200, 30), QPointF(250, 30), QPointF(250, 45), QPointF(200, 45)});
+    CTipoSolSpezRec* p = withContours(makePolygon(r, true), {contourAt});
+    CTipoSolSpezRec* hole = makePolygon(holeAt, true);
+    p->addHole(hole);
+    QVERIFY(near(hole->getScenePolygon(), holeAt));
+
+    applyOp(p, op);
+    QVERIFY2(near(hole->getScenePolygon(), map.map(holeAt)), qPrintable(describe(hole->getScenePolygon())));
+    QCOMPARE(hole->parentItem(), p);
+    const QVector<QPolygonF> contours = p->getListPolygon(true);
+    QCOMPARE(contours.size(), 2);
+    QVERIFY2(near(contours.at(1), map.map(contourAt)), qPrintable(describe(contours.at(1))));
+}
+
+// Offsets give simple outlines in the sense of the original: one, several
+// where the shape splits, none where it vanishes (the shape then stays and
+// the user is told). Each contour is offset on its own, a contour inside
+// another the other way.
+void TestPolygonSnap::offsetOutlines_data()
+{
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<QVector<QPolygonF>>("contours");
+    QTest::addColumn<qreal>("d");
+    QTest::addColumn<QVector<qreal>>("areas");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QVector<QPolygonF>>("exact");
+    QTest::addColumn<QString>("message");
+
+    using V = QVector<QPolygonF>;
+    using A = QVector<qreal>;
+    for (bool parallel : {false, true}) {
+        const char* how = parallel ? "parallel" : "expand";
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(how, name)));
+        };
+        row("L shrunk by 30 vanishes")
+            << parallel << V{kElle} << -30.0 << A{} << kElle.boundingRect() << V{kElle} << kCoincidenti;
+        row("L shrunk by 20 keeps its vertices")
+            << parallel << V{kElle} << -20.0 << A{1100} << QRectF(20, 20, 60, 60)
+            << V{P({QPointF(20, 20), QPointF(80, 20), QPointF(80, 30), QPointF(30, 30), QPointF(30, 80),
+                    QPointF(20, 80)})}
+            << QString();
+        row("U grown by 15 closes its notch")
+            << parallel << V{kU} << 15.0 << A{150 * 130} << QRectF(-15, -15, 150, 130) << V{} << QString();
+        row("dumbbell shrunk by 15 splits") << parallel << V{kManubrio} << -15.0 << A{4900, 4900}
+                                            << QRectF(15, 15, 220, 70) << V{} << QString();
+        row("square shrunk past its middle") << parallel << V{square(100)} << -60.0 << A{}
+                                             << QRectF(0, 0, 100, 100) << V{square(100)} << kCoincidenti;
+        const QPolygonF second = square(100).translated(200, 0);
+        row("two contours, each on its own")
+            << parallel << V{square(100), second} << 10.0 << A{14400, 14400} << QRectF(-10, -10, 320, 120)
+            << V{square(120).translated(-10, -10), square(120).translated(190, -10)} << QString();
+        row("a contour inside another shrinks")
+            << parallel << V{square(200), square(100).translated(50, 50)} << 10.0 << A{48400, 6400}
+            << QRectF(-10, -10, 220, 220)
+            << V{square(220).translated(-10, -10), square(80).translated(60, 60)} << QString();
+        row("one of two contours vanishes")
+            << parallel << V{square(100), square(20).translated(200, 0)} << -15.0 << A{4900}
+            << QRectF(15, 15, 70, 70) << V{square(70).translated(15, 15)} << QString();
+    }
+}
+
+void TestPolygonSnap::offsetOutlines()
+{
+    QFETCH(bool, parallel);
+    QFETCH(QVector<QPolygonF>, contours);
+    QFETCH(qreal, d);
+    QFETCH(QVector<qreal>, areas);
+    QFETCH(QRectF, box);
+    QFETCH(QVector<QPolygonF>, exact);
+    QFETCH(QString, message);
+
+    CTipoSolSpezRec* p = withContours(makePolygon(contours.first(), true), contours.mid(1));
+    MessageRecord record;
+    if (parallel)
+        p->elaboraParallelo(d, false);
+    else
+        p->espandiRiduci(QPointF(d, 0));
+    QCOMPARE(record.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+
+    const QVector<QPolygonF> out = p->getListPolygon(true);
+    QCOMPARE(p->mz.size(), p->polygon().size());
+    QCOMPARE(p->isSimple(), contours.size() == 1 && areas.size() <= 1);
+    QVector<qreal> got;
+    for (const QPolygonF& c : out) {
+        QVERIFY2(isSimpleOutline(c), qPrintable(describe(c)));
+        got << std::fabs(signedArea(c));
+    }
+    // Outer outlines run as the shape did: none is turned inside out.
+    for (const QPolygonF& c : out) {
+        bool inside = false;
+        for (const QPolygonF& other : out)
+            inside = inside || (&other != &c && other.containsPoint(c.first(), Qt::OddEvenFill));
+        if (!inside)
+            QVERIFY2(signedArea(c) * signedArea(contours.first()) > 0, qPrintable(describe(c)));
+    }
+    std::sort(got.begin(), got.end(), std::greater<qreal>());
+    QCOMPARE(got.size(), message.isEmpty() ? areas.size() : contours.size());
+    for (int i = 0; i < areas.size(); ++i)
+        QVERIFY2(std::fabs(got.at(i) - areas.at(i)) < 1e-2, qPrintable(QString::number(got.at(i))));
+    const QRectF b = boxOf(out);
+    QVERIFY2(near(b.topLeft(), box.topLeft()) && near(b.bottomRight(), box.bottomRight()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+    if (!exact.isEmpty()) {
+        QCOMPARE(out.size(), exact.size());
+        for (int i = 0; i < out.size(); ++i)
+            QVERIFY2(near(out.at(i), exact.at(i)), qPrintable(describe(out.at(i))));
+    }
+}
+
+// An outline the offset draws anew takes its heights from the old one: a
+// flat slab stays flat, a pitch stays on its plane.
+void TestPolygonSnap::offsetHeights_data()
+{
+    QTest::addColumn<qreal>("level");
+    QTest::addColumn<qreal>("slope");
+    QTest::newRow("flat") << 5.0 << 0.0;
+    QTest::newRow("pitch") << 0.0 << 0.5;
+}
+
+void TestPolygonSnap::offsetHeights()
+{
+    QFETCH(qreal, level);
+    QFETCH(qreal, slope);
+    CTipoSolSpezRec* p = makePolygon(kManubrio, true);
+    p->setTipo3D(solaio);
+    const QPolygonF before = p->getScenePolygon();
+    for (int i = 0; i < before.size(); ++i)
+        p->mz[i] = level + slope * before.at(i).y();
+    p->espandiRiduci(QPointF(-15, 0));
+    const QPolygonF after = p->getScenePolygon();
+    QCOMPARE(p->getListPolygon(true).size(), 2);
+    QCOMPARE(p->mz.size(), after.size());
+    for (int i = 0; i < after.size(); ++i)
+        QVERIFY2(std::fabs(p->mz.at(i) - (level + slope * after.at(i).y())) < 1e-6,
+                 qPrintable(QStringLiteral("%1: %2").arg(i).arg(p->mz.at(i))));
 }
 
 VELTOCAD_TEST_MAIN(TestPolygonSnap)

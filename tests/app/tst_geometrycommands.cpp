@@ -26,7 +26,7 @@
 
 namespace {
 
-enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair, GridMesh, TriMesh };
+enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair, GridMesh, TriMesh, Holed, Dumbbell };
 enum Command { Rotate, Scale, RotoTranslate, Expand, Mirror, Shrink };
 
 // Every item under the element, grips and labels included, once the grips
@@ -116,6 +116,34 @@ CTipiElementi* TestGeometryCommands::make(Kind kind)
         polygon->setPolygon(vertices);
         polygon->mz = {0, 10, 20, 30};
         polygon->setPos(15, 25);
+        polygon->createSelectionPolygon();
+        return polygon;
+    }
+    case Holed: {
+        auto* polygon = static_cast<CTipoSolSpezRec*>(make(Polygon));
+        auto* hole = new CTipoSolSpezRec(m_floor, m_w);
+        hole->setPolygon(QPolygonF({{30, 20}, {60, 20}, {60, 50}, {30, 50}}));
+        hole->mz = {0, 0, 0, 0};
+        hole->createSelectionPolygon();
+        polygon->addHole(hole);
+        return polygon;
+    }
+    case Dumbbell: {
+        // Two squares joined by a bar that a shrink by 10 takes away.
+        auto* polygon = new CTipoSolSpezRec(m_floor, m_w);
+        polygon->setPolygon(QPolygonF({{0, 0},
+                                       {100, 0},
+                                       {100, 42},
+                                       {150, 42},
+                                       {150, 0},
+                                       {250, 0},
+                                       {250, 100},
+                                       {150, 100},
+                                       {150, 58},
+                                       {100, 58},
+                                       {100, 100},
+                                       {0, 100}}));
+        polygon->mz = QVector<qreal>(12, 5);
         polygon->createSelectionPolygon();
         return polygon;
     }
@@ -233,6 +261,12 @@ void TestGeometryCommands::undoRedoExact_data()
     QTest::newRow("roto-translate polygon") << int(RotoTranslate) << int(Polygon) << "Roto-trasla";
     QTest::newRow("expand polygon") << int(Expand) << int(Polygon) << "Espandi-Riduci";
     QTest::newRow("shrink polygon") << int(Shrink) << int(Polygon) << "Espandi-Riduci";
+    // The hole moves with its outline, and comes back with it.
+    QTest::newRow("scale polygon with hole") << int(Scale) << int(Holed) << "Deforma";
+    QTest::newRow("mirror polygon with hole") << int(Mirror) << int(Holed) << "Deforma";
+    QTest::newRow("roto-translate polygon with hole") << int(RotoTranslate) << int(Holed) << "Roto-trasla";
+    // Split in two contours, and joined again.
+    QTest::newRow("shrink dumbbell") << int(Shrink) << int(Dumbbell) << "Espandi-Riduci";
     QTest::newRow("rotate stair") << int(Rotate) << int(Stair) << "Ruota";
     QTest::newRow("scale stair") << int(Scale) << int(Stair) << "Deforma";
     QTest::newRow("mirror stair") << int(Mirror) << int(Stair) << "Deforma";

@@ -9,8 +9,11 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "messagerecord.h"
+#include "outlinechecks.h"
 #include "scenemouse.h"
 #include "testfloor.h"
 
@@ -55,6 +58,8 @@ private slots:
     void nudge();
     void offset_data();
     void offset();
+    void polygonOffset_data();
+    void polygonOffset();
     void arrowsWithoutSelection();
     void lockedStays();
     void deleteKeys_data();
@@ -187,6 +192,82 @@ void TestKeyboard::offset()
 
     m_w->undoStack->undo();
     QCOMPARE(segmentsOf(m_floor), QList<CTipoSegRec*>({seg}));
+}
+
+// The parallel copy of a polygon is its true offset: a notch it grows
+// over closes, a bar it shrinks away splits it, a shape it shrinks away
+// gives no copy and the user is told.
+void TestKeyboard::polygonOffset_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QPolygonF>("shape");
+    QTest::addColumn<QVector<qreal>>("areas");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QString>("message");
+    auto P = [](std::initializer_list<QPointF> points) { return QPolygonF(QVector<QPointF>(points)); };
+    const QPolygonF notched = P({QPointF(0, 0), QPointF(50, 0), QPointF(50, 60), QPointF(62, 60),
+                                 QPointF(62, 0), QPointF(112, 0), QPointF(112, 100), QPointF(0, 100)});
+    const QPolygonF dumbbell = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 42), QPointF(150, 42),
+                                  QPointF(150, 0), QPointF(250, 0), QPointF(250, 100), QPointF(150, 100),
+                                  QPointF(150, 58), QPointF(100, 58), QPointF(100, 100), QPointF(0, 100)});
+    const QPolygonF small = P({QPointF(0, 0), QPointF(16, 0), QPointF(16, 16), QPointF(0, 16)});
+    QTest::newRow("grown over its notch")
+        << int(Qt::Key_Up) << notched << QVector<qreal>{132 * 120} << QRectF(-10, -10, 132, 120) << QString();
+    QTest::newRow("shrunk in two") << int(Qt::Key_Down) << dumbbell << QVector<qreal>{6400, 6400}
+                                   << QRectF(10, 10, 230, 80) << QString();
+    QTest::newRow("shrunk away") << int(Qt::Key_Down) << small << QVector<qreal>{} << QRectF()
+                                 << QStringLiteral("Alcuni vertici consecutivi sono coincidenti. "
+                                                   "Impossibile eseguire l'operazione.");
+}
+
+void TestKeyboard::polygonOffset()
+{
+    QFETCH(int, k);
+    QFETCH(QPolygonF, shape);
+    QFETCH(QVector<qreal>, areas);
+    QFETCH(QRectF, box);
+    QFETCH(QString, message);
+    auto* original = new CTipoSolSpezRec(m_floor, m_w);
+    original->setPolygon(shape);
+    original->mz = QVector<qreal>(shape.size(), 0);
+    original->setSelectableMovable();
+    m_w->selezionaTutto = true;
+    original->selectItem();
+    m_w->selezionaTutto = false;
+    m_w->m_list_currentSelection = m_w->scene()->listSelectedItem(true, false);
+    m_w->m_statoSelezione = kSolspez;
+    m_w->undoStack->clear();
+
+    MessageRecord record;
+    key(m_w->scene(), k, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(record.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QList<CTipoSolSpezRec*> copies;
+    const QList<QGraphicsItem*> children = m_floor->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* p = qgraphicsitem_cast<CTipoSolSpezRec*>(child);
+        if (p && p != original && !p->deleted() && p->isVisible())
+            copies.append(p);
+    }
+    QCOMPARE(original->getScenePolygon(), shape);
+    if (areas.isEmpty()) {
+        QVERIFY(copies.isEmpty());
+        QCOMPARE(m_w->undoStack->count(), 0);
+        return;
+    }
+    QCOMPARE(copies.size(), 1);
+    const QVector<QPolygonF> outlines = copies.first()->getListPolygon(true);
+    QCOMPARE(outlines.size(), areas.size());
+    QRectF got;
+    for (int i = 0; i < outlines.size(); ++i) {
+        QVERIFY(isSimpleOutline(outlines.at(i)));
+        QVERIFY(std::fabs(signedArea(outlines.at(i)) - areas.at(i)) < 1e-2);
+        got = got.isNull() ? outlines.at(i).boundingRect() : got.united(outlines.at(i).boundingRect());
+    }
+    QVERIFY(std::fabs(got.x() - box.x()) < 1e-3 && std::fabs(got.y() - box.y()) < 1e-3);
+    QVERIFY(std::fabs(got.width() - box.width()) < 1e-3 && std::fabs(got.height() - box.height()) < 1e-3);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplicazione parallelo"));
+    m_w->undoStack->undo();
+    QVERIFY(copies.first()->deleted());
 }
 
 void TestKeyboard::arrowsWithoutSelection()

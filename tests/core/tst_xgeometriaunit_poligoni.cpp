@@ -51,6 +51,8 @@ class TestXGeometriaPoligoni : public QObject
 private slots:
     void offset_data();
     void offset();
+    void offsetContour_data();
+    void offsetContour();
     void superflui_data();
     void superflui();
     void equalPolygons();
@@ -137,6 +139,76 @@ void TestXGeometriaPoligoni::offset()
     RiduciEspandiPoly(poly, dist, aperto, count);
     QVERIFY2(near(poly, expected), qPrintable(QString::number(poly.size())));
     QCOMPARE(record.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+// A closed contour offset into simple outlines: the crossings of the
+// shifted edges while they give it, vertex for vertex; the true offset
+// where they would cross over, turn inside out or leave the pieces joined.
+void TestXGeometriaPoligoni::offsetContour_data()
+{
+    QTest::addColumn<QPolygonF>("poly");
+    QTest::addColumn<double>("dist");
+    QTest::addColumn<QVector<QPolygonF>>("expected");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("message");
+
+    using V = QVector<QPolygonF>;
+    const QPolygonF grown = P({QPointF(-10, -10), QPointF(110, -10), QPointF(110, 110), QPointF(-10, 110)});
+    QTest::newRow("grow") << square(100) << 10.0 << V{grown} << true << QString();
+    QTest::newRow("shrink, other sense")
+        << reversed(square(100)) << -10.0
+        << V{P({QPointF(10, 90), QPointF(90, 90), QPointF(90, 10), QPointF(10, 10)})} << true << QString();
+    QTest::newRow("aligned vertex stays")
+        << P({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)}) << 10.0
+        << V{P({QPointF(-10, -10), QPointF(50, 0), QPointF(110, -10), QPointF(110, 110), QPointF(-10, 110)})}
+        << true << kParalleli;
+    QPolygonF repeated = square(100);
+    repeated << QPointF(0, 0);
+    QTest::newRow("closing repeat refused") << repeated << 10.0 << V{repeated} << true << kCoincidenti;
+    const QPolygonF ell = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50), QPointF(50, 50),
+                             QPointF(50, 100), QPointF(0, 100)});
+    QTest::newRow("L shrunk away") << ell << -30.0 << V{} << false << QString();
+    QTest::newRow("square shrunk away") << square(100) << -50.0 << V{} << false << QString();
+    const QPolygonF dumbbell = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 40), QPointF(150, 40),
+                                  QPointF(150, 0), QPointF(250, 0), QPointF(250, 100), QPointF(150, 100),
+                                  QPointF(150, 60), QPointF(100, 60), QPointF(100, 100), QPointF(0, 100)});
+    QTest::newRow("dumbbell splits") << dumbbell << -15.0
+                                     << V{square(70).translated(15, 15), square(70).translated(165, 15)}
+                                     << false << QString();
+    // A C whose mouth, 10 wide, closes: the outline and the gap it
+    // encloses, running the other way.
+    const QPolygonF c = P({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100), QPointF(0, 55),
+                           QPointF(20, 55), QPointF(20, 80), QPointF(80, 80), QPointF(80, 20),
+                           QPointF(20, 20), QPointF(20, 45), QPointF(0, 45)});
+    const QPolygonF outer = square(112).translated(-6, -6);
+    const QPolygonF gap = reversed(square(48).translated(26, 26));
+    QTest::newRow("C closes its mouth")
+        << c << 6.0 << V{outer, P({gap.last()}) + gap.mid(0, 3)} << false << QString();
+    QTest::newRow("C closes its mouth, other sense")
+        << reversed(c) << 6.0 << V{P({outer.first()}) + reversed(outer.mid(1)), square(48).translated(26, 26)}
+        << false << QString();
+}
+
+void TestXGeometriaPoligoni::offsetContour()
+{
+    QFETCH(QPolygonF, poly);
+    QFETCH(double, dist);
+    QFETCH(QVector<QPolygonF>, expected);
+    QFETCH(bool, inPlace);
+    QFETCH(QString, message);
+
+    MessageRecord record;
+    bool corrispondenti = !inPlace;
+    const QList<QPolygonF> out = RiduciEspandiContorno(poly, dist, corrispondenti);
+    QCOMPARE(record.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(corrispondenti, inPlace);
+    QCOMPARE(out.size(), expected.size());
+    for (const QPolygonF& want : expected) {
+        bool found = false;
+        for (const QPolygonF& piece : out)
+            found = found || near(piece, want);
+        QVERIFY2(found, qPrintable(QStringLiteral("%1 vertices first").arg(want.size())));
+    }
 }
 
 void TestXGeometriaPoligoni::superflui_data()
