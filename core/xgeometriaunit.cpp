@@ -300,8 +300,10 @@ double angleFromTransform(const QTransform& T)
 
 bool areParallel(const QLineF& L1, const QLineF& L2, double tolDeg)
 {
-    const double d = L2.angle() - L1.angle();
-    return tolDeg > std::fabs(d) || tolDeg > std::fabs(d - 180) || tolDeg > std::fabs(d + 180);
+    // Directions taken modulo half a turn: one just under 360 degrees and
+    // one just over 0 are the same direction.
+    const double d = std::fmod(std::fabs(L2.angle() - L1.angle()), 180.0);
+    return tolDeg > d || tolDeg > 180.0 - d;
 }
 
 void PtPolareRadDbl(const QPointF& O, const double& dist, const double& angle, QPointF& out)

@@ -41,6 +41,21 @@ qreal distance(QPointF a, QPointF b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Directions in degrees, parallel within tol either way round, across the
+// turn from 360 to 0 too.
+bool direzioniParallele(double a, double b, double tol)
+{
+    const double d = std::fmod(std::fabs(b - a), 180.0);
+    return tol > d || tol > 180.0 - d;
+}
+
+// The smaller angle between two directions, degrees.
+double scartoAngolare(double a, double b)
+{
+    const double d = std::fmod(std::fabs(b - a), 360.0);
+    return std::min(d, 360.0 - d);
+}
+
 bool undoSospeso(Documento* win)
 {
     return !win || win->sospendiUndoRedo();
@@ -171,11 +186,13 @@ void chiudiEstremo(CTipoMurRec* w, int end, bool visible)
     }
 }
 
-// Work of one call: the walls it touched get their 3D once at the end.
+// Work of one call: the walls it touched get their 3D once at the end, at
+// the end of the outermost call when one fusion runs others.
 struct Fusione
 {
     Documento* win = nullptr;
     QList<CTipoMurRec*> toccati;
+    Fusione* esterna = nullptr;
 
     void tocca(CTipoMurRec* w)
     {
@@ -183,16 +200,28 @@ struct Fusione
             toccati.append(w);
         w->toccatoDaFusione = true;
     }
+
+    // Hands the walls touched here to the call that runs this one.
+    void consegna()
+    {
+        for (CTipoMurRec* w : qAsConst(toccati)) {
+            if (!esterna->toccati.contains(w))
+                esterna->toccati.append(w);
+        }
+    }
 };
 
+Fusione* g_fusioneInCorso = nullptr;
+
 // An opening of another wall made again in w, start cm from w's first end.
-void riportaApertura(CTipoMurRec* w, CTipoAperturaRec* o, double start)
+CTipoAperturaRec* riportaApertura(CTipoMurRec* w, CTipoAperturaRec* o, double start)
 {
     CTipoAperturaRec* copy = w->addOpeningNew(start, o->larghezza(), o);
     // What the template leaves out is still this opening's own.
     copy->setInvisibileInStampa(o->invisibileInStamoa());
     copy->setAltezzaPorta(o->getAltezzaPorta());
     copy->setAltezzaFinestra(o->getAltezzaFinestra());
+    return copy;
 }
 
 // The openings of a wall joined into j, beyond offset cm of j's axis; a
@@ -206,8 +235,33 @@ void riportaAperture(CTipoMurRec* j, CTipoMurRec* from, const QVector<CTipoApert
     const double length = axis.length();
     for (CTipoAperturaRec* o : openings) {
         const double d = against ? length - o->dist_abs_extr_1() - o->larghezza() : o->dist_abs_extr_1();
-        riportaApertura(j, o, offset + d);
+        CTipoAperturaRec* copy = riportaApertura(j, o, offset + d);
+        if (!against)
+            continue;
+        // Along j the faces and the ends of the opening trade places: the
+        // side it opens to and each jamb stay where they were in the plan.
+        copy->setBiPF(!o->getBiPF());
+        for (int side = 0; side < 2; ++side) {
+            copy->setAmpMazzPF(side, o->getAmpMazzPF(1 - side));
+            copy->setDimMazzPF(side, o->getDimMazzPF(1 - side));
+        }
+        copy->updateHandles();
+        copy->upodateAllLabels(copy->getFont());
     }
+}
+
+// Whether a door or window of w runs across the axis point x.
+bool aperturaACavallo(const CTipoMurRec* w, QPointF x)
+{
+    const QLineF axis = w->getAxeScene();
+    if (axis.length() <= 0)
+        return false;
+    const QPointF u = (axis.p2() - axis.p1()) / axis.length();
+    const double t = QPointF::dotProduct(x - axis.p1(), u);
+    const QVector<CTipoAperturaRec*> openings = w->getListOpening();
+    return std::any_of(openings.cbegin(), openings.cend(), [t](const CTipoAperturaRec* o) {
+        return o->dist_abs_extr_1() < t && t < o->dist_abs_extr_1() + o->larghezza();
+    });
 }
 
 void sostituisciInLista(QList<QGraphicsItem*>& lista, QGraphicsItem* old, QGraphicsItem* replacement)
@@ -271,6 +325,11 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
     }
     const QPointF frontCorner = meet[0][side];
     const QPointF backCorner = meet[1][side];
+    // A join on a door or window of w would cut it off its wall.
+    if (!w->checkWallForOpenings(frontCorner, backCorner, side == 1) || aperturaACavallo(w, x)) {
+        utility::alertMessage(CTipoMurRec::tr("Giunzione non eseguita: il muro incontra un'apertura"));
+        return false;
+    }
     setAngoli(cur, end, frontCorner, backCorner);
     chiudiEstremo(cur, end, false);
 
@@ -348,6 +407,241 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
         a->selectItem();
     }
     return true;
+}
+
+// The wall w handed over to its copy, inside the caller's macro, as the
+// deletion of a wall hands its neighbours over.
+CTipoMurRec* copiaAlPosto(Fusione& f, CTipoMurRec* w)
+{
+    auto* c = new CTipoMurRec(w, w->parentItem());
+    const bool selected = w->isSelected();
+    if (!undoSospeso(f.win)) {
+        w->setItemChangeSelection(false);
+        pushDelete(w, f.win);
+        w->setItemChangeSelection(true);
+    }
+    ritira(w);
+    f.tocca(w);
+    c->addLabels();
+    c->addHandles();
+    rendiSelezionabile(c, f.win);
+    selezionaSenzaGancio(c, selected);
+    if (!undoSospeso(f.win))
+        pushAdd(c, f.win);
+    f.tocca(c);
+    return c;
+}
+
+// Whether a door or window of w lies where the faces of other cross w's
+// axis.
+bool aperturaSottoIncrocio(const CTipoMurRec* w, const CTipoMurRec* other)
+{
+    const QLineF axis = w->getAxeScene();
+    if (axis.length() <= 0)
+        return false;
+    const QPointF u = (axis.p2() - axis.p1()) / axis.length();
+    double lo = 1e300, hi = -1e300;
+    for (const QLineF& face : {other->getFrontScene(), other->getBackScene()}) {
+        QPointF p;
+        if (!IntersezioneDbl(axis, face, p))
+            return false;
+        const double t = QPointF::dotProduct(p - axis.p1(), u);
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+    }
+    const QVector<CTipoAperturaRec*> openings = w->getListOpening();
+    return std::any_of(openings.cbegin(), openings.cend(), [lo, hi](const CTipoAperturaRec* o) {
+        return o->dist_abs_extr_1() < hi && lo < o->dist_abs_extr_1() + o->larghezza();
+    });
+}
+
+// p cut square across its axis at x into the piece from its first end to x
+// and the piece from x to its second end; the doors and windows go to the
+// piece that holds them. Answers the pieces in place of p.
+QPair<CTipoMurRec*, CTipoMurRec*> tagliaAlPunto(Fusione& f, CTipoMurRec* p, QPointF x)
+{
+    QGraphicsItem* parent = p->parentItem();
+    const QPointF p1 = p->getP1Scene();
+    const QPointF p2 = p->getP2Scene();
+    const QLineF front = p->getFrontScene();
+    const QLineF back = p->getBackScene();
+    const QPointF frontX = utility::IntersectPerp(front, x);
+    const QPointF backX = utility::IntersectPerp(back, x);
+
+    auto* first = new CTipoMurRec(p, parent);
+    first->setP1P2Scene(p1, x);
+    first->setFrontScene(0, frontX);
+    first->setBackScene(1, backX);
+    first->setLeftScene(0, backX);
+    first->setLeftScene(1, frontX);
+    first->setVis_Left(true);
+
+    auto* second = new CTipoMurRec(p, parent);
+    second->setPosNoSignal(parent ? parent->mapFromScene(x) : x);
+    second->setP1P2Scene(x, p2);
+    const QLineF left = p->getLeftScene();
+    second->setLeftScene(0, left.p1());
+    second->setLeftScene(1, left.p2());
+    second->setFrontScene(0, front.p1());
+    second->setBackScene(1, back.p2());
+    second->setFrontScene(1, frontX);
+    second->setBackScene(0, backX);
+    second->setRightScene(0, frontX);
+    second->setRightScene(1, backX);
+    second->setVis_Right(true);
+
+    first->removeAllOpenings();
+    second->removeAllOpenings();
+    const double length = first->getAxeScene().length();
+    const QVector<CTipoAperturaRec*> openings = p->getListOpening();
+    for (CTipoAperturaRec* o : openings) {
+        if (o->dist_abs_extr_1() >= length)
+            riportaApertura(second, o, o->dist_abs_extr_1() - length);
+        else
+            riportaApertura(first, o, o->dist_abs_extr_1());
+    }
+
+    const bool selected = p->isSelected();
+    ritira(p);
+    f.tocca(p);
+    for (CTipoMurRec* piece : {first, second}) {
+        piece->addLabels();
+        piece->addHandles();
+        rendiSelezionabile(piece, f.win);
+        f.tocca(piece);
+    }
+    if (!undoSospeso(f.win)) {
+        p->setItemChangeSelection(false);
+        pushDelete(p, f.win);
+        p->setItemChangeSelection(true);
+        pushAdd(first, f.win);
+        pushAdd(second, f.win);
+    }
+    if (selected) {
+        first->selectItem();
+        second->selectItem();
+    }
+    return qMakePair(first, second);
+}
+
+// The walls that lie on the axis of the fused wall, as it was given: the
+// wall itself, or the pieces and joined walls that stand for it now.
+QList<CTipoMurRec*> partiDi(const QList<CTipoMurRec*>& walls, const QLineF& axis)
+{
+    QList<CTipoMurRec*> out;
+    const double length = axis.length();
+    if (length <= 0)
+        return out;
+    const QPointF u = (axis.p2() - axis.p1()) / length;
+    for (CTipoMurRec* w : walls) {
+        const QLineF a = w->getAxeScene();
+        if (DistanzaPtRettaDbl(a.p1(), axis) > 0.01 || DistanzaPtRettaDbl(a.p2(), axis) > 0.01)
+            continue;
+        const double t1 = QPointF::dotProduct(a.p1() - axis.p1(), u);
+        const double t2 = QPointF::dotProduct(a.p2() - axis.p1(), u);
+        if (std::min(std::max(t1, t2), length) - std::max(std::min(t1, t2), 0.0) > 0.01)
+            out.append(w);
+    }
+    return out;
+}
+
+// A wall whose end lies on the length of the fused wall, or that crosses
+// it, is joined as if it had been drawn after the fused wall: the end by a
+// T-joint, the crossing by four walls meeting at the crossing point. So the
+// outlines do not depend on the order the walls were drawn in.
+void unisciLungo(Fusione& f, CTipoMurRec* cur, const QLineF& axis)
+{
+    QGraphicsItem* floor = cur->parentItem();
+    if (!floor || axis.length() <= 0)
+        return;
+    const bool alto = cur->getAlto();
+    const double reach = std::max(cur->getEpsAgg(0), cur->getEpsAgg(1));
+    const QLineF local(floor->mapFromScene(axis.p1()), floor->mapFromScene(axis.p2()));
+    // Where a join was tried, made or refused: not tried again.
+    QList<QPointF> tentati;
+    auto tentato = [&tentati](QPointF q) {
+        return std::any_of(tentati.cbegin(), tentati.cend(),
+                           [q](QPointF t) { return distance(t, q) < 0.01; });
+    };
+    // Each round joins one wall; the bound is only a guard.
+    for (int round = 0; round < 1000; ++round) {
+        const QList<CTipoMurRec*> near = FloorWalls::lungo(floor, local, reach);
+        const QList<CTipoMurRec*> parts = partiDi(near, axis);
+        CTipoMurRec* stem = nullptr;
+        int stemEnd = 0;
+        CTipoMurRec* crossed = nullptr;
+        CTipoMurRec* crossing = nullptr;
+        QPointF at;
+        for (CTipoMurRec* w : near) {
+            if (parts.contains(w) || w->getAlto() != alto)
+                continue;
+            const QLineF wAxis = w->getAxeScene();
+            if (areParallel(wAxis, axis, 0.0001))
+                continue;
+            for (CTipoMurRec* p : parts) {
+                const QLineF pAxis = p->getAxeScene();
+                const double pEps[2] = {p->getEpsAgg(0), p->getEpsAgg(1)};
+                auto farFromEnds = [&](QPointF q, double r0, double r1) {
+                    return distance(q, pAxis.p1()) > r0 && distance(q, pAxis.p2()) > r1;
+                };
+                // An end of w on the length of p, as stage A of w would find it.
+                for (int k = 0; k < 2 && !stem; ++k) {
+                    const double eps = w->getEpsAgg(k);
+                    const QPointF e = w->getSceneExt(k);
+                    if (!(eps > 0) || tentato(e) || DistanzaPtRettaDbl(e, pAxis) >= eps
+                        || !farFromEnds(e, eps, eps)
+                        || FindSegmentCircleIntersections(e.x(), e.y(), eps, pAxis.p1(), pAxis.p2())
+                               .isEmpty())
+                        continue;
+                    QPointF x;
+                    if (!IntersezioneDbl(wAxis, pAxis, x) || distance(x, e) >= eps)
+                        continue;
+                    stem = w;
+                    stemEnd = k;
+                }
+                if (stem)
+                    break;
+                // w across p, away from the ends of both.
+                QPointF x;
+                if (wAxis.intersects(pAxis, &x) != QLineF::BoundedIntersection || tentato(x)
+                    || !farFromEnds(x, pEps[0], pEps[1]) || !(distance(x, wAxis.p1()) > w->getEpsAgg(0))
+                    || !(distance(x, wAxis.p2()) > w->getEpsAgg(1)))
+                    continue;
+                crossed = p;
+                crossing = w;
+                at = x;
+                break;
+            }
+            if (stem || crossing)
+                break;
+        }
+
+        if (stem) {
+            // The end of the stem makes the T-joint, splitting the part.
+            tentati.append(stem->getSceneExt(stemEnd));
+            CTipoMurRec* c = copiaAlPosto(f, stem);
+            QList<QGraphicsItem*> lista = CTipoMurRec::listaFusione(c);
+            c->setItemChangeSelection(false);
+            CTipoMurRec::fondiMuro(c, lista, false, short(stemEnd));
+            c->setItemChangeSelection(true);
+            continue;
+        }
+        if (!crossing)
+            return;
+        tentati.append(at);
+        if (aperturaSottoIncrocio(crossed, crossing) || aperturaSottoIncrocio(crossing, crossed)) {
+            utility::alertMessage(CTipoMurRec::tr("Giunzione non eseguita: il muro incontra un'apertura"));
+            continue;
+        }
+        // The part is cut at the crossing; its first piece's end there then
+        // stands on the crossing wall's length and makes a T-joint that
+        // splits it, and the second piece's end joins the three.
+        const QPair<CTipoMurRec*, CTipoMurRec*> pieces = tagliaAlPunto(f, crossed, at);
+        QList<QGraphicsItem*> lista = CTipoMurRec::listaFusione(pieces.first);
+        pieces.first->setItemChangeSelection(false);
+        CTipoMurRec::fondiMuro(pieces.first, lista, false, 1);
+        pieces.first->setItemChangeSelection(true);
+    }
 }
 
 } // namespace
@@ -452,6 +746,8 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         return false;
     Fusione f;
     f.win = muro->myDocument();
+    f.esterna = g_fusioneInCorso;
+    g_fusioneInCorso = &f;
     Documento* win = f.win;
     const bool interattivo = win && win->gPOG.elaborazioneInterattiva3D;
     if (win) {
@@ -521,7 +817,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         }
 
         // Stage B: the walls with an end at this one.
-        QList<FusionWall> entries;
+        QList<QPair<CTipoMurRec*, int>> taken;
         for (CTipoMurRec* v : qAsConst(seen)) {
             if (v->deleted())
                 continue;
@@ -533,10 +829,23 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                     || !(distance(v->getSceneExt(1 - j), e) > d)
                     || !(distance(cur->getSceneExt(1 - ce), vEnd) > d))
                     continue;
-                if (entries.size() > kMaxMuriCoincidenti) {
+                if (taken.size() > kMaxMuriCoincidenti) {
                     utility::alertMessage(tr("E' stato raggiunto il numero max di muri coincidenti"));
                     continue;
                 }
+                taken.append(qMakePair(v, j));
+                break;
+            }
+        }
+        // Alone at this end: nothing meets it there, nothing to replace.
+        if (taken.size() == 1 && taken.first().first == cur)
+            taken.clear();
+        QList<FusionWall> entries;
+        for (const auto& t : qAsConst(taken)) {
+            CTipoMurRec* v = t.first;
+            const int j = t.second;
+            const QPointF vEnd = v->getSceneExt(j);
+            {
                 auto* c = new CTipoMurRec(v, v->parentItem());
                 sostituisciInLista(listaElementi, v, c);
                 rendiSelezionabile(c, win);
@@ -548,7 +857,6 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 entry.suSecondoEstremo = j == 1;
                 entry.angolo = QLineF(vEnd, v->getSceneExt(1 - j)).angle();
                 entries.append(entry);
-                break;
             }
         }
 
@@ -628,7 +936,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         if (cornerHere) {
             std::sort(entries.begin(), entries.end(), compareFusionWalls);
             for (int k = 0; k < n && cornerHere; ++k) {
-                if (std::fabs(entries[k].angolo - entries[(k + 1) % n].angolo) < 0.1)
+                if (scartoAngolare(entries[k].angolo, entries[(k + 1) % n].angolo) < 0.1)
                     cornerHere = false;
             }
         }
@@ -745,8 +1053,17 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         }
     }
 
+    if (!senzaSuddivisione && estremo == -1)
+        unisciLungo(f, cur, QLineF(muroEnds[0], muroEnds[1]));
+
     if (QGraphicsScene* s = cur->scene())
         s->invalidate();
+    g_fusioneInCorso = f.esterna;
+    if (f.esterna) {
+        // The call that runs this one refreshes the 3D of all it touched.
+        f.consegna();
+        return result;
+    }
     if (win) {
         win->gPOG.elaborazioneInterattiva3D = interattivo;
         win->aggiornaSubito3D = false;
@@ -778,8 +1095,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
         *sovrapposti = false;
     if (!primo || !secondo)
         return nullptr;
-    const double d = angoloSecondo - angoloPrimo;
-    if (!(tolleranza > std::fabs(d) || tolleranza > std::fabs(d - 180) || tolleranza > std::fabs(d + 180)))
+    if (!direzioniParallele(angoloPrimo, angoloSecondo, tolleranza))
         return nullptr;
     if (primo->intersect(secondo, 1.0)) {
         if (sovrapposti)

@@ -78,21 +78,30 @@ void CTipoMurRec::getLeftRightOpening(double x, int& left, int& right) const
 
 bool CTipoMurRec::checkWallForOpenings(QPointF a, QPointF b, bool onBack) const
 {
+    // Points are measured along the axis from the first end, where the
+    // openings are: a face that starts before or after the first end (a
+    // corner) would put them off by the difference.
     const QLineF face = onBack ? getBackScene() : getFrontScene();
+    const QLineF axis = getAxeScene();
+    if (axis.length() <= 0)
+        return false;
+    const QPointF u = (axis.p2() - axis.p1()) / axis.length();
+    auto along = [&](QPointF p) { return QPointF::dotProduct(p - axis.p1(), u); };
+    const double f1 = along(face.p1());
+    const double f2 = along(face.p2());
     const QVector<CTipoAperturaRec*> openings = getListOpening();
     QVector<QPair<double, double>> solid;
-    double previous = 0;
+    double previous = std::min(f1, f2);
     for (const CTipoAperturaRec* o : openings) {
-        const double s = o->dist_abs_extr_1() - offsetApertura1();
-        solid.append({previous, s});
-        previous = s + o->larghezza();
+        solid.append({previous, o->dist_abs_extr_1()});
+        previous = o->dist_abs_extr_1() + o->larghezza();
     }
-    solid.append({previous, face.length()});
-    const QPointF ref = onBack ? face.p1() : face.p2();
-    const double d1 = QLineF(a, ref).length();
-    const double d2 = QLineF(b, ref).length();
+    solid.append({previous, std::max(f1, f2)});
+    const double d1 = along(a);
+    const double d2 = along(b);
     return std::any_of(solid.cbegin(), solid.cend(), [d1, d2](const QPair<double, double>& r) {
-        return r.first <= d1 && d1 <= r.second && r.first <= d2 && d2 <= r.second;
+        return r.first - kTocco <= d1 && d1 <= r.second + kTocco && r.first - kTocco <= d2
+               && d2 <= r.second + kTocco;
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRectF>
+
 #include "elements/ctipomurrec.h"
 
 FloorWalls& FloorWalls::instance()
@@ -57,8 +59,32 @@ void FloorWalls::togli(CTipoMurRec* wall)
     g.m_voci.erase(it);
 }
 
+QList<CTipoMurRec*> FloorWalls::lungo(const QGraphicsItem* parent, const QLineF& segment, double reach)
+{
+    const double r = std::max(reach, 0.0);
+    const QRectF box = QRectF(segment.p1(), segment.p2()).normalized().adjusted(-r, -r, r, r);
+    return scegli(parent, [&box](double x0, double y0, double x1, double y1) {
+        return x0 <= box.right() && x1 >= box.left() && y0 <= box.bottom() && y1 >= box.top();
+    });
+}
+
 QList<CTipoMurRec*> FloorWalls::vicini(const QGraphicsItem* parent,
                                        const QVector<QPair<QPointF, double>>& points)
+{
+    // The axis box grown by the reach holds every point within reach.
+    return scegli(parent, [&points](double x0, double y0, double x1, double y1) {
+        for (const auto& point : points) {
+            const QPointF p = point.first;
+            const double r = std::max(point.second, 0.0);
+            if (p.x() >= x0 - r && p.x() <= x1 + r && p.y() >= y0 - r && p.y() <= y1 + r)
+                return true;
+        }
+        return false;
+    });
+}
+
+QList<CTipoMurRec*> FloorWalls::scegli(const QGraphicsItem* parent,
+                                       const std::function<bool(double, double, double, double)>& inBox)
 {
     FloorWalls& g = instance();
     QList<CTipoMurRec*> out;
@@ -81,17 +107,10 @@ QList<CTipoMurRec*> FloorWalls::vicini(const QGraphicsItem* parent,
         } else {
             a = QLineF(w->mapToParent(a.p1()), w->mapToParent(a.p2()));
         }
-        // The axis box grown by the reach holds every point within reach.
         const double x0 = std::min(a.x1(), a.x2()), x1 = std::max(a.x1(), a.x2());
         const double y0 = std::min(a.y1(), a.y2()), y1 = std::max(a.y1(), a.y2());
-        for (const auto& point : points) {
-            const QPointF p = point.first;
-            const double r = std::max(point.second, 0.0);
-            if (p.x() >= x0 - r && p.x() <= x1 + r && p.y() >= y0 - r && p.y() <= y1 + r) {
-                out.append(w);
-                break;
-            }
-        }
+        if (inBox(x0, y0, x1, y1))
+            out.append(w);
     }
     for (CTipoMurRec* w : qAsConst(moved))
         aggiorna(w);

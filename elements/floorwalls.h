@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QHash>
+#include <QLineF>
 #include <QList>
 #include <QPair>
 #include <QPointF>
@@ -30,6 +33,9 @@ public:
     // The same for any of the points, each with its own reach.
     static QList<CTipoMurRec*> vicini(const QGraphicsItem* parent,
                                       const QVector<QPair<QPointF, double>>& points);
+    // The live, shown walls under parent whose axis may pass within reach of
+    // the segment (parent coordinates): their boxes meet.
+    static QList<CTipoMurRec*> lungo(const QGraphicsItem* parent, const QLineF& segment, double reach);
 
 private:
     struct Voce
@@ -40,6 +46,9 @@ private:
     };
 
     static FloorWalls& instance();
+    // The walls under parent whose axis box (x0, y0, x1, y1) inBox takes.
+    static QList<CTipoMurRec*> scegli(const QGraphicsItem* parent,
+                                      const std::function<bool(double, double, double, double)>& inBox);
     void ritira(CTipoMurRec* wall, const Voce& voce);
 
     QHash<CTipoMurRec*, Voce> m_voci;

@@ -2,6 +2,8 @@
 // MoveCommand; rotation and roto-translation go through their commands,
 // which record each element's geometry; a scale or mirror puts a
 // transformed copy in place of each element (a delete and an add step).
+// Rotated, roto-translated and mirrored walls meet their new neighbours in
+// the same step.
 #include "scene/trasformaselezione.h"
 #include "document/finestradocumento.h"
 
@@ -9,6 +11,7 @@
 
 #include <QGraphicsItem>
 #include <QObject>
+#include <QSet>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -22,6 +25,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "elements/floorwalls.h"
 #include "elements/myarcgraphicitem.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -97,9 +101,71 @@ CTipiElementi* copiaAccanto(CTipiElementi* e)
     return copy;
 }
 
-// Each element replaced by a copy that op has transformed, in one macro.
+// The live wall of parent whose axis is axis (scene coordinates): the wall
+// that was there or the copy a fusion has put in its place.
+CTipoMurRec* muroSullAsse(QGraphicsItem* parent, const QLineF& axis)
+{
+    const QPointF p1 = parent ? parent->mapFromScene(axis.p1()) : axis.p1();
+    const QList<CTipoMurRec*> near = FloorWalls::vicini(parent, p1, 0.001);
+    for (CTipoMurRec* w : near) {
+        const QLineF a = w->getAxeScene();
+        if (QLineF(a.p1(), axis.p1()).length() < 1e-6 && QLineF(a.p2(), axis.p2()).length() < 1e-6)
+            return w;
+    }
+    return nullptr;
+}
+
+// The transformed walls meet the walls around their new places, inside the
+// open macro, and the walls fusion puts in their place keep the selection.
+// A wall the transform changed in place (its command holds its geometry)
+// first gives way to a copy, so that undo and redo find every wall as the
+// fusion left it.
+void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changedInPlace)
+{
+    QList<QPair<QGraphicsItem*, QLineF>> axes;
+    QSet<CTipoMurRec*> inPlace;
+    for (CTipiElementi* e : list) {
+        auto* wall = dynamic_cast<CTipoMurRec*>(e);
+        if (!wall || wall->deleted())
+            continue;
+        axes.append(qMakePair(wall->parentItem(), wall->getAxeScene()));
+        if (changedInPlace)
+            inPlace.insert(wall);
+    }
+    if (axes.isEmpty())
+        return;
+    Scene* scene = win->scene();
+    const bool saved = win->selezionaTutto;
+    win->selezionaTutto = true;
+    for (const auto& at : qAsConst(axes)) {
+        // An earlier wall's fusion may have put a copy in this one's place.
+        CTipoMurRec* wall = muroSullAsse(at.first, at.second);
+        if (!wall)
+            continue;
+        if (inPlace.contains(wall)) {
+            auto* copy = new CTipoMurRec(wall, wall->parentItem());
+            const bool selected = wall->isSelected();
+            wall->setSelected(false);
+            win->pushUndoCommand(new DeleteCommand(wall));
+            copy->addLabels();
+            copy->addHandles();
+            copy->setSelectableMovable();
+            win->pushUndoCommand(new AddCommand(copy, scene, copy->parentItem(), false));
+            copy->setSelected(selected);
+            wall = copy;
+        }
+        QList<QGraphicsItem*> near = CTipoMurRec::listaFusione(wall);
+        CTipoMurRec::fondiMuro(wall, near, false, -1);
+    }
+    win->selezionaTutto = saved;
+    if (scene)
+        win->m_list_currentSelection = scene->listSelectedItem(true, false);
+}
+
+// Each element replaced by a copy that op has transformed, in one macro;
+// with rifondi the walls meet their new neighbours.
 void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
-                         const std::function<void(CTipiElementi*)>& op)
+                         const std::function<void(CTipiElementi*)>& op, bool rifondi = false)
 {
     list = modificabiliSenzaAperture(list);
     Documento* win = windowOf(list);
@@ -130,21 +196,40 @@ void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
         win->pushUndoCommand(new AddCommand(item, scene, item->parentItem(), false));
         copies.append(copy);
     }
+    if (rifondi) {
+        riseleziona(win, copies);
+        rifondiMuri(win, copies, false);
+        win->undoStack->endMacro();
+        return;
+    }
     win->undoStack->endMacro();
     riseleziona(win, copies);
 }
 
 // One command over the elements a transform may touch: it records their
-// geometry and gives it back on undo. The elements end selected.
+// geometry and gives it back on undo. The elements end selected. With
+// rifondi the walls then meet their new neighbours, in one step with it.
 void conComando(QList<CTipiElementi*> list,
-                const std::function<QUndoCommand*(const QList<CTipiElementi*>&)>& make)
+                const std::function<QUndoCommand*(const QList<CTipiElementi*>&)>& make, bool rifondi = false)
 {
     list = modificabiliSenzaAperture(list);
     Documento* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
-    win->pushUndoCommand(make(list));
+    const bool walls = rifondi && win->undoStack && !win->sospendiUndoRedo()
+                       && std::any_of(list.cbegin(), list.cend(),
+                                      [](CTipiElementi* e) { return dynamic_cast<CTipoMurRec*>(e); });
+    if (!walls) {
+        win->pushUndoCommand(make(list));
+        riseleziona(win, list);
+        return;
+    }
+    QUndoCommand* command = make(list);
+    win->undoStack->beginMacro(command->text());
+    win->pushUndoCommand(command);
     riseleziona(win, list);
+    rifondiMuri(win, list, true);
+    win->undoStack->endMacro();
 }
 
 QList<CTipiElementi*> elementiDelPiano(CTipoLucRec* floor)
@@ -243,9 +328,12 @@ void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 c
 {
     // The command hands the elements minus the angle: a positive angle turns
     // the drawing counter-clockwise on screen.
-    conComando(list, [&](const QList<CTipiElementi*>& elements) {
-        return new RuotaSelezione(elements, pivot, centre, angle);
-    });
+    conComando(
+        list,
+        [&](const QList<CTipiElementi*>& elements) {
+            return new RuotaSelezione(elements, pivot, centre, angle);
+        },
+        true);
 }
 
 void ruotaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double angle)
@@ -267,7 +355,10 @@ void deformaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, dou
 
 void invertiSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, bool x, bool y)
 {
-    deformaSelezioneCm(list, pivot, centre, x ? -1 : 1, y ? -1 : 1, 1);
+    // A mirrored wall meets the walls around its new place.
+    sostituisciConCopie(
+        list, QObject::tr("Deformazione"),
+        [&](CTipiElementi* e) { e->deforma(pivot, centre, x ? -1 : 1, y ? -1 : 1, 1); }, true);
 }
 
 void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, bool x, bool y)
@@ -278,9 +369,12 @@ void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, boo
 void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
                            double scale)
 {
-    conComando(list, [&](const QList<CTipiElementi*>& elements) {
-        return new RototraslaSelezione(elements, pivot, translation, angle, scale);
-    });
+    conComando(
+        list,
+        [&](const QList<CTipiElementi*>& elements) {
+            return new RototraslaSelezione(elements, pivot, translation, angle, scale);
+        },
+        !qFuzzyIsNull(scale));
 }
 
 void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale)

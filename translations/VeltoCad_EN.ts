@@ -365,6 +365,10 @@
         <translation>Split too far from the end!</translation>
     </message>
     <message>
+        <source>Giunzione non eseguita: il muro incontra un'apertura</source>
+        <translation>Join not made: the wall meets an opening</translation>
+    </message>
+    <message>
         <source>Intersezione non valida</source>
         <translation>Invalid intersection</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 #include <QMessageBox>
+#include <QPainterPath>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/recthandle.h"
+#include "messagerecord.h"
 #include "modalanswer.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
@@ -48,10 +50,20 @@ QString openingPrint(CTipoAperturaRec* o)
     if (std::make_pair(a.p2().x(), a.p2().y()) < std::make_pair(a.p1().x(), a.p1().y()))
         a = QLineF(a.p2(), a.p1());
     QStringList f;
+    // The side the opening opens to and its jambs, as they lie in the plan,
+    // whichever way its wall runs: the plain face is the back face (-n) of
+    // the wall unless the sides are swapped; jamb 0 stands at its start.
+    const double wallAngle = o->parentWall()->getAxeScene().angle() * M_PI / 180;
+    const QPointF n(std::sin(wallAngle), std::cos(wallAngle));
+    const QPointF plain = o->getBiPF() ? n : -n;
+    const bool startFirst = a.p1() == o->getAxeScene().p1();
+    const int j0 = startFirst ? 0 : 1;
+    f << round(plain.x()) << round(plain.y()) << round(o->getAmpMazzPF(j0)) << round(o->getAmpMazzPF(1 - j0))
+      << round(o->getDimMazzPF(j0)) << round(o->getDimMazzPF(1 - j0));
     f << round(a.x1()) << round(a.y1()) << round(a.x2()) << round(a.y2()) << round(o->larghezza())
       << QString::number(o->getPortaSI()) << round(o->getDavanzale()) << round(o->getSoglia())
       << round(o->getAltezza()) << round(o->getAltezzaPorta()) << round(o->getAltezzaFinestra())
-      << QString::number(o->getTipoPF()) << QString::number(o->getFormaPF()) << QString::number(o->getBiPF())
+      << QString::number(o->getTipoPF()) << QString::number(o->getFormaPF())
       << QString::number(o->invisibileInStamoa()) << o->codice();
     if (CTipoInfissoRec* frame = o->infisso()) {
         f << QStringLiteral("frame") << QString::number(frame->tipo()) << QString::number(frame->numeroAnte())
@@ -97,6 +109,84 @@ QByteArray floorWithOpenings(QGraphicsItem* floor)
     return bytes;
 }
 
+// The band between a wall's faces, scene coordinates.
+QPolygonF faceBand(CTipoMurRec* w)
+{
+    const QLineF f = w->getFrontScene();
+    const QLineF b = w->getBackScene();
+    return QPolygonF({f.p1(), f.p2(), b.p1(), b.p2(), f.p1()});
+}
+
+double polygonArea(const QPolygonF& p)
+{
+    double twice = 0;
+    for (int i = 0; i + 1 < p.size(); ++i)
+        twice += p[i].x() * p[i + 1].y() - p[i + 1].x() * p[i].y();
+    return std::fabs(twice) / 2;
+}
+
+// The plan area two walls' bands share, cm2.
+double overlapArea(CTipoMurRec* a, CTipoMurRec* b)
+{
+    QPainterPath pa, pb;
+    pa.addPolygon(faceBand(a));
+    pb.addPolygon(faceBand(b));
+    double area = 0;
+    for (const QPolygonF& piece : pa.intersected(pb).toFillPolygons())
+        area += polygonArea(piece);
+    return area;
+}
+
+double largestOverlap(QGraphicsItem* floor)
+{
+    const QList<CTipoMurRec*> walls = liveWallsOf(floor);
+    double worst = 0;
+    for (int i = 0; i < walls.size(); ++i) {
+        for (int j = i + 1; j < walls.size(); ++j)
+            worst = std::max(worst, overlapArea(walls[i], walls[j]));
+    }
+    return worst;
+}
+
+// Every live wall as the plan shows it: axis, faces, caps and which caps
+// show, rounded to a thousandth of a centimetre.
+QStringList planOutlines(QGraphicsItem* floor)
+{
+    auto pt = [](QPointF p) -> QString {
+        return QString::number(std::round(p.x() * 1e3) / 1e3 + 0.0) + QLatin1Char(',')
+               + QString::number(std::round(p.y() * 1e3) / 1e3 + 0.0);
+    };
+    auto ln = [&pt](QLineF l) -> QString { return pt(l.p1()) + QLatin1Char(' ') + pt(l.p2()); };
+    QStringList out;
+    for (CTipoMurRec* w : liveWallsOf(floor)) {
+        out << QStringList{ln(w->getAxeScene()),
+                           ln(w->getFrontScene()),
+                           ln(w->getBackScene()),
+                           ln(w->getRightScene()),
+                           ln(w->getLeftScene()),
+                           QString::number(w->getVis_Right()),
+                           QString::number(w->getVis_Left())}
+                   .join(QStringLiteral(" | "));
+    }
+    out.sort();
+    return out;
+}
+
+// Each opening of the floor's live walls lies on its wall's axis.
+bool openingsInsideTheirWalls(QGraphicsItem* floor)
+{
+    for (CTipoMurRec* w : liveWallsOf(floor)) {
+        const double length = w->getAxeScene().length();
+        for (CTipoAperturaRec* o : w->getListOpening()) {
+            if (o->dist_abs_extr_1() < -1e-9 || o->dist_abs_extr_1() + o->larghezza() > length + 1e-9) {
+                qWarning() << "opening" << o->dist_abs_extr_1() << o->larghezza() << "on a wall of" << length;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestWallFusion : public QObject
@@ -131,6 +221,15 @@ private slots:
     void deletionTakesTheOpeningsAndUndoBringsThem();
     void neighboursFoundWhereverTheyCameFrom_data();
     void neighboursFoundWhereverTheyCameFrom();
+    void orderDoesNotMatter_data();
+    void orderDoesNotMatter();
+    void joinOnAnOpening_data();
+    void joinOnAnOpening();
+    void parallelAcrossTheTurnIsLeftAlone_data();
+    void parallelAcrossTheTurnIsLeftAlone();
+    void transformedWallJoinsAgain_data();
+    void transformedWallJoinsAgain();
+    void drawnInThePlanView();
 
 private:
     CTipoMurRec* drawWall(QPointF a, QPointF b, double half = 15);
@@ -211,6 +310,12 @@ CTipoAperturaRec* TestWallFusion::doorWithFrame()
     door->setAltezza(215);
     door->setTipoPF(CTipoAperturaRec::kPFNicchiaRetta);
     door->setCodice(QStringLiteral("P7"));
+    // Jambs unlike each other, on the swapped side: the plan tells them apart.
+    door->setBiPF(true);
+    door->setAmpMazzPF(0, 4);
+    door->setAmpMazzPF(1, 9);
+    door->setDimMazzPF(0, 11);
+    door->setDimMazzPF(1, 7);
     auto* frame = new CTipoInfissoRec(door, m_w);
     frame->SetTipo(CTipoInfissoRec::kParametrico);
     frame->setNumeroAnte(3);
@@ -269,19 +374,20 @@ void TestWallFusion::aloneStaysAsDrawn()
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
     wall->setVis_Left(false);
     QList<QGraphicsItem*> items = m_floor->childItems();
+    const QList<QGraphicsItem*> before = items;
     QVERIFY(!CTipoMurRec::fondiMuro(wall, items));
+    // Nothing meets it: it stays itself, with no copy and nothing deleted.
     const QList<CTipoMurRec*> live = liveWalls();
     QCOMPARE(live.size(), 1);
-    CTipoMurRec* copy = live.first();
-    QVERIFY(copy != wall);
-    QVERIFY(wall->deleted() && !wall->isVisible());
-    QVERIFY(near(copy->getP1Scene(), QPointF(10, 20)) && near(copy->getP2Scene(), QPointF(110, 20)));
-    QVERIFY(copy->getVis_Left() && copy->getVis_Right());
-    QVERIFY(near(copy->getFrontSceneExt(0), QPointF(110, 35)));
-    QVERIFY(near(copy->getBackSceneExt(0), QPointF(10, 5)));
-    // The copy stands in the list where the wall stood.
-    QVERIFY(items.contains(copy));
-    QVERIFY(!items.contains(wall));
+    QCOMPARE(live.first(), wall);
+    QVERIFY(!wall->deleted() && wall->isVisible());
+    QCOMPARE(m_floor->childItems().size(), before.size());
+    QVERIFY(near(wall->getP1Scene(), QPointF(10, 20)) && near(wall->getP2Scene(), QPointF(110, 20)));
+    QVERIFY(wall->getVis_Left() && wall->getVis_Right());
+    QVERIFY(near(wall->getFrontSceneExt(0), QPointF(110, 35)));
+    QVERIFY(near(wall->getBackSceneExt(0), QPointF(10, 5)));
+    QCOMPARE(items, before);
+    QCOMPARE(m_w->undoStack->count(), 0);
 }
 
 void TestWallFusion::corner_data()
@@ -850,6 +956,262 @@ void TestWallFusion::neighboursFoundWhereverTheyCameFrom()
     QVERIFY(!a->getVis_Left());
     if (other)
         removeTestFloor(m_w, other);
+}
+
+void TestWallFusion::orderDoesNotMatter_data()
+{
+    QTest::addColumn<QList<QLineF>>("walls");
+    QTest::addColumn<int>("pieces");
+    // Drawn as listed and in the opposite order: the same walls and
+    // outlines, no two walls covering the same plan.
+    QTest::newRow("tee") << QList<QLineF>{QLineF(0, 0, 200, 0), QLineF(100, 100, 100, 0)} << 3;
+    QTest::newRow("tee from the other side")
+        << QList<QLineF>{QLineF(200, 0, 0, 0), QLineF(100, -100, 100, 0)} << 3;
+    QTest::newRow("tee, stem leaving the wall")
+        << QList<QLineF>{QLineF(0, 0, 200, 0), QLineF(80, 0, 80, 150)} << 3;
+    QTest::newRow("two stems") << QList<QLineF>{QLineF(0, 0, 300, 0), QLineF(80, 100, 80, 0),
+                                                QLineF(220, 0, 220, -120)}
+                               << 5;
+    QTest::newRow("cross") << QList<QLineF>{QLineF(-100, 0, 100, 0), QLineF(0, -100, 0, 100)} << 4;
+    QTest::newRow("oblique cross") << QList<QLineF>{QLineF(-150, -50, 150, 50), QLineF(20, -120, -20, 120)}
+                                   << 4;
+    QTest::newRow("cross and stem") << QList<QLineF>{QLineF(-200, 0, 200, 0), QLineF(0, -100, 0, 100),
+                                                     QLineF(120, 100, 120, 0)}
+                                    << 6;
+}
+
+void TestWallFusion::orderDoesNotMatter()
+{
+    QFETCH(QList<QLineF>, walls);
+    QFETCH(int, pieces);
+    QStringList outlines[2];
+    for (int order = 0; order < 2; ++order) {
+        QList<QLineF> list = walls;
+        if (order == 1)
+            std::reverse(list.begin(), list.end());
+        for (const QLineF& l : qAsConst(list))
+            drawWall(l.p1(), l.p2());
+        QCOMPARE(liveWalls().size(), pieces);
+        QVERIFY2(largestOverlap(m_floor) < 1e-6, qPrintable(QString::number(largestOverlap(m_floor))));
+        outlines[order] = planOutlines(m_floor);
+        // Each wall one step, undone whole.
+        QCOMPARE(m_w->undoStack->count(), walls.size());
+        while (m_w->undoStack->canUndo())
+            m_w->undoStack->undo();
+        QVERIFY(liveWalls().isEmpty());
+        m_w->undoStack->clear();
+    }
+    QCOMPARE(outlines[1], outlines[0]);
+}
+
+void TestWallFusion::joinOnAnOpening_data()
+{
+    QTest::addColumn<QLineF>("other");
+    QTest::addColumn<bool>("doorWallLast");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<bool>("refused");
+    // A wall (0,0)-(400,0), 30 thick, with a door over [150, 250].
+    QTest::newRow("tee on the door") << QLineF(200, 100, 200, 0) << false << 2 << true;
+    QTest::newRow("tee on the door's end") << QLineF(260, 100, 260, 0) << false << 2 << true;
+    QTest::newRow("tee beside the door") << QLineF(300, 100, 300, 0) << false << 3 << false;
+    QTest::newRow("tee before the door") << QLineF(100, -100, 100, 0) << false << 3 << false;
+    QTest::newRow("across the door") << QLineF(200, -100, 200, 100) << false << 2 << true;
+    QTest::newRow("across beside the door") << QLineF(320, -100, 320, 100) << false << 4 << false;
+    QTest::newRow("stem first, on the door") << QLineF(200, 100, 200, 0) << true << 2 << true;
+    QTest::newRow("stem first, beside the door") << QLineF(300, 100, 300, 0) << true << 3 << false;
+    QTest::newRow("crossing first, on the door") << QLineF(200, -100, 200, 100) << true << 2 << true;
+}
+
+void TestWallFusion::joinOnAnOpening()
+{
+    QFETCH(QLineF, other);
+    QFETCH(bool, doorWallLast);
+    QFETCH(int, pieces);
+    QFETCH(bool, refused);
+    if (doorWallLast)
+        drawWall(other.p1(), other.p2());
+    CTipoMurRec* wall = newWall(QPointF(0, 0), QPointF(400, 0));
+    wall->addOpeningNew(150, 100, doorWithFrame());
+    if (!doorWallLast)
+        commit(wall);
+    const QStringList plan = doorWallLast ? QStringList() : planOpenings(m_floor);
+    MessageRecord record;
+    if (!doorWallLast)
+        drawWall(other.p1(), other.p2());
+    else
+        commit(wall);
+
+    // One message when refused, none otherwise.
+    QCOMPARE(record.texts(),
+             refused ? QStringList{QStringLiteral("Giunzione non eseguita: il muro incontra un'apertura")}
+                     : QStringList());
+    QCOMPARE(liveWalls().size(), pieces);
+    QVERIFY(openingsInsideTheirWalls(m_floor));
+    QCOMPARE(planOpenings(m_floor).size(), 1);
+    if (!doorWallLast)
+        QCOMPARE(planOpenings(m_floor), plan);
+    if (refused) {
+        // Left as drawn: the wall whole, the other with its end shown.
+        QVERIFY(wallOn(QPointF(0, 0), QPointF(400, 0)));
+        CTipoMurRec* o = wallOn(other.p1(), other.p2());
+        QVERIFY(o);
+        QVERIFY(o->getVis_Left() && o->getVis_Right());
+    } else {
+        QVERIFY(largestOverlap(m_floor) < 1e-6);
+    }
+}
+
+void TestWallFusion::parallelAcrossTheTurnIsLeftAlone_data()
+{
+    QTest::addColumn<QPointF>("b2");
+    // A wall beside (0,0)-(400,0), its axis 30 off, starting on the
+    // first one's length: they lie side by side, nothing to split. Its
+    // direction a hair under 360 degrees or a hair over 0.
+    QTest::newRow("just under 360 degrees") << QPointF(300, 30.0001);
+    QTest::newRow("just over 0 degrees") << QPointF(300, 29.9999);
+}
+
+void TestWallFusion::parallelAcrossTheTurnIsLeftAlone()
+{
+    QFETCH(QPointF, b2);
+    drawWall(QPointF(0, 0), QPointF(400, 0));
+    MessageRecord record;
+    drawWall(QPointF(200, 30), b2);
+    QVERIFY2(record.texts().isEmpty(), qPrintable(record.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(liveWalls().size(), 2);
+    QVERIFY(wallOn(QPointF(0, 0), QPointF(400, 0)));
+    CTipoMurRec* b = wallOn(QPointF(200, 30), b2);
+    QVERIFY(b && b->getVis_Left() && b->getVis_Right());
+}
+
+void TestWallFusion::transformedWallJoinsAgain_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QLineF>("before");
+    QTest::addColumn<QPointF>("pivot");
+    QTest::addColumn<QLineF>("after");
+    QTest::addColumn<QString>("step");
+    // The wall moves onto the end of (0,0)-(200,0), square to it: an L.
+    QTest::newRow("rotated") << int(kSetClickMouseRotation) << QLineF(600, 200, 400, 200) << QPointF(300, 300)
+                             << QLineF(200, 0, 200, 200) << "Ruota";
+    QTest::newRow("mirrored") << int(kSetClickMouseReversal) << QLineF(400, 0, 400, 200) << QPointF(300, 100)
+                              << QLineF(200, 0, 200, 200) << "Deformazione";
+}
+
+void TestWallFusion::transformedWallJoinsAgain()
+{
+    QFETCH(int, mode);
+    QFETCH(QLineF, before);
+    QFETCH(QPointF, pivot);
+    QFETCH(QLineF, after);
+    QFETCH(QString, step);
+    drawWall(QPointF(0, 0), QPointF(200, 0));
+    drawWall(before.p1(), before.p2());
+    QCOMPARE(liveWalls().size(), 2);
+    CTipoMurRec* a = wallOn(QPointF(0, 0), QPointF(200, 0));
+    CTipoMurRec* b = wallOn(before.p1(), before.p2());
+    QVERIFY(a && b && a->getVis_Left());
+    const QByteArray record = floorRecord(m_floor);
+    const int steps = m_w->undoStack->count();
+    m_w->scene()->clearSelection();
+    m_w->m_list_currentSelection = {b};
+    m_w->m_statoSelezione = kMuro;
+    m_w->m_tmpdoubleVal1 = 90;
+    m_w->m_tmpboolVal1 = true;
+    m_w->m_tmpboolVal2 = false;
+    m_w->scene()->setMode(Mode(mode));
+    m_w->view()->centerOn(pivot);
+    press(pivot);
+    release(pivot);
+
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(m_w->undoStack->undoText(), step);
+    QCOMPARE(liveWalls().size(), 2);
+    a = wallOn(QPointF(0, 0), QPointF(200, 0));
+    b = wallOn(after.p1(), after.p2());
+    QVERIFY(a && b);
+    // The corner the two walls make when drawn there.
+    QVERIFY2(near(a->getFrontSceneExt(0), QPointF(185, 15)), qPrintable(show(a->getFrontSceneExt(0))));
+    QVERIFY(near(a->getBackSceneExt(1), QPointF(215, -15)));
+    QVERIFY(!a->getVis_Left() && a->getVis_Right());
+    const int e = near(after.p1(), QPointF(200, 0)) ? 0 : 1;
+    QVERIFY(!(e == 0 ? b->getVis_Right() : b->getVis_Left()));
+    QVERIFY(largestOverlap(m_floor) < 1e-6);
+    QVERIFY(b->isSelected());
+    QVERIFY(m_w->m_list_currentSelection.contains(b));
+    const QStringList joined = planOutlines(m_floor);
+
+    m_w->undoStack->undo();
+    QCOMPARE(floorRecord(m_floor), record);
+    QVERIFY(deletedAreHidden(m_floor));
+    m_w->undoStack->redo();
+    QCOMPARE(planOutlines(m_floor), joined);
+}
+
+void TestWallFusion::drawnInThePlanView()
+{
+    quietDrawingWindow(*m_w);
+    m_w->scene()->setMode(kDrawWall);
+    m_w->view()->centerOn(0, 0);
+    auto draw = [this](QPointF a, QPointF b) {
+        press(a);
+        moveTo((a + b) / 2);
+        moveTo(b);
+        release(b);
+    };
+    auto wallsInFloor = [this] {
+        int n = 0;
+        for (QGraphicsItem* item : m_floor->childItems())
+            n += qgraphicsitem_cast<CTipoMurRec*>(item) ? 1 : 0;
+        return n;
+    };
+
+    // A wall alone: one step that adds it, and nothing else in the floor.
+    draw(QPointF(-150, 0), QPointF(150, 0));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->text(0), QStringLiteral("Inserimento Muro"));
+    QCOMPARE(m_w->undoStack->command(0)->childCount(), 1);
+    QCOMPARE(wallsInFloor(), 1);
+    QCOMPARE(liveWalls().size(), 1);
+    CTipoMurRec* first = liveWalls().first();
+    // Traced by a face or by the axis, as the window's tracing says.
+    const QLineF axis = first->getAxeScene();
+    QVERIFY2(std::fabs(axis.dy()) < 1e-6 && std::fabs(axis.length() - 300) < 1e-3,
+             qPrintable(show(axis.p1()) + show(axis.p2())));
+    m_w->undoStack->undo();
+    QVERIFY(liveWalls().isEmpty());
+    m_w->undoStack->redo();
+    QCOMPARE(liveWalls(), QList<CTipoMurRec*>{first});
+    QCOMPARE(wallsInFloor(), 1);
+
+    // Drawn across it: four walls meet at the crossing, none covering another.
+    m_w->scene()->clearSelection();
+    const QStringList one = planOutlines(m_floor);
+    draw(QPointF(0, -150), QPointF(0, 150));
+    QCOMPARE(m_w->undoStack->count(), 2);
+    QCOMPARE(liveWalls().size(), 4);
+    QVERIFY2(largestOverlap(m_floor) < 1e-6, qPrintable(QString::number(largestOverlap(m_floor))));
+    // All four end where the axes cross, on the first wall's axis, their
+    // caps there hidden.
+    const QList<CTipoMurRec*> four = liveWalls();
+    auto endsAt = [](CTipoMurRec* w, QPointF c) {
+        return near(w->getP1Scene(), c, 1e-3) ? 0 : near(w->getP2Scene(), c, 1e-3) ? 1 : -1;
+    };
+    QPointF x = four.first()->getP1Scene();
+    if (endsAt(four.last(), x) < 0)
+        x = four.first()->getP2Scene();
+    QVERIFY2(std::fabs(x.y() - axis.y1()) < 1e-6 && std::fabs(x.x()) < 20, qPrintable(show(x)));
+    for (CTipoMurRec* w : four) {
+        const int e = endsAt(w, x);
+        QVERIFY2(e >= 0, qPrintable(show(w->getP1Scene()) + show(w->getP2Scene())));
+        QVERIFY(!(e == 0 ? w->getVis_Right() : w->getVis_Left()));
+    }
+    const QStringList cross = planOutlines(m_floor);
+    m_w->undoStack->undo();
+    QCOMPARE(planOutlines(m_floor), one);
+    QVERIFY(deletedAreHidden(m_floor));
+    m_w->undoStack->redo();
+    QCOMPARE(planOutlines(m_floor), cross);
 }
 
 QTEST_MAIN(TestWallFusion)

@@ -45,6 +45,8 @@ private slots:
     void intersections();
     void toleranceIntersections_data();
     void toleranceIntersections();
+    void parallelAcrossTheTurn_data();
+    void parallelAcrossTheTurn();
     void circles();
     void cyclicIndex_data();
     void cyclicIndex();
@@ -307,6 +309,38 @@ void TestXGeometria::toleranceIntersections()
         QCOMPARE(P, QPointF(-7, -7));
     else
         QVERIFY(std::fabs(P.y()) < 1e-9);
+}
+
+void TestXGeometria::parallelAcrossTheTurn_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<bool>("parallel");
+    // Directions in degrees; tolerance 0.001 degrees. QLineF::angle answers
+    // [0, 360): a direction just under 360 is one just over 0.
+    QTest::newRow("same way") << 30.0 << 30.0005 << true;
+    QTest::newRow("opposite ways") << 30.0 << 210.0005 << true;
+    QTest::newRow("either side of 0") << 0.0004 << 359.9997 << true;
+    QTest::newRow("either side of 0, reversed") << 359.9997 << 0.0004 << true;
+    QTest::newRow("just under 360 against 180") << 359.9996 << 180.0003 << true;
+    QTest::newRow("just over 180 against just under 360") << 180.0004 << 359.9999 << true;
+    QTest::newRow("across 0, too far apart") << 0.001 << 359.998 << false;
+    QTest::newRow("a right angle") << 0.0 << 90.0 << false;
+    QTest::newRow("three right angles") << 0.0 << 270.0 << false;
+}
+
+void TestXGeometria::parallelAcrossTheTurn()
+{
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(bool, parallel);
+    const QLineF a = QLineF::fromPolar(100, first);
+    const QLineF b = QLineF::fromPolar(100, second).translated(3, 40);
+    QCOMPARE(areParallel(a, b, 0.001), parallel);
+    QCOMPARE(areParallel(b, a, 0.001), parallel);
+    // Lines taken as parallel have no crossing.
+    QPointF p(-7, -7);
+    QCOMPARE(IntersezioneDblTol(a, b, p, 0.001), !parallel);
 }
 
 void TestXGeometria::circles()

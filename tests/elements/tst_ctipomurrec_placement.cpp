@@ -2,6 +2,8 @@
 // opening-free stretches of a face and the frames' heights.
 #include "elements/ctipomurrec.h"
 
+#include <cmath>
+
 #include <QUndoStack>
 #include <QtTest>
 
@@ -165,14 +167,25 @@ void TestWallPlacement::openingFreeStretch_data()
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<bool>("onBack");
+    QTest::addColumn<double>("mitre");
     QTest::addColumn<bool>("free");
-    // A wall of 400 along x, 30 thick, an opening over [100, 190].
-    QTest::newRow("either side of it") << 50.0 << 300.0 << true << false;
-    QTest::newRow("both before it") << 10.0 << 90.0 << true << true;
-    QTest::newRow("at the stretch bounds") << 0.0 << 100.0 << true << true;
-    QTest::newRow("from its end on") << 190.0 << 400.0 << true << true;
-    QTest::newRow("front, either side") << 50.0 << 300.0 << false << false;
-    QTest::newRow("front, both after") << 250.0 << 380.0 << false << true;
+    // A wall of 400 along x, 30 thick, an opening over [100, 190]; a and b
+    // are the points' distances along the axis from the first end. mitre
+    // moves the first end's corners along the axis as a corner joint does:
+    // the front face then starts that far before the first end, the back
+    // face that far after it.
+    QTest::newRow("either side of it") << 50.0 << 300.0 << true << 0.0 << false;
+    QTest::newRow("both before it") << 10.0 << 90.0 << true << 0.0 << true;
+    QTest::newRow("at the stretch bounds") << 0.0 << 100.0 << true << 0.0 << true;
+    QTest::newRow("from its end on") << 190.0 << 400.0 << true << 0.0 << true;
+    QTest::newRow("front, either side") << 50.0 << 300.0 << false << 0.0 << false;
+    QTest::newRow("front, both after") << 250.0 << 380.0 << false << 0.0 << true;
+    QTest::newRow("corner, front before it") << 80.0 << 95.0 << false << 15.0 << true;
+    QTest::newRow("corner, front on its end") << 185.0 << 195.0 << false << 15.0 << false;
+    QTest::newRow("corner, front from the corner") << -15.0 << 100.0 << false << 15.0 << true;
+    QTest::newRow("corner, back before it") << 20.0 << 95.0 << true << 15.0 << true;
+    QTest::newRow("corner, back on its end") << 185.0 << 195.0 << true << 15.0 << false;
+    QTest::newRow("corner, back past its end") << 192.0 << 300.0 << true << 15.0 << true;
 }
 
 void TestWallPlacement::openingFreeStretch()
@@ -180,16 +193,22 @@ void TestWallPlacement::openingFreeStretch()
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(bool, onBack);
+    QFETCH(double, mitre);
     QFETCH(bool, free);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     addOpening(wall, 100, 90);
+    if (mitre != 0) {
+        wall->setFrontScene(1, QPointF(-mitre, 15));
+        wall->setBackScene(0, QPointF(mitre, -15));
+        wall->setRightScene(0, QPointF(-mitre, 15));
+        wall->setRightScene(1, QPointF(mitre, -15));
+    }
     wall->CalcolaOffsetEstremi();
-    QCOMPARE(wall->offsetApertura1(), 0.0);
-    // The points on the face, measured from its end at the first wall end.
+    QCOMPARE(wall->offsetApertura1(), mitre);
+    // The points on the face, at their distances along the axis.
     const QLineF face = onBack ? wall->getBackScene() : wall->getFrontScene();
-    const QPointF ref = onBack ? face.p1() : face.p2();
-    const QPointF dir = (onBack ? face.p2() - face.p1() : face.p1() - face.p2()) / face.length();
-    QCOMPARE(wall->checkWallForOpenings(ref + a * dir, ref + b * dir, onBack), free);
+    QVERIFY(std::fabs(face.y1() - face.y2()) < 1e-9);
+    QCOMPARE(wall->checkWallForOpenings(QPointF(a, face.y1()), QPointF(b, face.y1()), onBack), free);
 }
 
 void TestWallPlacement::frameHeights_data()
