@@ -16,8 +16,11 @@ void MainWindow::preparaMetodiCurve()
 
 void MainWindow::modoCurvaDueClic(Mode mode)
 {
-    if (m_insert2Click)
+    // The previous mode too: the arrow and the pencil go back to it.
+    if (m_insert2Click) {
         m_scene->sceneMode = mode;
+        m_scene->previousMode = mode;
+    }
 }
 
 void MainWindow::riapplicaTrePunti(QAbstractButton* method)

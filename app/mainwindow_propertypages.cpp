@@ -7,6 +7,7 @@
 
 #include <QtMath>
 
+#include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
 #include "scene/changespostamentoxcommand.h"
 #include "scene/changespostamentoycommand.h"
@@ -125,9 +126,7 @@ void MainWindow::on_toolButtonscorripiu_clicked()
 
 void MainWindow::on_comboBox_tipodiluce_currentIndexChanged(int index)
 {
-    ui->groupBox_Direzione->setVisible(index != 0);
-    ui->groupBox_angolospot->setVisible(index != 0 && index != 1);
-    ui->groupBox_attenuazione->setVisible(index != 1);
+    PannelliElementi::mostraGruppiLuce(this, index);
     m_scene->UpdateLightType(index);
 }
 

@@ -37,3 +37,13 @@ void cameraHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
                           Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
 }
+
+bool cameraHandle::findSnap(TipoSelezione&, QPointF, QPointF&, qreal)
+{
+    return false;
+}
+
+bool cameraHandle::findFromSnap(TipoSelezione&, QPointF, QPointF&, qreal)
+{
+    return false;
+}

@@ -17,6 +17,10 @@ public:
     enum { Type = QGraphicsItem::UserType + TYPE_CAMERAHANDLE };
     int type() const override { return Type; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Like the camera, its grips are no point to draw from: a stroke that
+    // starts on one (the observed point sits at the origin) is the tool's.
+    bool findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
+    bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
 
     int indexPoint = 0;
 

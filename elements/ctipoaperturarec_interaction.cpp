@@ -479,11 +479,10 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
             win->m_list_currentSelection.removeAll(this);
             win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
         }
+        ShapeGrips::riempiDopoSelezione(win, s, this, kAperturaPanel);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
             ensureHandles();
-        if (ShapeGrips::soloSelezionato(win, s))
-            Documento::riempiPannello(win, kAperturaPanel);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();
     }

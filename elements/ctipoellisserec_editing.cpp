@@ -591,12 +591,9 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         if (s)
             s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
         ShapeGrips::annotaSelezione(win, this, selecting, kOvale);
+        ShapeGrips::riempiDopoSelezione(win, s, this, kCerchioPanel);
         if (selecting)
             alzaPerSelezione(true);
-    } else if (change == ItemSelectedHasChanged && win) {
-        // Filled once the selection holds the change.
-        if (ShapeGrips::soloSelezionato(win, s))
-            Documento::riempiPannello(win, kCerchioPanel);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascinabile
                && win) {
         m_currentPos = scenePos();

@@ -207,8 +207,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         }
         ridisegnaConFigli(selectionPolygon.boundingRect());
         ShapeGrips::annotaSelezione(win, this, selecting, kMesh);
-        if (ShapeGrips::soloSelezionato(win, s))
-            Documento::riempiPannello(win, kMeshPanel);
+        ShapeGrips::riempiDopoSelezione(win, s, this, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

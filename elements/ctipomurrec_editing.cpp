@@ -165,15 +165,15 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
             }
         }
+        // The page shows the wall when it is the one item selected.
+        if (m_itemChangeSelection && selecting)
+            ShapeGrips::riempiDopoSelezione(win, s, this, kMuroPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
             ensureHandles();
         else if (s)
             s->programmaControlloManiglie(this);
-        // The page shows the wall when it is the one item selected.
-        if (m_itemChangeSelection && ShapeGrips::soloSelezionato(win, s) && value.toBool())
-            Documento::riempiPannello(win, kMuroPanel);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         updatePositionChanged();
         if (m_mousePressed) {

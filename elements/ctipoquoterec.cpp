@@ -330,7 +330,11 @@ CTipiElementi* CTipoQuoteRec::copiaSenzaVertici(const QVector<int>& vertici)
     return copy;
 }
 
-void CTipoQuoteRec::formaRipristinata() {}
+void CTipoQuoteRec::formaRipristinata()
+{
+    updateSelectionPolygon();
+    updateMarkers();
+}
 
 void CTipoQuoteRec::copiaProprieta()
 {

@@ -61,8 +61,8 @@ public:
     void incollaProprieta() override;
     int totalHandles() override { return polygon().size(); }
     CTipiElementi* copiaSenzaVertici(const QVector<int>& vertici) override;
-    // A chain keeps no selection outline or rounded path of the polygon's:
-    // its markers and labels, refreshed anyway, are all that follow its points.
+    // Points put back: the selection outline and the end marks follow them
+    // (a chain has no rounded path).
     void formaRipristinata() override;
 
     // Settings; none refreshes labels or markers but setArrotondamento.

@@ -322,8 +322,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kRect);
-        if (ShapeGrips::soloSelezionato(win, s))
-            Documento::riempiPannello(win, kRettangoloPanel);
+        ShapeGrips::riempiDopoSelezione(win, s, this, kRettangoloPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

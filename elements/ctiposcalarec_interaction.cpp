@@ -85,8 +85,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         ShapeGrips::annotaSelezione(win, this, selecting, kStair);
-        if (ShapeGrips::soloSelezionato(win, s))
-            Documento::riempiPannello(win, kScalaPanel);
+        ShapeGrips::riempiDopoSelezione(win, s, this, kScalaPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -446,12 +446,9 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         if (s)
             s->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
                           .adjusted(-1, -1, 1, 1));
-        // The page follows a selection of one. Filled first: it sets the
-        // selection kind of what it shows, the selection as it was, and the
-        // kind must end as that of the selection this change makes.
-        if (ShapeGrips::soloSelezionato(win, s))
-            Documento::riempiPannello(win, kPoligonoPanel);
+        // The page follows a selection of one, once the change is over.
         ShapeGrips::annotaSelezione(win, this, selecting, kSolspez);
+        ShapeGrips::riempiDopoSelezione(win, s, this, kPoligonoPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

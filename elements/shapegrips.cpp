@@ -107,7 +107,12 @@ QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandl
     return item->mapFromScene(s->aggiustaPunto(from, to, kind, item, 1));
 }
 
-bool ShapeGrips::soloSelezionato(const Documento* win, QGraphicsScene* s)
+void ShapeGrips::riempiDopoSelezione(const Documento* win, QGraphicsScene* s, const QGraphicsItem* item,
+                                     int pannello)
 {
-    return win && s && !win->selezioneInBlocco && s->selectedItems().size() == 1;
+    // The scene's selection is asked once for the whole change, not here at
+    // every element of a band.
+    auto* scene = qobject_cast<Scene*>(s);
+    if (win && scene && !win->selezioneInBlocco)
+        scene->riempiPannelloDopoSelezione(item, pannello);
 }

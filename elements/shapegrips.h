@@ -40,9 +40,11 @@ void restoreMoveLater(Documento* win);
 // (kind while element is the only one) as element is selected or not.
 void annotaSelezione(Documento* win, CTipiElementi* element, bool selecting, TipoSelezioneMultipla kind);
 
-// Whether an element's change of selection fills its page: it is the one
-// item selected in s, and no command is selecting a whole floor.
-bool soloSelezionato(const Documento* win, QGraphicsScene* s);
+// An element's change of selection fills its page pannello once the change
+// is over, when it is the one item selected in s and no command is
+// selecting a whole floor. Asked before the change (ItemSelectedChange):
+// the scene tells of a change before the element's after-change notice.
+void riempiDopoSelezione(const Documento* win, QGraphicsScene* s, const QGraphicsItem* item, int pannello);
 
 // With Shift held the grips of item take its selection on release.
 void gripsFollowSelection(QGraphicsItem* item);

@@ -222,6 +222,21 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
             polygon->setFill(source->fill());
         }
     };
+    // A box, pyramid, cylinder or cone becomes the slab that fills its
+    // height: a slab stands from its level down by its thickness, so its
+    // level is the solid's top.
+    auto takeBody = [polygon](tipoSolido kind, qreal base, qreal height, CTipoMateriale* material) {
+        polygon->quota = base;
+        for (int i = 0; i < 3; ++i)
+            polygon->setParteVisibile(i, true);
+        if (kind == dueDim)
+            return;
+        polygon->setTipo3D(solaio);
+        polygon->spessoreSolaio = height;
+        polygon->quota = base + height;
+        for (int i = 0; material && i < 3; ++i)
+            polygon->setSolaioMat(i, material);
+    };
     if (sourcePolygon) {
         takeStyle(sourcePolygon->spessore(), sourcePolygon->tipoLineaIndex(), sourcePolygon->pen(),
                   sourcePolygon->codice());
@@ -255,11 +270,12 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     } else if (sourceEllipse) {
         takeShapeStyle(sourceEllipse);
         polygon->setChiuso(true);
-        polygon->quota = sourceEllipse->quota();
+        takeBody(sourceEllipse->tipo3D(), sourceEllipse->quota(), sourceEllipse->altezza(),
+                 sourceEllipse->materiale());
     } else if (sourceRect) {
         takeShapeStyle(sourceRect);
         polygon->setChiuso(true);
-        polygon->quota = sourceRect->quota();
+        takeBody(sourceRect->tipo3D(), sourceRect->quota(), sourceRect->altezza(), sourceRect->materiale());
     } else {
         takeStyle(sourceSegment->spessore(), sourceSegment->tipoLineaIndex(), sourceSegment->pen(),
                   sourceSegment->codice());

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -308,6 +309,10 @@ public:
     // Grips of an element that no longer needs them go at the next turn of
     // the event loop, unless one is in use by then.
     void programmaControlloManiglie(CTipiElementi* element);
+    // An element whose selection changes asks for its page (pannello); once
+    // the change is over, the page is filled when that element is the one
+    // item selected. A band over many elements fills it once, not once each.
+    void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello);
     // Makes the grips of the elements with an end near p (hover and press
     // on an unselected element's end work as before) and drops those made
     // earlier for elements the pointer has left.
@@ -740,6 +745,12 @@ private:
     bool spostaSuElementoVicino(QGraphicsSceneMouseEvent* event);
     void applicaSpostamento(QGraphicsSceneMouseEvent* event) const;
     void controllaManiglie();
+    void riempiPannelloRichiesto();
+    // The pages asked for since the last change, by the asking element (only
+    // compared, never followed).
+    QHash<const QGraphicsItem*, int> m_pannelliRichiesti;
+    // A selection made item by item that the page waits for.
+    bool m_selezioneInCorso = false;
     QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
     QList<QPointer<CTipiElementi>> m_maniglieVicine;
     bool m_controlloManiglieProgrammato = false;

@@ -95,6 +95,7 @@ Scene::Scene(Documento* parent)
     // walk a floor's children whatever the index finds.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(this, &QGraphicsScene::changed, this, [] { FloorPaintEffect::repaintUnscaled(); });
+    connect(this, &QGraphicsScene::selectionChanged, this, &Scene::riempiPannelloRichiesto);
     createAxes();
     initialize();
 }
@@ -105,6 +106,8 @@ Scene::~Scene()
     // this must find none to start.
     m_timer->stop();
     m_timer = nullptr;
+    // The base class's clearing changes no page.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::riempiPannelloRichiesto);
 }
 
 void Scene::initialize()

@@ -63,6 +63,27 @@ void Scene::programmaControlloManiglie(CTipiElementi* element)
     QTimer::singleShot(0, this, &Scene::controllaManiglie);
 }
 
+void Scene::riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello)
+{
+    m_pannelliRichiesti.insert(item, pannello);
+}
+
+void Scene::riempiPannelloRichiesto()
+{
+    if (m_pannelliRichiesti.isEmpty() || m_selezioneInCorso)
+        return;
+    const QHash<const QGraphicsItem*, int> richiesti = std::move(m_pannelliRichiesti);
+    m_pannelliRichiesti.clear();
+    if (!m_mainWin || m_mainWin->selezioneInBlocco)
+        return;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() != 1)
+        return;
+    const auto found = richiesti.constFind(selected.first());
+    if (found != richiesti.constEnd())
+        Documento::riempiPannello(m_mainWin, found.value());
+}
+
 void Scene::controllaManiglie()
 {
     m_controlloManiglieProgrammato = false;

@@ -148,6 +148,8 @@ void Scene::bandaElastica(QGraphicsSceneMouseEvent* event)
         || (!(mods & Qt::AltModifier) && !win->finestra()->includiIntersecati()))
         return;
     const QRectF band = selectionArea().boundingRect();
+    // Selected one by one: the page waits for the whole band.
+    m_selezioneInCorso = true;
     if (!(mods & Qt::ShiftModifier))
         clearSelection();
     const QList<QGraphicsItem*> crossed = items(band, Qt::IntersectsItemShape);
@@ -162,4 +164,6 @@ void Scene::bandaElastica(QGraphicsSceneMouseEvent* event)
                 child->setSelected(true);
         }
     }
+    m_selezioneInCorso = false;
+    riempiPannelloRichiesto();
 }

@@ -19,6 +19,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
 #include "elements/ctipoobjrec.h"
@@ -312,16 +313,23 @@ void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
     }
 }
 
-QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int)
+QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index)
 {
-    // Polygons give the line to the dragged vertex once they exist.
     QLineF direction;
-    if (qgraphicsitem_cast<CTipoSegRec*>(currentItem))
+    if (qgraphicsitem_cast<CTipoSegRec*>(currentItem)) {
         direction = static_cast<CTipoSegRec*>(currentItem)->getLineaScene();
-    else if (qgraphicsitem_cast<CTipoMurRec*>(currentItem))
+    } else if (qgraphicsitem_cast<CTipoMurRec*>(currentItem)) {
         direction = static_cast<CTipoMurRec*>(currentItem)->getAxeScene();
-    else
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(currentItem)) {
+        // The edge from the vertex the drag starts from to the dragged one;
+        // a dimension chain is another kind and keeps to its own line.
+        const QPolygonF vertices = polygon->getScenePolygon();
+        if (index < 0 || index >= vertices.size())
+            return pend;
+        direction = QLineF(pstart, vertices.at(index));
+    } else {
         return pend;
+    }
     return utility::VincolaPunto(pstart, -direction.angle() * M_PI / 180, pend);
 }
 

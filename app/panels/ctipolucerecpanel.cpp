@@ -60,6 +60,9 @@ void PannelliElementi::riempiLuce(Documento* documento)
             ui->comboBox_tipodiluce->setCurrentIndex(L->lightType());
             ui->checkBox_luceaccesa->setChecked(L->accesa());
         }
+        // The combo is filled without its signals, which would change the
+        // light: the groups its handler shows follow here.
+        mostraGruppiLuce(win, L->lightType());
         ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : CTipoLuceRec::tr("default"));
         {
             const QSignalBlocker b1(ui->dial_direzioneLuceorizzontale_3);
@@ -114,4 +117,14 @@ void PannelliElementi::riempiLuce(Documento* documento)
         CampiPannello::campiComuni(ui, L);
     }
     ui->groupBox_lucesolare->setEnabled(ui->comboBox_tipodiluce->currentIndex() == 1);
+}
+
+void PannelliElementi::mostraGruppiLuce(MainWindow* win, int tipo)
+{
+    if (!win->ui)
+        return;
+    Ui::MainWindow* ui = win->ui;
+    ui->groupBox_Direzione->setVisible(tipo != kPointLight);
+    ui->groupBox_angolospot->setVisible(tipo != kPointLight && tipo != kDirectionLight);
+    ui->groupBox_attenuazione->setVisible(tipo != kDirectionLight);
 }

@@ -40,6 +40,8 @@ void riempiScala(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
 void riempiLuce(Documento* documento);
+// The groups of the light page that the light kind tipo has.
+void mostraGruppiLuce(MainWindow* win, int tipo);
 // From the window's current camera.
 void riempiCamera(Documento* documento);
 // The camera's position fields, as a drag of camera moves it.

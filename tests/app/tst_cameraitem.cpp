@@ -10,8 +10,12 @@
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/camerahandle.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/graphicsview.h"
 #include "elements/nearfargraphiceement.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -51,6 +55,8 @@ private slots:
     void gripDragMovesEnd();
     void neverSelectedNorSnapped();
     void cameraGripShowsItsSymbol();
+    void gripsStayOutOfDrawing_data();
+    void gripsStayOutOfDrawing();
 
 private:
     MainWindow* m_w = nullptr;
@@ -295,6 +301,51 @@ void TestCameraItem::cameraGripShowsItsSymbol()
         clear.fill(Qt::transparent);
         return clear;
     }());
+}
+
+void TestCameraItem::gripsStayOutOfDrawing_data()
+{
+    QTest::addColumn<int>("grip");
+    QTest::newRow("observed point, at the origin") << 1;
+    QTest::newRow("camera") << 0;
+}
+
+// A segment drawn from a point where a camera grip lies starts there and
+// ends where the pointer lets go: the camera is not the element the stroke
+// starts from, whose line the end would follow, and it stays where it is.
+void TestCameraItem::gripsStayOutOfDrawing()
+{
+    QFETCH(int, grip);
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    w.gPOG.aggancioVertici = true;
+    w.gPOG.tracciamentoParallelo = true;
+    w.gPOG.tracciamentoOrtogonale = true;
+    cameraItem* camera = w.mycamera;
+    camera->setVisible(true);
+    QTest::mouseClick(w.ui->toolButton_Linea, Qt::LeftButton);
+    QCOMPARE(w.scene()->sceneMode, kDrawLine);
+    const QLineF line = camera->getLineaScene();
+    cameraHandle* handle = grip == 0 ? camera->getHandleCamera() : camera->getHandlePointOfView();
+    QVERIFY(handle);
+    const QPointF start = grip == 0 ? line.p1() : line.p2();
+    QCOMPARE(handle->scenePos(), start);
+    w.view()->centerOn(start);
+    // 3 cm off the camera's line, within reach of its tracking.
+    const QPointF end = start + QPointF(150, -154);
+    viewDragPath(&w, {start, start + QPointF(70, -74), end});
+
+    QCOMPARE(camera->getLineaScene(), line);
+    QCOMPARE(handle->scenePos(), start);
+    CTipoSegRec* drawn = nullptr;
+    for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(child))
+            drawn = seg;
+    }
+    QVERIFY(drawn);
+    QVERIFY2(QLineF(drawn->getP1Scene(), start).length() < 1e-6, "the segment starts on the grip");
+    QVERIFY2(QLineF(drawn->getP2Scene(), end).length() < 1e-6, "and ends where the pointer let go");
+    QCOMPARE(w.undoStack->count(), 1);
 }
 
 VELTOCAD_TEST_MAIN(TestCameraItem)

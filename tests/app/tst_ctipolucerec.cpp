@@ -10,6 +10,7 @@
 #include "elements/ctipolucrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -58,12 +59,16 @@ private slots:
     void noSelectionWhileZooming();
     void pageShowsAttenuations();
     void pageWithTwoLights();
+    void pageGroupsFollowTheLight_data();
+    void pageGroupsFollowTheLight();
     void stretchUnderPlacedFloor_data();
     void stretchUnderPlacedFloor();
 
 private:
     CTipoLuceRec* addLight(QPointF at);
     void altClick(CTipoLuceRec* light);
+    // A rubber band round the light, as the user picks one.
+    void bandAround(CTipoLuceRec* light);
 
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
@@ -120,6 +125,13 @@ void TestCTipoLuceRec::altClick(CTipoLuceRec* light)
     m_w->view()->centerOn(light->scenePos());
     const QPoint p = m_w->view()->mapFromScene(light->scenePos());
     QTest::mouseClick(m_w->view()->viewport(), Qt::LeftButton, Qt::AltModifier, p);
+}
+
+void TestCTipoLuceRec::bandAround(CTipoLuceRec* light)
+{
+    const QPointF at = light->scenePos();
+    m_w->view()->centerOn(at);
+    viewDragPath(m_w, {at + QPointF(-60, -60), at, at + QPointF(60, 60)});
 }
 
 void TestCTipoLuceRec::constructorsGiveZ()
@@ -355,6 +367,46 @@ void TestCTipoLuceRec::pageWithTwoLights()
     m_w->riempiPannello(kLucePanel);
     QCOMPARE(m_w->ui->tiposelezione_luci->text(), m_w->stSelezione);
     QCOMPARE(m_w->ui->horizontalSliderLuce_4->value(), shown);
+}
+
+void TestCTipoLuceRec::pageGroupsFollowTheLight_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("direction");
+    QTest::addColumn<bool>("spot");
+    QTest::addColumn<bool>("attenuation");
+    QTest::newRow("point") << int(kPointLight) << false << false << true;
+    QTest::newRow("directional") << int(kDirectionLight) << true << false << false;
+    QTest::newRow("spot") << int(kSpotLight) << true << true << true;
+}
+
+void TestCTipoLuceRec::pageGroupsFollowTheLight()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, direction);
+    QFETCH(bool, spot);
+    QFETCH(bool, attenuation);
+    // A light of another kind is shown first, so that the groups change.
+    const TipoLuce otherKind = kind == kSpotLight ? kPointLight : kSpotLight;
+    CTipoLuceRec* other = addLight(QPointF(-300, 0));
+    other->setLightType(otherKind);
+    CTipoLuceRec* light = addLight(QPointF(300, 0));
+    light->setLightType(TipoLuce(kind));
+    bandAround(other);
+    QVERIFY(other->isSelected());
+    bandAround(light);
+    QVERIFY(light->isSelected());
+    QVERIFY(!other->isSelected());
+
+    Ui::MainWindow* ui = m_w->ui;
+    QCOMPARE(ui->comboBox_tipodiluce->currentIndex(), kind);
+    QCOMPARE(!ui->groupBox_Direzione->isHidden(), direction);
+    QCOMPARE(!ui->groupBox_angolospot->isHidden(), spot);
+    QCOMPARE(!ui->groupBox_attenuazione->isHidden(), attenuation);
+    // Showing a light changes no light.
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(int(light->lightType()), kind);
+    QCOMPARE(other->lightType(), otherKind);
 }
 
 void TestCTipoLuceRec::stretchUnderPlacedFloor_data()

@@ -50,6 +50,8 @@ private slots:
     void pressGivesGrips();
     void groupFollowsOnlyDuringThePress();
     void draggedGripSnaps();
+    void axialGripDrag_data();
+    void axialGripDrag();
 
 private:
     CTipoSolSpezRec* make(const QPolygonF& vertices);
@@ -179,6 +181,50 @@ void TestPolygonMouse::draggedGripSnaps()
     grip->setCanMove(false);
     a->handlePositionChange(QPointF(), QPointF(401, 401), grip);
     QCOMPARE(a->polygon().at(2), QPointF(401, 401));
+}
+
+void TestPolygonMouse::axialGripDrag_data()
+{
+    QTest::addColumn<int>("vertex");
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("last");
+    QTest::addColumn<QPointF>("expected");
+    // The square (100, 100)-(200, 200); a vertex keeps to the line from the
+    // vertex before it (the second one for the first vertex) or to its
+    // perpendicular, whichever is nearer the pointer.
+    QTest::newRow("along the edge") << 2 << QPointF(210, 230) << QPointF(230, 260) << QPointF(200, 260);
+    QTest::newRow("across the edge") << 2 << QPointF(230, 150) << QPointF(260, 110) << QPointF(260, 100);
+    QTest::newRow("first vertex") << 0 << QPointF(80, 105) << QPointF(60, 115) << QPointF(60, 100);
+}
+
+void TestPolygonMouse::axialGripDrag()
+{
+    QFETCH(int, vertex);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, last);
+    QFETCH(QPointF, expected);
+    m_w->gPOE.deformazAssialeSegMur = true;
+    m_w->gPOG.aggancioVertici = m_w->gPOG.aggancioAsse = m_w->gPOG.aggancioBaricentro = false;
+    m_w->gPOG.aggancioOrtogonale = m_w->gPOG.aggancioTangente = false;
+    CTipoSolSpezRec* a = make(square(100, 100, 100));
+    const QPolygonF before = a->getScenePolygon();
+    // A click on an edge selects it and gives its grips.
+    press(QPointF(150, 100));
+    release(QPointF(150, 100));
+    QVERIFY(a->isSelected());
+    RectHandle* grip = gripOf(a, vertex);
+    QVERIFY(grip);
+    press(before.at(vertex));
+    moveTo(first);
+    moveTo(last);
+    release(last);
+    const QPolygonF after = a->getScenePolygon();
+    QVERIFY2(QLineF(after.at(vertex), expected).length() < 1e-6,
+             qPrintable(QStringLiteral("(%1, %2)").arg(after.at(vertex).x()).arg(after.at(vertex).y())));
+    for (int i = 0; i < before.size(); ++i) {
+        if (i != vertex)
+            QCOMPARE(after.at(i), before.at(i));
+    }
 }
 
 QTEST_MAIN(TestPolygonMouse)

@@ -8,6 +8,8 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair, GridMesh, TriMesh, Holed, Dumbbell };
+enum Kind { Segment, Text, Polygon, Wall, Object, Point, Stair, GridMesh, TriMesh, Holed, Dumbbell, Dimension };
 enum Command { Rotate, Scale, RotoTranslate, Expand, Mirror, Shrink };
 
 // Every item under the element, grips and labels included, once the grips
@@ -39,6 +41,25 @@ int descendants(QGraphicsItem* item)
     for (QGraphicsItem* child : children)
         n += 1 + descendants(child);
     return n;
+}
+
+// Whether each end mark of a dimension stands on its own point; true for
+// any other kind.
+bool marksOnPoints(QGraphicsItem* item)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return true;
+    int marks = 0;
+    for (QGraphicsItem* child : item->childItems()) {
+        auto* mark = qgraphicsitem_cast<MyMarkerGraphicItem*>(child);
+        if (!mark)
+            continue;
+        ++marks;
+        if (mark->pos() != dimension->polygon().value(mark->index(), QPointF(-1e9, -1e9)))
+            return false;
+    }
+    return marks == dimension->polygon().size();
 }
 
 } // namespace
@@ -182,6 +203,16 @@ CTipiElementi* TestGeometryCommands::make(Kind kind)
         stair->addLabels();
         return stair;
     }
+    case Dimension: {
+        auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {70, 0}, {160, 0}}), m_floor);
+        dimension->setMyDocument(m_w);
+        dimension->setPos(25, -45);
+        dimension->setSelectableMovable();
+        dimension->addHandles();
+        dimension->addLabels();
+        dimension->addMarkers(dimension->marker());
+        return dimension;
+    }
     case GridMesh:
     case TriMesh: {
         // Two by two cells over a sloped quadrilateral, heights from a slope.
@@ -281,6 +312,8 @@ void TestGeometryCommands::undoRedoExact_data()
     QTest::newRow("scale triangle mesh") << int(Scale) << int(TriMesh) << "Deforma";
     QTest::newRow("mirror triangle mesh") << int(Mirror) << int(TriMesh) << "Deforma";
     QTest::newRow("roto-translate triangle mesh") << int(RotoTranslate) << int(TriMesh) << "Roto-trasla";
+    QTest::newRow("rotate dimension") << int(Rotate) << int(Dimension) << "Ruota";
+    QTest::newRow("roto-translate dimension") << int(RotoTranslate) << int(Dimension) << "Roto-trasla";
 }
 
 void TestGeometryCommands::undoRedoExact()
@@ -308,12 +341,16 @@ void TestGeometryCommands::undoRedoExact()
     const QByteArray floorAfter = floorRecord(m_floor);
     QVERIFY(after != before);
 
+    QVERIFY(marksOnPoints(first));
+
     m_w->setWindowModified(false); // saved
     m_w->undoStack->undo();
     QCOMPARE(records(list), before);
+    QVERIFY(marksOnPoints(first));
     QVERIFY(m_w->isWindowModified());
     m_w->undoStack->redo();
     QCOMPARE(records(list), after);
+    QVERIFY(marksOnPoints(first));
     QVERIFY(!m_w->isWindowModified());
     const int itemsOnce = descendants(first);
     m_w->undoStack->undo();

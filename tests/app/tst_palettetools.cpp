@@ -620,6 +620,12 @@ void TestPaletteTools::curveMethod()
         QVERIFY2(spuntato(w, name), qPrintable(name));
     for (const QString& name : unchecked)
         QVERIFY2(!spuntato(w, name), qPrintable(name));
+    // Selecting and drawing again come back to the method chosen, not to
+    // the mode the tool had before it.
+    attiva(w, "toolButton_Freccia");
+    QCOMPARE(s->sceneMode, mode);
+    attiva(w, "toolButton_Disegna");
+    QCOMPARE(s->sceneMode, mode);
 }
 
 void TestPaletteTools::toolReappliesThreePoints_data()

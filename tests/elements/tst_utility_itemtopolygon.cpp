@@ -6,10 +6,13 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
+#include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -33,6 +36,8 @@ private:
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
+    // The material of the solids, other than the window's current one.
+    CTipoMateriale m_material;
 };
 
 void TestItemToPolygon::init()
@@ -64,6 +69,26 @@ QGraphicsItem* TestItemToPolygon::make(const QString& kind)
             p->quota = 300;
         }
         item = p;
+    } else if (kind == QLatin1String("box") || kind == QLatin1String("pyramid")
+               || kind == QLatin1String("flat rectangle")) {
+        auto* r = new CTipoRetRec(QRectF(-20, -10, 40, 20), m_floor);
+        r->setMyDocument(w);
+        if (kind != QLatin1String("flat rectangle"))
+            r->setTipo3D(kind == QLatin1String("box") ? prisma : piramide);
+        r->setQuota(30);
+        r->setAltezza(120);
+        r->setMateriale(&m_material);
+        item = r;
+    } else if (kind == QLatin1String("cylinder") || kind == QLatin1String("cone")
+               || kind == QLatin1String("flat ellipse")) {
+        auto* e = new CTipoEllisseRec(QRectF(-25, -25, 50, 50), m_floor);
+        e->setMyDocument(w);
+        if (kind != QLatin1String("flat ellipse"))
+            e->setTipo3D(kind == QLatin1String("cylinder") ? cilindro : cono);
+        e->setQuota(30);
+        e->setAltezza(120);
+        e->setMateriale(&m_material);
+        item = e;
     } else if (kind == QLatin1String("floor sheet")) {
         return m_floor;
     }
@@ -104,9 +129,21 @@ void TestItemToPolygon::replacement_data()
     QTest::addColumn<bool>("closed");
     QTest::addColumn<qreal>("thickness");
     QTest::addColumn<qreal>("level");
-    QTest::newRow("segment") << QStringLiteral("segment") << false << qreal(0) << qreal(0);
-    QTest::newRow("flat polygon") << QStringLiteral("polygon") << true << qreal(0) << qreal(0);
-    QTest::newRow("slab") << QStringLiteral("slab") << true << qreal(25) << qreal(300);
+    QTest::addColumn<int>("solid");
+    QTest::newRow("segment") << QStringLiteral("segment") << false << qreal(0) << qreal(0) << int(dueDim);
+    QTest::newRow("flat polygon") << QStringLiteral("polygon") << true << qreal(0) << qreal(0) << int(dueDim);
+    QTest::newRow("slab") << QStringLiteral("slab") << true << qreal(25) << qreal(300) << int(solaio);
+    // A solid of base level 30 and height 120 becomes the slab that fills
+    // the same height: its level is its top, 150, and it goes 120 down.
+    QTest::newRow("box") << QStringLiteral("box") << true << qreal(120) << qreal(150) << int(solaio);
+    QTest::newRow("pyramid") << QStringLiteral("pyramid") << true << qreal(120) << qreal(150) << int(solaio);
+    QTest::newRow("cylinder") << QStringLiteral("cylinder") << true << qreal(120) << qreal(150)
+                              << int(solaio);
+    QTest::newRow("cone") << QStringLiteral("cone") << true << qreal(120) << qreal(150) << int(solaio);
+    QTest::newRow("flat rectangle") << QStringLiteral("flat rectangle") << true << qreal(0) << qreal(30)
+                                    << int(dueDim);
+    QTest::newRow("flat ellipse") << QStringLiteral("flat ellipse") << true << qreal(0) << qreal(30)
+                                  << int(dueDim);
 }
 
 void TestItemToPolygon::replacement()
@@ -115,6 +152,7 @@ void TestItemToPolygon::replacement()
     QFETCH(bool, closed);
     QFETCH(qreal, thickness);
     QFETCH(qreal, level);
+    QFETCH(int, solid);
     Documento* w = m_fixture.document();
     QGraphicsItem* item = make(kind);
     auto* element = dynamic_cast<CTipiElementi*>(item);
@@ -123,7 +161,7 @@ void TestItemToPolygon::replacement()
     if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
         seg->setPen(pen);
     else
-        static_cast<CTipoSolSpezRec*>(item)->setPen(pen);
+        dynamic_cast<QAbstractGraphicsShapeItem*>(item)->setPen(pen);
     const QPolygonF sceneOutline = utility::itemToPolygon(item, 40, true);
     const int before = w->undoStack->count();
     const qreal top = w->scene()->zValueMassimo();
@@ -136,6 +174,14 @@ void TestItemToPolygon::replacement()
     QCOMPARE(made->chiuso(), closed);
     QCOMPARE(made->spessoreSolaio, thickness);
     QCOMPARE(made->quota, level);
+    QCOMPARE(int(made->tipo3D()), solid);
+    // A solid's faces all take its material.
+    const bool bodyOfItsOwn =
+        qgraphicsitem_cast<CTipoRetRec*>(item) || qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (bodyOfItsOwn && solid != dueDim) {
+        for (int face = 0; face < 3; ++face)
+            QCOMPARE(made->solaioMat(face), &m_material);
+    }
     QCOMPARE(made->codice(), QStringLiteral("C-17"));
     QCOMPARE(made->pen().color(), QColor(200, 10, 30));
     QCOMPARE(made->mz, QVector<qreal>(sceneOutline.size(), 0));

@@ -1,0 +1,151 @@
+// A rubber band over many polygons or walls in the window: all of them are
+// selected, and the property page is filled once for the selection the
+// band makes, not once per element: the scene's selection is asked for as
+// many times for 160 elements as for 40.
+#include <QAction>
+#include <QtTest>
+
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "mainwindow.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+int g_selectionAsked = 0;
+
+} // namespace
+
+// The program asks its scenes for their selection through this one
+// function: this test's own definition takes the place of the toolkit's in
+// the program's libraries and counts the questions. The answer is the
+// toolkit's own, from its public interface.
+QList<QGraphicsItem*> QGraphicsScene::selectedItems() const
+{
+    ++g_selectionAsked;
+    QList<QGraphicsItem*> selected;
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->isSelected())
+            selected.append(item);
+    }
+    return selected;
+}
+
+class TestRubberBandSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void askedOncePerChange_data();
+    void askedOncePerChange();
+    void oneElementFillsItsPage();
+
+private:
+    // Elements of the kind in a row of columns, 30 apart; the band runs
+    // from above the first to below the last.
+    QRectF fill(MainWindow& w, const QString& kind, int count);
+    // Selections asked for by one band over count elements.
+    int askedFor(const QString& kind, bool crossing, int count, int& selected);
+};
+
+QRectF TestRubberBandSelection::fill(MainWindow& w, const QString& kind, int count)
+{
+    CTipoLucRec* floor = w.currentLayer();
+    constexpr int kPerRow = 20;
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(100 + 30 * (i % kPerRow), 100 + 30 * (i / kPerRow));
+        CTipiElementi* element = nullptr;
+        if (kind == QLatin1String("polygon")) {
+            auto* polygon = new CTipoSolSpezRec(
+                QPolygonF({at, at + QPointF(20, 0), at + QPointF(20, 20), at + QPointF(0, 20)}), floor);
+            polygon->setMyDocument(&w);
+            element = polygon;
+        } else {
+            auto* wall = new CTipoMurRec(floor, &w);
+            wall->setAxe(at, at + QPointF(20, 0));
+            wall->setSpessP(4, 4);
+            wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+            element = wall;
+        }
+        element->setSelectableMovable();
+    }
+    const int rows = (count + kPerRow - 1) / kPerRow;
+    return QRectF(80, 80, 30 * kPerRow + 20, 30 * rows + 20);
+}
+
+int TestRubberBandSelection::askedFor(const QString& kind, bool crossing, int count, int& selected)
+{
+    MainWindow w;
+    if (!showQuietWindow(w))
+        return -1;
+    // The menu choice that makes the band take the elements it crosses.
+    w.ui->actionElementi_intersecati->setChecked(!crossing);
+    w.ui->actionElementi_intersecati->trigger();
+    const QRectF band = fill(w, kind, count);
+    w.view()->centerOn(band.center());
+    w.view()->fitInView(band.adjusted(-50, -50, 50, 50), Qt::KeepAspectRatio);
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    QTest::mouseClick(kind == QLatin1String("polygon") ? w.ui->toolButton_Poligoni : w.ui->toolButton_Muri,
+                      Qt::LeftButton);
+    const int before = g_selectionAsked;
+    // Each move takes the whole block, so both counts make as many changes.
+    viewDragPath(&w, {band.topLeft(), band.bottomRight() + QPointF(5, 5), band.bottomRight()});
+    const int asked = g_selectionAsked - before;
+    selected = w.m_list_currentSelection.size();
+    return asked;
+}
+
+void TestRubberBandSelection::askedOncePerChange_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("crossing");
+    QTest::newRow("polygons enclosed") << "polygon" << false;
+    QTest::newRow("polygons crossed") << "polygon" << true;
+    QTest::newRow("walls enclosed") << "wall" << false;
+    QTest::newRow("walls crossed") << "wall" << true;
+}
+
+void TestRubberBandSelection::askedOncePerChange()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, crossing);
+    int selectedFew = 0;
+    int selectedMany = 0;
+    const int few = askedFor(kind, crossing, 40, selectedFew);
+    const int many = askedFor(kind, crossing, 160, selectedMany);
+    QVERIFY(few >= 0 && many >= 0);
+    QCOMPARE(selectedFew, 40);
+    QCOMPARE(selectedMany, 160);
+    QVERIFY2(many == few, qPrintable(QStringLiteral("asked %1 times for 40, %2 for 160").arg(few).arg(many)));
+}
+
+void TestRubberBandSelection::oneElementFillsItsPage()
+{
+    // A band round one polygon of 55 cm of slab thickness shows it.
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    auto* polygon = new CTipoSolSpezRec(QPolygonF({{200, 200}, {260, 200}, {260, 250}}), w.currentLayer());
+    polygon->setMyDocument(&w);
+    polygon->setSelectableMovable();
+    polygon->setTipo3D(solaio);
+    polygon->spessoreSolaio = 55;
+    w.view()->centerOn(QPointF(230, 225));
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+    // The page stands for the default polygon until the band.
+    w.ui->lineEdit_spessoresolaio->clear();
+    viewDragPath(&w, {QPointF(150, 150), QPointF(250, 250), QPointF(300, 300)});
+    QVERIFY(polygon->isSelected());
+    QCOMPARE(w.ui->tiposelezione_poligoni->text(), w.stSingolo);
+    QCOMPARE(w.ui->lineEdit_spessoresolaio->text(), w.FormatLunghezza()->formatReal(55));
+}
+
+VELTOCAD_TEST_MAIN(TestRubberBandSelection)
+#include "tst_rubberbandselection.moc"
