@@ -16,6 +16,21 @@
 #include "testwall.h"
 #include "ui_mainwindow.h"
 
+namespace {
+
+// A window large enough for the sheet, shown and quiet for drawing.
+bool apri(MainWindow& w)
+{
+    w.resize(1400, 1000);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    quietDrawingWindow(w);
+    return true;
+}
+
+} // namespace
+
 class TestOutlinePick : public QObject
 {
     Q_OBJECT
@@ -46,10 +61,7 @@ void TestOutlinePick::clickOnOutline()
     QFETCH(int, pixels);
     QFETCH(bool, picked);
     MainWindow w;
-    w.resize(1400, 1000);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    quietDrawingWindow(w);
+    QVERIFY(apri(w));
     w.findChild<QToolButton*>(tool)->click();
     QPointF on;
     QPointF inward;
@@ -105,10 +117,7 @@ void TestOutlinePick::clickNearThinWall()
     QFETCH(int, pixels);
     QFETCH(bool, picked);
     MainWindow w;
-    w.resize(1400, 1000);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    quietDrawingWindow(w);
+    QVERIFY(apri(w));
     CTipoMurRec* wall = addTestWall(w.currentLayer(), &w, axis, half);
     wall->setSelectableMovable();
     w.view()->setScala(w.pixelCm() / scale);
