@@ -293,6 +293,16 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
     QGraphicsItem* item = kind && kind->reader ? kind->reader(in, parent, window) : nullptr;
     if (!item && in.status() == QDataStream::Ok)
         in.setStatus(QDataStream::ReadCorruptData);
+    // What every kind places and sizes alike; the kinds check their own
+    // points. The item stays with its parent, for the caller to drop.
+    if (item && in.status() == QDataStream::Ok) {
+        StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
+                && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
+                && StreamIO::misuraValida(item->boundingRect()),
+            nomeTipo(code));
+    }
     return item;
 }
 

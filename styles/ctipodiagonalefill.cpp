@@ -34,6 +34,11 @@ void CTipoDiagonaleFill::deserialize(QDataStream& in)
         auto* family = new CTipoTratteggioDiagonale(parent());
         family->deserialize(in);
         diag.append(family);
+        StreamIO::verificaMisureRiempimento(in,
+                                            StreamIO::misuraValida(family->passo)
+                                                && StreamIO::misuraValida(family->offSet)
+                                                && StreamIO::misuraValida(family->angolo),
+                                            m_nomeFill);
     }
 }
 

@@ -54,8 +54,16 @@ void CTipoHatchRecFill::deserialize(QDataStream& in)
         for (double& d : line.dash)
             in >> d;
         arrDash.append(line);
+        const QVector<double> measures = {line.angle,   line.baseX,   line.baseY,   line.offsetX,
+                                          line.offsetY, line.dash[0], line.dash[1], line.dash[2],
+                                          line.dash[3], line.dash[4], line.dash[5]};
+        StreamIO::verificaMisureRiempimento(in, StreamIO::misureValide(measures), m_nomeFill);
     }
     numTotLine = arrDash.size();
+    StreamIO::verificaMisureRiempimento(
+        in,
+        StreamIO::misureValide(QVector<double>{angle, scale, originPointX, originPointY}),
+        m_nomeFill);
 }
 
 bool CTipoHatchRecFill::equals(const CTipoHatchRecFill& other) const
