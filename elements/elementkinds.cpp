@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 
 #include <algorithm>
 #include <iterator>
@@ -294,14 +295,19 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
     if (!item && in.status() == QDataStream::Ok)
         in.setStatus(QDataStream::ReadCorruptData);
     // What every kind places and sizes alike; the kinds check their own
-    // points. The item stays with its parent, for the caller to drop.
-    if (item && in.status() == QDataStream::Ok) {
-        StreamIO::verificaMisureElemento(
+    // points. A refused item goes as a failed read's does.
+    if (item && in.status() == QDataStream::Ok
+        && !StreamIO::verificaMisureElemento(
             in,
             StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
                 && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
                 && StreamIO::misuraValida(item->boundingRect()),
-            nomeTipo(code));
+            nomeTipo(code))) {
+        item->setParentItem(nullptr);
+        if (item->scene())
+            item->scene()->removeItem(item);
+        delete item;
+        return nullptr;
     }
     return item;
 }
