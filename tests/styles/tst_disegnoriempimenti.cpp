@@ -81,6 +81,7 @@ void TestDisegnoRiempimenti::linesCountedBeforeDrawing()
         auto* family = new CTipoTratteggioDiagonale(&fill);
         family->passo = step / perCm;
         family->offSet = shift / perCm;
+        family->angolo = 0;
         fill.diag.append(family);
         drawListPolDiagFill(&painter, kSquare, &fill, &document);
     }
