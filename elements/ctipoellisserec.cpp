@@ -227,12 +227,12 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> lineType >> thickness >> solid >> material >> fillIndex >> fillKind;
     if (in.status() != QDataStream::Ok)
         return;
-    if (!StreamIO::verificaMisureElemento(in,
-                                          StreamIO::misuraValida(r) && StreamIO::misuraValida(position)
-                                              && StreamIO::misuraValida(rx) && StreamIO::misuraValida(ry)
-                                              && StreamIO::misuraValida(centre) && StreamIO::misuraValida(t)
-                                              && StreamIO::misuraValida(height) && StreamIO::misuraValida(level),
-                                          ElementKinds::nomeTipo(type())))
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(r) && StreamIO::misuraValida(position) && StreamIO::misuraValida(rx)
+                && StreamIO::misuraValida(ry) && StreamIO::misuraValida(centre) && StreamIO::misuraValida(t)
+                && StreamIO::misuraValida(height) && StreamIO::misuraValida(level),
+            ElementKinds::nomeTipo(type())))
         return;
 
     prepareGeometryChange();

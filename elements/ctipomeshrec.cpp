@@ -379,12 +379,12 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     bool rowsHold = true;
     for (const RigaGridQObject* row : qAsConst(readRows))
         rowsHold = rowsHold && StreamIO::misureValide(row->poly) && StreamIO::misureValide(row->zgrid);
-    if (!StreamIO::verificaMisureElemento(in,
-                                          rowsHold && StreamIO::misuraValida(position)
-                                              && StreamIO::misuraValida(t) && StreamIO::misuraValida(slope)
-                                              && StreamIO::misuraValida(level) && StreamIO::misureValide(heights)
-                                              && StreamIO::misureValide(points),
-                                          ElementKinds::nomeTipo(type())))
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            rowsHold && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                && StreamIO::misuraValida(slope) && StreamIO::misuraValida(level)
+                && StreamIO::misureValide(heights) && StreamIO::misureValide(points),
+            ElementKinds::nomeTipo(type())))
         return;
 
     prepareGeometryChange();

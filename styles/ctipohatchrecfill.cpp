@@ -61,9 +61,7 @@ void CTipoHatchRecFill::deserialize(QDataStream& in)
     }
     numTotLine = arrDash.size();
     StreamIO::verificaMisureRiempimento(
-        in,
-        StreamIO::misureValide(QVector<double>{angle, scale, originPointX, originPointY}),
-        m_nomeFill);
+        in, StreamIO::misureValide(QVector<double>{angle, scale, originPointX, originPointY}), m_nomeFill);
 }
 
 bool CTipoHatchRecFill::equals(const CTipoHatchRecFill& other) const

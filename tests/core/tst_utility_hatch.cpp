@@ -105,8 +105,8 @@ void TestHatch::linesCountedBeforeDrawing_data()
     QTest::newRow("offset infinity") << kSquare << 10.0 << inf << QTransform() << 0;
     QTest::newRow("offset NaN") << kSquare << 10.0 << nan << QTransform() << 0;
     QTest::newRow("step infinity") << kSquare << inf << 0.0 << QTransform() << 0;
-    QTest::newRow("vertex NaN") << QPolygonF({QPointF(0, 0), QPointF(nan, 0), QPointF(100, 100)}) << 10.0 << 0.0
-                                << QTransform() << 0;
+    QTest::newRow("vertex NaN") << QPolygonF({QPointF(0, 0), QPointF(nan, 0), QPointF(100, 100)}) << 10.0
+                                << 0.0 << QTransform() << 0;
     // Of an outline of 10^8 lines only those over the device's 100000
     // pixels are drawn: from y = 0 to y = 100000, every 10.
     QTest::newRow("huge outline, what shows") << huge << 10.0 << 0.0 << QTransform() << 10001;

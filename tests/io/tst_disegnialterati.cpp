@@ -73,8 +73,9 @@ void TestDisegniAlterati::refusedNamingTheDamage_data()
                                 << element.arg(QStringLiteral("poligono"));
     QTest::newRow("pattern base minus infinity")
         << "documento/retino-base-meno-infinito.vltc" << false
-        << QStringLiteral("Il documento contiene il riempimento «%1» con misure non valide: la lettura è stata "
-                          "interrotta.")
+        << QStringLiteral(
+               "Il documento contiene il riempimento «%1» con misure non valide: la lettura è stata "
+               "interrotta.")
                .arg(QStringLiteral("*"));
     // Its box, past the int range, once overflowed the save preview.
     QTest::newRow("item box past what a drawing holds")
@@ -110,7 +111,8 @@ void TestDisegniAlterati::readPaintedAndWritten_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("floor");
-    QTest::newRow("stratum hatched 2147483648 apart") << "documento/stratigrafia-passo-2147483648.vltc" << false;
+    QTest::newRow("stratum hatched 2147483648 apart")
+        << "documento/stratigrafia-passo-2147483648.vltc" << false;
     QTest::newRow("mesh point a thousand million cm away") << "documento/mesh-vertice-enorme.vltc" << false;
     QTest::newRow("ellipse of solid kind 65536") << "documento/ellisse-solido-65536.vltc" << false;
 }
@@ -146,7 +148,8 @@ void TestDisegniAlterati::ellipseKindBroughtIntoRange()
 {
     DocumentoProva document;
     bool ok = false;
-    CSerialize::loadGraphics(corpus(QStringLiteral("documento/ellisse-solido-65536.vltc")), document.scene(), &ok);
+    CSerialize::loadGraphics(corpus(QStringLiteral("documento/ellisse-solido-65536.vltc")), document.scene(),
+                             &ok);
     QVERIFY(ok);
     CTipoEllisseRec* ellipse = firstElementOf<CTipoEllisseRec>(document);
     QVERIFY(ellipse);
