@@ -61,9 +61,10 @@ public:
     static bool enterNesting(QDataStream& in);
     static void leaveNesting(QDataStream& in);
     // Geometry as a drawing can hold it (coordinates, transforms, sizes,
-    // steps, angles): finite and no larger than kMisuraMassima, far past
-    // any sheet; a NaN or an infinity sends painting and clipping astray.
-    static constexpr double kMisuraMassima = 1e12;
+    // steps, angles): finite and no larger than kMisuraMassima, the most
+    // the property pages take for a coordinate (cm); a NaN, an infinity or
+    // a value past it sends painting, clipping and rounding astray.
+    static constexpr double kMisuraMassima = 1e9;
     static bool misuraValida(double value);
     static bool misuraValida(const QPointF& point);
     static bool misuraValida(const QRectF& rect);
