@@ -10,7 +10,6 @@
 #include <QPainterPath>
 
 #include "document/documento.h"
-#include "core/streamio.h"
 #include "core/utility.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
@@ -47,14 +46,14 @@ constexpr qreal kPixelMassimiRetino = qreal(1 << 24);
 constexpr qreal kLatoMassimoRetino = qreal(1 << 15);
 
 // Adds polygon to cells in whole item units, counter-clockwise, so that
-// the winding rule fills the union of the cells; false for a point no
-// drawing can hold.
+// the winding rule fills the union of the cells; false for a point that is
+// not a number.
 bool aggiungiCella(QPainterPath& cells, const QPolygonF& polygon)
 {
     QPolygonF whole;
     whole.reserve(polygon.size());
     for (const QPointF& p : polygon) {
-        if (!StreamIO::misuraValida(p))
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             return false;
         whole.append(QPointF(std::round(p.x()), std::round(p.y())));
     }
