@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
 
 #include "core/statolettura.h"
 
@@ -311,6 +314,71 @@ void StreamIO::leaveNesting(QDataStream& in)
 {
     if (StatoLettura* state = StatoLettura::di(in))
         state->esci();
+}
+
+bool StreamIO::misuraValida(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kMisuraMassima;
+}
+
+bool StreamIO::misuraValida(const QPointF& point)
+{
+    return misuraValida(point.x()) && misuraValida(point.y());
+}
+
+bool StreamIO::misuraValida(const QRectF& rect)
+{
+    return misuraValida(rect.x()) && misuraValida(rect.y()) && misuraValida(rect.width())
+           && misuraValida(rect.height());
+}
+
+bool StreamIO::misuraValida(const QTransform& t)
+{
+    for (const double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()}) {
+        if (!misuraValida(v))
+            return false;
+    }
+    return true;
+}
+
+bool StreamIO::misureValide(const QVector<QPointF>& points)
+{
+    for (const QPointF& p : points) {
+        if (!misuraValida(p))
+            return false;
+    }
+    return true;
+}
+
+bool StreamIO::misureValide(const QVector<double>& values)
+{
+    for (const double v : values) {
+        if (!misuraValida(v))
+            return false;
+    }
+    return true;
+}
+
+bool StreamIO::verificaMisureElemento(QDataStream& in, bool valid, const QString& kind)
+{
+    if (!valid && in.status() == QDataStream::Ok) {
+        stopRead(in, QCoreApplication::translate("CSerialize",
+                                                 "Il documento contiene un elemento «%1» con coordinate o "
+                                                 "misure non valide: la lettura è stata interrotta.")
+                         .arg(kind));
+    }
+    return valid;
+}
+
+bool StreamIO::verificaMisureRiempimento(QDataStream& in, bool valid, const QString& fill)
+{
+    if (!valid && in.status() == QDataStream::Ok) {
+        stopRead(in, QCoreApplication::translate("CSerialize",
+                                                 "Il documento contiene il riempimento «%1» con misure non "
+                                                 "valide: la lettura è stata interrotta.")
+                         .arg(fill));
+    }
+    return valid;
 }
 
 // The toolkit's own path reader trusts its element count and every element

@@ -11,6 +11,10 @@ class QBrush;
 class QFont;
 class QPainterPath;
 class QPen;
+class QPointF;
+class QPolygonF;
+class QRectF;
+class QTransform;
 
 // Counted records of the stored files: a qint32 count and that many values.
 // Every reader of counts goes through here, so a damaged count stops the read.
@@ -56,6 +60,21 @@ public:
     // blocks): false, with the stream marked corrupt, past the limit.
     static bool enterNesting(QDataStream& in);
     static void leaveNesting(QDataStream& in);
+    // Geometry as a drawing can hold it (coordinates, transforms, sizes,
+    // steps, angles): finite and no larger than kMisuraMassima, the most
+    // the property pages take for a coordinate (cm); a NaN, an infinity or
+    // a value past it sends painting, clipping and rounding astray.
+    static constexpr double kMisuraMassima = 1e9;
+    static bool misuraValida(double value);
+    static bool misuraValida(const QPointF& point);
+    static bool misuraValida(const QRectF& rect);
+    static bool misuraValida(const QTransform& transform);
+    static bool misureValide(const QVector<QPointF>& points);
+    static bool misureValide(const QVector<double>& values);
+    // Stops the read of a record whose geometry fails misuraValida, naming
+    // the element (its kind) or the fill; false when it stopped.
+    static bool verificaMisureElemento(QDataStream& in, bool valid, const QString& kind);
+    static bool verificaMisureRiempimento(QDataStream& in, bool valid, const QString& fill);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

@@ -183,7 +183,9 @@ public:
     // Painting
     // Parallel lines spacing apart at angle (radians), shifted by offset,
     // clipped to the outline, in the painter's pen. A dash length other than
-    // 0 keeps the dashes of all lines in step.
+    // 0 keeps the dashes of all lines in step. The lines over what the
+    // device shows are counted first: past a cap, or with a value that is
+    // not finite, none is drawn.
     static void Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacing, double offset,
                               double dash, double angle);
 

@@ -18,6 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/elementkinds.h"
 #include "document/vista3d.h"
 #include "scene/changematerialcirclecommand.h"
 #include "scene/scene.h"
@@ -226,6 +227,13 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> lineType >> thickness >> solid >> material >> fillIndex >> fillKind;
     if (in.status() != QDataStream::Ok)
         return;
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(r) && StreamIO::misuraValida(position) && StreamIO::misuraValida(rx)
+                && StreamIO::misuraValida(ry) && StreamIO::misuraValida(centre) && StreamIO::misuraValida(t)
+                && StreamIO::misuraValida(height) && StreamIO::misuraValida(level),
+            ElementKinds::nomeTipo(type())))
+        return;
 
     prepareGeometryChange();
     setRect(r);
@@ -254,7 +262,8 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
         setOpacity(opacityValue);
 
     m_stile.leggiIndiciLinea(win, lineType, thickness);
-    m_tipo3D = tipoSolido(solid);
+    // Only a cylinder or a cone stands on an ellipse; any other kind is flat.
+    m_tipo3D = solid == cilindro || solid == cono ? tipoSolido(solid) : dueDim;
 
     if (material < 0)
         material = 0;

@@ -10,6 +10,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 
 namespace {
@@ -374,6 +375,16 @@ void CTipoMeshRec::deserialize(QDataStream& in)
         return;
     in >> z;
     if (in.status() != QDataStream::Ok)
+        return;
+    bool rowsHold = true;
+    for (const RigaGridQObject* row : qAsConst(readRows))
+        rowsHold = rowsHold && StreamIO::misureValide(row->poly) && StreamIO::misureValide(row->zgrid);
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            rowsHold && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                && StreamIO::misuraValida(slope) && StreamIO::misuraValida(level)
+                && StreamIO::misureValide(heights) && StreamIO::misureValide(points),
+            ElementKinds::nomeTipo(type())))
         return;
 
     prepareGeometryChange();

@@ -3,10 +3,14 @@
 #include "elements/ctipomeshrec.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QBitmap>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "document/documento.h"
+#include "core/utility.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -32,10 +36,66 @@ QPolygonF angoliTriangolo(const QVector<QPointF>& vertici, const TipoTryMesh* t)
     return triangle;
 }
 
-// The polygon of whole item units the region is built from.
-QRegion regionePoligono(const QPolygonF& polygon)
+// Past this many square item units (cm) the clip region is not built: its
+// mask and its rectangles grow with the area, and a mesh that large is
+// painted unclipped rather than exhaust memory.
+constexpr qreal kAreaMassimaRegione = qreal(1 << 28);
+constexpr qreal kLatoMassimoRegione = qreal(1 << 20);
+// The fill picture is kept to this many pixels: past it, coarser.
+constexpr qreal kPixelMassimiRetino = qreal(1 << 24);
+constexpr qreal kLatoMassimoRetino = qreal(1 << 15);
+
+// Adds polygon to cells in whole item units, counter-clockwise, so that
+// the winding rule fills the union of the cells; false for a point that is
+// not a number.
+bool aggiungiCella(QPainterPath& cells, const QPolygonF& polygon)
 {
-    return QRegion(polygon.toPolygon(), Qt::OddEvenFill);
+    QPolygonF whole;
+    whole.reserve(polygon.size());
+    for (const QPointF& p : polygon) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return false;
+        whole.append(QPointF(std::round(p.x()), std::round(p.y())));
+    }
+    if (whole.size() < 3)
+        return true;
+    qreal twiceArea = 0;
+    for (int i = 0; i < whole.size(); ++i) {
+        const QPointF& a = whole.at(i);
+        const QPointF& b = whole.at((i + 1) % whole.size());
+        twiceArea += a.x() * b.y() - b.x() * a.y();
+    }
+    if (twiceArea < 0)
+        std::reverse(whole.begin(), whole.end());
+    cells.addPolygon(whole);
+    cells.closeSubpath();
+    return true;
+}
+
+// The region of the cells, from one mask they are painted into at once;
+// past kAreaMassimaRegione (or a side past kLatoMassimoRegione) just
+// their bounding rectangle.
+QRegion regionePercorso(const QPainterPath& cells)
+{
+    if (cells.isEmpty())
+        return QRegion();
+    const QRectF bounds = cells.boundingRect();
+    const QRect box = utility::heldInIntRange(bounds).toAlignedRect();
+    if (!(bounds.width() * bounds.height() <= kAreaMassimaRegione && bounds.width() <= kLatoMassimoRegione
+          && bounds.height() <= kLatoMassimoRegione))
+        return QRegion(box);
+    if (box.isEmpty())
+        return QRegion();
+    QBitmap mask(box.size());
+    mask.fill(Qt::color0);
+    {
+        QPainter painter(&mask);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::color1);
+        painter.translate(-box.topLeft());
+        painter.drawPath(cells);
+    }
+    return QRegion(mask).translated(box.topLeft());
 }
 
 } // namespace
@@ -74,20 +134,22 @@ void CTipoMeshRec::createSelectionPolygon()
 
 void CTipoMeshRec::createClipRegion()
 {
-    QRegion region;
+    QPainterPath cells;
+    cells.setFillRule(Qt::WindingFill);
+    bool held = true;
     if (m_tipoMesh != kGridMesh) {
         for (const TipoTryMesh* t : qAsConst(triMesh))
-            region += regionePoligono(angoliTriangolo(vertici, t));
+            held = held && aggiungiCella(cells, angoliTriangolo(vertici, t));
     } else {
-        for (int i = 0; i + 1 < m_rigaGrid.size(); ++i) {
+        for (int i = 0; held && i + 1 < m_rigaGrid.size(); ++i) {
             const QPolygonF& a = m_rigaGrid.at(i)->poly;
             const QPolygonF& b = m_rigaGrid.at(i + 1)->poly;
-            const int cells = std::min(a.size(), b.size()) - 1;
-            for (int j = 0; j < cells; ++j)
-                region += regionePoligono(QPolygonF({a.at(j), a.at(j + 1), b.at(j + 1), b.at(j)}));
+            const int count = std::min(a.size(), b.size()) - 1;
+            for (int j = 0; held && j < count; ++j)
+                held = aggiungiCella(cells, QPolygonF({a.at(j), a.at(j + 1), b.at(j + 1), b.at(j)}));
         }
     }
-    clipRegion = region;
+    clipRegion = held ? regionePercorso(cells) : QRegion();
 }
 
 void CTipoMeshRec::formaRipristinata()
@@ -105,8 +167,18 @@ void CTipoMeshRec::creaImmagineRetino()
     const QRectF box = shape().boundingRect();
     const qreal dpi = win ? win->dotsPerInch : 0;
     const qreal half = (win ? win->gPOF.scalaNaturale : 100) * 0.5;
-    const int width = half > 0 ? qRound(box.width() / half * dpi / kPolliciCm) : 0;
-    const int height = half > 0 ? qRound(box.height() / half * dpi / kPolliciCm) : 0;
+    qreal across = half > 0 ? box.width() / half * dpi / kPolliciCm : 0;
+    qreal down = half > 0 ? box.height() / half * dpi / kPolliciCm : 0;
+    // A mesh too large for its picture at the natural scale gets a coarser
+    // one, stretched over the same rectangle.
+    qreal coarser = 1;
+    if (across * down > kPixelMassimiRetino)
+        coarser = std::sqrt(kPixelMassimiRetino / (across * down));
+    across *= coarser;
+    down *= coarser;
+    const bool fits = across < kLatoMassimoRetino && down < kLatoMassimoRetino;
+    const int width = fits ? qRound(across) : 0;
+    const int height = fits ? qRound(down) : 0;
     // A mesh without points, or one too thin for a pixel, draws no fill.
     if (!win || !f || width <= 0 || height <= 0) {
         immagineRetino = QImage();
@@ -125,7 +197,7 @@ void CTipoMeshRec::creaImmagineRetino()
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
-        const qreal k = win->pixelCm() / half;
+        const qreal k = win->pixelCm() / half * coarser;
         QTransform t;
         t.scale(k, k);
         t.translate(-box.x(), -box.y());

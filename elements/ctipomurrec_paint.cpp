@@ -214,7 +214,8 @@ void CTipoMurRec::paintStratigrafia(QPainter* painter, QPainterPath area)
     painter->setClipPath(area, Qt::ReplaceClip);
     painter->setTransform(QTransform(kept).rotate(-line().angle()));
     // Along the axis from x = -100 for W, across it from the back face.
-    const int W = int(line().length() + 200);
+    // Whole centimetres, as a double: a long wall must not overflow an int.
+    const double W = std::trunc(line().length() + 200);
     const double dpc = win->dotsPerInch / 2.54;
 
     QVector<CtipoStrato*> strata = m_stratigrafia->listaStrati;

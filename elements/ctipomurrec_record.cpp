@@ -12,6 +12,7 @@
 #include "document/documento.h"
 #include "core/streamio.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/elementkinds.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -193,6 +194,20 @@ void CTipoMurRec::deserialize(QDataStream& in)
     qint32 fillIndex = 0, fillKind = 0;
     in >> fillIndex >> fillKind;
     if (in.status() != QDataStream::Ok)
+        return;
+    const auto lineaValida = [](const QLineF& l) {
+        return StreamIO::misuraValida(l.p1()) && StreamIO::misuraValida(l.p2());
+    };
+    const QVector<double> measures = {m_spessP[0],        m_spessP[1],       m_altezP[0], m_altezP[1],
+                                      m_quotaP[0],        m_quotaP[1],       m_epsAgg[0], m_epsAgg[1],
+                                      m_distMaxInters[0], m_distMaxInters[1]};
+    if (!StreamIO::verificaMisureElemento(in,
+                                          lineaValida(axis) && lineaValida(m_auxLine)
+                                              && lineaValida(m_lines[kFront]) && lineaValida(m_lines[kRight])
+                                              && lineaValida(m_lines[kBack]) && lineaValida(m_lines[kLeft])
+                                              && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                                              && StreamIO::misureValide(measures),
+                                          ElementKinds::nomeTipo(type())))
         return;
     // A fill kind this program does not know means no fill.
     if (fillKind < undefined || fillKind > gradiente)

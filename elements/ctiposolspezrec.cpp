@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/elementkinds.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -355,6 +356,18 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
         in >> opacityValue;
     if (in.status() != QDataStream::Ok)
         return;
+    // A hole or outline that is not finite sends the path clipper astray.
+    bool curveHolds = true;
+    for (int i = 0; i < curve.elementCount() && curveHolds; ++i)
+        curveHolds = StreamIO::misuraValida(QPointF(curve.elementAt(i)));
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            curveHolds && StreamIO::misureValide(vertices) && StreamIO::misureValide(selection)
+                && StreamIO::misuraValida(position) && StreamIO::misuraValida(t) && StreamIO::misureValide(mz)
+                && StreamIO::misuraValida(slab) && StreamIO::misuraValida(level)
+                && StreamIO::misuraValida(slope) && StreamIO::misuraValida(k),
+            ElementKinds::nomeTipo(type())))
+        return;
 
     riservato = reserved;
     spessoreSolaio = slab;
@@ -689,7 +702,11 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         const QVector<QPolygonF> outlines = getListPolygon(false);
         QPainterPath holes;
         QPainterPath fillArea;
-        if (!m_isSimple) {
+        QPainterPath outline = outlinePath();
+        // The holes are cut only from paths the toolkit's clipper can take:
+        // a point that is not finite sends it astray.
+        bool cut = !m_isSimple;
+        if (cut) {
             holes = holesPath();
             if (m_path) {
                 fillArea = *m_path;
@@ -699,9 +716,13 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
                     fillArea.closeSubpath();
                 }
             }
-            fillArea = fillArea.subtracted(holes);
+            cut = FormaComune::percorsoDisegnabile(holes) && FormaComune::percorsoDisegnabile(fillArea)
+                  && FormaComune::percorsoDisegnabile(outline);
+            if (cut)
+                fillArea = fillArea.subtracted(holes);
+            else
+                holes = QPainterPath();
         }
-        QPainterPath outline = outlinePath();
 
         QPen p = pen();
         painter->setPen(p);
@@ -709,7 +730,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             // What lies under a hole stays visible.
             painter->setPen(Qt::NoPen);
             painter->setBrush(Qt::white);
-            painter->drawPath(m_isSimple ? outline : outline.subtracted(holes));
+            painter->drawPath(cut ? outline.subtracted(holes) : outline);
         }
 
         QBrush b(Qt::NoBrush);
@@ -718,7 +739,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             const int kind = f->tipo();
             if (kind == diagonali || kind == autocad) {
                 painter->save();
-                if (!m_isSimple)
+                if (cut)
                     painter->setClipPath(fillArea, Qt::IntersectClip);
                 QVector<QPolygonF> inside = outlines;
                 if (m_arrotonda && m_path)
@@ -744,7 +765,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             typology = true;
         }
 
-        if (!m_isSimple)
+        if (cut)
             outline = outline.subtracted(holes);
 
         if (!typology) {
@@ -765,7 +786,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->setPen(p);
         painter->setBrush(b);
         if (m_path)
-            painter->drawPath(m_isSimple ? *m_path : m_path->subtracted(holes));
+            painter->drawPath(cut ? m_path->subtracted(holes) : *m_path);
         else
             painter->drawPath(outline);
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 
 #include <algorithm>
 #include <iterator>
@@ -293,6 +294,21 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
     QGraphicsItem* item = kind && kind->reader ? kind->reader(in, parent, window) : nullptr;
     if (!item && in.status() == QDataStream::Ok)
         in.setStatus(QDataStream::ReadCorruptData);
+    // What every kind places and sizes alike; the kinds check their own
+    // points. A refused item goes as a failed read's does.
+    if (item && in.status() == QDataStream::Ok
+        && !StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
+                && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
+                && StreamIO::misuraValida(item->boundingRect()),
+            nomeTipo(code))) {
+        item->setParentItem(nullptr);
+        if (item->scene())
+            item->scene()->removeItem(item);
+        delete item;
+        return nullptr;
+    }
     return item;
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "document/documento.h"
+#include "core/streamio.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
@@ -37,6 +38,15 @@ void FormaComune::portaInCima(CTipiElementi* element, QGraphicsItem* item)
         s->setzValueMassimo(top);
         item->setZValue(top);
     }
+}
+
+bool FormaComune::percorsoDisegnabile(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (!StreamIO::misuraValida(QPointF(path.elementAt(i))))
+            return false;
+    }
+    return true;
 }
 
 qreal FormaComune::scalaVista(const QGraphicsItem* item)

@@ -33,6 +33,9 @@ public:
     static QBrush riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill,
                               const QColor& areaColour, const QPen& pen, const QVector<QPolygonF>& outline,
                               Documento* window);
+    // Whether the path's points are all finite and within what a drawing
+    // holds: the toolkit's path clipper must not be handed any other.
+    static bool percorsoDisegnabile(const QPainterPath& path);
     // The outline's pen: the item's own, widened for print or for a picture;
     // with borders hidden none off screen, else a faint dashed guide.
     static QPen pennaContorno(QPainter* painter, const CTipiElementi* element, QPen pen, int spessore);

@@ -1,5 +1,7 @@
 #include "styles/ctipodiagonalefill.h"
 
+#include <cmath>
+
 #include <QDataStream>
 
 #include "core/streamio.h"
@@ -34,6 +36,11 @@ void CTipoDiagonaleFill::deserialize(QDataStream& in)
         auto* family = new CTipoTratteggioDiagonale(parent());
         family->deserialize(in);
         diag.append(family);
+        // A step, however large, is drawn within its cap; only a value
+        // that is not a number is damage.
+        StreamIO::verificaMisureRiempimento(
+            in, std::isfinite(family->passo) && std::isfinite(family->offSet) && std::isfinite(family->angolo),
+            m_nomeFill);
     }
 }
 

@@ -1,10 +1,20 @@
 #include "styles/ctipohatchrecfill.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDataStream>
 
 #include "core/streamio.h"
 
 namespace {
+// A pattern's steps and bases, however large, are drawn within the lines'
+// cap; only a value that is not a number is damage.
+bool finiti(const QVector<double>& values)
+{
+    return std::all_of(values.cbegin(), values.cend(), [](double v) { return std::isfinite(v); });
+}
+
 // 5 doubles, a colour, a double, a short and 6 doubles.
 constexpr qint64 kLineBytes = 5 * 8 + 11 + 8 + 2 + 6 * 8;
 
@@ -54,8 +64,14 @@ void CTipoHatchRecFill::deserialize(QDataStream& in)
         for (double& d : line.dash)
             in >> d;
         arrDash.append(line);
+        const QVector<double> measures = {line.angle,   line.baseX,   line.baseY,   line.offsetX,
+                                          line.offsetY, line.dash[0], line.dash[1], line.dash[2],
+                                          line.dash[3], line.dash[4], line.dash[5]};
+        StreamIO::verificaMisureRiempimento(in, finiti(measures), m_nomeFill);
     }
     numTotLine = arrDash.size();
+    StreamIO::verificaMisureRiempimento(
+        in, finiti(QVector<double>{angle, scale, originPointX, originPointY}), m_nomeFill);
 }
 
 bool CTipoHatchRecFill::equals(const CTipoHatchRecFill& other) const

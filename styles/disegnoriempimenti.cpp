@@ -35,12 +35,34 @@ QPainterPath areaOf(const QVector<QPolygonF>& outlines)
     return path;
 }
 
+// The part of rect the painter can show: its clip and its device.
+QRectF rettangoloVisibile(const QPainter* painter, const QRectF& rect)
+{
+    QRectF shown = rect;
+    if (painter->hasClipping())
+        shown &= painter->clipBoundingRect();
+    const QPaintDevice* device = painter->device();
+    if (device && device->devType() != QInternal::Picture && device->width() > 0 && device->height() > 0) {
+        bool invertible = false;
+        const QTransform inverse = painter->worldTransform().inverted(&invertible);
+        if (!invertible)
+            return QRectF();
+        shown &= inverse.mapRect(QRectF(0, 0, device->width(), device->height()));
+    }
+    return shown;
+}
+
 // Parallel lines at angle degrees (counter-clockwise on screen), step apart,
-// shifted by offset across them, covering rect.
-void drawLines(QPainter* painter, const QRectF& rect, qreal angle, qreal step, qreal offset)
+// shifted by offset across them, covering rect where the painter shows it.
+// Counted first: past the cap, or with a step, offset or angle that is not
+// a finite number, none is drawn.
+void drawLines(QPainter* painter, const QRectF& area, qreal angle, qreal step, qreal offset)
 {
     step = std::fabs(step);
-    if (!(step > 0) || rect.isEmpty())
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(offset) || !std::isfinite(angle))
+        return;
+    const QRectF rect = rettangoloVisibile(painter, area);
+    if (rect.isEmpty() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()))
         return;
     const qreal a = qDegreesToRadians(angle);
     const QPointF d(std::cos(a), -std::sin(a));
@@ -57,12 +79,13 @@ void drawLines(QPainter* painter, const QRectF& rect, qreal angle, qreal step, q
     }
     const qreal k0 = std::floor((n0 - offset) / step);
     const qreal k1 = std::ceil((n1 - offset) / step);
-    if (k1 - k0 > kMaxLinee)
+    if (!(k1 >= k0 && k1 - k0 <= kMaxLinee))
         return;
+    const int count = int(k1 - k0) + 1;
     QVector<QLineF> lines;
-    lines.reserve(int(k1 - k0) + 1);
-    for (qreal k = k0; k <= k1; ++k) {
-        const QPointF c = n * (offset + k * step);
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c = n * (offset + (k0 + i) * step);
         lines.append(QLineF(c + d * t0, c + d * t1));
     }
     painter->drawLines(lines);

@@ -136,6 +136,14 @@
         <translation>The document nests its elements more than %1 levels deep: reading was stopped.</translation>
     </message>
     <message>
+        <source>Il documento contiene un elemento «%1» con coordinate o misure non valide: la lettura è stata interrotta.</source>
+        <translation>The document contains a “%1” element with invalid coordinates or sizes: reading was stopped.</translation>
+    </message>
+    <message>
+        <source>Il documento contiene il riempimento «%1» con misure non valide: la lettura è stata interrotta.</source>
+        <translation>The document contains the fill “%1” with invalid sizes: reading was stopped.</translation>
+    </message>
+    <message>
         <source>Aggiorno menu</source>
         <translation>Updating menus</translation>
     </message>

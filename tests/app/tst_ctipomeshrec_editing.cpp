@@ -67,6 +67,8 @@ private slots:
     void outlineSkipsMissingCorners();
     void clipRegionCoversTheCells_data();
     void clipRegionCoversTheCells();
+    void hugeMeshBoundsItsRegionAndPicture_data();
+    void hugeMeshBoundsItsRegionAndPicture();
     void fillPictureAtTwiceTheNaturalScale();
     void paintingShowsWireAndSelection_data();
     void paintingShowsWireAndSelection();
@@ -213,6 +215,35 @@ void TestCTipoMeshRecEditing::clipRegionCoversTheCells()
     QVERIFY(box.adjusted(-1, -1, 1, 1).contains(region.boundingRect()));
     QVERIFY(region.boundingRect().width() >= box.width() - 1);
     QVERIFY2(area(region) >= minArea && area(region) <= maxArea, qPrintable(QString::number(area(region))));
+}
+
+void TestCTipoMeshRecEditing::hugeMeshBoundsItsRegionAndPicture_data()
+{
+    QTest::addColumn<QPointF>("far");
+    QTest::newRow("a thousand million cm") << QPointF(50, 1e9);
+    QTest::newRow("past the int range") << QPointF(-1e11, 50);
+    QTest::newRow("as far as a drawing holds") << QPointF(1e12, 1e12);
+    // Past the region's size, but a picture at the natural scale.
+    QTest::newRow("one km") << QPointF(100000, 100000);
+}
+
+// One row point far away: the region is the cells' box instead of a
+// mask and rectangles as large as it; the fill picture is coarser, or
+// none when even that would not fit.
+void TestCTipoMeshRecEditing::hugeMeshBoundsItsRegionAndPicture()
+{
+    QFETCH(QPointF, far);
+    CTipoMeshRec* mesh = make(kGridMesh, 4, 2);
+    mesh->m_rigaGrid[1]->poly[1] = far;
+    mesh->createSelectionPolygon();
+    mesh->createClipRegion();
+    QCOMPARE(mesh->getClipRegion().rectCount(), 1);
+    QVERIFY(mesh->getClipRegion().boundingRect().contains(QPoint(1, 1)));
+    mesh->setIndexFill(0, bitmap);
+    mesh->creaImmagineRetino();
+    const QImage picture = mesh->getImmagineRetino();
+    QVERIFY2(qint64(picture.width()) * picture.height() <= qint64(1) << 24,
+             qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
 }
 
 void TestCTipoMeshRecEditing::fillPictureAtTwiceTheNaturalScale()

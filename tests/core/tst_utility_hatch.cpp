@@ -1,6 +1,9 @@
-// Hatching an outline: where the lines fall, which way they run, and that
-// nothing is drawn for an outline with no area or a step of nothing.
+// Hatching an outline: where the lines fall, which way they run, that
+// nothing is drawn for an outline with no area or a step of nothing, and
+// that the lines are counted over what shows before any is drawn.
 #include <QtTest>
+
+#include <limits>
 
 #include "core/utility.h"
 #include "recordingdevice.h"
@@ -14,15 +17,19 @@ private slots:
     void linesOfASquare();
     void nothingToHatch_data();
     void nothingToHatch();
+    void linesCountedBeforeDrawing_data();
+    void linesCountedBeforeDrawing();
     void stateLeftAsFound();
 };
 
 namespace {
 
-QList<QLineF> hatch(QPolygonF outline, double spacing, double offset, double angle)
+QList<QLineF> hatch(QPolygonF outline, double spacing, double offset, double angle,
+                    const QTransform& world = QTransform())
 {
     RecordingDevice device;
     QPainter p(&device);
+    p.setWorldTransform(world);
     utility::Hatch_Poligon(p, outline, spacing, offset, 0, angle);
     p.end();
     QList<QLineF> out;
@@ -79,6 +86,42 @@ void TestHatch::nothingToHatch()
     QFETCH(QPolygonF, outline);
     QFETCH(double, spacing);
     QVERIFY(hatch(outline, spacing, 0, 0).isEmpty());
+}
+
+void TestHatch::linesCountedBeforeDrawing_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QPolygonF huge({QPointF(0, 0), QPointF(1e9, 0), QPointF(1e9, 1e9), QPointF(0, 1e9)});
+    QTest::addColumn<QPolygonF>("outline");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<QTransform>("world");
+    QTest::addColumn<int>("lines");
+    // The first ordinate lies 2^62 below: one step of 2^31 lands on 0.
+    QTest::newRow("step 2147483648") << kSquare << 2147483648.0 << 5.0 << QTransform() << 1;
+    QTest::newRow("a million lines") << kSquare << 1e-4 << 0.0 << QTransform() << 0;
+    QTest::newRow("offset minus infinity") << kSquare << 10.0 << -inf << QTransform() << 0;
+    QTest::newRow("offset infinity") << kSquare << 10.0 << inf << QTransform() << 0;
+    QTest::newRow("offset NaN") << kSquare << 10.0 << nan << QTransform() << 0;
+    QTest::newRow("step infinity") << kSquare << inf << 0.0 << QTransform() << 0;
+    QTest::newRow("vertex NaN") << QPolygonF({QPointF(0, 0), QPointF(nan, 0), QPointF(100, 100)}) << 10.0
+                                << 0.0 << QTransform() << 0;
+    // Of an outline of 10^8 lines only those over the device's 100000
+    // pixels are drawn: from y = 0 to y = 100000, every 10.
+    QTest::newRow("huge outline, what shows") << huge << 10.0 << 0.0 << QTransform() << 10001;
+    QTest::newRow("huge outline, all of it") << huge << 10.0 << 0.0 << QTransform::fromScale(1e-4, 1e-4) << 0;
+    QTest::newRow("nothing shows") << kSquare << 10.0 << 5.0 << QTransform::fromScale(0, 0) << 0;
+}
+
+void TestHatch::linesCountedBeforeDrawing()
+{
+    QFETCH(QPolygonF, outline);
+    QFETCH(double, spacing);
+    QFETCH(double, offset);
+    QFETCH(QTransform, world);
+    QFETCH(int, lines);
+    QCOMPARE(hatch(outline, spacing, offset, 0, world).size(), lines);
 }
 
 void TestHatch::stateLeftAsFound()

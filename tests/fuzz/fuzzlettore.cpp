@@ -1,5 +1,7 @@
 #include "fuzzlettore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,10 +11,12 @@
 #include <QDataStream>
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsView>
 #include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
@@ -164,12 +168,64 @@ void scarta(Finestra& f)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void dipingi(Documento* w)
+// Where the drawing lies, or a sheet round the origin when that is not a
+// rectangle to look at.
+QRectF estensione(QGraphicsScene* scene)
 {
-    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    const QRectF all = scene->itemsBoundingRect();
+    const bool usable = std::isfinite(all.x()) && std::isfinite(all.y()) && std::isfinite(all.width())
+                        && std::isfinite(all.height()) && all.width() > 0 && all.height() > 0;
+    return usable ? all : QRectF(-500, -500, 1000, 1000);
+}
+
+// source drawn into image as the plan view shows it at that zoom.
+void inQuadro(QGraphicsScene* scene, QGraphicsView* view, QImage& image, const QRectF& source)
+{
+    const qreal side = std::max(source.width(), source.height());
+    if (view)
+        view->setTransform(QTransform::fromScale(image.width() / side, image.height() / side));
     image.fill(Qt::white);
     QPainter painter(&image);
-    w->scene()->render(&painter);
+    scene->render(&painter, QRectF(image.rect()), source);
+}
+
+// Painted at three zooms (all of it, close on its middle, from far away),
+// then printed: recorded for a sheet at the print scale and played into a
+// page.
+void dipingi(Documento* w)
+{
+    QGraphicsScene* scene = w->scene();
+    QGraphicsView* view = scene->views().isEmpty() ? nullptr : scene->views().first();
+    const QTransform before = view ? view->transform() : QTransform();
+    const QRectF all = estensione(scene);
+    const qreal side = std::max(all.width(), all.height());
+    const QPointF centre = all.center();
+    const auto around = [&centre](qreal size) {
+        return QRectF(centre - QPointF(size / 2, size / 2), QSizeF(size, size));
+    };
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    inQuadro(scene, view, image, all);
+    inQuadro(scene, view, image, around(std::max<qreal>(side / 1000, 10)));
+    inQuadro(scene, view, image, around(side * 1000));
+
+    const qreal printScale = w->mscalaStampa;
+    w->mscalaStampa = 3;
+    w->insidePicture = true;
+    QPicture sheet;
+    {
+        QPainter painter(&sheet);
+        scene->render(&painter, QRectF(0, 0, 512, 512), all);
+    }
+    w->insidePicture = false;
+    w->mscalaStampa = printScale;
+    QImage page(512, 512, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        sheet.play(&painter);
+    }
+    if (view)
+        view->setTransform(before);
 }
 
 bool scrivi(const QString& path, const QByteArray& bytes)

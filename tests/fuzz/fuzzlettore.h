@@ -5,8 +5,9 @@
 
 // Feeds one byte buffer to one of the program's readers, the way a file or
 // a clipboard record reaches it, in a window of its own. An accepted input
-// is then painted and written again; a refused one must leave the window
-// exactly as it was, or the run aborts.
+// is then painted at three zooms, printed and written again (the save
+// draws its preview); a refused one must leave the window exactly as it
+// was, or the run aborts.
 class FuzzLettore
 {
 public:

@@ -1,8 +1,12 @@
 // Writes the seed corpus of the fuzz targets with the program's own writers:
-// small documents, a floor file, a library object and a clipboard record.
+// small documents, a floor file, a library object and a clipboard record,
+// and the documents painting was found to fail on, one field changed each.
 // Usage: genera_corpus <corpus folder>
 
+#include <limits>
+
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -37,7 +41,9 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/ctipotratteggiodiagonale.h"
 #include "testenvironment.h"
 
 namespace {
@@ -250,6 +256,141 @@ bool scrivi(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A value as the stored files hold it.
+template <typename T>
+QByteArray comeNelFile(T value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << value;
+    return bytes;
+}
+
+// Writes w's document to path, then changes one field of it: the first
+// place holding marker (a value nothing else in the file has), shifted by
+// shift bytes, takes value.
+bool alterato(const QString& path, Documento* w, double marker, const QByteArray& value, int shift = 0)
+{
+    if (!CSerialize::saveGraphics(path, w))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int at = bytes.indexOf(comeNelFile(marker));
+    if (at < 0)
+        return false;
+    bytes.replace(at + shift, value.size(), value);
+    return scrivi(path, bytes);
+}
+
+constexpr double kSegno = 4321.0625;
+
+// The drawings painting was found to crash, hang or exhaust memory on,
+// each one field of a file the program writes changed.
+bool scriviAlterati(const QDir& root)
+{
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QPolygonF square({QPointF(0, 0), QPointF(300, 0), QPointF(300, 300), QPointF(0, 300)});
+    const QPolygonF inner({QPointF(100, 100), QPointF(200, 100), QPointF(200, 200), QPointF(100, 200)});
+    bool ok = true;
+    {
+        // A hole whose transform stretches it to minus infinity.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* outer = new CTipoSolSpezRec(w.currentLayer(), &w);
+        outer->setPolygon(square);
+        auto* hole = new CTipoSolSpezRec(outer, &w);
+        hole->setPolygon(inner);
+        outer->addHole(hole);
+        hole->setTransform(QTransform(1, 0, 0, kSegno, 0, 0));
+        ok = ok && alterato(path("documento/foro-m22-meno-infinito.vltc"), &w, kSegno, comeNelFile(-inf));
+    }
+    {
+        // An outline with holes, one vertex not a number.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* outer = new CTipoSolSpezRec(w.currentLayer(), &w);
+        QPolygonF vertices = square;
+        vertices[1].setX(kSegno);
+        outer->setPolygon(vertices);
+        auto* hole = new CTipoSolSpezRec(outer, &w);
+        hole->setPolygon(inner);
+        outer->addHole(hole);
+        ok = ok && alterato(path("documento/poligono-vertice-nan.vltc"), &w, kSegno, comeNelFile(nan));
+    }
+    {
+        // A wall whose stratum is hatched by a family 2^31 cm apart.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+        wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        auto* strata = new CTipoStratigrafia(&w, w.oggetto());
+        auto* stratum = new CtipoStrato(&w, strata);
+        stratum->spessoreStrato = 30;
+        strata->listaStrati.append(stratum);
+        w.stratigrafia.append(strata);
+        auto* fill = w.diagonaleFill.value(0);
+        if (!fill || fill->diag.isEmpty())
+            return false;
+        fill->diag.first()->passo = kSegno;
+        stratum->setIndexFill(0, diagonali);
+        wall->setStratigrafia(strata);
+        ok = ok
+             && alterato(path("documento/stratigrafia-passo-2147483648.vltc"), &w, kSegno,
+                         comeNelFile(2147483648.0));
+    }
+    {
+        // A polygon hatched by a pattern whose line starts at minus infinity.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* pattern = w.hatchFill.value(0);
+        if (!pattern)
+            return false;
+        if (pattern->arrDash.isEmpty())
+            pattern->arrDash.append(CTipoHatchRecFill::tipoDiagScalFill());
+        pattern->arrDash.first().offsetY = 10;
+        pattern->arrDash.first().baseY = kSegno;
+        auto* outline = new CTipoSolSpezRec(w.currentLayer(), &w);
+        outline->setPolygon(square);
+        outline->setIndexFill(0, autocad);
+        ok = ok && alterato(path("documento/retino-base-meno-infinito.vltc"), &w, kSegno, comeNelFile(-inf));
+    }
+    {
+        // A filled grid mesh, one row point a thousand million cm away.
+        MainWindow w;
+        accorciaTabelle(&w);
+        const QPolygonF quad({QPointF(0, 0), QPointF(0, 60), QPointF(90, 60), QPointF(90, 0)});
+        w.defaultMesh()->setNumPartiX(3);
+        w.defaultMesh()->setNumPartiY(2);
+        auto* grid = new CTipoMeshRec(quad, w.defaultMesh(), w.currentLayer());
+        grid->m_rigaGrid[1]->poly[1].setY(kSegno);
+        grid->setIndexFill(0, diagonali);
+        grid->createSelectionPolygon();
+        ok = ok && alterato(path("documento/mesh-vertice-enorme.vltc"), &w, kSegno, comeNelFile(1e9));
+    }
+    {
+        // An ellipse whose solid kind is past the kinds: after its level
+        // come the opacity, the line type, the thickness and the kind.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* ellipse = new CTipoEllisseRec(-60, -20, 120, 40, w.currentLayer());
+        ellipse->setMyDocument(&w);
+        ellipse->setRadius(60);
+        ellipse->setRadius2(20);
+        ellipse->setQuotaELemento(kSegno);
+        ok = ok
+             && alterato(path("documento/ellisse-solido-65536.vltc"), &w, kSegno, comeNelFile(qint32(65536)),
+                         8 + 8 + 4 + 4);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,5 +440,6 @@ int main(int argc, char** argv)
     picture->setPos(30, -20);
     picture->setTransform(QTransform().rotate(30).scale(2, 2));
     ok = ok && scrivi(path("appunti/immagine.rec"), CSerialize::copiaAppunti({picture}, &w));
+    ok = ok && scriviAlterati(root);
     return ok ? 0 : 1;
 }
