@@ -19,14 +19,28 @@
 
 namespace {
 
-// Points by the square cell of side `cell` they fall in.
+// Ends are compared in single precision, which rounds each coordinate by up
+// to half a step of the float around it: far from the origin ends more than
+// the tolerance apart can meet. The reach covers that rounding for points no
+// farther out than `extent`, and the cells are as wide as the reach, so a
+// point's partners lie in the cells next to its own.
 class EndIndex
 {
 public:
-    explicit EndIndex(double reach)
-        : m_cell(std::max(reach, 1e-6))
-        , m_reach(reach * (1 + 1e-6) + 1e-9)
+    EndIndex(double tolerance, double extent)
+        : m_reach(tolerance * (1 + 1e-6) + std::ldexp(extent, -22) + 1e-9)
+        , m_cell(std::max(m_reach, 1e-6))
     {
+    }
+
+    // The largest finite coordinate seen, for the extent.
+    static double extentOf(QPointF p, double extent)
+    {
+        for (double c : {p.x(), p.y()}) {
+            if (std::isfinite(c))
+                extent = std::max(extent, std::fabs(c));
+        }
+        return extent;
     }
 
     void add(QPointF p, int id)
@@ -61,8 +75,8 @@ private:
         return Key(qint64(std::floor(x / m_cell)), qint64(std::floor(y / m_cell)));
     }
 
-    double m_cell;
     double m_reach;
+    double m_cell;
     QHash<Key, QVector<int>> m_cells;
 };
 
@@ -96,7 +110,10 @@ QVector<utility::Catena> utility::catenaTratti(const QVector<TrattoDaCongiungere
         return out;
     QVector<QLineF> lines(n);
     QVector<double> z1(n), z2(n);
-    EndIndex index(tolerance);
+    double extent = 0;
+    for (const TrattoDaCongiungere& t : tratti)
+        extent = EndIndex::extentOf(t.p2, EndIndex::extentOf(t.p1, extent));
+    EndIndex index(tolerance, extent);
     for (int i = 0; i < n; ++i) {
         QLineF l(tratti.at(i).p1, tratti.at(i).p2);
         const bool swapped = OrdinaSegmentoCm(l);
@@ -187,7 +204,13 @@ QVector<utility::Catena> utility::catenaSpezzate(const QVector<SpezzataDaCongiun
     QVector<SpezzataDaCongiungere> list = spezzate;
     QVector<bool> open;
     QVector<bool> alive;
-    EndIndex index(tolerance);
+    // Polylines made here end where given ones did: the extent holds.
+    double extent = 0;
+    for (const SpezzataDaCongiungere& s : spezzate) {
+        if (!s.vertici.isEmpty())
+            extent = EndIndex::extentOf(s.vertici.last(), EndIndex::extentOf(s.vertici.first(), extent));
+    }
+    EndIndex index(tolerance, extent);
     auto enter = [&](int id) {
         SpezzataDaCongiungere& s = list[id];
         if (s.quote.size() < s.vertici.size())

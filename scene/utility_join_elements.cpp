@@ -56,6 +56,50 @@ private:
     QHash<QString, int> m_ids;
 };
 
+// A join selects its polylines and deselects what they replace one by one:
+// with every element keeping the window's list and the scene asking its whole
+// selection at each change, that grew with the square of the selection. The
+// changes go in one block and the list is made once at the end.
+class SelezioneInBlocco
+{
+public:
+    explicit SelezioneInBlocco(Documento* win)
+        : m_win(win && !win->selezioneInBlocco ? win : nullptr)
+    {
+        if (!m_win)
+            return;
+        m_before = m_win->m_list_currentSelection;
+        m_statoBefore = m_win->m_statoSelezione;
+        m_win->selezioneInBlocco = true;
+        m_win->m_list_currentSelection.clear();
+    }
+    ~SelezioneInBlocco()
+    {
+        if (!m_win)
+            return;
+        m_win->selezioneInBlocco = false;
+        if (!m_changed) {
+            m_win->m_list_currentSelection = m_before;
+            m_win->m_statoSelezione = m_statoBefore;
+            return;
+        }
+        Scene* s = m_win->scene();
+        m_win->m_list_currentSelection = s ? s->listSelectedItem(true, false) : QList<CTipiElementi*>();
+        // As the last element deselected one by one would leave it.
+        m_win->m_statoSelezione = m_win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+    }
+    SelezioneInBlocco(const SelezioneInBlocco&) = delete;
+    SelezioneInBlocco& operator=(const SelezioneInBlocco&) = delete;
+
+    void changed() { m_changed = true; }
+
+private:
+    Documento* m_win;
+    QList<CTipiElementi*> m_before;
+    TipoSelezioneMultipla m_statoBefore = kNessuna;
+    bool m_changed = false;
+};
+
 QUndoStack* stackOf(Documento* win)
 {
     return win ? win->getUndoStack() : nullptr;
@@ -232,7 +276,13 @@ bool utility::SubCongiungiSegmentiInSpezzate(CTipoLucRec* floor, bool /*askParam
     const int macro = beginMacro(stack, tr("Congiungi segmenti"));
     const double tolerance = win->gPOF.scalaNaturale / 1000;
     // All passes at once: one index of the ends serves them all.
-    materialiseSegments(catenaTratti(tratti(segments), tolerance, onlyHomogeneous), segments);
+    const QVector<Catena> chains = catenaTratti(tratti(segments), tolerance, onlyHomogeneous);
+    {
+        SelezioneInBlocco block(win);
+        if (!chains.isEmpty())
+            block.changed();
+        materialiseSegments(chains, segments);
+    }
     endMacro(stack, macro);
     return true;
 }

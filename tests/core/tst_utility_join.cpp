@@ -64,48 +64,85 @@ void TestUtilityJoin::segments_data()
     QTest::addColumn<QVector<QVector<double>>>("heights");
     QTest::addColumn<QVector<QVector<int>>>("used");
     QTest::addColumn<QVector<int>>("style");
+    QTest::addColumn<double>("tolerance");
 
-    // Tolerance 0.1 cm throughout, the natural scale 100.
+    // Tolerance 0.1 cm unless a row says otherwise, the natural scale 100.
     QTest::newRow("three in a U") << QVector<Tratto>{t(0, 0, 10, 0, 1, 2), t(10, 0, 10, 10, 3, 4),
                                                      t(10, 10, 0, 10, 5, 6)}
                                   << -1 << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}})}
                                   << QVector<QVector<double>>{{1, 2, 4, 6}}
-                                  << QVector<QVector<int>>{{1, 2, 0}} << QVector<int>{0};
+                                  << QVector<QVector<int>>{{1, 2, 0}} << QVector<int>{0} << 0.1;
     QTest::newRow("base drawn right to left")
         << QVector<Tratto>{t(10, 0, 0, 0, 7, 8), t(10, 0, 20, 0, 1, 2)} << -1
         << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}})} << QVector<QVector<double>>{{8, 7, 2}}
-        << QVector<QVector<int>>{{1, 0}} << QVector<int>{0};
+        << QVector<QVector<int>>{{1, 0}} << QVector<int>{0} << 0.1;
     QTest::newRow("grown at both ends of the base")
         << QVector<Tratto>{t(10, 0, 20, 0, 2, 3), t(0, 0, 10, 0, 1, 2), t(20, 0, 30, 0, 3, 4)} << -1
         << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}, {30, 0}})}
-        << QVector<QVector<double>>{{1, 2, 3, 4}} << QVector<QVector<int>>{{1, 2, 0}} << QVector<int>{0};
+        << QVector<QVector<double>>{{1, 2, 3, 4}} << QVector<QVector<int>>{{1, 2, 0}} << QVector<int>{0}
+        << 0.1;
     // A gap, however small, keeps the end out of the next segment's box.
     QTest::newRow("small gap") << QVector<Tratto>{t(0, 0, 10, 0), t(10.05, 0, 20, 0)} << -1
                                << QVector<QPolygonF>{} << QVector<QVector<double>>{}
-                               << QVector<QVector<int>>{} << QVector<int>{};
+                               << QVector<QVector<int>>{} << QVector<int>{} << 0.1;
     QTest::newRow("small overlap") << QVector<Tratto>{t(0, 0, 10, 0), t(9.95, 0, 20, 0)} << -1
                                    << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}})}
                                    << QVector<QVector<double>>{{0, 0, 0}} << QVector<QVector<int>>{{1, 0}}
-                                   << QVector<int>{0};
+                                   << QVector<int>{0} << 0.1;
     // The isolated first segment still gives the style.
     QTest::newRow("first segment isolated")
         << QVector<Tratto>{t(500, 500, 600, 500), t(0, 0, 10, 0), t(10, 0, 10, 10)} << -1
         << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {10, 10}})} << QVector<QVector<double>>{{0, 0, 0}}
-        << QVector<QVector<int>>{{2, 1}} << QVector<int>{0};
+        << QVector<QVector<int>>{{2, 1}} << QVector<int>{0} << 0.1;
     // At a fork the latest segment of the list is taken.
     QTest::newRow("fork") << QVector<Tratto>{t(0, 0, 10, 0), t(10, 0, 10, 10), t(10, 0, 20, 0)} << -1
                           << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}})}
                           << QVector<QVector<double>>{{0, 0, 0}} << QVector<QVector<int>>{{2, 0}}
-                          << QVector<int>{0};
+                          << QVector<int>{0} << 0.1;
     const QVector<Tratto> two{t(0, 0, 10, 0), t(10, 0, 20, 0), t(100, 0, 110, 0), t(110, 0, 110, 10)};
     QTest::newRow("two chains") << two << -1
                                 << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}}),
                                                       poly({{100, 0}, {110, 0}, {110, 10}})}
                                 << QVector<QVector<double>>{{0, 0, 0}, {0, 0, 0}}
-                                << QVector<QVector<int>>{{1, 0}, {3, 2}} << QVector<int>{0, 2};
+                                << QVector<QVector<int>>{{1, 0}, {3, 2}} << QVector<int>{0, 2} << 0.1;
     QTest::newRow("one pass") << two << 1 << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}})}
                               << QVector<QVector<double>>{{0, 0, 0}} << QVector<QVector<int>>{{1, 0}}
-                              << QVector<int>{0};
+                              << QVector<int>{0} << 0.1;
+    // Every end of a star meets every other; each pass takes the latest.
+    QTest::newRow("six at one point")
+        << QVector<Tratto>{t(0, 10, 10, 10), t(10, 10, 20, 10), t(10, 10, 10, 20),
+                           t(10, 0, 10, 10), t(20, 20, 10, 10), t(0, 0, 10, 10)}
+        << -1
+        << QVector<QPolygonF>{poly({{0, 10}, {10, 10}, {0, 0}}), poly({{20, 20}, {10, 10}, {20, 10}}),
+                              poly({{10, 0}, {10, 10}, {10, 20}})}
+        << QVector<QVector<double>>{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}
+        << QVector<QVector<int>>{{5, 0}, {4, 1}, {3, 2}} << QVector<int>{0, 1, 2} << 0.1;
+    QTest::newRow("every piece drawn backwards")
+        << QVector<Tratto>{t(20, 0, 10, 0, 2, 1), t(30, 0, 20, 0, 3, 2), t(10, 0, 0, 0, 1, 0)} << -1
+        << QVector<QPolygonF>{poly({{0, 0}, {10, 0}, {20, 0}, {30, 0}})}
+        << QVector<QVector<double>>{{0, 1, 2, 3}} << QVector<QVector<int>>{{2, 1, 0}} << QVector<int>{0}
+        << 0.1;
+    // With a tolerance of 0.5 the ends fall in different cells of any grid
+    // of that side; exactly the tolerance apart is not closer than it.
+    QTest::newRow("just inside the tolerance, across cells")
+        << QVector<Tratto>{t(0, 0, 10, 0), t(9.625, 0, 20, 0), t(-0.375, 0, 5, 5)} << -1
+        << QVector<QPolygonF>{poly({{5, 5}, {0, 0}, {10, 0}, {20, 0}})}
+        << QVector<QVector<double>>{{0, 0, 0, 0}} << QVector<QVector<int>>{{2, 1, 0}} << QVector<int>{0}
+        << 0.5;
+    QTest::newRow("exactly the tolerance apart")
+        << QVector<Tratto>{t(0, 0, 10, 0), t(9.5, 0, 20, 0), t(0, -0.5, 0, 10)} << -1 << QVector<QPolygonF>{}
+        << QVector<QVector<double>>{} << QVector<QVector<int>>{} << QVector<int>{} << 0.5;
+    // Ends are compared in single precision: 100 km from the origin its
+    // step is 1 cm, so ends 0.4 cm apart meet and ends 0.04 cm apart across
+    // a step do not.
+    QTest::newRow("far away, one in single precision")
+        << QVector<Tratto>{t(1e7, 0, 1e7 + 10, 0), t(9999990, 0, 10000000.4, 0)} << -1
+        << QVector<QPolygonF>{poly({{9999990, 0}, {1e7, 0}, {1e7 + 10, 0}})}
+        << QVector<QVector<double>>{{0, 0, 0}} << QVector<QVector<int>>{{1, 0}} << QVector<int>{0} << 0.1;
+    QTest::newRow("far away, apart in single precision")
+        << QVector<Tratto>{t(9999999.52, 0, 9999980, 0), t(9999999.48, 0, 10000005, 0)} << -1
+        << QVector<QPolygonF>{} << QVector<QVector<double>>{} << QVector<QVector<int>>{} << QVector<int>{}
+        << 0.1;
 }
 
 void TestUtilityJoin::segments()
@@ -116,7 +153,8 @@ void TestUtilityJoin::segments()
     QFETCH(QVector<QVector<double>>, heights);
     QFETCH(QVector<QVector<int>>, used);
     QFETCH(QVector<int>, style);
-    const QVector<utility::Catena> chains = utility::catenaTratti(input, 0.1, false, maxChains);
+    QFETCH(double, tolerance);
+    const QVector<utility::Catena> chains = utility::catenaTratti(input, tolerance, false, maxChains);
     QCOMPARE(chains.size(), vertices.size());
     for (int i = 0; i < chains.size(); ++i) {
         QCOMPARE(chains.at(i).vertici, vertices.at(i));
