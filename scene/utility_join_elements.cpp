@@ -304,7 +304,13 @@ bool utility::SubCongiungiSpezzate(CTipoLucRec* floor, bool /*askParameters*/)
         return false;
     QUndoStack* stack = stackOf(win);
     const int macro = beginMacro(stack, tr("Congiungi spezzate"));
-    materialisePolylines(catenaSpezzate(spezzate(polylines), kTolleranzaSpezzate, false), polylines);
+    const QVector<Catena> chains = catenaSpezzate(spezzate(polylines), kTolleranzaSpezzate, false);
+    {
+        SelezioneInBlocco block(win);
+        if (!chains.isEmpty())
+            block.changed();
+        materialisePolylines(chains, polylines);
+    }
     endMacro(stack, macro);
     return true;
 }

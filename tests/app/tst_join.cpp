@@ -202,6 +202,8 @@ void TestJoin::command()
     QCOMPARE(made->mz, heights);
     QVERIFY(!made->chiuso());
     QVERIFY(made->isSelected());
+    // The window's own list of the selection follows it.
+    QCOMPARE(w->m_list_currentSelection, QList<CTipiElementi*>{made});
     for (QGraphicsItem* item : items) {
         QVERIFY(dynamic_cast<CTipiElementi*>(item)->deleted());
         QVERIFY(!item->isSelected());
