@@ -4,6 +4,7 @@
 #include "scene/scene.h"
 
 #include <QPainterPath>
+#include <QSet>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -44,9 +45,13 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             parent->numHandleSeletionati = 0;
     }
     QList<CTipiElementi*> out;
-    auto once = [&out](CTipiElementi* e) {
-        if (!out.contains(e))
+    // Met again through their grips; a set keeps the list a single pass.
+    QSet<CTipiElementi*> listed;
+    auto once = [&out, &listed](CTipiElementi* e) {
+        if (!listed.contains(e)) {
+            listed.insert(e);
             out.append(e);
+        }
     };
     // A listed kind left out where it is part of another element, or not asked for.
     auto leftOut = [this, ancheAperture](const QGraphicsItem* item) {
