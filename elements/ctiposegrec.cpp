@@ -1180,8 +1180,11 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             if (zValue() < kSelectionThreshold)
                 setZValue(zValue() + kSelectionRaise);
         } else {
-            win->m_list_currentSelection.removeAll(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+            // A bulk change makes the list once at its end.
+            if (!win->selezioneInBlocco) {
+                win->m_list_currentSelection.removeAll(this);
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+            }
             if (zValue() > kSelectionThreshold)
                 setZValue(zValue() - kSelectionRaise);
         }

@@ -59,6 +59,11 @@ void FloorWalls::togli(CTipoMurRec* wall)
     g.m_voci.erase(it);
 }
 
+QList<CTipoMurRec*> FloorWalls::tutti(const QGraphicsItem* parent)
+{
+    return scegli(parent, [](double, double, double, double) { return true; });
+}
+
 QList<CTipoMurRec*> FloorWalls::lungo(const QGraphicsItem* parent, const QLineF& segment, double reach)
 {
     const double r = std::max(reach, 0.0);

@@ -33,6 +33,8 @@ public:
     // The same for any of the points, each with its own reach.
     static QList<CTipoMurRec*> vicini(const QGraphicsItem* parent,
                                       const QVector<QPair<QPointF, double>>& points);
+    // The live, shown walls under parent.
+    static QList<CTipoMurRec*> tutti(const QGraphicsItem* parent);
     // The live, shown walls under parent whose axis may pass within reach of
     // the segment (parent coordinates): their boxes meet.
     static QList<CTipoMurRec*> lungo(const QGraphicsItem* parent, const QLineF& segment, double reach);

@@ -1,6 +1,9 @@
 #include "scene/deletecommand.h"
 
 #include <QGraphicsScene>
+#include <QSet>
+
+#include <algorithm>
 
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
@@ -24,6 +27,19 @@ void setShown(QGraphicsItem* item, bool shown)
     if (CTipiElementi* e = elementOf(item))
         e->setDeleted(!shown);
     item->setVisible(shown);
+}
+
+// The window's selection without the elements of gone, in one pass; the
+// kind of selection as each element's own leaving would have left it.
+void dropFromSelection(Documento* win, const QSet<CTipiElementi*>& gone)
+{
+    QList<CTipiElementi*>& list = win->m_list_currentSelection;
+    const auto kept = std::remove_if(list.begin(), list.end(),
+                                     [&gone](CTipiElementi* e) { return gone.contains(e); });
+    if (kept == list.end())
+        return;
+    list.erase(kept, list.end());
+    win->m_statoSelezione = list.isEmpty() ? kNessuna : kMista;
 }
 
 } // namespace
@@ -137,10 +153,18 @@ void DeleteCommand::redo()
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, true);
     Documento* win = Scene::mainWin(myGraphicsScene);
+    // The items leave the selection together: the window's list and page
+    // follow once, not at each item's own change.
+    const bool inBlocco = win && win->selezioneInBlocco;
+    if (win)
+        win->selezioneInBlocco = true;
+    QSet<CTipiElementi*> gone;
     for (const GuardedItem& guarded : qAsConst(list)) {
         QGraphicsItem* item = guarded;
         if (!item)
             continue;
+        if (CTipiElementi* e = elementOf(item))
+            gone.insert(e);
         item->setVisible(false);
         item->setSelected(false);
         item->setEnabled(false);
@@ -153,6 +177,11 @@ void DeleteCommand::redo()
             e->setDeleted(true);
             e->setSelectableMovable();
         }
+    }
+    if (win) {
+        win->selezioneInBlocco = inBlocco;
+        if (!inBlocco)
+            dropFromSelection(win, gone);
     }
     if (myGraphicsScene)
         myGraphicsScene->update();

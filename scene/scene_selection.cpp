@@ -3,7 +3,12 @@
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
 
+#include <QHash>
 #include <QPainterPath>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -13,6 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/elementkinds.h"
+#include "elements/floorwalls.h"
 #include "scene/deletecommand.h"
 
 namespace {
@@ -34,6 +40,70 @@ bool gripsWithoutVertices(const QGraphicsItem* parent)
     return ElementKinds::hasTrait(parent, ElementKinds::GripsWithoutVertices);
 }
 
+// The walls among gone with an end within its reach of an end of a wall
+// that stays: only those have joints to mend as they go. The ends that stay
+// are filed once in a grid as wide as the longest reach, so each end looks
+// at its own cell and the eight round it, not at every wall of its floor.
+QSet<CTipoMurRec*> conGiunti(const QList<CTipoMurRec*>& gone, const QGraphicsItem* currentFloor)
+{
+    QSet<CTipoMurRec*> out;
+    QHash<const QGraphicsItem*, QList<CTipoMurRec*>> byFloor;
+    double reach = 0;
+    for (CTipoMurRec* wall : gone) {
+        const QGraphicsItem* floor = wall->parentItem() ? wall->parentItem() : currentFloor;
+        byFloor[floor].append(wall);
+        reach = std::max({reach, wall->getEpsAgg(0), wall->getEpsAgg(1)});
+    }
+    if (!(reach > 0))
+        return out;
+    auto cellOf = [reach](QPointF p) {
+        return qMakePair(qint64(std::floor(p.x() / reach)), qint64(std::floor(p.y() / reach)));
+    };
+    for (auto it = byFloor.cbegin(); it != byFloor.cend(); ++it) {
+        QHash<QPair<qint64, qint64>, QVector<QPointF>> ends;
+        const QList<CTipoMurRec*> walls = FloorWalls::tutti(it.key());
+        for (CTipoMurRec* n : walls) {
+            if (n->isSelected())
+                continue;
+            for (const QPointF& e : {n->getP1Scene(), n->getP2Scene()})
+                ends[cellOf(e)].append(e);
+        }
+        if (ends.isEmpty())
+            continue;
+        for (CTipoMurRec* wall : it.value()) {
+            const QPointF own[2] = {wall->getP1Scene(), wall->getP2Scene()};
+            bool near = false;
+            for (int end = 0; end < 2 && !near; ++end) {
+                const double r = wall->getEpsAgg(end);
+                const auto c = cellOf(own[end]);
+                for (qint64 dx = -1; dx <= 1 && !near; ++dx) {
+                    for (qint64 dy = -1; dy <= 1 && !near; ++dy) {
+                        const QVector<QPointF> there = ends.value(qMakePair(c.first + dx, c.second + dy));
+                        near = std::any_of(there.cbegin(), there.cend(), [&](const QPointF& e) {
+                            return QLineF(e, own[end]).length() < r;
+                        });
+                    }
+                }
+            }
+            if (near)
+                out.insert(wall);
+        }
+    }
+    return out;
+}
+
+// A wall going: its joints with the walls that stay are mended when it has any.
+void cancellaMuro(CTipoMurRec* wall, const QSet<CTipoMurRec*>& withJoints)
+{
+    if (withJoints.contains(wall)) {
+        wall->CancellaMuro(-1);
+    } else {
+        wall->setDeleted(true);
+        wall->setVisible(false);
+    }
+    wall->removeFrom3D();
+}
+
 } // namespace
 
 QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHandle)
@@ -44,9 +114,13 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             parent->numHandleSeletionati = 0;
     }
     QList<CTipiElementi*> out;
-    auto once = [&out](CTipiElementi* e) {
-        if (!out.contains(e))
+    // Met again through their grips; a set keeps the list a single pass.
+    QSet<CTipiElementi*> listed;
+    auto once = [&out, &listed](CTipiElementi* e) {
+        if (!listed.contains(e)) {
+            listed.insert(e);
             out.append(e);
+        }
     };
     // A listed kind left out where it is part of another element, or not asked for.
     auto leftOut = [this, ancheAperture](const QGraphicsItem* item) {
@@ -188,18 +262,16 @@ void Scene::deleteSelectedElements()
         if (stack) {
             stack->beginMacro(tr("Cancella"));
             win->pushUndoCommand(new DeleteCommand(list));
-            for (CTipoMurRec* wall : qAsConst(walls)) {
-                wall->CancellaMuro(-1);
-                wall->removeFrom3D();
-            }
+            const QSet<CTipoMurRec*> withJoints = conGiunti(walls, win->currentLayer());
+            for (CTipoMurRec* wall : qAsConst(walls))
+                cancellaMuro(wall, withJoints);
             stack->endMacro();
         } else {
             // Without a history the delete command is done and gone at once,
             // taking its walls off their floor: they leave their joints first.
-            for (CTipoMurRec* wall : qAsConst(walls)) {
-                wall->CancellaMuro(-1);
-                wall->removeFrom3D();
-            }
+            const QSet<CTipoMurRec*> withJoints = conGiunti(walls, win->currentLayer());
+            for (CTipoMurRec* wall : qAsConst(walls))
+                cancellaMuro(wall, withJoints);
             win->pushUndoCommand(new DeleteCommand(list));
         }
     }

@@ -1,8 +1,10 @@
 // A rubber band over many polygons or walls in the window: all of them are
 // selected, and the property page is filled once for the selection the
 // band makes, not once per element: the scene's selection is asked for as
-// many times for 160 elements as for 40.
+// many times for 160 elements as for 40. The same holds for the delete of
+// that selection, which stays one undo step.
 #include <QAction>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "core/myformatter.h"
@@ -51,8 +53,15 @@ private:
     // Elements of the kind in a row of columns, 30 apart; the band runs
     // from above the first to below the last.
     QRectF fill(MainWindow& w, const QString& kind, int count);
-    // Selections asked for by one band over count elements.
-    int askedFor(const QString& kind, bool crossing, int count, int& selected);
+    // Selections asked for by one band over count elements, and by the
+    // delete of what it selected (-1 where that delete went wrong).
+    struct Asked
+    {
+        int band = -1;
+        int selected = 0;
+        int deleted = -1;
+    };
+    Asked askedFor(const QString& kind, bool crossing, int count);
 };
 
 QRectF TestRubberBandSelection::fill(MainWindow& w, const QString& kind, int count)
@@ -80,11 +89,12 @@ QRectF TestRubberBandSelection::fill(MainWindow& w, const QString& kind, int cou
     return QRectF(80, 80, 30 * kPerRow + 20, 30 * rows + 20);
 }
 
-int TestRubberBandSelection::askedFor(const QString& kind, bool crossing, int count, int& selected)
+TestRubberBandSelection::Asked TestRubberBandSelection::askedFor(const QString& kind, bool crossing, int count)
 {
+    Asked asked;
     MainWindow w;
     if (!showQuietWindow(w))
-        return -1;
+        return asked;
     // The menu choice that makes the band take the elements it crosses.
     w.ui->actionElementi_intersecati->setChecked(!crossing);
     w.ui->actionElementi_intersecati->trigger();
@@ -94,11 +104,35 @@ int TestRubberBandSelection::askedFor(const QString& kind, bool crossing, int co
     QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
     QTest::mouseClick(kind == QLatin1String("polygon") ? w.ui->toolButton_Poligoni : w.ui->toolButton_Muri,
                       Qt::LeftButton);
-    const int before = g_selectionAsked;
+    int before = g_selectionAsked;
     // Each move takes the whole block, so both counts make as many changes.
     viewDragPath(&w, {band.topLeft(), band.bottomRight() + QPointF(5, 5), band.bottomRight()});
-    const int asked = g_selectionAsked - before;
-    selected = w.m_list_currentSelection.size();
+    asked.band = g_selectionAsked - before;
+    asked.selected = w.m_list_currentSelection.size();
+
+    const QList<CTipiElementi*> elements = w.m_list_currentSelection;
+    const int steps = w.getUndoStack()->count();
+    before = g_selectionAsked;
+    w.ui->actionCancella->trigger();
+    QCoreApplication::processEvents();
+    const int deleteAsked = g_selectionAsked - before;
+    // Gone in one step, and no selection left behind.
+    const auto gone = [&elements](bool deleted) {
+        return std::all_of(elements.cbegin(), elements.cend(), [deleted](CTipiElementi* e) {
+            const auto* item = dynamic_cast<const QGraphicsItem*>(e);
+            return e->deleted() == deleted && item && item->isVisible() != deleted;
+        });
+    };
+    if (w.getUndoStack()->count() != steps + 1 || !gone(true) || !w.scene()->selectedItems().isEmpty()
+        || !w.m_list_currentSelection.isEmpty())
+        return asked;
+    w.getUndoStack()->undo();
+    if (!gone(false))
+        return asked;
+    w.getUndoStack()->redo();
+    if (!gone(true))
+        return asked;
+    asked.deleted = deleteAsked;
     return asked;
 }
 
@@ -116,14 +150,17 @@ void TestRubberBandSelection::askedOncePerChange()
 {
     QFETCH(QString, kind);
     QFETCH(bool, crossing);
-    int selectedFew = 0;
-    int selectedMany = 0;
-    const int few = askedFor(kind, crossing, 40, selectedFew);
-    const int many = askedFor(kind, crossing, 160, selectedMany);
-    QVERIFY(few >= 0 && many >= 0);
-    QCOMPARE(selectedFew, 40);
-    QCOMPARE(selectedMany, 160);
-    QVERIFY2(many == few, qPrintable(QStringLiteral("asked %1 times for 40, %2 for 160").arg(few).arg(many)));
+    const Asked few = askedFor(kind, crossing, 40);
+    const Asked many = askedFor(kind, crossing, 160);
+    QVERIFY(few.band >= 0 && many.band >= 0);
+    QCOMPARE(few.selected, 40);
+    QCOMPARE(many.selected, 160);
+    QVERIFY2(many.band == few.band,
+             qPrintable(QStringLiteral("band asked %1 times for 40, %2 for 160").arg(few.band).arg(many.band)));
+    QVERIFY2(few.deleted >= 0 && many.deleted >= 0, "the delete, its undo or its redo went wrong");
+    QVERIFY2(many.deleted == few.deleted,
+             qPrintable(
+                 QStringLiteral("delete asked %1 times for 40, %2 for 160").arg(few.deleted).arg(many.deleted)));
 }
 
 void TestRubberBandSelection::oneElementFillsItsPage()
