@@ -410,14 +410,7 @@ void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_oltreInizio = m_oltreFine = false;
     // Measured along the axis with its sign: a place before the wall's
     // start is no place beyond it.
-    const QLineF axis = wall->line();
-    double along = axis.length() > 0 ? dot(wall->mapFromScene(getAxeScene().p1()) - axis.p1(),
-                                           (axis.p2() - axis.p1()) / axis.length())
-                                     : 0;
-    // Stopped at the wall's start, the place comes back a rounding short.
-    if (along < 0 && along > -1e-9)
-        along = 0;
-    const double delta = along - m_distAbsExtr1;
+    const double delta = wall->distanzaSullAsse(getAxeScene().p1()) - m_distAbsExtr1;
     // The other selected openings of the wall went along with this one.
     const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
     QVector<CTipoAperturaRec*> moved;

@@ -326,6 +326,9 @@ public:
     // a and b (scene) lie in one opening-free stretch of the back face
     // (onBack) or of the front face.
     bool checkWallForOpenings(QPointF a, QPointF b, bool onBack) const;
+    // How far along the axis from its first end a scene point lies, with its
+    // sign: a point before the start is not as far into the wall.
+    double distanzaSullAsse(QPointF scenePoint) const;
     // Each opening's frame object stands on the wall's lower base plus the
     // door's threshold or the window's sill.
     void aggiornaQuotaInfissi();

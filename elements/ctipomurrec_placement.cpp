@@ -76,6 +76,16 @@ void CTipoMurRec::getLeftRightOpening(double x, int& left, int& right) const
     }
 }
 
+double CTipoMurRec::distanzaSullAsse(QPointF scenePoint) const
+{
+    const QLineF axis = getAxeScene();
+    const double length = axis.length();
+    const double along =
+        length > 0 ? QPointF::dotProduct(scenePoint - axis.p1(), axis.p2() - axis.p1()) / length : 0.0;
+    // A point snapped onto the start comes back a rounding short of it.
+    return along < 0 && along > -1e-9 ? 0.0 : along;
+}
+
 bool CTipoMurRec::checkWallForOpenings(QPointF a, QPointF b, bool onBack) const
 {
     // Points are measured along the axis from the first end, where the

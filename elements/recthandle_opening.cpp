@@ -44,25 +44,14 @@ void RectHandle::commitOpening()
     Documento* win = myDocument();
     if (!wall || !win)
         return;
-    // Along the wall's axis with their sign: an end before the wall's start
-    // is not as far into it.
-    const QLineF wallAxis = wall->getAxeScene();
-    const auto along = [&wallAxis](QPointF p) {
-        const QPointF d = wallAxis.p2() - wallAxis.p1();
-        const double length = wallAxis.length();
-        return length > 0 ? QPointF::dotProduct(p - wallAxis.p1(), d) / length : 0.0;
-    };
     const QLineF axis = opening->getAxeScene();
     // The first end is the one nearer the wall's first end.
-    if (!(along(axis.p2()) > along(axis.p1()))) {
+    if (!(wall->distanzaSullAsse(axis.p2()) > wall->distanzaSullAsse(axis.p1()))) {
         QLineF l = opening->line();
         utility::swapLine(l);
         opening->setLine(l);
     }
-    double dist = along(opening->getAxeScene().p1());
-    // Snapped onto the wall's start, the end comes back a rounding short.
-    if (dist < 0 && dist > -1e-9)
-        dist = 0;
+    const double dist = wall->distanzaSullAsse(opening->getAxeScene().p1());
     const double width = opening->getAxeScene().length();
     if (!wall->validateOpening(dist, width, opening, false)) {
         utility::alertMessage(QObject::tr("Apertura non ammissibile!"));
