@@ -1,21 +1,25 @@
 // Save and open time of a whole document: N elements (nine segments to every
-// text) on 10 floors, written to a ".vltc" file and opened in a fresh process,
-// the way a user opens it. Runs at 100,000 and 1,000,000 elements unless
-// --count is given. Reports the first save in the process apart from later
-// ones, and the open time and peak memory of the fresh process.
+// text, as drawings have; --no-texts for segments only) on 10 floors, written
+// to a ".vltc" file and opened in a fresh process, the way a user opens it.
+// Runs at 100,000 and 1,000,000 elements unless --count is given. Reports the
+// first save in the process apart from later ones; for the fresh process the
+// open, its first paint of the whole working area in a 1600x1000 window (what
+// the user waits for before seeing the drawing), the whole process from its
+// start to the painted drawing, and its peak memory.
 // The same-machine reference is a plain QDataStream write and read of the
 // same lines (4 reals each) and texts (one string each) with no items made.
 // Then 20,000 polygons with two holes each (--polygons N to change it): save
 // and fresh-process open, medians over the runs. Then 20,000 walls holding
 // 10,000 doors and windows, one on every other wall (--walls N): the same.
 //
-//   bench_document_io [runs] [--count N] [--polygons N] [--walls N]
+//   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N]
 //   bench_document_io --open FILE      (the fresh process; prints its figures)
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -35,12 +39,13 @@
 #include "elements/ctipotxtrec.h"
 #include "io/cserialize.h"
 #include "app/mainwindow.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
 
 namespace {
 
-constexpr int kSegmentsPerText = 9;
+int g_segmentsPerText = 9;
 constexpr int kPolygonsDefault = 20000;
 constexpr int kWallsDefault = 20000;
 
@@ -80,11 +85,32 @@ qint64 peakKiB()
     return 0;
 }
 
-// The fresh process: open the file, report time, elements and peak memory.
+// The first paint of the whole working area in the window's view, ms.
+double firstPaint(MainWindow& window)
+{
+    GraphicsView* view = window.view();
+    const QRectF area = window.gPOG.areaLavoro;
+    view->setScala(
+        std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height()));
+    view->centerOn(area.center());
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QElapsedTimer clock;
+    clock.start();
+    // The viewport's own paint event: the path a real repaint takes.
+    view->viewport()->render(&image);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The fresh process: open the file and paint it once; report the times,
+// elements and memory.
 int openOnly(const QString& path)
 {
     QTextStream out(stdout);
     auto window = std::make_unique<MainWindow>();
+    window->resize(1600, 1000);
+    window->show();
+    QCoreApplication::processEvents();
     const qint64 before = residentKiB();
     bool ok = false;
     QElapsedTimer clock;
@@ -93,11 +119,52 @@ int openOnly(const QString& path)
     const double ms = clock.nsecsElapsed() / 1e6;
     if (!ok)
         return 1;
+    const double paint = firstPaint(*window);
     out << "open " << ms << " " << elementsOf(*window) << " " << residentKiB() << " " << before << " "
-        << peakKiB() << "\n";
+        << peakKiB() << " " << paint << "\n";
     out.flush();
     // Leaving without tearing a large drawing down: the time is the open's.
     std::_Exit(0);
+}
+
+// What the fresh processes that opened a file reported.
+struct FreshOpens
+{
+    std::vector<double> opens;
+    std::vector<double> paints;
+    std::vector<double> openAndPaint;
+    std::vector<double> process;
+    qint64 peak = 0;
+    qint64 base = 0;
+    qint64 resident = 0;
+};
+
+// Opens path in runs fresh processes; false on failure.
+bool openFresh(const QString& path, int runs, int expected, FreshOpens& fresh, QTextStream& out)
+{
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        QElapsedTimer whole;
+        whole.start();
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            out << "open failed\n" << child.readAllStandardError();
+            return false;
+        }
+        fresh.process.push_back(whole.nsecsElapsed() / 1e6);
+        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+        if (words.size() != 7 || words.at(0) != "open" || words.at(2).toInt() != expected) {
+            out << "open failed: " << words.join(' ') << "\n";
+            return false;
+        }
+        fresh.opens.push_back(words.at(1).toDouble());
+        fresh.paints.push_back(words.at(6).toDouble());
+        fresh.openAndPaint.push_back(fresh.opens.back() + fresh.paints.back());
+        fresh.resident = words.at(3).toLongLong();
+        fresh.base = words.at(4).toLongLong();
+        fresh.peak = std::max(fresh.peak, words.at(5).toLongLong());
+    }
+    return true;
 }
 
 struct Reference
@@ -173,9 +240,13 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
     for (int i = 0; i < count; ++i) {
         CTipoLucRec* floor = source.mainHdl.at(i % floors);
         const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
-        if (i % (kSegmentsPerText + 1) == kSegmentsPerText) {
+        if (g_segmentsPerText > 0 && i % (g_segmentsPerText + 1) == g_segmentsPerText) {
             auto* text = new CTipoTxtRec(floor, &source);
             text->setPlainText(QStringLiteral("Testo %1").arg(i));
+            // Sized as the drawing scene sizes a text it makes.
+            text->setScale(100 / source.pixelCmLogical());
+            text->setTransform(
+                QTransform::fromScale(source.gPOF.scalaNaturale / 100, source.gPOF.scalaNaturale / 100));
             text->setPos(a);
             texts << text->toPlainText();
         } else {
@@ -200,31 +271,18 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
         out << "; later saves: median " << median(save) << " ms over " << save.size() << " runs";
     out << "\nfile: " << size << " bytes (" << QString::number(size / 1048576.0, 'f', 1) << " MiB)\n";
 
-    std::vector<double> opens;
-    qint64 peak = 0;
-    qint64 base = 0;
-    qint64 resident = 0;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            out << "open failed\n" << child.readAllStandardError();
-            return 1;
-        }
-        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() != 6 || words.at(0) != "open" || words.at(2).toInt() != elementsOf(source)) {
-            out << "open failed: " << words.join(' ') << "\n";
-            return 1;
-        }
-        opens.push_back(words.at(1).toDouble());
-        resident = words.at(3).toLongLong();
-        base = words.at(4).toLongLong();
-        peak = std::max(peak, words.at(5).toLongLong());
-    }
+    FreshOpens fresh;
+    if (!openFresh(path, runs, elementsOf(source), fresh, out))
+        return 1;
+    const std::vector<double>& opens = fresh.opens;
     out << "open in a fresh process: median " << median(opens) << " ms over " << runs << " runs; resident "
-        << resident / 1024 << " MiB after the open, " << base / 1024 << " MiB before it ("
-        << QString::number((resident - base) * 1024.0 / std::max(count, 1), 'f', 0)
-        << " bytes per element), peak " << peak / 1024 << " MiB\n";
+        << fresh.resident / 1024 << " MiB after the open, " << fresh.base / 1024 << " MiB before it ("
+        << QString::number((fresh.resident - fresh.base) * 1024.0 / std::max(count, 1), 'f', 0)
+        << " bytes per element), peak " << fresh.peak / 1024 << " MiB\n";
+    out << "first paint after the open (whole working area): median " << median(fresh.paints) << " ms ("
+        << QString::number(median(fresh.paints) * 1000 / std::max(count, 1), 'f', 2)
+        << " us per element); open plus first paint: median " << median(fresh.openAndPaint)
+        << " ms; the whole process to the painted drawing: median " << median(fresh.process) << " ms\n";
 
     const Reference ref = plainStreams(lines, texts, dir + QStringLiteral("/plain_%1.bin").arg(count));
     out << "reference, plain QDataStream of the same lines and strings: write " << ref.write << " ms, read "
@@ -236,22 +294,10 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
 // Opens path in fresh processes; the median open time, or -1 on failure.
 double medianOpen(const QString& path, int runs, int expected, QTextStream& out)
 {
-    std::vector<double> opens;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            out << "open failed\n" << child.readAllStandardError();
-            return -1;
-        }
-        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() != 6 || words.at(0) != "open" || words.at(2).toInt() != expected) {
-            out << "open failed: " << words.join(' ') << "\n";
-            return -1;
-        }
-        opens.push_back(words.at(1).toDouble());
-    }
-    return median(opens);
+    FreshOpens fresh;
+    if (!openFresh(path, runs, expected, fresh, out))
+        return -1;
+    return median(fresh.opens);
 }
 
 QPolygonF randomOutline(QRandomGenerator& rng, QPointF centre, qreal radius, int corners)
@@ -356,6 +402,8 @@ int main(int argc, char** argv)
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--count") && i + 1 < argc)
             counts = {std::max(0, QString::fromLocal8Bit(argv[++i]).toInt())};
+        else if (arg == QLatin1String("--no-texts"))
+            g_segmentsPerText = 0;
         else if (arg == QLatin1String("--polygons") && i + 1 < argc)
             polygons = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else if (arg == QLatin1String("--walls") && i + 1 < argc)

@@ -1,24 +1,32 @@
-// Render time of the plan view: 100,000 segments over 10 floors, drawn with
+// Render time of the plan view. By default a drawing as users have them
+// (see below); with --segments 100,000 segments over 10 floors, drawn with
 // the sheet, working area, axes and grid into an offscreen image, once with
 // the whole drawing in view and once zoomed into a corner. Median of runs.
 // The same drawing is then saved, read back into a fresh window (with what
 // the reader makes: markers, grips if any, cosmetic pens) and painted again,
 // its first paint after the read reported apart from the later ones.
-// The reference is plain QPainter drawing the same lines into an image of
-// the same size, with a bounding-box cull; a second one draws them as the
+// The reference is plain antialiased QPainter drawing the same lines into an
+// image of the same size, with a bounding-box cull; a second one draws them as the
 // view does, antialiased as the option sets it and each floor with its
 // opacity (read floors other than the active one are dimmed).
 //
-//   bench_scene_paint [runs] [--lines] [--count N] [--walls]
+//   bench_scene_paint [runs] [--segments] [--lines] [--count N] [--walls]
 //
-// --lines fills the floors with plain line items instead of segments;
+// --lines fills the floors of --segments with plain line items instead;
 // --count changes the number of items (0 times the sheet alone).
 // --walls draws one floor of 20,000 walls holding 10,000 doors and windows
 // instead, with their strata shown and then hidden (the fill instead), and
 // reports the cost per wall beside the full and zoomed medians.
+// The default draws a drawing as users have them (--count elements, 100,000 by
+// default, over 10 floors: one text in ten, walls with a door or a window on
+// every other one, polygons with a hole, the rest segments) read back from
+// its file: its first paint and its later full repaints, against plain
+// antialiased QPainter drawing the same lines, outlines, fills and strings
+// floor after floor with the floors' opacities.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QImage>
 #include <QRandomGenerator>
@@ -29,10 +37,13 @@
 #include <vector>
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
@@ -62,13 +73,15 @@ double renderOnce(GraphicsView* view, QImage& image, const QPointF& centre, qrea
 }
 
 // Plain QPainter: every line whose box meets the visible area, one call each,
-// with the view's transform and a cosmetic pen.
+// with the view's transform, a cosmetic pen and antialiasing as the view
+// draws (without it the floor flatters the view).
 double plainOnce(const std::vector<QLineF>& lines, QImage& image, const QTransform& t)
 {
     image.fill(Qt::white);
     QElapsedTimer clock;
     clock.start();
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(t);
     QPen pen(Qt::black, 1);
     pen.setCosmetic(true);
@@ -206,6 +219,206 @@ int benchWalls(int runs, QTextStream& out)
     return 0;
 }
 
+// What plain QPainter draws for one floor of the mixed drawing, in scene
+// coordinates.
+struct FloorPlain
+{
+    std::vector<QLineF> lines;
+    std::vector<QPolygonF> walls;
+    std::vector<QLineF> openings;
+    std::vector<QPolygonF> polygons;
+    std::vector<QPolygonF> holes;
+    std::vector<std::pair<QTransform, QString>> texts;
+};
+
+// The plain antialiased floor: every floor's lines, wall outlines filled,
+// opening lines, polygons filled with their holes and strings in the texts'
+// placement, each floor at its opacity, with a bounding-box cull.
+double plainMixedOnce(const std::vector<FloorPlain>& floors, const QList<CTipoLucRec*>& layers,
+                      const QFont& font, QImage& image, const QTransform& t)
+{
+    image.fill(Qt::white);
+    QElapsedTimer clock;
+    clock.start();
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QRectF visible = t.inverted().mapRect(QRectF(image.rect()));
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(true);
+    p.setFont(font);
+    const qreal ascent = QFontMetricsF(font).ascent();
+    for (size_t f = 0; f < floors.size(); ++f) {
+        const FloorPlain& fl = floors[f];
+        p.setOpacity(layers.at(int(f))->opacity());
+        p.setTransform(t);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        for (const QLineF& l : fl.lines) {
+            if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
+                p.drawLine(l);
+        }
+        p.setBrush(Qt::lightGray);
+        for (const QPolygonF& w : fl.walls) {
+            if (w.boundingRect().intersects(visible))
+                p.drawPolygon(w);
+        }
+        p.setBrush(Qt::NoBrush);
+        for (const QLineF& l : fl.openings) {
+            if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
+                p.drawLine(l);
+        }
+        for (size_t i = 0; i < fl.polygons.size(); ++i) {
+            if (!fl.polygons[i].boundingRect().intersects(visible))
+                continue;
+            QPainterPath path;
+            path.addPolygon(fl.polygons[i]);
+            path.addPolygon(fl.holes[i]);
+            p.fillPath(path, QColor(120, 170, 220));
+            p.drawPath(path);
+        }
+        for (const auto& text : fl.texts) {
+            p.setTransform(text.first * t);
+            p.drawText(QPointF(0, ascent), text.second);
+        }
+    }
+    p.end();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+int benchMixed(int count, int runs, const QString& dir, QTextStream& out)
+{
+    std::vector<FloorPlain> plain(kFloors);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10);
+    const QString file = dir + QStringLiteral("/mixed.vltc");
+    {
+        MainWindow w;
+        QList<CTipoLucRec*> floors;
+        for (int f = 0; f < kFloors; ++f) {
+            auto* floor = new CTipoLucRec;
+            w.scene()->addItem(floor);
+            floors.append(floor);
+        }
+        w.mainHdl = floors;
+        QRandomGenerator rng(42);
+        const QRectF area = w.gPOG.areaLavoro;
+        const qreal natural = w.gPOF.scalaNaturale / 100;
+        int texts = 0, walls = 0, openings = 0, polygons = 0, segments = 0;
+        for (int i = 0; i < count; ++i) {
+            const int f = i % kFloors;
+            CTipoLucRec* floor = floors.at(f);
+            FloorPlain& fl = plain[size_t(f)];
+            const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+            const int kind = (i / kFloors) % 20;
+            if (kind == 0 || kind == 10) {
+                auto* text = new CTipoTxtRec(floor, &w);
+                text->setFont(font);
+                text->setPlainText(QStringLiteral("Testo %1").arg(i));
+                text->setScale(100 / w.pixelCmLogical());
+                text->setTransform(QTransform::fromScale(natural, natural));
+                text->setPos(a);
+                fl.texts.emplace_back(text->sceneTransform(), text->toPlainText());
+                ++texts;
+            } else if (kind == 5) {
+                const QLineF axis = QLineF::fromPolar(150 + rng.bounded(350.0), rng.bounded(360.0));
+                auto* wall = new CTipoMurRec(floor, &w);
+                wall->setPos(a);
+                wall->setAxe(QPointF(0, 0), axis.p2());
+                wall->setSpessP(15, 15);
+                wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+                wall->setColoreArea(Qt::lightGray);
+                if (walls % 2 == 0) {
+                    auto* o = new CTipoAperturaRec(axis.length() * 0.3, 80, w.defaultOpening(), &w, wall);
+                    o->setDist_abs_extr_1(axis.length() * 0.3);
+                    o->setPortaSI(openings % 2 == 0);
+                    wall->updateOpening();
+                    fl.openings.push_back(
+                        QLineF(o->mapToScene(o->line().p1()), o->mapToScene(o->line().p2())));
+                    ++openings;
+                }
+                fl.walls.push_back(wall->mapToScene(wall->getDrawWall()));
+                ++walls;
+            } else if (kind == 15) {
+                QPolygonF outline;
+                for (int k = 0; k < 8; ++k)
+                    outline << QLineF::fromPolar(150 + rng.bounded(60.0), 45.0 * k).p2();
+                const QPolygonF hole(
+                    {QPointF(-40, -40), QPointF(40, -40), QPointF(40, 40), QPointF(-40, 40)});
+                auto* polygon = new CTipoSolSpezRec(floor, &w);
+                polygon->setPolygon(outline);
+                polygon->mz = QVector<qreal>(8, 0);
+                polygon->createSelectionPolygon();
+                polygon->setPos(a);
+                polygon->setIsSimple(false);
+                polygon->setColoreArea(QColor(120, 170, 220));
+                auto* h = new CTipoSolSpezRec(polygon, &w);
+                h->setPolygon(hole);
+                h->mz = QVector<qreal>(4, 0);
+                h->setIsHole(true);
+                fl.polygons.push_back(polygon->mapToScene(outline));
+                fl.holes.push_back(polygon->mapToScene(hole));
+                ++polygons;
+            } else {
+                const QPointF b = a + QPointF(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200);
+                auto* seg = new CTipoSegRec(QLineF(a, b), floor, &w);
+                QPen pen(Qt::black, 1);
+                pen.setCosmetic(true);
+                seg->setPen(pen);
+                fl.lines.emplace_back(a, b);
+                ++segments;
+            }
+        }
+        out << count << " elements on " << kFloors << " floors: " << segments << " segments, " << texts
+            << " texts, " << walls << " walls holding " << openings << " doors and windows, " << polygons
+            << " polygons with a hole\n";
+        if (!CSerialize::saveGraphics(file, &w)) {
+            out << "save failed\n";
+            return 1;
+        }
+        // Taken out of the scene first, the elements leave quietly.
+        w.mainHdl.clear();
+        for (CTipoLucRec* floor : qAsConst(floors)) {
+            w.scene()->removeItem(floor);
+            delete floor;
+        }
+    }
+    MainWindow r;
+    r.resize(1600, 1000);
+    r.show();
+    QCoreApplication::processEvents();
+    bool ok = false;
+    CSerialize::loadGraphics(file, r.scene(), &ok);
+    if (!ok) {
+        out << "read failed\n";
+        return 1;
+    }
+    GraphicsView* view = r.view();
+    const QRectF area = r.gPOG.areaLavoro;
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal fullScale =
+        std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height());
+    const qreal zoomScale = view->viewport()->width() / 400.0;
+    const QTransform fullT = viewTransform(view, area.center(), fullScale);
+    const QTransform zoomT = viewTransform(view, QPointF(-3000, 2000), zoomScale);
+    const double first = renderOnce(view, image, area.center(), fullScale);
+    std::vector<double> full, zoomed, plainFull, plainZoomed;
+    for (int i = 0; i < runs; ++i) {
+        full.push_back(renderOnce(view, image, area.center(), fullScale));
+        plainFull.push_back(plainMixedOnce(plain, r.mainHdl, font, image, fullT));
+        zoomed.push_back(renderOnce(view, image, QPointF(-3000, 2000), zoomScale));
+        plainZoomed.push_back(plainMixedOnce(plain, r.mainHdl, font, image, zoomT));
+    }
+    out << "read back, first paint (full view): " << first << " ms\n";
+    out << "read back, later paints " << image.width() << "x" << image.height() << ": full median "
+        << median(full) << " ms (" << median(full) * 1000 / std::max(count, 1)
+        << " us per element), zoomed median " << median(zoomed) << " ms over " << runs << " runs\n";
+    out << "reference, plain antialiased QPainter: full " << median(plainFull) << " ms, zoomed "
+        << median(plainZoomed) << " ms; ratios " << median(full) / median(plainFull) << "x full, "
+        << median(zoomed) / median(plainZoomed) << "x zoomed\n";
+    r.mainHdl.clear();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -216,11 +429,14 @@ int main(int argc, char** argv)
     int runs = 7;
     bool plainLines = false;
     bool walls = false;
+    bool mixed = true;
     int segments = kDefaultCount;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--lines"))
             plainLines = true;
+        else if (arg == QLatin1String("--segments"))
+            mixed = false;
         else if (arg == QLatin1String("--walls"))
             walls = true;
         else if (arg == QLatin1String("--count") && i + 1 < argc)
@@ -231,6 +447,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     if (walls)
         return benchWalls(runs, out);
+    if (mixed && !plainLines)
+        return benchMixed(segments, runs, home.path(), out);
 
     MainWindow w;
     w.resize(1600, 1000);
@@ -297,8 +515,8 @@ int main(int argc, char** argv)
         << (segments ? median(full) * 1000 / segments : 0) << " us per item) over " << runs << " runs\n";
     out << "zoomed view " << image.width() << "x" << image.height() << ": median " << median(zoomed)
         << " ms over " << runs << " runs\n";
-    out << "reference, plain QPainter: full " << median(plainFull) << " ms, zoomed " << median(plainZoomed)
-        << " ms; ratios " << median(full) / median(plainFull) << "x full, "
+    out << "reference, plain antialiased QPainter: full " << median(plainFull) << " ms, zoomed "
+        << median(plainZoomed) << " ms; ratios " << median(full) / median(plainFull) << "x full, "
         << median(zoomed) / median(plainZoomed) << "x zoomed\n";
     out << "reference, plain QPainter with the view's hints and floor opacities: full " << median(likeFull)
         << " ms, zoomed " << median(likeZoomed) << " ms; ratios " << median(full) / median(likeFull)
@@ -357,9 +575,10 @@ int main(int argc, char** argv)
     out << "read back, first paint (full view): " << first << " ms\n";
     out << "read back, later paints: full median " << median(laterFull) << " ms, zoomed median "
         << median(laterZoomed) << " ms over " << runs << " runs\n";
-    out << "read back, reference, plain QPainter: full " << median(readPlainFull) << " ms, zoomed "
-        << median(readPlainZoomed) << " ms; ratios " << median(laterFull) / median(readPlainFull)
-        << "x full, " << median(laterZoomed) / median(readPlainZoomed) << "x zoomed\n";
+    out << "read back, reference, plain antialiased QPainter: full " << median(readPlainFull)
+        << " ms, zoomed " << median(readPlainZoomed) << " ms; ratios "
+        << median(laterFull) / median(readPlainFull) << "x full, "
+        << median(laterZoomed) / median(readPlainZoomed) << "x zoomed\n";
     out << "read back, reference with the view's hints and floor opacities: full " << median(readLikeFull)
         << " ms, zoomed " << median(readLikeZoomed) << " ms; ratios "
         << median(laterFull) / median(readLikeFull) << "x full, "

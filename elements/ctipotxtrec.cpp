@@ -6,10 +6,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -103,6 +105,114 @@ QStringList righeDaHtml(const QString& html, qreal& puntiMassimi)
     return righe;
 }
 
+// What the toolkit writes for a plain text in a given font and alignment:
+// the head up to the body, the opening of a paragraph, an empty paragraph
+// and the tail; with the font and the text option its document lays the
+// lines out with once the record is read back.
+struct ModelloSemplice
+{
+    QFont font;
+    int allineamento = 0;
+    bool valido = false;
+    QString prima;
+    QString aperto;
+    QString vuoto;
+    QString dopo;
+    QFont fontRighe;
+    QTextOption opzione;
+};
+
+ModelloSemplice costruisciModello(const QFont& font, int allineamento)
+{
+    ModelloSemplice m;
+    m.font = font;
+    m.allineamento = allineamento;
+    QGraphicsTextItem scritto;
+    scritto.document()->setDocumentMargin(0);
+    scritto.setFont(font);
+    scritto.setPlainText(QStringLiteral("X\n\nX"));
+    if (allineamento) {
+        QTextCursor all(scritto.document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::Alignment(allineamento));
+        all.mergeBlockFormat(format);
+    }
+    const QString html = scritto.toHtml();
+    const QString dopo = QStringLiteral("</body></html>");
+    const int corpo = html.indexOf(QLatin1String("<body"));
+    const int inizio = corpo < 0 ? -1 : html.indexOf(QLatin1String(">\n"), corpo);
+    if (inizio < 0 || !html.endsWith(dopo))
+        return m;
+    const QStringList righe =
+        html.mid(inizio + 2, html.size() - inizio - 2 - dopo.size()).split(QLatin1Char('\n'));
+    const QString fine = QStringLiteral("X</p>");
+    if (righe.size() != 3 || righe.at(0) != righe.at(2) || !righe.at(0).endsWith(fine))
+        return m;
+    m.prima = html.left(inizio + 2);
+    m.aperto = righe.at(0).chopped(fine.size());
+    m.vuoto = righe.at(1);
+    m.dopo = dopo;
+    // Read back as a record is: the fragments carry the body's font.
+    QGraphicsTextItem letto;
+    letto.document()->setDocumentMargin(0);
+    letto.setHtml(html);
+    letto.setFont(font);
+    const QTextDocument* doc = letto.document();
+    m.fontRighe = doc->begin().begin().fragment().charFormat().font().resolve(doc->defaultFont());
+    m.opzione = doc->defaultTextOption();
+    m.valido = true;
+    return m;
+}
+
+const ModelloSemplice& modelloPer(const QFont& font, int allineamento)
+{
+    static QHash<QString, std::vector<ModelloSemplice>> modelli;
+    std::vector<ModelloSemplice>& simili = modelli[font.key()];
+    for (const ModelloSemplice& m : simili) {
+        if (m.allineamento == allineamento && m.font == font)
+            return m;
+    }
+    // Texts in many fonts of one key would make the search long.
+    if (simili.size() > 16)
+        simili.clear();
+    simili.push_back(costruisciModello(font, allineamento));
+    return simili.back();
+}
+
+// The lines of a record written by the toolkit for a plain text, false when
+// the record holds anything else (spans, alignments, images, tables...).
+bool righeSemplici(const QString& html, const ModelloSemplice& m, QStringList& righe)
+{
+    if (!m.valido || !html.startsWith(m.prima) || !html.endsWith(m.dopo))
+        return false;
+    const QString chiusa = QStringLiteral("</p>");
+    const QStringList paragrafi =
+        html.mid(m.prima.size(), html.size() - m.prima.size() - m.dopo.size()).split(QLatin1Char('\n'));
+    righe.clear();
+    for (const QString& p : paragrafi) {
+        if (p == m.vuoto) {
+            righe << QString();
+            continue;
+        }
+        if (!p.startsWith(m.aperto) || !p.endsWith(chiusa))
+            return false;
+        const QString scritta = p.mid(m.aperto.size(), p.size() - m.aperto.size() - chiusa.size());
+        if (scritta.isEmpty() || scritta.contains(QLatin1Char('<')))
+            return false;
+        QString riga = scritta;
+        riga.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        // Only what the toolkit's own escaping gives back exactly.
+        if (riga.toHtmlEscaped() != scritta || riga.isRightToLeft())
+            return false;
+        righe << riga;
+    }
+    return !righe.isEmpty();
+}
+
 } // namespace
 
 QGraphicsItem* CTipoTxtRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
@@ -136,6 +246,20 @@ struct CTipoTxtRec::Attesa
     int allineamento = Qt::AlignLeft;
     mutable QRectF stima;
     mutable bool conStima = false;
+    // The lines of a plain record, laid out on first need.
+    mutable bool impaginato = false;
+    mutable bool semplice = false;
+    mutable std::vector<std::unique_ptr<QTextLayout>> righe;
+    mutable QSizeF dimensione;
+
+    // The record changed: bounds and lines are made again when asked.
+    void dimentica()
+    {
+        conStima = false;
+        impaginato = false;
+        semplice = false;
+        righe.clear();
+    }
 };
 
 CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, Documento* window)
@@ -244,6 +368,102 @@ QRectF CTipoTxtRec::stimaTesto() const
     a.stima = QRectF(0, 0, larghezza + 2 * m, linee * metriche.height() + 2 * m).adjusted(-1, -1, 1, 1);
     a.conStima = true;
     return a.stima;
+}
+
+bool CTipoTxtRec::impaginaSemplice() const
+{
+    const Attesa& a = *m_attesa;
+    if (a.impaginato)
+        return a.semplice;
+    a.impaginato = true;
+    if (!a.daRecord)
+        return false;
+    const QFont f = a.conFont ? a.font : QFont();
+    QStringList righe;
+    int scritto = 0;
+    if (!righeSemplici(a.html, modelloPer(f, 0), righe)) {
+        scritto = a.allineamento;
+        if (!scritto || !righeSemplici(a.html, modelloPer(f, scritto), righe))
+            return false;
+    }
+    const ModelloSemplice& m = modelloPer(f, scritto);
+    // A text in a frame has its record's alignment on every line.
+    const int allineamento = a.allinea ? a.allineamento : scritto;
+    Qt::Alignment verso = QStyle::visualAlignment(Qt::LeftToRight, Qt::Alignment(allineamento));
+    if (!(verso & Qt::AlignHorizontal_Mask))
+        verso |= Qt::AlignLeft;
+    const bool libero = a.larghezza < 0;
+    // A free text lines up on the left only; other alignments need the
+    // document's own width.
+    const Qt::Alignment orizzontale = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
+    if (libero && (verso & orizzontale) != Qt::AlignLeft)
+        return false;
+    QTextOption opzione = m.opzione;
+    opzione.setTextDirection(Qt::LeftToRight);
+    opzione.setAlignment(verso);
+    if (libero)
+        opzione.setWrapMode(QTextOption::ManualWrap);
+    const qreal margine = a.margine;
+    const qreal larghezzaRiga = libero ? 1e9 : a.larghezza - 2 * margine;
+    std::vector<std::unique_ptr<QTextLayout>> disposte;
+    qreal y = margine;
+    qreal larga = 0;
+    for (const QString& riga : qAsConst(righe)) {
+        auto layout = std::make_unique<QTextLayout>(riga, m.fontRighe);
+        layout->setTextOption(opzione);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(larghezzaRiga);
+            line.setPosition(QPointF(margine, y));
+            y += line.height();
+            larga = std::max(larga, line.naturalTextWidth());
+        }
+        layout->endLayout();
+        disposte.push_back(std::move(layout));
+    }
+    // A word wider than the frame widens the document: left to it.
+    if (!libero && larga > larghezzaRiga)
+        return false;
+    a.righe = std::move(disposte);
+    a.dimensione = QSizeF(libero ? larga + 2 * margine : a.larghezza, y + margine);
+    a.semplice = true;
+    return true;
+}
+
+void CTipoTxtRec::disegnaImpaginato(QPainter* painter, const QStyleOptionGraphicsItem* option)
+{
+    const Attesa& a = *m_attesa;
+    painter->save();
+    // Clipped to the exposed area as the toolkit's text control clips.
+    const QRectF esposto = option ? option->exposedRect : QRectF();
+    if (esposto.isValid())
+        painter->setClipRect(esposto, Qt::IntersectClip);
+    painter->setPen(a.colore);
+    for (const std::unique_ptr<QTextLayout>& layout : a.righe)
+        layout->draw(painter, QPointF(), {}, esposto);
+    painter->restore();
+    if (!option || !(option->state & QStyle::State_Selected))
+        return;
+    // The toolkit's dashed outline of a selected item.
+    const QRectF unita = painter->transform().mapRect(QRectF(0, 0, 1, 1));
+    if (qFuzzyIsNull(std::max(unita.width(), unita.height())))
+        return;
+    const QRectF r = boundingRect();
+    const QRectF mostrato = painter->transform().mapRect(r);
+    if (std::min(mostrato.width(), mostrato.height()) < 1.0)
+        return;
+    const QColor davanti = option->palette.windowText().color();
+    const QColor dietro(davanti.red() > 127 ? 0 : 255, davanti.green() > 127 ? 0 : 255,
+                        davanti.blue() > 127 ? 0 : 255);
+    const QRectF bordo = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(dietro, 0, Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(bordo);
+    painter->setPen(QPen(option->palette.windowText(), 0, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(bordo);
 }
 
 QTextDocument* CTipoTxtRec::document() const
@@ -388,8 +608,11 @@ CTipoTxtRec::~CTipoTxtRec()
 
 QRectF CTipoTxtRec::rettangoloTesto() const
 {
-    if (m_attesa)
+    if (m_attesa) {
+        if (impaginaSemplice())
+            return QRectF(QPointF(), m_attesa->dimensione).adjusted(-1, -1, 1, 1);
         return stimaTesto();
+    }
     return QGraphicsTextItem::boundingRect().adjusted(-1, -1, 1, 1);
 }
 
@@ -407,18 +630,7 @@ QPainterPath CTipoTxtRec::shape() const
 
 void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QRectF r = boundingRect();
-    if (m_background)
-        painter->fillRect(r, m_areaColor);
-    if (m_drawingRect) {
-        QPen dash(Qt::gray, 1, Qt::DashLine);
-        dash.setCosmetic(true);
-        painter->save();
-        painter->setPen(dash);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(m_rectDraw);
-        painter->restore();
-    }
+    QRectF r = boundingRect();
     // Glyphs under a pixel high on a screen or in a preview show nothing:
     // such a text is not built for them. Printing and exported images
     // always draw it.
@@ -430,10 +642,30 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const bool minuscolo =
         m_attesa && schermo && !stampa
         && r.height() * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) < 1;
-    if (!minuscolo) {
+    // A plain read text is drawn from its laid-out lines (its record always
+    // has its colour); the rest from the document, built before the
+    // background so that this paint already fills the real bounds.
+    const bool impaginato = !minuscolo && m_attesa && m_attesa->conColore && impaginaSemplice()
+                            && !(option && (option->state & QStyle::State_HasFocus));
+    if (!minuscolo && !impaginato && m_attesa) {
         costruisciDocumento();
-        QGraphicsTextItem::paint(painter, option, widget);
+        r = boundingRect();
     }
+    if (m_background)
+        painter->fillRect(r, m_areaColor);
+    if (m_drawingRect) {
+        QPen dash(Qt::gray, 1, Qt::DashLine);
+        dash.setCosmetic(true);
+        painter->save();
+        painter->setPen(dash);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(m_rectDraw);
+        painter->restore();
+    }
+    if (impaginato)
+        disegnaImpaginato(painter, option);
+    else if (!minuscolo)
+        QGraphicsTextItem::paint(painter, option, widget);
     if (visibileSoloInStampa()) {
         QPen dash(coloreNonInStampa, 2, Qt::DashLine);
         dash.setCosmetic(true);
@@ -507,7 +739,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         a->daRecord = true;
         a->font = f;
         a->conFont = true;
-        a->conStima = false;
+        a->dimentica();
     } else {
         setHtml(html);
     }
@@ -565,6 +797,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         a->larghezza = width;
         a->allinea = m_dimFix;
         a->allineamento = alignment;
+        a->dimentica();
     } else {
         setTextWidth(width);
     }
@@ -581,9 +814,11 @@ void CTipoTxtRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (!listaReal.isEmpty()) {
-        if (a)
+        if (a) {
+            prepareGeometryChange();
             a->margine = listaReal.constFirst();
-        else
+            a->dimentica();
+        } else
             document()->setDocumentMargin(listaReal.constFirst());
     }
 }

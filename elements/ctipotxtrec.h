@@ -126,6 +126,10 @@ private:
     void initText();
     // The bounds of the text before its document is built.
     QRectF stimaTesto() const;
+    // A read plain text is painted from lines laid out once, as its document
+    // would lay them out; false when the record needs the document.
+    bool impaginaSemplice() const;
+    void disegnaImpaginato(QPainter* painter, const QStyleOptionGraphicsItem* option);
 
     bool m_trascina = true;
     QColor m_areaColor = QColor(Qt::white);

@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "elements/elementkinds.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
@@ -87,6 +89,43 @@ QByteArray oldRecord(int series, qreal opacity9, qreal opacity17, bool dimFix, Q
     return bytes;
 }
 
+// A text read from bytes, alone in a scene of its own.
+CTipoTxtRec* readText(const QByteArray& bytes, MainWindow* window, QGraphicsScene& scene)
+{
+    auto* text = new CTipoTxtRec(nullptr, window);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    text->deserialize(in);
+    scene.addItem(text);
+    return text;
+}
+
+// The scene rendered as a view shows it, antialiased, zoomed by zoom.
+QImage rendered(QGraphicsScene& scene, qreal zoom)
+{
+    QImage image(240, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    scene.render(&p, QRectF(image.rect()), QRectF(-40, -30, 240 / zoom, 160 / zoom));
+    return image;
+}
+
+// Whether the toolkit made the text its rich-text document.
+bool hasDocument(CTipoTxtRec* text)
+{
+    return !static_cast<QGraphicsTextItem*>(text)->findChildren<QTextDocument*>().isEmpty();
+}
+
+int inked(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
 } // namespace
 
 class TestCTipoTxtRec : public QObject
@@ -130,6 +169,9 @@ private slots:
     void readTextBuiltOnFirstUse_data();
     void readTextBuiltOnFirstUse();
     void readTextPaintedSmallStaysUnbuilt();
+    void readTextPaintsAsItsDocument_data();
+    void readTextPaintsAsItsDocument();
+    void openedPlainTextsBuildNoDocument();
 
 private:
     MainWindow* m_window = nullptr;
@@ -884,11 +926,11 @@ void TestCTipoTxtRec::readTextBuiltOnFirstUse()
 }
 
 // Painted on a screen smaller than a pixel the text draws nothing and stays
-// unbuilt; painted readable, it is built.
+// unbuilt; painted readable, a rich text is built.
 void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
 {
     CTipoTxtRec source(m_floor, m_window);
-    source.setPlainText(QStringLiteral("Testo"));
+    source.setHtml(QStringLiteral("<p>Testo <b>forte</b></p>"));
     const QByteArray bytes = elementBytes(&source);
     auto* text = new CTipoTxtRec(m_floor, m_window);
     QDataStream in(bytes);
@@ -921,6 +963,179 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
     other->paint(&p, &option, nullptr);
     m_window->m_faseCreaImmagine = false;
     QVERIFY(other->documentoCostruito());
+}
+
+void TestCTipoTxtRec::readTextPaintsAsItsDocument_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("rich");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("frame");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<qreal>("angle");
+    QTest::addColumn<qreal>("itemScale");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("margin");
+    QTest::addColumn<bool>("withoutDocument");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const QString serif = QStringLiteral("DejaVu Serif");
+    const QString longLine = QStringLiteral("una riga lunga che va a capo nel riquadro stretto");
+    QTest::newRow("plain") << QStringLiteral("Testo 123") << false << sans << 0.0 << 0 << 0.0 << 1.0 << false
+                           << false << 1.0 << 0.0 << true;
+    QTest::newRow("lines, blank, tab, escapes")
+        << QStringLiteral("uno\n\ndue & <tre> \"q\"\tpi\u00f9") << false << serif << 0.0 << 0 << 0.0 << 1.0
+        << false << false << 1.0 << 0.0 << true;
+    QTest::newRow("frame, left") << longLine << false << sans << 90.0 << int(Qt::AlignLeft) << 0.0 << 1.0
+                                 << false << false << 1.0 << 0.0 << true;
+    QTest::newRow("frame, centred") << longLine << false << serif << 90.0 << int(Qt::AlignHCenter) << 0.0
+                                    << 1.0 << false << false << 1.0 << 0.0 << true;
+    QTest::newRow("frame, right") << longLine << false << sans << 90.0 << int(Qt::AlignRight) << 0.0 << 1.0
+                                  << false << false << 1.0 << 0.0 << true;
+    QTest::newRow("frame, justified, background")
+        << longLine << false << sans << 90.0 << int(Qt::AlignJustify) << 0.0 << 1.0 << true << false << 1.0
+        << 0.0 << true;
+    QTest::newRow("rotated, scaled") << QStringLiteral("Ruotato\nsu due righe") << false << serif << 0.0 << 0
+                                     << 33.0 << 1.7 << false << false << 1.0 << 0.0 << true;
+    QTest::newRow("background") << QStringLiteral("Sfondo") << false << sans << 0.0 << 0 << 0.0 << 1.0 << true
+                                << false << 1.0 << 0.0 << true;
+    QTest::newRow("selected") << QStringLiteral("Scelto") << false << sans << 0.0 << 0 << 0.0 << 1.0 << false
+                              << true << 1.0 << 0.0 << true;
+    QTest::newRow("zoomed in, small scale") << QStringLiteral("Zoom") << false << serif << 0.0 << 0 << 10.0
+                                            << 0.26 << false << false << 3.5 << 0.0 << true;
+    QTest::newRow("zoomed out") << QStringLiteral("Lontano\nmolto") << false << sans << 0.0 << 0 << 0.0 << 1.0
+                                << true << false << 0.4 << 0.0 << true;
+    QTest::newRow("document margin") << QStringLiteral("Margine\nquattro") << false << sans << 0.0 << 0 << 0.0
+                                     << 1.0 << true << false << 1.0 << 4.0 << true;
+    QTest::newRow("frame with margin") << longLine << false << serif << 100.0 << int(Qt::AlignHCenter) << 0.0
+                                       << 1.0 << true << false << 1.0 << 4.0 << true;
+    QTest::newRow("rich: bold and larger")
+        << QStringLiteral("<p>uno <b>due</b> <span style=\" font-size:20pt;\">tre</span></p>") << true << sans
+        << 0.0 << 0 << 0.0 << 1.0 << true << false << 1.0 << 0.0 << false;
+    QTest::newRow("free text centred")
+        << QStringLiteral("centro\nriga lunga") << false << sans << 0.0 << int(Qt::AlignHCenter) << 0.0 << 1.0
+        << false << false << 1.0 << 0.0 << false;
+}
+
+// A read text paints the pixels its rich-text document paints, and its
+// bounds are the document's; plain ones never build the document for it.
+// No tolerance: both draw the same glyph runs at the same places.
+void TestCTipoTxtRec::readTextPaintsAsItsDocument()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, rich);
+    QFETCH(QString, family);
+    QFETCH(qreal, frame);
+    QFETCH(int, alignment);
+    QFETCH(qreal, angle);
+    QFETCH(qreal, itemScale);
+    QFETCH(bool, background);
+    QFETCH(bool, selected);
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, margin);
+    QFETCH(bool, withoutDocument);
+
+    CTipoTxtRec source(m_floor, m_window);
+    QFont f(family);
+    f.setPointSizeF(11.5);
+    source.setFont(f);
+    if (rich)
+        source.setHtml(content);
+    else
+        source.setPlainText(content);
+    source.document()->setDocumentMargin(margin);
+    source.setDefaultTextColor(QColor(20, 60, 160));
+    source.setRotation(angle);
+    source.setScale(itemScale);
+    source.setPos(15, 10);
+    source.setBackground(background);
+    source.setAreaColor(QColor(250, 240, 120));
+    if (frame > 0) {
+        source.m_dimFix = true;
+        source.setRectDraw(QRectF(0, 0, frame, 120));
+        source.setTextWidth(frame);
+    }
+    if (alignment) {
+        QTextCursor all(source.document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::Alignment(alignment));
+        all.mergeBlockFormat(format);
+        all.clearSelection();
+        source.setTextCursor(all);
+    }
+    const QByteArray bytes = elementBytes(&source);
+
+    QGraphicsScene cachedScene;
+    QGraphicsScene builtScene;
+    CTipoTxtRec* cached = readText(bytes, m_window, cachedScene);
+    CTipoTxtRec* built = readText(bytes, m_window, builtScene);
+    built->costruisciDocumento();
+    if (selected) {
+        cached->setSelected(true);
+        built->setSelected(true);
+        QVERIFY(cached->isSelected() && built->isSelected());
+    }
+    const QImage fromCache = rendered(cachedScene, zoom);
+    const QImage fromDocument = rendered(builtScene, zoom);
+    QCOMPARE(cached->documentoCostruito(), !withoutDocument);
+    QCOMPARE(hasDocument(cached), !withoutDocument);
+    QVERIFY(inked(fromDocument) > 20);
+    QCOMPARE(fromCache, fromDocument);
+    QCOMPARE(cached->boundingRect(), built->boundingRect());
+    // Asked by the editor, it still answers from its document.
+    QCOMPARE(cached->toPlainText(), built->toPlainText());
+}
+
+// Opening a drawing and painting it the first time builds no rich-text
+// document for its plain texts; a rich one shown is built.
+void TestCTipoTxtRec::openedPlainTextsBuildNoDocument()
+{
+    MainWindow source;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(10);
+    for (int i = 0; i < 60; ++i) {
+        auto* text = new CTipoTxtRec(source.mainHdl.at(i % 2), &source);
+        text->setFont(f);
+        if (i == 8)
+            text->setHtml(QStringLiteral("<p>ricco <b>grassetto</b></p>"));
+        else
+            text->setPlainText(QStringLiteral("Testo %1\nriga %2").arg(i).arg(i * 3));
+        text->setScale(4);
+        text->setPos((i % 10) * 300, (i / 10) * 150);
+        new CTipoSegRec(QLineF(i * 40, 0, i * 40 + 30, 500), source.mainHdl.at(i % 2), &source);
+    }
+    const QString file =
+        QDir(QDir::tempPath())
+            .filePath(QStringLiteral("testi_%1.vltc").arg(QCoreApplication::applicationPid()));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    target.resize(1200, 800);
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QFile::remove(file);
+    QVERIFY(ok);
+    QWidget* viewport = target.view()->viewport();
+    target.view()->fitInView(QRectF(-100, -100, 3200, 1100), Qt::KeepAspectRatio);
+    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    viewport->render(&image);
+    int plain = 0;
+    int rich = 0;
+    for (CTipoLucRec* floor : qAsConst(target.mainHdl)) {
+        for (QGraphicsItem* child : floor->childItems()) {
+            auto* text = dynamic_cast<CTipoTxtRec*>(child);
+            if (!text)
+                continue;
+            const bool built = hasDocument(text);
+            const bool isRich = text->toHtml().contains(QLatin1String("font-weight:600"));
+            QCOMPARE(built, isRich);
+            (isRich ? rich : plain) += 1;
+        }
+    }
+    QCOMPARE(plain, 59);
+    QCOMPARE(rich, 1);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoTxtRec)
