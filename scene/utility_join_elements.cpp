@@ -129,8 +129,10 @@ CTipoSolSpezRec* newPolyline(const QPolygonF& vertices, const QVector<double>& h
     polyline->mz.resize(vertices.size());
     polyline->createSelectionPolygon();
     polyline->aggiornaPos();
+    // No labels: a polyline of the join is one of a mixed selection, which
+    // shows none, and its labels are made when it is next pressed, as for a
+    // polyline read from a file. Making them cost most of a large join.
     polyline->addHandles();
-    polyline->addLabels();
     if (QUndoStack* stack = stackOf(win))
         stack->push(new AddCommand(polyline, win->scene(), parent, false));
     polyline->setSelectableMovable();
