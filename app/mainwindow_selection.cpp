@@ -11,6 +11,7 @@
 
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "document/bloccoselezione.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -253,23 +254,26 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
     selezionaTutto = true;
     numeroHandleSelezionati = 0;
     m_usaRenderOneFrame = false;
-    selezioneInBlocco = true;
     int counter = 0;
-    if (CTipoLucRec* floor = currentLayer()) {
-        const QList<QGraphicsItem*> children = floor->childItems();
-        for (QGraphicsItem* child : children) {
-            // Deleted elements are hidden: they stay out.
-            if (!child->isVisible())
-                continue;
-            ++counter;
-            if (auto* element = dynamic_cast<CTipiElementi*>(child))
-                element->selectItem();
+    {
+        BloccoSelezione blocco(this);
+        blocco.allaFine([this] {
+            m_list_currentSelection = m_scene->listSelectedItem(true, false);
+            m_statoSelezione = verificaSelezione(false, false);
+        });
+        if (CTipoLucRec* floor = currentLayer()) {
+            const QList<QGraphicsItem*> children = floor->childItems();
+            for (QGraphicsItem* child : children) {
+                // Deleted elements are hidden: they stay out.
+                if (!child->isVisible())
+                    continue;
+                ++counter;
+                if (auto* element = dynamic_cast<CTipiElementi*>(child))
+                    element->selectItem();
+            }
         }
     }
-    selezioneInBlocco = false;
     qCDebug(lcTraccia) << "Counter " << counter;
-    m_list_currentSelection = m_scene->listSelectedItem(true, false);
-    m_statoSelezione = verificaSelezione(false, false);
     selezionaTutto = false;
     // The 3D view shows the new selection in its next frame.
     usaRenderOneFrame();

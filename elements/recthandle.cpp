@@ -116,9 +116,17 @@ QRectF RectHandle::areaDipinta() const
 {
     // The number is written beside the square, past the box that picks and
     // bands go by.
-    const QFontMetricsF metrics(QApplication::font());
-    const QRectF number(10, -metrics.ascent(), metrics.horizontalAdvance(QStringLiteral("0000")),
+    // Measured once per font: shaping the text at every grip of a band or a
+    // delete of thousands cost more than the rest of their repaint.
+    static QFont measured;
+    static QRectF number;
+    const QFont font = QApplication::font();
+    if (number.isNull() || font != measured) {
+        const QFontMetricsF metrics(font);
+        number = QRectF(10, -metrics.ascent(), metrics.horizontalAdvance(QStringLiteral("0000")),
                         metrics.height());
+        measured = font;
+    }
     return daSchermo(rect().united(number.adjusted(-1, -1, 1, 1)));
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
@@ -155,10 +156,9 @@ void DeleteCommand::redo()
     Documento* win = Scene::mainWin(myGraphicsScene);
     // The items leave the selection together: the window's list and page
     // follow once, not at each item's own change.
-    const bool inBlocco = win && win->selezioneInBlocco;
-    if (win)
-        win->selezioneInBlocco = true;
     QSet<CTipiElementi*> gone;
+    BloccoSelezione blocco(win);
+    blocco.allaFine([win, &gone] { dropFromSelection(win, gone); });
     for (const GuardedItem& guarded : qAsConst(list)) {
         QGraphicsItem* item = guarded;
         if (!item)
@@ -177,11 +177,6 @@ void DeleteCommand::redo()
             e->setDeleted(true);
             e->setSelectableMovable();
         }
-    }
-    if (win) {
-        win->selezioneInBlocco = inBlocco;
-        if (!inBlocco)
-            dropFromSelection(win, gone);
     }
     if (myGraphicsScene)
         myGraphicsScene->update();

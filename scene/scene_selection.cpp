@@ -235,9 +235,12 @@ void Scene::annullaElementiInSospeso()
 void Scene::deleteSelectedElements()
 {
     Documento* win = m_mainWin;
-    QList<QGraphicsItem*> list = selectedItems();
-    for (int i = list.size() - 1; i >= 0; --i) {
-        QGraphicsItem* item = list.at(i);
+    // Kept in one pass: a band leaves the grips of every element selected,
+    // and taking them out one at a time grew with the square of the band.
+    const QList<QGraphicsItem*> selected = selectedItems();
+    QList<QGraphicsItem*> list;
+    list.reserve(selected.size());
+    for (QGraphicsItem* item : selected) {
         QGraphicsItem* parent = item->parentItem();
         bool drop = false;
         if (isType(item, TYPE_CAMERA) || isType(parent, TYPE_CAMERA) || isType(item, TYPE_NEARFAR))
@@ -249,8 +252,8 @@ void Scene::deleteSelectedElements()
             drop = true;
         else if (isType(item, TYPE_LABEL))
             drop = true;
-        if (drop)
-            list.removeAt(i);
+        if (!drop)
+            list.append(item);
     }
     if (!list.isEmpty() && win) {
         QList<CTipoMurRec*> walls;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QUndoStack>
 
+#include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
@@ -59,46 +60,27 @@ private:
 // A join selects its polylines and deselects what they replace one by one:
 // with every element keeping the window's list and the scene asking its whole
 // selection at each change, that grew with the square of the selection. The
-// changes go in one block and the list is made once at the end.
-class SelezioneInBlocco
+// changes go in one block and the list is made once at its end; a join that
+// made nothing leaves the list as it was.
+void listaAllaFine(BloccoSelezione& block, Documento* win, bool changed)
 {
-public:
-    explicit SelezioneInBlocco(Documento* win)
-        : m_win(win && !win->selezioneInBlocco ? win : nullptr)
-    {
-        if (!m_win)
-            return;
-        m_before = m_win->m_list_currentSelection;
-        m_statoBefore = m_win->m_statoSelezione;
-        m_win->selezioneInBlocco = true;
-        m_win->m_list_currentSelection.clear();
-    }
-    ~SelezioneInBlocco()
-    {
-        if (!m_win)
-            return;
-        m_win->selezioneInBlocco = false;
-        if (!m_changed) {
-            m_win->m_list_currentSelection = m_before;
-            m_win->m_statoSelezione = m_statoBefore;
+    if (!block.esterno())
+        return;
+    const QList<CTipiElementi*> before = win->m_list_currentSelection;
+    const TipoSelezioneMultipla statoBefore = win->m_statoSelezione;
+    win->m_list_currentSelection.clear();
+    block.allaFine([win, before, statoBefore, changed] {
+        if (!changed) {
+            win->m_list_currentSelection = before;
+            win->m_statoSelezione = statoBefore;
             return;
         }
-        Scene* s = m_win->scene();
-        m_win->m_list_currentSelection = s ? s->listSelectedItem(true, false) : QList<CTipiElementi*>();
+        Scene* s = win->scene();
+        win->m_list_currentSelection = s ? s->listSelectedItem(true, false) : QList<CTipiElementi*>();
         // As the last element deselected one by one would leave it.
-        m_win->m_statoSelezione = m_win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-    }
-    SelezioneInBlocco(const SelezioneInBlocco&) = delete;
-    SelezioneInBlocco& operator=(const SelezioneInBlocco&) = delete;
-
-    void changed() { m_changed = true; }
-
-private:
-    Documento* m_win;
-    QList<CTipiElementi*> m_before;
-    TipoSelezioneMultipla m_statoBefore = kNessuna;
-    bool m_changed = false;
-};
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+    });
+}
 
 QUndoStack* stackOf(Documento* win)
 {
@@ -147,8 +129,10 @@ CTipoSolSpezRec* newPolyline(const QPolygonF& vertices, const QVector<double>& h
     polyline->mz.resize(vertices.size());
     polyline->createSelectionPolygon();
     polyline->aggiornaPos();
+    // No labels: a polyline of the join is one of a mixed selection, which
+    // shows none, and its labels are made when it is next pressed, as for a
+    // polyline read from a file. Making them cost most of a large join.
     polyline->addHandles();
-    polyline->addLabels();
     if (QUndoStack* stack = stackOf(win))
         stack->push(new AddCommand(polyline, win->scene(), parent, false));
     polyline->setSelectableMovable();
@@ -278,9 +262,8 @@ bool utility::SubCongiungiSegmentiInSpezzate(CTipoLucRec* floor, bool /*askParam
     // All passes at once: one index of the ends serves them all.
     const QVector<Catena> chains = catenaTratti(tratti(segments), tolerance, onlyHomogeneous);
     {
-        SelezioneInBlocco block(win);
-        if (!chains.isEmpty())
-            block.changed();
+        BloccoSelezione block(win);
+        listaAllaFine(block, win, !chains.isEmpty());
         materialiseSegments(chains, segments);
     }
     endMacro(stack, macro);
@@ -306,9 +289,8 @@ bool utility::SubCongiungiSpezzate(CTipoLucRec* floor, bool /*askParameters*/)
     const int macro = beginMacro(stack, tr("Congiungi spezzate"));
     const QVector<Catena> chains = catenaSpezzate(spezzate(polylines), kTolleranzaSpezzate, false);
     {
-        SelezioneInBlocco block(win);
-        if (!chains.isEmpty())
-            block.changed();
+        BloccoSelezione block(win);
+        listaAllaFine(block, win, !chains.isEmpty());
         materialisePolylines(chains, polylines);
     }
     endMacro(stack, macro);

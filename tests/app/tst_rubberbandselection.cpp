@@ -1,4 +1,4 @@
-// A rubber band over many polygons or walls in the window: all of them are
+// A rubber band over many polygons, walls or segments in the window: all of them are
 // selected, and the property page is filled once for the selection the
 // band makes, not once per element: the scene's selection is asked for as
 // many times for 160 elements as for 40. The same holds for the delete of
@@ -10,6 +10,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
@@ -76,6 +77,8 @@ QRectF TestRubberBandSelection::fill(MainWindow& w, const QString& kind, int cou
                 QPolygonF({at, at + QPointF(20, 0), at + QPointF(20, 20), at + QPointF(0, 20)}), floor);
             polygon->setMyDocument(&w);
             element = polygon;
+        } else if (kind == QLatin1String("segment")) {
+            element = new CTipoSegRec(QLineF(at, at + QPointF(20, 20)), floor, &w);
         } else {
             auto* wall = new CTipoMurRec(floor, &w);
             wall->setAxe(at, at + QPointF(20, 0));
@@ -86,7 +89,10 @@ QRectF TestRubberBandSelection::fill(MainWindow& w, const QString& kind, int cou
         element->setSelectableMovable();
     }
     const int rows = (count + kPerRow - 1) / kPerRow;
-    return QRectF(80, 80, 30 * kPerRow + 20, 30 * rows + 20);
+    // A segment's shape has a pick margin of a few pixels round its line:
+    // the band leaves it as much room past the last as before the first.
+    const int past = kind == QLatin1String("segment") ? 20 : 10;
+    return QRectF(80, 80, 30 * kPerRow + 10 + past, 30 * rows + 10 + past);
 }
 
 TestRubberBandSelection::Asked TestRubberBandSelection::askedFor(const QString& kind, bool crossing, int count)
@@ -101,9 +107,16 @@ TestRubberBandSelection::Asked TestRubberBandSelection::askedFor(const QString& 
     const QRectF band = fill(w, kind, count);
     w.view()->centerOn(band.center());
     w.view()->fitInView(band.adjusted(-50, -50, 50, 50), Qt::KeepAspectRatio);
-    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
-    QTest::mouseClick(kind == QLatin1String("polygon") ? w.ui->toolButton_Poligoni : w.ui->toolButton_Muri,
-                      Qt::LeftButton);
+    if (kind == QLatin1String("segment")) {
+        // The line tool starts drawing: the arrow follows it and keeps its kind.
+        QTest::mouseClick(w.ui->toolButton_Linea, Qt::LeftButton);
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+        QTest::mouseClick(kind == QLatin1String("polygon") ? w.ui->toolButton_Poligoni
+                                                           : w.ui->toolButton_Muri,
+                          Qt::LeftButton);
+    }
     int before = g_selectionAsked;
     // Each move takes the whole block, so both counts make as many changes.
     viewDragPath(&w, {band.topLeft(), band.bottomRight() + QPointF(5, 5), band.bottomRight()});
@@ -144,6 +157,8 @@ void TestRubberBandSelection::askedOncePerChange_data()
     QTest::newRow("polygons crossed") << "polygon" << true;
     QTest::newRow("walls enclosed") << "wall" << false;
     QTest::newRow("walls crossed") << "wall" << true;
+    QTest::newRow("segments enclosed") << "segment" << false;
+    QTest::newRow("segments crossed") << "segment" << true;
 }
 
 void TestRubberBandSelection::askedOncePerChange()
