@@ -116,7 +116,8 @@ std::vector<Figures> measure(QTextStream& out, int walls, int segments, int move
     for (int i = 0; i < walls; ++i) {
         const QLineF l = randomLine(300);
         auto* wall = new CTipoMurRec(floor, &w);
-        wall->setPos(l.p1());
+        // Placed as a read or drawn wall is: reporting its moves after.
+        wall->setPosNoSignal(l.p1());
         wall->setAxe(QPointF(), l.p2() - l.p1());
         wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
         addPlain(l);
