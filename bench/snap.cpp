@@ -1,18 +1,22 @@
-// Time of one snapped mouse move: a floor of 20,000 walls and 50,000
-// segments, the cursor at random places, the scene's snapping as the move
-// calls it, at several zooms. Median of the calls. For reference the same
-// index query, and the nearest end among what it answers, over plain line
-// items at the same places: once as top-level items, once as the children
-// of one parent item, the way elements are children of their floor (the
-// toolkit's query then visits every child of a parent it meets).
+// Time of one snapped mouse move as the user waits for it: the move sent to
+// the shown plan view in line drawing mode, with every snap on, and the
+// repaint it leads to, over a floor of walls and segments (two walls to five
+// segments) at 1k, 10k and 100k elements, the cursor at random places, at
+// several zooms. Median of the moves. Printed as well: the scene's snapping
+// alone (aggiustaPunto, as the move calls it) and, for reference, the index
+// query and the nearest end among what it answers over plain top-level line
+// items at the same places. The figures must stay flat as the floor grows.
 //
-//   bench_snap [moves] [--walls N] [--segments N]
+//   bench_snap [moves] [--walls N --segments N]
+//
+// With --walls or --segments only that one floor is measured.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -60,31 +64,32 @@ QPointF plainSnap(QGraphicsScene& scene, QGraphicsView& view, QPointF cursor)
     return best;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void mouseMove(QWidget* viewport, QPoint at)
 {
-    const BenchHome home;
+    QMouseEvent ev(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(viewport, &ev);
+}
 
-    QApplication app(argc, argv);
-    int moves = 400;
-    int walls = 20000;
-    int segments = 50000;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--walls") && i + 1 < argc)
-            walls = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
-        else if (arg == QLatin1String("--segments") && i + 1 < argc)
-            segments = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
-        else
-            moves = std::max(1, arg.toInt());
-    }
-    QTextStream out(stdout);
+// Until the posted work (the scene's update processing, then the repaint it
+// asks for) is done.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
 
+struct Figures
+{
+    double move = 0;
+};
+
+std::vector<Figures> measure(QTextStream& out, int walls, int segments, int moves)
+{
     MainWindow w;
     w.resize(1600, 1000);
     w.show();
-    app.processEvents();
+    settle();
     Scene* scene = w.scene();
     GraphicsView* view = w.view();
     // Every kind of snap on, as the program starts.
@@ -95,18 +100,7 @@ int main(int argc, char** argv)
     QGraphicsScene plain;
     QGraphicsView plainView(&plain);
     plainView.resize(view->size());
-    // The same lines as children of one parent, as elements are of their floor.
-    QGraphicsScene nested;
-    QGraphicsView nestedView(&nested);
-    nestedView.resize(view->size());
-    auto* parent = new QGraphicsRectItem(w.gPOG.areaLavoro);
-    parent->setFlag(QGraphicsItem::ItemHasNoContents);
-    nested.addItem(parent);
-    auto addPlain = [&](const QLineF& l) {
-        plain.addLine(l, QPen(Qt::black, 0));
-        auto* child = new QGraphicsLineItem(l, parent);
-        child->setPen(QPen(Qt::black, 0));
-    };
+    auto addPlain = [&](const QLineF& l) { plain.addLine(l, QPen(Qt::black, 0)); };
 
     QElapsedTimer fill;
     fill.start();
@@ -122,7 +116,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < walls; ++i) {
         const QLineF l = randomLine(300);
         auto* wall = new CTipoMurRec(floor, &w);
-        wall->setPos(l.p1());
+        // Placed as a read or drawn wall is: reporting its moves after.
+        wall->setPosNoSignal(l.p1());
         wall->setAxe(QPointF(), l.p2() - l.p1());
         wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
         addPlain(l);
@@ -135,54 +130,94 @@ int main(int argc, char** argv)
     }
     w.mainHdl = {floor};
     w.pnAtt = 0;
-    out << "filled " << walls << " walls and " << segments << " segments on one floor in " << fill.elapsed()
-        << " ms\n";
+    out << walls << " walls and " << segments << " segments on one floor, filled in " << fill.elapsed()
+        << " ms; median of " << moves << " moves\n";
 
     const qreal fullScale =
         std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height());
     const Zoom zooms[] = {{"whole area", fullScale}, {"1 m across 100 px", 1.0}, {"room, 4 px per cm", 4.0}};
 
-    std::vector<QPointF> cursors;
+    std::vector<QPoint> pixels;
+    QWidget* viewport = view->viewport();
     for (int i = 0; i < moves; ++i)
-        cursors.emplace_back(area.left() + rng.bounded(area.width()),
-                             area.top() + rng.bounded(area.height()));
+        pixels.emplace_back(rng.bounded(viewport->width()), rng.bounded(viewport->height()));
 
-    out << "median time of one call over " << moves << " cursor places\n";
+    std::vector<Figures> figures;
     for (const Zoom& zoom : zooms) {
         view->setScala(zoom.scale);
+        view->centerOn(area.center());
         plainView.setTransform(view->transform());
-        // Warm-up: the first queries build the indexes.
+        settle();
+        // Warm-up: the first queries and the first paint build the caches.
         TipoSelezione kind = kNulla;
-        scene->aggiustaPunto(cursors[0], cursors[0], kind, nullptr);
-        plainSnap(plain, plainView, cursors[0]);
+        const QPointF first = view->mapToScene(pixels[0]);
+        scene->aggiustaPunto(first, first, kind, nullptr);
+        plainSnap(plain, plainView, first);
+        mouseMove(viewport, pixels[0]);
+        settle();
 
-        nestedView.setTransform(view->transform());
-        plainSnap(nested, nestedView, cursors[0]);
-        std::vector<double> snapped, reference, nestedReference;
+        std::vector<double> whole, snapped, reference;
         int hits = 0;
-        QPointF origin = cursors[0];
-        for (const QPointF& cursor : cursors) {
+        QPointF origin = first;
+        for (const QPoint& at : pixels) {
+            const QPointF cursor = view->mapToScene(at);
             QElapsedTimer clock;
             clock.start();
+            mouseMove(viewport, at);
+            settle();
+            whole.push_back(clock.nsecsElapsed() / 1e3);
+            clock.restart();
             scene->aggiustaPunto(origin, cursor, kind, nullptr);
             snapped.push_back(clock.nsecsElapsed() / 1e3);
             hits += kind != kNulla;
             clock.restart();
             plainSnap(plain, plainView, cursor);
             reference.push_back(clock.nsecsElapsed() / 1e3);
-            clock.restart();
-            plainSnap(nested, nestedView, cursor);
-            nestedReference.push_back(clock.nsecsElapsed() / 1e3);
             origin = cursor;
         }
-        out << zoom.name << " (scale " << zoom.scale << ", reach " << utility::pixelToSceneTolerance(view, 5)
-            << " cm): snapping " << median(snapped) << " us (" << hits
-            << " snapped); plain line items: top-level " << median(reference) << " us, under one parent "
-            << median(nestedReference) << " us\n";
+        figures.push_back({median(whole)});
+        out << "  " << zoom.name << " (scale " << zoom.scale << ", reach "
+            << utility::pixelToSceneTolerance(view, 5) << " cm): whole move " << median(whole) / 1e3
+            << " ms; snapping alone " << median(snapped) << " us (" << hits
+            << " snapped); reference, plain line items " << median(reference) << " us\n";
     }
     w.mainHdl.clear();
     // Out of the scene first: elements are not deleted while still in one.
     scene->removeItem(floor);
     delete floor;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchHome home;
+
+    QApplication app(argc, argv);
+    int moves = 200;
+    int walls = -1;
+    int segments = -1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--walls") && i + 1 < argc)
+            walls = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (arg == QLatin1String("--segments") && i + 1 < argc)
+            segments = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else
+            moves = std::max(1, arg.toInt());
+    }
+    QTextStream out(stdout);
+    if (walls >= 0 || segments >= 0) {
+        measure(out, std::max(walls, 0), std::max(segments, 0), moves);
+        return 0;
+    }
+    std::vector<std::vector<Figures>> sizes;
+    for (int total : {1000, 10000, 100000})
+        sizes.push_back(measure(out, total * 2 / 7, total - total * 2 / 7, moves));
+    out << "whole move at 100k / at 1k, by zoom:";
+    for (size_t z = 0; z < sizes.front().size(); ++z)
+        out << " " << sizes.back()[z].move / sizes.front()[z].move;
+    out << "\n";
     return 0;
 }

@@ -1,21 +1,20 @@
-// Time of drawing one wall as the floor grows: 2,000 walls drawn one after
-// another on a square grid (each cell's top and left side, row by row), each
-// the way the scene ends a wall: its add command and its fusion with the
-// floor's walls in one undo macro. The corners, T-joints, splits and
-// collinear joins of the grid all take place. Reported: the median time per
-// wall in each block of 100 walls, and the ratio of the last block to the
-// second, which stays near 1 when the time per wall does not grow with the
-// floor.
+// Time of drawing one wall as the floor grows, as the user waits for it:
+// 2,000 walls drawn with the mouse on the shown plan view, one after another
+// on a square grid (each cell's top and left side, row by row). Each step is
+// the press on the wall's start, the drag, the release on its end and the
+// repaint that follows: the snapping, the wall's insertion, its fusion with
+// the floor's walls (corners, T-joints, splits and collinear joins all take
+// place) and the paint. Reported: the median time per wall in each block of
+// 100 walls; the reference is the first block, drawn on an almost empty
+// floor, and the ratio of the last block to it stays near 1 when the time
+// per wall does not grow with the floor.
 //
-// With --children the caller hands fusion the floor's children, as the
-// whole-floor scan does, instead of the walls near the new wall's ends.
-//
-//   bench_wall_fusion [walls] [--cell cm] [--children]
+//   bench_wall_fusion [walls] [--cell px]
 
 #include <QApplication>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -27,7 +26,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
-#include "scene/addcommand.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
 
@@ -53,6 +52,20 @@ protected:
     }
 };
 
+void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &ev);
+}
+
+// Until the posted work (the scene's update processing, then the repaint it
+// asks for) is done.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,14 +74,11 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     int walls = 2000;
-    double cell = 300;
-    bool children = false;
+    int cell = 20;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--children"))
-            children = true;
-        else if (arg == QLatin1String("--cell") && i + 1 < argc)
-            cell = std::max(50.0, QString::fromLocal8Bit(argv[++i]).toDouble());
+        if (arg == QLatin1String("--cell") && i + 1 < argc)
+            cell = std::max(8, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             walls = std::max(200, arg.toInt());
     }
@@ -76,10 +86,12 @@ int main(int argc, char** argv)
     AnswerMessages answers;
     app.installEventFilter(&answers);
 
-    // Not shown: the repaints between walls would be timed with the floor.
     MainWindow w;
-    app.processEvents();
+    w.resize(1600, 1000);
+    w.show();
+    settle();
     Scene* scene = w.scene();
+    GraphicsView* view = w.view();
     w.gPOG = tipoPOG();
     w.modoDisegno = true;
     scene->setMode(kDrawWall);
@@ -88,46 +100,42 @@ int main(int argc, char** argv)
     scene->addItem(floor);
     w.mainHdl = {floor};
     w.pnAtt = 0;
+    // 16 cm a pixel: the whole grid on screen, and every pixel an exact
+    // scene point, so the walls' ends meet where the grid's nodes are.
+    view->setScala(1.0 / 16);
+    settle();
 
     // Cells per row: the grid is about square.
     const int perRow = std::max(2, int(std::ceil(std::sqrt(walls / 2.0))));
-    std::vector<QLineF> axes;
-    for (int k = 0; axes.size() < size_t(walls); ++k) {
-        const QPointF node((k % perRow) * cell, (k / perRow) * cell);
-        axes.emplace_back(node, node + QPointF(cell, 0));
-        if (axes.size() < size_t(walls))
-            axes.emplace_back(node, node + QPointF(0, cell));
+    const QPoint origin = view->mapFromScene(QPointF(0, 0)) - QPoint(perRow * cell / 2, perRow * cell / 2);
+    struct Stroke
+    {
+        QPoint from, to;
+    };
+    std::vector<Stroke> strokes;
+    for (int k = 0; strokes.size() < size_t(walls); ++k) {
+        const QPoint node = origin + QPoint((k % perRow) * cell, (k / perRow) * cell);
+        strokes.push_back({node, node + QPoint(cell, 0)});
+        if (strokes.size() < size_t(walls))
+            strokes.push_back({node, node + QPoint(0, cell)});
     }
 
-    std::vector<double> times, fusion, taking;
-    times.reserve(axes.size());
+    QWidget* viewport = view->viewport();
+    std::vector<double> times;
+    times.reserve(strokes.size());
     QElapsedTimer total;
     total.start();
-    for (const QLineF& axis : axes) {
+    for (const Stroke& s : strokes) {
         QElapsedTimer clock;
         clock.start();
-        auto* wall = new CTipoMurRec(w.defaultWall(), floor);
-        wall->setPos(axis.p1());
-        wall->setAxe(QPointF(), axis.p2() - axis.p1());
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setSelectableMovable();
-        wall->SetZValueMax();
-        w.undoStack->beginMacro(QStringLiteral("Inserimento Muro"));
-        w.pushUndoCommand(new AddCommand(wall, scene, floor, true));
-        const qint64 t1 = clock.nsecsElapsed();
-        QList<QGraphicsItem*> items = children ? floor->childItems() : CTipoMurRec::listaFusione(wall);
-        const qint64 t2 = clock.nsecsElapsed();
-        CTipoMurRec::fondiMuro(wall, items);
-        const qint64 t3 = clock.nsecsElapsed();
-        w.undoStack->endMacro();
-        const qint64 t4 = clock.nsecsElapsed();
-        fusion.push_back((t3 - t2) / 1e3);
-        taking.push_back((t2 - t1) / 1e3);
-        Q_UNUSED(t4);
+        mouse(viewport, QEvent::MouseButtonPress, s.from, Qt::LeftButton, Qt::LeftButton);
+        // A hand's drag comes after the press's dead time.
+        scene->m_firstClickTime = 0;
+        mouse(viewport, QEvent::MouseMove, (s.from + s.to) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(viewport, QEvent::MouseMove, s.to, Qt::NoButton, Qt::LeftButton);
+        mouse(viewport, QEvent::MouseButtonRelease, s.to, Qt::LeftButton, Qt::NoButton);
+        settle();
         times.push_back(clock.nsecsElapsed() / 1e3);
-        // The user draws the next wall after the event loop has run: the
-        // scene's index, deferred deletions and repaints are done between.
-        app.processEvents();
     }
     const qint64 elapsed = total.elapsed();
 
@@ -136,25 +144,18 @@ int main(int argc, char** argv)
         auto* e = dynamic_cast<CTipiElementi*>(item);
         live += item->type() == QGraphicsItem::UserType + TYPE_WALL && e && !e->deleted();
     }
-    out << "drew " << axes.size() << " walls on a grid of " << cell << " cm cells in " << elapsed << " ms; "
-        << live << " walls stand after the joins, " << floor->childItems().size() << " items on the floor, "
-        << answers.count << " messages answered\n";
-    out << "median per wall, by block of 100 walls: the fusion (fondiMuro) | the caller "
-        << (children ? "taking the floor's children" : "finding the walls near the new one")
-        << " | the whole drawing step\n";
-    std::vector<double> blocks, whole;
-    auto blockMedian = [](const std::vector<double>& v, size_t first) {
-        return median(std::vector<double>(v.begin() + first, v.begin() + first + 100));
-    };
+    out << "drew " << strokes.size() << " walls with the mouse on a grid of " << cell << " px (" << cell * 16
+        << " cm) cells in " << elapsed << " ms; " << live << " walls stand after the joins, "
+        << floor->childItems().size() << " items on the floor, " << answers.count << " messages answered\n";
+    out << "median of the whole drawing step (press to release, fusion and repaint), by block of 100 walls\n";
+    std::vector<double> blocks;
     for (size_t first = 0; first + 100 <= times.size(); first += 100) {
-        blocks.push_back(blockMedian(fusion, first));
-        whole.push_back(blockMedian(times, first));
-        out << "  walls " << first + 1 << "-" << first + 100 << ": " << blocks.back() << " us | "
-            << blockMedian(taking, first) << " us | " << whole.back() << " us\n";
+        blocks.push_back(median(std::vector<double>(times.begin() + first, times.begin() + first + 100)));
+        out << "  walls " << first + 1 << "-" << first + 100 << ": " << blocks.back() / 1e3 << " ms\n";
     }
     if (blocks.size() >= 2)
-        out << "last block / block 101-200: fusion " << blocks.back() / blocks[1] << ", whole step "
-            << whole.back() / whole[1] << "\n";
+        out << "reference, the first block on an almost empty floor: " << blocks.front() / 1e3
+            << " ms; last block / first: " << blocks.back() / blocks.front() << "\n";
 
     w.undoStack->clear();
     w.mainHdl.clear();

@@ -174,8 +174,8 @@ bool CTipoArcoRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, 
         p = utility::findParallePoint(direction, p, start);
         kind = kOrthogonal;
         QGraphicsView* view = s->views().value(0);
-        const QList<QGraphicsItem*> under = s->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder,
-                                                     view ? view->transform() : QTransform());
+        const QList<QGraphicsItem*> under = s->itemsAt(p, Qt::IntersectsItemShape, Qt::DescendingOrder,
+                                                       view ? view->transform() : QTransform());
         for (QGraphicsItem* item : under) {
             if (item == this || item == s->getMurToDraw() || item == s->getSegToDraw())
                 continue;

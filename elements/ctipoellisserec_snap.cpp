@@ -162,7 +162,7 @@ bool CTipoEllisseRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& 
         p = Destra(p, tangent) == Destra(along, tangent) ? along : start + (start - along);
         kind = kOrthogonal;
         if (s) {
-            QList<QGraphicsItem*> under = s->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            QList<QGraphicsItem*> under = s->itemsAt(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
             under.removeAll(this);
             under.removeAll(s->getMurToDraw());
             if (CTipoSegRec* drawn = s->getSegToDraw())

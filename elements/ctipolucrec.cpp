@@ -67,6 +67,11 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
         updatePaintEffect();
+    // The child may go to the top level, where the scene's queries look.
+    if (change == ItemChildRemovedChange) {
+        if (auto* s = qobject_cast<Scene*>(scene()))
+            s->dimenticaPrimoLivello();
+    }
     return QGraphicsRectItem::itemChange(change, value);
 }
 

@@ -1,4 +1,5 @@
 #include "elements/ctipomurrec.h"
+#include "elements/floorpainteffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +197,7 @@ void CTipoMurRec::setOutlineLine(int which, const QLineF& l)
     prepareGeometryChange();
     m_lines[which] = l;
     m_boundsDirty = true;
+    FloorPaintEffect::noteChildChanged(this);
 }
 
 QLineF CTipoMurRec::lineScene(int which) const
@@ -226,6 +228,7 @@ void CTipoMurRec::setSpessP(double first, double second)
     m_boundsDirty = true;
     m_spessP[0] = first;
     m_spessP[1] = second;
+    FloorPaintEffect::noteChildChanged(this);
 }
 
 void CTipoMurRec::setQuotaP(double first, double second)
@@ -239,6 +242,19 @@ void CTipoMurRec::setEpsAgg(short i, double value)
     prepareGeometryChange();
     m_boundsDirty = true;
     m_epsAgg[end(i)] = value;
+    FloorPaintEffect::noteChildChanged(this);
+}
+
+void CTipoMurRec::setLine(const QLineF& line)
+{
+    QGraphicsLineItem::setLine(line);
+    FloorPaintEffect::noteChildChanged(this);
+}
+
+void CTipoMurRec::setPen(const QPen& pen)
+{
+    QGraphicsLineItem::setPen(pen);
+    FloorPaintEffect::noteChildChanged(this);
 }
 
 void CTipoMurRec::setAltezP(double first, double second)
@@ -826,7 +842,7 @@ bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& poi
         const QLineF side = Destra(point, axis) ? axis : QLineF(axis.p2(), axis.p1());
         point = utility::findOrthogonalPoint(side, point, origin);
         if (s) {
-            QList<QGraphicsItem*> found = s->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            QList<QGraphicsItem*> found = s->itemsAt(point, Qt::IntersectsItemShape, Qt::DescendingOrder);
             found.removeAll(static_cast<QGraphicsItem*>(this));
             found.removeAll(s->getMurToDraw());
             found.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));

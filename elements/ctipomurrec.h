@@ -210,6 +210,10 @@ public:
     int spessoreDisegnato() const { return m_alto ? spessore() : 1; }
     void setSpessore(int index) { m_spessore = index; }
     void setPenSpessore(int index);
+    // As the line item's, telling the floor's record of its children.
+    void setLine(const QLineF& line);
+    void setLine(qreal x1, qreal y1, qreal x2, qreal y2) { setLine(QLineF(x1, y1, x2, y2)); }
+    void setPen(const QPen& pen);
 
     double getAngle0() const { return m_angle0; }
     void setAngle0(const double& a) { m_angle0 = a; }

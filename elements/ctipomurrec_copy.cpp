@@ -1,6 +1,7 @@
 // Copying one wall's properties into another (moves, grip drags, the
 // pieces of fusion and joining).
 #include "elements/ctipomurrec.h"
+#include "elements/floorpainteffect.h"
 
 #include <QGraphicsScene>
 
@@ -104,5 +105,6 @@ CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& src)
         }
     }
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    FloorPaintEffect::noteChildChanged(this);
     return *this;
 }

@@ -3,6 +3,8 @@
 #include "document/finestradocumento.h"
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
+#include "elements/floorpainteffect.h"
+#include "elements/floorwalls.h"
 
 #include <cmath>
 
@@ -137,6 +139,10 @@ qreal CTipoMurRec::zStabile() const
 
 QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    FloorPaintEffect::noteChildChange(this, change);
+    // Filed under the new parent at once, in the order the parent stacks it.
+    if (change == ItemParentHasChanged)
+        FloorWalls::aggiorna(this);
     Documento* win = myDocument();
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {

@@ -2,6 +2,7 @@
 // floor or the containing object, and the copy of its properties.
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
+#include "elements/floorpainteffect.h"
 
 #include <algorithm>
 
@@ -184,6 +185,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
         >> m_lines[kLeft] >> m_visLeft >> m_visUp >> m_visDown >> m_alto;
     prepareGeometryChange();
     m_boundsDirty = true;
+    FloorPaintEffect::noteChildChanged(this);
     if (!StreamIO::readColor(in, m_coloreArea))
         return;
     if (seriesBeingRead() >= kSerieOpacita) {

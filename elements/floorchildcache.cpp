@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/globaliunit.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 
 namespace {
@@ -13,12 +14,32 @@ namespace {
 // Past these, refreshing entry by entry costs more than starting again.
 constexpr int kMaxChanged = 64;
 constexpr int kMaxAreas = 16;
+// Cells a box may cover before it goes to the list of wide ones.
+constexpr int kMaxCells = 64;
+constexpr int kMaxSide = 2048;
+
+bool finite(const QRectF& r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top())
+           && std::isfinite(r.bottom());
+}
+
+int cellIndex(qreal v, qreal origin, qreal cell, int count)
+{
+    const qreal c = std::floor((v - origin) / cell);
+    if (!(c >= 0))
+        return 0;
+    if (c >= count - 1)
+        return count - 1;
+    return int(c);
+}
 
 } // namespace
 
 void FloorChildCache::clear()
 {
     m_valid = false;
+    m_gridValid = false;
     m_children.clear();
     m_boxes.clear();
     m_kinds.clear();
@@ -71,7 +92,7 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
     if (!m_areas.isEmpty()) {
         const int n = size();
         for (int i = 0; i < n; ++i) {
-            if (m_kinds[size_t(i)] != Segment)
+            if (m_kinds[size_t(i)] == Visit)
                 continue;
             for (const QRectF& area : qAsConst(m_areas)) {
                 if (meets(i, area)) {
@@ -95,17 +116,41 @@ void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
     m_changed.clear();
     m_areas.clear();
     m_valid = true;
+    m_gridValid = false;
 }
 
 void FloorChildCache::describe(int i)
 {
+    if (!m_gridValid) {
+        describeEntry(i);
+        return;
+    }
+    const bool wasBoxed = m_kinds[size_t(i)] != Visit;
+    const Box old = m_boxes[size_t(i)];
+    describeEntry(i);
+    if (wasBoxed) {
+        unfile(i, old);
+    } else {
+        auto at = std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i);
+        if (at != m_unboxed.end() && *at == i)
+            m_unboxed.erase(at);
+    }
+    if (m_kinds[size_t(i)] != Visit)
+        file(i);
+    else
+        m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i), i);
+}
+
+void FloorChildCache::describeEntry(int i)
+{
     QGraphicsItem* child = m_children.at(i);
     unsigned char& kind = m_kinds[size_t(i)];
     kind = Visit;
-    if (child->type() != QGraphicsItem::UserType + TYPE_SEGMENTI)
+    const int type = child->type();
+    if (type != QGraphicsItem::UserType + TYPE_SEGMENTI && type != QGraphicsItem::UserType + TYPE_WALL)
         return;
-    // A segment that reports its moves and has nothing under it; one that
-    // ignores the view's scale or clips has no box of its own to cull by.
+    // A segment or wall that reports its moves and has nothing under it; one
+    // that ignores the view's scale or clips has no box of its own to cull by.
     const QGraphicsItem::GraphicsItemFlags flags = child->flags();
     if (!(flags & QGraphicsItem::ItemSendsGeometryChanges)
         || (flags
@@ -114,6 +159,21 @@ void FloorChildCache::describe(int i)
                | QGraphicsItem::ItemStacksBehindParent))
         || !child->childItems().isEmpty())
         return;
+    if (type == QGraphicsItem::UserType + TYPE_WALL) {
+        auto* wall = static_cast<CTipoMurRec*>(child);
+        // The bounds in every mode of the scene: the outline alone while a
+        // rectangle is traced or an object made, the full bounds otherwise;
+        // and the axis, which fusion looks along.
+        const QLineF axis = wall->line();
+        QRectF box = wall->boundingRect() | wall->getDrawPolygon().boundingRect()
+                     | QRectF(axis.p1(), axis.p2()).normalized();
+        box = child->mapRectToParent(box).adjusted(-0.01, -0.01, 0.01, 0.01);
+        if (!finite(box))
+            return;
+        m_boxes[size_t(i)] = Box{box.left(), box.top(), box.right(), box.bottom()};
+        kind = Wall;
+        return;
+    }
     auto* segment = static_cast<CTipoSegRec*>(child);
     // Wider than the bounds of any drawing mode: the segment's bounds now,
     // and the line with its pen and a little more, for the modes that give a
@@ -129,4 +189,133 @@ void FloorChildCache::describe(int i)
         return;
     m_boxes[size_t(i)] = Box{box.left(), box.top(), box.right(), box.bottom()};
     kind = Segment;
+}
+
+FloorChildCache::Span FloorChildCache::spanOf(const Box& b) const
+{
+    Span s;
+    s.cx0 = cellIndex(b.x0, m_gridX, m_cell, m_nx);
+    s.cx1 = cellIndex(b.x1, m_gridX, m_cell, m_nx);
+    s.cy0 = cellIndex(b.y0, m_gridY, m_cell, m_ny);
+    s.cy1 = cellIndex(b.y1, m_gridY, m_cell, m_ny);
+    return s;
+}
+
+void FloorChildCache::file(int i)
+{
+    const Span s = spanOf(m_boxes[size_t(i)]);
+    if ((s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kMaxCells) {
+        m_wide.push_back(i);
+        return;
+    }
+    for (int cy = s.cy0; cy <= s.cy1; ++cy) {
+        for (int cx = s.cx0; cx <= s.cx1; ++cx)
+            m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)].push_back(i);
+    }
+}
+
+void FloorChildCache::unfile(int i, const Box& old)
+{
+    auto drop = [i](std::vector<int>& list) {
+        auto it = std::find(list.begin(), list.end(), i);
+        if (it != list.end()) {
+            *it = list.back();
+            list.pop_back();
+        }
+    };
+    const Span s = spanOf(old);
+    if ((s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kMaxCells) {
+        drop(m_wide);
+        return;
+    }
+    for (int cy = s.cy0; cy <= s.cy1; ++cy) {
+        for (int cx = s.cx0; cx <= s.cx1; ++cx)
+            drop(m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)]);
+    }
+}
+
+void FloorChildCache::buildGrid()
+{
+    const int n = size();
+    m_cells.clear();
+    m_wide.clear();
+    m_unboxed.clear();
+    m_seen.assign(size_t(n), 0);
+    m_query = 0;
+    // The cells about as many as the boxes, over the extent they cover now.
+    int boxed = 0;
+    qreal x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 0; i < n; ++i) {
+        if (m_kinds[size_t(i)] == Visit) {
+            m_unboxed.push_back(i);
+            continue;
+        }
+        const Box& b = m_boxes[size_t(i)];
+        if (boxed++ == 0) {
+            x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
+        } else {
+            x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0);
+            x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+        }
+    }
+    const int side = std::clamp(int(std::ceil(std::sqrt(qreal(boxed)))), 1, kMaxSide);
+    m_cell = std::max(x1 - x0, y1 - y0) / side;
+    if (!(m_cell > 0) || !std::isfinite(m_cell))
+        m_cell = 1;
+    m_gridX = x0;
+    m_gridY = y0;
+    m_nx = std::clamp(int(std::ceil((x1 - x0) / m_cell)), 1, kMaxSide);
+    m_ny = std::clamp(int(std::ceil((y1 - y0) / m_cell)), 1, kMaxSide);
+    m_cells.assign(size_t(m_nx) * size_t(m_ny), {});
+    m_gridValid = true;
+    for (int i = 0; i < n; ++i) {
+        if (m_kinds[size_t(i)] != Visit)
+            file(i);
+    }
+}
+
+void FloorChildCache::near(const QRectF& area, std::vector<int>& out)
+{
+    out.clear();
+    const int n = size();
+    if (!finite(area)) {
+        for (int i = 0; i < n; ++i)
+            out.push_back(i);
+        return;
+    }
+    if (!m_gridValid)
+        buildGrid();
+    if (++m_query == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0u);
+        m_query = 1;
+    }
+    auto take = [&](int i) {
+        unsigned& seen = m_seen[size_t(i)];
+        if (seen == m_query)
+            return;
+        seen = m_query;
+        if (meets(i, area))
+            out.push_back(i);
+    };
+    const Span s = spanOf(Box{area.left(), area.top(), area.right(), area.bottom()});
+    // An area over more cells than there are children: one pass is cheaper.
+    if (qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1) > qint64(n)) {
+        for (int i = 0; i < n; ++i) {
+            if (m_kinds[size_t(i)] == Visit || meets(i, area))
+                out.push_back(i);
+        }
+        return;
+    }
+    for (int cy = s.cy0; cy <= s.cy1; ++cy) {
+        for (int cx = s.cx0; cx <= s.cx1; ++cx) {
+            for (int i : m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)])
+                take(i);
+        }
+    }
+    for (int i : m_wide)
+        take(i);
+    std::sort(out.begin(), out.end());
+    const auto boxed = out.size();
+    out.insert(out.end(), m_unboxed.begin(), m_unboxed.end());
+    std::inplace_merge(out.begin(), out.begin() + std::ptrdiff_t(boxed), out.end());
 }

@@ -8,13 +8,15 @@
 
 class QGraphicsItem;
 
-// What a floor's repaint needs of its children without asking each of them
-// every time: their stacking order, and for plain segments (most of a large
-// drawing) their box in the floor's coordinates. The order is the floor's
+// What a floor's repaint and the scene's queries need of its children
+// without asking each of them every time: their stacking order, and for
+// plain segments and walls (most of a large drawing) their box in the
+// floor's coordinates, filed in a grid so that what meets an area is found
+// without a pass over the floor. The order is the floor's
 // own list, shared: any change of it (a child added or removed, a new
 // stacking order) leaves the floor with a copy of its own, which tells the
-// cache. Segments report their own moves and reshapes; the scene's reports
-// of changed areas catch what reaches a segment past its own class.
+// cache. Segments and walls report their own moves and reshapes; the scene's
+// reports of changed areas catch what reaches them past their own class.
 class FloorChildCache
 {
 public:
@@ -22,7 +24,10 @@ public:
         // Painted through the full walk: anything but a plain segment.
         Visit,
         // A segment without children, culled by its cached box.
-        Segment
+        Segment,
+        // A wall without children, culled by its cached box and painted
+        // through the full walk.
+        Wall
     };
 
     // Brings the cache up to date with floor's children.
@@ -44,15 +49,31 @@ public:
         const Box& b = m_boxes[size_t(i)];
         return b.x0 <= area.right() && area.left() <= b.x1 && b.y0 <= area.bottom() && area.top() <= b.y1;
     }
+    // The children that may meet area (floor coordinates): the boxed ones
+    // whose box meets it and all the others, by their place in the order.
+    // Call after refresh.
+    void near(const QRectF& area, std::vector<int>& out);
 
 private:
     struct Box
     {
         qreal x0, y0, x1, y1;
     };
+    // Cells of the grid a box covers, inclusive.
+    struct Span
+    {
+        int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+    };
+
+    void buildGrid();
+    Span spanOf(const Box& b) const;
+    void file(int i);
+    void unfile(int i, const Box& old);
 
     void rebuild(const QList<QGraphicsItem*>& children);
+    // Describes the entry and files it again in the grid.
     void describe(int i);
+    void describeEntry(int i);
 
     QList<QGraphicsItem*> m_children;
     std::vector<Box> m_boxes;
@@ -60,4 +81,17 @@ private:
     QVector<QGraphicsItem*> m_changed;
     QVector<QRectF> m_areas;
     bool m_valid = false;
+
+    // The grid, built at the first query after a rebuild and kept up to
+    // date entry by entry after it. Boxes past the grid's extent go to its
+    // edge cells, and boxes over many cells to one list of their own.
+    bool m_gridValid = false;
+    qreal m_gridX = 0, m_gridY = 0, m_cell = 1;
+    int m_nx = 0, m_ny = 0;
+    std::vector<std::vector<int>> m_cells;
+    std::vector<int> m_wide;
+    // The children without a box, in order.
+    std::vector<int> m_unboxed;
+    std::vector<unsigned> m_seen;
+    unsigned m_query = 0;
 };

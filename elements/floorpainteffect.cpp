@@ -249,6 +249,30 @@ void FloorPaintEffect::noteChildChanged(QGraphicsItem* child)
     }
 }
 
+bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
+                                    bool inFloor)
+{
+    out.clear();
+    auto* effect =
+        floor && !floor->parentItem() ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
+    // A floor that keeps its size on screen has children whose place in the
+    // scene follows the zoom.
+    if (!effect || effect->m_item != floor || (floor->flags() & QGraphicsItem::ItemIgnoresTransformations))
+        return false;
+    bool invertible = false;
+    const QTransform toFloor = floor->sceneTransform().inverted(&invertible);
+    if (!invertible)
+        return false;
+    effect->followScene();
+    effect->m_children.refresh(floor);
+    std::vector<int> near;
+    effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near);
+    out.reserve(int(near.size()));
+    for (int i : near)
+        out.append(effect->m_children.item(i));
+    return true;
+}
+
 void FloorPaintEffect::repaintUnscaled()
 {
     auto table = std::move(unscaledPainted());
@@ -347,15 +371,16 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     // all there is.
     painter->save();
     LineRun run;
-    const int n = m_children.size();
-    for (int i = 0; i < n; ++i) {
+    std::vector<int> near;
+    m_children.near(area, near);
+    for (int i : near) {
         QGraphicsItem* child = m_children.item(i);
-        if (m_children.kind(i) == FloorChildCache::Visit) {
+        if (m_children.kind(i) != FloorChildCache::Segment) {
             drawRun(pass, run);
             paintElement(pass, child, opacity, back);
             continue;
         }
-        if (!m_children.meets(i, area) || !child->isVisible())
+        if (!child->isVisible())
             continue;
         const qreal childOpacity = combinedOpacity(child, opacity);
         if (opacityNull(childOpacity))

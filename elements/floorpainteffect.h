@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QTransform>
+#include <QVector>
 
 #include "elements/floorchildcache.h"
 
@@ -50,6 +51,14 @@ public:
     // The same, for the changes among these that alter what the floor
     // records (place, transform, flags, the child's own children).
     static void noteChildChange(QGraphicsItem* child, int change);
+
+    // The children of floor, a top-level floor carrying the effect, that
+    // may meet area (scene coordinates, or the floor's own with inFloor), in
+    // the floor's stacking order: the ones the floor's record boxes where
+    // their box meets it, and all the others. False, with nothing in out,
+    // when the floor keeps no record.
+    static bool childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
+                             bool inFloor = false);
 
 protected:
     void draw(QPainter* painter) override;

@@ -4,7 +4,9 @@
 
 #include <QRectF>
 
+#include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
+#include "elements/floorpainteffect.h"
 
 FloorWalls& FloorWalls::instance()
 {
@@ -68,36 +70,81 @@ QList<CTipoMurRec*> FloorWalls::lungo(const QGraphicsItem* parent, const QLineF&
 {
     const double r = std::max(reach, 0.0);
     const QRectF box = QRectF(segment.p1(), segment.p2()).normalized().adjusted(-r, -r, r, r);
-    return scegli(parent, [&box](double x0, double y0, double x1, double y1) {
-        return x0 <= box.right() && x1 >= box.left() && y0 <= box.bottom() && y1 >= box.top();
-    });
+    return scegli(parent,
+                  [&box](double x0, double y0, double x1, double y1) {
+                      return x0 <= box.right() && x1 >= box.left() && y0 <= box.bottom() && y1 >= box.top();
+                  },
+                  {box});
 }
 
 QList<CTipoMurRec*> FloorWalls::vicini(const QGraphicsItem* parent,
                                        const QVector<QPair<QPointF, double>>& points)
 {
     // The axis box grown by the reach holds every point within reach.
-    return scegli(parent, [&points](double x0, double y0, double x1, double y1) {
-        for (const auto& point : points) {
-            const QPointF p = point.first;
-            const double r = std::max(point.second, 0.0);
-            if (p.x() >= x0 - r && p.x() <= x1 + r && p.y() >= y0 - r && p.y() <= y1 + r)
-                return true;
+    QVector<QRectF> areas;
+    for (const auto& point : points) {
+        const double r = std::max(point.second, 0.0);
+        areas.append(QRectF(point.first.x() - r, point.first.y() - r, 2 * r, 2 * r));
+    }
+    return scegli(
+        parent,
+        [&points](double x0, double y0, double x1, double y1) {
+            for (const auto& point : points) {
+                const QPointF p = point.first;
+                const double r = std::max(point.second, 0.0);
+                if (p.x() >= x0 - r && p.x() <= x1 + r && p.y() >= y0 - r && p.y() <= y1 + r)
+                    return true;
+            }
+            return false;
+        },
+        areas);
+}
+
+bool FloorWalls::dalRegistro(const QGraphicsItem* parent, const QVector<QRectF>& areas,
+                             QVector<CTipoMurRec*>& out)
+{
+    auto* floor = const_cast<QGraphicsItem*>(parent);
+    QVector<QGraphicsItem*> near;
+    for (const QRectF& area : areas) {
+        // A reach that is no number or endless: the whole floor is looked at.
+        if (!std::isfinite(area.left()) || !std::isfinite(area.right()) || !std::isfinite(area.top())
+            || !std::isfinite(area.bottom()))
+            return false;
+        if (!floor || !FloorPaintEffect::childrenNear(floor, area, near, true))
+            return false;
+        for (QGraphicsItem* item : qAsConst(near)) {
+            if (item->type() == QGraphicsItem::UserType + TYPE_WALL)
+                out.append(static_cast<CTipoMurRec*>(item));
         }
-        return false;
-    });
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
 }
 
 QList<CTipoMurRec*> FloorWalls::scegli(const QGraphicsItem* parent,
-                                       const std::function<bool(double, double, double, double)>& inBox)
+                                       const std::function<bool(double, double, double, double)>& inBox,
+                                       const QVector<QRectF>& areas)
 {
     FloorWalls& g = instance();
     QList<CTipoMurRec*> out;
     auto it = g.m_piani.constFind(parent);
     if (it == g.m_piani.constEnd())
         return out;
+    QVector<CTipoMurRec*> recorded;
+    const bool fromRecord = !areas.isEmpty() && dalRegistro(parent, areas, recorded);
+    if (fromRecord) {
+        // Only the walls filed under the parent, as the pass over its list
+        // would take them.
+        recorded.erase(std::remove_if(recorded.begin(), recorded.end(),
+                                      [&g, parent](CTipoMurRec* w) {
+                                          auto v = g.m_voci.constFind(w);
+                                          return v == g.m_voci.constEnd() || v->parent != parent;
+                                      }),
+                       recorded.end());
+    }
     QVector<CTipoMurRec*> moved;
-    for (CTipoMurRec* w : it.value()) {
+    for (CTipoMurRec* w : fromRecord ? recorded : it.value()) {
         // Filed under a parent it has left since (a discarded deletion takes
         // its walls off the floor): filed again below.
         if (w->parentItem() != parent) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointF>
+#include <QRectF>
 #include <QVector>
 
 class CTipoMurRec;
@@ -49,8 +50,14 @@ private:
 
     static FloorWalls& instance();
     // The walls under parent whose axis box (x0, y0, x1, y1) inBox takes.
+    // areas, when given, hold every axis box inBox takes: where the parent
+    // keeps a record of its children, only the walls it finds there are
+    // looked at.
     static QList<CTipoMurRec*> scegli(const QGraphicsItem* parent,
-                                      const std::function<bool(double, double, double, double)>& inBox);
+                                      const std::function<bool(double, double, double, double)>& inBox,
+                                      const QVector<QRectF>& areas = {});
+    static bool dalRegistro(const QGraphicsItem* parent, const QVector<QRectF>& areas,
+                            QVector<CTipoMurRec*>& out);
     void ritira(CTipoMurRec* wall, const Voce& voce);
 
     QHash<CTipoMurRec*, Voce> m_voci;

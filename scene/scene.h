@@ -237,6 +237,18 @@ public:
     // pick tolerance: the query is widened by it (screen pixels) instead.
     QList<QGraphicsItem*> itemsAtPick(QPointF p);
     static constexpr int kPickMarginPixels = 16;
+    // What the toolkit's items(rect, mode, order, deviceTransform) gives,
+    // the same items in the same order, with the floors' records of their
+    // children standing in for the pass over every element.
+    QList<QGraphicsItem*> itemsIn(const QRectF& rect, Qt::ItemSelectionMode mode, Qt::SortOrder order,
+                                  const QTransform& deviceTransform);
+    // The same for items(p, mode, order, deviceTransform).
+    QList<QGraphicsItem*> itemsAt(QPointF p, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
+                                  Qt::SortOrder order = Qt::DescendingOrder,
+                                  const QTransform& deviceTransform = QTransform());
+    // An item may have left its parent for the top level: the list of
+    // top-level items is looked at again at the next query.
+    void dimenticaPrimoLivello() { m_primoValido = false; }
     // The segment being traced or edited (null when none).
     void setSegToDraw(class CTipoSegRec* seg) { segToDraw = seg; }
     CTipoSegRec* getSegToDraw() const { return segToDraw; }
@@ -646,6 +658,13 @@ public:
 
 private:
     void initialize();
+    // The top-level items, in the order they came to the top level.
+    const QVector<QGraphicsItem*>& primoLivello();
+    QList<QGraphicsItem*> itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
+                                     Qt::SortOrder order, const QTransform& deviceTransform);
+    QList<QGraphicsItem*> m_itemsVisti;
+    QVector<QGraphicsItem*> m_primoLivello;
+    bool m_primoValido = false;
     // The toolkit's press, with the pick tolerance for thin elements.
     void pressioneBase(QGraphicsSceneMouseEvent* event);
     // The press of a drawing tool; true when it ends the press.

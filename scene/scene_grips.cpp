@@ -107,7 +107,8 @@ void Scene::maniglieVicinoA(QPointF p)
     if (view && !drawing) {
         const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
         const QList<QGraphicsItem*> found =
-            items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect);
+            itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
+                    Qt::DescendingOrder, QTransform());
         for (QGraphicsItem* item : found) {
             if (!maniglieSuRichiesta(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable))
                 continue;

@@ -126,8 +126,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             event->setModifiers(Qt::ControlModifier);
         win->m_list_currentSelection = listSelectedItem(true, false);
         QGraphicsView* view = views().value(0);
-        underPress = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder,
-                           view ? view->transform() : QTransform());
+        underPress = itemsAt(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder,
+                             view ? view->transform() : QTransform());
         if (underPress.isEmpty()) {
             win->selezioneSenzaClick = true;
             pressioneBase(event);

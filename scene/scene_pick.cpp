@@ -7,6 +7,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPainterPath>
+#include <QSet>
 
 #include "document/documento.h"
 #include "core/utility.h"
@@ -14,6 +16,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/floorpainteffect.h"
 #include "elements/mymarkergraphicitem.h"
 
 namespace {
@@ -103,15 +106,245 @@ bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
     return false;
 }
 
+// The toolkit's query over the item tree, step by step as it makes it: the
+// same tests of visibility, opacity, bounds and shape, and the same order.
+struct TreeQuery
+{
+    QRectF rect;
+    Qt::ItemSelectionMode mode;
+    QTransform device;
+    QList<QGraphicsItem*>* out;
+    // A query at a point: rect is the one-unit square at it.
+    bool atPoint = false;
+
+    static void adjust(QRectF& r)
+    {
+        // The toolkit's own widening of a rectangle with no width or height.
+        if (!r.width())
+            r.adjust(qreal(-0.00001), 0, qreal(0.00001), 0);
+        if (!r.height())
+            r.adjust(0, qreal(-0.00001), 0, qreal(0.00001));
+    }
+
+    static bool untransformable(const QGraphicsItem* item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->flags() & QGraphicsItem::ItemIgnoresTransformations)
+                return true;
+        }
+        return false;
+    }
+
+    static qreal combined(const QGraphicsItem* item, qreal parentOpacity)
+    {
+        const QGraphicsItem* parent = item->parentItem();
+        if (parent && !(item->flags() & QGraphicsItem::ItemIgnoresParentOpacity)
+            && !(parent->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren))
+            return parentOpacity * item->opacity();
+        return item->opacity();
+    }
+
+    static bool childrenCombine(const QGraphicsItem* item, const QList<QGraphicsItem*>& children)
+    {
+        if (item->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren)
+            return false;
+        for (const QGraphicsItem* child : children) {
+            if (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity)
+                return false;
+        }
+        return true;
+    }
+
+    bool meets(QGraphicsItem* item) const
+    {
+        QRectF brect = item->boundingRect();
+        adjust(brect);
+        if (atPoint)
+            return holds(item, brect);
+        const bool contains = mode == Qt::ContainsItemShape || mode == Qt::ContainsItemBoundingRect;
+        const bool shape = mode == Qt::ContainsItemShape || mode == Qt::IntersectsItemShape;
+        if (untransformable(item)) {
+            const QTransform t = item->deviceTransform(device);
+            const QRectF itemRect = (device * t.inverted()).mapRect(rect);
+            bool keep = contains ? itemRect.contains(brect) && itemRect != brect : itemRect.intersects(brect);
+            if (keep && shape) {
+                QPainterPath path;
+                path.addRect(itemRect);
+                keep = item->collidesWithPath(path, mode);
+            }
+            return keep;
+        }
+        const QTransform t = item->sceneTransform();
+        const bool translateOnly = t.type() <= QTransform::TxTranslate;
+        const QRectF sceneBounds = translateOnly ? brect.translated(t.dx(), t.dy()) : t.mapRect(brect);
+        bool keep = contains ? rect != brect && rect.contains(sceneBounds) : rect.intersects(sceneBounds);
+        if (keep && shape) {
+            QPainterPath path;
+            path.addRect(rect);
+            if (translateOnly)
+                path.translate(-t.dx(), -t.dy());
+            else
+                path = t.inverted().map(path);
+            keep = item->collidesWithPath(path, mode);
+        }
+        return keep;
+    }
+
+    bool holds(QGraphicsItem* item, const QRectF& brect) const
+    {
+        const QPointF p = rect.topLeft();
+        const bool shape = mode == Qt::ContainsItemShape || mode == Qt::IntersectsItemShape;
+        if (untransformable(item)) {
+            const QTransform t = item->deviceTransform(device);
+            const QPointF q = (device * t.inverted()).map(p);
+            bool keep = brect.contains(q);
+            if (keep && shape) {
+                QPainterPath path;
+                path.addRect(QRectF(q, QSizeF(1, 1)));
+                keep = item->collidesWithPath(path, mode);
+            }
+            return keep;
+        }
+        const QTransform t = item->sceneTransform();
+        const bool translateOnly = t.type() <= QTransform::TxTranslate;
+        const QRectF sceneBounds = translateOnly ? brect.translated(t.dx(), t.dy()) : t.mapRect(brect);
+        bool keep = sceneBounds.intersects(rect);
+        if (keep && shape)
+            keep = item->contains(translateOnly ? p - QPointF(t.dx(), t.dy()) : t.inverted().map(p));
+        return keep;
+    }
+
+    // children, when given, are those of the item's children that may hold
+    // anything the query takes, in their order.
+    void collect(QGraphicsItem* item, qreal parentOpacity, const QVector<QGraphicsItem*>* some = nullptr)
+    {
+        if (!item->isVisible())
+            return;
+        const qreal opacity = combined(item, parentOpacity);
+        const bool transparent = opacity < qreal(0.001);
+        const QList<QGraphicsItem*> children = item->childItems();
+        const bool hasChildren = !children.isEmpty();
+        if (transparent && (!hasChildren || childrenCombine(item, children)))
+            return;
+        const bool clips =
+            item->flags()
+            & (QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemContainsChildrenInShape);
+        bool take = !transparent;
+        if (take) {
+            take = meets(item);
+            if (!take && (!hasChildren || clips))
+                return;
+        }
+        auto visit = [&](QGraphicsItem* child) {
+            if (transparent && !(child->flags() & QGraphicsItem::ItemIgnoresParentOpacity))
+                return;
+            collect(child, opacity);
+        };
+        int i = 0;
+        const int n = some ? some->size() : children.size();
+        auto at = [&](int k) { return some ? some->at(k) : children.at(k); };
+        for (; i < n; ++i) {
+            QGraphicsItem* child = at(i);
+            if (!(child->flags() & QGraphicsItem::ItemStacksBehindParent))
+                break;
+            visit(child);
+        }
+        if (take)
+            out->append(item);
+        for (; i < n; ++i)
+            visit(at(i));
+    }
+};
+
 } // namespace
+
+const QVector<QGraphicsItem*>& Scene::primoLivello()
+{
+    // Without an index the toolkit hands its own list of items, shared:
+    // another list means items came or went.
+    const QList<QGraphicsItem*> all = items();
+    if (m_primoValido && all.size() == m_itemsVisti.size()
+        && (all.isEmpty() || all.constBegin() == m_itemsVisti.constBegin()))
+        return m_primoLivello;
+    // The toolkit stacks the top level by z, then in the order items came
+    // to it: those already there keep their order, the others follow in the
+    // order the scene got them.
+    QSet<QGraphicsItem*> now;
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem())
+            now.insert(item);
+    }
+    QVector<QGraphicsItem*> order;
+    order.reserve(now.size());
+    QSet<QGraphicsItem*> kept;
+    for (QGraphicsItem* item : qAsConst(m_primoLivello)) {
+        if (now.contains(item) && !kept.contains(item)) {
+            order.append(item);
+            kept.insert(item);
+        }
+    }
+    for (QGraphicsItem* item : all) {
+        if (!item->parentItem() && !kept.contains(item))
+            order.append(item);
+    }
+    m_primoLivello = order;
+    m_itemsVisti = all;
+    m_primoValido = true;
+    return m_primoLivello;
+}
+
+QList<QGraphicsItem*> Scene::itemsIn(const QRectF& rect, Qt::ItemSelectionMode mode, Qt::SortOrder order,
+                                     const QTransform& deviceTransform)
+{
+    if (itemIndexMethod() != QGraphicsScene::NoIndex)
+        return items(rect, mode, order, deviceTransform);
+    return itemsQuery(rect, false, mode, order, deviceTransform);
+}
+
+QList<QGraphicsItem*> Scene::itemsAt(QPointF p, Qt::ItemSelectionMode mode, Qt::SortOrder order,
+                                     const QTransform& deviceTransform)
+{
+    if (itemIndexMethod() != QGraphicsScene::NoIndex)
+        return items(p, mode, order, deviceTransform);
+    return itemsQuery(QRectF(p, QSizeF(1, 1)), true, mode, order, deviceTransform);
+}
+
+QList<QGraphicsItem*> Scene::itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
+                                        Qt::SortOrder order, const QTransform& deviceTransform)
+{
+    // The top level as the toolkit stacks it: those behind their parent
+    // first, then by z, then in the order the scene got them.
+    QVector<QGraphicsItem*> top = primoLivello();
+    std::stable_sort(top.begin(), top.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        const bool behindA = a->flags() & QGraphicsItem::ItemStacksBehindParent;
+        const bool behindB = b->flags() & QGraphicsItem::ItemStacksBehindParent;
+        if (behindA != behindB)
+            return behindA;
+        return a->zValue() < b->zValue();
+    });
+    QList<QGraphicsItem*> found;
+    TreeQuery query{rect, mode, deviceTransform, &found, atPoint};
+    QRectF area = rect;
+    TreeQuery::adjust(area);
+    QVector<QGraphicsItem*> near;
+    for (QGraphicsItem* item : qAsConst(top)) {
+        if (FloorPaintEffect::childrenNear(item, area, near))
+            query.collect(item, 1.0, &near);
+        else
+            query.collect(item, 1.0);
+    }
+    if (order == Qt::DescendingOrder)
+        std::reverse(found.begin(), found.end());
+    return found;
+}
 
 QList<QGraphicsItem*> Scene::itemsAtPick(QPointF p)
 {
     QGraphicsView* view = views().value(0);
     const qreal m = view ? utility::pixelToSceneTolerance(view, kPickMarginPixels) : kPickMarginPixels;
     const QTransform vt = view ? view->transform() : QTransform();
-    QList<QGraphicsItem*> found = items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
-                                        Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
+    QList<QGraphicsItem*> found = itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
+                                          Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
     found.erase(std::remove_if(found.begin(), found.end(),
                                [p](QGraphicsItem* item) { return !item->contains(item->mapFromScene(p)); }),
                 found.end());
@@ -141,8 +374,8 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
     // What the toolkit finds itself: the one-pixel square under the cursor.
     const QPointF at = view->viewport()->mapFromGlobal(event->screenPos());
     const QTransform vt = view->viewportTransform();
-    const QList<QGraphicsItem*> exact = items(vt.inverted().mapRect(QRectF(at, QSizeF(1, 1))),
-                                              Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+    const QList<QGraphicsItem*> exact = itemsIn(vt.inverted().mapRect(QRectF(at, QSizeF(1, 1))),
+                                                Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
     for (QGraphicsItem* item : exact) {
         if (accepts(item, event->button()))
             return false;
@@ -150,8 +383,8 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
     const qreal m = utility::pixelToSceneTolerance(view, kPickMarginPixels);
     const qreal band = utility::pixelToSceneTolerance(view, kBandaContornoPixels);
     const QList<QGraphicsItem*> near =
-        items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder,
-              view->transform());
+        itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
+                Qt::DescendingOrder, view->transform());
     for (QGraphicsItem* item : near) {
         if (!accepts(item, event->button()))
             continue;

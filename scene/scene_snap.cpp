@@ -185,7 +185,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
             const QTransform vt = view ? view->transform() : QTransform();
             const QRectF reach(pend.x() - eps, pend.y() - eps, 2 * eps, 2 * eps);
             const QList<QGraphicsItem*> candidates =
-                items(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+                itemsIn(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
             for (QGraphicsItem* item : candidates) {
                 if (excluded.contains(item) || !snapIsValid(item))
                     continue;
@@ -291,7 +291,7 @@ void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
     const QTransform vt = view ? view->transform() : QTransform();
     const QRectF square(pend.x() - eps / 2, pend.y() - eps / 2, eps, eps);
     const QList<QGraphicsItem*> found =
-        items(square, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
+        itemsIn(square, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
     if (found.isEmpty())
         return;
     const qreal pixels = m_mainWin ? m_mainWin->gPOG.epsAggPix : 5;

@@ -1,0 +1,350 @@
+// The scene's queries answered from the floors' records of their children:
+// the same items in the same order as the toolkit's pass over every item,
+// after every kind of change, and a query looks at few elements however
+// large the floor.
+#include <QGraphicsRectItem>
+#include <QRandomGenerator>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/floorwalls.h"
+#include "scene/deletecommand.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A segment that counts how often its bounds are asked for.
+class CountingSegment : public CTipoSegRec
+{
+public:
+    using CTipoSegRec::CTipoSegRec;
+    static inline int asked = 0;
+    QRectF boundingRect() const override
+    {
+        ++asked;
+        return CTipoSegRec::boundingRect();
+    }
+};
+
+// A wall that counts the same.
+class CountingWall : public CTipoMurRec
+{
+public:
+    using CTipoMurRec::CTipoMurRec;
+    QRectF boundingRect() const override
+    {
+        ++CountingSegment::asked;
+        return CTipoMurRec::boundingRect();
+    }
+};
+
+CTipoMurRec* makeWall(MainWindow& w, CTipoLucRec* floor, QPointF a, QPointF b, double thickness)
+{
+    auto* wall = new CTipoMurRec(floor, &w);
+    // Placed as a read or drawn wall is: reporting its moves after.
+    wall->setPosNoSignal(a);
+    wall->setAxe(QPointF(), b - a);
+    wall->setSpessP(thickness, thickness);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    return wall;
+}
+
+enum Change {
+    Nothing,
+    WallMoved,
+    WallMovedWithoutNotice,
+    WallThickened,
+    WallAxisChanged,
+    WallTurned,
+    SegmentChangedAsToolkitLine,
+    WallDeleted,
+    WallDeletedAndUndone,
+    FloorHidden,
+    WallGivenOpening,
+    SegmentRaised,
+    SegmentGivenChild,
+    FloorMoved,
+    ManyWallsMoved,
+    WallAdded
+};
+
+} // namespace
+
+class TestFloorIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void answersAsTheToolkit_data();
+    void answersAsTheToolkit();
+    void queriesLookAtFewElements();
+
+private:
+    // The scene's answers against the toolkit's over a table of areas,
+    // points, modes and orders; the fusion's walls near each wall end
+    // against the walls of the whole floor.
+    void compareQueries();
+
+    MainWindow* m_w = nullptr;
+    QList<CTipoMurRec*> m_walls;
+    QList<CTipoSegRec*> m_segments;
+};
+
+void TestFloorIndex::init()
+{
+    m_w = new MainWindow;
+    m_w->resize(1200, 900);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    m_w->view()->setScala(0.8);
+    m_w->view()->centerOn(QPointF(500, 500));
+    QRandomGenerator rng(7);
+    CTipoLucRec* first = m_w->mainHdl.at(0);
+    CTipoLucRec* second = m_w->mainHdl.at(1);
+    auto point = [&rng] { return QPointF(rng.bounded(1000.0), rng.bounded(1000.0)); };
+    for (int i = 0; i < 120; ++i) {
+        const QPointF a = point();
+        // Thin walls too, picked along their axis.
+        m_walls << makeWall(*m_w, i % 4 ? first : second, a,
+                            a + QPointF(rng.bounded(300.0) - 150, rng.bounded(300.0) - 150),
+                            i % 5 ? 20 : 0.5);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QPointF a = point();
+        auto* seg =
+            new CTipoSegRec(QLineF(QPointF(), QPointF(rng.bounded(200.0) - 100, rng.bounded(200.0) - 100)),
+                            i % 3 ? first : second, m_w);
+        seg->setPos(a);
+        if (i % 17 == 0)
+            seg->setZValue(i % 2 ? 3 : -2);
+        m_segments << seg;
+    }
+    settle();
+    // The records are made and painted from once before any change.
+    compareQueries();
+}
+
+void TestFloorIndex::cleanup()
+{
+    m_walls.clear();
+    m_segments.clear();
+    m_w->getUndoStack()->clear();
+    delete m_w;
+    m_w = nullptr;
+}
+
+void TestFloorIndex::compareQueries()
+{
+    Scene* scene = m_w->scene();
+    const QTransform vt = m_w->view()->transform();
+    QList<QRectF> areas;
+    for (int x = -100; x < 1100; x += 130) {
+        for (int y = -100; y < 1100; y += 170)
+            areas << QRectF(x, y, 90, 60);
+    }
+    for (CTipoMurRec* wall : qAsConst(m_walls)) {
+        const QPointF e = wall->getP1Scene();
+        areas << QRectF(e.x() - 6, e.y() - 6, 12, 12);
+    }
+    // All of it, a line of no height and a point-like square.
+    areas << QRectF(-5000, -5000, 10000, 10000) << QRectF(0, 400, 1000, 0) << QRectF(250, 250, 0.001, 0.001);
+    const Qt::ItemSelectionMode modes[] = {Qt::IntersectsItemShape, Qt::IntersectsItemBoundingRect,
+                                           Qt::ContainsItemShape, Qt::ContainsItemBoundingRect};
+    int found = 0;
+    for (const QRectF& area : qAsConst(areas)) {
+        for (Qt::ItemSelectionMode mode : modes) {
+            for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+                const QList<QGraphicsItem*> expected = scene->items(area, mode, order, vt);
+                found += expected.size();
+                QCOMPARE(scene->itemsIn(area, mode, order, vt), expected);
+            }
+        }
+        for (Qt::ItemSelectionMode mode : {Qt::IntersectsItemShape, Qt::IntersectsItemBoundingRect}) {
+            const QPointF p = area.center();
+            QCOMPARE(scene->itemsAt(p, mode, Qt::DescendingOrder, vt),
+                     scene->items(p, mode, Qt::DescendingOrder, vt));
+        }
+    }
+    QVERIFY(found > 1000);
+
+    // The fusion's search near each end, against the floor's walls one by one.
+    for (CTipoLucRec* floor : {m_w->mainHdl.at(0), m_w->mainHdl.at(1)}) {
+        const QList<CTipoMurRec*> all = FloorWalls::tutti(floor);
+        for (CTipoMurRec* wall : qAsConst(m_walls)) {
+            const QPointF e = floor->mapFromScene(wall->getP2Scene());
+            const double reach = 25;
+            QList<CTipoMurRec*> expected;
+            for (CTipoMurRec* w : all) {
+                const QLineF a(w->mapToParent(w->line().p1()), w->mapToParent(w->line().p2()));
+                const QRectF box = QRectF(a.p1(), a.p2()).normalized();
+                if (e.x() >= box.left() - reach && e.x() <= box.right() + reach && e.y() >= box.top() - reach
+                    && e.y() <= box.bottom() + reach)
+                    expected << w;
+            }
+            QCOMPARE(FloorWalls::vicini(floor, e, reach), expected);
+            const QLineF along(e, e + QPointF(120, 40));
+            QList<CTipoMurRec*> crossed;
+            const QRectF reachBox = QRectF(along.p1(), along.p2()).normalized().adjusted(-3, -3, 3, 3);
+            for (CTipoMurRec* w : all) {
+                const QLineF a(w->mapToParent(w->line().p1()), w->mapToParent(w->line().p2()));
+                const QRectF box = QRectF(a.p1(), a.p2()).normalized();
+                if (box.left() <= reachBox.right() && box.right() >= reachBox.left()
+                    && box.top() <= reachBox.bottom() && box.bottom() >= reachBox.top())
+                    crossed << w;
+            }
+            QCOMPARE(FloorWalls::lungo(floor, along, 3), crossed);
+        }
+    }
+}
+
+void TestFloorIndex::answersAsTheToolkit_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing changed") << int(Nothing);
+    QTest::newRow("wall moved") << int(WallMoved);
+    QTest::newRow("wall moved without notice") << int(WallMovedWithoutNotice);
+    QTest::newRow("wall thickened") << int(WallThickened);
+    QTest::newRow("wall axis changed") << int(WallAxisChanged);
+    QTest::newRow("wall turned") << int(WallTurned);
+    QTest::newRow("segment changed as a toolkit line") << int(SegmentChangedAsToolkitLine);
+    QTest::newRow("wall deleted") << int(WallDeleted);
+    QTest::newRow("wall deleted and undone") << int(WallDeletedAndUndone);
+    QTest::newRow("floor hidden") << int(FloorHidden);
+    QTest::newRow("wall given an opening") << int(WallGivenOpening);
+    QTest::newRow("segment raised") << int(SegmentRaised);
+    QTest::newRow("segment given a child") << int(SegmentGivenChild);
+    QTest::newRow("floor moved") << int(FloorMoved);
+    QTest::newRow("many walls moved") << int(ManyWallsMoved);
+    QTest::newRow("wall added") << int(WallAdded);
+}
+
+// Right after each change, with no event processed in between (but where
+// the change reaches past the element's own class), every query answers
+// as the toolkit does.
+void TestFloorIndex::answersAsTheToolkit()
+{
+    QFETCH(int, change);
+    CTipoMurRec* wall = m_walls.at(5);
+    CTipoSegRec* seg = m_segments.at(8);
+    switch (Change(change)) {
+    case Nothing: break;
+    case WallMoved: wall->setPos(wall->pos() + QPointF(400, 250)); break;
+    case WallMovedWithoutNotice: wall->setPosNoSignal(wall->pos() + QPointF(-300, 420)); break;
+    case WallThickened:
+        wall->setSpessP(140, 140);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        break;
+    case WallAxisChanged:
+        wall->setAxe(QPointF(), QPointF(500, 350));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        break;
+    case WallTurned: wall->setTransform(QTransform().rotate(70)); break;
+    case SegmentChangedAsToolkitLine:
+        static_cast<QGraphicsLineItem*>(seg)->setLine(QLineF(0, 0, 600, 500));
+        settle();
+        break;
+    case WallDeleted: m_w->getUndoStack()->push(new DeleteCommand(wall)); break;
+    case WallDeletedAndUndone:
+        m_w->getUndoStack()->push(new DeleteCommand(wall));
+        compareQueries();
+        m_w->getUndoStack()->undo();
+        break;
+    case FloorHidden: m_w->mainHdl.at(1)->setVisibile(false); break;
+    case WallGivenOpening: {
+        auto* opening = new CTipoAperturaRec(10, 30, m_w->defaultOpening(), m_w, wall);
+        opening->setDist_abs_extr_1(10);
+        wall->updateOpening();
+        break;
+    }
+    case SegmentRaised: seg->setZValue(9); break;
+    case SegmentGivenChild: {
+        auto* child = new QGraphicsRectItem(QRectF(300, 300, 80, 80), seg);
+        child->setPen(QPen(Qt::black, 0));
+        break;
+    }
+    case FloorMoved: m_w->mainHdl.at(0)->setPos(130, -70); break;
+    case ManyWallsMoved:
+        for (CTipoMurRec* w : qAsConst(m_walls))
+            w->setPos(w->pos() + QPointF(35, 20));
+        break;
+    case WallAdded:
+        m_walls << makeWall(*m_w, m_w->mainHdl.at(0), QPointF(40, 40), QPointF(900, 880), 30);
+        break;
+    }
+    compareQueries();
+}
+
+// A query near the cursor asks the bounds of the few segments and walls
+// around it, as many on a floor ten times as large.
+void TestFloorIndex::queriesLookAtFewElements()
+{
+    Scene* scene = m_w->scene();
+    const QTransform vt = m_w->view()->transform();
+    auto asked = [&](int count) {
+        auto* floor = m_w->mainHdl.at(2);
+        m_w->mainHdl.at(2)->setVisibile(true);
+        QRandomGenerator rng(11);
+        QList<QGraphicsItem*> made;
+        // The same density: the area grows with the count.
+        const qreal side = 100 * std::sqrt(qreal(count));
+        for (int i = 0; i < count; ++i) {
+            const QPointF a(rng.bounded(side), rng.bounded(side));
+            const QPointF b = a + QPointF(rng.bounded(60.0), rng.bounded(60.0));
+            if (i % 4 == 0) {
+                auto* wall = new CountingWall(floor, m_w);
+                wall->setPosNoSignal(a);
+                wall->setAxe(QPointF(), b - a);
+                wall->setSpessP(8, 8);
+                wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+                made << wall;
+                continue;
+            }
+            auto* seg = new CountingSegment(QLineF(QPointF(), b - a), floor, m_w);
+            seg->setPos(a);
+            made << seg;
+        }
+        settle();
+        TipoSelezione kind = kNulla;
+        scene->itemsIn(QRectF(0, 0, 1, 1), Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+        CountingSegment::asked = 0;
+        int queries = 0;
+        for (qreal x = 100; x < 1000; x += 150) {
+            for (qreal y = 100; y < 1000; y += 150) {
+                scene->itemsIn(QRectF(x - 10, y - 10, 20, 20), Qt::IntersectsItemShape, Qt::DescendingOrder,
+                               vt);
+                scene->itemsAtPick(QPointF(x, y));
+                scene->aggiustaPunto(QPointF(x, y), QPointF(x + 3, y + 3), kind, nullptr);
+                ++queries;
+            }
+        }
+        const int perQuery = CountingSegment::asked / queries;
+        for (QGraphicsItem* item : qAsConst(made)) {
+            scene->removeItem(item);
+            delete item;
+        }
+        return perQuery;
+    };
+    const int few = asked(2000);
+    const int many = asked(20000);
+    QVERIFY2(few < 100, qPrintable(QString::number(few)));
+    QVERIFY2(many <= 2 * few + 20, qPrintable(QStringLiteral("%1 against %2").arg(many).arg(few)));
+}
+
+QTEST_MAIN(TestFloorIndex)
+#include "tst_floorindex.moc"
