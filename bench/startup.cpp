@@ -104,6 +104,8 @@ std::vector<double> timeToPaint(const QString& program, const QStringList& args,
         QTemporaryDir home;
         QProcess process;
         process.setProcessEnvironment(runEnvironment(env, home.path()));
+        // The commentary comes on standard error: wait on that channel.
+        process.setReadChannel(QProcess::StandardError);
         QByteArray err;
         QElapsedTimer clock;
         clock.start();
