@@ -1,31 +1,43 @@
-// Time from process start to the main window shown and painted (the plan
-// view's first paint event), median of several runs. The reference is the
-// same measure for a bare Qt window with an empty graphics view, started the
-// same way on the same machine (this program run with --bare).
+// Time from process start to what the user first sees of the program, median
+// of several runs, each in a fresh process:
+// - on X, to the main window mapped: the bench starts a private Xvfb server
+//   (it picks a free display itself) and watches the root window for the
+//   first top-level window the program maps;
+// - on the offscreen platform, to the plan view's first paint event.
+// The reference is the same measure for a bare Qt main window with an empty
+// graphics view (this program run with --bare), started the same way on the
+// same machine, so the ratio is in the output.
 //
 //   bench_startup [runs]
 //
-// Starts the VeltoCad program beside this one on the offscreen platform with
-// a private settings folder, and stops each run once the view has painted.
+// Each run has a private settings folder. Without Xvfb on the PATH only the
+// offscreen figures are given.
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
-#include <csignal>
+#include <memory>
+#include <poll.h>
 #include <vector>
 
 namespace {
 
 constexpr char kPainted[] = "plan view first painted";
+constexpr int kRunsDefault = 5;
+constexpr int kTimeoutMs = 30000;
 
 // The reference: a bare main window around an empty graphics view.
 class BareView : public QGraphicsView
@@ -59,22 +71,48 @@ int runBare(int argc, char** argv)
     return app.exec();
 }
 
-// The sorted times of the runs of program with args, in ms; empty when a run
-// did not paint.
-std::vector<double> timeRuns(const QString& program, const QStringList& args, const QProcessEnvironment& env,
-                             int runs, QTextStream& out)
+// A run's own settings folder, as a user's first session has: nothing a
+// previous run wrote is found.
+QProcessEnvironment runEnvironment(const QProcessEnvironment& base, const QString& home)
+{
+    QProcessEnvironment env = base;
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return env;
+}
+
+// What the program does after it is shown is no part of the start-up.
+void stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished(10000);
+}
+
+// The sorted times to the first paint of the runs of program with args, in
+// ms; empty when a run did not paint.
+std::vector<double> timeToPaint(const QString& program, const QStringList& args,
+                                const QProcessEnvironment& env, int runs, QTextStream& out)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
+        QTemporaryDir home;
         QProcess process;
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(runEnvironment(env, home.path()));
+        // The commentary comes on standard error: wait on that channel.
+        process.setReadChannel(QProcess::StandardError);
         QByteArray err;
         QElapsedTimer clock;
         clock.start();
         process.start(program, args);
         bool painted = false;
-        while (!painted && process.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
-            process.waitForReadyRead(5);
+        while (!painted && process.state() != QProcess::NotRunning && clock.elapsed() < kTimeoutMs) {
+            process.waitForReadyRead(kTimeoutMs);
             err += process.readAllStandardError();
             painted = err.contains(kPainted);
         }
@@ -84,8 +122,127 @@ std::vector<double> timeRuns(const QString& program, const QStringList& args, co
             return {};
         }
         times.push_back(ms);
-        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        process.waitForFinished(10000);
+        stop(process);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+// A private X server for the runs, and the bench's own connection to it
+// watching the root window's children being mapped.
+class PrivateX
+{
+public:
+    ~PrivateX()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        if (m_server.state() != QProcess::NotRunning)
+            stop(m_server);
+    }
+
+    // False, with why, when no server could be started or reached.
+    bool start(QString& why)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            why = QStringLiteral("no Xvfb on the PATH");
+            return false;
+        }
+        // -displayfd: the server picks a free display and writes its number
+        // once it accepts connections.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        QElapsedTimer clock;
+        clock.start();
+        while (!number.contains('\n') && m_server.state() != QProcess::NotRunning
+               && clock.elapsed() < kTimeoutMs) {
+            m_server.waitForReadyRead(kTimeoutMs);
+            number += m_server.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) {
+            why = QStringLiteral("Xvfb did not start: ")
+                  + QString::fromLocal8Bit(m_server.readAllStandardError());
+            return false;
+        }
+        m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        m_connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            why = QStringLiteral("cannot connect to ") + m_display;
+            return false;
+        }
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        sync();
+        return true;
+    }
+
+    QString display() const { return m_display; }
+
+    // Drops what earlier runs left in the queue.
+    void sync()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            free(event);
+    }
+
+    // Waits for a top-level window (not a menu or tooltip) to be mapped;
+    // false when the time ran out or the process ended first.
+    bool waitForMap(const QProcess& process, const QElapsedTimer& clock)
+    {
+        pollfd watch{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        while (clock.elapsed() < kTimeoutMs && !xcb_connection_has_error(m_connection)) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                                    && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+                free(event);
+                if (mapped)
+                    return true;
+            }
+            if (process.state() == QProcess::NotRunning)
+                return false;
+            ::poll(&watch, 1, 1000);
+        }
+        return false;
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+};
+
+// The sorted times to the first top-level window mapped on x, in ms; empty
+// when a run mapped none.
+std::vector<double> timeToMap(PrivateX& x, const QString& program, const QStringList& args,
+                              const QProcessEnvironment& env, int runs, QTextStream& out)
+{
+    QProcessEnvironment onX = env;
+    onX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    onX.insert(QStringLiteral("DISPLAY"), x.display());
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QTemporaryDir home;
+        QProcess process;
+        process.setProcessEnvironment(runEnvironment(onX, home.path()));
+        process.setStandardErrorFile(QProcess::nullDevice());
+        x.sync();
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, args);
+        const bool mapped = x.waitForMap(process, clock);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        stop(process);
+        if (!mapped) {
+            out << "run " << i << " of " << program << " on " << x.display() << ": no window was mapped\n";
+            return {};
+        }
+        times.push_back(ms);
     }
     std::sort(times.begin(), times.end());
     return times;
@@ -99,6 +256,15 @@ QString report(const std::vector<double>& times)
         .arg(times.back(), 0, 'f', 1);
 }
 
+void compare(QTextStream& out, const QString& what, const std::vector<double>& times,
+             const std::vector<double>& bare, int runs)
+{
+    out << what << ": " << report(times) << " over " << runs << " runs\n";
+    out << "  reference, bare Qt window with a graphics view: " << report(bare) << "\n";
+    out << "  ratio of medians: " << QString::number(times[times.size() / 2] / bare[bare.size() / 2], 'f', 2)
+        << "\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,30 +272,40 @@ int main(int argc, char** argv)
     if (argc > 1 && QByteArray(argv[1]) == "--bare")
         return runBare(argc, argv);
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : kRunsDefault;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/VeltoCad");
+    const QString self = QCoreApplication::applicationFilePath();
+    // No document and a started session's "new": no welcome prompt.
+    const QStringList args = {QString(), QStringLiteral("new")};
+    const QStringList bareArgs = {QStringLiteral("--bare")};
     QTextStream out(stdout);
 
-    QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
     // VeltoCad tells of its first paint in its commentary, off by default.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("veltocad.trace=true"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
 
-    const std::vector<double> times = timeRuns(program, {QString(), QStringLiteral("new")}, env, runs, out);
-    if (times.empty())
+    PrivateX x;
+    QString why;
+    if (x.start(why)) {
+        const std::vector<double> mapped = timeToMap(x, program, args, env, runs, out);
+        const std::vector<double> bare = timeToMap(x, self, bareArgs, env, runs, out);
+        if (mapped.empty() || bare.empty())
+            return 1;
+        compare(out,
+                QStringLiteral("start-up to the window mapped on X (Xvfb ") + x.display()
+                    + QStringLiteral(")"),
+                mapped, bare, runs);
+    } else {
+        out << "start-up to the window mapped on X: not measured, " << why << "\n";
+    }
+    out.flush();
+
+    QProcessEnvironment offscreen = env;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const std::vector<double> painted = timeToPaint(program, args, offscreen, runs, out);
+    const std::vector<double> bare = timeToPaint(self, bareArgs, offscreen, runs, out);
+    if (painted.empty() || bare.empty())
         return 1;
-    const std::vector<double> bare =
-        timeRuns(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, env, runs, out);
-    if (bare.empty())
-        return 1;
-    out << "startup to first paint: " << report(times) << " over " << runs << " runs\n";
-    out << "reference, bare Qt window with a graphics view: " << report(bare) << "\n";
-    out << "ratio of medians: " << QString::number(times[times.size() / 2] / bare[bare.size() / 2], 'f', 1)
-        << "\n";
+    compare(out, QStringLiteral("start-up to the plan view's first paint, offscreen"), painted, bare, runs);
     return 0;
 }

@@ -17,7 +17,9 @@ bool BufferedWriter::flushToTarget()
 {
     if (!m_failed && !m_buffer.isEmpty()) {
         m_failed = !m_target || m_target->write(m_buffer) != m_buffer.size();
-        m_buffer.clear();
+        // Not clear(): it gives the reserved chunk back, and every chunk
+        // after the first would grow again by reallocations.
+        m_buffer.resize(0);
     }
     return !m_failed;
 }
