@@ -71,6 +71,12 @@ public:
 
     qreal getPixelCm() const { return m_pixelCm; }
     qreal pixelCm() const { return m_pixelCm; }
+    // Pins the screen pixels per cm of the documents made from now on
+    // (0 follows the first screen again): offscreen and virtual displays
+    // report made-up resolutions, and pixel measures need a known one.
+    static void setPixelCmFisso(qreal pixelsPerCm);
+    // The pinned value, else the first screen's physical pixels per cm.
+    static qreal pixelCmSchermo();
 
     Scene* scene() const { return m_scene; }
 
