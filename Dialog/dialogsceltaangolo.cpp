@@ -6,13 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QtMath>
 
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
@@ -21,7 +20,7 @@
 #include "core/tracce.h"
 
 namespace {
-const QString kFileAngoli = QStringLiteral("angles3.vltcfg");
+const QString kFileAngoli = ANGLE_SAVE;
 const double kLimiteAngolo = 1e99;
 } // namespace
 
@@ -140,11 +139,7 @@ void DialogSceltaAngolo::on_buttonBox_clicked(QAbstractButton* button)
 
 QString DialogSceltaAngolo::fileParametri()
 {
-    const QString user =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + kFileAngoli;
-    if (QFile::exists(user))
-        return user;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + kFileAngoli;
+    return CartelleImpostazioni::lookupA(kFileAngoli);
 }
 
 void DialogSceltaAngolo::leggiParametriDefault()
@@ -159,18 +154,8 @@ void DialogSceltaAngolo::leggiParametriDefault()
 
 bool DialogSceltaAngolo::salvaParametriDefault()
 {
-    const QString path =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + kFileAngoli;
-    qCDebug(lcTraccia) << path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QDataStream out(&file);
-        out.setVersion(_DataStream_);
-        saveParametriAngoli(out);
-        ok = out.status() == QDataStream::Ok && file.commit();
-    }
+    const bool ok = CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(kFileAngoli),
+                                                 [this](QDataStream& out) { saveParametriAngoli(out); });
     if (!ok)
         utility::alertMessage(tr("Non Posso archiviare la lista degli angoli di tracciamento"));
     return ok;

@@ -14,7 +14,7 @@
 
 #include "core/utility.h"
 #include "styles/keypresstab.h"
-#include "defaultpathlist.h"
+#include "core/cartelleimpostazioni.h"
 #include "messageboxes.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
@@ -194,7 +194,7 @@ void MainWindow::screenChanged(QScreen* screen)
 
 QString MainWindow::lastPathFile() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + LAST_PATH;
+    return CartelleImpostazioni::fileUtente(LAST_PATH);
 }
 
 QString MainWindow::defaultPath(defaultPathListIndex slot) const

@@ -456,6 +456,9 @@ public:
 public slots:
     void on_actionSalva_ambiente_operativo_triggered();
     void on_actionTest_1_triggered();
+    // The units dialog; a change of the length unit or its precision
+    // offers to relabel the dimensions.
+    void on_actionUnit_di_misura_triggered();
 
 public:
     // --- documents and recent files ---

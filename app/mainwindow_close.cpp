@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QUndoStack>
 
-#include "defaultpathlist.h"
+#include "core/cartelleimpostazioni.h"
 #include "elements/cameraitem.h"
 #include "myapplication.h"
 #include "myservices.h"

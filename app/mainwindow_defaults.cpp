@@ -7,10 +7,9 @@
 #include <QAction>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QSplitter>
-#include <QStandardPaths>
 
+#include "core/cartelleimpostazioni.h"
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/predefinitifinestra.h"
@@ -27,8 +26,7 @@ bool dimensioniDaUsare(const QList<int>& sizes)
 
 QString defaultsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
-           + DEFAULT_SAVE;
+    return CartelleImpostazioni::fileUtente(DEFAULT_SAVE);
 }
 
 } // namespace
@@ -66,15 +64,8 @@ void MainWindow::mostraPredefiniti(const PredefinitiFinestra& letti)
 
 void MainWindow::salvaParametriSoleDefault()
 {
-    QSaveFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
-                   + SUNLIGHT_SAVE);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream out(&file);
-    out.setVersion(_DataStream_);
-    saveParametriSole(out);
-    if (out.status() == QDataStream::Ok)
-        file.commit();
+    CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(SUNLIGHT_SAVE),
+                                 [this](QDataStream& out) { saveParametriSole(out); });
 }
 
 void MainWindow::aggiornaMenuCategoria()
@@ -99,29 +90,15 @@ void MainWindow::aggiornaMenuInsieme()
 
 void MainWindow::on_actionSalva_ambiente_operativo_triggered()
 {
-    // Written aside and swapped in whole: a failed write keeps the old file.
-    QSaveFile file(defaultsPath());
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        QDataStream out(&file);
-        out.setVersion(_DataStream_);
-        serializeDefault(out);
-        written = out.status() == QDataStream::Ok && file.commit();
-    }
-    if (!written) {
-        utility::alertMessage(tr("Impossibile salvare l'ambiente operativo: %1").arg(file.errorString()));
+    QString error;
+    if (!CartelleImpostazioni::scrivi(
+            defaultsPath(), [this](QDataStream& out) { serializeDefault(out); }, &error)) {
+        utility::alertMessage(tr("Impossibile salvare l'ambiente operativo: %1").arg(error));
         return;
     }
-
-    QSaveFile camera(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/")
-                     + CAMERA_SAVE);
-    if (mycamera && camera.open(QIODevice::WriteOnly)) {
-        QDataStream out(&camera);
-        out.setVersion(_DataStream_);
-        mycamera->serialize(out);
-        if (out.status() == QDataStream::Ok)
-            camera.commit();
-    }
+    if (mycamera)
+        CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(CAMERA_SAVE),
+                                     [this](QDataStream& out) { mycamera->serialize(out); });
 }
 
 void MainWindow::on_actionTest_1_triggered()

@@ -86,7 +86,7 @@ void MainWindow::initGlobal()
     ui->menuTest->menuAction()->setVisible(false);
 
     // No fallback for the units: only the user's own file counts.
-    QFile units(CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + UNIT_SAVE);
+    QFile units(CartelleImpostazioni::lookupD(UNIT_SAVE));
     if (units.open(QIODevice::ReadOnly)) {
         QDataStream in(&units);
         in.setVersion(_DataStream_);
@@ -237,10 +237,8 @@ void MainWindow::createMenus()
 
 void MainWindow::leggiDefault()
 {
-    const QString user = CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + DEFAULT_SAVE;
-    m_esisteDefault = utility::fileExists(user);
-    const QString path =
-        m_esisteDefault ? user : QCoreApplication::applicationDirPath() + QLatin1Char('/') + DEFAULT_SAVE;
+    const QString path = CartelleImpostazioni::lookupA(DEFAULT_SAVE);
+    m_esisteDefault = path == CartelleImpostazioni::fileUtente(DEFAULT_SAVE);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -1,13 +1,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "core/cartelleimpostazioni.h"
+
 #include <QAction>
 #include <QDataStream>
 #include <QFile>
 #include <QMenu>
-#include <QSaveFile>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 
 namespace {
 const int kMaxRecentFiles = 6;
@@ -15,8 +15,7 @@ const int kMaxRecentFiles = 6;
 
 QString MainWindow::recentFilesPath() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/recentsave.vltcfg");
+    return CartelleImpostazioni::lookupD(RECENT_SAVE);
 }
 
 void MainWindow::leggiFileRecenti()
@@ -47,16 +46,10 @@ void MainWindow::leggiFileRecenti()
 
 bool MainWindow::salvaFileRecenti()
 {
-    // Written aside and renamed: a failed write or a reader in another
-    // process never meets a half-written list.
-    QSaveFile file(recentFilesPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out << listaFileRecenti;
-    if (out.status() != QDataStream::Ok)
-        return false;
-    return file.commit();
+    // Renamed in whole: a reader in another process never meets a
+    // half-written list.
+    return CartelleImpostazioni::scrivi(recentFilesPath(),
+                                        [this](QDataStream& out) { out << listaFileRecenti; });
 }
 
 void MainWindow::aggiungiFileRecente(QString path)

@@ -1,15 +1,31 @@
 #include "core/cartelleimpostazioni.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextStream>
 
+#include "core/globaliunit.h"
 #include "core/utility.h"
+#include "platform/installpaths.h"
 
 namespace {
 
-QString programFolder()
+QString joined(const QString& folder, const QString& name)
 {
-    return QCoreApplication::applicationDirPath();
+    return folder + QLatin1Char('/') + name;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CartelleImpostazioni", text);
 }
 
 } // namespace
@@ -17,6 +33,21 @@ QString programFolder()
 QString CartelleImpostazioni::cartellaUtente()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString CartelleImpostazioni::cartellaProgramma()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString CartelleImpostazioni::cartellaRisorse()
+{
+    return utility::getResoucesFolderMac();
+}
+
+QString CartelleImpostazioni::fileUtente(const QString& name)
+{
+    return joined(cartellaUtente(), name);
 }
 
 QString CartelleImpostazioni::primoEsistente(const QStringList& candidates)
@@ -30,20 +61,124 @@ QString CartelleImpostazioni::primoEsistente(const QStringList& candidates)
 
 QString CartelleImpostazioni::lookupA(const QString& name)
 {
-    return primoEsistente(
-        {cartellaUtente() + QLatin1Char('/') + name, programFolder() + QLatin1Char('/') + name});
+    return primoEsistente({fileUtente(name), joined(cartellaProgramma(), name)});
 }
 
 QString CartelleImpostazioni::lookupB(const QString& language, const QString& name)
 {
-    const QString user = cartellaUtente();
-    return primoEsistente({user + QLatin1Char('/') + language + name, user + QLatin1Char('/') + name,
-                           utility::getResoucesFolderMac() + QLatin1Char('/') + language + name});
+    return primoEsistente(
+        {fileUtente(language + name), fileUtente(name), joined(cartellaRisorse(), language + name)});
 }
 
 QString CartelleImpostazioni::lookupC(const QString& language, const QString& name)
 {
-    const QString user = cartellaUtente();
-    return primoEsistente({user + QLatin1Char('/') + language + name, user + QLatin1Char('/') + name,
-                           programFolder() + QLatin1Char('/') + language + name});
+    return primoEsistente(
+        {fileUtente(language + name), fileUtente(name), joined(cartellaProgramma(), language + name)});
+}
+
+QString CartelleImpostazioni::lookupD(const QString& name)
+{
+    return fileUtente(name);
+}
+
+QString CartelleImpostazioni::lookupM(const QString& language, const QString& name, const QString& olderName,
+                                      bool* older)
+{
+    const QString older1 = fileUtente(language + olderName);
+    const QString older2 = fileUtente(olderName);
+    const QString chosen = primoEsistente(
+        {fileUtente(language + name), older1, older2, joined(cartellaRisorse(), language + name)});
+    if (older)
+        *older = chosen == older1 || chosen == older2;
+    return chosen;
+}
+
+bool CartelleImpostazioni::scrivi(const QString& path, const Scrittore& writer, QString* error)
+{
+    return scriviDispositivo(
+        path, false,
+        [&writer](QIODevice& device) {
+            QDataStream out(&device);
+            out.setVersion(_DataStream_);
+            writer(out);
+            return out.status() == QDataStream::Ok;
+        },
+        error);
+}
+
+bool CartelleImpostazioni::scriviDispositivo(const QString& path, bool text,
+                                             const ScrittoreDispositivo& writer, QString* error)
+{
+    QString reason;
+    const QString folder = QFileInfo(path).absolutePath();
+    bool ok = QDir().mkpath(folder);
+    if (!ok) {
+        reason = tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(folder));
+    } else {
+        // Written aside and renamed over the old file only when complete.
+        QSaveFile file(path);
+        QIODevice::OpenMode mode = QIODevice::WriteOnly;
+        if (text)
+            mode |= QIODevice::Text;
+        ok = file.open(mode);
+        if (ok) {
+            ok = writer(file);
+            if (!ok)
+                file.cancelWriting();
+            if (!file.commit())
+                ok = false;
+        }
+        if (!ok)
+            reason = tr("Impossibile scrivere il file %1: %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    if (!ok) {
+        qDebug() << reason;
+        if (error)
+            *error = reason;
+    }
+    return ok;
+}
+
+QUrl CartelleImpostazioni::indirizzoSicuro(const QString& path, const QString& key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QUrl url(document.object().value(key).toString(), QUrl::StrictMode);
+    // Only an encrypted address to a named host is ever opened.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+QVector<QString> loadListdefaultPath(const QString& filePath)
+{
+    QVector<QString> list;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return list;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd())
+        list.append(in.readLine());
+    return list;
+}
+
+bool saveListdefaultPath(const QString& filePath, const QVector<QString>& contenutoLista)
+{
+    return CartelleImpostazioni::scriviDispositivo(filePath, true, [&contenutoLista](QIODevice& device) {
+        QTextStream out(&device);
+        out.setCodec("UTF-8");
+        for (const QString& line : contenutoLista)
+            out << line << '\n';
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    });
+}
+
+QString getConfigPath()
+{
+    return InstallPaths::linkUpdateFile();
 }

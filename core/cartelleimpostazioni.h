@@ -2,14 +2,29 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <QVector>
 
-// Where the settings and library files are looked for: the user's folder
-// (with its language folder), the program folder and the shipped libraries.
+#include <functional>
+
+class QDataStream;
+class QIODevice;
+
+// Where the settings and library files are looked for and written: the
+// user's folder (with its language folder), the program folder and the
+// shipped libraries. Every reader takes its path here and every writer goes
+// through scrivi(), so a failed write never leaves a half-written file.
 class CartelleImpostazioni
 {
 public:
-    // The user's application-data folder.
+    // The user's application-data folder, where every writer writes.
     static QString cartellaUtente();
+    // The folder of the running program.
+    static QString cartellaProgramma();
+    // The shipped libraries (the language folders below it).
+    static QString cartellaRisorse();
+    // The user's folder + "/" + name.
+    static QString fileUtente(const QString& name);
     // The first candidate that exists; with none, the last one, which then
     // fails to open.
     static QString primoEsistente(const QStringList& candidates);
@@ -19,4 +34,35 @@ public:
     static QString lookupB(const QString& language, const QString& name);
     // As B, with the program folder's language folder last.
     static QString lookupC(const QString& language, const QString& name);
+    // The user's folder only.
+    static QString lookupD(const QString& name);
+    // The materials: the user's language folder with the current name, then
+    // with the older name, the user's folder with the older name, the shipped
+    // library last. older tells whether an older library was chosen (the
+    // shipped extras are then appended to it).
+    static QString lookupM(const QString& language, const QString& name, const QString& olderName,
+                           bool* older = nullptr);
+
+    // Writes a settings file whole: creates its folder, hands writer a stream
+    // of the settings' version and replaces the file only when everything
+    // was written. On failure answers false, puts the reason in error and
+    // leaves the old file as it was.
+    using Scrittore = std::function<void(QDataStream&)>;
+    static bool scrivi(const QString& path, const Scrittore& writer, QString* error = nullptr);
+    // The same for a file that is not a data stream: writer answers false
+    // when it could not write everything.
+    using ScrittoreDispositivo = std::function<bool(QIODevice&)>;
+    static bool scriviDispositivo(const QString& path, bool text, const ScrittoreDispositivo& writer,
+                                  QString* error = nullptr);
+
+    // The address under key of the update-link file at path; only https
+    // addresses are answered, anything else gives an empty address.
+    static QUrl indirizzoSicuro(const QString& path, const QString& key);
 };
+
+// The remembered folders: a text file of one entry per line.
+QVector<QString> loadListdefaultPath(const QString& filePath);
+bool saveListdefaultPath(const QString& filePath, const QVector<QString>& contenutoLista);
+
+// "linkUpdate.json" of this installation (in its read-only tree).
+QString getConfigPath();

@@ -32,6 +32,23 @@ StatoVista FinestraDocumento::statoVista() const
     return {};
 }
 
+namespace {
+qreal g_pixelCmFisso = 0;
+} // namespace
+
+void Documento::setPixelCmFisso(qreal pixelsPerCm)
+{
+    g_pixelCmFisso = pixelsPerCm;
+}
+
+qreal Documento::pixelCmSchermo()
+{
+    if (g_pixelCmFisso > 0)
+        return g_pixelCmFisso;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->physicalDotsPerInch() / 2.54 : 1;
+}
+
 Documento::Documento()
     : m_oggettoProprio(std::make_unique<QObject>())
 {
@@ -46,9 +63,10 @@ Documento::Documento()
     // The drawing scale follows the first screen for the whole run.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         dotsPerInch = screen->physicalDotsPerInch();
-        m_pixelCm = dotsPerInch / 2.54;
         m_pixelCmLogical = screen->logicalDotsPerInchX() / 2.54;
     }
+    m_pixelCm = pixelCmSchermo();
+    dotsPerInch = m_pixelCm * 2.54;
 }
 
 Documento::~Documento()

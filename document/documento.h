@@ -71,6 +71,12 @@ public:
 
     qreal getPixelCm() const { return m_pixelCm; }
     qreal pixelCm() const { return m_pixelCm; }
+    // Pins the screen pixels per cm of the documents made from now on
+    // (0 follows the first screen again): offscreen and virtual displays
+    // report made-up resolutions, and pixel measures need a known one.
+    static void setPixelCmFisso(qreal pixelsPerCm);
+    // The pinned value, else the first screen's physical pixels per cm.
+    static qreal pixelCmSchermo();
 
     Scene* scene() const { return m_scene; }
 
@@ -387,6 +393,11 @@ public:
     QString nomeUMlineare = QStringLiteral("cm");
     QString nomeUMaree = QStringLiteral("m2");
     QString nomeUMvolume = QStringLiteral("m3");
+    // Gives the four formatters their units and precisions: lengths and
+    // coordinates the length unit, areas the area unit, volumes its cube.
+    // The user unit (code 0) takes its factors from lughezzaUM: 1/L for
+    // lengths, 1/L² and 1/L³ for areas and volumes.
+    void impostaUnitaMisura(int lengthUnit, int lengthPrecision, int areaUnit, int areaPrecision);
 
     int tratteggioCorrente() const { return mTipoLineaIndex; }
     void setTratteggioCorrente(int index) { mTipoLineaIndex = index; }

@@ -100,3 +100,24 @@ void Documento::setFormatCoefficienti(const MyFormatter& f)
 {
     *FormatCoefficienti() = f;
 }
+
+void Documento::impostaUnitaMisura(int lengthUnit, int lengthPrecision, int areaUnit, int areaPrecision)
+{
+    const double l = lughezzaUM;
+    for (MyFormatter* f : {FormatLunghezza(), FormatCoordinate()}) {
+        f->setUnitaDiMisura(MyFormatter::UnitOfMeasure(lengthUnit));
+        f->setNumeroDecimali(lengthPrecision);
+        if (lengthUnit == MyFormatter::KUMutente)
+            f->setFattoreConversione(1 / l);
+    }
+    FormatArea()->setUnitaDiMisuraArea(MyFormatter::UnitOfMeasure(areaUnit));
+    FormatArea()->setNumeroDecimali(areaPrecision);
+    FormatVolume()->setUnitaDiMisuraVolume(MyFormatter::UnitOfMeasure(areaUnit));
+    FormatVolume()->setNumeroDecimali(areaPrecision);
+    // A user length or a user area unit measures areas and volumes in
+    // squares and cubes of the user length, whatever the other list shows.
+    if (lengthUnit == MyFormatter::KUMutente || areaUnit == MyFormatter::KUMutente) {
+        FormatArea()->setFattoreConversione(1 / (l * l));
+        FormatVolume()->setFattoreConversione(1 / (l * l * l));
+    }
+}

@@ -22,6 +22,7 @@
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
+#include "styles/pennastile.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
@@ -661,24 +662,7 @@ bool CTipiElementi::isGraphicsElement() const
 
 QPen CTipiElementi::penSpessoreStampa(QPen pen, int index) const
 {
-    if (!m_myDocument || index < 0 || index >= m_myDocument->m_listSpessorePenne.size())
-        return pen;
-    const CSpessoreLinee* entry = m_myDocument->m_listSpessorePenne.at(index);
-    if (!entry)
-        return pen;
-
-    const qreal oldWidth = pen.widthF();
-    const qreal newWidth = entry->HPGL2Spess() * 10 * m_myDocument->coeffSpessoriStampa;
-    QVector<qreal> dashes = pen.dashPattern();
-    const bool dashed = pen.style() != Qt::SolidLine && !dashes.isEmpty();
-    pen.setWidthF(newWidth);
-    if (dashed) {
-        const qreal ratio = (newWidth == 0 ? 1 : newWidth) / (oldWidth == 0 ? 1 : oldWidth);
-        for (qreal& dash : dashes)
-            dash *= ratio;
-        pen.setDashPattern(dashes);
-    }
-    return pen;
+    return PennaStile::spessoreStampa(m_myDocument, pen, index);
 }
 
 void CTipiElementi::SetZValueMax()

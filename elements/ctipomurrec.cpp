@@ -21,6 +21,7 @@
 #include "elements/recthandle.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
+#include "styles/pennastile.h"
 #include "styles/stileforma.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -342,7 +343,7 @@ void CTipoMurRec::setPenSpessore(int index)
     // Only the width follows the table: the colour is the wall's own and a
     // change of heights must not lose it.
     QPen p = pen();
-    const qreal width = StileForma::larghezzaSpessore(win, index);
+    const qreal width = PennaStile::larghezzaSpessore(win, index);
     if (win && win->m_listSpessorePenne.value(index, nullptr))
         p.setWidthF(width);
     m_spessore = win ? index : 2;

@@ -21,6 +21,7 @@
 #include "styles/ctipostrato.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/disegnoriempimenti.h"
+#include "styles/pennastile.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ qreal screenWidth(const Documento* win, int index, qreal fallback)
 {
     const int i = inTable(win, index);
     const CSpessoreLinee* entry = i >= 0 ? win->m_listSpessorePenne.at(i) : nullptr;
-    return entry ? entry->spessorePixel() * win->pixelCm() / 28 : fallback;
+    return entry ? PennaStile::larghezzaSchermo(win, entry->spessorePixel()) : fallback;
 }
 
 bool printing(const Documento* win)

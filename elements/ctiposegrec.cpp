@@ -33,6 +33,7 @@
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "styles/pennastile.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
@@ -152,22 +153,10 @@ void CTipoSegRec::setColorItem(const QColor& colour)
 
 void CTipoSegRec::setTratteggio(int index)
 {
-    Documento* win = myDocument();
-    if (!win || index < 0 || index >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(index))
-        return;
-    const QVector<qreal> pattern = *win->m_listTipoLinea.at(index)->dashPattern();
-    m_tipoLineaIndex = index;
     QPen p = pen();
-    if (pattern.isEmpty()) {
-        p.setStyle(Qt::SolidLine);
-    } else {
-        // Dash lengths are stored in cm; the pen measures them in widths.
-        const qreal factor = p.widthF() == 0 ? win->getPixelCm() : win->getPixelCm() / p.widthF();
-        QVector<qreal> dashes = pattern;
-        for (qreal& d : dashes)
-            d *= factor;
-        p.setDashPattern(dashes);
-    }
+    if (!PennaStile::tratteggio(myDocument(), p, index))
+        return;
+    m_tipoLineaIndex = index;
     setPen(p);
 }
 
@@ -176,23 +165,9 @@ void CTipoSegRec::setPenSpessore(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    if (index < 0 || index >= win->m_listSpessorePenne.size())
-        index = 2;
-    m_spessore = index;
     QPen p = pen();
-    const qreal oldWidth = p.widthF();
-    qreal newWidth = oldWidth;
-    if (index < win->m_listSpessorePenne.size() && win->m_listSpessorePenne.at(index))
-        newWidth = win->getPixelCm() * win->m_listSpessorePenne.at(index)->spessorePixel() / 28.0;
-    if (p.style() != Qt::SolidLine) {
-        QVector<qreal> dashes = p.dashPattern();
-        const qreal ratio = (oldWidth == 0 ? 1 : oldWidth) / (newWidth == 0 ? 1 : newWidth);
-        for (qreal& d : dashes)
-            d *= ratio;
-        p.setDashPattern(dashes);
-    }
-    p.setWidthF(newWidth);
-    p.setCosmetic(true);
+    PennaStile::spessore(win, p, index);
+    m_spessore = index;
     setPen(p);
 }
 

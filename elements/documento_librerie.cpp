@@ -117,13 +117,9 @@ void Documento::materialiDefault()
     materiale.clear();
     materiale.append(nullptr);
 
-    const QString language = CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + LINGUAGGIO_SAVE;
-    const QString older1 = language + OLD_MATERIALS_SAVE;
-    const QString older2 = CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + OLD_MATERIALS_SAVE;
-    const QString chosen = CartelleImpostazioni::primoEsistente(
-        {language + MATERIALS_SAVE, older1, older2,
-         utility::getResoucesFolderMac() + QLatin1Char('/') + LINGUAGGIO_SAVE + MATERIALS_SAVE});
-    const bool older = chosen == older1 || chosen == older2;
+    bool older = false;
+    const QString chosen =
+        CartelleImpostazioni::lookupM(LINGUAGGIO_SAVE, MATERIALS_SAVE, OLD_MATERIALS_SAVE, &older);
 
     // Reads count materials after slot 0 onto the list; stops at damage.
     auto readMaterials = [this](QDataStream& in, qint32 count) {
@@ -148,7 +144,7 @@ void Documento::materialiDefault()
             readMaterials(in, c - 1);
         file.close();
         if (older) {
-            QFile advanced(utility::getResoucesFolderMac() + QLatin1Char('/') + LINGUAGGIO_SAVE
+            QFile advanced(CartelleImpostazioni::cartellaRisorse() + QLatin1Char('/') + LINGUAGGIO_SAVE
                            + ADVANCED_MATERIALS);
             if (advanced.open(QIODevice::ReadOnly)) {
                 QDataStream extra(&advanced);

@@ -19,6 +19,7 @@
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
+#include "styles/pennastile.h"
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/labelgraphics.h"
@@ -215,27 +216,9 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
 
 void MyPuntoGraphicItem::setPenSpessore(int index)
 {
-    Documento* w = myDocument();
-    const int size = w ? w->m_listSpessorePenne.size() : 0;
-    if (index < 0 || index >= size)
-        index = 2;
-    m_spessore = index;
     QPen pn = pen();
-    // A table too short for the fallback leaves the width alone.
-    if (w && index < size && w->m_listSpessorePenne.at(index)) {
-        const qreal oldWidth = pn.widthF();
-        const qreal newWidth = w->pixelCm() * w->m_listSpessorePenne.at(index)->spessorePixel() / 28.0;
-        QVector<qreal> dashes = pn.dashPattern();
-        const bool dashed = pn.style() != Qt::SolidLine && !dashes.isEmpty();
-        pn.setWidthF(newWidth);
-        if (dashed) {
-            const qreal ratio = (oldWidth == 0 ? 1 : oldWidth) / (newWidth == 0 ? 1 : newWidth);
-            for (qreal& d : dashes)
-                d *= ratio;
-            pn.setDashPattern(dashes);
-        }
-    }
-    pn.setCosmetic(true);
+    PennaStile::spessore(myDocument(), pn, index);
+    m_spessore = index;
     setPen(pn);
 }
 

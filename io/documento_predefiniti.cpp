@@ -37,6 +37,9 @@ constexpr qint32 kProtoAssente = -1;
 
 constexpr qint32 kVersioneUnita = 100;
 constexpr int kMaxCodiceUnita = MyFormatter::kpiediFraz;
+// The bounds the units dialog accepts for the user unit, in cm.
+constexpr double kMinUnitaUtente = 0.0001;
+constexpr double kMaxUnitaUtente = 100000000;
 constexpr int kMaxPrecisione = 4;
 
 CTipiElementi* prototype(Documento* document, int slot)
@@ -305,25 +308,25 @@ void Documento::openParametriUnitaMisura(QDataStream& stream)
         >> areaName >> volumeName;
     if (stream.status() != QDataStream::Ok)
         return;
-    // A code outside the lists is damage: keep the units as they are.
+    // An unknown series or a code outside the lists is damage: keep the
+    // units as they are.
     auto inRange = [](qint32 v, int max) { return v >= 0 && v <= max; };
-    if (!inRange(lengthUnit, kMaxCodiceUnita) || !inRange(areaUnit, kMaxCodiceUnita)
-        || !inRange(lengthPrecision, kMaxPrecisione) || !inRange(areaPrecision, kMaxPrecisione)) {
+    if (version != kVersioneUnita || !inRange(lengthUnit, kMaxCodiceUnita)
+        || !inRange(areaUnit, kMaxCodiceUnita) || !inRange(lengthPrecision, kMaxPrecisione)
+        || !inRange(areaPrecision, kMaxPrecisione)) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }
-    for (MyFormatter* f : {FormatLunghezza(), FormatCoordinate()}) {
-        f->setUnitaDiMisura(MyFormatter::UnitOfMeasure(lengthUnit));
-        f->setNumeroDecimali(lengthPrecision);
+    // A user unit must have a length: any other is damage too.
+    if (!(userLength >= kMinUnitaUtente && userLength <= kMaxUnitaUtente)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
     }
-    FormatArea()->setUnitaDiMisuraArea(MyFormatter::UnitOfMeasure(areaUnit));
-    FormatArea()->setNumeroDecimali(areaPrecision);
-    FormatVolume()->setUnitaDiMisuraVolume(MyFormatter::UnitOfMeasure(areaUnit));
-    FormatVolume()->setNumeroDecimali(areaPrecision);
     lughezzaUM = userLength;
     nomeUMlineare = linear;
     nomeUMaree = areaName;
     nomeUMvolume = volumeName;
+    impostaUnitaMisura(lengthUnit, lengthPrecision, areaUnit, areaPrecision);
     qCDebug(lcTraccia) << "unita' utente" << nomeUMlineare << nomeUMaree << nomeUMvolume << lughezzaUM;
 }
 

@@ -15,6 +15,7 @@
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/stileforma.h"
+#include "styles/pennastile.h"
 
 namespace {
 
@@ -156,12 +157,11 @@ void drawListPolDiagFill(QPainter* painter, const QVector<QPolygonF>& outlines, 
     for (const CTipoTratteggioDiagonale* family : diag->diag) {
         if (!family)
             continue;
-        StileForma stile;
         int thickness = family->spessore;
         QPen pen(family->colore);
-        pen.setWidthF(StileForma::larghezzaSpessore(window, thickness));
+        pen.setWidthF(PennaStile::larghezzaSpessore(window, thickness));
         pen.setCosmetic(true);
-        stile.setTratteggio(window, pen, family->m_listTipoLinea);
+        PennaStile::tratteggio(window, pen, family->m_listTipoLinea);
         painter->setPen(pen);
         drawLines(painter, area.boundingRect(), family->angolo, family->passo * perCm,
                   family->offSet * perCm);

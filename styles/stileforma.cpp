@@ -13,12 +13,9 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/pennastile.h"
 
 namespace {
-
-// The divisor of the thickness rule, fixed (not the points per cm).
-constexpr qreal kDivisoreSpessore = 28;
-constexpr int kSpessoreRipiego = 2;
 
 template <typename T>
 CTipoFill* entry(const QVector<T*>& list, int index)
@@ -98,52 +95,18 @@ int StileForma::tipoFill() const
 
 bool StileForma::setTratteggio(Documento* window, QPen& pen, int index)
 {
-    if (!window || index < 0 || index >= window->m_listTipoLinea.size() || !window->m_listTipoLinea.at(index))
+    if (!PennaStile::tratteggio(window, pen, index))
         return false;
-    const QVector<qreal> dashes = *window->m_listTipoLinea.at(index)->dashPattern();
     m_tipoLineaIndex = index;
-    if (dashes.isEmpty()) {
-        pen.setStyle(Qt::SolidLine);
-        return true;
-    }
-    qreal factor = window->getPixelCm();
-    if (pen.widthF() > 0)
-        factor /= pen.widthF();
-    QVector<qreal> scaled = dashes;
-    for (qreal& d : scaled)
-        d *= factor;
-    pen.setStyle(Qt::CustomDashLine);
-    pen.setDashPattern(scaled);
     return true;
-}
-
-qreal StileForma::larghezzaSpessore(Documento* window, int& index)
-{
-    if (!window)
-        return 0;
-    if (index < 0 || index >= window->m_listSpessorePenne.size())
-        index = kSpessoreRipiego;
-    const CSpessoreLinee* entry = window->m_listSpessorePenne.value(index, nullptr);
-    const int pixels = entry ? entry->spessorePixel() : 0;
-    return pixels * window->pixelCm() / kDivisoreSpessore;
 }
 
 void StileForma::setPenSpessore(Documento* window, QPen& pen, int index)
 {
     if (!window)
         return;
-    const qreal w1 = larghezzaSpessore(window, index);
+    PennaStile::spessore(window, pen, index);
     m_spessore = index;
-    const qreal w0 = pen.widthF();
-    pen.setWidthF(w1);
-    if (pen.style() != Qt::SolidLine && !pen.dashPattern().isEmpty()) {
-        const qreal ratio = (w0 == 0 ? 1 : w0) / (w1 == 0 ? 1 : w1);
-        QVector<qreal> dashes = pen.dashPattern();
-        for (qreal& d : dashes)
-            d *= ratio;
-        pen.setDashPattern(dashes);
-    }
-    pen.setCosmetic(true);
 }
 
 void StileForma::setColorePenna(QAbstractGraphicsShapeItem* item, const QColor& colour)

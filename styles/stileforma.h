@@ -35,18 +35,11 @@ public:
     int spessore() const { return m_spessore; }
     void setSpessore(int index) { m_spessore = index; }
 
-    // Line type: the entry's dashes (cm on screen) become the pen's pattern,
-    // which the toolkit measures in pen widths. Width, colour, cosmetic flag
-    // and thickness index are left alone. False (nothing changed) for an
-    // index outside the window's table.
+    // Line type and thickness by the pen rules (PennaStile), remembering
+    // the index: a line type outside the window's table changes nothing
+    // (false); a thickness outside it becomes 2.
     bool setTratteggio(Documento* window, QPen& pen, int index);
-    // Pen thickness: an index outside the table becomes 2; the pen gets the
-    // entry's width and becomes cosmetic, its dashes rescaled to keep their
-    // length on screen.
     void setPenSpessore(Documento* window, QPen& pen, int index);
-    // The screen width of thickness entry index (after the rule above,
-    // which index is brought to): pixels of the entry x pixels per cm / 28.
-    static qreal larghezzaSpessore(Documento* window, int& index);
 
     // The rules above applied to a shape item's own pen, which is set back.
     static void setColorePenna(QAbstractGraphicsShapeItem* item, const QColor& colour);

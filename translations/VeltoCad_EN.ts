@@ -5654,4 +5654,133 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Keep the original</translation>
     </message>
 </context>
+<context>
+    <name>DialogUnitaMisura</name>
+    <message>
+        <source>Unità di misura</source>
+        <translation>Units of measure</translation>
+    </message>
+    <message>
+        <source>Unità di misura standard</source>
+        <translation>Standard units</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Superficie</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Decimali</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>(U.M. Utente)</source>
+        <translation>(User unit)</translation>
+    </message>
+    <message>
+        <source>Millimetri (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetri (cm)</source>
+        <translation>Centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>Metri (m)</source>
+        <translation>Metres (m)</translation>
+    </message>
+    <message>
+        <source>Chilometri (Km)</source>
+        <translation>Kilometres (km)</translation>
+    </message>
+    <message>
+        <source>Pollici decimali (in)</source>
+        <translation>Decimal inches (in)</translation>
+    </message>
+    <message>
+        <source>Piedi decimali (ft)</source>
+        <translation>Decimal feet (ft)</translation>
+    </message>
+    <message>
+        <source>Piedi/pollici frazionari</source>
+        <translation>Fractional feet/inches</translation>
+    </message>
+    <message>
+        <source>Millimetri quadrati (mmq)</source>
+        <translation>Square millimetres (sq mm)</translation>
+    </message>
+    <message>
+        <source>Centimetri quadrati (cmq)</source>
+        <translation>Square centimetres (sq cm)</translation>
+    </message>
+    <message>
+        <source>Metri quadrati (mq)</source>
+        <translation>Square metres (sq m)</translation>
+    </message>
+    <message>
+        <source>Chilometri quadrati (Kmq)</source>
+        <translation>Square kilometres (sq km)</translation>
+    </message>
+    <message>
+        <source>Pollici quadrati decim. (sqin)</source>
+        <translation>Decimal square inches (sq in)</translation>
+    </message>
+    <message>
+        <source>Piedi quadrati decim. (sqft)</source>
+        <translation>Decimal square feet (sq ft)</translation>
+    </message>
+    <message>
+        <source>Piedi/pollici quadrati frazionari</source>
+        <translation>Fractional square feet/inches</translation>
+    </message>
+    <message>
+        <source>Unità di misura utente</source>
+        <translation>User unit</translation>
+    </message>
+    <message>
+        <source>Lunghezza U.M. in cm</source>
+        <translation>User unit length in cm</translation>
+    </message>
+    <message>
+        <source>Nome U.M. lineare utente</source>
+        <translation>User length unit name</translation>
+    </message>
+    <message>
+        <source>Nome U.M. superficie utente</source>
+        <translation>User area unit name</translation>
+    </message>
+    <message>
+        <source>Errore: i dati non sono stati modificati</source>
+        <translation>Error: the data were not changed</translation>
+    </message>
+    <message>
+        <source>Errore: i dati non sono stati salvati</source>
+        <translation>Error: the data were not saved</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare le unità di misura: %1</source>
+        <translation>Cannot save the units of measure: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CartelleImpostazioni</name>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?</source>
+        <translation>The length unit has changed. Do you want to update the dimensions?</translation>
+    </message>
+</context>
 </TS>

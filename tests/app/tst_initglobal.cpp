@@ -120,6 +120,8 @@ private slots:
     void unitsFile_data();
     void unitsFile();
     void unitsRoundTrip();
+    void unitsFactors_data();
+    void unitsFactors();
     void thicknessFile_data();
     void thicknessFile();
     void coloursFile_data();
@@ -460,6 +462,56 @@ void TestInitGlobal::unitsRoundTrip()
     QCOMPARE(w.nomeUMlineare, QStringLiteral("passo"));
 }
 
+void TestInitGlobal::unitsFactors_data()
+{
+    QTest::addColumn<qint32>("series");
+    QTest::addColumn<qint32>("lengthUnit");
+    QTest::addColumn<qint32>("areaUnit");
+    QTest::addColumn<double>("userLength");
+    QTest::addColumn<double>("lengthFactor");
+    QTest::addColumn<double>("areaFactor");
+    QTest::addColumn<double>("volumeFactor");
+
+    const double l = 2.54;
+    QTest::newRow("user unit, square metres")
+        << qint32(100) << qint32(MyFormatter::KUMutente) << qint32(MyFormatter::kmetri) << l << 1 / l
+        << 1 / (l * l) << 1 / (l * l * l);
+    QTest::newRow("user unit, user area")
+        << qint32(100) << qint32(MyFormatter::KUMutente) << qint32(MyFormatter::KUMutente) << l << 1 / l
+        << 1 / (l * l) << 1 / (l * l * l);
+    QTest::newRow("metres, user area")
+        << qint32(100) << qint32(MyFormatter::kmetri) << qint32(MyFormatter::KUMutente) << l << kcm2m
+        << 1 / (l * l) << 1 / (l * l * l);
+    QTest::newRow("millimetres, square metres")
+        << qint32(100) << qint32(MyFormatter::kmillimetri) << qint32(MyFormatter::kmetri) << l << kcm2mm
+        << kcmq2mq << kcmc2mc;
+    // Damage keeps the built-in centimetres and square and cubic metres.
+    QTest::newRow("unknown series") << qint32(101) << qint32(MyFormatter::KUMutente)
+                                    << qint32(MyFormatter::kmetri) << l << 1.0 << kcmq2mq << kcmc2mc;
+    QTest::newRow("user length 0") << qint32(100) << qint32(MyFormatter::KUMutente)
+                                   << qint32(MyFormatter::kmetri) << 0.0 << 1.0 << kcmq2mq << kcmc2mc;
+}
+
+void TestInitGlobal::unitsFactors()
+{
+    QFETCH(qint32, series);
+    QFETCH(qint32, lengthUnit);
+    QFETCH(qint32, areaUnit);
+    QFETCH(double, userLength);
+    QFETCH(double, lengthFactor);
+    QFETCH(double, areaFactor);
+    QFETCH(double, volumeFactor);
+    writeFile(appFile(UNIT_SAVE), [&](QDataStream& out) {
+        out << series << lengthUnit << qint32(2) << areaUnit << qint32(2) << userLength
+            << QStringLiteral("in") << QStringLiteral("in2") << QStringLiteral("in3");
+    });
+    MainWindow w;
+    QCOMPARE(w.FormatLunghezza()->fattoreConversione(), lengthFactor);
+    QCOMPARE(w.FormatCoordinate()->fattoreConversione(), lengthFactor);
+    QCOMPARE(w.FormatArea()->fattoreConversione(), areaFactor);
+    QCOMPARE(w.FormatVolume()->fattoreConversione(), volumeFactor);
+}
+
 void TestInitGlobal::thicknessFile_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -484,6 +536,27 @@ void TestInitGlobal::thicknessFile_data()
         out << qint32(2000000000);
     }
     QTest::newRow("impossible count: built-ins") << huge << builtInNames << builtInMm;
+    QTest::newRow("no file: built-ins") << QByteArray() << builtInNames << builtInMm;
+    QByteArray none;
+    {
+        QDataStream out(&none, QIODevice::WriteOnly);
+        out << qint32(0);
+    }
+    QTest::newRow("count 0: built-ins") << none << builtInNames << builtInMm;
+    QByteArray twelve;
+    QStringList twelveNames;
+    QVector<qreal> twelveMm;
+    {
+        QDataStream out(&twelve, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(12);
+        for (int i = 0; i < 12; ++i) {
+            twelveNames << QStringLiteral("p%1").arg(i);
+            twelveMm << 0.1 * (i + 1);
+            out << twelveNames.last() << qint32(i + 1) << twelveMm.last();
+        }
+    }
+    QTest::newRow("twelve entries") << twelve << twelveNames << twelveMm;
 }
 
 void TestInitGlobal::thicknessFile()
@@ -491,10 +564,12 @@ void TestInitGlobal::thicknessFile()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, names);
     QFETCH(QVector<qreal>, millimetres);
-    QFile file(appFile(SPESSORI_SAVE));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    if (!content.isEmpty()) {
+        QFile file(appFile(SPESSORI_SAVE));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+    }
     MainWindow w;
     QStringList got;
     QVector<qreal> mm;
@@ -505,6 +580,11 @@ void TestInitGlobal::thicknessFile()
     QCOMPARE(got, names);
     QCOMPARE(mm, millimetres);
     QCOMPARE(w.ui->spessori->count(), names.size());
+    // The wall panel keeps its ten rows and shows the first ten entries.
+    QCOMPARE(w.ui->comboBox_spessoreMuro->count(), 10);
+    QCOMPARE(comboTexts(w.ui->comboBox_spessoreMuro).mid(0, names.size()), names.mid(0, 10));
+    QCOMPARE(w.ui->spessori->itemData(names.size() - 1, Qt::UserRole).value<CSpessoreLinee*>(),
+             w.m_listSpessorePenne.last());
 }
 
 void TestInitGlobal::coloursFile_data()

@@ -5,7 +5,7 @@
 #include <QTextStream>
 #include <QUndoStack>
 
-#include "defaultpathlist.h"
+#include "core/cartelleimpostazioni.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "scene/graphicsview.h"
@@ -126,7 +126,10 @@ private slots:
     void listFileErrors()
     {
         QCOMPARE(loadListdefaultPath(QStringLiteral("/nonexistent/x.vltcfg")).size(), 0);
-        QVERIFY(!saveListdefaultPath(QStringLiteral("/nonexistent/dir/x.vltcfg"), {QStringLiteral("a")}));
+        // Below a plain file no folder can be made, whoever runs the test.
+        QVERIFY(
+            !saveListdefaultPath(QCoreApplication::applicationFilePath() + QStringLiteral("/dir/x.vltcfg"),
+                                 {QStringLiteral("a")}));
     }
 
     void closeUnmodified()

@@ -1,0 +1,22 @@
+// The units of measure command.
+
+#include "app/mainwindow.h"
+
+#include <QMessageBox>
+
+#include "Dialog/dialogunitamisura.h"
+#include "elements/ctipoquoterec.h"
+
+void MainWindow::on_actionUnit_di_misura_triggered()
+{
+    DialogUnitaMisura dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.needUpdateDimension())
+        return;
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Question);
+    box.setText(tr("L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?"));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes)
+        CTipoQuoteRec::aggiornaQuote(this);
+}
