@@ -14,6 +14,7 @@
 //
 //   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N]
 //   bench_document_io --open FILE      (the fresh process; prints its figures)
+//   bench_document_io --materials [runs]  (styles: see runMaterials)
 
 #include <QApplication>
 #include <QBuffer>
@@ -41,6 +42,13 @@
 #include "app/mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
+#include "styles/ctipotexture.h"
+#include "styles/ctipotratteggiodiagonale.h"
 #include "support/benchsupport.h"
 
 namespace {
@@ -385,6 +393,140 @@ int runWalls(int count, int runs, const QString& dir, QTextStream& out)
     return timeSaveAndOpen(source, path, runs, out);
 }
 
+// The style libraries of a document: `materials` textured materials (each
+// its own 16 x 16 image), 300 stratigraphies of 6 strata on them, and 500
+// fills (diagonals and bitmap textures) used by 500 slabs on one floor.
+void fillStyles(MainWindow& w, int materials, CTipoLucRec* floor)
+{
+    w.materiale = {nullptr};
+    for (int i = 0; i < materials; ++i) {
+        auto* m = new CTipoMateriale(&w);
+        m->nomeMateriale = QStringLiteral("Materiale %1").arg(i);
+        m->coloreMatRGB = QColor::fromHsv(i % 360, 150, 200);
+        m->coloreTrasparenzaRGB = Qt::white;
+        m->textureDiffuse = new CtipoTexture(102, m);
+        m->textureDiffuse->nomeTexture = QStringLiteral("trama %1").arg(i);
+        auto* image = new QImage(16, 16, QImage::Format_RGB32);
+        image->fill(QColor::fromRgb(QRgb(0xff000000u | uint(i * 2654435761u))));
+        image->setPixel(i % 16, (i / 16) % 16, qRgb(i % 256, 0, 0));
+        m->textureDiffuse->hBitDiffuse = image;
+        m->textureAttiva = true;
+        w.materiale.append(m);
+    }
+    w.numMateriali = w.materiale.size();
+    // Appended to the start-up ones, which the prototypes may point to.
+    for (int i = 0; i < 300; ++i) {
+        auto* strata = new CTipoStratigrafia(&w, &w);
+        strata->nomeStratigrafia = QStringLiteral("Pacchetto %1").arg(i);
+        for (int k = 0; k < 6; ++k) {
+            auto* s = new CtipoStrato(&w, strata);
+            s->nomeStrato = QStringLiteral("strato %1").arg(k);
+            s->spessoreStrato = 1 + k;
+            s->materialeStrato = w.materiale.at(1 + (i * 6 + k) % materials);
+            strata->listaStrati.append(s);
+        }
+        w.stratigrafia.append(strata);
+    }
+    for (int i = 0; i < 500; ++i) {
+        CTipoFill* fill = nullptr;
+        int index = 0;
+        if (i % 2) {
+            auto* d = new CTipoDiagonaleFill(&w);
+            d->setNomeFill(QStringLiteral("Diagonali %1").arg(i));
+            auto* family = new CTipoTratteggioDiagonale(&w);
+            family->passo = 0.1 + i * 0.01;
+            d->diag.append(family);
+            index = w.diagonaleFill.size();
+            w.diagonaleFill.append(d);
+            fill = d;
+        } else {
+            auto* b = new CTipoFillBitmap(&w);
+            b->setNomeFill(QStringLiteral("Trama %1").arg(i));
+            QImage texture(8, 8, QImage::Format_RGB32);
+            texture.fill(QColor::fromHsv(i % 360, 200, 150 + i % 100));
+            b->setFillBrush(QBrush(QPixmap::fromImage(texture)));
+            index = w.bitmapFill.size();
+            w.bitmapFill.append(b);
+            fill = b;
+        }
+        auto* slab = new CTipoSolSpezRec(floor, &w);
+        const QPointF at((i % 25) * 300.0, (i / 25) * 300.0);
+        slab->setPolygon(QPolygonF({at, at + QPointF(200, 0), at + QPointF(200, 200), at + QPointF(0, 200)}));
+        slab->mz = QVector<qreal>(4, 0);
+        slab->createSelectionPolygon();
+        slab->setIndexFill(index, typefill(fill->tipo()));
+        slab->setSolaioMat(0, w.materiale.at(1 + i % materials));
+    }
+}
+
+// Load and merge times of the style libraries, at 100 and at 1,000
+// materials: the whole document opened, its stratigraphy list read alone
+// (the time per stratum, which must not grow with the material list), and
+// the floor file of the 500 fills merged into the document it came from.
+int runMaterials(int runs, const QString& dir, QTextStream& out)
+{
+    out << "\nstyles: textured materials, 300 stratigraphies of 6 strata, a floor of 500 fills\n";
+    for (int materials : {100, 1000}) {
+        MainWindow source;
+        CTipoLucRec* floor = source.mainHdl.first();
+        fillStyles(source, materials, floor);
+        const QString path = dir + QStringLiteral("/bench_styles_%1.vltc").arg(materials);
+        const QString floorPath = dir + QStringLiteral("/bench_styles_%1.vltl").arg(materials);
+        if (!CSerialize::saveGraphics(path, &source)
+            || !CSerialize::saveLayer(floorPath, source.mainHdl.indexOf(floor), &source)) {
+            out << "save failed\n";
+            return 1;
+        }
+        QByteArray strataBytes;
+        {
+            QDataStream stream(&strataBytes, QIODevice::WriteOnly);
+            stream.setVersion(_DataStream_);
+            source.saveStratigrafie(stream);
+        }
+
+        std::vector<double> opens, strata, merges;
+        int added = 0;
+        for (int r = 0; r < runs; ++r) {
+            MainWindow target;
+            QElapsedTimer clock;
+            clock.start();
+            bool ok = false;
+            CSerialize::loadGraphics(path, target.scene(), &ok);
+            opens.push_back(clock.nsecsElapsed() / 1e6);
+            if (!ok || target.materiale.size() != materials + 1
+                || target.stratigrafia.size() != source.stratigrafia.size()) {
+                out << "open failed\n";
+                return 1;
+            }
+            QDataStream stream(strataBytes);
+            stream.setVersion(_DataStream_);
+            const int before = target.materiale.size();
+            clock.restart();
+            target.loadStratigrafie(stream);
+            int layers = 0;
+            for (const CTipoStratigrafia* s : qAsConst(target.stratigrafia))
+                layers += s->listaStrati.size();
+            strata.push_back(clock.nsecsElapsed() / 1e3 / std::max(1, layers));
+            added += target.materiale.size() - before;
+
+            const int fills = target.bitmapFill.size() + target.diagonaleFill.size();
+            const int mats = target.materiale.size();
+            clock.restart();
+            if (!CSerialize::loadLayer(floorPath, target.scene())) {
+                out << "floor open failed\n";
+                return 1;
+            }
+            merges.push_back(clock.nsecsElapsed() / 1e6);
+            added += target.bitmapFill.size() + target.diagonaleFill.size() - fills + target.materiale.size() - mats;
+        }
+        out << materials << " materials: document " << QFileInfo(path).size() / 1024 << " KiB opened in "
+            << median(opens) << " ms; stratigraphies read at " << median(strata)
+            << " us per stratum; floor file of 500 fills merged in " << median(merges) << " ms; entries added "
+            << added << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -393,6 +535,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--open")
         return openOnly(QString::fromLocal8Bit(argv[2]));
+    if (argc > 1 && QByteArray(argv[1]) == "--materials") {
+        QTextStream out(stdout);
+        return runMaterials(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3, home.path(), out);
+    }
 
     int runs = 3;
     std::vector<int> counts = {100000, 1000000};

@@ -94,6 +94,11 @@ public:
 
     // Materials: a new neutral material owned by win ("Materiale base").
     static CTipoMateriale* materialeNeutro(Documento* win);
+    // The material of win's list (from slot 1) with this base colour and,
+    // when given, this texture image; made and appended when none has them.
+    // Takes image in every case: it becomes the new texture's or is
+    // deleted. An image names the texture by its text "nametex" (a path).
+    static CTipoMateriale* addMaterialIfNotExist(Documento* win, QColor color, QImage* image);
 
     // Numbers
     static int minutiToMillisecondi(int minutes);

@@ -313,7 +313,11 @@ QByteArray calculateImageHash(const QImage& image)
     const qint32 size[2] = {image.width(), image.height()};
     hash.addData(&format, 1);
     hash.addData(reinterpret_cast<const char*>(size), sizeof(size));
-    hash.addData(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
+    // Line by line: the padding at the end of each line holds whatever the
+    // allocation left there, and equal images must hash alike.
+    const int lineBytes = int((qint64(image.width()) * image.depth() + 7) / 8);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(reinterpret_cast<const char*>(image.constScanLine(y)), lineBytes);
     return hash.result();
 }
 

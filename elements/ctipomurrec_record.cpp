@@ -20,6 +20,7 @@
 #include "elements/floorwalls.h"
 #include "scene/changematerialmurocommand.h"
 #include "styles/cspessorelinee.h"
+#include "styles/stileforma.h"
 
 namespace {
 
@@ -29,20 +30,6 @@ namespace {
 constexpr qint64 kMinOpeningBytes = 96;
 constexpr qint64 kMinPolygonBytes = 32;
 constexpr int kSerieOpacita = 112;
-
-// The piece table of a fill kind (floor files and library objects); null for
-// the kinds that travel with their raw index.
-QVector<int>* pieceFillTable(Documento* win, int kind)
-{
-    switch (kind) {
-    case bitmap: return &win->riempimentiBitMap;
-    case image: return &win->riempimentiImage;
-    case diagonali: return &win->riempimentiDiagonale;
-    case tassello: return &win->riempimentiTassello;
-    case gradiente: return &win->riempimentiGradiente;
-    default: return nullptr;
-    }
-}
 
 } // namespace
 
@@ -109,12 +96,8 @@ void CTipoMurRec::serialize(QDataStream& out)
     qint32 fillIndex = 0;
     qint32 fillKind = 0;
     if (m_fill) {
-        fillIndex = m_indexFill;
         fillKind = m_tipoFill;
-        if (piece) {
-            if (QVector<int>* table = pieceFillTable(win, fillKind))
-                fillIndex = table->indexOf(m_indexFill);
-        }
+        fillIndex = StileForma::indiceFillDaScrivere(win, m_indexFill, fillKind);
     }
     out << fillIndex << fillKind;
     const QList<CTipoAperturaRec*> openings = aperturePerRecord();
@@ -214,16 +197,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     // A fill kind this program does not know means no fill.
     if (fillKind < undefined || fillKind > gradiente)
         fillKind = undefined;
-    if (piece) {
-        if (QVector<int>* table = win ? pieceFillTable(win, fillKind) : nullptr) {
-            if (fillIndex >= 0 && fillIndex < table->size())
-                setIndexFill(table->at(fillIndex), typefill(fillKind));
-        } else {
-            setIndexFill(fillIndex, typefill(fillKind));
-        }
-    } else {
-        setIndexFill(std::max(0, int(fillIndex)), typefill(fillKind));
-    }
+    if (StileForma::indiceFillLetto(win, fillKind, fillIndex))
+        setIndexFill(piece ? fillIndex : std::max(0, int(fillIndex)), typefill(fillKind));
 
     qint32 openings = 0;
     if (!StreamIO::readCount(in, openings, kMinOpeningBytes))

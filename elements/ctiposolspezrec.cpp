@@ -402,11 +402,8 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
             lineType >= 0 && lineType < win->indiceTipiLinea.size() ? win->indiceTipiLinea.at(lineType) : 0);
         m_stile.setSpessore(
             thickness >= 0 && thickness < win->indiceSpessori.size() ? win->indiceSpessori.at(thickness) : 0);
-        const QVector<int>* table = StileForma::tabellaRiempimenti(win, fillKind);
-        if (!table)
+        if (StileForma::indiceFillLetto(win, fillKind, fillIndex))
             m_stile.setIndexFill(win, fillIndex, fillKind);
-        else if (fillIndex >= 0 && fillIndex < table->size())
-            m_stile.setIndexFill(win, table->at(fillIndex), fillKind);
     } else {
         m_stile.setTipoLineaIndex(lineType < 0 || lineType >= lineTypes ? 0 : lineType);
         m_stile.setSpessore(thickness < 0 || thickness >= thicknesses ? 0 : thickness);

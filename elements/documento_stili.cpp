@@ -25,6 +25,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/indicemateriali.h"
 
 namespace {
 
@@ -214,6 +215,12 @@ bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector
     // Replaced fills stay children of the window: elements may point to them.
     if (!merge)
         library.clear();
+    // Candidates of a merge by a hash of what equal fills share.
+    QHash<uint, QVector<int>> candidates;
+    if (merge) {
+        for (int k = 0; k < library.size(); ++k)
+            candidates[library[k]->chiaveUnione()].append(k);
+    }
     for (qint32 i = 0; i < n; ++i) {
         T* fill = nuovoRiempimento<T>(window);
         fill->deserialize(in);
@@ -225,15 +232,18 @@ bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector
             library.append(fill);
             continue;
         }
+        // The last equal entry, as the walk over the library found it.
+        QVector<int>& bucket = candidates[fill->chiaveUnione()];
         int match = -1;
-        for (int k = 0; k < library.size(); ++k) {
-            if (*fill == *library[k])
-                match = k;
+        for (int j = bucket.size() - 1; j >= 0 && match < 0; --j) {
+            if (*fill == *library[bucket.at(j)])
+                match = bucket.at(j);
         }
         if (match >= 0) {
             discard(fill);
             used.append(match);
         } else {
+            bucket.append(library.size());
             used.append(library.size());
             library.append(fill);
         }
@@ -313,6 +323,8 @@ void Documento::saveStratigrafie(QDataStream& stream)
 
 void Documento::loadStratigrafie(QDataStream& stream)
 {
+    // Every stratum carries its material whole: find it by hash.
+    IndiceMateriali lookup(materiale);
     readRecords(stream, this, stratigrafia, kStratigraphyBytes);
 }
 
@@ -323,6 +335,7 @@ void Documento::saveStrati(QDataStream& stream)
 
 void Documento::loadStrati(QDataStream& stream)
 {
+    IndiceMateriali lookup(materiale);
     readRecords(stream, this, strato, kStratumBytes);
 }
 

@@ -42,6 +42,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/indicemateriali.h"
 #include "core/tracce.h"
 
 namespace {
@@ -261,6 +262,9 @@ bool unisciMateriali(QDataStream& in, Documento* w)
     if (!CSerialize::readCount(in, n, kMinMateriale))
         return false;
     w->indiceMateriali.append(0);
+    if (w->materiale.isEmpty())
+        w->materiale.append(nullptr);
+    IndiceMateriali lookup(w->materiale);
     for (qint32 i = 1; i < n; ++i) {
         auto* material = new CTipoMateriale(Documento::oggettoDi(w));
         in >> *material;
@@ -268,19 +272,17 @@ bool unisciMateriali(QDataStream& in, Documento* w)
             delete material;
             return false;
         }
-        int match = -1;
-        for (int k = 1; k < w->materiale.size(); ++k) {
-            if (w->materiale.at(k) && *material == *w->materiale.at(k))
-                match = k;
-        }
+        // What is painted decides, image and photoreal part included; an
+        // entry this read appended under a numbered name is found again.
+        int match = lookup.trovaUguale(*material);
+        if (match < 0)
+            match = lookup.trova(*material);
         if (match >= 0) {
             delete material;
             w->indiceMateriali.append(match);
             continue;
         }
         material->nomeMateriale = nomeUnico(w, material->nomeMateriale);
-        if (w->materiale.isEmpty())
-            w->materiale.append(nullptr);
         w->indiceMateriali.append(w->materiale.size());
         w->materiale.append(material);
     }

@@ -25,3 +25,15 @@ void CMatGlasslOsp::assign(const CMatGlasslOsp& other)
     attenuationColor = other.attenuationColor;
     attenuationDistance = other.attenuationDistance;
 }
+
+QDataStream& operator<<(QDataStream& out, CMatGlasslOsp& set)
+{
+    set.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CMatGlasslOsp& set)
+{
+    set.deserialize(in);
+    return in;
+}

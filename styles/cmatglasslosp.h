@@ -16,6 +16,9 @@ public:
     void deserialize(QDataStream& in) override;
     void assign(const CMatGlasslOsp& other);
 
+    friend QDataStream& operator<<(QDataStream& out, CMatGlasslOsp& set);
+    friend QDataStream& operator>>(QDataStream& in, CMatGlasslOsp& set);
+
     float eta = 1.0f;
     QVector3D attenuationColor{1, 1, 1};
     float attenuationDistance = 1.0f;

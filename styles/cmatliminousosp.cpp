@@ -25,3 +25,15 @@ void CMatLiminousOsp::assign(const CMatLiminousOsp& other)
     intensity = other.intensity;
     transparency = other.transparency;
 }
+
+QDataStream& operator<<(QDataStream& out, CMatLiminousOsp& set)
+{
+    set.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CMatLiminousOsp& set)
+{
+    set.deserialize(in);
+    return in;
+}

@@ -16,6 +16,9 @@ public:
     void deserialize(QDataStream& in) override;
     void assign(const CMatLiminousOsp& other);
 
+    friend QDataStream& operator<<(QDataStream& out, CMatLiminousOsp& set);
+    friend QDataStream& operator>>(QDataStream& in, CMatLiminousOsp& set);
+
     QVector3D color{1, 1, 1};
     float intensity = 1.0f;
     float transparency = 0;

@@ -28,3 +28,15 @@ void CMatThinGlasslOsp::assign(const CMatThinGlasslOsp& other)
     attenuationDistance = other.attenuationDistance;
     thickness = other.thickness;
 }
+
+QDataStream& operator<<(QDataStream& out, CMatThinGlasslOsp& set)
+{
+    set.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CMatThinGlasslOsp& set)
+{
+    set.deserialize(in);
+    return in;
+}

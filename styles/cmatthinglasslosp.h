@@ -16,6 +16,9 @@ public:
     void deserialize(QDataStream& in) override;
     void assign(const CMatThinGlasslOsp& other);
 
+    friend QDataStream& operator<<(QDataStream& out, CMatThinGlasslOsp& set);
+    friend QDataStream& operator>>(QDataStream& in, CMatThinGlasslOsp& set);
+
     float eta = 1.5f;
     QVector3D attenuationColor{1, 1, 1};
     float attenuationDistance = 1.0f;

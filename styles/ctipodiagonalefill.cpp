@@ -51,8 +51,9 @@ bool CTipoDiagonaleFill::equals(const CTipoDiagonaleFill& other) const
     for (int i = 0; i < diag.size(); ++i) {
         const CTipoTratteggioDiagonale* a = diag[i];
         const CTipoTratteggioDiagonale* b = other.diag[i];
+        // Each family's angle and colour are painted as much as its step.
         if (a->passo != b->passo || a->spessore != b->spessore || a->m_listTipoLinea != b->m_listTipoLinea
-            || a->offSet != b->offSet)
+            || a->offSet != b->offSet || a->angolo != b->angolo || a->colore != b->colore)
             return false;
     }
     return true;

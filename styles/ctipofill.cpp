@@ -5,6 +5,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "core/xgeometriaunit.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -26,9 +27,9 @@ int positionIn(const QVector<T*>& library, const CTipoFill* fill)
     return -1;
 }
 
-bool sameTextureSize(const QBrush& a, const QBrush& b)
+bool sameTexture(const CTipoFill& a, const CTipoFill& b)
 {
-    return a.texture().size() == b.texture().size();
+    return a.fillBrush().texture().size() == b.fillBrush().texture().size() && a.hashTexture() == b.hashTexture();
 }
 
 } // namespace
@@ -80,6 +81,28 @@ int CTipoFill::indexFill(Documento* window) const
     }
 }
 
+QByteArray CTipoFill::hashTexture() const
+{
+    if (m_fillBrush.style() != Qt::TexturePattern)
+        return QByteArray();
+    const QPixmap texture = m_fillBrush.texture();
+    if (texture.isNull())
+        return QByteArray();
+    // The toolkit's key changes whenever the texture's content does.
+    if (m_hashTexture.isEmpty() || texture.cacheKey() != m_chiaveTexture) {
+        m_hashTexture = calculateImageHash(texture.toImage());
+        m_chiaveTexture = texture.cacheKey();
+    }
+    return m_hashTexture;
+}
+
+uint CTipoFill::chiaveUnione() const
+{
+    // Hatch patterns are equal whatever their names.
+    const uint kind = uint(tipo());
+    return tipo() == autocad ? kind : kind * 31 + qHash(m_nomeFill);
+}
+
 bool operator==(CTipoFill& a, CTipoFill& b)
 {
     if (a.tipo() != b.tipo())
@@ -87,8 +110,8 @@ bool operator==(CTipoFill& a, CTipoFill& b)
     switch (a.tipo()) {
     case bitmap:
     case image:
-        return a.fillBrush().style() == b.fillBrush().style() && sameTextureSize(a.fillBrush(), b.fillBrush())
-               && a.nomeFill() == b.nomeFill();
+        // What is painted: the texture's content, not only its size.
+        return a.fillBrush().style() == b.fillBrush().style() && a.nomeFill() == b.nomeFill() && sameTexture(a, b);
     case diagonali: return static_cast<CTipoDiagonaleFill&>(a).equals(static_cast<CTipoDiagonaleFill&>(b));
     case tassello: return static_cast<CTipoTasselloFill&>(a).equals(static_cast<CTipoTasselloFill&>(b));
     case gradiente: return static_cast<CTipoGradienteFill&>(a).equals(static_cast<CTipoGradienteFill&>(b));

@@ -31,9 +31,20 @@ public:
     // Position of this very object in the window's library of its kind.
     int indexFill(Documento* window) const;
 
+    // The content hash of the brush's texture (empty without one), computed
+    // once per texture content and kept.
+    QByteArray hashTexture() const;
+    // A hash of fields that equal fills share: finds the candidates of a
+    // merge without walking the library.
+    uint chiaveUnione() const;
+
 protected:
     QString m_nomeFill;
     QBrush m_fillBrush;
+
+private:
+    mutable qint64 m_chiaveTexture = 0;
+    mutable QByteArray m_hashTexture;
 };
 
 bool operator==(CTipoFill& a, CTipoFill& b);

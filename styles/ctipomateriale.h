@@ -22,7 +22,13 @@ class CTipoMateriale : public QObject
 public:
     // parent: the owning window, whose save form the writer follows.
     explicit CTipoMateriale(QObject* parent = nullptr);
+    // A deep copy: colours as they are, texture whenever the source has
+    // one, kind and parameter set; the copy has the current series.
+    CTipoMateriale(CTipoMateriale* source, QObject* parent);
     ~CTipoMateriale() override;
+    // Takes the series and the opacity rule; the texture only when the
+    // source has one switched on.
+    CTipoMateriale& operator=(const CTipoMateriale& other);
 
     void serialize(QDataStream& out);
     // Meant for a freshly made material.
@@ -37,6 +43,20 @@ public:
     // The slot of an equal (or matching) entry from slot 1 on; otherwise
     // the list takes this very material, under a name made unique.
     int indexOf(QVector<CTipoMateriale*>& list);
+    // What merging compares beyond the name: also the texture's image and
+    // the photoreal kind and parameters.
+    bool stessoDipinto(const CTipoMateriale& other) const;
+    // A hash of the fields stessoDipinto compares exactly (not the name,
+    // not the coefficients): equal for materials painted alike.
+    uint chiaveDipinto() const;
+    // The photoreal part as the record carries it: kind, then the values
+    // of kinds 1 to 4 (the kind's defaults when the set is missing).
+    QByteArray recordFotoreale() const;
+
+    // The record a stratum without a material carries, and its test on a
+    // material read back.
+    static void scriviNessunMateriale(QDataStream& out, const Documento* win);
+    bool eNessunMateriale() const;
     bool isValid() const { return textureDiffuse && textureAttiva; }
 
     // Relative comparison of the material records: a value equals 0 only
@@ -60,4 +80,6 @@ private:
     // The transparency colour's red level becomes the base colour's alpha.
     void applicaOpacita();
     bool stessoAspetto(const CTipoMateriale& other) const;
+    void copiaParametri(const CTipoMateriale& source);
+    void scriviFotoreale(QDataStream& out) const;
 };

@@ -1,7 +1,10 @@
 #include "styles/ctipomaterialeospray.h"
 
+#include "styles/cmatalloyosp.h"
+#include "styles/cmatcarpaintosp.h"
 #include "styles/cmatglasslosp.h"
 #include "styles/cmatliminousosp.h"
+#include "styles/cmatmetallicpaintosp.h"
 #include "styles/cmatmetalosp.h"
 #include "styles/cmatthinglasslosp.h"
 
@@ -59,6 +62,34 @@ CTipoMaterialeOspRay* CTipoMaterialeOspRay::NewMaterialeOSP(TipoMatOsp kind, QOb
     case GLASS: return new CMatGlasslOsp(GLASS, parent);
     case LUMINOUS: return new CMatLiminousOsp(LUMINOUS, parent);
     case THINGLASS: return new CMatThinGlasslOsp(THINGLASS, parent);
+    default: return nullptr;
+    }
+}
+
+CTipoMaterialeOspRay* CTipoMaterialeOspRay::copiaPer(TipoMatOsp kind, const CTipoMaterialeOspRay* source,
+                                                    QObject* parent)
+{
+    switch (kind) {
+    case METAL:
+    case GLASS:
+    case LUMINOUS:
+    case THINGLASS: {
+        CTipoMaterialeOspRay* set = NewMaterialeOSP(kind, parent);
+        // A set of another kind would turn this one's kind, not its values.
+        if (source && source->tipo() == kind)
+            *set = *source;
+        return set;
+    }
+    case ALLOY: {
+        auto* set = new CMatAlloyOsp(parent);
+        if (const auto* alloy = dynamic_cast<const CMatAlloyOsp*>(source)) {
+            set->baseColor = alloy->baseColor;
+            set->edgeColor = alloy->edgeColor;
+        }
+        return set;
+    }
+    case CARPAINT: return new CMatCarPaintOsp(parent);
+    case METALLICPAINT: return new CMatMetallicPaintOsp(parent);
     default: return nullptr;
     }
 }

@@ -26,6 +26,11 @@ public:
     // A set with the defaults of kind; null for the kinds without stored
     // parameters.
     static CTipoMaterialeOspRay* NewMaterialeOSP(TipoMatOsp kind, QObject* parent = nullptr);
+    // The set a copied material of kind gets: the kind's defaults given the
+    // source's values (an alloy only its two colours); null for the kinds
+    // without a set.
+    static CTipoMaterialeOspRay* copiaPer(TipoMatOsp kind, const CTipoMaterialeOspRay* source,
+                                          QObject* parent = nullptr);
 
 protected:
     static void writeFloat(QDataStream& out, float value) { out << double(value); }

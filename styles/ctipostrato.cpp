@@ -31,22 +31,6 @@ short indexOfName(QVector<QString>& list, const QString& name)
     return short(list.size() - 1);
 }
 
-// "No material" travels as the record of a fresh material; compare with one
-// that made the same trip, since reading normalises a few fields.
-bool isNoMaterial(CTipoMateriale& material, Documento* win)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    CTipoMateriale fresh(Documento::oggettoDi(win));
-    fresh.serialize(out);
-    QDataStream in(bytes);
-    in.setVersion(_DataStream_);
-    CTipoMateriale none(Documento::oggettoDi(win));
-    none.deserialize(in);
-    return material == none;
-}
-
 } // namespace
 
 CtipoStrato::CtipoStrato(Documento* win, QObject* parent)
@@ -78,8 +62,7 @@ void CtipoStrato::serialize(QDataStream& out)
     if (materialeStrato) {
         materialeStrato->serialize(out);
     } else {
-        CTipoMateriale none(Documento::oggettoDi(win));
-        none.serialize(out);
+        CTipoMateriale::scriviNessunMateriale(out, win);
     }
     out << coloreStrato << spessoreStrato << codiceStrato;
     if (fillStrato)
@@ -105,7 +88,7 @@ void CtipoStrato::deserialize(QDataStream& in)
         delete material;
         return;
     }
-    if (isNoMaterial(*material, win)) {
+    if (material->eNessunMateriale()) {
         delete material;
         materialeStrato = nullptr;
     } else {

@@ -44,14 +44,6 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     oggetto = object;
 }
 
-namespace {
-// Equal within a part in 10^12 of the smaller value; zeros are equal.
-bool quasiUguali(qreal p, qreal q)
-{
-    return qAbs(p - q) * 1e12 <= qMin(qAbs(p), qAbs(q));
-}
-} // namespace
-
 bool CTipoTasselloFill::equals(const CTipoTasselloFill& other) const
 {
     if (offsetIniX != other.offsetIniX || offsetIniY != other.offsetIniY
@@ -61,8 +53,42 @@ bool CTipoTasselloFill::equals(const CTipoTasselloFill& other) const
         return false;
     if (!oggetto || !other.oggetto)
         return oggetto == other.oggetto;
-    const QRectF a = oggetto->riquadroTassello();
-    const QRectF b = other.oggetto->riquadroTassello();
-    return quasiUguali(a.x(), b.x()) && quasiUguali(a.y(), b.y()) && quasiUguali(a.width(), b.width())
-           && quasiUguali(a.height(), b.height()) && oggetto->partiTassello() == other.oggetto->partiTassello();
+    // The drawing repeated, not its bounds: two drawings of one size and one
+    // count of parts can differ in every line.
+    return recordOggetto() == other.recordOggetto();
+}
+
+QByteArray CTipoTasselloFill::recordOggetto() const
+{
+    QByteArray bytes;
+    if (!oggetto)
+        return bytes;
+    // The document's own indices, never a piece's positions.
+    Documento* window = Documento::di(parent());
+    const bool piece = window && window->salvaApriOggetto;
+    if (piece)
+        window->salvaApriOggetto = false;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        oggetto->scriviTassello(out);
+    }
+    // Reading settles a few fields (cosmetic pens, bounds): a drawing made
+    // here and the same drawing read from a file give one record after the
+    // same trip.
+    const std::unique_ptr<OggettoTassello> settled(m_fabbrica(window));
+    {
+        QDataStream in(bytes);
+        in.setVersion(_DataStream_);
+        settled->leggiTassello(in);
+    }
+    QByteArray again;
+    {
+        QDataStream out(&again, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        settled->scriviTassello(out);
+    }
+    if (piece)
+        window->salvaApriOggetto = true;
+    return again;
 }

@@ -20,6 +20,8 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     bool equals(const CTipoTasselloFill& other) const;
+    // The record of the drawing repeated; empty without one.
+    QByteArray recordOggetto() const;
 
     OggettoTassello* oggetto = nullptr;
     double offsetIniX = 0;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "core/xgeometriaunit.h"
 #include "styles/ctipomateriale.h"
 
 CtipoTexture::CtipoTexture(int series, QObject* parent)
@@ -91,4 +92,25 @@ bool operator==(CtipoTexture& a, const CtipoTexture& b)
            && CTipoMateriale::quasiUguali(a.angolo, b.angolo) && a.ripetiX == b.ripetiX
            && a.ripetiY == b.ripetiY && a.proporzioni == b.proporzioni && a.nomeTexture == b.nomeTexture
            && (a.hBitDiffuse != nullptr) == (b.hBitDiffuse != nullptr);
+}
+
+QByteArray CtipoTexture::hashImmagine() const
+{
+    if (!hBitDiffuse || hBitDiffuse->isNull())
+        return QByteArray();
+    // The toolkit's key changes whenever the image's content does.
+    const qint64 key = hBitDiffuse->cacheKey();
+    if (m_hash.isEmpty() || key != m_chiaveHash) {
+        m_hash = calculateImageHash(*hBitDiffuse);
+        m_chiaveHash = key;
+    }
+    return m_hash;
+}
+
+bool CtipoTexture::stessaImmagine(const CtipoTexture& other) const
+{
+    if (!hBitDiffuse || !other.hBitDiffuse)
+        return !hBitDiffuse && !other.hBitDiffuse;
+    return hBitDiffuse->size() == other.hBitDiffuse->size() && hBitDiffuse->format() == other.hBitDiffuse->format()
+           && hashImmagine() == other.hashImmagine();
 }

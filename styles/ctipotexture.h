@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,12 @@ public:
     // Sizes, angle, flags and name; images by presence only.
     friend bool operator==(CtipoTexture& a, const CtipoTexture& b);
 
+    // The content hash of the image (empty without one), computed once per
+    // image content and kept.
+    QByteArray hashImmagine() const;
+    // Both without an image, or both with images of equal content.
+    bool stessaImmagine(const CtipoTexture& other) const;
+
     qreal altezza = 100;   // cm, one repeat of the image
     qreal larghezza = 100; // cm
     qreal angolo = 0;      // degrees
@@ -37,4 +44,8 @@ public:
     qint16 ixTexture = 0;
     QString nomeTexture = QStringLiteral("no texture");
     int m_serieDocMatText = 0;
+
+private:
+    mutable qint64 m_chiaveHash = 0;
+    mutable QByteArray m_hash;
 };

@@ -149,8 +149,15 @@ void StileForma::indiciDaScrivere(const Documento* window, qint32& lineType, qin
         return;
     lineType = window->indiceTipiLinea.indexOf(lineType);
     thickness = window->indiceSpessori.indexOf(thickness);
-    if (const QVector<int>* table = m_fill ? tabellaRiempimenti(window, tipoFill()) : nullptr)
-        fillIndex = table->indexOf(fillIndex);
+    if (m_fill)
+        fillIndex = indiceFillDaScrivere(window, fillIndex, tipoFill());
+}
+
+qint32 StileForma::indiceFillDaScrivere(const Documento* window, qint32 fillIndex, int fillKind)
+{
+    const QVector<int>* table =
+        window && window->salvaApriOggetto ? tabellaRiempimenti(window, fillKind) : nullptr;
+    return table ? table->indexOf(fillIndex) : fillIndex;
 }
 
 qint32 StileForma::materialeDaScrivere(const Documento* window, const CTipoMateriale* material)

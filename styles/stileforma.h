@@ -60,6 +60,11 @@ public:
     // A record's fill index brought back to the window's own; false when a
     // translated index is not in the table (the fill is then left alone).
     static bool indiceFillLetto(const Documento* window, qint32 fillKind, qint32& fillIndex);
+    // The fill index a record stores: while a piece is written, its position
+    // in the piece's list of that kind (-1 when not there); the window's own
+    // index otherwise and for hatch patterns. Every record with a fill
+    // goes through this and indiceFillLetto.
+    static qint32 indiceFillDaScrivere(const Documento* window, qint32 fillIndex, int fillKind);
 
     // The window's fill of that kind and index, null when there is none.
     static CTipoFill* fillDellaLista(Documento* window, int kind, int index);

@@ -63,6 +63,7 @@ private slots:
     void equalSegments_data();
     void equalSegments();
     void images();
+    void imagesIgnoreLinePadding();
 };
 
 void TestXGeometriaPoligoni::offset_data()
@@ -393,6 +394,22 @@ void TestXGeometriaPoligoni::images()
     QVERIFY(calculateImageHash(flat) != calculateImageHash(a));
     QVERIFY(!areImagesEqual(a, wider));
     QVERIFY(areImagesEqual(QImage(), QImage()));
+}
+
+void TestXGeometriaPoligoni::imagesIgnoreLinePadding()
+{
+    // Three grey pixels a line: each line is padded to four bytes.
+    QImage a(3, 2, QImage::Format_Grayscale8);
+    a.fill(100);
+    QImage b = a.copy();
+    QCOMPARE(a.bytesPerLine(), 4);
+    a.bits()[3] = 0;
+    b.bits()[3] = 255;
+    b.bits()[a.bytesPerLine() + 3] = 7;
+    QCOMPARE(calculateImageHash(a), calculateImageHash(b));
+    QVERIFY(areImagesEqual(a, b));
+    b.bits()[2] = 101;
+    QVERIFY(!areImagesEqual(a, b));
 }
 
 VELTOCAD_TEST_MAIN(TestXGeometriaPoligoni)

@@ -17,6 +17,7 @@
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "styles/ctipofillbitmap.h"
+#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "documentoprova.h"
@@ -106,6 +107,8 @@ private slots:
     void pieceMaterialNotInTableIsNone_data();
     void pieceMaterialNotInTableIsNone();
     void floorFileKeepsWallStyles();
+    void fillThroughFloorFile_data();
+    void fillThroughFloorFile();
     void cloneReplacesOpeningsAndSlabs();
     void modificaMaterialiSteps_data();
     void modificaMaterialiSteps();
@@ -505,6 +508,57 @@ void TestWallRecord::floorFileKeepsWallStyles()
     QVERIFY(read->getListOpening().first()->getMatEsterno());
     m_w->mainHdl.removeAll(floor);
     removeTestFloor(m_w, floor);
+}
+
+void TestWallRecord::fillThroughFloorFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("bitmap: through the piece's list") << int(bitmap);
+    QTest::newRow("hatch pattern: the library index itself") << int(autocad);
+}
+
+void TestWallRecord::fillThroughFloorFile()
+{
+    QFETCH(int, kind);
+    QVector<CTipoFill*> source;
+    if (kind == bitmap) {
+        for (CTipoFill* f : qAsConst(m_w->bitmapFill))
+            source.append(f);
+    } else {
+        for (CTipoFill* f : qAsConst(m_w->hatchFill))
+            source.append(f);
+    }
+    QVERIFY(source.size() > 1);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
+    wall->setIndexFill(1, typefill(kind));
+    QVERIFY(wall->fill());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("riempimento.vltl"));
+    QVERIFY(CSerialize::saveLayer(path, m_w->mainHdl.indexOf(m_floor), m_w));
+
+    // The reader's library holds one more fill in front.
+    DocumentoProva target;
+    auto* first = new CTipoFillBitmap(target.oggetto());
+    first->setNomeFill(QStringLiteral("solo qui"));
+    if (kind == bitmap)
+        target.bitmapFill.prepend(first);
+    else
+        target.hatchFill.prepend(target.hatchFill.last());
+    QGraphicsItem* node = CSerialize::loadLayer(path, target.scene());
+    QVERIFY(node);
+    CTipoMurRec* read = nullptr;
+    for (QGraphicsItem* child : node->childItems()) {
+        if (child->type() == CTipoMurRec::Type)
+            read = static_cast<CTipoMurRec*>(child);
+    }
+    QVERIFY(read);
+    QCOMPARE(int(read->tipoFill()), kind);
+    if (kind == autocad) {
+        QCOMPARE(read->indexFill(), 1);
+    } else {
+        QVERIFY(read->indexFill() != 1);
+        QVERIFY(*read->fill() == *source.at(1));
+    }
 }
 
 void TestWallRecord::cloneReplacesOpeningsAndSlabs()

@@ -40,6 +40,8 @@
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipomateriale.h"
+#include "styles/ctipomaterialeospray.h"
+#include "styles/ctipotexture.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
@@ -411,6 +413,33 @@ int main(int argc, char** argv)
         MainWindow empty;
         accorciaTabelle(&empty);
         if (!CSerialize::saveGraphics(path("documento/vuoto.vltc"), &empty))
+            return 1;
+    }
+
+    {
+        // One material of each photoreal kind, the first with a texture, so
+        // that the readers meet every kind's record.
+        MainWindow kinds;
+        accorciaTabelle(&kinds);
+        kinds.materiale = {nullptr};
+        for (int kind = OBJ; kind <= PRINCIPLED; ++kind) {
+            auto* m = new CTipoMateriale(kinds.oggetto());
+            m->nomeMateriale = QStringLiteral("fotoreale %1").arg(kind);
+            m->coloreMatRGB = QColor::fromHsv(kind * 40, 200, 200);
+            m->coloreTrasparenzaRGB = Qt::white;
+            m->matOsp = TipoMatOsp(kind);
+            m->matOSP = CTipoMaterialeOspRay::copiaPer(m->matOsp, nullptr, m);
+            if (kind == OBJ) {
+                m->textureDiffuse = new CtipoTexture(102, m);
+                m->textureDiffuse->hBitDiffuse = new QImage(2, 2, QImage::Format_RGB32);
+                m->textureDiffuse->hBitDiffuse->fill(Qt::darkYellow);
+                m->textureDiffuse->nomeTexture = QStringLiteral("trama");
+                m->textureAttiva = true;
+            }
+            kinds.materiale.append(m);
+        }
+        kinds.numMateriali = kinds.materiale.size();
+        if (!CSerialize::saveGraphics(path("documento/materiali.vltc"), &kinds))
             return 1;
     }
 

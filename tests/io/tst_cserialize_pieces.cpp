@@ -17,7 +17,9 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "styles/cmatmetalosp.h"
 #include "styles/ctipomateriale.h"
+#include "styles/ctipotexture.h"
 #include "documentfixture.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -61,6 +63,33 @@ CTipoMateriale* material(Documento* w, const QString& name, QColor colour)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << m;
     QDataStream in(bytes);
+    auto* read = new CTipoMateriale(w->oggetto());
+    in >> *read;
+    return read;
+}
+
+// A textured gold material as a file gives it back.
+CTipoMateriale* paintedMaterial(Documento* w, const QString& name, QRgb pixel, float roughness)
+{
+    CTipoMateriale m(w->oggetto());
+    m.nomeMateriale = name;
+    m.coloreMatRGB = Qt::white;
+    m.coloreTrasparenzaRGB = Qt::white;
+    m.textureDiffuse = new CtipoTexture(102, &m);
+    m.textureDiffuse->hBitDiffuse = new QImage(8, 8, QImage::Format_RGB32);
+    m.textureDiffuse->hBitDiffuse->fill(pixel);
+    m.textureAttiva = true;
+    m.matOsp = METAL;
+    auto* metal = new CMatMetalOsp(METAL, &m);
+    metal->tipoMetal = ORO;
+    metal->roughness = roughness;
+    m.matOSP = metal;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << m;
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
     auto* read = new CTipoMateriale(w->oggetto());
     in >> *read;
     return read;
@@ -159,6 +188,8 @@ private slots:
     void unreadableFileSaysWhy();
     void materialMerge_data();
     void materialMerge();
+    void materialMergeComparesPainting_data();
+    void materialMergeComparesPainting();
     void thinThicknessReadAsZero();
     void coloursReplacedOnlyByFloors();
     void libraryObjectRoundTrip();
@@ -448,6 +479,50 @@ void TestCSerializePieces::materialMerge()
         if (i != slot && w.materiale.at(i))
             QVERIFY(w.materiale.at(i)->nomeMateriale != name);
     }
+}
+
+void TestCSerializePieces::materialMergeComparesPainting_data()
+{
+    QTest::addColumn<QRgb>("pixel");
+    QTest::addColumn<float>("roughness");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("painted alike") << qRgb(120, 80, 40) << 0.25f << false;
+    QTest::newRow("other image only") << qRgb(120, 80, 41) << 0.25f << true;
+    QTest::newRow("other photoreal parameters only") << qRgb(120, 80, 40) << 0.5f << true;
+}
+
+void TestCSerializePieces::materialMergeComparesPainting()
+{
+    QFETCH(QRgb, pixel);
+    QFETCH(float, roughness);
+    QFETCH(bool, added);
+    DocumentoProva w;
+    CTipoMateriale* own = paintedMaterial(&w, QStringLiteral("LegnoFF"), qRgb(120, 80, 40), 0.25f);
+    w.materiale.append(own);
+    w.numMateriali = w.materiale.size();
+    const int before = w.materiale.size();
+
+    CTipoLucRec* floor = addFloorWithSegment(&w, false);
+    PieceFields f;
+    f.materials = {paintedMaterial(&w, QStringLiteral("LegnoFF"), pixel, roughness)};
+    const QByteArray bytes = pieceBytes(&w, floor, f);
+    qDeleteAll(f.materials);
+    QVERIFY(writeFile(path("painted.vltl"), bytes));
+
+    QVERIFY(CSerialize::loadLayer(path("painted.vltl"), w.scene()));
+    QCOMPARE(w.materiale.size(), before + (added ? 1 : 0));
+    const int slot = w.indiceMateriali.value(1);
+    QCOMPARE(slot, added ? before : before - 1);
+    CTipoMateriale* merged = w.materiale.at(slot);
+    QCOMPARE(merged->nomeMateriale, added ? QStringLiteral("LegnoFF1") : QStringLiteral("LegnoFF"));
+    QCOMPARE(merged->textureDiffuse->hBitDiffuse->pixel(0, 0), pixel);
+    QCOMPARE(qobject_cast<CMatMetalOsp*>(merged->matOSP)->roughness, roughness);
+
+    // Read again, the file's material finds the entry the first read made.
+    QVERIFY(CSerialize::loadLayer(path("painted.vltl"), w.scene()));
+    QCOMPARE(w.materiale.size(), before + (added ? 1 : 0));
+    QCOMPARE(w.indiceMateriali.value(1), slot);
+    QCOMPARE(own->nomeMateriale, QStringLiteral("LegnoFF"));
 }
 
 void TestCSerializePieces::thinThicknessReadAsZero()

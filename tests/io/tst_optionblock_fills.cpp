@@ -132,6 +132,7 @@ private slots:
     void replaceModeDropsWithoutDestroying();
     void olderSeriesHasNoHatchPatterns();
     void mergeModeReusesEqualFills();
+    void mergeTakesLastEqualEntry();
     void subsetWritesUsedFillsOnly();
     void tileTravelsWithItsObject();
     void tileRecordHoldsItsObjectRecord_data();
@@ -229,7 +230,13 @@ void TestOptionBlockFills::equality_data()
 {
     QTest::addColumn<int>("pair");
     QTest::addColumn<bool>("equal");
-    QTest::newRow("diagonals differing only in angle and colour") << 0 << true;
+    // What is painted decides: each family's angle and colour, a texture's
+    // content.
+    QTest::newRow("diagonals differing only in a family's angle") << 0 << false;
+    QTest::newRow("diagonals differing only in a family's colour") << 8 << false;
+    QTest::newRow("images of one size, other content") << 9 << false;
+    QTest::newRow("images of equal content") << 10 << true;
+    QTest::newRow("bitmap textures of one size, other content") << 11 << false;
     QTest::newRow("diagonals differing in step") << 1 << false;
     QTest::newRow("hatches differing only in name") << 2 << true;
     QTest::newRow("hatches differing in a dash") << 3 << false;
@@ -248,10 +255,36 @@ void TestOptionBlockFills::equality()
     CTipoFill* b = nullptr;
     switch (pair) {
     case 0:
-        a = diagonal(&w, QStringLiteral("d"), {0.2}, 45);
-        b = diagonal(&w, QStringLiteral("d"), {0.2}, 10);
-        static_cast<CTipoDiagonaleFill*>(b)->diag[0]->colore = Qt::red;
+        a = diagonal(&w, QStringLiteral("d"), {0.2, 0.3}, 45);
+        b = diagonal(&w, QStringLiteral("d"), {0.2, 0.3}, 45);
+        static_cast<CTipoDiagonaleFill*>(b)->diag[1]->angolo = 10;
         break;
+    case 8:
+        a = diagonal(&w, QStringLiteral("d"), {0.2, 0.3}, 45);
+        b = diagonal(&w, QStringLiteral("d"), {0.2, 0.3}, 45);
+        static_cast<CTipoDiagonaleFill*>(b)->diag[1]->colore = Qt::red;
+        break;
+    case 9:
+    case 10:
+    case 11: {
+        if (pair == 11) {
+            a = new CTipoFillBitmap(w.oggetto());
+            b = new CTipoFillBitmap(w.oggetto());
+        } else {
+            a = new CTipoFillImage(w.oggetto());
+            b = new CTipoFillImage(w.oggetto());
+        }
+        QImage first(6, 6, QImage::Format_RGB32);
+        first.fill(Qt::darkGreen);
+        QImage second = first.copy();
+        if (pair != 10)
+            second.setPixel(5, 5, qRgb(1, 2, 3));
+        a->setFillBrush(QBrush(QPixmap::fromImage(first)));
+        b->setFillBrush(QBrush(QPixmap::fromImage(second)));
+        a->setNomeFill(QStringLiteral("x"));
+        b->setNomeFill(QStringLiteral("x"));
+        break;
+    }
     case 1:
         a = diagonal(&w, QStringLiteral("d"), {0.2});
         b = diagonal(&w, QStringLiteral("d"), {0.3});
@@ -388,6 +421,27 @@ void TestOptionBlockFills::mergeModeReusesEqualFills()
     }
     target.salvaApriOggetto = false;
     QCOMPARE(target.diagonaleFill[2]->nomeFill(), QStringLiteral("solo nel piano"));
+}
+
+void TestOptionBlockFills::mergeTakesLastEqualEntry()
+{
+    // Hatch patterns are equal whatever their names: of two equal entries
+    // the later one is taken, as a walk over the library would.
+    DocumentoProva source;
+    clearLibraries(source);
+    source.hatchFill = {hatch(&source, QStringLiteral("letto"), 0.4), hatch(&source, QStringLiteral("altro"), 0.9)};
+    const QByteArray bytes = block(source);
+
+    DocumentoProva target;
+    clearLibraries(target);
+    target.hatchFill = {hatch(&target, QStringLiteral("primo"), 0.4), hatch(&target, QStringLiteral("diverso"), 0.6),
+                        hatch(&target, QStringLiteral("secondo"), 0.4)};
+    target.salvaApriOggetto = true;
+    target.riempimentiAutocad.clear();
+    QCOMPARE(readBlock(target, bytes), QDataStream::Ok);
+    target.salvaApriOggetto = false;
+    QCOMPARE(target.riempimentiAutocad, (QVector<int>{2, 3}));
+    QCOMPARE(target.hatchFill.size(), 4);
 }
 
 void TestOptionBlockFills::subsetWritesUsedFillsOnly()
@@ -534,6 +588,9 @@ void TestOptionBlockFills::tileEquality_data()
     QTest::newRow("same members, larger box")
         << QVector<QLineF>{a, b} << QVector<QLineF>{a, QLineF(40, 0, 40, 60)} << false;
     QTest::newRow("shifted drawing") << QVector<QLineF>{a} << QVector<QLineF>{a.translated(5, 0)} << false;
+    // Bounds and count alike, lines not: the drawing itself decides.
+    QTest::newRow("same box and count, other lines")
+        << QVector<QLineF>{a, b} << QVector<QLineF>{QLineF(0, 0, 40, 30), QLineF(40, 30, 40, 0)} << false;
 }
 
 void TestOptionBlockFills::tileEquality()

@@ -40,6 +40,8 @@ private slots:
     void newCategoryIsAppendedOnce();
     void structuralFlagLivesInFlagListEntry0();
     void stratumWithoutMaterialReadsBackWithout();
+    void noMaterialMarker_data();
+    void noMaterialMarker();
     void stratigraphyListRoundTrip();
     void emptyStratigraphyWritesCountThenBrush();
     void damagedCountStops();
@@ -194,6 +196,67 @@ void TestOptionBlockStrata::stratumWithoutMaterialReadsBackWithout()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(!read.materialeStrato);
     QCOMPARE(w.materiale.size(), materials);
+}
+
+void TestOptionBlockStrata::noMaterialMarker_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("none");
+    QTest::newRow("stratum without a material") << 0 << true;
+    QTest::newRow("stratum without a material, older save form") << 1 << true;
+    QTest::newRow("a fresh material the list does not hold") << 2 << true;
+    QTest::newRow("named like the marker, but red") << 3 << false;
+}
+
+void TestOptionBlockStrata::noMaterialMarker()
+{
+    QFETCH(int, form);
+    QFETCH(bool, none);
+    DocumentoProva w;
+    const int materials = w.materiale.size();
+    CtipoStrato s(&w);
+    s.nomeStrato = QStringLiteral("intonaco");
+    CTipoMateriale fresh(w.oggetto());
+    if (form == 2)
+        s.materialeStrato = &fresh;
+    w.salvaVersione25 = form == 1;
+    QByteArray bytes = recordOf(s);
+    w.salvaVersione25 = false;
+    // The marker: a material record of the defaults a material has always
+    // had, whatever a new one starts with.
+    const bool older = form == 1;
+    const QByteArray marker = [&] {
+        QByteArray m;
+        QDataStream out(&m, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << QStringLiteral("intonaco") << qint32(older ? 101 : 102) << QColor(Qt::black) << QColor(Qt::black)
+            << QColor(Qt::black) << QStringLiteral("materiale") << 1.0 << 1.0 << false;
+        if (!older)
+            out << qint32(0);
+        return m;
+    }();
+    QVERIFY(bytes.startsWith(marker));
+    if (form >= 3) {
+        QByteArray m;
+        QDataStream out(&m, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << QStringLiteral("intonaco") << qint32(102) << QColor(Qt::red)
+            << QColor(Qt::black) << QColor(Qt::black) << QStringLiteral("materiale") << 1.0 << 1.0 << false
+            << qint32(0);
+        bytes = m + bytes.mid(marker.size());
+    }
+
+    CtipoStrato read(&w);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    read.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(read.nomeStrato, QStringLiteral("intonaco"));
+    QCOMPARE(read.materialeStrato == nullptr, none);
+    QCOMPARE(w.materiale.size(), materials + (none ? 0 : 1));
+    if (!none)
+        QCOMPARE(read.materialeStrato->coloreMatRGB.rgb(), QColor(Qt::red).rgb());
 }
 
 void TestOptionBlockStrata::stratigraphyListRoundTrip()

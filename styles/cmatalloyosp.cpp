@@ -1,0 +1,6 @@
+#include "styles/cmatalloyosp.h"
+
+CMatAlloyOsp::CMatAlloyOsp(QObject* parent)
+    : CTipoMaterialeOspRay(ALLOY, parent)
+{
+}

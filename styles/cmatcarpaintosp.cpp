@@ -1,0 +1,6 @@
+#include "styles/cmatcarpaintosp.h"
+
+CMatCarPaintOsp::CMatCarPaintOsp(QObject* parent)
+    : CTipoMaterialeOspRay(CARPAINT, parent)
+{
+}

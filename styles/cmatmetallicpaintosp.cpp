@@ -1,0 +1,6 @@
+#include "styles/cmatmetallicpaintosp.h"
+
+CMatMetallicPaintOsp::CMatMetallicPaintOsp(QObject* parent)
+    : CTipoMaterialeOspRay(METALLICPAINT, parent)
+{
+}

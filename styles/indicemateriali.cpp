@@ -1,0 +1,85 @@
+#include "styles/indicemateriali.h"
+
+#include "styles/ctipomateriale.h"
+
+namespace {
+
+// The lookups alive, innermost first (the interface runs on one thread).
+IndiceMateriali* g_attivo = nullptr;
+
+} // namespace
+
+IndiceMateriali::IndiceMateriali(QVector<CTipoMateriale*>& list)
+    : m_list(list)
+    , m_precedente(g_attivo)
+{
+    g_attivo = this;
+    aggiorna();
+}
+
+IndiceMateriali::~IndiceMateriali()
+{
+    // Lookups end in the order opposite to their start.
+    g_attivo = m_precedente;
+}
+
+IndiceMateriali* IndiceMateriali::di(const QVector<CTipoMateriale*>& list)
+{
+    for (IndiceMateriali* index = g_attivo; index; index = index->m_precedente) {
+        if (&index->m_list == &list)
+            return index;
+    }
+    return nullptr;
+}
+
+void IndiceMateriali::aggiorna()
+{
+    // A list that shrank is taken in anew.
+    if (m_list.size() < m_presi) {
+        m_slots.clear();
+        m_nomi.clear();
+        m_presi = 1;
+    }
+    for (; m_presi < m_list.size(); ++m_presi) {
+        const CTipoMateriale* entry = m_list.at(m_presi);
+        if (!entry)
+            continue;
+        m_slots[entry->chiaveDipinto()].append(m_presi);
+        ++m_nomi[entry->nomeMateriale];
+    }
+}
+
+int IndiceMateriali::trova(const CTipoMateriale& material)
+{
+    aggiorna();
+    const auto found = m_slots.constFind(material.chiaveDipinto());
+    if (found == m_slots.constEnd())
+        return -1;
+    for (int slot : found.value()) {
+        const CTipoMateriale* entry = m_list.at(slot);
+        if (entry->nomeMateriale.contains(material.nomeMateriale) && material.stessoDipinto(*entry))
+            return slot;
+    }
+    return -1;
+}
+
+int IndiceMateriali::trovaUguale(const CTipoMateriale& material)
+{
+    aggiorna();
+    const auto found = m_slots.constFind(material.chiaveDipinto());
+    if (found == m_slots.constEnd())
+        return -1;
+    const QVector<int>& posizioni = found.value();
+    for (int i = posizioni.size() - 1; i >= 0; --i) {
+        const CTipoMateriale* entry = m_list.at(posizioni.at(i));
+        if (entry->nomeMateriale == material.nomeMateriale && material.stessoDipinto(*entry))
+            return posizioni.at(i);
+    }
+    return -1;
+}
+
+bool IndiceMateriali::nomeUsato(const QString& name)
+{
+    aggiorna();
+    return m_nomi.value(name) > 0;
+}
