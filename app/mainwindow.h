@@ -626,6 +626,16 @@ public slots:
     // Test menu: clean the segment terminators, report memory.
     void on_actionOgre3D_triggered();
     void on_actionProva_action_triggered();
+    // Restore geometry: the active floor's geometry and the prototypes'.
+    void on_actionTest_picture_triggered();
+    // Test ingombro: the active floor's bounding rectangle as a rectangle.
+    void on_actionTest_Speed_triggered();
+    // The active floor as a raster image file.
+    void on_actionPianoEsportaImmagine_triggered();
+
+public:
+    // The resolution for a new image, asked in its dialog; false when cancelled.
+    bool chiediRisoluzione(double& dpi) override;
 
 public:
     // --- autosave, recovery copy, garbage and group move ---

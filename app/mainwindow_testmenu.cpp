@@ -2,9 +2,25 @@
 
 #include "app/mainwindow.h"
 
+#include <QGraphicsItem>
 #include <QUndoStack>
 
 #include "core/utility.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
+#include "scene/addcommand.h"
 #include "scene/scene.h"
 
 void MainWindow::on_actionProva_action_triggered()
@@ -30,4 +46,40 @@ void MainWindow::on_actionAction_provvisoria_triggered()
     if (undoStack)
         undoStack->endMacro();
     emptyGarbage();
+}
+
+void MainWindow::on_actionTest_picture_triggered()
+{
+    if (CTipoLucRec* floor = currentLayer()) {
+        const QList<QGraphicsItem*> children = floor->childItems();
+        for (QGraphicsItem* child : children)
+            utility::recalculateGeometry(child);
+    }
+    const QList<QGraphicsItem*> prototypes = {
+        defaultDimension(), defaultPolygon(), defaultSegment(), defaultText(), defaultWall(),
+        defaultOpening(),   defaultCircle(),  defaultArcPat(),  defaultRect(), defaultStairs(),
+        defaultMesh(),      defaultLight(),   defaultPunto()};
+    for (QGraphicsItem* prototype : prototypes) {
+        if (!prototype)
+            continue;
+        prototype->setOpacity(1);
+        prototype->setTransform(QTransform());
+    }
+    defaultSegment()->QGraphicsLineItem::setLine(QLineF());
+    defaultWall()->QGraphicsLineItem::setLine(QLineF());
+    utility::alertMessage(tr("Geometry recalculated!"));
+}
+
+void MainWindow::on_actionTest_Speed_triggered()
+{
+    CTipoLucRec* floor = currentLayer();
+    if (!floor || !m_scene)
+        return;
+    auto* rect = new CTipoRetRec(floor->getBoundingRect(), floor);
+    rect->setMyDocument(this);
+    // One undo step that marks the document modified, like any drawn element.
+    pushUndoCommand(new AddCommand(rect, m_scene, floor));
+    rect->setSelectableMovable();
+    rect->addHandles();
+    rect->addLabels();
 }

@@ -41,6 +41,12 @@ class QGraphicsView;
 class QPainter;
 class Scene;
 class QColor;
+class QBitmap;
+class QPicture;
+class QPixmap;
+class QPoint;
+class CTipoObjRec;
+class CTipoPixmapRec;
 namespace Ogre {
 class AxisAlignedBox;
 }
@@ -324,6 +330,48 @@ public:
     static QString printList(QList<QGraphicsItem*> items);
     static void printAxisAlignedBox(const Ogre::AxisAlignedBox& box,
                                     const QString& name = QStringLiteral("Box"));
+    // ------------------------------------------------------------------
+    // Pictures and images of drawing items (scene/utility_pictures.cpp);
+    // pixel operations (core/utility_images.cpp). The rendering ones go
+    // through a temporary image scene and put the document's painting flags
+    // back on every path.
+
+    // More pixels than this make no image: half a gibibyte at 4 bytes each.
+    static constexpr double kMaxPixelImmagine = 134217728.0;
+    // The item (a floor with its background floor, or any item) recorded as
+    // a vector picture, scaled by scaleX, scaleY; scene is the drawing's.
+    static QPicture pictureFromObject(QGraphicsItem* item, Scene* scene, double scaleX, double scaleY);
+    // The tile of a tile fill: the object rendered transparent, repeated
+    // with the offsets so that the tile joins seamlessly.
+    static QImage imageFromObject(CTipoObjRec* obj, Scene* scene, double offsetIniX, double offsetIniY,
+                                  double offsetObjX, double offsetObjY, double scaleX, double scaleY,
+                                  QPointF point);
+    // Copies of the elements rendered at dpi and drawing scale, at least
+    // minWidth pixels wide when minWidth > 0; null for an empty list or an
+    // image beyond kMaxPixelImmagine.
+    static QImage imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
+                                        QColor background, Documento* win);
+    // A new picture of the selection under the current floor, at the
+    // resolution the window asks for; null when cancelled or empty. The
+    // caller records its insertion.
+    static CTipoPixmapRec* imageFromSelection(Documento* win);
+    // Union of the boxes of the list's visible elements; null when none.
+    static QRectF getBoundList(QList<QGraphicsItem*> items);
+    // A real size in cm at a drawing scale to pixels at dpi.
+    static void calculateDimImage(double dpi, double scale, double& h, double& w);
+    // The pixels within tol of colour in red, green and blue become
+    // transparent, all others opaque; unchanged when none matches.
+    static void creaTrasparenzaImmegine(QImage& image, QColor colour, int tol);
+    // The fully transparent pixels take the colour.
+    static void coloraTrasparenzaImmegine(QImage& image, QColor colour);
+    static void adjustContrast(QImage& image, double factor);
+    static QImage changeBrightness(const QImage& image, int offset);
+    static bool hasTransparency(const QImage& image);
+    // The set bits of the pattern in colour, the rest transparent.
+    static QPixmap bitMap2pixMap(QBitmap bitmap, QColor colour);
+    static QColor getScrrenColor(QPoint globalPos);
+    static QPoint mouseGlobalPos();
+
     // Plain toolkit items added to a scene to mark points and outlines
     // while tracing (scene/utility_scene.cpp).
     static QGraphicsEllipseItem* addCircleAtScene(QGraphicsScene* scene, QPointF p, qreal radius);

@@ -123,6 +123,8 @@ public:
     // Questions to the user; false (cancelled) with nobody to ask.
     virtual bool chiediRitaglio(bool&, bool&) { return false; }
     virtual bool chiediStiramento(bool, short, double&, double&, bool&, bool&, bool&, bool&) { return false; }
+    // A resolution in dots per inch for a new image.
+    virtual bool chiediRisoluzione(double&) { return false; }
 
     // --- 3D view ---
     virtual QWindow* mainOgre3D() const { return nullptr; }

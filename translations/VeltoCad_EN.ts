@@ -5777,10 +5777,63 @@ Delete the default fills in the preferences and restart the program</translation
     </message>
 </context>
 <context>
+    <name>DialogSceltaRisoluzione</name>
+    <message>
+        <source>Risoluzione immagine</source>
+        <translation>Image resolution</translation>
+    </message>
+    <message>
+        <source>Risoluzione (dpi)</source>
+        <translation>Resolution (dpi)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportImage</name>
+    <message>
+        <source>Risoluzione e scala dell'immagine</source>
+        <translation>Image resolution and scale</translation>
+    </message>
+    <message>
+        <source>Risoluzione (dpi)</source>
+        <translation>Resolution (dpi)</translation>
+    </message>
+    <message>
+        <source>Scala di riferimento 1:</source>
+        <translation>Reference scale 1:</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixel</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Esporta immagine</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Immagine non esportata!</source>
+        <translation>Image not exported!</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare l'immagine %1</source>
+        <translation>Cannot save the image %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?</source>
         <translation>The length unit has changed. Do you want to update the dimensions?</translation>
+    </message>
+    <message>
+        <source>Geometry recalculated!</source>
+        <translation>Geometry recalculated!</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,456 @@
+// Pictures and raster images of drawing items. Everything is rendered in a
+// temporary image scene, into which the items, or copies of them, go for
+// the time of the rendering; the document's painting flags and the items'
+// own state are put back on every path.
+
+#include "core/utility.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QPixmap>
+
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "scene/scene.h"
+
+namespace {
+
+int kindOf(const QGraphicsItem* item)
+{
+    return item->type() - QGraphicsItem::UserType;
+}
+
+// The painting flags of the document as they were, back when it goes.
+class PaintingFlags
+{
+public:
+    explicit PaintingFlags(Documento* win)
+        : m_win(win)
+    {
+        if (!m_win)
+            return;
+        m_insidePicture = m_win->insidePicture;
+        m_renderOffScreen = m_win->renderOffScreen;
+        m_scalaStampa = m_win->mscalaStampa;
+        m_rapporto = m_win->m_rapportoRisoluzione;
+        m_creaImmagine = m_win->m_faseCreaImmagine;
+    }
+    ~PaintingFlags()
+    {
+        if (!m_win)
+            return;
+        m_win->insidePicture = m_insidePicture;
+        m_win->renderOffScreen = m_renderOffScreen;
+        m_win->mscalaStampa = m_scalaStampa;
+        m_win->m_rapportoRisoluzione = m_rapporto;
+        m_win->m_faseCreaImmagine = m_creaImmagine;
+    }
+    PaintingFlags(const PaintingFlags&) = delete;
+    PaintingFlags& operator=(const PaintingFlags&) = delete;
+
+private:
+    Documento* m_win;
+    bool m_insidePicture = false;
+    bool m_renderOffScreen = false;
+    qreal m_scalaStampa = 1;
+    qreal m_rapporto = 1;
+    bool m_creaImmagine = false;
+};
+
+// An item lent to the temporary scene: where it was and how it looked.
+struct Prestito
+{
+    QGraphicsItem* item = nullptr;
+    QGraphicsItem* parent = nullptr;
+    QGraphicsScene* scene = nullptr;
+    QPointF pos;
+    qreal z = 0;
+    qreal opacity = 1;
+    bool visible = true;
+    QTransform transform;
+    QGraphicsItem::GraphicsItemFlags flags;
+
+    void prendi(QGraphicsItem* it)
+    {
+        item = it;
+        parent = it->parentItem();
+        scene = it->scene();
+        pos = it->pos();
+        z = it->zValue();
+        opacity = it->opacity();
+        visible = it->isVisible();
+        transform = it->transform();
+        flags = it->flags();
+    }
+    // Back under its parent, or into its scene, as it was.
+    void rendi(QGraphicsScene* temporary)
+    {
+        item->setTransform(transform);
+        if (item->scene() == temporary)
+            temporary->removeItem(item);
+        if (parent)
+            item->setParentItem(parent);
+        else if (scene)
+            scene->addItem(item);
+        item->setFlags(flags);
+        item->setPos(pos);
+        item->setZValue(z);
+        item->setOpacity(opacity);
+        item->setVisible(visible);
+    }
+};
+
+// The elements an image is made of: no grips, markers or labels, nothing
+// deleted, no openings (their wall paints them).
+bool entraNellImmagine(QGraphicsItem* item)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element || element->deleted())
+        return false;
+    switch (kindOf(item)) {
+    case TYPE_HANDLE:
+    case TYPE_MARKER:
+    case TYPE_LABEL:
+    case TYPE_OPENING: return false;
+    default: return true;
+    }
+}
+
+Documento* documentoDi(QGraphicsItem* item, Scene* scene)
+{
+    if (Documento* win = scene ? scene->mainWin() : nullptr)
+        return win;
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    return element ? element->myDocument() : nullptr;
+}
+
+} // namespace
+
+QRectF utility::getBoundList(QList<QGraphicsItem*> items)
+{
+    QRectF bound;
+    for (QGraphicsItem* item : qAsConst(items)) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element || !item->isVisible())
+            continue;
+        bound |= element->getBox();
+    }
+    return bound;
+}
+
+QPicture utility::pictureFromObject(QGraphicsItem* item, Scene* scene, double scaleX, double scaleY)
+{
+    QPicture picture;
+    if (!item)
+        return picture;
+    Documento* win = documentoDi(item, scene);
+    const PaintingFlags flags(win);
+    if (win) {
+        win->insidePicture = true;
+        win->renderOffScreen = true;
+    }
+
+    Prestito own;
+    own.prendi(item);
+    item->setOpacity(1);
+    item->setVisible(true);
+
+    auto* floor = qgraphicsitem_cast<CTipoLucRec*>(item);
+    CTipoLucRec* background = nullptr;
+    bool floorAttenuato = false;
+    bool floorVis = true;
+    bool backAttenuato = false;
+    bool backVis = true;
+    Prestito back;
+    if (floor) {
+        floorAttenuato = floor->getLucAttenuato();
+        floorVis = floor->getLcVis();
+        floor->setLucAttenuato(false);
+        floor->setLcVis(true);
+        if (win && floor->getIxSfondo() >= 0 && floor->getSfondoVis())
+            background = win->mainHdl.value(floor->getIxSfondo(), nullptr);
+        if (background == floor)
+            background = nullptr;
+        if (background) {
+            backAttenuato = background->getLucAttenuato();
+            backVis = background->getLcVis();
+            back.prendi(background);
+            background->setZValue(floor->zValue() - 1);
+            background->setOpacity(1);
+            background->setLucAttenuato(false);
+            background->setLcVis(true);
+            background->setVisible(true);
+        }
+    }
+
+    Scene temporary;
+    temporary.setType(kImage);
+    if (background) {
+        background->setSelected(false);
+        temporary.addItem(background);
+    }
+    item->setSelected(false);
+    temporary.addItem(item);
+    // The floors' one-pass painting measures the area to paint from the
+    // device, which a picture being recorded does not have yet: here the
+    // toolkit's own walk paints them. Back in the drawing they take it again.
+    if (floor)
+        floor->setGraphicsEffect(nullptr);
+    if (background)
+        background->setGraphicsEffect(nullptr);
+
+    // The scale first: the rectangle recorded is the one of the scaled
+    // items, so that a scaled item is neither cut off nor shifted.
+    const QTransform scaled = QTransform::fromScale(scaleX, scaleY);
+    item->setTransform(scaled);
+    if (background)
+        background->setTransform(scaled);
+
+    QList<QGraphicsItem*> hidden;
+    const QList<QGraphicsItem*> all = temporary.items();
+    for (QGraphicsItem* it : all) {
+        if (!it->isVisible())
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(it);
+        if (it->opacity() < 0.05
+            || (element && element->isGraphicsElement() && element->invisibileInStamoa())) {
+            it->setVisible(false);
+            hidden.append(it);
+        }
+    }
+    QRectF rect;
+    for (QGraphicsItem* it : all) {
+        if (!it->isVisible())
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(it);
+        if (element && !element->isGraphicsElement())
+            continue;
+        rect |= it->mapToScene(it->boundingRect()).boundingRect();
+    }
+    if (rect.isNull())
+        rect = QRectF(0, 0, 0, 0);
+    rect.adjust(-5, -5, 5, 5);
+
+    {
+        QPainter painter(&picture);
+        temporary.setBackgroundBrush(Qt::transparent);
+        temporary.render(&painter, rect, rect);
+    }
+
+    for (QGraphicsItem* it : qAsConst(hidden))
+        it->setVisible(true);
+    if (background)
+        back.rendi(&temporary);
+    own.rendi(&temporary);
+    if (floor) {
+        floor->setLucAttenuato(floorAttenuato);
+        floor->setLcVis(floorVis);
+    }
+    if (background) {
+        background->setLucAttenuato(backAttenuato);
+        background->setLcVis(backVis);
+    }
+    return picture;
+}
+
+QImage utility::imageFromObject(CTipoObjRec* obj, Scene* scene, double offsetIniX, double offsetIniY,
+                                double offsetObjX, double offsetObjY, double scaleX, double scaleY,
+                                QPointF point)
+{
+    Q_UNUSED(point)
+    if (!obj)
+        return QImage();
+    Documento* win = documentoDi(obj, scene);
+    const PaintingFlags flags(win);
+    if (win)
+        win->renderOffScreen = true;
+
+    Prestito own;
+    own.prendi(obj);
+    obj->setOpacity(1);
+    obj->setVisible(true);
+    obj->setSelected(false);
+    Scene temporary;
+    temporary.setType(kImage);
+    temporary.addItem(obj);
+
+    obj->setTransform(QTransform::fromScale(scaleX, scaleY));
+    const QRectF box = obj->boundingRect();
+    QRectF r = QRectF(obj->mapToScene(box.topLeft()), obj->mapToScene(box.bottomRight())).normalized();
+    const double shiftX = r.width() + offsetObjX * scaleX;
+    const double shiftY = r.height() + offsetObjY * scaleY;
+    r.setRight(r.right() + offsetObjX * scaleX);
+    r.setBottom(r.bottom() + offsetObjY * scaleY);
+
+    const double ratio = win && win->gPOF.scalaNaturale > 0 ? win->pixelCm() / win->gPOF.scalaNaturale : 1;
+    const double w = std::max(r.width() * ratio, 1.0);
+    const double h = std::max(r.height() * ratio, 1.0);
+    QImage image;
+    if (std::isfinite(w * h) && w * h <= kMaxPixelImmagine) {
+        image = QImage(qRound(w), qRound(h), QImage::Format_ARGB32);
+        if (!image.isNull())
+            image.fill(Qt::transparent);
+    }
+
+    obj->setFlag(QGraphicsItem::ItemSendsScenePositionChanges, false);
+    obj->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    if (!image.isNull()) {
+        temporary.setBackgroundBrush(Qt::transparent);
+        QPainter painter(&image);
+        const auto render = [&] { temporary.render(&painter, QRectF(image.rect()), r); };
+        if (offsetIniX != 0)
+            obj->moveBy(offsetIniX * scaleX, 0);
+        if (offsetIniY != 0)
+            obj->moveBy(0, -offsetIniY * scaleY);
+        render();
+        // The neighbouring copies, so that the tile repeats seamlessly.
+        if (offsetObjX < 0 || offsetObjY < 0 || offsetIniX != 0 || offsetIniY != 0) {
+            const double sx = offsetIniX > 0 ? -1 : 1;
+            const double sy = offsetIniY > 0 ? 1 : -1;
+            if (offsetObjX != 0 || offsetIniX != 0) {
+                obj->moveBy(shiftX * sx, 0);
+                render();
+            }
+            if (offsetObjY != 0 || offsetIniY != 0) {
+                obj->moveBy(0, shiftY * sy);
+                render();
+            }
+            if ((offsetObjX != 0 && offsetObjY != 0) || (offsetIniX != 0 && offsetIniY != 0)) {
+                obj->moveBy(-shiftX * sx, 0);
+                render();
+            }
+        }
+    }
+    own.rendi(&temporary);
+    return image;
+}
+
+QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
+                                      QColor background, Documento* win)
+{
+    if (items.isEmpty() || !(dpi > 0) || !(scale > 0))
+        return QImage();
+    Scene temporary;
+    temporary.setType(kImage);
+    QList<QGraphicsItem*> copies;
+    for (int i = items.size() - 1; i >= 0; --i) {
+        QGraphicsItem* item = items.at(i);
+        if (!item || !entraNellImmagine(item))
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        auto* copy = dynamic_cast<QGraphicsItem*>(element->newclone());
+        if (!copy)
+            continue;
+        // Out of its parent the copy keeps the place the original shows at.
+        const QTransform parentToScene =
+            item->parentItem() ? item->parentItem()->sceneTransform() : QTransform();
+        copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        temporary.addItem(copy);
+        if (!parentToScene.isIdentity()) {
+            copy->setTransform(copy->transform() * QTransform::fromTranslate(copy->pos().x(), copy->pos().y())
+                               * parentToScene);
+            copy->setPos(0, 0);
+        }
+        if (kindOf(copy) == TYPE_DIMENSION)
+            dynamic_cast<CTipiElementi*>(copy)->addLabels();
+        copies.append(copy);
+    }
+
+    QImage image;
+    // The copies measure their bare geometry, without pens and end marks,
+    // while the image is measured and drawn.
+    temporary.setFaseTracRect(true);
+    const QRectF r = temporary.itemsBoundingRect();
+    if (r.width() > 0 && r.height() > 0) {
+        double width = r.width() / scale * dpi / 2.54;
+        double height = r.height() / scale * dpi / 2.54;
+        if (minWidth > 0 && width < minWidth) {
+            dpi = minWidth * scale * 2.54 / r.width();
+            width = minWidth;
+            height = minWidth * r.height() / r.width();
+        }
+        width = std::round(width);
+        height = std::round(height);
+        if (!(width * height <= kMaxPixelImmagine)) {
+            qWarning("Errore: L'immagine supererebbe il limite di %.2f GB (richiesti %.2f GB)",
+                     kMaxPixelImmagine * 4 / 1073741824.0, width * height * 4 / 1073741824.0);
+        } else if (width >= 1 && height >= 1) {
+            image = QImage(int(width), int(height), QImage::Format_ARGB32);
+        }
+    }
+    if (!image.isNull()) {
+        const int dpm = qRound(39.3701 * dpi);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        image.fill(background);
+        temporary.setBackgroundBrush(background);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        temporary.render(&painter, QRectF(image.rect()), r, Qt::KeepAspectRatio);
+    }
+    temporary.setFaseTracRect(false);
+    Q_UNUSED(win)
+
+    for (QGraphicsItem* copy : qAsConst(copies)) {
+        temporary.removeItem(copy);
+        delete copy;
+    }
+    return image;
+}
+
+CTipoPixmapRec* utility::imageFromSelection(Documento* win)
+{
+    Scene* scene = win ? win->scene() : nullptr;
+    CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
+    if (!scene || !floor)
+        return nullptr;
+    double dpi = 0;
+    if (!win->finestra()->chiediRisoluzione(dpi) || !(dpi > 0))
+        return nullptr;
+
+    const PaintingFlags flags(win);
+    win->m_rapportoRisoluzione = win->dotsPerInch > 0 ? dpi / win->dotsPerInch : 1.0;
+    const QList<CTipiElementi*> selected = scene->listSelectedItem(true);
+    win->m_faseCreaImmagine = true;
+
+    QImage image;
+    QRectF place;
+    if (win->m_statoSelezione == kImmagine && selected.size() == 1
+        && dynamic_cast<CTipoPixmapRec*>(selected.first())) {
+        auto* source = dynamic_cast<CTipoPixmapRec*>(selected.first());
+        image = source->pixmap().toImage();
+        place = source->getBox();
+    } else {
+        win->renderOffScreen = true;
+        const QList<QGraphicsItem*> items = scene->selectedItems();
+        image = imageFromSelectionRes(items, dpi, win->gPOF.scalaNaturale, -1,
+                                      QColor::fromRgba(win->gPOG.coloreSfondoRGB), win);
+        place = getBoundList(items);
+        win->renderOffScreen = false;
+    }
+    if (image.isNull())
+        return nullptr;
+
+    creaTrasparenzaImmegine(image, QColor::fromRgba(win->gPOG.coloreSfondoRGB), 1);
+    auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
+    picture->setMyDocument(win);
+    // One pixel of the picture is as long in the drawing as at dpi on paper
+    // at the drawing's scale.
+    const qreal cmPerPixel = win->gPOF.scalaNaturale * 2.54 / dpi;
+    picture->setTransform(QTransform::fromScale(cmPerPixel, cmPerPixel));
+    picture->setScales(cmPerPixel, cmPerPixel);
+    picture->setPosNoSignal(floor->mapFromScene(place.topLeft()));
+    picture->setSelectableMovable();
+    picture->addHandles();
+    picture->addLabels();
+    return picture;
+}
