@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "core/letturaxyz.h"
 #include "core/myformatter.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
@@ -79,6 +80,26 @@ public:
     void setNeedLaunchUpdater(bool need) { needLaunchUpdater = need; }
     bool getNeedLaunchUpdater() const { return needLaunchUpdater; }
     void launchUpdater();
+
+    // --- help menu, drawing information and point-list import ---
+public slots:
+    void on_actionInformazioni_triggered();
+    void on_actionVelto_Cad_triggered();
+    void on_actionGuida_Velto_Cad_triggered();
+    void on_actionQt_triggered();
+    void on_actionAggiornamento_veloce_triggered();
+    void on_actionXYZ_triggered();
+
+public:
+    // Opens the help page named in the settings file (configPath): only an
+    // https address with a host; anything else is logged. Whether it opened.
+    void apriHelpOnline();
+    bool apriHelpOnline(const QString& configPath);
+    // Adds the points of a list on the active floor in one undo step and
+    // tells the user about lines it could not read.
+    LetturaXYZ::Conteggio importaFileXYZ(const QString& path, const tFormatoXYZ& formato, int indexUM);
+    // The layout last accepted in the format dialog.
+    tFormatoXYZ mformatoxyz;
 
     // Fills the primary screen's available area.
     void on_actionMassimizza_triggered();

@@ -37,12 +37,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
         case QMessageBox::Save:
             // A failed or cancelled save keeps the window and its document.
             if (!salvaDocumento()) {
+                needLaunchUpdater = false;
                 event->ignore();
                 return;
             }
             break;
         case QMessageBox::Discard: break;
-        default: event->ignore(); return;
+        default:
+            // The update asked for went with the close: a later close starts no Updater.
+            needLaunchUpdater = false;
+            event->ignore();
+            return;
         }
     }
 

@@ -510,6 +510,192 @@
     </message>
 </context>
 <context>
+    <name>DialogImportazioneXYZ</name>
+    <message>
+        <source>Formato Importazione XYZ</source>
+        <translation>XYZ Import Format</translation>
+    </message>
+    <message>
+        <source>Colonna 1</source>
+        <translation>Column 1</translation>
+    </message>
+    <message>
+        <source>Colonna 2</source>
+        <translation>Column 2</translation>
+    </message>
+    <message>
+        <source>Colonna 3</source>
+        <translation>Column 3</translation>
+    </message>
+    <message>
+        <source>Colonna 4</source>
+        <translation>Column 4</translation>
+    </message>
+    <message>
+        <source>Colonna 5</source>
+        <translation>Column 5</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Separatore</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Spazio</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Unità di misura</source>
+        <translation>Unit of measure</translation>
+    </message>
+    <message>
+        <source>Millimetri (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetri (cm)</source>
+        <translation>Centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>Metri (m)</source>
+        <translation>Metres (m)</translation>
+    </message>
+    <message>
+        <source>Piedi (&apos;)</source>
+        <translation>Feet (&apos;)</translation>
+    </message>
+    <message>
+        <source>Pollici (&quot;)</source>
+        <translation>Inches (&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInformazioni</name>
+    <message>
+        <source>Informazioni</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Segmenti</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Cerchi e ellissi</source>
+        <translation>Circles and ellipses</translation>
+    </message>
+    <message>
+        <source>Archi</source>
+        <translation>Arcs</translation>
+    </message>
+    <message>
+        <source>Rettangoli</source>
+        <translation>Rectangles</translation>
+    </message>
+    <message>
+        <source>Ploligoni</source>
+        <translation>Polygons</translation>
+    </message>
+    <message>
+        <source>Testi</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Immagini</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Muri</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Porte</source>
+        <translation>Doors</translation>
+    </message>
+    <message>
+        <source>Finestre</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Solai</source>
+        <translation>Slabs</translation>
+    </message>
+    <message>
+        <source>Tetti</source>
+        <translation>Roofs</translation>
+    </message>
+    <message>
+        <source>Parallelepipedi</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Piramidi</source>
+        <translation>Pyramids</translation>
+    </message>
+    <message>
+        <source>Cilindri</source>
+        <translation>Cylinders</translation>
+    </message>
+    <message>
+        <source>Coni</source>
+        <translation>Cones</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Meshes</translation>
+    </message>
+    <message>
+        <source>Oggetti</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>DWG-DXF</source>
+        <translation>DWG-DXF</translation>
+    </message>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Nuvole Punti</source>
+        <translation>Point Clouds</translation>
+    </message>
+    <message>
+        <source>Disegno</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Floor</translation>
+    </message>
+</context>
+<context>
     <name>DialogSceltaAngolo</name>
     <message>
         <source>Angolo Tecnigrafo</source>
@@ -605,6 +791,23 @@ Vertical or Horizontal</translation>
     <message>
         <source>Parametri Stiramento Oggetto</source>
         <translation>Object stretch parameters</translation>
+    </message>
+</context>
+<context>
+    <name>DialogVeltoCadAbout2</name>
+    <message>
+        <source>Velto.Cad</source>
+        <translation>Velto.Cad</translation>
+    </message>
+    <message>
+        <source>BIM progettazione architettonica</source>
+        <translation>BIM architectural design</translation>
+    </message>
+    <message>
+        <source>Velto.Cad è realizzato con Qt, OGRE, Clipper e Poppler.
+Grazie a chi sviluppa questi progetti liberi.</source>
+        <translation>Velto.Cad is built with Qt, OGRE, Clipper and Poppler.
+Thanks to everyone who develops these free projects.</translation>
     </message>
 </context>
 <context>
@@ -4450,6 +4653,34 @@ Delete the default fills in the preferences and restart the program</translation
         <source>GraphicItem non valido</source>
         <translation>Invalid graphic item</translation>
     </message>
+    <message>
+        <source>Apri XYZ File</source>
+        <translation>Open XYZ File</translation>
+    </message>
+    <message>
+        <source>(*.xyz *.txt)</source>
+        <translation>(*.xyz *.txt)</translation>
+    </message>
+    <message>
+        <source>Importa XYZ</source>
+        <translation>Import XYZ</translation>
+    </message>
+    <message>
+        <source>Nessun punto importato dal file.</source>
+        <translation>No point was imported from the file.</translation>
+    </message>
+    <message>
+        <source>Righe non leggibili: %1</source>
+        <translation>Unreadable lines: %1</translation>
+    </message>
+    <message>
+        <source>Punti importati: %1.</source>
+        <translation>Points imported: %1.</translation>
+    </message>
+    <message>
+        <source>Righe non leggibili saltate: %1</source>
+        <translation>Unreadable lines skipped: %1</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -5494,6 +5725,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>tipo marker</source>
         <translation>marker type</translation>
+    </message>
+    <message>
+        <source>Codice:%1 Versione:%2</source>
+        <translation>Code:%1 Version:%2</translation>
     </message>
 </context>
 <context>

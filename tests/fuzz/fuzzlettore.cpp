@@ -251,7 +251,8 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const QString input = a.path(QStringLiteral("input"));
     const QString output = a.path(QStringLiteral("output"));
-    if (lettore != Appunti && !scrivi(input, bytes))
+    const QByteArray file = lettore == Xyz ? bytes.mid(1) : bytes;
+    if (lettore != Appunti && !scrivi(input, file))
         std::abort();
 
     bool accepted = false;
@@ -277,6 +278,27 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             CSerialize::saveLibraryObject(output, static_cast<CTipoObjRec*>(node), w, nullptr);
         }
         break;
+    case Xyz: {
+        const int scelta = bytes.isEmpty() ? 0 : quint8(bytes.at(0));
+        tFormatoXYZ formato;
+        formato.indexSeparatore = scelta % LetturaXYZ::kSeparatori;
+        formato.separatore = LetturaXYZ::carattereSeparatore(formato.indexSeparatore);
+        const LetturaXYZ::Conteggio conto =
+            w->importaFileXYZ(input, formato, (scelta / LetturaXYZ::kSeparatori) % LetturaXYZ::kUnita);
+        accepted = conto.punti > 0;
+        if (accepted) {
+            // No point may stand anywhere but at a finite place near the drawing.
+            for (QGraphicsItem* child : w->currentLayer()->childItems()) {
+                const QPointF p = child->scenePos();
+                if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > LetturaXYZ::kLimite
+                    || std::fabs(p.y()) > LetturaXYZ::kLimite)
+                    std::abort();
+            }
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
     case Appunti: {
         QList<QGraphicsItem*> pasted;
         accepted = CSerialize::incollaAppunti(bytes, w, pasted);

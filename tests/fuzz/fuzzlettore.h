@@ -11,7 +11,9 @@
 class FuzzLettore
 {
 public:
-    enum Lettore { Documento, Piano, Oggetto, Appunti };
+    // Xyz: the first byte chooses the separator and the unit of a point
+    // list, the rest is the list.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

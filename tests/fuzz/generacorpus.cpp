@@ -393,6 +393,22 @@ bool scriviAlterati(const QDir& root)
     return ok;
 }
 
+// Point lists: the first byte chooses the separator (its index modulo 5)
+// and the unit (the quotient modulo 5), as the fuzz target reads it.
+bool scriviListeXYZ(const QDir& root)
+{
+    const auto lista = [&root](const char* name, int separatore, int unita, const QByteArray& text) {
+        QByteArray bytes(1, char(separatore + LetturaXYZ::kSeparatori * unita));
+        bytes += text;
+        return scrivi(root.filePath(QString::fromLatin1(name)), bytes);
+    };
+    return lista("xyz/metri.xyz", 1, LetturaXYZ::kMetri, "10,20,5\n\n7\n")
+           && lista("xyz/intestazione.txt", 0, LetturaXYZ::kCentimetri,
+                    "X\tY\tZ\n1.5\t2,5\t3\n-4\t5e2\t6\t7\t8\t9\n")
+           && lista("xyz/piedi.xyz", 4, LetturaXYZ::kPiedi, "1 2 3\r\n4 5 6\r\n")
+           && lista("xyz/rifiutate.xyz", 2, LetturaXYZ::kPollici, "1e400;1;1\nnan;1;1\n2*3;1;1\n;;\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -405,7 +421,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub : {"documento", "piano", "oggetto", "appunti"})
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -470,5 +486,6 @@ int main(int argc, char** argv)
     picture->setTransform(QTransform().rotate(30).scale(2, 2));
     ok = ok && scrivi(path("appunti/immagine.rec"), CSerialize::copiaAppunti({picture}, &w));
     ok = ok && scriviAlterati(root);
+    ok = ok && scriviListeXYZ(root);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,9 @@
+#include "mainwindow.h"
+
+#include "Dialog/dialoginformazioni.h"
+
+void MainWindow::on_actionInformazioni_triggered()
+{
+    DialogInformazioni dialog(this);
+    dialog.exec();
+}
