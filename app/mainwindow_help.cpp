@@ -2,14 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <QUrl>
 
-#include "defaultpathlist.h"
 #include "dialogveltocadabout2.h"
+#include "core/cartelleimpostazioni.h"
 #include "core/tracce.h"
 
 void MainWindow::on_actionVelto_Cad_triggered()
@@ -42,29 +38,11 @@ void MainWindow::apriHelpOnline()
 
 bool MainWindow::apriHelpOnline(const QString& configPath)
 {
-    QFile file(configPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcTraccia) << "Impossibile aprire il file di configurazione" << configPath;
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcTraccia) << "Errore nel parsing JSON: " << error.errorString();
-        return false;
-    }
-    const QString link = json.object().value(QStringLiteral("link_help")).toString();
-    if (link.isEmpty()) {
-        qCDebug(lcTraccia) << "Il campo 'link_help' non è presente o è vuoto";
-        return false;
-    }
     // The file lies beside the program where anyone may write: only a web
     // page goes to the system's handler, never a local file or a program.
-    const QUrl url(link, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        qCDebug(lcTraccia) << "Indirizzo della guida rifiutato:" << link;
+    const QUrl url = CartelleImpostazioni::indirizzoSicuro(configPath, QStringLiteral("link_help"));
+    if (url.isEmpty()) {
+        qCDebug(lcTraccia) << "Indirizzo della guida assente o rifiutato in" << configPath;
         return false;
     }
     if (!QDesktopServices::openUrl(url)) {

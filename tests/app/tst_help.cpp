@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "defaultpathlist.h"
+#include "core/cartelleimpostazioni.h"
 #include "dialogveltocadabout2.h"
 #include "mainwindow.h"
 #include "messagerecord.h"
