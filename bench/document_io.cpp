@@ -65,19 +65,6 @@ int elementsOf(MainWindow& w)
     return n;
 }
 
-// Resident memory of this process now, KiB (Linux).
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 // Peak resident memory of this process, KiB. Not getrusage's: its maximum
 // carries over from the parent that started the process, and the parent
 // holds the whole source drawing.

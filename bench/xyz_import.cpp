@@ -19,19 +19,6 @@
 
 namespace {
 
-// Resident memory of this process, KiB.
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 // A survey in metres: points on a 1 km grid with a terrain height.
 bool scriviLista(const QString& path, int lines)
 {

@@ -14,18 +14,10 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 
 namespace {
-
-QByteArray write(const std::function<void(QDataStream&)>& writer)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    writer(out);
-    return bytes;
-}
 
 // A printer record as the table of its fields gives it, with the integer
 // field numbered field (counting from 1, strings included) set to value.
@@ -52,7 +44,7 @@ QByteArray printerRecord(int field, qint32 value)
                                       int(QPrinter::AllPages),
                                       QStringLiteral("P"),
                                       72};
-    return write([&](QDataStream& out) {
+    return writtenBy([&](QDataStream& out) {
         for (int i = 0; i < fields.size(); ++i) {
             if (fields.at(i).type() == QVariant::String)
                 out << fields.at(i).toString();
@@ -128,7 +120,7 @@ void TestCSerializeRecords::lineTypeRoundTrip()
     CTipoLinea a;
     a.setNome(name);
     *a.dashPattern() = pattern;
-    const QByteArray bytes = write([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
     QCOMPARE(bytes.size(), 4 + name.size() * 2 + 4 + 8 * pattern.size());
 
     CTipoLinea b;
@@ -169,7 +161,7 @@ void TestCSerializeRecords::lineTypeReadReplacesPattern()
 {
     CTipoLinea four;
     *four.dashPattern() << 1 << 2 << 3 << 4;
-    const QByteArray bytes = write([&](QDataStream& out) { out << four; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << four; });
     CTipoLinea six;
     *six.dashPattern() << 9 << 9 << 9 << 9 << 9 << 9;
     QDataStream in(bytes);
@@ -179,7 +171,7 @@ void TestCSerializeRecords::lineTypeReadReplacesPattern()
 
 void TestCSerializeRecords::lineTypeImpossibleCount()
 {
-    const QByteArray bytes = write([](QDataStream& out) { out << QStringLiteral("x") << qint32(100000000); });
+    const QByteArray bytes = writtenBy([](QDataStream& out) { out << QStringLiteral("x") << qint32(100000000); });
     CTipoLinea lineType;
     QDataStream in(bytes);
     in >> lineType;
@@ -219,7 +211,7 @@ void TestCSerializeRecords::materialRoundTrip()
         glass->thickness = 3;
         a.matOSP = glass;
     }
-    const QByteArray bytes = write([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
 
     CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
@@ -258,7 +250,7 @@ void TestCSerializeRecords::materialOlderForm()
     a.textureDiffuse->offsetY = 7;
     a.textureAttiva = true;
     m_window->salvaVersione25 = true;
-    const QByteArray bytes = write([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
     m_window->salvaVersione25 = false;
 
     CTipoMateriale b(m_window->oggetto());
@@ -276,7 +268,7 @@ void TestCSerializeRecords::materialLostTextureWrittenOff()
 {
     CTipoMateriale a(m_window->oggetto());
     a.textureAttiva = true;
-    const QByteArray bytes = write([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
     QVERIFY(!a.textureAttiva);
     CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
@@ -289,7 +281,7 @@ void TestCSerializeRecords::materialLostTextureWrittenOff()
 void TestCSerializeRecords::materialDefaultGetsAlphaZero()
 {
     CTipoMateriale a(m_window->oggetto());
-    const QByteArray bytes = write([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
     CTipoMateriale b(m_window->oggetto());
     QDataStream in(bytes);
     in >> b;
@@ -349,7 +341,7 @@ void TestCSerializeRecords::textureOffsetsBySeries()
     CtipoTexture a(102, nullptr);
     a.offsetX = 4;
     a.offsetY = 5;
-    const QByteArray bytes = write([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
     CtipoTexture old(100, nullptr);
     QDataStream in(bytes);
     in >> old;
@@ -377,7 +369,7 @@ void TestCSerializeRecords::printerRoundTrip()
     a.setPageOrientation(QPageLayout::Landscape);
     a.setPageOrder(QPrinter::LastPageFirst);
     a.setPrintRange(QPrinter::PageRange);
-    const QByteArray bytes = write([&](QDataStream& out) { m_window->printerSerialize(out, a); });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { m_window->printerSerialize(out, a); });
 
     QPrinter b(QPrinter::ScreenResolution);
     b.setOutputFormat(QPrinter::PdfFormat);
@@ -409,7 +401,7 @@ void TestCSerializeRecords::printerRecordShape()
     QPrinter p;
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setPrinterName(QString());
-    const QByteArray bytes = write([&](QDataStream& out) { m_window->printerSerialize(out, p); });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { m_window->printerSerialize(out, p); });
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
     qint32 first = 0;

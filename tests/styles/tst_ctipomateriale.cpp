@@ -18,18 +18,10 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
 #include "styles/indicemateriali.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 
 namespace {
-
-QByteArray bytesOf(const std::function<void(QDataStream&)>& writer)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    writer(out);
-    return bytes;
-}
 
 void vec(QDataStream& out, const QVector3D& v)
 {
@@ -238,9 +230,9 @@ void TestCTipoMateriale::recordOfEachKind()
         giveSet(a, TipoMatOsp(kind));
     else
         a.matOsp = TipoMatOsp(kind);
-    const QByteArray bytes = bytesOf([&](QDataStream& out) { out << a; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << a; });
 
-    const QByteArray expected = bytesOf([&](QDataStream& out) {
+    const QByteArray expected = writtenBy([&](QDataStream& out) {
         out << qint32(102) << QColor(10, 20, 30, 200) << QColor(1, 2, 3) << QColor(200, 200, 200)
             << QStringLiteral("Prova") << 0.5 << 2.25 << false;
         if (withSet) {
@@ -275,7 +267,7 @@ void TestCTipoMateriale::recordOfEachKind()
     // Kinds 5 to 8 read no set, and written again still end at the kind.
     if (kind >= ALLOY)
         QVERIFY(!b.matOSP);
-    QCOMPARE(bytesOf([&](QDataStream& out) { out << b; }).toHex(), bytes.toHex());
+    QCOMPARE(writtenBy([&](QDataStream& out) { out << b; }).toHex(), bytes.toHex());
 }
 
 void TestCTipoMateriale::textureRecordBySeries_data()
@@ -297,7 +289,7 @@ void TestCTipoMateriale::textureRecordBySeries()
         if (offsets)
             out << (series > 100 ? 4.0 : 0.0) << (series > 100 ? -2.5 : 0.0);
     };
-    const QByteArray record = bytesOf([&](QDataStream& out) {
+    const QByteArray record = writtenBy([&](QDataStream& out) {
         out << qint32(series) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::white)
             << QStringLiteral("Legno") << 1.0 << 0.5 << true;
         textureRecord(out, series > 100);
@@ -338,8 +330,8 @@ void TestCTipoMateriale::textureRecordBySeries()
 
     // The texture writes its whole record, offsets included (0 where the
     // series had none), whatever the series it was read with.
-    const QByteArray written = bytesOf([&](QDataStream& out) { out << *t; });
-    QCOMPARE(written.toHex(), bytesOf([&](QDataStream& out) { textureRecord(out, true); }).toHex());
+    const QByteArray written = writtenBy([&](QDataStream& out) { out << *t; });
+    QCOMPARE(written.toHex(), writtenBy([&](QDataStream& out) { textureRecord(out, true); }).toHex());
 }
 
 void TestCTipoMateriale::copyAndAssignCarryParameters_data()
@@ -398,8 +390,8 @@ void TestCTipoMateriale::copyAndAssignCarryParameters()
             // The kind's defaults, as the record of a missing set.
             std::unique_ptr<CTipoMaterialeOspRay> defaults(CTipoMaterialeOspRay::NewMaterialeOSP(TipoMatOsp(kind)));
             QVERIFY(copy.matOSP);
-            QCOMPARE(bytesOf([&](QDataStream& out) { copy.matOSP->serialize(out); }),
-                     bytesOf([&](QDataStream& out) { defaults->serialize(out); }));
+            QCOMPARE(writtenBy([&](QDataStream& out) { copy.matOSP->serialize(out); }),
+                     writtenBy([&](QDataStream& out) { defaults->serialize(out); }));
         }
         break;
     }
@@ -520,7 +512,7 @@ void TestCTipoMateriale::goldThroughCopyAssignAndFile()
     CTipoMateriale copy(&gold, m_doc.oggetto());
     CTipoMateriale assigned(m_doc.oggetto());
     assigned = copy;
-    const QByteArray bytes = bytesOf([&](QDataStream& out) { out << assigned; });
+    const QByteArray bytes = writtenBy([&](QDataStream& out) { out << assigned; });
     CTipoMateriale read(m_doc.oggetto());
     QDataStream in(bytes);
     in.setVersion(_DataStream_);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "core/globaliunit.h"
 
 // The bytes a file stream writes for one value.
@@ -15,6 +17,16 @@ QByteArray written(const T& value)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
     out << value;
+    return bytes;
+}
+
+// The bytes a writer puts on a file stream.
+inline QByteArray writtenBy(const std::function<void(QDataStream&)>& writer)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    writer(out);
     return bytes;
 }
 
