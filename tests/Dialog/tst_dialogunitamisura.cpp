@@ -6,15 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "Dialog/dialogunitamisura.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
 #include "mainwindow.h"
+#include "labelchildren.h"
 #include "messagerecord.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
+#include "plainlengths.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -329,8 +334,15 @@ void TestDialogUnitaMisura::commandAsksAboutDimensions_data()
     QTest::addColumn<int>("lengthUnit");
     QTest::addColumn<int>("areaUnit");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("length changed: asked") << int(MyFormatter::kmetri) << -1 << true;
-    QTest::newRow("area changed: not asked") << -1 << int(MyFormatter::kcentimetri) << false;
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList inCm{"123.5", "126.5"};
+    QTest::newRow("length changed, No: dimensions keep their texts")
+        << int(MyFormatter::kmetri) << -1 << true << int(QMessageBox::No) << inCm;
+    QTest::newRow("length changed, Yes: dimensions in metres")
+        << int(MyFormatter::kmetri) << -1 << true << int(QMessageBox::Yes) << QStringList{"1.23", "1.27"};
+    QTest::newRow("area changed: not asked")
+        << -1 << int(MyFormatter::kcentimetri) << false << int(QMessageBox::Yes) << inCm;
 }
 
 void TestDialogUnitaMisura::commandAsksAboutDimensions()
@@ -338,8 +350,15 @@ void TestDialogUnitaMisura::commandAsksAboutDimensions()
     QFETCH(int, lengthUnit);
     QFETCH(int, areaUnit);
     QFETCH(bool, asked);
+    QFETCH(int, answer);
+    QFETCH(QStringList, texts);
 
     MainWindow w;
+    usePlainLengths(&w);
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {123.46, 0}, {250, 0}}), w.currentLayer());
+    dimension->setMyDocument(&w);
+    dimension->addLabels();
+    QCOMPARE(textsOf(dimension), QStringList({"123.5", "126.5"}));
     ModalWatch dialogWatch(DialogUnitaMisura::staticMetaObject, [&](QDialog* d) {
         if (lengthUnit >= 0)
             chooseByKeys(combo(*d, "comboBoxLunghezza"), lengthUnit);
@@ -347,7 +366,7 @@ void TestDialogUnitaMisura::commandAsksAboutDimensions()
             chooseByKeys(combo(*d, "comboBoxArea"), areaUnit);
         click(*d, QDialogButtonBox::Ok);
     });
-    ModalAnswer question(QMessageBox::No);
+    ModalAnswer question{QMessageBox::StandardButton(answer)};
     w.ui->actionUnit_di_misura->trigger();
     QCOMPARE(dialogWatch.shown(), 1);
     QCOMPARE(question.seen(), asked);
@@ -357,6 +376,7 @@ void TestDialogUnitaMisura::commandAsksAboutDimensions()
         QCOMPARE(question.buttons(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton(), QMessageBox::No);
     }
+    QCOMPARE(textsOf(dimension), texts);
 }
 
 VELTOCAD_TEST_MAIN(TestDialogUnitaMisura)
