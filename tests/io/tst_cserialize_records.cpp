@@ -16,6 +16,7 @@
 #include "styles/ctipotexture.h"
 #include "streambytes.h"
 #include "testenvironment.h"
+#include "testmaterials.h"
 
 namespace {
 
@@ -192,12 +193,7 @@ void TestCSerializeRecords::materialRoundTrip()
 {
     QFETCH(int, kind);
     CTipoMateriale a(m_window->oggetto());
-    a.nomeMateriale = QStringLiteral("Prova");
-    a.coloreMatRGB = QColor(10, 20, 30, 200);
-    a.coloreSpeculareRGB = QColor(1, 2, 3);
-    a.coloreTrasparenzaRGB = QColor(200, 200, 200);
-    a.coefficienteAmbientale = 0.5;
-    a.controlloSpeculare = 2.25;
+    sampleMaterial(a);
     a.matOsp = TipoMatOsp(kind);
     if (kind == METAL) {
         auto* metal = new CMatMetalOsp(METAL, &a);

@@ -20,6 +20,7 @@
 #include "styles/indicemateriali.h"
 #include "streambytes.h"
 #include "testenvironment.h"
+#include "testmaterials.h"
 
 namespace {
 
@@ -220,12 +221,7 @@ void TestCTipoMateriale::recordOfEachKind()
     QFETCH(int, kind);
     QFETCH(bool, withSet);
     CTipoMateriale a(m_doc.oggetto());
-    a.nomeMateriale = QStringLiteral("Prova");
-    a.coloreMatRGB = QColor(10, 20, 30, 200);
-    a.coloreSpeculareRGB = QColor(1, 2, 3);
-    a.coloreTrasparenzaRGB = QColor(200, 200, 200);
-    a.coefficienteAmbientale = 0.5;
-    a.controlloSpeculare = 2.25;
+    sampleMaterial(a);
     if (withSet)
         giveSet(a, TipoMatOsp(kind));
     else

@@ -8,3 +8,13 @@ void ensureMaterials(Documento* window, int count)
     while (window->materiale.size() < count)
         window->materiale.append(new CTipoMateriale(window->oggetto()));
 }
+
+void sampleMaterial(CTipoMateriale& material)
+{
+    material.nomeMateriale = QStringLiteral("Prova");
+    material.coloreMatRGB = QColor(10, 20, 30, 200);
+    material.coloreSpeculareRGB = QColor(1, 2, 3);
+    material.coloreTrasparenzaRGB = QColor(200, 200, 200);
+    material.coefficienteAmbientale = 0.5;
+    material.controlloSpeculare = 2.25;
+}

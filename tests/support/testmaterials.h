@@ -1,6 +1,12 @@
 #pragma once
 
+class CTipoMateriale;
 class Documento;
 
 // Adds plain materials to the window's list until it holds count of them.
 void ensureMaterials(Documento* window, int count);
+
+// Gives a material the plain fields the record tests write and compare:
+// "Prova", colours (10, 20, 30, 200), (1, 2, 3), (200, 200, 200), ambient
+// 0.5, specular 2.25.
+void sampleMaterial(CTipoMateriale& material);
