@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "core/streamio.h"
+
 namespace {
 const double kFattoriUnita[LetturaXYZ::kUnita] = {0.1, 1.0, 100.0, 30.48, 2.54};
 const char kCaratteri[LetturaXYZ::kSeparatori] = {'\t', ',', ';', ':', ' '};
@@ -131,7 +133,8 @@ LetturaXYZ::Esito LetturaXYZ::leggiRiga(QStringView line, const tFormatoXYZ& for
             if (!leggiNumero(line.mid(start, stop - start), value))
                 return Rifiutata;
             value *= fattore;
-            if (!std::isfinite(value) || std::fabs(value) > kLimite)
+            // A coordinate the document reader would refuse is not a point.
+            if (!StreamIO::misuraValida(value))
                 return Rifiutata;
             *coordinate[campo] = value;
         }

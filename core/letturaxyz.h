@@ -32,8 +32,6 @@ public:
     static constexpr int kColonne = 5;
     static constexpr int kSeparatori = 5;
     static constexpr int kUnita = 5;
-    // Beyond this many centimetres from the origin a coordinate is refused.
-    static constexpr double kLimite = 1e9;
 
     struct PuntoXYZ
     {

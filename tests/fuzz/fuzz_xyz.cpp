@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "core/letturaxyz.h"
+#include "core/streamio.h"
 #include "fuzzlettore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (LetturaXYZ::leggiRiga(line, formato, 100.0, p) != LetturaXYZ::Punto)
                 continue;
             for (double v : {p.x, p.y, p.z}) {
-                if (!std::isfinite(v) || std::fabs(v) > LetturaXYZ::kLimite)
+                if (!StreamIO::misuraValida(v))
                     std::abort();
             }
         }

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
+#include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -290,8 +291,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             // No point may stand anywhere but at a finite place near the drawing.
             for (QGraphicsItem* child : w->currentLayer()->childItems()) {
                 const QPointF p = child->scenePos();
-                if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > LetturaXYZ::kLimite
-                    || std::fabs(p.y()) > LetturaXYZ::kLimite)
+                if (!StreamIO::misuraValida(p))
                     std::abort();
             }
             dipingi(w);
