@@ -99,6 +99,8 @@ CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, Documento* doc)
     setPen(p);
     setClasseIFC(QStringLiteral("IfcWallStandardCase"));
     setToolTip(tr("Muro"));
+    // Its floor's index learns of its moves, which tell nothing else.
+    setFlag(QGraphicsItem::ItemSendsScenePositionChanges, true);
     FloorWalls::aggiorna(this);
 }
 
@@ -117,6 +119,7 @@ CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
     m_currentIndex = src->m_currentIndex;
     setToolTip(tr("Muro"));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    setFlag(QGraphicsItem::ItemSendsScenePositionChanges, true);
     FloorWalls::aggiorna(this);
 }
 

@@ -1056,8 +1056,16 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
     if (!senzaSuddivisione && estremo == -1)
         unisciLungo(f, cur, QLineF(muroEnds[0], muroEnds[1]));
 
-    if (QGraphicsScene* s = cur->scene())
-        s->invalidate();
+    if (QGraphicsScene* s = cur->scene()) {
+        // What the joins changed, with the labels and grips of the walls
+        // they touched: the rest of the floor stays as it was painted.
+        QRectF changed = cur->mapRectToScene(cur->boundingRect() | cur->childrenBoundingRect());
+        for (CTipoMurRec* w : qAsConst(f.toccati)) {
+            if (w->scene() == s)
+                changed |= w->mapRectToScene(w->boundingRect() | w->childrenBoundingRect());
+        }
+        s->invalidate(changed.adjusted(-1, -1, 1, 1));
+    }
     g_fusioneInCorso = f.esterna;
     if (f.esterna) {
         // The call that runs this one refreshes the 3D of all it touched.

@@ -8,6 +8,8 @@
 #include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
 
 namespace {
 
@@ -77,8 +79,10 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
     // its address would compare equal.
     if (!m_valid || children.size() != m_children.size()
         || (!children.isEmpty() && children.constBegin() != m_children.constBegin())) {
-        rebuild(children);
-        return;
+        if (!m_valid || !appended(children)) {
+            rebuild(children);
+            return;
+        }
     }
     for (QGraphicsItem* child : qAsConst(m_changed)) {
         const int i = m_children.indexOf(child);
@@ -90,19 +94,37 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
     }
     m_changed.clear();
     if (!m_areas.isEmpty()) {
-        const int n = size();
-        for (int i = 0; i < n; ++i) {
-            if (m_kinds[size_t(i)] == Visit)
-                continue;
-            for (const QRectF& area : qAsConst(m_areas)) {
-                if (meets(i, area)) {
-                    describe(i);
-                    break;
-                }
-            }
-        }
+        std::vector<int> hit;
+        boxedMeeting(m_areas, hit);
         m_areas.clear();
+        for (int i : hit)
+            describe(i);
     }
+}
+
+bool FloorChildCache::appended(const QList<QGraphicsItem*>& children)
+{
+    // An element drawn goes to the end of the floor's order: the entries
+    // before it keep their places, and only the new ones are described.
+    const int old = m_children.size();
+    if (children.size() <= old || !std::equal(m_children.cbegin(), m_children.cend(), children.cbegin()))
+        return false;
+    m_children = children;
+    const int n = children.size();
+    m_boxes.resize(size_t(n), Box{0, 0, 0, 0});
+    m_kinds.resize(size_t(n), Visit);
+    if (m_gridValid)
+        m_seen.resize(size_t(n), 0);
+    for (int i = old; i < n; ++i) {
+        describeEntry(i);
+        if (!m_gridValid)
+            continue;
+        if (m_kinds[size_t(i)] != Visit)
+            file(i);
+        else
+            m_unboxed.push_back(i);
+    }
+    return true;
 }
 
 void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
@@ -152,13 +174,35 @@ void FloorChildCache::describeEntry(int i)
     // A segment or wall that reports its moves and has nothing under it; one
     // that ignores the view's scale or clips has no box of its own to cull by.
     const QGraphicsItem::GraphicsItemFlags flags = child->flags();
-    if (!(flags & QGraphicsItem::ItemSendsGeometryChanges)
+    // A wall tells its moves by its place in the scene.
+    const auto tells =
+        type == QGraphicsItem::UserType + TYPE_WALL
+            ? QGraphicsItem::ItemSendsGeometryChanges | QGraphicsItem::ItemSendsScenePositionChanges
+            : QGraphicsItem::ItemSendsGeometryChanges;
+    if (!(flags & tells)
         || (flags
             & (QGraphicsItem::ItemIgnoresTransformations | QGraphicsItem::ItemHasNoContents
                | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape
-               | QGraphicsItem::ItemStacksBehindParent))
-        || !child->childItems().isEmpty())
+               | QGraphicsItem::ItemStacksBehindParent)))
         return;
+    // Its own grips and length labels, and nothing else, may stand under it:
+    // the labels where they are, the grips by their place (their size
+    // follows the zoom).
+    QRectF adornments;
+    bool adorned = false;
+    const QList<QGraphicsItem*> grandChildren = child->childItems();
+    for (QGraphicsItem* g : grandChildren) {
+        const int t = g->type();
+        if ((t != RectHandle::Type && t != LabelGraphics::Type) || !g->childItems().isEmpty()
+            || (g->flags()
+                & (QGraphicsItem::ItemIgnoresTransformations | QGraphicsItem::ItemStacksBehindParent
+                   | QGraphicsItem::ItemIgnoresParentOpacity)))
+            return;
+        const QRectF r =
+            t == RectHandle::Type ? QRectF(g->pos(), QSizeF(0, 0)) : g->mapRectToParent(g->boundingRect());
+        adornments = adorned ? adornments.united(r) : r;
+        adorned = true;
+    }
     if (type == QGraphicsItem::UserType + TYPE_WALL) {
         auto* wall = static_cast<CTipoMurRec*>(child);
         // The bounds in every mode of the scene: the outline alone while a
@@ -167,11 +211,13 @@ void FloorChildCache::describeEntry(int i)
         const QLineF axis = wall->line();
         QRectF box = wall->boundingRect() | wall->getDrawPolygon().boundingRect()
                      | QRectF(axis.p1(), axis.p2()).normalized();
+        if (adorned)
+            box |= adornments;
         box = child->mapRectToParent(box).adjusted(-0.01, -0.01, 0.01, 0.01);
         if (!finite(box))
             return;
         m_boxes[size_t(i)] = Box{box.left(), box.top(), box.right(), box.bottom()};
-        kind = Wall;
+        kind = adorned ? Adorned : Wall;
         return;
     }
     auto* segment = static_cast<CTipoSegRec*>(child);
@@ -183,12 +229,14 @@ void FloorChildCache::describeEntry(int i)
     const qreal reach = std::fabs(segment->pen().widthF()) * 0.75 + 0.2;
     QRectF box = segment->boundingRect();
     box |= QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    if (adorned)
+        box |= adornments;
     box = child->mapRectToParent(box);
     if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
         || !std::isfinite(box.bottom()))
         return;
     m_boxes[size_t(i)] = Box{box.left(), box.top(), box.right(), box.bottom()};
-    kind = Segment;
+    kind = adorned ? Adorned : Segment;
 }
 
 FloorChildCache::Span FloorChildCache::spanOf(const Box& b) const
@@ -274,11 +322,43 @@ void FloorChildCache::buildGrid()
     }
 }
 
-void FloorChildCache::near(const QRectF& area, std::vector<int>& out)
+void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out)
 {
     out.clear();
     const int n = size();
-    if (!finite(area)) {
+    if (!m_gridValid) {
+        for (int i = 0; i < n; ++i) {
+            if (m_kinds[size_t(i)] == Visit)
+                continue;
+            for (const QRectF& area : areas) {
+                if (meets(i, area)) {
+                    out.push_back(i);
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    std::vector<int> found;
+    for (const QRectF& area : areas) {
+        near(area, found);
+        for (int i : found) {
+            if (m_kinds[size_t(i)] != Visit)
+                out.push_back(i);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void FloorChildCache::near(const QRectF& area, std::vector<int>& out, qreal reach)
+{
+    out.clear();
+    const int n = size();
+    if (!(reach >= 0))
+        reach = 0;
+    const QRectF wider = area.adjusted(-reach, -reach, reach, reach);
+    if (!finite(wider)) {
         for (int i = 0; i < n; ++i)
             out.push_back(i);
         return;
@@ -289,19 +369,23 @@ void FloorChildCache::near(const QRectF& area, std::vector<int>& out)
         std::fill(m_seen.begin(), m_seen.end(), 0u);
         m_query = 1;
     }
+    auto holds = [&](int i) {
+        const unsigned char k = m_kinds[size_t(i)];
+        return k == Visit || meets(i, k == Adorned ? wider : area);
+    };
     auto take = [&](int i) {
         unsigned& seen = m_seen[size_t(i)];
         if (seen == m_query)
             return;
         seen = m_query;
-        if (meets(i, area))
+        if (holds(i))
             out.push_back(i);
     };
-    const Span s = spanOf(Box{area.left(), area.top(), area.right(), area.bottom()});
+    const Span s = spanOf(Box{wider.left(), wider.top(), wider.right(), wider.bottom()});
     // An area over more cells than there are children: one pass is cheaper.
     if (qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1) > qint64(n)) {
         for (int i = 0; i < n; ++i) {
-            if (m_kinds[size_t(i)] == Visit || meets(i, area))
+            if (holds(i))
                 out.push_back(i);
         }
         return;

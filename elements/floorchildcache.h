@@ -27,7 +27,12 @@ public:
         Segment,
         // A wall without children, culled by its cached box and painted
         // through the full walk.
-        Wall
+        Wall,
+        // A wall or segment whose only children are its grips and length
+        // labels: its box holds the labels and the grips' places, and a
+        // query reaches past it by the grips' size on screen. Painted
+        // through the full walk.
+        Adorned
     };
 
     // Brings the cache up to date with floor's children.
@@ -51,8 +56,9 @@ public:
     }
     // The children that may meet area (floor coordinates): the boxed ones
     // whose box meets it and all the others, by their place in the order.
-    // Call after refresh.
-    void near(const QRectF& area, std::vector<int>& out);
+    // The boxes of adorned children are met from reach farther (floor
+    // units: what their grips span on screen). Call after refresh.
+    void near(const QRectF& area, std::vector<int>& out, qreal reach = 0);
 
 private:
     struct Box
@@ -71,6 +77,10 @@ private:
     void unfile(int i, const Box& old);
 
     void rebuild(const QList<QGraphicsItem*>& children);
+    // Takes children that follow the known ones unchanged; false otherwise.
+    bool appended(const QList<QGraphicsItem*>& children);
+    // The boxed entries whose box meets one of areas, by the grid.
+    void boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out);
     // Describes the entry and files it again in the grid.
     void describe(int i);
     void describeEntry(int i);

@@ -34,6 +34,23 @@ bool opacityNull(qreal opacity)
     return opacity < qreal(0.001);
 }
 
+// How far a grip and the number beside it reach on screen from their place.
+constexpr qreal kGripReachPixels = 64;
+
+// The grips' reach in floor units: for a painting through floorToDevice,
+// and for the first view, whose zoom sizes the grips.
+qreal gripReach(const QGraphicsItem* floor, const QTransform* floorToDevice)
+{
+    auto reachThrough = [](const QTransform& t) {
+        const qreal scale = std::sqrt(std::fabs(t.determinant()));
+        return scale > 0 ? kGripReachPixels / scale : std::numeric_limits<qreal>::infinity();
+    };
+    qreal reach = floorToDevice ? reachThrough(*floorToDevice) : 0;
+    if (QGraphicsScene* scene = floor->scene(); scene && !scene->views().isEmpty())
+        reach = std::max(reach, reachThrough(floor->sceneTransform() * scene->views().first()->transform()));
+    return reach;
+}
+
 // What an item inherits of its parent's opacity, as the toolkit combines it.
 qreal combinedOpacity(const QGraphicsItem* item, qreal parentOpacity)
 {
@@ -231,6 +248,7 @@ void FloorPaintEffect::noteChildChange(QGraphicsItem* child, int change)
     case QGraphicsItem::ItemRotationHasChanged:
     case QGraphicsItem::ItemScaleHasChanged:
     case QGraphicsItem::ItemTransformOriginPointHasChanged:
+    case QGraphicsItem::ItemScenePositionHasChanged:
     case QGraphicsItem::ItemFlagsHaveChanged:
     case QGraphicsItem::ItemChildAddedChange:
     case QGraphicsItem::ItemChildRemovedChange: noteChildChanged(child); break;
@@ -266,7 +284,7 @@ bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QV
     effect->followScene();
     effect->m_children.refresh(floor);
     std::vector<int> near;
-    effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near);
+    effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near, gripReach(floor, nullptr));
     out.reserve(int(near.size()));
     for (int i : near)
         out.append(effect->m_children.item(i));
@@ -372,7 +390,8 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     painter->save();
     LineRun run;
     std::vector<int> near;
-    m_children.near(area, near);
+    const QTransform floorToDevice = floor->sceneTransform() * view;
+    m_children.near(area, near, gripReach(floor, &floorToDevice));
     for (int i : near) {
         QGraphicsItem* child = m_children.item(i);
         if (m_children.kind(i) != FloorChildCache::Segment) {

@@ -79,8 +79,21 @@ enum Change {
     SegmentGivenChild,
     FloorMoved,
     ManyWallsMoved,
-    WallAdded
+    WallAdded,
+    WallsWithGripsAndLabels,
+    GripsAfterZoomingOut,
+    WallWithGripsMoved,
+    WallWithGripsMovedWithoutNotice
 };
+
+// Every wall with its grips and length label, as drawn walls have them.
+void adorn(const QList<CTipoMurRec*>& walls)
+{
+    for (CTipoMurRec* w : walls) {
+        w->addHandles();
+        w->addLabels();
+    }
+}
 
 } // namespace
 
@@ -232,6 +245,10 @@ void TestFloorIndex::answersAsTheToolkit_data()
     QTest::newRow("floor moved") << int(FloorMoved);
     QTest::newRow("many walls moved") << int(ManyWallsMoved);
     QTest::newRow("wall added") << int(WallAdded);
+    QTest::newRow("walls with grips and labels") << int(WallsWithGripsAndLabels);
+    QTest::newRow("grips after zooming out") << int(GripsAfterZoomingOut);
+    QTest::newRow("wall with grips moved") << int(WallWithGripsMoved);
+    QTest::newRow("wall with grips moved without notice") << int(WallWithGripsMovedWithoutNotice);
 }
 
 // Right after each change, with no event processed in between (but where
@@ -285,6 +302,23 @@ void TestFloorIndex::answersAsTheToolkit()
         break;
     case WallAdded:
         m_walls << makeWall(*m_w, m_w->mainHdl.at(0), QPointF(40, 40), QPointF(900, 880), 30);
+        break;
+    case WallsWithGripsAndLabels: adorn(m_walls); break;
+    case GripsAfterZoomingOut:
+        adorn(m_walls);
+        compareQueries();
+        // The grips keep their size on screen: far larger in the scene.
+        m_w->view()->setScala(0.02);
+        break;
+    case WallWithGripsMoved:
+        adorn(m_walls);
+        compareQueries();
+        wall->setPos(wall->pos() + QPointF(-250, 310));
+        break;
+    case WallWithGripsMovedWithoutNotice:
+        adorn(m_walls);
+        compareQueries();
+        wall->setPosNoSignal(wall->pos() + QPointF(330, -90));
         break;
     }
     compareQueries();
