@@ -3,8 +3,9 @@
 // the viewport's own paint. Reports the first paint (every hatch laid, every
 // tile rendered), the median of repaints at that zoom, and the median of
 // repaints each after a zoom step, with how many hatches were laid and tiles
-// rendered during each series; then the same with a quarter of the elements
-// shown, so the cost per visible element can be compared.
+// rendered during each series; then the same with half, a quarter and none
+// of the elements shown, so the cost per visible element can be compared
+// once the sheet's own cost is taken off.
 //
 //   bench_fill_paint [runs]
 
@@ -34,6 +35,8 @@ namespace {
 constexpr int kSlabs = 2000;
 constexpr int kTiled = 500;
 constexpr int kColumns = 50;
+constexpr qreal kStepX = 130;
+constexpr qreal kStepY = 95;
 constexpr qreal kScale = 0.25;
 
 CTipoSolSpezRec* polygonAt(MainWindow& w, QGraphicsItem* parent, const QRectF& r)
@@ -76,9 +79,10 @@ Serie serie(GraphicsView* view, QImage& image, int runs, Step step)
 
 void report(QTextStream& out, const char* what, const Serie& s, int shown)
 {
-    out << what << ": " << QString::number(s.ms, 'f', 1) << " ms ("
-        << QString::number(1000 * s.ms / shown, 'f', 2) << " us per filled element), hatches laid "
-        << s.hatches << ", tiles rendered " << s.tiles << "\n";
+    out << what << ": " << QString::number(s.ms, 'f', 1) << " ms";
+    if (shown > 0)
+        out << " (" << QString::number(1000 * s.ms / shown, 'f', 2) << " us per filled element)";
+    out << ", hatches laid " << s.hatches << ", tiles rendered " << s.tiles << "\n";
 }
 
 } // namespace
@@ -111,6 +115,7 @@ int main(int argc, char** argv)
     // The tile: an object holding one small square.
     auto* object = new CTipoObjRec(nullptr, &w);
     object->addToGroup(polygonAt(w, nullptr, QRectF(0, 0, 20, 20)));
+    object->setBoundingRect(QRectF(0, 0, 20, 20));
     auto* tile = new CTipoTasselloFill(&w, CTipoObjRec::nuovoTassello);
     tile->oggetto = object;
     w.tasselloFill.append(tile);
@@ -118,7 +123,7 @@ int main(int argc, char** argv)
 
     std::vector<QGraphicsItem*> items;
     for (int i = 0; i < kSlabs + kTiled; ++i) {
-        const QRectF cell(180.0 * (i % kColumns), 140.0 * (i / kColumns), 160, 120);
+        const QRectF cell(kStepX * (i % kColumns), kStepY * (i / kColumns), 120, 85);
         CTipoSolSpezRec* polygon = polygonAt(w, floor, cell);
         // One tiled polygon in five.
         if (i % 5 == 4) {
@@ -129,7 +134,7 @@ int main(int argc, char** argv)
         }
         items.push_back(polygon);
     }
-    const QRectF area(0, 0, 180.0 * kColumns, 140.0 * ((kSlabs + kTiled) / kColumns));
+    const QRectF area(0, 0, kStepX * kColumns, kStepY * ((kSlabs + kTiled) / kColumns));
     view->setScala(kScale);
     view->centerOn(area.center());
     app.processEvents();
@@ -137,9 +142,10 @@ int main(int argc, char** argv)
     out << "viewport " << image.width() << " x " << image.height() << ", scale " << kScale << ", " << kSlabs
         << " hatched slabs and " << kTiled << " tiled polygons in view\n";
 
-    for (int shown : {kSlabs + kTiled, (kSlabs + kTiled) / 4}) {
+    // The last pass, nothing shown, is the cost of the sheet alone.
+    for (int shown : {kSlabs + kTiled, (kSlabs + kTiled) / 2, (kSlabs + kTiled) / 4, 0}) {
         for (int i = 0; i < int(items.size()); ++i)
-            items[size_t(i)]->setVisible(i % ((kSlabs + kTiled) / shown) == 0);
+            items[size_t(i)]->setVisible(i < shown);
         CacheTratteggi::svuota();
         CacheTasselli::svuota();
         view->setScala(kScale);
