@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QHash>
+
 #include "styles/ctipohatchrecfill.h"
 #include "styles/generatoretratteggio.h"
 
@@ -18,9 +20,23 @@ void append(QByteArray& key, double value)
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// What each fill held when its segments were last laid, and the keys of
+// the entries laid with it: a fill that changes drops them at once.
+QHash<const CTipoHatchRecFill*, QByteArray>& contenuti()
+{
+    static QHash<const CTipoHatchRecFill*, QByteArray> held;
+    return held;
+}
+
+QHash<const CTipoHatchRecFill*, QVector<QByteArray>>& chiaviDi()
+{
+    static QHash<const CTipoHatchRecFill*, QVector<QByteArray>> keys;
+    return keys;
+}
+
 } // namespace
 
-QByteArray CacheTratteggi::chiave(const CTipoHatchRecFill& fill, const QVector<QPolygonF>& outlines)
+QByteArray CacheTratteggi::contenuto(const CTipoHatchRecFill& fill)
 {
     QByteArray key;
     const int lines = std::max(0, std::min(fill.numTotLine, int(fill.arrDash.size())));
@@ -34,6 +50,12 @@ QByteArray CacheTratteggi::chiave(const CTipoHatchRecFill& fill, const QVector<Q
         for (double v : l.dash)
             append(key, v);
     }
+    return key;
+}
+
+QByteArray CacheTratteggi::chiave(const QByteArray& contents, const QVector<QPolygonF>& outlines)
+{
+    QByteArray key = contents;
     for (const QPolygonF& ring : outlines) {
         append(key, double(ring.size()));
         for (const QPointF& p : ring) {
@@ -47,7 +69,14 @@ QByteArray CacheTratteggi::chiave(const CTipoHatchRecFill& fill, const QVector<Q
 const CacheTratteggi::Segmenti& CacheTratteggi::segmenti(const CTipoHatchRecFill& fill,
                                                          const QVector<QPolygonF>& outlines)
 {
-    const QByteArray key = chiave(fill, outlines);
+    const QByteArray contents = contenuto(fill);
+    const auto held = contenuti().constFind(&fill);
+    if (held != contenuti().constEnd() && held.value() != contents) {
+        for (const QByteArray& old : chiaviDi().take(&fill))
+            store().remove(old);
+    }
+    contenuti().insert(&fill, contents);
+    const QByteArray key = chiave(contents, outlines);
     if (Segmenti* found = store().object(key))
         return *found;
     auto* made = new Segmenti;
@@ -67,10 +96,24 @@ const CacheTratteggi::Segmenti& CacheTratteggi::segmenti(const CTipoHatchRecFill
         return aside;
     }
     store().insert(key, made, cost);
+    QVector<QByteArray>& keys = chiaviDi()[&fill];
+    keys.append(key);
+    // Keys of entries the store let go of are forgotten now and then.
+    if (keys.size() > 2 * store().count() + 16)
+        keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                  [](const QByteArray& k) { return !store().contains(k); }),
+                   keys.end());
     return *store().object(key);
 }
 
 void CacheTratteggi::svuota()
 {
     store().clear();
+    contenuti().clear();
+    chiaviDi().clear();
+}
+
+int CacheTratteggi::voci()
+{
+    return store().count();
 }

@@ -11,8 +11,9 @@ class CTipoHatchRecFill;
 
 // The segments of hatch patterns already laid, by the pattern's contents and
 // the outline: they do not depend on the zoom, so a repaint finds them here.
-// A fill or outline that changes makes a new key; the entry of the old one
-// is no longer asked for and leaves as the store fills up.
+// A fill whose contents change drops the entries laid with its old ones; an
+// outline that changes makes a new key, and the entry of the old one, no
+// longer asked for, leaves as the store fills up.
 class CacheTratteggi
 {
 public:
@@ -27,10 +28,13 @@ public:
     // The segments of fill inside outlines (read together odd-even).
     static const Segmenti& segmenti(const CTipoHatchRecFill& fill, const QVector<QPolygonF>& outlines);
     static void svuota();
+    // Entries kept now.
+    static int voci();
 
     // Segments the store keeps at most, over all its entries.
-    static constexpr int kMaxSegmenti = 4000000;
+    static constexpr int kMaxSegmenti = 1000000;
 
 private:
-    static QByteArray chiave(const CTipoHatchRecFill& fill, const QVector<QPolygonF>& outlines);
+    static QByteArray contenuto(const CTipoHatchRecFill& fill);
+    static QByteArray chiave(const QByteArray& contents, const QVector<QPolygonF>& outlines);
 };

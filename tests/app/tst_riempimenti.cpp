@@ -15,6 +15,7 @@
 #include "scene/graphicsview.h"
 #include "scenemouse.h"
 #include "styles/cachetasselli.h"
+#include "styles/cachetratteggi.h"
 #include "styles/campiture.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
@@ -282,7 +283,8 @@ void TestRiempimenti::fillMeasures()
 }
 
 // The plan repainted as it is, and after a zoom step, lays no hatch again;
-// a new outline lays its own once.
+// a new outline lays its own once; a fill that changes is laid again and
+// drops what was laid with its old contents.
 void TestRiempimenti::hatchLaidOncePerOutline()
 {
     PixelCmFisso pinned(kPixelCm);
@@ -325,6 +327,15 @@ void TestRiempimenti::hatchLaidOncePerOutline()
     const quint64 second = GeneratoreTratteggio::calcoli();
     freshPixels(w.view()->viewport());
     QCOMPARE(GeneratoreTratteggio::calcoli(), second);
+    // The fill changed: laid again, and what was laid with it before goes.
+    const int kept = CacheTratteggi::voci();
+    fill->scale = 2;
+    slab->update();
+    settlePaint();
+    freshPixels(w.view()->viewport());
+    QVERIFY(GeneratoreTratteggio::calcoli() > second);
+    QVERIFY2(CacheTratteggi::voci() < kept,
+             qPrintable(QStringLiteral("%1 of %2").arg(CacheTratteggi::voci()).arg(kept)));
 }
 
 VELTOCAD_TEST_MAIN(TestRiempimenti)
