@@ -18,6 +18,12 @@
 #include "platform/installpaths.h"
 #include "print/tipolayout.h"
 #include "print/tipolayoutpiano.h"
+#include "styles/combomarkerdelegate.h"
+#include "styles/combomaterialedelegate.h"
+#include "styles/combospessoredelegate.h"
+#include "styles/comboterminatore1delegate.h"
+#include "styles/comboterminatore2delegate.h"
+#include "styles/combotipolineadelegate.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipolinea.h"
@@ -58,6 +64,43 @@ QBrush swatchOf(const CTipoMateriale* material, const QSize& size)
         return QBrush(QPixmap::fromImage(
             texture->hBitDiffuse->scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation)));
     return QBrush(material->coloreMatRGB);
+}
+
+// The delegates hold no state: a box keeps the one it was given, and the
+// refills that run again do not pile up new ones.
+template <typename Delegate>
+void installaDelegato(QComboBox* owner, const QList<QComboBox*>& boxes)
+{
+    if (qobject_cast<Delegate*>(owner->itemDelegate()))
+        return;
+    auto* delegate = new Delegate(owner);
+    for (QComboBox* box : boxes)
+        box->setItemDelegate(delegate);
+}
+
+// The eighteen material lists of the window, which share one delegate.
+QList<QComboBox*> comboMateriali(Ui::MainWindow* ui)
+{
+    return {
+        ui->materiali,
+        ui->comboBoxMaterialeC,
+        ui->comboBoxMaterialeR,
+        ui->comboBox_materialepedate,
+        ui->comboBox_materialealzate,
+        ui->comboBox_materialefianchi,
+        ui->comboBox_materialeinferiore,
+        ui->comboBox_materialemesh,
+        ui->comboBox_materialesolaiosopra,
+        ui->comboBox_materialesolaiofianchi,
+        ui->comboBox_solaiosotto,
+        ui->comboBox_materialeMuroEsterno,
+        ui->comboBox_materialeMuroSopra,
+        ui->comboBox_materialeMuroInterno,
+        ui->comboBox_materialeMuroSotto,
+        ui->comboBox_materialeMuroEstremi,
+        ui->comboBox_Apertura_mat_esterno,
+        ui->comboBox_Apertura_mat_interno,
+    };
 }
 
 } // namespace
@@ -108,7 +151,9 @@ void MainWindow::menuSpessoriLinee()
             box->setItemText(i, m_listSpessorePenne.at(i)->nome());
         }
     }
+    installaDelegato<comboSpessoreDelegate>(ui->spessori, {ui->spessori, ui->comboBox_spessoreMuro});
     aggiornaMenuMateriali();
+    installaDelegato<comboMaterialeDelegate>(ui->materiali, comboMateriali(ui));
 }
 
 void MainWindow::aggiornaMenuTipiLinea()
@@ -120,6 +165,7 @@ void MainWindow::aggiornaMenuTipiLinea()
         ui->tipilinea->setItemData(i, QVariant::fromValue(static_cast<void*>(m_listTipoLinea.at(i))),
                                    Qt::UserRole);
     }
+    installaDelegato<comboTipoLineaDelegate>(ui->tipilinea, {ui->tipilinea});
 }
 
 void MainWindow::menuMarker()
@@ -130,6 +176,7 @@ void MainWindow::menuMarker()
         ui->markercomboBox->addItem(QString());
         ui->markercomboBox->setItemData(ui->markercomboBox->count() - 1, kind, Qt::UserRole);
     }
+    installaDelegato<comboMarkerDelegate>(ui->markercomboBox, {ui->markercomboBox});
 }
 
 void MainWindow::menuTerminatori()
@@ -145,6 +192,8 @@ void MainWindow::menuTerminatori()
         for (int i = 0; i < 6; ++i)
             box->setItemData(i, kMarkerRighe[i], Qt::UserRole);
     }
+    installaDelegato<comboTerminatore1Delegate>(ui->comboBox_terminatore1, {ui->comboBox_terminatore1});
+    installaDelegato<comboTerminatore2Delegate>(ui->comboBox_terminatore2, {ui->comboBox_terminatore2});
 }
 
 void MainWindow::aggiornaMenuMateriali()
@@ -153,26 +202,7 @@ void MainWindow::aggiornaMenuMateriali()
     ui->mostraMateriale->setPalette(palette());
     ui->mostraMateriale->update();
 
-    const QList<QComboBox*> boxes = {
-        ui->materiali,
-        ui->comboBoxMaterialeC,
-        ui->comboBoxMaterialeR,
-        ui->comboBox_materialepedate,
-        ui->comboBox_materialealzate,
-        ui->comboBox_materialefianchi,
-        ui->comboBox_materialeinferiore,
-        ui->comboBox_materialemesh,
-        ui->comboBox_materialesolaiosopra,
-        ui->comboBox_materialesolaiofianchi,
-        ui->comboBox_solaiosotto,
-        ui->comboBox_materialeMuroEsterno,
-        ui->comboBox_materialeMuroSopra,
-        ui->comboBox_materialeMuroInterno,
-        ui->comboBox_materialeMuroSotto,
-        ui->comboBox_materialeMuroEstremi,
-        ui->comboBox_Apertura_mat_esterno,
-        ui->comboBox_Apertura_mat_interno,
-    };
+    const QList<QComboBox*> boxes = comboMateriali(ui);
     QVector<bool> wereBlocked;
     for (QComboBox* box : boxes) {
         wereBlocked.append(box->blockSignals(true));

@@ -21,8 +21,6 @@
 #include "platform/processlist.h"
 #include "core/tracce.h"
 
-bool DARK_MODE_ENABLED = false;
-
 namespace {
 // File names, not texts: a catalogue must not be able to change them.
 const char* const kEnglishCatalogue = "VeltoCad_EN";

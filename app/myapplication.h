@@ -4,11 +4,10 @@
 #include <QLocale>
 #include <QString>
 
+#include "core/modoscuro.h"
+
 class MainWindow;
 class QTranslator;
-
-// True when the desktop appearance is dark.
-extern bool DARK_MODE_ENABLED;
 
 // The process's application object: names the program, installs the
 // translation, prepares the settings folder and builds the one main window.

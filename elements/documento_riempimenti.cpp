@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QLinearGradient>
 
+#include "document/finestradocumento.h"
 #include "styles/campiture.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
@@ -86,6 +87,8 @@ void Documento::creamenuRiempimenti()
         brush.setStyle(entry.stile);
         append(QString::fromLatin1(entry.nome), brush);
     }
+    // The fill actions follow the library just built.
+    finestra()->aggiustaMenu(m_statoSelezione);
 }
 
 void Documento::riempimentiDiagonali()

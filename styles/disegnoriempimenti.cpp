@@ -2,135 +2,200 @@
 
 #include <cmath>
 
+#include <QBitmap>
 #include <QGradient>
+#include <QGraphicsItem>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
-#include "document/documento.h"
 #include "core/globaliunit.h"
+#include "core/utility.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "document/statovista.h"
+#include "styles/cachetasselli.h"
+#include "styles/cachetratteggi.h"
+#include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipogradientefill.h"
-#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
-#include "styles/stileforma.h"
+#include "styles/oggettotassello.h"
 #include "styles/pennastile.h"
 
 namespace {
 
-// Beyond this many lines a family is not drawn: at an extreme zoom-out the
-// hatch would be a grey blur costing millions of lines.
-constexpr int kMaxLinee = 20000;
-
-QPainterPath areaOf(const QVector<QPolygonF>& outlines)
+// Length of the first row of t: the drawing units one device pixel covers.
+qreal lunghezzaRiga(const QTransform& t)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const QPolygonF& poly : outlines) {
-        if (!poly.isEmpty()) {
-            path.addPolygon(poly);
-            path.closeSubpath();
-        }
-    }
-    return path;
+    return std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
 }
 
-// The part of rect the painter can show: its clip and its device.
-QRectF rettangoloVisibile(const QPainter* painter, const QRectF& rect)
+qreal scalaVideoNaturale(const Documento* window)
 {
-    QRectF shown = rect;
-    if (painter->hasClipping())
-        shown &= painter->clipBoundingRect();
-    const QPaintDevice* device = painter->device();
-    if (device && device->devType() != QInternal::Picture && device->width() > 0 && device->height() > 0) {
-        bool invertible = false;
-        const QTransform inverse = painter->worldTransform().inverted(&invertible);
-        if (!invertible)
-            return QRectF();
-        shown &= inverse.mapRect(QRectF(0, 0, device->width(), device->height()));
-    }
-    return shown;
+    return window->gPOF.scalaNaturale > 0 ? window->pixelCm() / window->gPOF.scalaNaturale : 0;
 }
 
-// Parallel lines at angle degrees (counter-clockwise on screen), step apart,
-// shifted by offset across them, covering rect where the painter shows it.
-// Counted first: past the cap, or with a step, offset or angle that is not
-// a finite number, none is drawn.
-void drawLines(QPainter* painter, const QRectF& area, qreal angle, qreal step, qreal offset)
+qreal frazione(qreal v)
 {
-    step = std::fabs(step);
-    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(offset) || !std::isfinite(angle))
-        return;
-    const QRectF rect = rettangoloVisibile(painter, area);
-    if (rect.isEmpty() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()))
-        return;
-    const qreal a = qDegreesToRadians(angle);
-    const QPointF d(std::cos(a), -std::sin(a));
-    const QPointF n(-d.y(), d.x());
-    const QPointF corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()};
-    qreal n0 = 1e300, n1 = -1e300, t0 = 1e300, t1 = -1e300;
-    for (const QPointF& c : corners) {
-        const qreal pn = QPointF::dotProduct(c, n);
-        const qreal pt = QPointF::dotProduct(c, d);
-        n0 = std::min(n0, pn);
-        n1 = std::max(n1, pn);
-        t0 = std::min(t0, pt);
-        t1 = std::max(t1, pt);
-    }
-    const qreal k0 = std::floor((n0 - offset) / step);
-    const qreal k1 = std::ceil((n1 - offset) / step);
-    if (!(k1 >= k0 && k1 - k0 <= kMaxLinee))
-        return;
-    const int count = int(k1 - k0) + 1;
-    QVector<QLineF> lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c = n * (offset + (k0 + i) * step);
-        lines.append(QLineF(c + d * t0, c + d * t1));
-    }
-    painter->drawLines(lines);
+    return v - std::trunc(v);
 }
 
-qreal worldScale(const QPainter* painter)
+// The plain pattern in the area colour, a screen size whatever the zoom.
+QBrush trama(const QColor& colour, Documento* window, const QTransform& inverseWorld)
 {
-    const QTransform t = painter->worldTransform();
-    const qreal s = std::sqrt(std::fabs(t.determinant()));
-    return s > 0 ? s : 1;
+    QBrush brush(colour, Qt::Dense4Pattern);
+    const qreal s = window ? window->scalaStampa() : 1;
+    QTransform t = inverseWorld;
+    t.scale(s, s);
+    brush.setTransform(t);
+    return brush;
+}
+
+QBrush pennelloGradiente(QGraphicsItem* item, const CTipoGradienteFill& g, const QColor& colour,
+                         Documento* window, const QTransform& inverseWorld)
+{
+    if (g.stop.size() < 2 || g.color.size() < 2 || !std::isfinite(g.stop.at(0))
+        || !std::isfinite(g.stop.at(1)))
+        return trama(colour, window, inverseWorld);
+    QGradient gradient;
+    if (g.tipoGradiente != 0) {
+        const QRectF box = item ? item->boundingRect() : QRectF();
+        QRadialGradient radial(box.center(), box.width() / 2);
+        radial.setCoordinateMode(QGradient::LogicalMode);
+        gradient = radial;
+    } else {
+        QLinearGradient linear;
+        const bool known = g.modo >= QGradient::LogicalMode && g.modo <= QGradient::ObjectMode;
+        linear.setCoordinateMode(known ? QGradient::CoordinateMode(g.modo) : QGradient::ObjectBoundingMode);
+        gradient = linear;
+    }
+    for (int i = 0; i < 2; ++i)
+        gradient.setColorAt(qBound(0.0, g.stop.at(i), 1.0), g.color.at(i));
+    QBrush brush(gradient);
+    brush.setTransform(g.fillBrush().transform());
+    return brush;
+}
+
+QBrush pennelloTassello(QGraphicsItem* item, CTipoTasselloFill* tile, const QColor& colour, Documento* window,
+                        const QTransform& inverseWorld)
+{
+    if (!window)
+        return trama(colour, window, inverseWorld);
+    const qreal view = window->finestra()->statoVista().pianta.m11();
+    const qreal denominator = view > 0 ? window->pixelCm() / view : 0;
+    if (!window->m_vediStratigrafia || denominator >= window->m_scalaVediStratigrafia)
+        return trama(colour, window, inverseWorld);
+    OggettoTassello* object = tile->oggetto;
+    const QRectF box = object ? object->riquadroTassello() : QRectF();
+    const qreal w = box.width();
+    const qreal h = box.height();
+    const qreal natural = scalaVideoNaturale(window);
+    const qreal px = lunghezzaRiga(inverseWorld);
+    // A tile of no size cannot be laid: the offsets divide by it.
+    if (!(w > 0) || !(h > 0) || !(natural > 0) || !(px > 0))
+        return trama(colour, window, inverseWorld);
+
+    const QPointF origin = item ? item->scenePos() : QPointF();
+    const QTransform E = item ? item->transform().inverted() : QTransform();
+    const qreal ex = std::sqrt(E.m11() * E.m11() + E.m12() * E.m12());
+    const qreal ey = std::sqrt(E.m21() * E.m21() + E.m22() * E.m22());
+    const qreal offX = frazione(origin.x() / w) * w;
+    const qreal offY = frazione(origin.y() / h) * h;
+    const QPointF local = item ? item->mapFromScene(origin) : QPointF();
+    const qreal scaleX = tile->coeffDefX * tile->coeffScala / natural / px;
+    const qreal scaleY = tile->coeffDefY * tile->coeffScala / natural / px;
+    const QVector<double> key = {double(quintptr(tile)),
+                                 double(quintptr(object)),
+                                 box.x(),
+                                 box.y(),
+                                 w,
+                                 h,
+                                 double(object->partiTassello()),
+                                 tile->offsetIniX - offX,
+                                 tile->offsetIniY + offY,
+                                 tile->offsetTasselloX,
+                                 tile->offsetTasselloY,
+                                 scaleX,
+                                 scaleY,
+                                 ex,
+                                 local.x(),
+                                 local.y()};
+    const QImage image = CacheTasselli::immagine(key, [&] {
+        // The tile's pens print at the item's own scale while it renders.
+        const qreal kept = window->coeffSpessoriStampa;
+        window->coeffSpessoriStampa = ex > 0 ? 1 / ex : 1;
+        const QImage made =
+            object->immagineTassello(window->scene(), tile->offsetIniX - offX, tile->offsetIniY + offY,
+                                     tile->offsetTasselloX, tile->offsetTasselloY, scaleX, scaleY, local);
+        window->coeffSpessoriStampa = kept;
+        return made;
+    });
+    if (image.isNull())
+        return trama(colour, window, inverseWorld);
+    QBrush brush(image);
+    QTransform t;
+    t.rotate(tile->angolo);
+    t.scale(ex * px, ey * px);
+    brush.setTransform(t);
+    return brush;
+}
+
+// The line fills draw each ring on its own; joined into one, with a seam
+// run there and back from ring to ring, they are read together odd-even.
+QPolygonF unitiPariDispari(const QVector<QPolygonF>& outlines)
+{
+    if (outlines.size() == 1)
+        return outlines.first();
+    QPolygonF joined;
+    for (const QPolygonF& ring : outlines) {
+        if (ring.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined << ring.first();
+        joined << ring << ring.first();
+    }
+    for (int i = outlines.size() - 1; i > 0; --i) {
+        if (!outlines.at(i).isEmpty() && joined.last() != outlines.at(i).first())
+            joined << outlines.at(i).first();
+    }
+    return joined;
 }
 
 } // namespace
 
-QBrush createFillBrush(QGraphicsItem*, CTipoFill* fill, const QColor& areaColour, Documento*,
+QBrush createFillBrush(QGraphicsItem* item, CTipoFill* fill, const QColor& areaColour, Documento* window,
                        const QTransform& inverseWorld)
 {
     if (!fill)
         return QBrush();
     switch (fill->tipo()) {
+    case gradiente:
+        return pennelloGradiente(item, *static_cast<CTipoGradienteFill*>(fill), areaColour, window,
+                                 inverseWorld);
     case bitmap: {
         QBrush brush = fill->fillBrush();
+        // A bitmap fill that was never given a pattern paints plain.
         if (brush.style() == Qt::NoBrush)
             brush.setStyle(Qt::SolidPattern);
+        if (window && window->insidePicture && brush.style() == Qt::TexturePattern
+            && brush.texture().depth() == 1)
+            brush.setTexture(utility::bitMap2pixMap(QBitmap(brush.texture()), areaColour));
         brush.setColor(areaColour);
-        // Patterns are screen-sized; a solid brush takes no transform.
-        if (brush.style() != Qt::SolidPattern)
-            brush.setTransform(inverseWorld);
+        // One pattern pixel covers s device pixels at any zoom.
+        const qreal s = window ? window->scalaStampa() : 1;
+        QTransform t = inverseWorld;
+        t.scale(s, s);
+        brush.setTransform(t);
         return brush;
     }
     case image: return fill->fillBrush();
-    case tassello: {
-        const auto* tile = static_cast<CTipoTasselloFill*>(fill);
-        return tile->brush.style() != Qt::NoBrush ? tile->brush : fill->fillBrush();
-    }
-    case gradiente: {
-        const auto* g = static_cast<CTipoGradienteFill*>(fill);
-        QGradient gradient = g->tipoGradiente == 1 ? QGradient(QRadialGradient(0.5, 0.5, 0.5))
-                                                   : QGradient(QLinearGradient(0, 0, 1, 0));
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        for (int i = 0; i < g->stop.size() && i < g->color.size(); ++i)
-            gradient.setColorAt(qBound(0.0, g->stop.at(i), 1.0), g->color.at(i));
-        return QBrush(gradient);
-    }
+    case tassello:
+        return pennelloTassello(item, static_cast<CTipoTasselloFill*>(fill), areaColour, window,
+                                inverseWorld);
     default: return QBrush();
     }
 }
@@ -145,28 +210,52 @@ void drawListPolDiagFill(QPainter* painter, const QVector<QPolygonF>& outlines, 
 {
     if (!painter || !fill || fill->tipo() != diagonali || !window)
         return;
+    const qreal sx = lunghezzaRiga(painter->worldTransform().inverted());
+    if (scalaVideoNaturale(window) > 10 * sx)
+        return;
     const auto* diag = static_cast<CTipoDiagonaleFill*>(fill);
-    const QPainterPath area = areaOf(outlines);
+    if (diag->diag.isEmpty())
+        return;
+    // The hatch replaces the painter's clip with its outline: a clip the
+    // caller set (the holes of a slab) is taken into the outline instead.
+    QPolygonF area;
+    if (painter->hasClipping()) {
+        QPainterPath outline;
+        outline.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF& ring : outlines)
+            outline.addPolygon(ring);
+        area = unitiPariDispari(outline.intersected(painter->clipPath()).toFillPolygons().toVector());
+    } else {
+        area = unitiPariDispari(outlines);
+    }
     if (area.isEmpty())
         return;
-    // Steps and offsets are cm on screen, whatever the zoom.
-    const qreal perCm = window->getPixelCm() / worldScale(painter);
-    painter->save();
-    painter->setClipPath(area, Qt::IntersectClip);
-    painter->setBrush(Qt::NoBrush);
+    const qreal pixelCm = window->pixelCm();
+    const QPen kept = painter->pen();
     for (const CTipoTratteggioDiagonale* family : diag->diag) {
         if (!family)
             continue;
-        int thickness = family->spessore;
+        const CSpessoreLinee* thickness = window->m_listSpessorePenne.value(family->spessore, nullptr);
+        CTipoLinea* type = window->m_listTipoLinea.value(family->m_listTipoLinea, nullptr);
         QPen pen(family->colore);
-        pen.setWidthF(PennaStile::larghezzaSpessore(window, thickness));
         pen.setCosmetic(true);
-        PennaStile::tratteggio(window, pen, family->m_listTipoLinea);
+        pen.setCapStyle(Qt::RoundCap);
+        qreal dashLength = 0;
+        // An index outside its table draws a thin solid line.
+        if (thickness && type) {
+            pen.setWidthF(thickness->spessorePixel() * pixelCm / PennaStile::kDivisoreSpessore);
+            for (qreal d : *type->dashPattern())
+                dashLength += d * pixelCm;
+            PennaStile::tratteggio(window, pen, family->m_listTipoLinea);
+        } else {
+            pen.setWidth(0);
+        }
         painter->setPen(pen);
-        drawLines(painter, area.boundingRect(), family->angolo, family->passo * perCm,
-                  family->offSet * perCm);
+        const qreal screen = pixelCm * sx * window->scalaStampa();
+        utility::Hatch_Poligon(*painter, area, family->passo * screen, family->offSet * screen, dashLength,
+                               qDegreesToRadians(family->angolo));
     }
-    painter->restore();
+    painter->setPen(kept);
 }
 
 void TracciaCampDiagPolyScalabile(QPainter* painter, const QPolygonF& outline, CTipoFill* fill,
@@ -180,21 +269,58 @@ void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& o
 {
     if (!painter || !fill || fill->tipo() != autocad)
         return;
-    const auto* hatch = static_cast<CTipoHatchRecFill*>(fill);
-    const QPainterPath area = areaOf(outlines);
-    if (area.isEmpty())
+    const CacheTratteggi::Segmenti& segments =
+        CacheTratteggi::segmenti(*static_cast<CTipoHatchRecFill*>(fill), outlines);
+    if (segments.linee.isEmpty() && segments.punti.isEmpty())
         return;
-    const qreal scale = hatch->scale > 0 ? hatch->scale : 1;
-    painter->save();
-    painter->setClipPath(area, Qt::IntersectClip);
-    painter->setBrush(Qt::NoBrush);
-    for (const CTipoHatchRecFill::tipoDiagScalFill& line : hatch->arrDash) {
-        const qreal angle = hatch->angle + line.angle;
-        const qreal a = qDegreesToRadians(angle);
-        const QPointF n(std::sin(a), std::cos(a));
-        const QPointF base((hatch->originPointX + line.baseX) * scale,
-                           -(hatch->originPointY + line.baseY) * scale);
-        drawLines(painter, area.boundingRect(), angle, line.offsetY * scale, QPointF::dotProduct(base, n));
+    const QPen kept = painter->pen();
+    QPen pen = kept;
+    pen.setWidth(1);
+    painter->setPen(pen);
+    if (!segments.linee.isEmpty())
+        painter->drawLines(segments.linee);
+    if (!segments.punti.isEmpty())
+        painter->drawPoints(segments.punti.constData(), segments.punti.size());
+    painter->setPen(kept);
+}
+
+bool isPatterEqual(const CTipoHatchRecFill::tipoDiagScalFill& a, const CTipoHatchRecFill::tipoDiagScalFill& b)
+{
+    const auto near = [](double x, double y) { return std::fabs(x - y) <= 0.001; };
+    if (!near(a.angle, b.angle) || !near(a.baseX, b.baseX) || !near(a.baseY, b.baseY)
+        || !near(a.offsetX, b.offsetX) || !near(a.offsetY, b.offsetY))
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        if (!near(a.dash[i], b.dash[i]))
+            return false;
     }
-    painter->restore();
+    return true;
+}
+
+bool isPatternIntoTipoHatchRec(const CTipoHatchRecFill* hatch,
+                               const CTipoHatchRecFill::tipoDiagScalFill& line)
+{
+    if (!hatch)
+        return false;
+    const int lines = std::min(hatch->numTotLine, int(hatch->arrDash.size()));
+    for (int i = 0; i < lines; ++i) {
+        if (isPatterEqual(hatch->arrDash.at(i), line))
+            return true;
+    }
+    return false;
+}
+
+bool isHatchEqual(const CTipoHatchRecFill* a, const CTipoHatchRecFill* b)
+{
+    if (!a || !b || a->numTotLine != b->numTotLine)
+        return false;
+    if (!qFuzzyCompare(a->angle, b->angle) || !qFuzzyCompare(a->originPointX, b->originPointX)
+        || !qFuzzyCompare(a->originPointY, b->originPointY) || !qFuzzyCompare(a->scale, b->scale))
+        return false;
+    const int lines = std::min(a->numTotLine, int(a->arrDash.size()));
+    for (int i = 0; i < lines; ++i) {
+        if (!isPatternIntoTipoHatchRec(b, a->arrDash.at(i)))
+            return false;
+    }
+    return true;
 }

@@ -1,0 +1,3 @@
+#include "core/modoscuro.h"
+
+bool DARK_MODE_ENABLED = false;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QLineF>
+#include <QPolygonF>
+#include <QVector>
+
+class CTipoHatchRecFill;
+
+// The segments a scalable hatch pattern lays inside one outline, in the
+// outline's own coordinates. A pure function of pattern and outline: the
+// painting caches what it returns.
+class GeneratoreTratteggio
+{
+public:
+    // One line family, already in radians and with its dash list.
+    struct Famiglia
+    {
+        double angolo = 0; // radians, in the outline's frame
+        QPointF base;
+        QPointF offset;         // along and across the line, in its own frame
+        QVector<double> tratti; // > 0 dash, < 0 gap, 0 dot
+    };
+
+    // The whole pattern: its families under one angle, scale and base point.
+    struct Motivo
+    {
+        QVector<Famiglia> famiglie;
+        double angolo = 0; // radians
+        double scala = 1;
+        QPointF base;
+    };
+
+    GeneratoreTratteggio() = delete;
+
+    // A hatch-pattern fill read as the painting reads it: each of its first
+    // numTotLine lines and the overall angle with their signs turned, since
+    // the outline's y axis points down.
+    static Motivo motivoDi(const CTipoHatchRecFill& fill);
+
+    // The segments of every family inside outline (odd-even), dots as
+    // segments whose ends coincide. A family whose figures are not finite,
+    // or that would lay more lines or dashes than a paint can take, gives
+    // none.
+    static QVector<QLineF> segmenti(const Motivo& motivo, const QPolygonF& outline);
+    // The same over several rings read together odd-even: holes stay empty.
+    static QVector<QLineF> segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines);
+
+    // How many times segmenti has run in this process.
+    static quint64 calcoli();
+
+    // Past these counts a family is not laid at all.
+    static constexpr int kMaxLinee = 100000;
+    static constexpr int kMaxSegmenti = 2000000;
+    // Edges met by all the lines of a family together.
+    static constexpr double kMaxIncroci = 2e7;
+};
