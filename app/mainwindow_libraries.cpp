@@ -242,6 +242,7 @@ void MainWindow::leggiParametriSoleDefault()
 void MainWindow::creaAngoliTecnigrafoPreferiti()
 {
     angoliPreferiti << 0 << 30 << 45 << 60;
+    aggiornaMenuAngoliTecnigrafo();
 }
 
 void MainWindow::mostraMaterialeAttuale()
