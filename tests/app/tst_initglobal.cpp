@@ -135,6 +135,8 @@ private slots:
     void fillsFile_data();
     void fillsFile();
     void firstStartScenario();
+    void materialsFile_data();
+    void materialsFile();
 };
 
 void TestInitGlobal::builtInOptions()
@@ -801,6 +803,43 @@ void TestInitGlobal::firstStartScenario()
     // The screen's available area, as far as the window's own minimum allows.
     QCOMPARE(w.size(), QSize(available.width(), available.height() - available.top() - 1)
                            .expandedTo(w.minimumSize()));
+}
+
+void TestInitGlobal::materialsFile_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("names");
+    // The count takes slot 0 in: 1 or less brings no material of its own.
+    QTest::newRow("count 0: neutral material") << 0 << QStringList{QStringLiteral("Materiale base")};
+    QTest::newRow("count 1: neutral material") << 1 << QStringList{QStringLiteral("Materiale base")};
+    QTest::newRow("count 3: two materials")
+        << 3 << QStringList{QStringLiteral("mattone 1"), QStringLiteral("mattone 2")};
+}
+
+void TestInitGlobal::materialsFile()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, names);
+    {
+        MainWindow source;
+        writeFile(languageFile(MATERIALS_SAVE), [&](QDataStream& out) {
+            out << qint32(count);
+            for (int i = 1; i < count; ++i) {
+                CTipoMateriale material(source.oggetto());
+                material.nomeMateriale = QStringLiteral("mattone %1").arg(i);
+                material.serialize(out);
+            }
+        });
+    }
+    MainWindow w;
+    QVERIFY(!w.materiale.at(0));
+    QStringList read;
+    for (int i = 1; i < w.materiale.size(); ++i)
+        read << w.materiale.at(i)->nomeMateriale;
+    QCOMPARE(read, names);
+    QCOMPARE(w.numMateriali, names.size() + 1);
+    QCOMPARE(w.indexMaterialeAttuale, 1);
+    QCOMPARE(w.materialeAttuale, w.materiale.at(1));
 }
 
 VELTOCAD_TEST_MAIN(TestInitGlobal)
