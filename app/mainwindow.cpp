@@ -98,6 +98,8 @@ MainWindow::MainWindow(QWidget* parent)
     dwgPath = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 
     initGlobal();
+    resetParametriVR();
+    leggiParametriDefaultVR();
 
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);
     angoloAttuale = 0;
@@ -168,6 +170,12 @@ MainWindow::MainWindow(QWidget* parent)
         m_timerSave.start(utility::minutiToMillisecondi(m_minuteSave), this);
 
     setupWindows(false);
+
+    // The 3D view is not built yet: the window reads the camera in its place.
+    if (m_leggiCameraDefault) {
+        m_leggiCameraDefault = false;
+        leggiParametriCameraDefault();
+    }
 
     m_listdefaultPath.resize(totDefaultPath);
     m_listdefaultPath = loadListdefaultPath(lastPathFile());

@@ -20,6 +20,7 @@
 #include "core/myformatter.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "geometry3d/parametrivr.h"
 
 namespace Ui {
 class MainWindow;
@@ -476,6 +477,8 @@ public:
 
 public slots:
     void on_actionSalva_ambiente_operativo_triggered();
+    // The favourite colours and the current line colour.
+    void on_actionScelta_Colori_triggered();
     void on_actionTest_1_triggered();
     // The units dialog; a change of the length unit or its precision
     // offers to relabel the dimensions.
@@ -570,10 +573,21 @@ public:
     // "default2.vltcfg" of the user, else the program folder's copy.
     void leggiDefault();
     void leggiParametriSoleDefault();
+    // "camera.vltcfg": false, after telling the user, when it was not written.
+    bool salvaParametriDefaultCamera();
+    // The plan camera from "camera.vltcfg"; a damaged file leaves it as it was.
+    void leggiParametriCameraDefault();
+    // The hidden-line view's options and their file "vectorial2.vltcfg".
+    bool salvaParametriDefaultVR();
+    void resetParametriVR();
+    void leggiParametriDefaultVR();
+    ParametriVR m_parametriVR;
+    // Set until the camera file has been read once.
+    bool m_leggiCameraDefault = true;
 
     void menuColori();
-    void aggiornaMenuColori();
-    void aggiornaMenuColoriAree();
+    void aggiornaMenuColori() override;
+    void aggiornaMenuColoriAree() override;
     // A colour that is a favourite becomes the current row of the line-colour
     // (area-colour) favourites, without running their change handlers.
     void checkFavoriteColor(const QColor& colour);

@@ -96,9 +96,70 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
         utility::alertMessage(tr("Impossibile salvare l'ambiente operativo: %1").arg(error));
         return;
     }
-    if (mycamera)
-        CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(CAMERA_SAVE),
-                                     [this](QDataStream& out) { mycamera->serialize(out); });
+    salvaParametriDefaultCamera();
+}
+
+bool MainWindow::salvaParametriDefaultCamera()
+{
+    if (!mycamera)
+        return false;
+    QString error;
+    if (CartelleImpostazioni::scrivi(
+            CartelleImpostazioni::fileUtente(CAMERA_SAVE),
+            [this](QDataStream& out) { mycamera->serialize(out); }, &error))
+        return true;
+    utility::alertMessage(tr("Impossibile salvare la telecamera: %1").arg(error));
+    return false;
+}
+
+void MainWindow::leggiParametriCameraDefault()
+{
+    if (!mycamera)
+        return;
+    QFile file(CartelleImpostazioni::lookupA(CAMERA_SAVE));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    // Read aside first: half a record would leave the camera astray.
+    cameraItem read(QLineF(), nullptr);
+    read.setMyDocument(this);
+    read.deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        qCDebug(lcTraccia) << "camera file damaged:" << file.fileName();
+        return;
+    }
+    mycamera->clone(&read);
+    mycamera->updateHandle();
+    mycamera->UpdateNearFar();
+    mycamera->aggiornaCampi();
+}
+
+bool MainWindow::salvaParametriDefaultVR()
+{
+    QString error;
+    if (CartelleImpostazioni::scrivi(
+            CartelleImpostazioni::fileUtente(VECTORIAL_SAVE),
+            [this](QDataStream& out) { m_parametriVR.saveParametriVR(out); }, &error))
+        return true;
+    utility::alertMessage(tr("Impossibile salvare le opzioni della vista vettoriale: %1").arg(error));
+    return false;
+}
+
+void MainWindow::resetParametriVR()
+{
+    m_parametriVR = ParametriVR();
+}
+
+void MainWindow::leggiParametriDefaultVR()
+{
+    QFile file(CartelleImpostazioni::lookupA(VECTORIAL_SAVE));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    if (!m_parametriVR.loadParametriVR(in))
+        qCDebug(lcTraccia) << "vector-view options damaged:" << file.fileName();
 }
 
 void MainWindow::on_actionTest_1_triggered()

@@ -1,9 +1,12 @@
-// The favourite-colour combo boxes follow the colour an element panel shows.
+// The favourite colours: the colour dialog of the style controls, and the
+// favourite-colour combo boxes that follow the colour an element panel shows.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
+
+#include "Dialog/dialogsceltacolori.h"
 
 namespace {
 
@@ -28,4 +31,13 @@ void MainWindow::checkFavoriteAreaColor(const QColor& colour)
 {
     if (ui)
         selectFavourite(ui->coloriAree, coloriPreferiti, colour);
+}
+
+void MainWindow::on_actionScelta_Colori_triggered()
+{
+    DialogSceltaColori dialog(coloreAttuale, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    coloreAttuale = dialog.choosedColor();
+    ui->sceltaColore->setColor(coloreAttuale);
 }

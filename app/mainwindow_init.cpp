@@ -125,7 +125,6 @@ void MainWindow::initGlobal()
     aggiornaMenuInsieme();
     aggiornaMenuPiani();
     creaAngoliTecnigrafoPreferiti();
-    aggiornaMenuAngoliTecnigrafo();
     ui->actionOffset_Coordinate->setChecked(true);
 
     QFont courier(QStringLiteral("Courier"));

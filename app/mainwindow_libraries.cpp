@@ -272,6 +272,7 @@ void MainWindow::leggiParametriSoleDefault()
 void MainWindow::creaAngoliTecnigrafoPreferiti()
 {
     angoliPreferiti << 0 << 30 << 45 << 60;
+    aggiornaMenuAngoliTecnigrafo();
 }
 
 void MainWindow::mostraMaterialeAttuale()

@@ -11,7 +11,9 @@
 //   bench_startup [runs]
 //
 // Each run has a private settings folder. Without Xvfb on the PATH only the
-// offscreen figures are given.
+// offscreen figures are given. Last, the offscreen measure with the user's
+// favourite colours (up to 1,000) and fills file (up to 500 fills) in that
+// folder: the cost per entry should stay the same as the lists grow.
 
 #include <QApplication>
 #include <QDebug>
@@ -27,6 +29,11 @@
 #include <QTextStream>
 
 #include <xcb/xcb.h>
+
+#include "app/mainwindow.h"
+#include "core/cartelleimpostazioni.h"
+#include "styles/coloripreferiti.h"
+#include "styles/ctipofillbitmap.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,6 +78,55 @@ int runBare(int argc, char** argv)
     return app.exec();
 }
 
+// Writes into folder (a language folder of the user's settings) a list of
+// colours favourites and a fills file of fills fills, with the program's own
+// writers; a count of 0 writes no file.
+int runSeed(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 5)
+        return 2;
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const int colours = QString::fromLocal8Bit(argv[3]).toInt();
+    const int fills = QString::fromLocal8Bit(argv[4]).toInt();
+    MainWindow w;
+    bool ok = true;
+    if (colours > 0) {
+        ColoriPreferiti list;
+        for (int i = 0; i < colours; ++i) {
+            list.nomi.append(QStringLiteral("colore %1").arg(i));
+            list.colori.append(QColor::fromHsv(i % 360, 200, 150 + i % 100, 128 + i % 128));
+        }
+        ok = CartelleImpostazioni::scrivi(folder + QLatin1Char('/') + COLOR_SAVE,
+                                          [&list](QDataStream& out) { list.scrivi(out); });
+    }
+    if (ok && fills > 0) {
+        // The built-in library, its bitmaps repeated until it holds fills.
+        const int builtIn = w.bitmapFill.size();
+        auto count = [&w] {
+            return w.bitmapFill.size() + w.bitmapImage.size() + w.diagonaleFill.size() + w.tasselloFill.size()
+                   + w.gradienteFill.size() + w.hatchFill.size();
+        };
+        for (int i = 0; count() < fills; ++i) {
+            auto* copy = new CTipoFillBitmap(w.oggetto());
+            copy->setNomeFill(QStringLiteral("copia %1").arg(i));
+            copy->setFillBrush(w.bitmapFill.at(i % builtIn)->fillBrush());
+            w.bitmapFill.append(copy);
+        }
+        ok = CartelleImpostazioni::scrivi(folder + QLatin1Char('/') + FILLS_SAVE, [&w](QDataStream& out) {
+            out << qint32(serieDocumento);
+            w.fillsSerialize(out);
+        });
+    }
+    return ok ? 0 : 1;
+}
+
+// The language folder of the user's settings under a run's home.
+QString languageFolder(const QString& home)
+{
+    return home + QStringLiteral("/data/Calvestra/VeltoCad/italian");
+}
+
 // A run's own settings folder, as a user's first session has: nothing a
 // previous run wrote is found.
 QProcessEnvironment runEnvironment(const QProcessEnvironment& base, const QString& home)
@@ -97,11 +153,19 @@ void stop(QProcess& process)
 // The sorted times to the first paint of the runs of program with args, in
 // ms; empty when a run did not paint.
 std::vector<double> timeToPaint(const QString& program, const QStringList& args,
-                                const QProcessEnvironment& env, int runs, QTextStream& out)
+                                const QProcessEnvironment& env, int runs, QTextStream& out,
+                                const QString& seeded = QString())
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir home;
+        // The settings files the run starts with, copied in before it starts.
+        if (!seeded.isEmpty()) {
+            QDir().mkpath(languageFolder(home.path()));
+            for (const QString& name : QDir(seeded).entryList(QDir::Files))
+                QFile::copy(seeded + QLatin1Char('/') + name,
+                            languageFolder(home.path()) + QLatin1Char('/') + name);
+        }
         QProcess process;
         process.setProcessEnvironment(runEnvironment(env, home.path()));
         // The commentary comes on standard error: wait on that channel.
@@ -271,6 +335,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "--bare")
         return runBare(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--seed")
+        return runSeed(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : kRunsDefault;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/VeltoCad");
@@ -307,5 +373,42 @@ int main(int argc, char** argv)
     if (painted.empty() || bare.empty())
         return 1;
     compare(out, QStringLiteral("start-up to the plan view's first paint, offscreen"), painted, bare, runs);
+    out.flush();
+
+    // The user's own libraries: the extra time over the built-ins, per entry.
+    struct Libreria
+    {
+        const char* what;
+        int entries;
+        bool fills;
+    };
+    const Libreria libraries[] = {{"favourite colours", 250, false},
+                                  {"favourite colours", 1000, false},
+                                  {"fills in fills2.vltcfg", 125, true},
+                                  {"fills in fills2.vltcfg", 500, true}};
+    const double base = painted[painted.size() / 2];
+    for (const Libreria& library : libraries) {
+        const bool fills = library.fills;
+        const int entries = library.entries;
+        QTemporaryDir seeded;
+        QTemporaryDir seedHome;
+        QProcess seed;
+        seed.setProcessEnvironment(runEnvironment(offscreen, seedHome.path()));
+        seed.setStandardErrorFile(QProcess::nullDevice());
+        seed.start(self, {QStringLiteral("--seed"), seeded.path(), QString::number(fills ? 0 : entries),
+                          QString::number(fills ? entries : 0)});
+        if (!seed.waitForFinished(kTimeoutMs) || seed.exitCode() != 0) {
+            out << "could not write the settings files of " << entries << " " << library.what << "\n";
+            return 1;
+        }
+        const std::vector<double> times = timeToPaint(program, args, offscreen, runs, out, seeded.path());
+        if (times.empty())
+            return 1;
+        const double median = times[times.size() / 2];
+        out << "start-up with " << entries << " " << library.what << ": " << report(times) << "; "
+            << QString::number((median - base) * 1000 / entries, 'f', 1)
+            << " us per entry over the built-ins\n";
+        out.flush();
+    }
     return 0;
 }

@@ -495,6 +495,9 @@ public:
     void initSpessoriLinee();
     void lineeDefault();
     void leggiRiempimentiDefault();
+    // One "fills2.vltcfg" into the fill lists: the series its date calls
+    // for, then the fill list. False when the file cannot be read so.
+    bool leggiFileRiempimenti(class QFile& file);
     // The built-in fill library, appended to the lists in this order.
     void creamenuRiempimenti();
     void riempimentiDiagonali();

@@ -40,6 +40,8 @@ public:
     virtual void aggiornaMenuTipiLinea() {}
     virtual void aggiornaMenuStratigrafie() {}
     virtual void aggiornaMenuAngoliTecnigrafo() {}
+    virtual void aggiornaMenuColori() {}
+    virtual void aggiornaMenuColoriAree() {}
     virtual void mostraMaterialeAttuale() {}
     // The name of the active floor on its button.
     virtual void mostraNomePiano(const QString&) {}

@@ -16,10 +16,17 @@
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/finestradocumento.h"
+#include "styles/coloripreferiti.h"
 #include "styles/cspessorelinee.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostrato.h"
+#include "styles/ctipotassellofill.h"
 
 namespace {
 
@@ -28,7 +35,6 @@ constexpr int kUltimoAnnoSenzaSerie = 2021;
 constexpr qint32 kSerieRiempimentiSenzaSerie = 110;
 constexpr qint32 kSerieRiempimentiMinima = 100;
 // Smallest records, to cap the counts of damaged files by the bytes left.
-constexpr qint64 kColoreBytes = 4 + 11;
 constexpr qint64 kMaterialeBytes = 4;
 
 struct ColorePreferito
@@ -63,6 +69,29 @@ const SpessoreBase kSpessori[] = {
     {"9", 9, 1.9},
 };
 
+template <typename T>
+void libera(QVector<T*>& list)
+{
+    qDeleteAll(list);
+    list.clear();
+}
+
+void liberaRiempimenti(Documento& document)
+{
+    libera(document.bitmapFill);
+    libera(document.bitmapImage);
+    libera(document.diagonaleFill);
+    for (CTipoTasselloFill* tile : qAsConst(document.tasselloFill)) {
+        if (tile) {
+            delete tile->oggetto;
+            tile->oggetto = nullptr;
+        }
+    }
+    libera(document.tasselloFill);
+    libera(document.gradienteFill);
+    libera(document.hatchFill);
+}
+
 } // namespace
 
 void Documento::creaColoriPreferiti()
@@ -71,19 +100,11 @@ void Documento::creaColoriPreferiti()
     if (file.open(QIODevice::ReadOnly)) {
         QDataStream in(&file);
         in.setVersion(_DataStream_);
-        qint32 n = 0;
-        QVector<QColor> colors;
-        QVector<QString> names;
-        if (StreamIO::readCount(in, n, kColoreBytes)) {
-            colors.resize(n);
-            names.resize(n);
-            for (int i = 0; i < n && in.status() == QDataStream::Ok; ++i)
-                in >> names[i] >> colors[i];
-        }
+        ColoriPreferiti read;
         // A damaged file gives the built-ins, never half a list.
-        if (in.status() == QDataStream::Ok) {
-            coloriPreferiti = colors;
-            nomiColoriPreferiti = names;
+        if (read.leggi(in)) {
+            coloriPreferiti = read.colori;
+            nomiColoriPreferiti = read.nomi;
             return;
         }
         qDebug() << "favourite colours file damaged:" << file.fileName();
@@ -228,32 +249,39 @@ void Documento::lineeDefault()
     finestra()->aggiornaMenuTipiLinea();
 }
 
-void Documento::leggiRiempimentiDefault()
+bool Documento::leggiFileRiempimenti(QFile& file)
 {
-    QFile file(CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, FILLS_SAVE));
-    if (!file.open(QIODevice::ReadOnly)) {
-        creamenuRiempimenti();
-        riempimentiDiagonali();
-        riempimentiHatch();
-        return;
-    }
     QDataStream in(&file);
     in.setVersion(_DataStream_);
+    // The file's date tells whether a series leads it, never its content.
     qint32 serie = kSerieRiempimentiSenzaSerie;
     if (QFileInfo(file).lastModified().date().year() > kUltimoAnnoSenzaSerie)
         in >> serie;
-    if (in.status() != QDataStream::Ok)
-        return;
-    if (serie < kSerieRiempimentiMinima) {
+    if (in.status() != QDataStream::Ok || serie < kSerieRiempimentiMinima)
+        return false;
+    setFileVersion(serie);
+    fillsDeserialize(in);
+    return in.status() == QDataStream::Ok;
+}
+
+void Documento::leggiRiempimentiDefault()
+{
+    QFile file(CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, FILLS_SAVE));
+    if (file.open(QIODevice::ReadOnly)) {
+        if (leggiFileRiempimenti(file)) {
+            finestra()->aggiustaMenu(m_statoSelezione);
+            return;
+        }
         utility::alertMessage(QCoreApplication::translate(
             "MainWindow", "File riempimenti di default incompatibili.\nCancella dalle preferenze i "
                           "riempimenti di default e fai ripartire il programma"));
-        return;
+        // Nothing holds the fills of a file read at start: the built-ins
+        // take their place whole.
+        liberaRiempimenti(*this);
     }
-    setFileVersion(serie);
-    fillsDeserialize(in);
-    if (in.status() != QDataStream::Ok)
-        qDebug() << "fills file damaged:" << file.fileName();
+    creamenuRiempimenti();
+    riempimentiDiagonali();
+    riempimentiHatch();
 }
 
 void Documento::stratiDefault()

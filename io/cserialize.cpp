@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -22,7 +23,13 @@
 #include "io/bufferedwriter.h"
 #include "io/pngencoder.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
@@ -44,6 +51,7 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/stileforma.h"
 #include "core/tracce.h"
 
 namespace {
@@ -222,6 +230,42 @@ struct TabelleStile
         current = kept;
     }
 
+    // The fills a replacing read left out of the lists, once no element of
+    // the drawing that went holds them; a prototype or the current fill
+    // that still does keeps its own.
+    void liberaRiempimentiSostituiti(Documento* w) const
+    {
+        QSet<const CTipoFill*> held;
+        for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
+            const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
+            if (CTipiElementi* prototype = kind && kind->prototype ? kind->prototype(w) : nullptr)
+                held.insert(prototype->fill());
+        }
+        held.insert(w->myfillAttuale);
+        liberaNonUsati(bitmap, w->bitmapFill, held);
+        liberaNonUsati(immagini, w->bitmapImage, held);
+        liberaNonUsati(diagonali, w->diagonaleFill, held);
+        for (CTipoTasselloFill* tile : tasselli) {
+            if (tile && !w->tasselloFill.contains(tile) && !held.contains(tile)) {
+                delete tile->oggetto;
+                tile->oggetto = nullptr;
+            }
+        }
+        liberaNonUsati(tasselli, w->tasselloFill, held);
+        liberaNonUsati(gradienti, w->gradienteFill, held);
+        liberaNonUsati(tratteggi, w->hatchFill, held);
+    }
+
+    template <typename T>
+    static void liberaNonUsati(const QVector<T*>& old, const QVector<T*>& current,
+                               const QSet<const CTipoFill*>& held)
+    {
+        for (T* entry : old) {
+            if (entry && !current.contains(entry) && !held.contains(entry))
+                delete entry;
+        }
+    }
+
     // Puts the data back; the window shows it again in its own step.
     void ripristina(Documento* w) const
     {
@@ -278,6 +322,24 @@ struct TabelleStile
         w->finestra()->setModificato(modificato);
     }
 };
+
+// The prototypes come before the document's fills and took theirs from the
+// lists the read replaced: their indexes name the document's own.
+void ricollegaRiempimentiPrototipi(Documento* w)
+{
+    const auto relink = [](auto* prototype) {
+        prototype->setIndexFill(prototype->indexFill(), typefill(prototype->tipoFill()));
+    };
+    relink(w->defaultPolygon());
+    relink(w->defaultCircle());
+    relink(w->defaultArcPat());
+    relink(w->defaultRect());
+    relink(w->defaultMesh());
+    CTipoMurRec* wall = w->defaultWall();
+    wall->setFill(wall->tipoFill() == undefined
+                      ? nullptr
+                      : StileForma::fillDellaLista(w, wall->tipoFill(), wall->indexFill()));
+}
 
 bool sostituisciTipiLinea(QDataStream& in, Documento* w)
 {
@@ -594,6 +656,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         window->fillsDeserialize(in);
         if (in.status() != QDataStream::Ok)
             return false;
+        ricollegaRiempimentiPrototipi(window);
         if (series >= kSerieStratigrafie) {
             window->loadStratigrafie(in);
             if (in.status() != QDataStream::Ok)
@@ -708,6 +771,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
                 child->scene()->removeItem(child);
             delete child;
         }
+        before.liberaRiempimentiSostituiti(window);
     } else {
         // Nothing of the document stays: the window is as it was.
         rimuoviPiani(floors);

@@ -13,9 +13,13 @@
 #include "document/predefinitifinestra.h"
 #include "document/tipoolocalita.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/rigagridqobject.h"
+#include "elements/tipotrymesh.h"
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
@@ -72,6 +76,42 @@ private:
     FinestraDocumento* m_finestra;
     PredefinitiFinestra& m_letti;
 };
+
+// A prototype keeps attributes only: what its record brought of geometry
+// and links goes as soon as it is read.
+void svuotaGeometriaPrototipo(Documento* document, int slot)
+{
+    switch (slot) {
+    case ElementKinds::ProtoPolygon: {
+        CTipoSolSpezRec* polygon = document->defaultPolygon();
+        polygon->setPolygon(QPolygonF());
+        polygon->createSelectionPolygon();
+        polygon->mz.clear();
+        break;
+    }
+    case ElementKinds::ProtoDimension: {
+        CTipoQuoteRec* dimension = document->defaultDimension();
+        dimension->removeAllLabel();
+        dimension->removeAllMarkers();
+        dimension->setPolygon(QPolygonF());
+        dimension->createSelectionPolygon();
+        dimension->mz.clear();
+        break;
+    }
+    case ElementKinds::ProtoMesh: {
+        CTipoMeshRec* mesh = document->defaultMesh();
+        qDeleteAll(mesh->triMesh);
+        mesh->triMesh.clear();
+        qDeleteAll(mesh->m_rigaGrid);
+        mesh->m_rigaGrid.clear();
+        mesh->vertici.clear();
+        mesh->ztry.clear();
+        mesh->uv.clear();
+        break;
+    }
+    default: break;
+    }
+}
 
 } // namespace
 
@@ -148,13 +188,8 @@ void Documento::deserializeDefault(QDataStream& stream)
         }
         if (stream.status() != QDataStream::Ok)
             return;
+        svuotaGeometriaPrototipo(this, slot);
     }
-    // What the dimension prototype read of points and labels is no setting.
-    defaultDimension()->removeAllLabel();
-    defaultDimension()->removeAllMarkers();
-    defaultDimension()->setPolygon(QPolygonF());
-    defaultDimension()->createSelectionPolygon();
-    defaultDimension()->mz.clear();
 
     qint32 rgb = 0, panel = 0;
     double passo = 0, passoX = 0, passoY = 0;

@@ -6071,4 +6071,122 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Geometry recalculated!</translation>
     </message>
 </context>
+<context>
+    <name>DialogSceltaColori</name>
+    <message>
+        <source>Scelta colori</source>
+        <translation>Colour Choice</translation>
+    </message>
+    <message>
+        <source>Preferiti</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Trasparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Opaco</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>Blu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Giallo scuro</source>
+        <translation>Dark yellow</translation>
+    </message>
+    <message>
+        <source>Arancione</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Grigio chiaro</source>
+        <translation>Light grey</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Grigio Scuro</source>
+        <translation>Dark Grey</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare i colori preferiti: %1</source>
+        <translation>Cannot save the favourite colours: %1</translation>
+    </message>
+    <message>
+        <source>Esporta formato colori</source>
+        <translation>Export colour format</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare i colori: %1</source>
+        <translation>Cannot export the colours: %1</translation>
+    </message>
+    <message>
+        <source>Apri tabella colori</source>
+        <translation>Open colour table</translation>
+    </message>
+    <message>
+        <source>Il file dei colori è danneggiato o finisce prima dei colori che annuncia: i preferiti restano come erano.</source>
+        <translation>The colour file is damaged or ends before the colours it announces: the favourites stay as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Impossibile salvare la telecamera: %1</source>
+        <translation>Cannot save the camera: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare le opzioni della vista vettoriale: %1</source>
+        <translation>Cannot save the vector view options: %1</translation>
+    </message>
+</context>
 </TS>

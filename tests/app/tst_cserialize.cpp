@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
@@ -25,6 +26,7 @@
 #include "scene/scene.h"
 #include "styles/cmatmetalosp.h"
 #include "styles/cspessorelinee.h"
+#include "styles/ctipofillimage.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
@@ -134,6 +136,7 @@ private slots:
     void seriesGates();
     void saveFailureKeepsModifiedMark_data();
     void saveFailureKeepsModifiedMark();
+    void repeatedOpensKeepTheFillsBounded();
 
 private:
     void fillDocument(MainWindow* w);
@@ -936,6 +939,50 @@ void TestCSerialize::saveFailureKeepsModifiedMark()
              qPrintable(why));
     QVERIFY(w.isWindowModified());
     QVERIFY(QFileInfo(path(QStringLiteral("blocked.vltc"))).isDir());
+}
+
+// Every open replaces the fill lists; the fills it drops must go once
+// nothing of the new drawing points to them.
+void TestCSerialize::repeatedOpensKeepTheFillsBounded()
+{
+    const QString file = path(QStringLiteral("riempimenti.vltc"));
+    {
+        MainWindow source;
+        for (int i = 0; i < 3; ++i) {
+            QImage pixels(8, 8, QImage::Format_ARGB32);
+            pixels.fill(QColor(40 * i, 100, 200));
+            auto* picture = new CTipoFillImage(source.oggetto());
+            picture->setNomeFill(QStringLiteral("immagine %1").arg(i));
+            picture->setFillBrush(QBrush(pixels));
+            source.bitmapImage.append(picture);
+        }
+        auto* polygon = new CTipoSolSpezRec(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)}),
+                                            source.currentLayer());
+        polygon->setMyDocument(&source);
+        polygon->setIndexFill(2, image);
+        source.defaultPolygon()->setIndexFill(1, image);
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+    }
+    MainWindow w;
+    int fillsAfterTwo = 0;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        bool ok = false;
+        CSerialize::loadGraphics(file, w.scene(), &ok);
+        QVERIFY(ok);
+        if (cycle == 1)
+            fillsAfterTwo = w.findChildren<CTipoFill*>().size();
+    }
+    QCOMPARE(w.findChildren<CTipoFill*>().size(), fillsAfterTwo);
+    QCOMPARE(w.bitmapImage.size(), 3);
+    // The drawing and the prototype hold the document's own fills.
+    CTipoSolSpezRec* read = nullptr;
+    for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+        if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(item))
+            read = polygon;
+    }
+    QVERIFY(read);
+    QCOMPARE(read->fill(), static_cast<CTipoFill*>(w.bitmapImage.at(2)));
+    QCOMPARE(w.defaultPolygon()->fill(), static_cast<CTipoFill*>(w.bitmapImage.at(1)));
 }
 
 VELTOCAD_TEST_MAIN(TestCSerialize)

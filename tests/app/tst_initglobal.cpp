@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -13,6 +15,7 @@
 #include "modalanswer.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
@@ -131,6 +134,9 @@ private slots:
     void builtInFills();
     void fillsFile_data();
     void fillsFile();
+    void firstStartScenario();
+    void materialsFile_data();
+    void materialsFile();
 };
 
 void TestInitGlobal::builtInOptions()
@@ -710,19 +716,29 @@ void TestInitGlobal::fillsFile_data()
 {
     QTest::addColumn<bool>("dated2021");
     QTest::addColumn<qint32>("series");
-    QTest::addColumn<int>("bitmaps");
+    QTest::addColumn<int>("cut");
     QTest::addColumn<bool>("message");
-    QTest::newRow("series 123") << false << qint32(123) << 52 << false;
-    QTest::newRow("2021 file without series") << true << qint32(0) << 52 << false;
-    QTest::newRow("series below 100") << false << qint32(99) << 0 << true;
+    QTest::addColumn<int>("bitmaps");
+    QTest::addColumn<int>("hatches");
+    // The file holds one bitmap fewer than the built-ins (51): a count of 51
+    // tells that the file was read, 52 that the built-ins stand in for it.
+    QTest::newRow("series 123") << false << qint32(123) << 0 << false << 51 << 11;
+    QTest::newRow("2021 file without series") << true << qint32(0) << 0 << false << 51 << 11;
+    // Before 108 a list has no hatch patterns: the empty start-up list stays.
+    QTest::newRow("series 107") << false << qint32(107) << 0 << false << 51 << 0;
+    QTest::newRow("series below 100: built-ins") << false << qint32(99) << 0 << true << 52 << 11;
+    QTest::newRow("truncated: built-ins") << false << qint32(123) << 7 << true << 52 << 11;
+    QTest::newRow("only a series: built-ins") << false << qint32(123) << -1 << true << 52 << 11;
 }
 
 void TestInitGlobal::fillsFile()
 {
     QFETCH(bool, dated2021);
     QFETCH(qint32, series);
-    QFETCH(int, bitmaps);
+    QFETCH(int, cut);
     QFETCH(bool, message);
+    QFETCH(int, bitmaps);
+    QFETCH(int, hatches);
     const QString path = languageFile(FILLS_SAVE);
     {
         MainWindow source;
@@ -730,9 +746,14 @@ void TestInitGlobal::fillsFile()
         writeFile(path, [&](QDataStream& out) {
             if (!dated2021)
                 out << series;
-            if (series >= 100 || dated2021)
+            if (cut >= 0)
                 source.fillsSerialize(out);
         });
+    }
+    if (cut > 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() - cut));
     }
     if (dated2021) {
         QFile file(path);
@@ -743,16 +764,82 @@ void TestInitGlobal::fillsFile()
     ModalAnswer answer(QMessageBox::Ok);
     MainWindow w;
     QCOMPARE(answer.seen(), message);
-    if (message) {
+    if (message)
         QVERIFY(answer.text().startsWith(QStringLiteral("File riempimenti di default incompatibili.")));
-        QVERIFY(w.bitmapFill.isEmpty());
-        QVERIFY(w.hatchFill.isEmpty());
-        return;
-    }
-    // One bitmap fewer than the built-ins: the file's library was read.
-    QCOMPARE(w.bitmapFill.size(), bitmaps - 1);
-    QCOMPARE(w.hatchFill.size(), 11);
+    QCOMPARE(w.bitmapFill.size(), bitmaps);
+    QCOMPARE(w.hatchFill.size(), hatches);
     QCOMPARE(w.gradienteFill.size(), 2);
+    QCOMPARE(w.diagonaleFill.size(), 4);
+    // The fills a refused file left behind are gone: only the lists' own
+    // fills are alive.
+    const int listed = w.bitmapFill.size() + w.bitmapImage.size() + w.diagonaleFill.size()
+                       + w.tasselloFill.size() + w.gradienteFill.size() + w.hatchFill.size();
+    QCOMPARE(w.findChildren<CTipoFill*>().size(), listed);
+}
+
+void TestInitGlobal::firstStartScenario()
+{
+    // No settings file of the user at all; the shipped stratigraphies only.
+    QDir(TestEnvironment::appDataDir()).removeRecursively();
+    MainWindow w;
+    QCOMPARE(w.coloriPreferiti.size(), 13);
+    QCOMPARE(w.nomiColoriPreferiti.size(), 13);
+    QCOMPARE(w.materiale.size(), 2);
+    QVERIFY(!w.materiale.at(0));
+    QCOMPARE(w.materiale.at(1)->nomeMateriale, QStringLiteral("Materiale base"));
+    QCOMPARE(w.strato.size(), 1);
+    QCOMPARE(w.angoliPreferiti, QVector<qreal>({0, 30, 45, 60}));
+    // The drafting-angle menu was built with them: "Libero", four, "Scegli...".
+    QCOMPARE(w.ui->menuTracciamento->actions().size(), 6);
+    QCOMPARE(w.m_listTipoLinea.size(), 9);
+    QCOMPARE(w.m_listSpessorePenne.size(), 10);
+    QCOMPARE(w.spessoreCorrente(), 1);
+    const QVector<int> fills = {w.bitmapFill.size(),   w.bitmapImage.size(),   w.diagonaleFill.size(),
+                                w.tasselloFill.size(), w.gradienteFill.size(), w.hatchFill.size()};
+    QCOMPARE(fills, QVector<int>({52, 0, 4, 0, 2, 11}));
+    QVERIFY(!w.m_esisteDefault);
+    QVERIFY(!w.ui->dockWidget_Window3D->isHidden());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // The screen's available area, as far as the window's own minimum allows.
+    QCOMPARE(w.size(), QSize(available.width(), available.height() - available.top() - 1)
+                           .expandedTo(w.minimumSize()));
+}
+
+void TestInitGlobal::materialsFile_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("names");
+    // The count takes slot 0 in: 1 or less brings no material of its own.
+    QTest::newRow("count 0: neutral material") << 0 << QStringList{QStringLiteral("Materiale base")};
+    QTest::newRow("count 1: neutral material") << 1 << QStringList{QStringLiteral("Materiale base")};
+    QTest::newRow("count 3: two materials")
+        << 3 << QStringList{QStringLiteral("mattone 1"), QStringLiteral("mattone 2")};
+}
+
+void TestInitGlobal::materialsFile()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, names);
+    {
+        MainWindow source;
+        writeFile(languageFile(MATERIALS_SAVE), [&](QDataStream& out) {
+            out << qint32(count);
+            for (int i = 1; i < count; ++i) {
+                CTipoMateriale material(source.oggetto());
+                material.nomeMateriale = QStringLiteral("mattone %1").arg(i);
+                material.serialize(out);
+            }
+        });
+    }
+    MainWindow w;
+    QVERIFY(!w.materiale.at(0));
+    QStringList read;
+    for (int i = 1; i < w.materiale.size(); ++i)
+        read << w.materiale.at(i)->nomeMateriale;
+    QCOMPARE(read, names);
+    QCOMPARE(w.numMateriali, names.size() + 1);
+    QCOMPARE(w.indexMaterialeAttuale, 1);
+    QCOMPARE(w.materialeAttuale, w.materiale.at(1));
 }
 
 VELTOCAD_TEST_MAIN(TestInitGlobal)

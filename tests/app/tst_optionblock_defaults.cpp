@@ -15,6 +15,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "document/tipoolocalita.h"
 #include "elements/ctiposegrec.h"
@@ -97,6 +98,11 @@ private slots:
     void settingsFileShowsItsOptions_data();
     void settingsFileShowsItsOptions();
     void failedSaveIsReportedAndKeepsNothingHalfWritten();
+    void savedEnvironmentComesBackWhole();
+    void prototypesKeepNoGeometry();
+    void vectorViewOptionsFile();
+    void failedSettingsWritesAnswerFalse_data();
+    void failedSettingsWritesAnswerFalse();
 };
 
 void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
@@ -258,6 +264,8 @@ void TestOptionBlockDefaults::olderSeriesReadTheirFields()
     QFETCH(int, series);
     MainWindow source;
     source.gPOX.numGiorno = 150;
+    // Entry [8] of the integers wins over the dimension record's rounding.
+    source.defaultDimension()->setArrotondamento(kArr10);
     const QByteArray bytes = olderBlock(source, series, true, {100, 200, 33, 300, 400, 1, 2, 3, 1});
 
     MainWindow target;
@@ -277,6 +285,8 @@ void TestOptionBlockDefaults::olderSeriesReadTheirFields()
     QCOMPARE(target.m_minuteSave, series >= 113 ? 33 : 40);
     QCOMPARE(target.m_insert2Click, series >= 113);
     QCOMPARE(target.m_ospPrefViewer.nMaxIter, series >= 122 ? 42 : 5);
+    QCOMPARE(target.defaultDimension()->arrotondamento(), int(kArrNessuno));
+    QCOMPARE(target.luceAmbiente.colore, qRgb(1, 2, 3));
 }
 
 void TestOptionBlockDefaults::blockEndingAfterUnitsGetsAbsentEntries()
@@ -299,12 +309,16 @@ void TestOptionBlockDefaults::blockEndingAfterUnitsGetsAbsentEntries()
 void TestOptionBlockDefaults::shortIntVectorAppliesWholeGroups()
 {
     MainWindow source;
+    // The prototype's own record brings its rounding; a short vector keeps it.
+    source.defaultDimension()->setArrotondamento(kArr10);
     const QByteArray bytes = olderBlock(source, 121, true, {100, 200, 25, 300, 400, 9, 9});
     MainWindow target;
     target.luceAmbiente.colore = qRgb(1, 2, 3);
     QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
     QCOMPARE(target.m_minuteSave, 25);
+    QCOMPARE(target.dimensioniDivisore3D, QList<int>({300, 400}));
     QCOMPARE(target.luceAmbiente.colore, qRgb(1, 2, 3));
+    QCOMPARE(target.defaultDimension()->arrotondamento(), int(kArr10));
     QCOMPARE(target.luceAmbiente.intensita, 0.8);
 }
 
@@ -490,6 +504,226 @@ void TestOptionBlockDefaults::failedSaveIsReportedAndKeepsNothingHalfWritten()
     QTRY_VERIFY(answer.seen());
     QVERIFY(answer.text().startsWith(QStringLiteral("Impossibile salvare l'ambiente operativo")));
     QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir().rmdir(path));
+}
+
+namespace {
+
+QString userFile(const QString& name)
+{
+    return TestEnvironment::appDataDir() + QLatin1Char('/') + name;
+}
+
+// Where two blocks part, for the failure message; empty when they are equal.
+QByteArray firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    if (a == b)
+        return QByteArray();
+    int at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    return "byte " + QByteArray::number(at) + ": " + a.mid(at, 24).toHex() + " against " + b.mid(at, 24).toHex();
+}
+
+QByteArray streamed(const QByteArray& value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    out << value;
+    return bytes;
+}
+
+// w's block with the layout w keeps from its last read in place of its live
+// one: an offscreen window lays its docks and splitters out only when it is
+// shown.
+QByteArray blockWithKeptLayout(MainWindow& w)
+{
+    QByteArray block = defaultsBlock(w);
+    const QByteArray live = streamed(w.saveState(0)) + streamed(w.saveGeometry());
+    const int at = block.indexOf(live);
+    if (at >= 0)
+        block.replace(at, live.size(), streamed(w.statoFinestre) + streamed(w.statoGeometria));
+    // The splitters likewise: the sizes read stand for the live ones.
+    const auto ints = [&w](const QList<int>& sizes, const QList<int>& sizes3D) {
+        const QColor ambient = QColor::fromRgb(w.luceAmbiente.colore);
+        const QVector<qint32> values = {sizes.value(0),   sizes.value(1),   w.m_minuteSave,
+                                        sizes3D.value(0), sizes3D.value(1), ambient.red(),
+                                        ambient.green(),  ambient.blue(),   w.defaultDimension()->arrotondamento()};
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << values;
+        return bytes;
+    };
+    const QByteArray liveSizes = ints(w.ui->splitter->sizes(), w.ui->splitter_3D->sizes());
+    const int sizesAt = block.indexOf(liveSizes);
+    if (sizesAt >= 0)
+        block.replace(sizesAt, liveSizes.size(), ints(w.dimensioniDivisore, w.dimensioniDivisore3D));
+    return block;
+}
+
+QByteArray cameraRecord(cameraItem* camera)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    camera->serialize(out);
+    return bytes;
+}
+
+} // namespace
+
+// "Salva ambiente operativo", then a new window: the block the new window
+// writes is byte for byte the one that was saved, and so is the camera.
+void TestOptionBlockDefaults::savedEnvironmentComesBackWhole()
+{
+    for (const QString& name : {DEFAULT_SAVE, CAMERA_SAVE, SUNLIGHT_SAVE})
+        QFile::remove(userFile(name));
+    QByteArray saved;
+    QByteArray camera;
+    QByteArray state;
+    QByteArray geometry;
+    {
+        MainWindow source;
+        source.defaultText()->setPlainText(QStringLiteral("ambiente"));
+        // What a record read back always has: a line with a length and a
+        // cosmetic marker pen.
+        source.defaultSegment()->setLine(QLineF(0, 0, 10, 0));
+        QPen pen = source.defaultPunto()->pen();
+        pen.setCosmetic(true);
+        source.defaultPunto()->setPen(pen);
+        source.defaultDimension()->setArrotondamento(kArr5);
+        source.defaultWall()->setSpessP(22, 22);
+        source.gPOG.grigliaPassoX = 17.5;
+        source.gPOF.passoFreccia = 3.25;
+        source.gPOE.numeroLivelliAnnullaRipeti = 12;
+        source.lughezzaUM = 75;
+        source.nomeUMlineare = QStringLiteral("passo");
+        source.listaCategorie = {QStringLiteral("assente"), QStringLiteral("muri")};
+        source.listaInsieme = {QStringLiteral("assente"), QStringLiteral("lotto A")};
+        source.m_minuteSave = 12;
+        source.luceAmbiente.colore = qRgb(40, 50, 60);
+        source.luceAmbiente.intensita = 0.4;
+        source.m_insert2Click = true;
+        source.gPOX.numGiorno = 201;
+        source.m_ospPrefViewer.nMaxIter = 19;
+        source.mycamera->setAltezzaCamera(321);
+        source.mycamera->setLine(QLineF(10, 20, 300, 400));
+        // The option records' spare reals are written as the last writing
+        // left them: one writing first, as every read block has had.
+        defaultsBlock(source);
+        source.on_actionSalva_ambiente_operativo_triggered();
+        state = source.saveState(0);
+        geometry = source.saveGeometry();
+        QFile file(userFile(DEFAULT_SAVE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        saved = file.readAll();
+        camera = cameraRecord(source.mycamera);
+    }
+    MainWindow target;
+    QVERIFY(target.m_esisteDefault);
+    QCOMPARE(target.statoFinestre, state);
+    QCOMPARE(target.statoGeometria, geometry);
+    QByteArray difference = firstDifference(blockWithKeptLayout(target), saved);
+    QVERIFY2(difference.isEmpty(), difference.constData());
+    QCOMPARE(cameraRecord(target.mycamera), camera);
+    QCOMPARE(target.mycamera->altezzaCamera(), 321.0);
+
+    // Reading the block again, twice, changes nothing.
+    QCOMPARE(readDefaults(target, saved), QDataStream::Ok);
+    QCOMPARE(readDefaults(target, saved), QDataStream::Ok);
+    difference = firstDifference(blockWithKeptLayout(target), saved);
+    QVERIFY2(difference.isEmpty(), difference.constData());
+}
+
+void TestOptionBlockDefaults::prototypesKeepNoGeometry()
+{
+    MainWindow source;
+    const QPolygonF square({QPointF(0, 0), QPointF(200, 0), QPointF(200, 200), QPointF(0, 200)});
+    source.defaultPolygon()->setPolygon(square);
+    source.defaultPolygon()->createSelectionPolygon();
+    source.defaultPolygon()->mz = {1, 2, 3, 4};
+    source.defaultPolygon()->setColoreArea(QColor(10, 200, 30));
+    source.defaultMesh()->vertici = {QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)};
+    source.defaultMesh()->ztry = {1, 2, 3};
+    source.defaultMesh()->uv = {QPointF(0, 0), QPointF(1, 0), QPointF(0, 1)};
+    const QByteArray bytes = defaultsBlock(source);
+
+    MainWindow target;
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    CTipoSolSpezRec* polygon = target.defaultPolygon();
+    QVERIFY(polygon->polygon().isEmpty());
+    QVERIFY(polygon->selectionPolygon().isEmpty());
+    QVERIFY(polygon->mz.isEmpty());
+    // Its attributes stay.
+    QCOMPARE(polygon->coloreArea(), QColor(10, 200, 30));
+    CTipoMeshRec* mesh = target.defaultMesh();
+    QVERIFY(mesh->triMesh.isEmpty());
+    QVERIFY(mesh->vertici.isEmpty());
+    QVERIFY(mesh->ztry.isEmpty());
+    QVERIFY(mesh->uv.isEmpty());
+    QVERIFY(mesh->m_rigaGrid.isEmpty());
+}
+
+void TestOptionBlockDefaults::vectorViewOptionsFile()
+{
+    QFile::remove(userFile(VECTORIAL_SAVE));
+    {
+        MainWindow source;
+        QVERIFY(source.m_parametriVR == ParametriVR());
+        source.m_parametriVR.minArea = 2.5;
+        source.m_parametriVR.planarTol = 0.02;
+        source.m_parametriVR.alfa = 35;
+        source.m_parametriVR.tolUnionY = 0.5;
+        source.m_parametriVR.isRealUnion = false;
+        QVERIFY(source.salvaParametriDefaultVR());
+    }
+    MainWindow target;
+    QCOMPARE(target.m_parametriVR.minArea, 2.5);
+    QCOMPARE(target.m_parametriVR.planarTol, 0.02);
+    QCOMPARE(target.m_parametriVR.alfa, 35.0);
+    QCOMPARE(target.m_parametriVR.tolUnionX, 0.01);
+    QCOMPARE(target.m_parametriVR.tolUnionY, 0.5);
+    QVERIFY(!target.m_parametriVR.isRealUnion);
+    target.resetParametriVR();
+    QCOMPARE(target.m_parametriVR.minArea, 0.5);
+    QCOMPARE(target.m_parametriVR.alfa, 20.0);
+    QVERIFY(target.m_parametriVR.isRealUnion);
+
+    // A file that ends early leaves the built-ins.
+    QFile file(userFile(VECTORIAL_SAVE));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(20));
+    file.close();
+    MainWindow damaged;
+    QVERIFY(damaged.m_parametriVR == ParametriVR());
+    QFile::remove(userFile(VECTORIAL_SAVE));
+}
+
+void TestOptionBlockDefaults::failedSettingsWritesAnswerFalse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("camera") << CAMERA_SAVE << QStringLiteral("Impossibile salvare la telecamera");
+    QTest::newRow("vector view") << VECTORIAL_SAVE
+                                 << QStringLiteral("Impossibile salvare le opzioni della vista vettoriale");
+}
+
+void TestOptionBlockDefaults::failedSettingsWritesAnswerFalse()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    // A folder where the file should be: it cannot be replaced.
+    const QString path = userFile(name);
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    MainWindow w;
+    ModalAnswer answer(QMessageBox::Ok);
+    const bool written = name == CAMERA_SAVE ? w.salvaParametriDefaultCamera() : w.salvaParametriDefaultVR();
+    QVERIFY(!written);
+    QVERIFY(answer.seen());
+    QVERIFY(answer.text().startsWith(message));
     QVERIFY(QDir().rmdir(path));
 }
 

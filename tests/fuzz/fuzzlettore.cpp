@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
@@ -17,8 +18,10 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPicture>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "Dialog/dialogsceltacolori.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
@@ -294,6 +297,24 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 if (!StreamIO::misuraValida(p))
                     std::abort();
             }
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Colori: {
+        DialogSceltaColori dialog(w->coloreAttuale, w);
+        QFile colours(input);
+        if (!colours.open(QIODevice::ReadOnly))
+            std::abort();
+        QDataStream in(&colours);
+        in.setVersion(_DataStream_);
+        dialog.loadParametriColori(in);
+        accepted = in.status() == QDataStream::Ok;
+        if (accepted) {
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            if (w->coloriPreferiti.size() != w->nomiColoriPreferiti.size())
+                std::abort();
             dipingi(w);
             CSerialize::saveGraphics(output, w);
         }

@@ -42,6 +42,7 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipomaterialeospray.h"
 #include "styles/ctipotexture.h"
+#include "styles/coloripreferiti.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
@@ -409,6 +410,27 @@ bool scriviListeXYZ(const QDir& root)
            && lista("xyz/rifiutate.xyz", 2, LetturaXYZ::kPollici, "1e400;1;1\nnan;1;1\n2*3;1;1\n;;\n");
 }
 
+// Favourite-colour files: a list as the colour dialog exports it, one that
+// stops inside its last colour, one that announces more than it holds.
+bool scriviColori(const QDir& root)
+{
+    ColoriPreferiti list;
+    list.nomi = {QStringLiteral("Nero"), QStringLiteral("Mattone"), QString()};
+    list.colori = {QColor(Qt::black), QColor(180, 60, 40, 128), QColor()};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        list.scrivi(out);
+    }
+    QByteArray huge = bytes;
+    huge.replace(0, 4, comeNelFile(qint32(1000000)));
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    return scrivi(path("colori/preferiti.colr"), bytes)
+           && scrivi(path("colori/troncato.colr"), bytes.left(bytes.size() - 5))
+           && scrivi(path("colori/conteggio.colr"), huge);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -421,7 +443,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz"})
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -487,5 +509,6 @@ int main(int argc, char** argv)
     ok = ok && scrivi(path("appunti/immagine.rec"), CSerialize::copiaAppunti({picture}, &w));
     ok = ok && scriviAlterati(root);
     ok = ok && scriviListeXYZ(root);
+    ok = ok && scriviColori(root);
     return ok ? 0 : 1;
 }
