@@ -6071,4 +6071,31 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Geometry recalculated!</translation>
     </message>
 </context>
+<context>
+    <name>DialogObjPreview</name>
+    <message>
+        <source>Scelta Anteprima oggetti</source>
+        <translation>Object preview choice</translation>
+    </message>
+    <message>
+        <source>Scegli l'anteprima per l'oggetto:</source>
+        <translation>Choose the preview for the object:</translation>
+    </message>
+    <message>
+        <source>Pianta</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Vista 3D</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Vista Vettoriale</source>
+        <translation>Vector view</translation>
+    </message>
+    <message>
+        <source>Sfondo Trasparente</source>
+        <translation>Transparent background</translation>
+    </message>
+</context>
 </TS>
