@@ -289,9 +289,12 @@ void TestFloorFiles::savedObjectTakesThePreviewChoice()
     QFETCH(bool, transparent);
     const QString file = path(QStringLiteral("anteprima_%1_%2.vlto").arg(button).arg(transparent));
     MainWindow w;
+    // Two segments far apart: the preview is mostly background.
     CTipoSegRec* s1 = segment(w.currentLayer(), &w, 0);
+    CTipoSegRec* s2 = segment(w.currentLayer(), &w, 3000);
     w.selezionaTutto = true;
     s1->setSelected(true);
+    s2->setSelected(true);
     {
         FileDialogAnswer answer(file);
         PreviewAnswer preview(button, transparent);
@@ -306,8 +309,16 @@ void TestFloorFiles::savedObjectTakesThePreviewChoice()
     QImage image;
     QVERIFY(CSerialize::readHeader(stream, series, error, &image));
     QVERIFY(!image.isNull());
-    // A corner lies off the drawn segment: it shows the background.
-    QCOMPARE(qAlpha(image.pixel(0, 0)) == 0, transparent);
+    // Most of the preview is background: see-through or not.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int clear = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            clear += qAlpha(argb.pixel(x, y)) == 0;
+    if (transparent)
+        QVERIFY2(clear > argb.width() * argb.height() / 2, qPrintable(QString::number(clear)));
+    else
+        QCOMPARE(clear, 0);
 }
 
 void TestFloorFiles::shippedExampleOpens()
