@@ -57,6 +57,11 @@ void importOldVersion(MainWindow* win)
     }
     // Old documents are small: read whole, then every field is a copy.
     QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        utility::alertMessage(
+            QObject::tr("Impossibile leggere il file \"%1\": %2").arg(path, file.errorString()));
+        return;
+    }
     file.close();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

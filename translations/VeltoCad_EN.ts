@@ -6160,4 +6160,11 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot open the file "%1": %2</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Impossibile leggere il file "%1": %2</source>
+        <translation>Cannot read the file "%1": %2</translation>
+    </message>
+</context>
 </TS>
