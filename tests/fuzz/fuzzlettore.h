@@ -12,8 +12,8 @@ class FuzzLettore
 {
 public:
     // Xyz: the first byte chooses the separator and the unit of a point
-    // list, the rest is the list.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz };
+    // list, the rest is the list. Vecchio: an old Mac-version document.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Vecchio };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.
