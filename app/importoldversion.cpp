@@ -92,8 +92,8 @@ void importOldVersion(MainWindow* win)
         view->scale(zoom, zoom);
         const QRectF area = win->gPOG.areaLavoro;
         scene->setSceneRect(area);
-        view->setSceneRect(area.adjusted(-area.width() / 10, -area.height() / 10, area.width() / 10,
-                                         area.height() / 10));
+        view->setSceneRect(
+            area.adjusted(-area.width() / 10, -area.height() / 10, area.width() / 10, area.height() / 10));
         view->updateScala();
         if (win->gPOF.scalaNaturale > 0)
             win->scalavidNaturale = win->pixelCm() / win->gPOF.scalaNaturale;

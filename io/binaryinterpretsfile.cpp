@@ -603,7 +603,8 @@ bool BinaryInterpretsFile::leggiPiano(int i, int count, CTipoLucRec* scratch, bo
     const qint32 walls = counts[0];
     const qint32 openings = counts[1];
     const qint32 segments = counts[2];
-    if (!contaValida(segments, kRecordSegmento) || !contaValida(walls, kRecordMuro) || !contaValida(openings, kRecordApertura))
+    if (!contaValida(segments, kRecordSegmento) || !contaValida(walls, kRecordMuro)
+        || !contaValida(openings, kRecordApertura))
         return false;
     for (qint32 j = 0; j < segments && !m_guasto; ++j) {
         if (j % 100 == 0) {
@@ -785,7 +786,8 @@ void BinaryInterpretsFile::applica()
             }
         }
     }
-    w->pnAtt = w->mainHdl.isEmpty() ? 0 : qBound(0, m_pianoAttivo - int(kQuotaSpostamento), w->mainHdl.size() - 1);
+    w->pnAtt =
+        w->mainHdl.isEmpty() ? 0 : qBound(0, m_pianoAttivo - int(kQuotaSpostamento), w->mainHdl.size() - 1);
     w->gPOG.areaLavoro = QRectF(-50000, -50000, 100000, 100000);
     w->m_apertoFile = true;
 }

@@ -56,7 +56,7 @@ public:
         bool hlPorVis = false;
         bool dsPorFinVis = false;
         double scalaNaturale = 0;
-        short luci = 0;       // lights stored in the file
+        short luci = 0;        // lights stored in the file
         short numeroViste = 0; // saved views stored in the file
         // The dash lengths (cm) of the eight line types.
         QVector<QVector<double>> tipiLinea;

@@ -158,19 +158,23 @@ void TestBinaryInterpretsFile::strings_data()
     QTest::newRow("leggiS empty") << QByteArray(1, '\0') << "S" << QString() << 1;
     QTest::newRow("leggiS MacRoman") << scritto([](Scrittura& w) { w.s("\x8A\x8E\xA5"); }) << "S"
                                      << QString::fromUtf8("äé•") << 4;
-    QTest::newRow("leggiSArb 3") << scritto([](Scrittura& w) { w.sArb(3, "xyz"); }) << "Arb" << "xyz" << 5;
-    QTest::newRow("leggiSArb 0") << scritto([](Scrittura& w) { w.sArb(0, "xyz"); }) << "Arb" << QString() << 2;
+    QTest::newRow("leggiSArb 3") << scritto([](Scrittura& w) { w.sArb(3, "xyz"); }) << "Arb"
+                                 << "xyz" << 5;
+    QTest::newRow("leggiSArb 0") << scritto([](Scrittura& w) { w.sArb(0, "xyz"); }) << "Arb" << QString()
+                                 << 2;
     QTest::newRow("leggiSArb -4") << scritto([](Scrittura& w) { w.sArb(-4, "xyzw"); }) << "Arb" << QString()
                                   << 2;
-    QTest::newRow("AREF") << scritto([](Scrittura& w) { w.fisso("ABCD", 30, 2); }) << "AREF" << "AB" << 31;
+    QTest::newRow("AREF") << scritto([](Scrittura& w) { w.fisso("ABCD", 30, 2); }) << "AREF"
+                          << "AB" << 31;
     QTest::newRow("AREF beyond its field")
         << scritto([](Scrittura& w) { w.fisso(QByteArray(30, 'q'), 30, 200); }) << "AREF"
         << QString(30, QLatin1Char('q')) << 31;
-    QTest::newRow("AREF zero length") << scritto([](Scrittura& w) { w.fisso("ABCD", 30, 0); }) << "AREF"
-                                      << QString() << 31;
+    QTest::newRow("AREF zero length")
+        << scritto([](Scrittura& w) { w.fisso("ABCD", 30, 0); }) << "AREF" << QString() << 31;
     QTest::newRow("Str35 UTF-8") << scritto([](Scrittura& w) { w.fisso("città", 35); }) << "35"
                                  << QString::fromUtf8("città") << 36;
-    QTest::newRow("Str11") << scritto([](Scrittura& w) { w.fisso("undici", 11, 3); }) << "11" << "und" << 12;
+    QTest::newRow("Str11") << scritto([](Scrittura& w) { w.fisso("undici", 11, 3); }) << "11"
+                           << "und" << 12;
 }
 
 void TestBinaryInterpretsFile::strings()
@@ -194,12 +198,20 @@ void TestBinaryInterpretsFile::fonts_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("family");
-    const QList<QPair<int, QString>> table = {
-        {4032, "Times New Roman"}, {11008, "Palatino"},     {11904, "Georgia"},
-        {14304, "Helvetica"},      {18400, "Arial"},        {-2001, "Arial"},
-        {22912, "Tahoma"},         {25408, "Arial Narrow"}, {29440, "Univers LT Std"},
-        {-4060, "Futura"},         {-2005, "Baskerville"},  {-3, "Geneva"},
-        {0, "Arial"},              {4033, "Arial"}};
+    const QList<QPair<int, QString>> table = {{4032, "Times New Roman"},
+                                              {11008, "Palatino"},
+                                              {11904, "Georgia"},
+                                              {14304, "Helvetica"},
+                                              {18400, "Arial"},
+                                              {-2001, "Arial"},
+                                              {22912, "Tahoma"},
+                                              {25408, "Arial Narrow"},
+                                              {29440, "Univers LT Std"},
+                                              {-4060, "Futura"},
+                                              {-2005, "Baskerville"},
+                                              {-3, "Geneva"},
+                                              {0, "Arial"},
+                                              {4033, "Arial"}};
     for (const auto& row : table)
         QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
 }

@@ -103,8 +103,8 @@ public:
     struct Parametri
     {
         bool pfTipo0 = true, pnAttenuati = false, pnAttVisAut = true, visSoloPnAtt = true;
-        float camera[3] = {100, 200, 160};    // x, y, height
-        float osservato[3] = {300, 400, 120}; // x, y, height
+        float camera[3] = {100, 200, 160};       // x, y, height
+        float osservato[3] = {300, 400, 120};    // x, y, height
         double angoloCampo = 1.5707963267948966; // radians
         double ampiezzaCampo = 600, distanzaMinima = 10, distanzaMassima = 50000;
         int sfondo3D[3] = {257 * 10, 257 * 20, 257 * 30};
