@@ -16,6 +16,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "io/cserialize.h"
+#include "Dialog/dialogobjpreview.h"
 #include "myapplication.h"
 #include "myclass.h"
 #include "platform/installpaths.h"
@@ -202,10 +203,14 @@ void MainWindow::on_actionSalva_oggetto_triggered()
                             tr("File oggetto libreria(*.vlto)"), QStringLiteral("vlto"));
     if (!path.isEmpty()) {
         setListdefaultPath(pathObjSave, QFileInfo(path).absolutePath());
-        // Without a 3D or vector view the preview is the plan's.
+        DialogObjPreview choice(this);
+        choice.exec();
+        // Until the 3D and vector views exist, every choice is drawn from
+        // the plan; only the background follows the box.
+        const QColor background =
+            choice.isTrasparent() ? QColor(Qt::transparent) : QColor::fromRgba(gPOG.coloreSfondoRGB);
         QString whyNot;
-        if (!CSerialize::saveLibraryObject(path, object, this, nullptr, QColor::fromRgba(gPOG.coloreSfondoRGB),
-                                           &whyNot)
+        if (!CSerialize::saveLibraryObject(path, object, this, nullptr, background, &whyNot)
             && !whyNot.isEmpty())
             utility::alertMessage(whyNot);
     }

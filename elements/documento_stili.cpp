@@ -112,11 +112,10 @@ QDataStream& operator>>(QDataStream& s, QPrinter& p)
     layout.setOrientation(QPageLayout::Orientation(orientation));
     p.setPageLayout(layout);
     p.setPageOrientation(QPageLayout::Orientation(orientation));
-    p.setOutputFileName(outputFile);
-    p.setOutputFormat(QPrinter::OutputFormat(format));
+    // The output file, format and print program stay the window's own: a
+    // document must not choose a file to overwrite or a program to run.
     p.setPageOrder(QPrinter::PageOrder(order));
     p.setPaperSource(QPrinter::PaperSource(source));
-    p.setPrintProgram(program);
     p.setPrintRange(QPrinter::PrintRange(range));
     p.setPrinterName(nameAgain);
     p.setResolution(resolution);

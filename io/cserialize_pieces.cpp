@@ -372,6 +372,19 @@ QImage disegnaOggetto(CTipoObjRec* object, Documento* window, const QColor& back
     scene->render(&painter, QRectF(image.rect()), area);
     painter.end();
     object->setSelected(selected);
+    // The scene paints its sheet under everything: a transparent preview
+    // clears what shows of it.
+    if (background.alpha() == 0 && window) {
+        const QColor sheet = QColor::fromRgb(window->gPOG.coloreSfondoRGB);
+        const QRgb inside = sheet.rgb();
+        const QRgb outside = sheet.darker(110).rgb();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == inside || line[x] == outside)
+                    line[x] = 0;
+        }
+    }
     return image;
 }
 

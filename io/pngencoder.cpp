@@ -52,21 +52,34 @@ QByteArray PngEncoder::encode(const QImage& image, int level)
 {
     if (image.isNull())
         return QByteArray();
-    const QImage rgb =
-        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    // See-through pixels keep their alpha (colour type 6); an opaque
+    // picture is written as RGB, a quarter smaller.
+    bool seeThrough = false;
+    QImage rgb;
+    if (image.hasAlphaChannel()) {
+        rgb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < rgb.height() && !seeThrough; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < rgb.width() && !seeThrough; ++x)
+                seeThrough = qAlpha(line[x]) != 255;
+        }
+    }
+    if (!seeThrough)
+        rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     const int w = rgb.width();
     const int h = rgb.height();
+    const int channels = seeThrough ? 4 : 3;
 
     QByteArray header;
     appendBig(header, quint32(w));
     appendBig(header, quint32(h));
-    // 8 bits, colour type 2 (RGB), deflate, adaptive filtering method,
-    // no interlace.
-    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    // 8 bits, colour type 2 (RGB) or 6 (RGBA), deflate, adaptive filtering
+    // method, no interlace.
+    header.append(char(8)).append(char(seeThrough ? 6 : 2)).append(char(0)).append(char(0)).append(char(0));
 
-    // Each row: filter type 0 (none), then R, G, B of every pixel.
+    // Each row: filter type 0 (none), then R, G, B (and A) of every pixel.
     QByteArray rows;
-    rows.resize((1 + 3 * w) * h);
+    rows.resize((1 + channels * w) * h);
     char* at = rows.data();
     for (int y = 0; y < h; ++y) {
         *at++ = 0;
@@ -75,6 +88,8 @@ QByteArray PngEncoder::encode(const QImage& image, int level)
             *at++ = char(qRed(line[x]));
             *at++ = char(qGreen(line[x]));
             *at++ = char(qBlue(line[x]));
+            if (seeThrough)
+                *at++ = char(qAlpha(line[x]));
         }
     }
     // qCompress gives a zlib stream after a four-byte length of its own.

@@ -6189,4 +6189,100 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot save the vector view options: %1</translation>
     </message>
 </context>
+<context>
+    <name>DialogObjPreview</name>
+    <message>
+        <source>Scelta Anteprima oggetti</source>
+        <translation>Object preview choice</translation>
+    </message>
+    <message>
+        <source>Scegli l'anteprima per l'oggetto:</source>
+        <translation>Choose the preview for the object:</translation>
+    </message>
+    <message>
+        <source>Pianta</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Vista 3D</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Vista Vettoriale</source>
+        <translation>Vector view</translation>
+    </message>
+    <message>
+        <source>Sfondo Trasparente</source>
+        <translation>Transparent background</translation>
+    </message>
+</context>
+<context>
+    <name>BinaryInterpretsFile</name>
+    <message>
+        <source>Piano:%1</source>
+        <translation>Floor:%1</translation>
+    </message>
+    <message>
+        <source>Lucidi:%1 di %2</source>
+        <translation>Sheets:%1 of %2</translation>
+    </message>
+    <message>
+        <source>Lettura segmenti:%1 di %2: %3</source>
+        <translation>Reading segments:%1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Lettura Muri %1 di %2: %3</source>
+        <translation>Reading walls %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Lettura Aperture %1 di %2: %3</source>
+        <translation>Reading openings %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Fine lettura lucidi</source>
+        <translation>Sheets read</translation>
+    </message>
+    <message>
+        <source>Il file "%1" non è un vecchio documento di Velto.Cad o è danneggiato: l'importazione è stata interrotta.</source>
+        <translation>The file "%1" is not an old Velto.Cad document or is damaged: the import was stopped.</translation>
+    </message>
+    <message>
+        <source>Il file "%1" contiene muri, aperture, luci, testi, solai, scale, polilinee o immagini, che l'importazione non sa ancora costruire: non è stato importato.</source>
+        <translation>The file "%1" holds walls, openings, lights, texts, slabs, stairs, polylines or pictures, which the import cannot build yet: it was not imported.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Continua</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Tipo:%1</source>
+        <translation>Type:%1</translation>
+    </message>
+    <message>
+        <source>Piani nel modello 3d verranno disabilitati!</source>
+        <translation>Floors will be disabled in the 3D model!</translation>
+    </message>
+    <message>
+        <source>Apri vecchio documento</source>
+        <translation>Open old document</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*);;Velto.Cad (*.mvlt)</source>
+        <translation>All files (*);;Velto.Cad (*.mvlt)</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file "%1": %2</source>
+        <translation>Cannot open the file "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Impossibile leggere il file "%1": %2</source>
+        <translation>Cannot read the file "%1": %2</translation>
+    </message>
+</context>
 </TS>

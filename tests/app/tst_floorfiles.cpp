@@ -19,6 +19,7 @@
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "platform/installpaths.h"
+#include "previewanswer.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/ctipolinea.h"
@@ -64,6 +65,8 @@ private slots:
     void saveObjectWithNothingSelected();
     void saveSelectionAsObject_data();
     void saveSelectionAsObject();
+    void savedObjectTakesThePreviewChoice_data();
+    void savedObjectTakesThePreviewChoice();
     void shippedExampleOpens();
     void shippedExampleShowsItselfWhole();
     void refusedPieceIsTold_data();
@@ -243,9 +246,12 @@ void TestFloorFiles::saveSelectionAsObject()
     QCOMPARE(w.scene()->listSelectedItem(true).size(), 2);
     {
         FileDialogAnswer answer(chosen ? file : QString());
+        PreviewAnswer preview(QStringLiteral("pushButton_pianta"), true);
         w.ui->actionSalva_oggetto->trigger();
         QVERIFY(answer.seen());
         QCOMPARE(answer.title, QStringLiteral("Salva oggetto"));
+        // The preview is asked only for a file that is written.
+        QCOMPARE(preview.seen(), chosen);
     }
     QCOMPARE(QFile::exists(file), chosen);
     // The temporary object is gone and its elements are back in place.
@@ -263,6 +269,56 @@ void TestFloorFiles::saveSelectionAsObject()
     QVERIFY(object);
     QCOMPARE(object->listItem().size(), 2);
     QCOMPARE(object->getNomeObj(), QStringLiteral("Obj_1"));
+}
+
+void TestFloorFiles::savedObjectTakesThePreviewChoice_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("Pianta, transparent") << "pushButton_pianta" << true;
+    QTest::newRow("Pianta, opaque") << "pushButton_pianta" << false;
+    QTest::newRow("Vista 3D, opaque") << "pushButton_3d" << false;
+    QTest::newRow("Vista Vettoriale, transparent") << "pushButton_vr" << true;
+}
+
+// Every choice is drawn from the plan until the 3D and vector views exist;
+// the background follows the transparency box.
+void TestFloorFiles::savedObjectTakesThePreviewChoice()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, transparent);
+    const QString file = path(QStringLiteral("anteprima_%1_%2.vlto").arg(button).arg(transparent));
+    MainWindow w;
+    // Two segments far apart: the preview is mostly background.
+    CTipoSegRec* s1 = segment(w.currentLayer(), &w, 0);
+    CTipoSegRec* s2 = segment(w.currentLayer(), &w, 3000);
+    w.selezionaTutto = true;
+    s1->setSelected(true);
+    s2->setSelected(true);
+    {
+        FileDialogAnswer answer(file);
+        PreviewAnswer preview(button, transparent);
+        w.ui->actionSalva_oggetto->trigger();
+        QVERIFY(preview.seen());
+    }
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QDataStream stream(&in);
+    qint32 series = 0;
+    QString error;
+    QImage image;
+    QVERIFY(CSerialize::readHeader(stream, series, error, &image));
+    QVERIFY(!image.isNull());
+    // Most of the preview is background: see-through or not.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int clear = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            clear += qAlpha(argb.pixel(x, y)) == 0;
+    if (transparent)
+        QVERIFY2(clear > argb.width() * argb.height() / 2, qPrintable(QString::number(clear)));
+    else
+        QCOMPARE(clear, 0);
 }
 
 void TestFloorFiles::shippedExampleOpens()
@@ -386,7 +442,9 @@ void TestFloorFiles::savedNamesGetTheExtension()
     s1->setSelected(true);
     {
         FileDialogAnswer answer(path(typed));
+        PreviewAnswer preview(QStringLiteral("pushButton_pianta"), true);
         w.findChild<QAction*>(object ? "actionSalva_oggetto" : "actionSalva_piano_attivo")->trigger();
+        QCOMPARE(preview.seen(), object);
         QVERIFY(answer.seen());
         QCOMPARE(answer.acceptMode, QFileDialog::AcceptSave);
     }

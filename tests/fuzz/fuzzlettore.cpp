@@ -28,6 +28,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "io/binaryinterpretsfile.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
@@ -317,6 +318,21 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 std::abort();
             dipingi(w);
             CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Vecchio: {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        BinaryInterpretsFile reader(w, &buffer, input);
+        accepted = reader.startInterpreter(false, false);
+        if (accepted) {
+            w->emptyGarbage();
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        } else if (reader.errore().isEmpty()) {
+            std::abort();
         }
         break;
     }

@@ -14,7 +14,8 @@ public:
     // Xyz: the first byte chooses the separator and the unit of a point
     // list, the rest is the list. Colori: a ".colr" favourite-colour file,
     // imported in the colour dialog and applied with OK.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori };
+    // Vecchio: an old Mac-version document.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

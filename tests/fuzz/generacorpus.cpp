@@ -47,6 +47,7 @@
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "mvltdocumento.h"
 #include "testenvironment.h"
 
 namespace {
@@ -431,6 +432,39 @@ bool scriviColori(const QDir& root)
            && scrivi(path("colori/conteggio.colr"), huge);
 }
 
+// Old Mac-version documents, laid out field by field: one the import
+// builds, a floor with its sheets, one with walls and doors it reads but
+// does not build yet, and one cut inside its header.
+bool scriviVecchi(const QDir& root)
+{
+    MvltDocumento semplice;
+    semplice.punti = {{10, 20}};
+    semplice.stampa = {MvltDocumento::Stampa()};
+    MvltDocumento::Piano floor;
+    floor.segmenti = {MvltDocumento::Segmento(), MvltDocumento::Segmento()};
+    floor.segmenti[1].stile = 0x00F0;
+    semplice.piani = {floor};
+
+    MvltDocumento lucidi = semplice;
+    MvltDocumento::Piano sheet;
+    sheet.tipo = '1';
+    sheet.attenuato = '1';
+    sheet.segmenti = {MvltDocumento::Segmento()};
+    lucidi.piani << sheet << sheet;
+
+    MvltDocumento muri = semplice;
+    muri.piani[0].muri = {MvltDocumento::Muro(), MvltDocumento::Muro()};
+    muri.piani[0].aperture = {MvltDocumento::Apertura()};
+    muri.parametri.k = 98;
+
+    const auto file = [&root](const char* name, const QByteArray& bytes) {
+        return scrivi(root.filePath(QString::fromLatin1(name)), bytes);
+    };
+    return file("vecchio/semplice.mvlt", semplice.bytes()) && file("vecchio/lucidi.mvlt", lucidi.bytes())
+           && file("vecchio/muri.mvlt", muri.bytes())
+           && file("vecchio/intestazione-corta.mvlt", semplice.bytes().left(120));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -443,7 +477,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori"})
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -510,5 +544,6 @@ int main(int argc, char** argv)
     ok = ok && scriviAlterati(root);
     ok = ok && scriviListeXYZ(root);
     ok = ok && scriviColori(root);
+    ok = ok && scriviVecchi(root);
     return ok ? 0 : 1;
 }

@@ -365,10 +365,16 @@ void TestCSerializeRecords::printerRoundTrip()
     a.setPageOrientation(QPageLayout::Landscape);
     a.setPageOrder(QPrinter::LastPageFirst);
     a.setPrintRange(QPrinter::PageRange);
+    a.setPrintProgram(QStringLiteral("/bin/lpr"));
+    a.setPrinterName(QStringLiteral("Ufficio"));
+    a.setDuplex(QPrinter::DuplexLongSide);
+    a.setResolution(600);
     const QByteArray bytes = writtenBy([&](QDataStream& out) { m_window->printerSerialize(out, a); });
 
     QPrinter b(QPrinter::ScreenResolution);
     b.setOutputFormat(QPrinter::PdfFormat);
+    b.setOutputFileName(QStringLiteral("/tmp/propria.pdf"));
+    b.setPrintProgram(QStringLiteral("propria"));
     b.setPageMargins(QMarginsF(7, 8, 9, 10), QPageLayout::Millimeter);
     const QMarginsF margins = b.pageLayout().margins();
     QDataStream in(bytes);
@@ -376,8 +382,12 @@ void TestCSerializeRecords::printerRoundTrip()
     m_window->printerDeserialize(in, b);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(b.outputFileName(), QStringLiteral("/tmp/prova.pdf"));
+    // A document never chooses the file to write nor the program to run.
+    QCOMPARE(b.outputFileName(), QStringLiteral("/tmp/propria.pdf"));
     QCOMPARE(b.outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(b.printProgram(), QStringLiteral("propria"));
+    QCOMPARE(b.printerName(), a.printerName());
+    QCOMPARE(b.duplex(), a.duplex());
     QCOMPARE(b.pageLayout().pageSize().sizePoints(), a.pageLayout().pageSize().sizePoints());
     QVERIFY(b.collateCopies());
     QCOMPARE(b.colorMode(), QPrinter::GrayScale);

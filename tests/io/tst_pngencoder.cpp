@@ -14,6 +14,7 @@ class TestPngEncoder : public QObject
 private slots:
     void readsBackTheSamePixels_data();
     void readsBackTheSamePixels();
+    void seeThroughPixelsKeepTheirAlpha();
     void streamGoesOnAfterTheImage();
     void nullImageGivesNothing();
 };
@@ -54,6 +55,18 @@ void TestPngEncoder::readsBackTheSamePixels()
     QCOMPARE(back.size(), size);
     QCOMPARE(back.convertToFormat(QImage::Format_RGB32), source.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(back.dotsPerMeterX(), source.dotsPerMeterX());
+}
+
+// A transparent preview stays transparent where it is and opaque elsewhere.
+void TestPngEncoder::seeThroughPixelsKeepTheirAlpha()
+{
+    QImage source = pattern(QSize(9, 4), QImage::Format_ARGB32);
+    source.setPixel(0, 0, qRgba(10, 20, 30, 0));
+    source.setPixel(8, 3, qRgba(200, 100, 50, 128));
+    QImage back;
+    QVERIFY(back.loadFromData(PngEncoder::encode(source), "PNG"));
+    QVERIFY(back.hasAlphaChannel());
+    QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), source);
 }
 
 // A document holds the picture inside its stream: the stream's image reader

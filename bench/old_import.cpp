@@ -1,0 +1,82 @@
+// Time of the old-document reader per record as the file grows: one floor
+// of 10,000 walls, 5,000 doors and windows and 50,000 segments, at 1x, 2x
+// and 4x. Each size is read five times into a fresh document with no window;
+// the median is reported, with the progress reports the read made.
+//
+//   bench_old_import [scale ...]      default 1 2 4
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+
+#include "documentoprova.h"
+#include "io/binaryinterpretsfile.h"
+#include "io/letturadocumento.h"
+#include "mvltdocumento.h"
+#include "testenvironment.h"
+
+namespace {
+
+QByteArray documento(int scale)
+{
+    MvltDocumento doc;
+    MvltDocumento::Piano floor;
+    floor.muri.resize(10000 * scale);
+    floor.aperture.resize(5000 * scale);
+    floor.segmenti.resize(50000 * scale);
+    for (int i = 0; i < floor.segmenti.size(); ++i) {
+        floor.segmenti[i].v1 = i % 1000;
+        floor.segmenti[i].h1 = i / 1000;
+    }
+    doc.piani = {floor};
+    return doc.bytes();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    TestEnvironment::nameApplication();
+    QList<int> scales;
+    for (int i = 1; i < argc; ++i)
+        scales << QString::fromLocal8Bit(argv[i]).toInt();
+    if (scales.isEmpty())
+        scales = {1, 2, 4};
+    QTextStream out(stdout);
+    for (int scale : scales) {
+        DocumentoProva document;
+        QByteArray bytes = documento(scale);
+        const qint64 records = 65000LL * scale;
+        QVector<qint64> times;
+        int reports = 0;
+        for (int run = 0; run < 5; ++run) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            LetturaDocumento lettura;
+            reports = 0;
+            lettura.avanzamento = [&reports](const QString&) { ++reports; };
+            BinaryInterpretsFile reader(&document, &buffer, QStringLiteral("bench.mvlt"));
+            reader.setLettura(&lettura);
+            QElapsedTimer clock;
+            clock.start();
+            if (!reader.leggiTutto(false))
+                return 1;
+            times << clock.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        const qint64 median = times.at(2);
+        out << QStringLiteral("%1x: %2 records, %3 MB: read %4 ms, %5 us/record, %6 progress reports\n")
+                   .arg(scale)
+                   .arg(records)
+                   .arg(bytes.size() / 1e6, 0, 'f', 1)
+                   .arg(median / 1e6, 0, 'f', 1)
+                   .arg(median / 1e3 / records, 0, 'f', 3)
+                   .arg(reports);
+        out.flush();
+    }
+    return 0;
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
+#include <QVector>
+
+#include "io/tipoghostopening.h"
+#include "io/tipoghostwall.h"
+#include "io/tipounattribstampadsk.h"
+
+class CTipoLucRec;
+class Documento;
+class QIODevice;
+struct LetturaDocumento;
+
+// The reader of documents saved by the old Mac version (".mvlt"): a fixed
+// sequence of big-endian fields with no tags, each block found by its place
+// and by counts read earlier.
+//
+// The whole file is read aside first; only a file read to its end, holding
+// nothing the import cannot build yet, takes the place of the window's
+// drawing. Any other file leaves the document exactly as it was and
+// errore() names the file and says why.
+class BinaryInterpretsFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the import keeps of the old parameter block.
+    struct tipoParametriMac
+    {
+        bool pfTipoVisualizzazione0 = false; // doors and windows shown as type 0
+        bool pnAttenuati = false;
+        bool pnAttVisAut = false;
+        bool visSoloPnAtt = false;
+        double larghezzaFoglio = 0;
+        double altezzaFoglio = 0;
+        QPointF camera;
+        double altezzaCamera = 0;
+        QPointF osservato;
+        double altezzaOsservato = 0;
+        double angoloCampo = 0; // degrees
+        double ampiezzaCampo = 0;
+        double distanzaMinima = 0;
+        double distanzaMassima = 0;
+        QRgb coloreSfondo3D = 0;
+        short spessoreMuri = 0;
+        double distanzaIntersezione = 0;
+        bool bdPorteVis = false;
+        short codicePendenza = 0;
+        bool bdFinVis = false;
+        bool hlFinVis = false;
+        bool hlPorVis = false;
+        bool dsPorFinVis = false;
+        double scalaNaturale = 0;
+        short luci = 0;        // lights stored in the file
+        short numeroViste = 0; // saved views stored in the file
+        // The dash lengths (cm) of the eight line types.
+        QVector<QVector<double>> tipiLinea;
+    };
+
+    // name: how the messages call the file (a QFile's own name when empty).
+    BinaryInterpretsFile(Documento* win, QIODevice* file, const QString& name = QString());
+    ~BinaryInterpretsFile() override;
+
+    // Told where the read stands, every hundred records and between blocks.
+    void setLettura(const LetturaDocumento* lettura) { m_lettura = lettura; }
+
+    // Reads the file and, when all of it is sound, replaces the drawing of
+    // the document: true then. senza3D hides every floor in the 3D view.
+    bool startInterpreter(bool senza3D, bool coloriDaMateriali);
+    // The header, the parameter blocks and the floor records, read aside.
+    bool leggiTutto(bool senza3D);
+    // Records read that the import cannot build yet (walls, openings and
+    // lights) or could not read past.
+    qint64 nonCostruiti() const { return m_nonCostruiti; }
+    QString errore() const { return m_errore; }
+    bool guasto() const { return m_guasto; }
+
+    // What was read aside.
+    const tipoParametriMac& parametri() const { return m_parametriMac; }
+    const QVector<QPointF>& puntiAttacco() const { return m_puntiAttacco; }
+    double scalaDisegno() const { return m_scalaDisegno; }
+    short pianoAttivo() const { return m_pianoAttivo; }
+    short numeroTexture() const { return m_numeroTexture; }
+    const QList<CTipoLucRec*>& piani() const { return m_piani; }
+    const QVector<tipoGhostWall>& ghostWalls() const { return m_ghostWalls; }
+    const QVector<tipoGhostOpening>& ghostOpenings() const { return m_ghostOpenings; }
+    const QVector<tipoUnAttribStampaDSK>& attributiStampa() const { return m_attributiStampa; }
+
+    // --- primitive reads: big-endian, zero past the end of the data ---
+    qint8 leggic();
+    bool leggib();
+    qint16 leggii();
+    quint16 leggiu();
+    qint32 leggiLong();
+    float leggif();
+    double leggir();
+    // Length byte then the bytes, up to a zero byte, MacRoman.
+    QString leggiS();
+    // Signed 16-bit length then the bytes, when the length is positive.
+    QString leggiSArb();
+    // Length byte and 30 bytes, MacRoman.
+    QString LeggiStrAREF();
+    // Length byte and 35 (11) bytes, UTF-8.
+    QString LeggiStr35();
+    QString LeggiStr11();
+    static QString convertiFont(short number);
+    // Line type and thickness index of a style code.
+    static void EstraiTratteggio(short code, short& tipoLinea, short& spessore);
+
+    // --- blocks and records ---
+    void leggiParametriMac13(short& k);
+    void leggiPOX2MAC15();
+    void LeggiParamStampaMac();
+    void leggiSegmento(CTipoLucRec* sheet);
+    void leggiMuro();
+    void leggiPF();
+
+private:
+    bool leggiByte(char* data, qint64 n);
+    void salta(qint64 n);
+    // False, marking the data damaged, when count records of at least
+    // bytes each cannot fit in what is left.
+    bool contaValida(qint64 count, qint64 bytes);
+    QString testo(const QByteArray& bytes, int n, bool macRoman) const;
+    QString stringaFissa(int field, bool macRoman);
+    QPointF punto();
+    QLineF linea();
+    QRgb colore();
+    void avanza(const QString& text) const;
+    bool fallisce(const QString& why);
+    bool leggiIntestazione();
+    bool leggiPiano(int i, int count, CTipoLucRec* scratch, bool senza3D);
+    void applica();
+
+    Documento* m_mainWin = nullptr;
+    QIODevice* m_file = nullptr;
+    QString m_nome;
+    const LetturaDocumento* m_lettura = nullptr;
+    bool m_guasto = false;
+    QString m_errore;
+    bool m_creaColoriPreferiti = false;
+    double m_zValori[9] = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+
+    tipoParametriMac m_parametriMac;
+    QVector<QPointF> m_puntiAttacco;
+    double m_scalaDisegno = 100;
+    short m_pianoAttivo = 20;
+    short m_numeroTexture = 0;
+    short m_tabellaK = 0;
+    int m_numeroPiani = 0;
+    QList<CTipoLucRec*> m_piani;
+    QVector<tipoGhostWall> m_ghostWalls;
+    QVector<tipoGhostOpening> m_ghostOpenings;
+    QVector<tipoUnAttribStampaDSK> m_attributiStampa;
+    // Records read that the import cannot build yet.
+    qint64 m_nonCostruiti = 0;
+    // A floor held records of kinds not read yet: nothing after them is known.
+    bool m_fineIgnota = false;
+};

@@ -1,0 +1,324 @@
+#include "mvltdocumento.h"
+
+#include <QtEndian>
+#include <cstring>
+
+void MvltDocumento::Scrittura::i16(int v)
+{
+    char b[2];
+    qToBigEndian<qint16>(qint16(v), b);
+    m_bytes.append(b, 2);
+}
+
+void MvltDocumento::Scrittura::i32(qint32 v)
+{
+    char b[4];
+    qToBigEndian<qint32>(v, b);
+    m_bytes.append(b, 4);
+}
+
+void MvltDocumento::Scrittura::f32(float v)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &v, 4);
+    char b[4];
+    qToBigEndian<quint32>(bits, b);
+    m_bytes.append(b, 4);
+}
+
+void MvltDocumento::Scrittura::f64(double v)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, 8);
+    char b[8];
+    qToBigEndian<quint64>(bits, b);
+    m_bytes.append(b, 8);
+}
+
+void MvltDocumento::Scrittura::salta(int n)
+{
+    m_bytes.append(QByteArray(n, char(0x5A)));
+}
+
+void MvltDocumento::Scrittura::s(const QByteArray& text)
+{
+    c(text.size());
+    m_bytes.append(text);
+}
+
+void MvltDocumento::Scrittura::sArb(qint16 n, const QByteArray& bytes)
+{
+    i16(n);
+    m_bytes.append(bytes);
+}
+
+void MvltDocumento::Scrittura::fisso(const QByteArray& text, int width, int n)
+{
+    c(n < 0 ? text.size() : n);
+    QByteArray field = text.left(width);
+    field.append(QByteArray(width - field.size(), '\0'));
+    m_bytes.append(field);
+}
+
+void MvltDocumento::Scrittura::colore(int r, int g, int b)
+{
+    i16(r);
+    i16(g);
+    i16(b);
+}
+
+void MvltDocumento::Scrittura::punto(double v, double h)
+{
+    f64(v);
+    f64(h);
+}
+
+void MvltDocumento::Segmento::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.punto(v1, h1);
+    w.punto(v2, h2);
+    w.salta(8);
+    w.f64(quota1);
+    w.f64(quota2);
+    w.i16(stile);
+    w.i16(colore);
+    w.fisso(aref, 30);
+    w.salta(25);
+    Q_ASSERT(w.size() - start == 120);
+}
+
+void MvltDocumento::Muro::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.i16(riempimento);
+    for (int line = 0; line < 5; ++line) { // axis, front, back, left and right caps
+        w.punto(asse[0] + line, asse[1]);
+        w.punto(asse[2] + line, asse[3]);
+    }
+    w.salta(32);
+    w.c(visTestaSx);
+    w.c(visTestaDx);
+    w.f64(spessoreIgnorato);
+    w.f64(spessore);
+    w.f64(altezza1);
+    w.f64(altezza0);
+    w.f64(quota1);
+    w.f64(quota0);
+    w.f64(epsAgg);
+    w.i16(colore);
+    w.fisso(aref, 30);
+    w.salta(1);
+    for (short m : materiali)
+        w.i16(m);
+    w.salta(50);
+    w.salta(4);
+    w.salta(4);
+    Q_ASSERT(w.size() - start == 356);
+}
+
+void MvltDocumento::Apertura::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.salta(2);
+    w.punto(asse[0], asse[1]);
+    w.punto(asse[2], asse[3]);
+    w.salta(32 * 8);
+    w.salta(64);
+    w.f64(davSoglia);
+    w.f64(altezza);
+    w.f64(spessDav);
+    w.f64(ampMazz0);
+    w.f64(ampMazz1);
+    w.i16(tipoPF);
+    w.i16(ante);
+    w.i16(colore);
+    w.fisso(aref, 30);
+    w.salta(1);
+    w.c(portaSI);
+    w.salta(1);
+    w.i16(materiale);
+    w.salta(16);
+    w.c(formaPF);
+    w.salta(1);
+    w.f64(valPF);
+    w.f64(dimMazz0);
+    w.f64(dimMazz1);
+    w.c(dimAuto);
+    w.c(hlVisib);
+    w.c(dsVisib);
+    w.salta(17);
+    Q_ASSERT(w.size() - start == 502);
+}
+
+void MvltDocumento::Piano::scrivi(Scrittura& w) const
+{
+    w.c(tipo);
+    w.i32(master);
+    w.f64(quota);
+    w.salta(4 * 8);
+    w.c(visibile);
+    w.c(visibile3D);
+    w.s(nome);
+    w.s("nota");
+    w.salta(3 * 2 + 4 * 8 + 4);
+    w.c(sfondo);
+    w.salta(2);
+    w.c(attenuato);
+    w.salta(2 * 4 + 15 * 8 + 2 + 4 + 1 + 4 * 2 + 1 + 4 + 1 + 2 + 2 + 4 + 4);
+    w.i32(muri.size());
+    w.i32(aperture.size());
+    w.i32(segmenti.size());
+    for (qint32 n : altri)
+        w.i32(n);
+    for (const Segmento& s : segmenti)
+        s.scrivi(w);
+    for (const Muro& m : muri)
+        m.scrivi(w);
+    for (const Apertura& a : aperture)
+        a.scrivi(w);
+}
+
+void MvltDocumento::Parametri::scrivi(Scrittura& w) const
+{
+    // Section 1, 1310 bytes, by offset.
+    const int start = w.size();
+    w.salta(17);
+    w.c(pfTipo0);
+    w.c(pnAttenuati);
+    w.c(pnAttVisAut);
+    w.c(visSoloPnAtt);
+    w.salta(89);
+    w.f64(2100); // sheet width, offset 110
+    w.f64(2970);
+    w.salta(108);
+    Q_ASSERT(w.size() - start == 234);
+    w.f32(camera[0]);
+    w.f32(camera[1]);
+    w.f32(camera[2]);
+    w.salta(4);
+    w.f32(osservato[0]);
+    w.f32(osservato[1]);
+    w.f32(osservato[2]);
+    w.salta(20);
+    w.f64(angoloCampo); // 282
+    w.f64(ampiezzaCampo);
+    w.f64(distanzaMinima);
+    w.f64(distanzaMassima);
+    w.colore(sfondo3D[0], sfondo3D[1], sfondo3D[2]); // 314
+    w.salta(106);
+    w.i16(2); // 426: wall pen index
+    w.salta(26);
+    w.f64(5); // 454: wall intersection distance
+    w.salta(52);
+    w.c(bdPorteVis); // 514
+    w.salta(55);
+    w.i16(1); // 570: slope code
+    w.salta(558);
+    Q_ASSERT(w.size() - start == 1130);
+    w.c(bdFinVis);
+    w.c(hlFinVis);
+    w.c(hlPorVis);
+    w.c(dsPorFinVis);
+    w.salta(40);
+    w.f64(scalaNaturale); // 1174
+    w.salta(128);
+    Q_ASSERT(w.size() - start == 1310);
+    // Section 2: the line types.
+    for (const TipoLinea& t : tipiLinea) {
+        w.i16(t.n);
+        w.salta(8);
+        for (double d : t.tratti)
+            w.f64(d);
+    }
+    w.salta(70);
+    for (int i = 0; i < 6; ++i) { // section 4
+        w.fisso("sez4", 35);
+        w.salta(3 * 8 + 2 + 8);
+    }
+    w.i16(sezione5[0]);
+    w.i16(sezione5[1]);
+    for (int i = 0; i < qMax<int>(sezione5[0], 0) + qMax<int>(sezione5[1], 0); ++i)
+        w.fisso("codice", 30);
+    // Section 6: the lights.
+    w.salta(2 + 2);
+    w.c(1);
+    w.salta(1);
+    w.f32(0.5f);
+    w.colore(257 * 200, 257 * 200, 257 * 200);
+    w.i16(luci);
+    for (int i = 0; i < luci; ++i)
+        w.salta(60);
+    // Section 7.
+    const int seven = w.size();
+    w.salta(162);
+    w.i16(k);
+    w.salta(54);
+    w.i16(viste);
+    w.salta(642 + 5100 + 2);
+    Q_ASSERT(w.size() - seven == 5964);
+    for (int i = 0; i < k + 3; ++i)
+        w.salta(6);
+}
+
+int MvltDocumento::inizioPiani() const
+{
+    MvltDocumento head = *this;
+    head.piani.clear();
+    head.pianiDichiarati = pianiDichiarati < 0 ? piani.size() : pianiDichiarati;
+    return head.bytes().size();
+}
+
+QByteArray MvltDocumento::bytes() const
+{
+    Scrittura w;
+    w.salta(8 + 2);
+    w.i16(pianiDichiarati < 0 ? piani.size() : pianiDichiarati);
+    w.salta(2 + 3 * 8 + 4);
+    w.i16(punti.size());
+    for (const auto& p : punti) {
+        w.punto(p.first, p.second);
+        w.salta(2 + 2 + 1 + 1);
+    }
+    w.salta(2 + 2);
+    w.i16(texture);
+    w.salta(2 + 2 + 4 * 4 + 6 * 8);
+    for (int i = 0; i < 4; ++i)
+        w.s("intestazione");
+    w.f64(scala);
+    w.salta(4 * 2 + 4 * 4 + 6 * 8);
+    w.s("autore");
+    w.s("");
+    w.i32(c);
+    for (int i = 0; i < c + 1; ++i)
+        w.i32(i);
+    w.i16(pianoAttivo);
+    w.salta(4 * 8);
+    parametri.scrivi(w);
+    // The second options block: 85 bytes and six counted arrays.
+    w.salta(85);
+    const int sizes[] = {2, 1, 1, 4, 8, 255};
+    for (int size : sizes) {
+        w.i16(1);
+        w.salta(size);
+    }
+    w.salta(1);
+    w.i16(stampa.size());
+    for (const Stampa& s : stampa) {
+        w.f64(s.scala);
+        w.f64(s.dx);
+        w.f64(s.dy);
+        w.i16(s.piano);
+        w.fisso("stampa", 35);
+        w.salta(4);
+    }
+    for (const Piano& p : piani)
+        p.scrivi(w);
+    return w.bytes();
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVector>
+#include <QtGlobal>
+
+// An old Mac-version document (".mvlt") laid out field by field, as the old
+// program wrote it: big-endian, no tags. Every record kind has its fields
+// here with the values a test sets; what the reader skips is written as
+// filler bytes, so that a reader that loses its place reads garbage.
+class MvltDocumento
+{
+public:
+    // The primitive writes of the format.
+    class Scrittura
+    {
+    public:
+        void c(int v) { m_bytes.append(char(v)); }
+        void i16(int v);
+        void i32(qint32 v);
+        void f32(float v);
+        void f64(double v);
+        // n filler bytes, never zero, so that a skipped field is not a
+        // harmless zero to a reader that mistakes it for a count.
+        void salta(int n);
+        // Length byte and the bytes.
+        void s(const QByteArray& text);
+        // Signed 16-bit length and the bytes.
+        void sArb(qint16 n, const QByteArray& bytes);
+        // Length byte n (the text's length when -1) and a field of width
+        // bytes holding text, zero-padded.
+        void fisso(const QByteArray& text, int width, int n = -1);
+        void colore(int r, int g, int b);
+        // A stored point: vertical, then horizontal.
+        void punto(double v, double h);
+        QByteArray bytes() const { return m_bytes; }
+        int size() const { return m_bytes.size(); }
+
+    private:
+        QByteArray m_bytes;
+    };
+
+    struct Segmento
+    {
+        short categoria = 1, insieme = 2;
+        double v1 = 100, h1 = 50, v2 = 300, h2 = 250;
+        double quota1 = 10, quota2 = 20;
+        short stile = 0x0023;
+        short colore = 7;
+        QByteArray aref = "SEG";
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Muro
+    {
+        short categoria = 3, insieme = 4, riempimento = 5;
+        double asse[4] = {0, 0, 0, 400}; // v1, h1, v2, h2
+        double spessoreIgnorato = 99, spessore = 30;
+        double altezza1 = 300, altezza0 = 280; // stored second first
+        double quota1 = 15, quota0 = 5;
+        double epsAgg = 2;
+        short colore = 9;
+        QByteArray aref = "MURO";
+        short materiali[4] = {11, 12, 13, 14};
+        int visTestaSx = 1, visTestaDx = 0;
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Apertura
+    {
+        short categoria = 6, insieme = 7;
+        double asse[4] = {0, 100, 0, 190};
+        double davSoglia = 90, altezza = 210, spessDav = 3, ampMazz0 = 40, ampMazz1 = 50;
+        short tipoPF = 2, ante = 2, colore = 8, materiale = 21;
+        QByteArray aref = "PF";
+        int portaSI = 1, formaPF = -2;
+        double valPF = 1.5, dimMazz0 = 60, dimMazz1 = 70;
+        int dimAuto = 1, hlVisib = 0, dsVisib = 1;
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Piano
+    {
+        char tipo = '0'; // '0': a floor; anything else: a sheet of one
+        qint32 master = 20;
+        double quota = 0;
+        char visibile = '1', visibile3D = '1', sfondo = '1', attenuato = '0';
+        QByteArray nome = "Piano terra";
+        QVector<Segmento> segmenti;
+        QVector<Muro> muri;
+        QVector<Apertura> aperture;
+        // Texts, slabs, stairs, polylines and pictures: counts only.
+        qint32 altri[5] = {0, 0, 0, 0, 0};
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct TipoLinea
+    {
+        short n = 0;
+        double tratti[6] = {0, 0, 0, 0, 0, 0}; // typographic points
+    };
+
+    struct Parametri
+    {
+        bool pfTipo0 = true, pnAttenuati = false, pnAttVisAut = true, visSoloPnAtt = true;
+        float camera[3] = {100, 200, 160};       // x, y, height
+        float osservato[3] = {300, 400, 120};    // x, y, height
+        double angoloCampo = 1.5707963267948966; // radians
+        double ampiezzaCampo = 600, distanzaMinima = 10, distanzaMassima = 50000;
+        int sfondo3D[3] = {257 * 10, 257 * 20, 257 * 30};
+        bool bdPorteVis = false, bdFinVis = false, hlFinVis = true, hlPorVis = true, dsPorFinVis = true;
+        double scalaNaturale = 50;
+        TipoLinea tipiLinea[8];
+        short sezione5[2] = {2, 0};
+        short luci = 0;
+        short k = 0;
+        short viste = 0;
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Stampa
+    {
+        double scala = 100, dx = 5, dy = 6;
+        short piano = 20;
+    };
+
+    QVector<QPair<double, double>> punti; // (v, h)
+    short texture = 0;
+    double scala = 100;
+    qint32 c = -1;
+    short pianoAttivo = 20;
+    Parametri parametri;
+    QVector<Stampa> stampa;
+    QVector<Piano> piani;
+    // The floor count of the header; the number of floors when -1.
+    int pianiDichiarati = -1;
+
+    QByteArray bytes() const;
+    // Where the floor records start in bytes().
+    int inizioPiani() const;
+};
