@@ -34,6 +34,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -389,6 +390,45 @@ bool scriviAlterati(const QDir& root)
         ok = ok
              && alterato(path("documento/ellisse-solido-65536.vltc"), &w, kSegno, comeNelFile(qint32(65536)),
                          8 + 8 + 4 + 4);
+    }
+    {
+        // A work area as wide as minus infinity: opening it once divided by
+        // zero in the view's scroll bars.
+        MainWindow w;
+        accorciaTabelle(&w);
+        w.gPOG.areaLavoro = QRectF(-5000, -5000, kSegno, 10000);
+        ok = ok
+             && alterato(path("documento/area-lavoro-larghezza-meno-infinito.vltc"), &w, kSegno,
+                         comeNelFile(-inf));
+    }
+    {
+        // A text scaled 2^31 times, past the glyph cache.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* text = new CTipoTxtRec(w.currentLayer(), &w);
+        text->setPlainText(QStringLiteral("Soggiorno"));
+        text->setScale(kSegno);
+        ok =
+            ok
+            && alterato(path("documento/testo-scala-2147483648.vltc"), &w, kSegno, comeNelFile(2147483648.0));
+    }
+    {
+        // A wall whose axis ends 2^31 cm away: its painting overflowed ints.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+        wall->setAxe(QPointF(0, 0), QPointF(kSegno, 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        ok = ok
+             && alterato(path("documento/muro-asse-2147483648.vltc"), &w, kSegno, comeNelFile(2147483648.0));
+    }
+    {
+        // A plan view zoomed by NaN.
+        MainWindow w;
+        accorciaTabelle(&w);
+        new CTipoSegRec(QLineF(0, 0, 300, 0), w.currentLayer(), &w);
+        w.view()->setTransform(QTransform::fromScale(kSegno, 1));
+        ok = ok && alterato(path("documento/vista-scala-nan.vltc"), &w, kSegno, comeNelFile(nan));
     }
     return ok;
 }
