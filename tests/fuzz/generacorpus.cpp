@@ -2,6 +2,9 @@
 // small documents, a floor file, a library object and a clipboard record,
 // and the documents painting was found to fail on, one field changed each.
 // Usage: genera_corpus <corpus folder>
+//        genera_corpus --campi <sweep folder> <seed>...: the real-field
+//        sweep of the seeds, one file per field and value, each into the
+//        sweep's folder named after its seed's (documento, piano, ...).
 
 #include <limits>
 
@@ -9,6 +12,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineF>
 #include <QTextStream>
@@ -47,6 +51,7 @@
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "campireali.h"
 #include "testenvironment.h"
 
 namespace {
@@ -449,6 +454,35 @@ bool scriviListeXYZ(const QDir& root)
            && lista("xyz/rifiutate.xyz", 2, LetturaXYZ::kPollici, "1e400;1;1\nnan;1;1\n2*3;1;1\n;;\n");
 }
 
+// Writes every variant of each seed's real-field sweep.
+int scriviCampi(const QDir& root, const QStringList& seeds)
+{
+    int written = 0;
+    for (const QString& seed : seeds) {
+        QFile file(seed);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << seed << ": " << file.errorString() << "\n";
+            return -1;
+        }
+        const QByteArray bytes = file.readAll();
+        const QFileInfo info(seed);
+        const QString folder = info.dir().dirName();
+        root.mkpath(folder);
+        const QVector<int> at = CampiReali::posizioni(bytes);
+        const int values = CampiReali::valori().size();
+        for (int v = 0; v < at.size() * values; ++v) {
+            const QString name = QStringLiteral("%1/%2-%3-%4")
+                                     .arg(folder, info.completeBaseName())
+                                     .arg(at.at(v / values))
+                                     .arg(v % values);
+            if (!scrivi(root.filePath(name), CampiReali::variante(bytes, at, v)))
+                return -1;
+            ++written;
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -459,6 +493,20 @@ int main(int argc, char** argv)
     if (argc < 2) {
         QTextStream(stderr) << "uso: genera_corpus <cartella del corpus>\n";
         return 2;
+    }
+    if (QLatin1String(argv[1]) == QLatin1String("--campi")) {
+        if (argc < 4) {
+            QTextStream(stderr) << "uso: genera_corpus --campi <cartella> <seme>...\n";
+            return 2;
+        }
+        QStringList seeds;
+        for (int i = 3; i < argc; ++i)
+            seeds << QFile::decodeName(argv[i]);
+        const int written = scriviCampi(QDir(QFile::decodeName(argv[2])), seeds);
+        if (written < 0)
+            return 1;
+        QTextStream(stderr) << written << " varianti scritte\n";
+        return 0;
     }
     const QDir root(QFile::decodeName(argv[1]));
     for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz"})
