@@ -197,7 +197,9 @@ bool StreamIO::readBrush(QDataStream& in, QBrush& brush)
     }
     QTransform transform;
     in >> transform;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok
+        || !verificaMisure(in, misuraValida(transform),
+                           QCoreApplication::translate("CSerialize", "riempimento")))
         return false;
     brush.setTransform(transform);
     return true;
@@ -218,6 +220,11 @@ bool StreamIO::readPen(QDataStream& in, QPen& pen)
         return false;
     in >> offset >> defaultWidth;
     if (in.status() != QDataStream::Ok)
+        return false;
+    // The stroker and the dash pattern work through every one of them.
+    if (!verificaMisure(
+            in, misuraValida(width) && misuraValida(miter) && misuraValida(offset) && misureValide(dashes),
+            QCoreApplication::translate("CSerialize", "penna")))
         return false;
     const int line = style & Qt::MPenStyle;
     const int cap = style & Qt::MPenCapStyle;
@@ -244,6 +251,10 @@ bool StreamIO::readPen(QDataStream& in, QPen& pen)
     pen.setCosmetic(cosmetic);
     return true;
 }
+
+// The largest font body a record may give (points or pixels): a text's
+// height in the drawing comes from its scale, never from this.
+constexpr double kCorpoMassimo = 100000;
 
 bool StreamIO::readFont(QDataStream& in, QFont& font)
 {
@@ -278,7 +289,9 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     const int pixels = font.pixelSize();
     if ((points != -1 && !(points > 0 && qIsFinite(points))) || (pixels != -1 && pixels <= 0))
         return fail(in);
-    return true;
+    // The glyph cache sizes its glyphs in ints.
+    return verificaMisure(in, points <= kCorpoMassimo && pixels <= kCorpoMassimo,
+                          QCoreApplication::translate("CSerialize", "carattere"));
 }
 
 QString StreamIO::lastReadError(const QDataStream& in)
@@ -381,6 +394,17 @@ bool StreamIO::verificaMisureRiempimento(QDataStream& in, bool valid, const QStr
     return valid;
 }
 
+bool StreamIO::verificaMisure(QDataStream& in, bool valid, const QString& what)
+{
+    if (!valid && in.status() == QDataStream::Ok) {
+        stopRead(in, QCoreApplication::translate("CSerialize",
+                                                 "Il documento contiene misure non valide in «%1»: la "
+                                                 "lettura è stata interrotta.")
+                         .arg(what));
+    }
+    return valid;
+}
+
 // The toolkit's own path reader trusts its element count and every element
 // kind; this one checks both and builds the path through its public calls.
 bool StreamIO::readPainterPath(QDataStream& in, QPainterPath& path)
@@ -400,7 +424,7 @@ bool StreamIO::readPainterPath(QDataStream& in, QPainterPath& path)
         in >> kind >> x >> y;
         if (in.status() != QDataStream::Ok)
             return false;
-        if (!std::isfinite(x) || !std::isfinite(y))
+        if (!misuraValida(x) || !misuraValida(y))
             return fail(in);
         const QPointF p(x, y);
         switch (kind) {
@@ -420,7 +444,7 @@ bool StreamIO::readPainterPath(QDataStream& in, QPainterPath& path)
                 in >> dataKind >> x >> y;
                 if (in.status() != QDataStream::Ok)
                     return false;
-                if (dataKind != QPainterPath::CurveToDataElement || !std::isfinite(x) || !std::isfinite(y))
+                if (dataKind != QPainterPath::CurveToDataElement || !misuraValida(x) || !misuraValida(y))
                     return fail(in);
                 r = QPointF(x, y);
             }

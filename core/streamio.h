@@ -75,6 +75,9 @@ public:
     // the element (its kind) or the fill; false when it stopped.
     static bool verificaMisureElemento(QDataStream& in, bool valid, const QString& kind);
     static bool verificaMisureRiempimento(QDataStream& in, bool valid, const QString& fill);
+    // The same for a record that is neither (the work area, the view, a
+    // font), named by what it sets.
+    static bool verificaMisure(QDataStream& in, bool valid, const QString& what);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

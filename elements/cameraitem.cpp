@@ -16,6 +16,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/camerahandle.h"
 #include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
 #include "elements/nearfargraphiceement.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
@@ -109,6 +110,18 @@ void cameraItem::deserialize(QDataStream& in)
     if (StreamIO::readColor(in, background))
         m_coloreFondo = background;
     in >> cameraExtraPoint >> projection >> m_vedicamera;
+    // Checked here: the reader hands back the window's own camera, which a
+    // refusal after the read would delete.
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(l.p1()) && StreamIO::misuraValida(l.p2()) && StreamIO::misuraValida(p)
+                && StreamIO::misuraValida(cameraExtraPoint)
+                && StreamIO::misureValide({m_altezzaCamera, m_altezzaOsservato, cameraExtraValue,
+                                           m_angoloCampo, m_ampiezzaCampo, m_distanzaMinima,
+                                           m_distanzaMassima}),
+            ElementKinds::nomeTipo(type())))
+        return;
     m_tipoproiezione = projection;
     setLine(l);
     setPosNoSignal(p);
@@ -125,6 +138,10 @@ void cameraItem::deserialize(QDataStream& in)
             m_nomeVista = listaString.first();
         if (!listaBool.isEmpty())
             m_vediLineeCamera = listaBool.first();
+        if (in.status() == QDataStream::Ok
+            && !StreamIO::verificaMisureElemento(in, StreamIO::misureValide(listaReal),
+                                                 ElementKinds::nomeTipo(type())))
+            return;
     }
     setVisible(m_vedicamera);
 }

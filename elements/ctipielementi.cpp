@@ -238,6 +238,13 @@ void CTipiElementi::deserialize(QDataStream& in)
     if (StreamIO::readVector(in, listaReal, 8) && StreamIO::readVector(in, listaInt, 4)
         && StreamIO::readVector(in, listaBool, 1))
         StreamIO::readVector(in, listaString, 4);
+    // The kinds keep heights, margins and sizes of later series here.
+    if (in.status() == QDataStream::Ok) {
+        const QGraphicsItem* item = graphicsItem();
+        StreamIO::verificaMisureElemento(
+            in, StreamIO::misureValide(listaReal) && StreamIO::misureValide(m_listaRealBase),
+            ElementKinds::nomeTipo(item ? item->type() : 0));
+    }
 }
 
 void CTipiElementi::elaboraParallelo(qreal, bool) {}

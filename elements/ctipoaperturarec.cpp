@@ -11,6 +11,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
@@ -540,6 +541,15 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
     qint32 frameMat = 0, glassMat = 0;
     in >> z >> frameMat >> glassMat;
     if (in.status() != QDataStream::Ok)
+        return;
+    const QVector<double> measures = {m_distExtr1,    m_distAbsExtr1, m_larghezza,    m_soglia,
+                                      m_altezza,      m_spessDavPF,   m_ampMazzPF[0], m_ampMazzPF[1],
+                                      m_dimMazzPF[0], m_dimMazzPF[1], m_valPF,        z};
+    if (!StreamIO::verificaMisureElemento(in,
+                                          StreamIO::misuraValida(l.p1()) && StreamIO::misuraValida(l.p2())
+                                              && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                                              && StreamIO::misureValide(measures),
+                                          ElementKinds::nomeTipo(type())))
         return;
     setZValue(z);
     m_matInterno = materialeDa(frameMat, win);

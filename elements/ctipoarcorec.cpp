@@ -12,6 +12,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
@@ -324,6 +325,12 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         return;
     in >> z >> fillIndex >> fillKind;
     if (in.status() != QDataStream::Ok)
+        return;
+    if (!StreamIO::verificaMisureElemento(in,
+                                          StreamIO::misuraValida(position) && StreamIO::misuraValida(centre)
+                                              && StreamIO::misureValide({start, end, reserved, r, z})
+                                              && StreamIO::misuraValida(t),
+                                          ElementKinds::nomeTipo(type())))
         return;
 
     setPosNoSignal(finito(position));

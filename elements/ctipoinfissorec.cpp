@@ -1,5 +1,8 @@
 #include "elements/ctipoinfissorec.h"
 
+#include "core/streamio.h"
+#include "elements/elementkinds.h"
+
 #include <algorithm>
 
 #include <QGraphicsScene>
@@ -89,7 +92,12 @@ void CTipoInfissoRec::deserialize(QDataStream& in)
     m_tipo = kind >= kNessunInfisso && kind <= kApplicaInfisso ? int(kind) : kSoloVetro;
     bool hasObject = false;
     in >> hasObject;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(m_sezioneLaterale) && StreamIO::misuraValida(m_sezioneCentrale)
+                && StreamIO::misureValide({m_spessoreSoglia, m_aggettoSoglia}),
+            ElementKinds::nomeTipo(type())))
         return;
     if (hasObject) {
         if (!m_idOggetto)

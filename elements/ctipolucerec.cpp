@@ -27,6 +27,7 @@
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 
@@ -223,6 +224,12 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     QTransform t;
     qreal zv = 0;
     in >> r >> p >> code >> t >> zv;
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(in,
+                                             StreamIO::misuraValida(r) && StreamIO::misuraValida(p)
+                                                 && StreamIO::misuraValida(t) && StreamIO::misuraValida(zv),
+                                             ElementKinds::nomeTipo(type())))
+        return;
     setRect(r);
     setPos(p);
     setCodice(code);

@@ -203,6 +203,16 @@ void CTipoObjRec::deserialize(QDataStream& in)
     }
     if (in.status() != QDataStream::Ok)
         return;
+    // An object scales, turns and moves everything it holds.
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misureValide({double(m_rotationAngle), double(m_scaleX), double(m_scaleY), dx, dy,
+                                    double(m_altezza), double(m_quotaElemento)})
+                && StreamIO::misuraValida(m_boundinginit) && StreamIO::misuraValida(m_boundingRect)
+                && StreamIO::misuraValida(m_initCenter) && StreamIO::misuraValida(m_initTrans)
+                && StreamIO::misuraValida(position) && StreamIO::misuraValida(t),
+            ElementKinds::nomeTipo(type())))
+        return;
     prepareGeometryChange();
     setPosNoSignal(position);
     setTransform(t, false);

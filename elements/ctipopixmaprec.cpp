@@ -1,4 +1,7 @@
 #include "elements/ctipopixmaprec.h"
+
+#include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "document/finestradocumento.h"
 
 #include <cmath>
@@ -146,6 +149,12 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     QTransform t;
     double opacita = 1;
     in >> offsetLetto >> image >> at >> t >> opacita;
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(in,
+                                             StreamIO::misuraValida(offsetLetto) && StreamIO::misuraValida(at)
+                                                 && StreamIO::misuraValida(t),
+                                             ElementKinds::nomeTipo(type())))
+        return;
     setOpacity(opacita);
     const int series = seriesBeingRead();
     if (series >= 113) {

@@ -11,6 +11,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/labelgraphics.h"
@@ -235,6 +236,10 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     if (!StreamIO::readFont(in, f))
         return;
     in >> distance >> size >> direction >> kind;
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(in, StreamIO::misureValide({distance, size, direction}),
+                                             ElementKinds::nomeTipo(type())))
+        return;
     if (!StreamIO::readCount(in, labels, kMinRecordBytes)
         || !StreamIO::readCount(in, markers, kMinRecordBytes))
         return;

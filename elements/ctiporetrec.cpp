@@ -14,6 +14,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
@@ -217,6 +218,12 @@ void CTipoRetRec::deserialize(QDataStream& in)
         in >> alpha;
     in >> t >> z >> linked >> lineType >> thickness >> material >> fillIndex >> fillKind >> z2;
     if (in.status() != QDataStream::Ok)
+        return;
+    if (!StreamIO::verificaMisureElemento(in,
+                                          StreamIO::misuraValida(r) && StreamIO::misuraValida(position)
+                                              && StreamIO::misuraValida(origin) && StreamIO::misuraValida(t)
+                                              && StreamIO::misureValide({reserved, z, z2}),
+                                          ElementKinds::nomeTipo(type())))
         return;
 
     prepareGeometryChange();

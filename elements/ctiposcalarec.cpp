@@ -9,6 +9,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "styles/stileforma.h"
 
@@ -270,6 +271,15 @@ void CTipoScalaRec::deserialize(QDataStream& in)
     if (withOpacity)
         in >> alpha;
     if (in.status() != QDataStream::Ok)
+        return;
+    if (!StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(r) && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                && StreamIO::misureValide({z, double(scalaQuota), double(dislivello), double(pianerottolo),
+                                           double(pianerottoloIniziale), double(soletta),
+                                           double(spessorePedata), double(aggettoPedata), double(largScal),
+                                           double(alzata), z2}),
+            ElementKinds::nomeTipo(type())))
         return;
 
     prepareGeometryChange();

@@ -484,6 +484,15 @@ void CTipoSegRec::deserialize(QDataStream& in)
     const bool withOpacity = seriesBeingRead() >= 112;
     if (withOpacity)
         in >> opacityValue;
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(l.p1()) && StreamIO::misuraValida(l.p2())
+                && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                && StreamIO::misuraValida(extraPoint)
+                && StreamIO::misureValide({quotaSegP1, quotaSegP2, m_z1, m_z2, m_terminatoreSize, z}),
+            ElementKinds::nomeTipo(type())))
+        return;
     extraValue = value;
     // An end shape this program does not draw is no end shape.
     m_terminatore1 = t1 >= asterisco && t1 <= posizione ? t1 : nessuno;

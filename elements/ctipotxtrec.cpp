@@ -21,6 +21,7 @@
 #include "elements/recthandle.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "elements/ctipoobjrec.h"
@@ -791,6 +792,14 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         in >> o;
         setOpacity(o);
     }
+    // Labels are read here too, past the element reader's own check.
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(in,
+                                             StreamIO::misureValide({rot, sc, z, width})
+                                                 && StreamIO::misuraValida(p) && StreamIO::misuraValida(t)
+                                                 && StreamIO::misuraValida(m_rectDraw),
+                                             ElementKinds::nomeTipo(type())))
+        return;
 
     prepareGeometryChange();
     if (a) {

@@ -296,13 +296,7 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
         in.setStatus(QDataStream::ReadCorruptData);
     // What every kind places and sizes alike; the kinds check their own
     // points. A refused item goes as a failed read's does.
-    if (item && in.status() == QDataStream::Ok
-        && !StreamIO::verificaMisureElemento(
-            in,
-            StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
-                && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
-                && StreamIO::misuraValida(item->boundingRect()),
-            nomeTipo(code))) {
+    if (item && in.status() == QDataStream::Ok && !verificaMisure(in, item, code)) {
         item->setParentItem(nullptr);
         if (item->scene())
             item->scene()->removeItem(item);
@@ -310,6 +304,16 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
         return nullptr;
     }
     return item;
+}
+
+bool ElementKinds::verificaMisure(QDataStream& in, const QGraphicsItem* item, int code)
+{
+    return StreamIO::verificaMisureElemento(
+        in,
+        StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
+            && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
+            && StreamIO::misuraValida(item->boundingRect()),
+        nomeTipo(code));
 }
 
 ElementKinds::Reader ElementKinds::replaceReader(int code, Reader reader)

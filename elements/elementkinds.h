@@ -146,6 +146,10 @@ public:
     // when the kind has no reader or its record failed).
     static bool canRead(int code);
     static QGraphicsItem* read(int code, QDataStream& in, QGraphicsItem* parent, Documento* window);
+    // What every kind places and sizes alike, as read: stops the read of in,
+    // naming the kind by code, when the item's place, transform, rotation,
+    // scale or box is no measure a drawing holds.
+    static bool verificaMisure(QDataStream& in, const QGraphicsItem* item, int code);
     // Puts another reader in a row's place (a test's stand-in); answers the
     // one it replaces.
     static Reader replaceReader(int code, Reader reader);

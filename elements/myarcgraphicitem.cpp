@@ -15,6 +15,7 @@
 #include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
+#include "elements/elementkinds.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
@@ -267,7 +268,13 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
     if (!StreamIO::readColor(in, colour))
         return;
     in >> t >> z >> startSixteenths >> spanSixteenths >> z2;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(r) && StreamIO::misuraValida(position) && StreamIO::misuraValida(centre)
+                && StreamIO::misuraValida(t)
+                && StreamIO::misureValide({start, end, reserved, radiusRead, z, z2}),
+            ElementKinds::nomeTipo(type())))
         return;
     setRect(QRectF(finito(r.x()), finito(r.y()), finito(r.width()), finito(r.height())));
     setPos(finito(position.x()), finito(position.y()));

@@ -273,6 +273,13 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     setPen(pn);
     setPos(p);
     in >> t >> z >> index >> z2;
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(
+            in,
+            StreamIO::misuraValida(p) && StreamIO::misuraValida(t)
+                && StreamIO::misureValide({double(m_quota), double(z), double(z2)}),
+            ElementKinds::nomeTipo(type())))
+        return;
     setTransform(t);
     m_index = index;
     // The stored z keeps the drawing's stacking; the scene's top follows it
@@ -286,6 +293,8 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     if (series >= 105) {
         QRectF r;
         in >> r;
+        if (!StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(r), ElementKinds::nomeTipo(type())))
+            return;
         setRect(r);
     }
     if (series >= 112) {

@@ -720,6 +720,11 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             in >> letto.vista.pianta >> letto.vista.vettoriale >> active;
             if (in.status() != QDataStream::Ok)
                 return false;
+            if (!StreamIO::verificaMisure(in,
+                                          StreamIO::misuraValida(letto.vista.pianta)
+                                              && StreamIO::misuraValida(letto.vista.vettoriale),
+                                          tr("vista")))
+                return false;
             letto.conVista = true;
         }
         if (series >= kSerieScorrimento) {

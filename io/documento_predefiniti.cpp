@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QGraphicsLineItem>
 
+#include "core/streamio.h"
 #include "core/tracce.h"
 #include "document/finestradocumento.h"
 #include "document/predefinitifinestra.h"
@@ -180,6 +181,10 @@ void Documento::deserializeDefault(QDataStream& stream)
     for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
         if (CTipiElementi* element = prototype(this, slot)) {
             element->deserialize(stream);
+            // A prototype is what new elements of its kind start from.
+            const auto* item = dynamic_cast<const QGraphicsItem*>(element);
+            if (stream.status() == QDataStream::Ok && item)
+                ElementKinds::verificaMisure(stream, item, ElementKinds::ofPrototypeSlot(slot)->code);
         } else {
             qint32 mark = 0;
             stream >> mark;
@@ -193,10 +198,18 @@ void Documento::deserializeDefault(QDataStream& stream)
 
     qint32 rgb = 0, panel = 0;
     double passo = 0, passoX = 0, passoY = 0;
-    stream >> rgb >> passo >> passoX >> passoY >> gPOG.grigliaVisibile >> gPOG.areaLavoro
-        >> gPOG.grigliaVisibile >> panel;
+    QRectF area;
+    stream >> rgb >> passo >> passoX >> passoY >> gPOG.grigliaVisibile >> area >> gPOG.grigliaVisibile
+        >> panel;
     if (stream.status() != QDataStream::Ok)
         return;
+    // The view's scroll bars divide by the area's sides.
+    if (!StreamIO::verificaMisure(stream,
+                                  StreamIO::misuraValida(area) && StreamIO::misuraValida(passo)
+                                      && StreamIO::misuraValida(passoX) && StreamIO::misuraValida(passoY),
+                                  QCoreApplication::translate("CSerialize", "area di lavoro")))
+        return;
+    gPOG.areaLavoro = area;
     gPOG.coloreSfondoRGB = QRgb(rgb);
     gPOF.passoFreccia = passo;
     gPOG.grigliaPassoX = passoX;

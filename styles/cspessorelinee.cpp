@@ -1,5 +1,7 @@
 #include "styles/cspessorelinee.h"
 
+#include "core/streamio.h"
+
 namespace {
 
 constexpr qreal kSpessoreMinimo = 0.05;
@@ -22,7 +24,7 @@ QDataStream& operator>>(QDataStream& in, CSpessoreLinee& thickness)
     qint32 pixels = 0;
     double real = 0;
     in >> name >> pixels >> real;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok || !StreamIO::verificaMisure(in, StreamIO::misuraValida(real), name))
         return in;
     thickness.mnome = name;
     thickness.mspessorepixel = pixels;

@@ -27,6 +27,9 @@ void CTipoLinea::deserialize(QDataStream& in)
         in >> value;
         mDashPattern[i] = value;
     }
+    // The pen's dash pattern walks every one of them.
+    if (in.status() == QDataStream::Ok)
+        StreamIO::verificaMisure(in, StreamIO::misureValide(mDashPattern), mnome);
 }
 
 QDataStream& operator<<(QDataStream& out, CTipoLinea& lineType)

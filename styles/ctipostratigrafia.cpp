@@ -41,7 +41,8 @@ void CTipoStratigrafia::deserialize(QDataStream& in)
     }
     if (!StreamIO::readVector(in, listaReali, 8) || !StreamIO::readVector(in, listaFlag, 1))
         return;
-    StreamIO::readVector(in, listaTesti, 4);
+    if (StreamIO::readVector(in, listaTesti, 4))
+        StreamIO::verificaMisure(in, StreamIO::misureValide(listaReali), nomeStratigrafia);
 }
 
 double CTipoStratigrafia::spessore() const

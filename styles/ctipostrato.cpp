@@ -103,7 +103,9 @@ void CtipoStrato::deserialize(QDataStream& in)
     if (!StreamIO::readColor(in, coloreStrato))
         return;
     in >> spessoreStrato >> codiceStrato >> fillIndex >> fillKind >> category >> set >> kind;
-    if (in.status() != QDataStream::Ok)
+    // A wall lays its strata out by these thicknesses.
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisure(in, StreamIO::misuraValida(spessoreStrato), nomeStrato))
         return;
     // Kinds this program does not know: no fill, no computation.
     if (fillKind < undefined || fillKind > gradiente)
@@ -120,6 +122,8 @@ void CtipoStrato::deserialize(QDataStream& in)
     listaTesti.clear();
     if (StreamIO::readVector(in, listaReali, 8) && StreamIO::readVector(in, listaFlag, 1))
         StreamIO::readVector(in, listaTesti, 4);
+    if (in.status() == QDataStream::Ok)
+        StreamIO::verificaMisure(in, StreamIO::misureValide(listaReali), nomeStrato);
     strutturale = listaFlag.value(0, false);
 }
 

@@ -144,6 +144,30 @@
         <translation>The document contains the fill “%1” with invalid sizes: reading was stopped.</translation>
     </message>
     <message>
+        <source>Il documento contiene misure non valide in «%1»: la lettura è stata interrotta.</source>
+        <translation>The document contains invalid sizes in “%1”: reading was stopped.</translation>
+    </message>
+    <message>
+        <source>area di lavoro</source>
+        <translation>work area</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>penna</source>
+        <translation>pen</translation>
+    </message>
+    <message>
+        <source>carattere</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>riempimento</source>
+        <translation>fill</translation>
+    </message>
+    <message>
         <source>Aggiorno menu</source>
         <translation>Updating menus</translation>
     </message>

@@ -705,6 +705,27 @@ private slots:
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray document = whole.readAll();
         QTest::newRow("truncated document") << document.left(document.size() * 2 / 3) << QString();
+        // Documents the program wrote, one number changed: each one crashed
+        // the opening or the first paint.
+        const auto corpus = [](const char* name) {
+            QFile file(QStringLiteral(VELTOCAD_SOURCE_DIR "/tests/fuzz/corpus/documento/")
+                       + QString::fromLatin1(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QString record =
+            QStringLiteral("Il documento contiene misure non valide in «%1»: la lettura è stata interrotta.");
+        const QString element = QStringLiteral(
+            "Il documento contiene un elemento «%1» con coordinate o misure non valide: la lettura è stata "
+            "interrotta.");
+        QTest::newRow("work area as wide as minus infinity")
+            << corpus("area-lavoro-larghezza-meno-infinito.vltc")
+            << record.arg(QStringLiteral("area di lavoro"));
+        QTest::newRow("plan view zoomed by NaN")
+            << corpus("vista-scala-nan.vltc") << record.arg(QStringLiteral("vista"));
+        QTest::newRow("text scaled 2^31 times")
+            << corpus("testo-scala-2147483648.vltc") << element.arg(QStringLiteral("testo"));
+        QTest::newRow("wall axis ending 2^31 cm away")
+            << corpus("muro-asse-2147483648.vltc") << element.arg(QStringLiteral("muro"));
     }
 
     void refusedFileLeavesTheWindowUnnamed()
@@ -717,8 +738,11 @@ private slots:
         file.write(bytes);
         file.close();
 
+        QVERIFY(!bytes.isEmpty() || QTest::currentDataTag() == QLatin1String("empty file"));
         MainWindow w;
         const QString title = w.windowFilePath();
+        const QRectF area = w.gPOG.areaLavoro;
+        const QTransform zoom = w.view()->transform();
         ModalAnswer box(QMessageBox::Ok);
         QVERIFY(!w.loadFile(path));
         QVERIFY(box.seen());
@@ -731,6 +755,10 @@ private slots:
         QVERIFY(w.isEnabled());
         QVERIFY(!w.m_caricamentoDocumento);
         QVERIFY(w.updatesEnabled());
+        // The work area and the view stay as they were, scroll bars and all.
+        QCOMPARE(w.gPOG.areaLavoro, area);
+        QCOMPARE(w.view()->transform(), zoom);
+        w.view()->grab();
         // A later Save asks for a name instead of writing over the file.
         w.setWindowModified(true);
         FileDialogAnswer saveAs{QString()};

@@ -202,6 +202,9 @@ void dipingi(Documento* w)
     QGraphicsScene* scene = w->scene();
     QGraphicsView* view = scene->views().isEmpty() ? nullptr : scene->views().first();
     const QTransform before = view ? view->transform() : QTransform();
+    // The view itself, scroll bars and all, at the zoom the file left.
+    if (view)
+        view->grab();
     const QRectF all = estensione(scene);
     const qreal side = std::max(all.width(), all.height());
     const QPointF centre = all.center();
@@ -263,8 +266,12 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     bool accepted = false;
     switch (lettore) {
     case Documento:
-        CSerialize::loadGraphics(input, w->scene(), &accepted);
+        // Through the window's own open: the view takes the work area and
+        // the view record while events run.
+        accepted = w->loadFile(input);
         if (accepted) {
+            if (!StreamIO::misuraValida(w->gPOG.areaLavoro))
+                std::abort();
             dipingi(w);
             CSerialize::saveGraphics(output, w);
         }

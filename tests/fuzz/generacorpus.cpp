@@ -2,6 +2,9 @@
 // small documents, a floor file, a library object and a clipboard record,
 // and the documents painting was found to fail on, one field changed each.
 // Usage: genera_corpus <corpus folder>
+//        genera_corpus --campi <sweep folder> <seed>...: the real-field
+//        sweep of the seeds, one file per field and value, each into the
+//        sweep's folder named after its seed's (documento, piano, ...).
 
 #include <limits>
 
@@ -9,6 +12,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineF>
 #include <QTextStream>
@@ -34,6 +38,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -48,6 +53,7 @@
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "mvltdocumento.h"
+#include "campireali.h"
 #include "testenvironment.h"
 
 namespace {
@@ -392,6 +398,45 @@ bool scriviAlterati(const QDir& root)
              && alterato(path("documento/ellisse-solido-65536.vltc"), &w, kSegno, comeNelFile(qint32(65536)),
                          8 + 8 + 4 + 4);
     }
+    {
+        // A work area as wide as minus infinity: opening it once divided by
+        // zero in the view's scroll bars.
+        MainWindow w;
+        accorciaTabelle(&w);
+        w.gPOG.areaLavoro = QRectF(-5000, -5000, kSegno, 10000);
+        ok = ok
+             && alterato(path("documento/area-lavoro-larghezza-meno-infinito.vltc"), &w, kSegno,
+                         comeNelFile(-inf));
+    }
+    {
+        // A text scaled 2^31 times, past the glyph cache.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* text = new CTipoTxtRec(w.currentLayer(), &w);
+        text->setPlainText(QStringLiteral("Soggiorno"));
+        text->setScale(kSegno);
+        ok =
+            ok
+            && alterato(path("documento/testo-scala-2147483648.vltc"), &w, kSegno, comeNelFile(2147483648.0));
+    }
+    {
+        // A wall whose axis ends 2^31 cm away: its painting overflowed ints.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+        wall->setAxe(QPointF(0, 0), QPointF(kSegno, 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        ok = ok
+             && alterato(path("documento/muro-asse-2147483648.vltc"), &w, kSegno, comeNelFile(2147483648.0));
+    }
+    {
+        // A plan view zoomed by NaN.
+        MainWindow w;
+        accorciaTabelle(&w);
+        new CTipoSegRec(QLineF(0, 0, 300, 0), w.currentLayer(), &w);
+        w.view()->setTransform(QTransform::fromScale(kSegno, 1));
+        ok = ok && alterato(path("documento/vista-scala-nan.vltc"), &w, kSegno, comeNelFile(nan));
+    }
     return ok;
 }
 
@@ -465,6 +510,35 @@ bool scriviVecchi(const QDir& root)
            && file("vecchio/intestazione-corta.mvlt", semplice.bytes().left(120));
 }
 
+// Writes every variant of each seed's real-field sweep.
+int scriviCampi(const QDir& root, const QStringList& seeds)
+{
+    int written = 0;
+    for (const QString& seed : seeds) {
+        QFile file(seed);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << seed << ": " << file.errorString() << "\n";
+            return -1;
+        }
+        const QByteArray bytes = file.readAll();
+        const QFileInfo info(seed);
+        const QString folder = info.dir().dirName();
+        root.mkpath(folder);
+        const QVector<int> at = CampiReali::posizioni(bytes);
+        const int values = CampiReali::valori().size();
+        for (int v = 0; v < at.size() * values; ++v) {
+            const QString name = QStringLiteral("%1/%2-%3-%4")
+                                     .arg(folder, info.completeBaseName())
+                                     .arg(at.at(v / values))
+                                     .arg(v % values);
+            if (!scrivi(root.filePath(name), CampiReali::variante(bytes, at, v)))
+                return -1;
+            ++written;
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -475,6 +549,20 @@ int main(int argc, char** argv)
     if (argc < 2) {
         QTextStream(stderr) << "uso: genera_corpus <cartella del corpus>\n";
         return 2;
+    }
+    if (QLatin1String(argv[1]) == QLatin1String("--campi")) {
+        if (argc < 4) {
+            QTextStream(stderr) << "uso: genera_corpus --campi <cartella> <seme>...\n";
+            return 2;
+        }
+        QStringList seeds;
+        for (int i = 3; i < argc; ++i)
+            seeds << QFile::decodeName(argv[i]);
+        const int written = scriviCampi(QDir(QFile::decodeName(argv[2])), seeds);
+        if (written < 0)
+            return 1;
+        QTextStream(stderr) << written << " varianti scritte\n";
+        return 0;
     }
     const QDir root(QFile::decodeName(argv[1]));
     for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio"})

@@ -77,6 +77,19 @@ void TestDisegniAlterati::refusedNamingTheDamage_data()
                "Il documento contiene il riempimento «%1» con misure non valide: la lettura è stata "
                "interrotta.")
                .arg(QStringLiteral("*"));
+    // Opening it once divided by zero in the view's scroll bars.
+    const QString record =
+        QStringLiteral("Il documento contiene misure non valide in «%1»: la lettura è stata interrotta.");
+    QTest::newRow("work area as wide as minus infinity")
+        << "documento/area-lavoro-larghezza-meno-infinito.vltc" << false
+        << record.arg(QStringLiteral("area di lavoro"));
+    QTest::newRow("plan view zoomed by NaN")
+        << "documento/vista-scala-nan.vltc" << false << record.arg(QStringLiteral("vista"));
+    // Past the glyph cache and the wall painting's ints.
+    QTest::newRow("text scaled 2^31 times")
+        << "documento/testo-scala-2147483648.vltc" << false << element.arg(QStringLiteral("testo"));
+    QTest::newRow("wall axis ending 2^31 cm away")
+        << "documento/muro-asse-2147483648.vltc" << false << element.arg(QStringLiteral("muro"));
     // Its box, past the int range, once overflowed the save preview.
     QTest::newRow("item box past what a drawing holds")
         << "piano/crash-9c3388a237176be89cb6d7d5426d4795f8962b1d" << true << element.arg(QStringLiteral("*"));
