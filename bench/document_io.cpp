@@ -15,6 +15,7 @@
 //   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N]
 //   bench_document_io --open FILE      (the fresh process; prints its figures)
 //   bench_document_io --materials [runs]  (styles: see runMaterials)
+//   bench_document_io --objects [runs]    (nested objects: see runObjects)
 
 #include <QApplication>
 #include <QBuffer>
@@ -35,6 +36,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -514,6 +516,69 @@ int runMaterials(int runs, const QString& dir, QTextStream& out)
     return 0;
 }
 
+// 500 objects of 200 segments each, the segments `depth` objects down:
+// save, in-process open and the copy of every object, per contained
+// element, at depth 1, 2 and 3. The times per element should stay flat.
+int runObjects(int runs, const QString& dir, QTextStream& out)
+{
+    constexpr int kObjects = 500;
+    constexpr int kSegments = 200;
+    out << "\nobjects: " << kObjects << " objects of " << kSegments
+        << " segments, nested 1 to 3 deep; medians over " << runs << " runs, us per contained segment\n";
+    for (int depth = 1; depth <= 3; ++depth) {
+        MainWindow source;
+        CTipoLucRec* floor = source.mainHdl.first();
+        QList<CTipoObjRec*> tops;
+        for (int i = 0; i < kObjects; ++i) {
+            auto* top = new CTipoObjRec(floor, &source);
+            top->setPos((i % 25) * 400.0, (i / 25) * 400.0);
+            CTipoObjRec* inner = top;
+            for (int d = 1; d < depth; ++d)
+                inner = new CTipoObjRec(inner, &source);
+            for (int k = 0; k < kSegments; ++k)
+                new CTipoSegRec(QLineF(k, 0, k, 100 + k % 7), inner, &source);
+            tops.append(top);
+        }
+        const double elements = double(kObjects) * kSegments;
+        const QString path = dir + QStringLiteral("/bench_objects_%1.vltc").arg(depth);
+        std::vector<double> saves, opens, clones;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!CSerialize::saveGraphics(path, &source)) {
+                out << "save failed\n";
+                return 1;
+            }
+            saves.push_back(clock.nsecsElapsed() / 1e3 / elements);
+            MainWindow target;
+            bool ok = false;
+            clock.restart();
+            CSerialize::loadGraphics(path, target.scene(), &ok);
+            opens.push_back(clock.nsecsElapsed() / 1e3 / elements);
+            if (!ok || target.mainHdl.isEmpty()
+                || CSerialize::childVisibleItems(target.mainHdl.first()).size() != kObjects) {
+                out << "open failed\n";
+                return 1;
+            }
+            std::vector<CTipiElementi*> copies;
+            clock.restart();
+            for (CTipoObjRec* top : qAsConst(tops))
+                copies.push_back(top->newclone());
+            clones.push_back(clock.nsecsElapsed() / 1e3 / elements);
+            // Taken away untimed: the scene's removal is not the copy's cost.
+            for (CTipiElementi* copy : copies) {
+                std::unique_ptr<QGraphicsItem> item(dynamic_cast<QGraphicsItem*>(copy));
+                if (item && item->scene())
+                    item->scene()->removeItem(item.get());
+            }
+        }
+        out << "depth " << depth << ": save " << median(saves) << ", open " << median(opens) << ", newclone "
+            << median(clones) << " us per segment; file " << QFileInfo(path).size() / 1024 << " KiB\n";
+        out.flush();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -522,6 +587,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--open")
         return openOnly(QString::fromLocal8Bit(argv[2]));
+    if (argc > 1 && QByteArray(argv[1]) == "--objects") {
+        QTextStream out(stdout);
+        return runObjects(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),
+                          out);
+    }
     if (argc > 1 && QByteArray(argv[1]) == "--materials") {
         QTextStream out(stdout);
         return runMaterials(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3, home.path(), out);

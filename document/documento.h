@@ -432,6 +432,9 @@ public:
     QVector<int> indiceMateriali;
     // Moves items into a new object on floor; null when none could be grouped.
     class CTipoObjRec* createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean);
+    // A new object, in no scene, holding copies of the elements among items;
+    // floor only numbers its name. The last argument is not read.
+    class CTipoObjRec* createNewObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool);
 
     // --- rectangles ---
     // Prototype of new rectangles, boxes and pyramids and store of their

@@ -29,6 +29,55 @@ bool isChildKind(int code)
            || ElementKinds::holds(code, ElementKinds::InOlderObject);
 }
 
+int codeOf(const QGraphicsItem* item)
+{
+    return item ? item->type() - QGraphicsItem::UserType : 0;
+}
+
+// The contents that make 3D faces and go to IFC.
+bool isFaceKind(const QGraphicsItem* item)
+{
+    switch (codeOf(item)) {
+    case TYPE_OGGETTI:
+    case TYPE_SEGMENTI:
+    case TYPE_POLYGON:
+    case TYPE_ARC:
+    case TYPE_CIRCLE:
+    case TYPE_SECTOR:
+    case TYPE_IMMAGINI:
+    case TYPE_TEXT:
+    case TYPE_DIMENSION:
+    case TYPE_RECT:
+    case TYPE_STAIRS:
+    case TYPE_MESH:
+    case TYPE_WALL:
+    case TYPE_OPENING: return true;
+    default: return false;
+    }
+}
+
+// The contents that make the frame; dimensions and pictures only when
+// the box is taken in the object's own coordinates.
+bool isFrameKind(const QGraphicsItem* item, bool own)
+{
+    switch (codeOf(item)) {
+    case TYPE_SEGMENTI:
+    case TYPE_POLYGON:
+    case TYPE_CIRCLE:
+    case TYPE_ARC:
+    case TYPE_RECT:
+    case TYPE_WALL:
+    case TYPE_TEXT:
+    case TYPE_STAIRS:
+    case TYPE_OGGETTI:
+    case TYPE_MESH:
+    case TYPE_PUNTO: return true;
+    case TYPE_DIMENSION:
+    case TYPE_IMMAGINI: return own;
+    default: return false;
+    }
+}
+
 } // namespace
 
 QGraphicsItem* CTipoObjRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
@@ -124,28 +173,106 @@ QList<CTipiElementi*> CTipoObjRec::listItem()
     return out;
 }
 
+QList<CTipiElementi*> CTipoObjRec::createChild()
+{
+    QList<CTipiElementi*> out;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (!isFaceKind(child))
+            continue;
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
+            out.append(element);
+    }
+    return out;
+}
+
 QRectF CTipoObjRec::calculateBoundingBox() const
 {
     QRectF box;
+    bool first = true;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<RectHandle*>(child) || qgraphicsitem_cast<LabelGraphics*>(child))
+        if (!isFrameKind(child, true))
             continue;
-        box |= mapRectToParent(child->mapRectToParent(child->boundingRect()));
+        const QRectF r = child->mapRectToParent(child->boundingRect());
+        box = first ? r : box.united(r);
+        first = false;
     }
-    return box;
+    return first ? QRectF(0, 0, 0, 0) : mapRectFromParent(box);
+}
+
+QRectF CTipoObjRec::calculateBoundingBox(QGraphicsItem* reference) const
+{
+    if (!reference)
+        return calculateBoundingBox();
+    QRectF box;
+    bool first = true;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (!isFrameKind(child, false))
+            continue;
+        const QRectF r = child->mapRectToItem(reference, child->boundingRect());
+        box = first ? r : box.united(r);
+        first = false;
+    }
+    return first ? QRectF(0, 0, 0, 0) : mapRectFromItem(reference, box);
+}
+
+qreal CTipoObjRec::minZ()
+{
+    qreal z = _MAX_REAL_;
+    const QList<CTipiElementi*> children = listItem();
+    for (CTipiElementi* child : children)
+        z = qMin(z, child->minZ());
+    return z;
+}
+
+qreal CTipoObjRec::maxZ()
+{
+    qreal z = -_MAX_REAL_;
+    const QList<CTipiElementi*> children = listItem();
+    for (CTipiElementi* child : children)
+        z = qMax(z, child->maxZ());
+    return z;
 }
 
 void CTipoObjRec::calcolaAltezza()
 {
-    m_zMin = _MAX_REAL_;
-    m_zMax = -_MAX_REAL_;
-    const QList<CTipiElementi*> children = listItem();
-    for (CTipiElementi* child : children) {
-        m_zMin = qMin(m_zMin, child->minZ());
-        m_zMax = qMax(m_zMax, child->maxZ());
+    // Only computes: the page's height field is filled by the page itself.
+    m_zMin = minZ();
+    m_zMax = maxZ();
+    m_altezza = (m_zMin > 1e98 || m_zMax < -1e98) ? 0 : m_zMax - m_zMin;
+}
+
+QRectF CTipoObjRec::getBox()
+{
+    return mapToScene(m_boundingRect).boundingRect().normalized();
+}
+
+qreal CTipoObjRec::getAbsoluteQuote()
+{
+    QGraphicsItem* parent = parentItem();
+    if (!parent)
+        return 0;
+    if (auto* floor = qgraphicsitem_cast<CTipoLucRec*>(parent))
+        return floor->getQuotaLuc() + m_quotaElemento;
+    if (ElementKinds::is(parent, TYPE_INFISSO)) {
+        CTipoLucRec* floor = getLayer(parent);
+        return (floor ? floor->getQuotaLuc() : 0) + m_quotaElemento;
     }
-    m_altezza = m_zMax >= m_zMin ? m_zMax - m_zMin : 0;
+    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
+        return m_quotaElemento + object->getAbsoluteQuote();
+    return 0;
+}
+
+qreal CTipoObjRec::getAbsoluteQuoteNoLayer()
+{
+    QGraphicsItem* parent = parentItem();
+    if (qgraphicsitem_cast<CTipoLucRec*>(parent) || ElementKinds::is(parent, TYPE_INFISSO))
+        return m_quotaElemento;
+    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
+        return m_quotaElemento + object->getAbsoluteQuoteNoLayer();
+    return 0;
 }
 
 void CTipoObjRec::serialize(QDataStream& out)
@@ -271,15 +398,37 @@ bool CTipoObjRec::clone(CTipiElementi* source)
     QDataStream stream(&buffer);
     other->serialize(stream);
     buffer.seek(0);
+    // A copy replaces what the object held; reading would add to it.
+    if (other != this)
+        removeContents();
     deserialize(stream);
     buffer.close();
     return true;
+}
+
+void CTipoObjRec::removeContents()
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (ElementKinds::hasTrait(child, ElementKinds::Adornment))
+            continue;
+        if (child->scene())
+            child->scene()->removeItem(child);
+        child->setParentItem(nullptr);
+        // An undo step may still hold it: freed once its events are done.
+        if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
+            element->deleteLater();
+        else
+            delete child;
+    }
 }
 
 CTipiElementi* CTipoObjRec::newclone()
 {
     auto* copy = new CTipoObjRec(this, parentItem(), myDocument());
     copy->setFlags(flags());
+    // Grips come with the selection, as on every large drawing.
+    copy->addLabels();
     return copy;
 }
 
@@ -289,4 +438,13 @@ CTipoObjRec* CTipoObjRec::finddFirsObj(QGraphicsItem* item)
     while (current && qgraphicsitem_cast<CTipoObjRec*>(current->parentItem()))
         current = qgraphicsitem_cast<CTipoObjRec*>(current->parentItem());
     return current;
+}
+
+CTipoLucRec* CTipoObjRec::getLayer(QGraphicsItem* item)
+{
+    for (QGraphicsItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        if (auto* floor = qgraphicsitem_cast<CTipoLucRec*>(up))
+            return floor;
+    }
+    return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <QGraphicsItemGroup>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -9,6 +10,9 @@
 
 #include "elements/ctipielementi.h"
 #include "styles/oggettotassello.h"
+
+class LabelGraphics;
+class RectHandle;
 
 // A named group of drawing elements that behaves as one element: library
 // objects, grouped selections and the frames of openings. It draws only its
@@ -40,11 +44,80 @@ public:
     void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
     qreal quotaElemento() override { return m_quotaElemento; }
     void setQuotaELemento(qreal level) override { m_quotaElemento = level; }
-    qreal minZ() override { return m_zMin; }
-    qreal maxZ() override { return m_zMax; }
+    // Over the children's own ranges; 1e99 / -1e99 when none has one.
+    qreal minZ() override;
+    qreal maxZ() override;
     QRectF boundingRect3D() const override { return m_boundingRect; }
-    QRectF getBox() override { return mapRectToScene(m_boundingRect); }
+    QRectF getBox() override;
     QPointF getCenter() override { return scenePos(); }
+
+    // --- transforms and heights ---
+    using CTipiElementi::deforma;
+    using CTipiElementi::ruota;
+    void trasla(qreal dx, qreal dy) override;
+    // Moves the reference frame by d and the object to its centre.
+    void trasla(QPointF d);
+    void ruota(QPointF centre, qreal angle);
+    // centre in the current floor's coordinates.
+    void deforma(QPointF centre, Ogre::Vector3 cloudCentre, qreal fx, qreal fy, qreal fz) override;
+    void inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool mirrorX, bool mirrorY) override;
+    void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
+    void stretch(QLineF line, qreal before, qreal after) override;
+    void espandiRiduci(QPointF amount) override;
+    void elaboraParallelo(qreal, bool) override {}
+    // The level and the cached z range move; the height stays.
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void deformaZeta(qreal fz) override;
+    // Floor level plus the levels of every enclosing object.
+    qreal getAbsoluteQuote() override;
+    qreal getAbsoluteQuoteNoLayer();
+    qreal zMin() const { return m_zMin; }
+    qreal zMax() const { return m_zMax; }
+    // For undo: the placement and the cached heights as they were.
+    void setPosa(qreal rotation, qreal sx, qreal sy)
+    {
+        m_rotationAngle = rotation;
+        m_scaleX = sx;
+        m_scaleY = sy;
+    }
+    void setIntervalloZ(qreal zMin, qreal zMax, qreal altezza)
+    {
+        m_zMin = zMin;
+        m_zMax = zMax;
+        m_altezza = altezza;
+    }
+
+    // --- frame: grips, size labels, placement ---
+    void addHandles() override;
+    void removeHandles() override;
+    // The grips back on the corners of boundingRect.
+    void recalculateHandles();
+    int getNumHandleselected() const;
+    int totalHandles() override { return 4; }
+    // Grip i: 1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left.
+    RectHandle* cornerHandle(int i) const;
+    void addLabels() override;
+    void updateLabels() override;
+    void removeAllLabel() override;
+    LabelGraphics* label(int i) const;
+    // Re-places the object from its reference state so that origin (a
+    // point of boundinginit) lands on target, turned by angle and scaled.
+    void reverseTrasform(bool recentre, QPointF origin, QPointF target, qreal angle, qreal sx, qreal sy,
+                         bool signsOutside);
+    // The scales of the current frame against the reference one; a corner
+    // dragged past the opposite one gives a negative scale.
+    void calculateScale(qreal& sx, qreal& sy);
+    // The box of reference's children mapped into this object.
+    QRectF calculateBoundingBox(QGraphicsItem* reference) const;
+    // Frame and reference frame again from the contents, the origin on
+    // their centre.
+    void autoRecalculateBoundingBox();
+    void aggiustaPos();
+    void updateTransfromInit() { m_initTrans = transform(); }
+    void updatePosInit() { m_initCenter = pos(); }
+    void updateBoundingInit() { m_boundinginit.moveCenter(pos()); }
+    int activeHandle() const { return m_activeHandle; }
+    bool pressFlag() const { return m_pressFlag; }
 
     // The contents that go into the record, in the group's child order.
     QList<CTipiElementi*> listItem() override;
@@ -52,7 +125,9 @@ public:
     void convertToSegments(CTipoLucRec* floor) override;
     // zMin, zMax and altezza from the children.
     void calcolaAltezza();
-    // The content's box in the parent's coordinates.
+    // The contents for 3D faces and IFC, in the group's child order.
+    QList<CTipiElementi*> createChild();
+    // The content's box, in the object's coordinates.
     QRectF calculateBoundingBox() const;
 
     QString getNomeObj() const { return m_nomeObj; }
@@ -85,9 +160,27 @@ public:
 
     // The outermost object holding item, or null when item's parent is none.
     static CTipoObjRec* finddFirsObj(QGraphicsItem* item);
+    using CTipiElementi::getLayer;
+    // The floor sheet above item through any containers.
+    static CTipoLucRec* getLayer(QGraphicsItem* item);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     void readChildren(QDataStream& in, qint32 count);
+    // Contents are emptied before a record is read into the object.
+    void removeContents();
+    // The grip (1-4) whose hit square holds the scene point p, else 0.
+    int gripAt(QPointF p) const;
+    // The corner of boundinginit and the corner index of the scene frame
+    // kept in place by a scaling or corner-rotation mode.
+    void fixedCorner(int mode, QPointF& origin, int& k) const;
+    qreal viewScale() const;
 
     qreal m_rotationAngle = 0;
     qreal m_scaleX = 1;
@@ -104,4 +197,12 @@ private:
     qreal m_zMin = 0;
     qreal m_zMax = 0;
     bool m_visible3D = true;
+    QPointF m_lastScenePos;
+    QPointer<RectHandle> m_cornerHandles[4];
+    int m_activeHandle = 0;
+    bool m_followMoves = true;
+    QPointF m_pressPoint;
+    bool m_pressFlag = false;
+    QPointF m_pivotPoint;
+    bool m_mousePressed = false;
 };

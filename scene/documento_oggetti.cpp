@@ -122,11 +122,49 @@ CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucR
     }
     const QRectF rect = shift.mapRect(box.normalized());
     object->setBoundingRect(rect);
-    object->setboundinginit(rect);
-    object->addHandles();
+    // The reference frame is in the floor's coordinates, on the object's
+    // place: scalings about its centre then keep the object where it is.
+    object->setboundinginit(box.normalized());
+    // Its grips come with its selection, as on every large drawing.
     m_scene->setStocreandoOggetto(false);
     object->calcolaAltezza();
     object->setSelectableMovable();
+    return object;
+}
+
+CTipoObjRec* Documento::createNewObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool)
+{
+    m_scene->setFaseTracRect(true);
+    // Copies for a pattern, not for the drawing: the object stays out of
+    // every scene, so nothing appears twice on the sheet without an undo step.
+    const int number = floor ? floor->totObj() + 1 : 1;
+    // Built on the floor, so that the members measure their bare geometry
+    // while the tracing flag is on; taken out of the scene at the end.
+    auto* object = new CTipoObjRec(floor, this);
+    object->addLabels();
+    object->setObjectName(QStringLiteral("Obj_%1").arg(number));
+    for (QGraphicsItem* item : qAsConst(items)) {
+        CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element)
+            continue;
+        CTipiElementi* copy = element->newclone();
+        if (auto* copyItem = dynamic_cast<QGraphicsItem*>(copy))
+            object->addToGroup(copyItem);
+    }
+    const QRectF box = object->calculateBoundingBox();
+    const QPointF centre = box.center();
+    object->setPos(centre);
+    const QTransform shift = QTransform::fromTranslate(-centre.x(), -centre.y());
+    const QList<QGraphicsItem*> children = object->childItems();
+    for (QGraphicsItem* child : children)
+        child->setTransform(child->transform() * shift);
+    const QRectF rect = shift.mapRect(box);
+    object->setBoundingRect(rect);
+    object->setboundinginit(box);
+    m_scene->setFaseTracRect(false);
+    object->setParentItem(nullptr);
+    if (object->scene())
+        object->scene()->removeItem(object);
     return object;
 }
 

@@ -10,6 +10,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
@@ -121,6 +122,12 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
                    stair->scalaQuota,    stair->dislivello, stair->alzata,       stair->soletta,
                    stair->spessorePedata};
     }
+    // By class, not by type code: only a real object has a placement.
+    if (auto* object = dynamic_cast<CTipoObjRec*>(item)) {
+        m_posa = {object->rotationAngle(), object->scaleX(),    object->scaleY(),     object->boundingRect(),
+                  object->boundinginit(),  object->initTrans(), object->initCenter(), object->zMin(),
+                  object->zMax(),          object->altezza()};
+    }
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -226,6 +233,14 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
         mesh->vertici = m_vertici;
         mesh->ztry = m_heights;
         mesh->m_meshQuota = m_quota;
+    }
+    if (auto* object = dynamic_cast<CTipoObjRec*>(item)) {
+        object->setPosa(m_posa.rotazione, m_posa.scalaX, m_posa.scalaY);
+        object->setBoundingRect(m_posa.riquadro);
+        object->setboundinginit(m_posa.riquadroIniziale);
+        object->setInitTrans(m_posa.trasformazioneIniziale);
+        object->setInitCenter(m_posa.centroIniziale);
+        object->setIntervalloZ(m_posa.zMin, m_posa.zMax, m_posa.altezza);
     }
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {

@@ -77,5 +77,19 @@ private:
     QVector<QPolygonF> m_righe;
     QVector<QVector<double>> m_quoteRighe;
     QVector<QPointF> m_vertici;
+    // Objects: the placement they rebuild their transform from.
+    struct Posa
+    {
+        qreal rotazione = 0;
+        qreal scalaX = 1;
+        qreal scalaY = 1;
+        QRectF riquadro;
+        QRectF riquadroIniziale;
+        QTransform trasformazioneIniziale;
+        QPointF centroIniziale;
+        qreal zMin = 0;
+        qreal zMax = 0;
+        qreal altezza = 0;
+    } m_posa;
     std::vector<GeometrySnapshot> m_children;
 };

@@ -27,6 +27,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiporetrec.h"
@@ -189,6 +190,9 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // recorded with its grips.
     const bool ownStepGrip = [this] {
         QGraphicsItem* grabbed = mouseGrabberItem();
+        // An object's frame drag scales or turns it and records no step.
+        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(grabbed))
+            return object->activeHandle() != 0;
         if (!qgraphicsitem_cast<RectHandle*>(grabbed))
             return false;
         QGraphicsItem* owner = grabbed->parentItem();

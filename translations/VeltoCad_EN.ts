@@ -306,6 +306,10 @@
         <source>Dislivello: </source>
         <translation>Rise      : </translation>
     </message>
+    <message>
+        <source>Trascina: scala (Maiuscolo: in proporzione); Ctrl: ruota sul centro; Alt o Ctrl+Alt: ruota sull&apos;angolo opposto</source>
+        <translation>Drag: scale (Shift: in proportion); Ctrl: turn about the centre; Alt or Ctrl+Alt: turn about the opposite corner</translation>
+    </message>
 </context>
 <context>
     <name>CTipoLucRec</name>

@@ -1,17 +1,40 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QGraphicsRectItem>
+#include <QTemporaryDir>
+#include <memory>
 #include <QtTest>
 
 #include "document/documento.h"
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
+#include "io/cserialize.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmesh.h"
+#include "testwall.h"
 #include "undorecord.h"
+
+namespace {
+
+CTipoAperturaRec* addTestOpening(CTipoMurRec* wall, double dist)
+{
+    Documento* w = wall->myDocument();
+    auto* opening = new CTipoAperturaRec(dist, 90, w->defaultOpening(), w, wall);
+    opening->setDist_abs_extr_1(dist);
+    wall->updateOpening();
+    return opening;
+}
+
+} // namespace
 
 // The object element's record, copies and grouping.
 class TestCTipoObjRec : public QObject
@@ -30,7 +53,34 @@ private slots:
     void damagedRecordStops();
     void copyDuplicatesChildren();
     void groupingKeepsPlaceAndNames();
+    void cloneReplacesContents();
+    void transforms_data();
+    void transforms();
+    void levelsAndHeights();
+    void nestedLevelsSurviveLibraryFile();
+    void groupingPicksKinds_data();
+    void groupingPicksKinds();
+    void newObjectHoldsCopiesOutsideScenes();
+    void childLists();
+
+private:
+    // Segments outlining the rectangle r on the floor, grouped.
+    CTipoObjRec* groupedRect(const QRectF& r);
 };
+
+CTipoObjRec* TestCTipoObjRec::groupedRect(const QRectF& r)
+{
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    QList<QGraphicsItem*> items;
+    items << new CTipoSegRec(QLineF(r.topLeft(), r.topRight()), floor, &w);
+    if (r.height() > 0) {
+        items << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), floor, &w);
+        items << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), floor, &w);
+        items << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), floor, &w);
+    }
+    return w.createObjFromList(items, floor, false);
+}
 
 void TestCTipoObjRec::recordRoundTrip()
 {
@@ -181,6 +231,309 @@ void TestCTipoObjRec::groupingKeepsPlaceAndNames()
     QCOMPARE(w.createObjFromList({plain}, floor, false), static_cast<CTipoObjRec*>(nullptr));
     QCOMPARE(floor->totObj(), objects);
     QCOMPARE(plain->parentItem(), static_cast<QGraphicsItem*>(floor));
+}
+
+void TestCTipoObjRec::cloneReplacesContents()
+{
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    auto* source = new CTipoObjRec(floor, &w);
+    new CTipoSegRec(QLineF(0, 0, 10, 20), source, &w);
+    auto* target = new CTipoObjRec(floor, &w);
+    new CTipoSegRec(QLineF(0, 0, 50, 50), target, &w);
+    new CTipoSegRec(QLineF(0, 0, 60, 60), target, &w);
+    QVERIFY(target->clone(source));
+    const QList<CTipiElementi*> children = target->listItem();
+    QCOMPARE(children.size(), 1);
+    QCOMPARE(static_cast<CTipoSegRec*>(children.at(0))->line(), QLineF(0, 0, 10, 20));
+    // Twice is still one copy.
+    QVERIFY(target->clone(source));
+    QCOMPARE(target->listItem().size(), 1);
+}
+
+// Each case on the object grouped from the rectangle (0, 0, 200, 100), or
+// from a flat line of 200 (flat): where its centre and its far corner
+// land, and its scales.
+void TestCTipoObjRec::transforms_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<QPointF>("corner");
+    QTest::addColumn<qreal>("sx");
+    QTest::addColumn<qreal>("sy");
+    QTest::newRow("deforma -1/-1 about the origin: a half turn")
+        << 0 << false << QPointF(-100, -50) << QPointF(-200, -100) << -1.0 << -1.0;
+    QTest::newRow("deforma -1/1: x mirrored only")
+        << 1 << false << QPointF(-100, 50) << QPointF(-200, 100) << -1.0 << 1.0;
+    // The place is scaled, the shape only mirrored.
+    QTest::newRow("deforma -2/1: only the mirror")
+        << 2 << false << QPointF(-200, 50) << QPointF(-300, 100) << -2.0 << 1.0;
+    QTest::newRow("inverti x about x = 300")
+        << 3 << false << QPointF(500, 50) << QPointF(400, 100) << -1.0 << 1.0;
+    QTest::newRow("inverti twice") << 4 << false << QPointF(100, 50) << QPointF(200, 100) << 1.0 << 1.0;
+    QTest::newRow("rototrasla by (30, -20), no turn, no scale")
+        << 5 << false << QPointF(130, 30) << QPointF(230, 80) << 1.0 << 1.0;
+    QTest::newRow("rototrasla a quarter turn about the origin")
+        << 6 << false << QPointF(-50, 100) << QPointF(-100, 200) << 1.0 << 1.0;
+    QTest::newRow("espandiRiduci (0, 0)")
+        << 7 << false << QPointF(100, 50) << QPointF(200, 100) << 1.0 << 1.0;
+    QTest::newRow("espandiRiduci (200, 0): twice as wide about the centre")
+        << 8 << false << QPointF(100, 50) << QPointF(300, 100) << 2.0 << 1.0;
+    QTest::newRow("espandiRiduci on a flat object")
+        << 8 << true << QPointF(100, 0) << QPointF(200, 0) << 1.0 << 1.0;
+    QTest::newRow("deforma 2/3 about the origin")
+        << 9 << false << QPointF(200, 150) << QPointF(400, 300) << 2.0 << 3.0;
+}
+
+void TestCTipoObjRec::transforms()
+{
+    QFETCH(int, op);
+    QFETCH(bool, flat);
+    CTipoObjRec* object = groupedRect(flat ? QRectF(0, 0, 200, 0) : QRectF(0, 0, 200, 100));
+    QVERIFY(object);
+    // The far corner of the contents, in the object's own coordinates.
+    const QPointF local = object->mapFromScene(flat ? QPointF(200, 0) : QPointF(200, 100));
+    const Ogre::Vector3 none(0, 0, 0);
+    switch (op) {
+    case 0: object->deforma(QPointF(0, 0), none, -1, -1, 1); break;
+    case 1: object->deforma(QPointF(0, 0), none, -1, 1, 1); break;
+    case 2: object->deforma(QPointF(0, 0), none, -2, 1, 1); break;
+    case 3: object->inverti(QPointF(300, 0), none, true, false); break;
+    case 4:
+        object->inverti(QPointF(300, 0), none, true, true);
+        object->inverti(QPointF(300, 0), none, true, true);
+        break;
+    case 5: object->rototrasla(QPointF(40, 40), QPointF(30, -20), 0, 1); break;
+    case 6: object->rototrasla(QPointF(0, 0), QPointF(0, 0), 90, 1); break;
+    case 7: object->espandiRiduci(QPointF(0, 0)); break;
+    case 8: object->espandiRiduci(QPointF(200, 0)); break;
+    case 9: object->deforma(QPointF(0, 0), none, 2, 3, 1); break;
+    }
+    QFETCH(QPointF, pos);
+    QFETCH(QPointF, corner);
+    QFETCH(qreal, sx);
+    QFETCH(qreal, sy);
+    const QPointF at = object->mapToScene(local);
+    QVERIFY2(QLineF(object->pos(), pos).length() < 1e-9,
+             qPrintable(QStringLiteral("pos %1 %2").arg(object->pos().x()).arg(object->pos().y())));
+    QVERIFY2(QLineF(at, corner).length() < 1e-9,
+             qPrintable(QStringLiteral("corner %1 %2").arg(at.x()).arg(at.y())));
+    QCOMPARE(object->scaleX(), sx);
+    QCOMPARE(object->scaleY(), sy);
+    // The reference frame follows the object.
+    QVERIFY(QLineF(object->boundinginit().center(), object->pos()).length() < 1e-9);
+}
+
+void TestCTipoObjRec::levelsAndHeights()
+{
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    floor->setQuotaLuc(300);
+    CTipoMeshRec* mesh = addTestMesh(floor, &w, kGridMesh);
+    CTipoObjRec* inner = w.createObjFromList({mesh}, floor, false);
+    QVERIFY(inner);
+    // Heights 20 + 0 ... 20 + 23 above the object.
+    QCOMPARE(inner->minZ(), mesh->minZ());
+    QCOMPARE(inner->maxZ(), mesh->maxZ());
+    const qreal height = mesh->maxZ() - mesh->minZ();
+    QVERIFY(height > 0);
+    QCOMPARE(inner->altezza(), height);
+    inner->setQuotaELemento(10);
+    CTipoObjRec* outer = w.createObjFromList({inner}, floor, false);
+    QVERIFY(outer);
+    outer->setQuotaELemento(20);
+    QCOMPARE(inner->getAbsoluteQuote(), 330.0);
+    QCOMPARE(inner->getAbsoluteQuoteNoLayer(), 30.0);
+    QCOMPARE(outer->getAbsoluteQuote(), 320.0);
+    QCOMPARE(mesh->getAbsoluteQuote(), 330.0 + 20);
+    QCOMPARE(CTipoObjRec::getLayer(mesh), floor);
+    QCOMPARE(CTipoObjRec::finddFirsObj(mesh), outer);
+    QCOMPARE(CTipoObjRec::finddFirsObj(outer), static_cast<CTipoObjRec*>(nullptr));
+
+    // traslaZ: the level and the cached range move, the height stays.
+    const qreal low = inner->zMin();
+    inner->traslaZ(15, false);
+    QCOMPARE(inner->quotaElemento(), 25.0);
+    QCOMPARE(inner->zMin(), low + 15);
+    QCOMPARE(inner->altezza(), height);
+
+    // No content, no range.
+    CTipoObjRec empty(nullptr, &w);
+    empty.calcolaAltezza();
+    QCOMPARE(empty.altezza(), 0.0);
+    QCOMPARE(empty.minZ(), 1e99);
+    QCOMPARE(empty.zMax(), -1e99);
+    QCOMPARE(empty.getAbsoluteQuote(), 0.0);
+}
+
+void TestCTipoObjRec::nestedLevelsSurviveLibraryFile()
+{
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    floor->setQuotaLuc(300);
+    auto* stair = new CTipoScalaRec(floor, &w);
+    stair->setRect(QRectF(0, 0, 300, 100));
+    stair->calcPedata();
+    CTipoMeshRec* mesh = addTestMesh(floor, &w, kTriMesh);
+    CTipoObjRec* inner = w.createObjFromList({stair, mesh}, floor, false);
+    QVERIFY(inner);
+    QCOMPARE(inner->getNomeObj(), QStringLiteral("Obj_1"));
+    inner->setQuotaELemento(10);
+    CTipoObjRec* outer = w.createObjFromList({inner}, floor, false);
+    QVERIFY(outer);
+    outer->setQuotaELemento(20);
+    QCOMPARE(inner->getAbsoluteQuote(), 330.0);
+    outer->setCollegati(false);
+    outer->setVisible3D(false);
+    outer->setInvisibileInStampa(true);
+    outer->setOpacity(0.75);
+    outer->inverti(outer->pos(), Ogre::Vector3(0, 0, 0), false, true);
+    outer->rototrasla(outer->pos(), QPointF(0, 0), 30, 1);
+    const qreal innerHeight = inner->altezza();
+    const qreal outerHeight = outer->altezza();
+    QVERIFY(outerHeight > 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gruppo.vlto"));
+    QVERIFY(CSerialize::saveLibraryObject(path, outer, &w, nullptr));
+    qreal top = -1e99;
+    for (QGraphicsItem* item : floor->childItems())
+        top = qMax(top, item->zValue());
+    QGraphicsItem* read = CSerialize::loadLibraryObject(path, w.scene());
+    auto* back = dynamic_cast<CTipoObjRec*>(read);
+    QVERIFY(back);
+    QCOMPARE(back->getNomeObj(), outer->getNomeObj());
+    QCOMPARE(back->quotaElemento(), 20.0);
+    QCOMPARE(back->altezza(), outerHeight);
+    QVERIFY(!back->collegati());
+    QVERIFY(!back->visible3D());
+    QVERIFY(back->invisibileInStamoa());
+    QCOMPARE(back->opacity(), 0.75);
+    QCOMPARE(back->transform(), outer->transform());
+    QCOMPARE(back->initTrans(), outer->initTrans());
+    QCOMPARE(back->initCenter(), outer->initCenter());
+    QCOMPARE(back->boundinginit(), outer->boundinginit());
+    QCOMPARE(back->boundingRect(), outer->boundingRect());
+    QCOMPARE(back->rotationAngle(), outer->rotationAngle());
+    QCOMPARE(back->scaleX(), outer->scaleX());
+    QCOMPARE(back->scaleY(), outer->scaleY());
+    QVERIFY(back->zValue() > top);
+    const QList<CTipiElementi*> kids = back->listItem();
+    QCOMPARE(kids.size(), 1);
+    auto* innerBack = dynamic_cast<CTipoObjRec*>(kids.at(0));
+    QVERIFY(innerBack);
+    QCOMPARE(innerBack->getNomeObj(), QStringLiteral("Obj_1"));
+    QCOMPARE(innerBack->quotaElemento(), 10.0);
+    QCOMPARE(innerBack->altezza(), innerHeight);
+    QCOMPARE(innerBack->getAbsoluteQuote(), back->getAbsoluteQuote() + 10);
+    const QList<CTipiElementi*> inside = innerBack->listItem();
+    QCOMPARE(inside.size(), 2);
+    QCOMPARE(inside.at(0)->type(), int(CTipoScalaRec::Type));
+    QCOMPARE(inside.at(1)->type(), int(CTipoMeshRec::Type));
+}
+
+void TestCTipoObjRec::groupingPicksKinds_data()
+{
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<int>("grouped");
+    QTest::newRow("a wall with its two openings") << 0 << 1;
+    QTest::newRow("a light and a segment") << 1 << 1;
+    QTest::newRow("only openings and lights") << 2 << 0;
+}
+
+void TestCTipoObjRec::groupingPicksKinds()
+{
+    QFETCH(int, selection);
+    QFETCH(int, grouped);
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    CTipoMurRec* wall = addTestWall(floor, &w, QLineF(0, 0, 600, 0));
+    CTipoAperturaRec* a = addTestOpening(wall, 150);
+    CTipoAperturaRec* b = addTestOpening(wall, 400);
+    auto* light = new CTipoLuceRec(floor);
+    auto* seg = new CTipoSegRec(QLineF(0, 300, 100, 300), floor, &w);
+    QList<QGraphicsItem*> items;
+    QGraphicsItem* expected = nullptr;
+    if (selection == 0) {
+        items = {a, wall, b};
+        expected = wall;
+    } else if (selection == 1) {
+        items = {light, seg};
+        expected = seg;
+    } else {
+        items = {a, light, b};
+    }
+    const QPointF lightAt = light->scenePos();
+    CTipoObjRec* object = w.createObjFromList(items, floor, false);
+    QCOMPARE(light->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(light->scenePos(), lightAt);
+    QCOMPARE(a->parentItem(), static_cast<QGraphicsItem*>(wall));
+    QCOMPARE(b->parentItem(), static_cast<QGraphicsItem*>(wall));
+    if (!grouped) {
+        QCOMPARE(object, static_cast<CTipoObjRec*>(nullptr));
+        return;
+    }
+    QVERIFY(object);
+    const QList<CTipiElementi*> children = object->listItem();
+    QCOMPARE(children.size(), 1);
+    QCOMPARE(dynamic_cast<QGraphicsItem*>(children.at(0)), expected);
+}
+
+void TestCTipoObjRec::newObjectHoldsCopiesOutsideScenes()
+{
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    auto* a = new CTipoSegRec(QLineF(100, 100, 300, 100), floor, &w);
+    auto* b = new CTipoSegRec(QLineF(300, 100, 300, 400), floor, &w);
+    auto* plain = new QGraphicsRectItem(0, 0, 10, 10, floor);
+    new CTipoObjRec(floor, &w);
+    new CTipoObjRec(floor, &w);
+    const int onFloor = floor->childItems().size();
+    std::unique_ptr<CTipoObjRec> object(w.createNewObjFromList({a, plain, b}, floor, true));
+    QVERIFY(object);
+    QCOMPARE(object->scene(), static_cast<QGraphicsScene*>(nullptr));
+    QCOMPARE(object->objectName(), QStringLiteral("Obj_3"));
+    // The originals stay where they were, untouched.
+    QCOMPARE(floor->childItems().size(), onFloor);
+    QCOMPARE(a->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(a->line(), QLineF(100, 100, 300, 100));
+    const QList<CTipiElementi*> copies = object->listItem();
+    QCOMPARE(copies.size(), 2);
+    QVERIFY(copies.at(0) != a && copies.at(1) != b);
+    // Bare geometry while tracing: a line is given a tenth of width.
+    QVERIFY(QLineF(object->pos(), QPointF(200, 250)).length() <= 0.1);
+    auto* copyB = static_cast<CTipoSegRec*>(copies.at(1));
+    QCOMPARE(copyB->mapToScene(copyB->line().p2()), QPointF(300, 400));
+    const QRectF frame = object->mapRectToScene(object->boundingRect());
+    QVERIFY(QLineF(frame.topLeft(), QPointF(100, 100)).length() <= 0.1);
+    QVERIFY(QLineF(frame.bottomRight(), QPointF(300, 400)).length() <= 0.2);
+    QVERIFY(!w.scene()->faseTracRect());
+}
+
+void TestCTipoObjRec::childLists()
+{
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    auto* object = new CTipoObjRec(floor, &w);
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 10, 0), object, &w);
+    auto* light = new CTipoLuceRec(object);
+    auto* wall = addTestWall(floor, &w, QLineF(0, 50, 300, 50));
+    CTipoAperturaRec* opening = addTestOpening(wall, 100);
+    wall->setParentItem(object);
+    object->addLabels();
+    const QList<CTipiElementi*> faces = object->createChild();
+    QCOMPARE(faces.size(), 2);
+    QCOMPARE(faces.at(0), static_cast<CTipiElementi*>(seg));
+    QCOMPARE(faces.at(1), static_cast<CTipiElementi*>(wall));
+    QVERIFY(!faces.contains(light));
+    QVERIFY(!faces.contains(opening));
+    // Labels and lights make no part of the frame.
+    const QRectF box = object->calculateBoundingBox();
+    QVERIFY(box.contains(QPointF(0, 0)) || box.top() <= 0);
+    QVERIFY(box.right() >= 300);
+    CTipoObjRec bare(nullptr, &w);
+    QCOMPARE(bare.calculateBoundingBox(), QRectF(0, 0, 0, 0));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoObjRec)

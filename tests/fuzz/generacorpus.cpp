@@ -456,6 +456,23 @@ bool scriviListeXYZ(const QDir& root)
            && lista("xyz/rifiutate.xyz", 2, LetturaXYZ::kPollici, "1e400;1;1\nnan;1;1\n2*3;1;1\n;;\n");
 }
 
+// Objects nested three deep, the outer one turned and mirrored.
+CTipoObjRec* annida(Documento* w, CTipoLucRec* floor)
+{
+    CTipoObjRec* object =
+        w->createObjFromList({new CTipoSegRec(QLineF(500, 0, 560, 40), floor, w)}, floor, true);
+    for (int level = 1; object && level < 3; ++level) {
+        auto* side = new CTipoSegRec(QLineF(500, -20 * level, 600, -20 * level), floor, w);
+        object->setQuotaELemento(10 * level);
+        object = w->createObjFromList({object, side}, floor, true);
+    }
+    if (object) {
+        object->rototrasla(object->pos(), QPointF(0, 0), 30, 1);
+        object->inverti(object->pos(), Ogre::Vector3(0, 0, 0), true, false);
+    }
+    return object;
+}
+
 // Favourite-colour files: a list as the colour dialog exports it, one that
 // stops inside its last colour, one that announces more than it holds.
 bool scriviColori(const QDir& root)
@@ -615,6 +632,8 @@ int main(int argc, char** argv)
     small.fill(Qt::white);
     ok = ok && CSerialize::saveLibraryObject(path("oggetto/oggetto.vlto"), d.object, &w, &small);
     ok = ok && scrivi(path("appunti/appunti.rec"), CSerialize::copiaAppunti(d.copied, &w));
+    CTipoObjRec* nested = annida(&w, d.floor);
+    ok = ok && nested && CSerialize::saveLibraryObject(path("oggetto/annidato.vlto"), nested, &w, &small);
     // A lone window: its entry goes on with its place and its axis midpoint.
     auto* wall = new CTipoMurRec(d.floor, &w);
     wall->setAxe(QPointF(0, 0), QPointF(400, 0));

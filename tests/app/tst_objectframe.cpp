@@ -1,0 +1,231 @@
+// The object's frame on the plan view: corner grips dragged with and
+// without keys scale and turn the object; the release leaves no undo step
+// but a modified document.
+#include "elements/ctipoobjrec.h"
+
+#include <QLineEdit>
+#include <QUndoStack>
+#include <QtTest>
+#include <cmath>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/recthandle.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "testmesh.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+bool near(QPointF a, QPointF b, qreal tolerance = 1e-6)
+{
+    return QLineF(a, b).length() < tolerance;
+}
+
+QString text(QPointF p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+qreal degrees(const QTransform& t)
+{
+    return std::atan2(t.m12(), t.m11()) * 180 / M_PI;
+}
+
+} // namespace
+
+class TestObjectFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup();
+
+    void gripDrag_data();
+    void gripDrag();
+    void gripsOnlyWhileSelected();
+    void heightFieldLeftToThePage();
+
+private:
+    // The rectangle (100, 100, 200, 100) of segments, grouped.
+    CTipoObjRec* makeObject();
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestObjectFrame::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+}
+
+void TestObjectFrame::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->undoStack->clear();
+}
+
+void TestObjectFrame::cleanup()
+{
+    removePointerTestFloor(m_w, m_floor);
+}
+
+CTipoObjRec* TestObjectFrame::makeObject()
+{
+    const QRectF r(100, 100, 200, 100);
+    QList<QGraphicsItem*> items;
+    items << new CTipoSegRec(QLineF(r.topLeft(), r.topRight()), m_floor, m_w)
+          << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, m_w)
+          << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, m_w)
+          << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), m_floor, m_w);
+    return m_w->createObjFromList(items, m_floor, true);
+}
+
+// The grip pressed just inside its corner, the pointer let go at the end
+// point; which scene point of the frame stays put, and where the corner
+// that was at (300, 200) ends up.
+void TestObjectFrame::gripDrag_data()
+{
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPointF>("end");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPointF>("fixed");
+    QTest::addColumn<QPointF>("farCorner");
+    QTest::addColumn<qreal>("sx");
+    QTest::addColumn<qreal>("sy");
+    QTest::addColumn<qreal>("turn");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("bottom-right scales, top-left stays")
+        << QPointF(298, 198) << none << false << QPointF(398, 248) << 3 << QPointF(100, 100)
+        << QPointF(398, 248) << 1.49 << 1.48 << 0.0;
+    QTest::newRow("bottom-right with Shift: in proportion")
+        << QPointF(298, 198) << int(Qt::ShiftModifier) << true << QPointF(398, 248) << 3 << QPointF(100, 100)
+        << QPointF(398, 249) << 1.49 << 1.49 << 0.0;
+    QTest::newRow("top-left scales, bottom-right stays")
+        << QPointF(102, 102) << none << false << QPointF(52, 52) << 5 << QPointF(300, 200)
+        << QPointF(300, 200) << 1.24 << 1.48 << 0.0;
+    QTest::newRow("bottom-right past top-left: negative scale")
+        << QPointF(298, 198) << none << false << QPointF(50, 198) << 3 << QPointF(100, 100)
+        << QPointF(50, 198) << -0.25 << 0.98 << 0.0;
+    // A quarter turn clockwise on the screen around the centre (200, 150).
+    QTest::newRow("Ctrl turns about the centre")
+        << QPointF(298, 198) << int(Qt::ControlModifier) << false << QPointF(152, 248) << 2
+        << QPointF(200, 150) << QPointF(150, 250) << 1.0 << 1.0 << 90.0;
+    // A quarter turn around the top-left corner.
+    QTest::newRow("Alt turns about the opposite corner")
+        << QPointF(298, 198) << int(Qt::AltModifier) << false << QPointF(2, 298) << 7 << QPointF(100, 100)
+        << QPointF(0, 300) << 1.0 << 1.0 << 90.0;
+    QTest::newRow("Ctrl+Alt does the same")
+        << QPointF(298, 198) << int(Qt::AltModifier | Qt::ControlModifier) << false << QPointF(2, 298) << 7
+        << QPointF(100, 100) << QPointF(0, 300) << 1.0 << 1.0 << 90.0;
+    // A quarter turn counter-clockwise around the bottom-left corner.
+    QTest::newRow("Alt on the top-right grip turns about the bottom-left")
+        << QPointF(298, 102) << int(Qt::AltModifier) << false << QPointF(2, 2) << 10 << QPointF(100, 200)
+        << QPointF(100, 0) << 1.0 << 1.0 << -90.0;
+}
+
+void TestObjectFrame::gripDrag()
+{
+    QFETCH(QPointF, press);
+    QFETCH(int, mods);
+    QFETCH(bool, shift);
+    QFETCH(QPointF, end);
+    CTipoObjRec* object = makeObject();
+    QVERIFY(object);
+    object->setSelected(true);
+    QVERIFY(object->cornerHandle(3));
+    // Scene points of the frame's corners, as the object holds them.
+    const QPointF tl = object->mapFromScene(QPointF(100, 100));
+    const QPointF br = object->mapFromScene(QPointF(300, 200));
+    const QPointF tr = object->mapFromScene(QPointF(300, 100));
+    const QPointF bl = object->mapFromScene(QPointF(100, 200));
+    const QPointF centre = object->mapFromScene(QPointF(200, 150));
+    m_w->setWindowModified(false);
+    const int steps = m_w->undoStack->count();
+
+    QWindow* window = m_w->windowHandle();
+    if (shift) {
+        QTest::keyPress(window, Qt::Key_Shift, Qt::ShiftModifier);
+        QVERIFY(m_w->scene()->m_shiftPressed);
+    }
+    viewPressAt(m_w, press, Qt::KeyboardModifiers(mods));
+    QFETCH(int, mode);
+    QCOMPARE(object->activeHandle(), mode);
+    const QPointF middle = (press + end) / 2;
+    viewDragTo(m_w, middle);
+    viewDragTo(m_w, end);
+    viewReleaseAt(m_w, end);
+    if (shift)
+        QTest::keyRelease(window, Qt::Key_Shift, Qt::NoModifier);
+
+    QFETCH(QPointF, fixed);
+    QFETCH(QPointF, farCorner);
+    QFETCH(qreal, sx);
+    QFETCH(qreal, sy);
+    QFETCH(qreal, turn);
+    const QPointF fixedLocal = mode == 2 ? centre : mode == 5 ? br : mode == 10 ? bl : tl;
+    QVERIFY2(near(object->mapToScene(fixedLocal), fixed, 1e-6),
+             qPrintable(text(object->mapToScene(fixedLocal))));
+    QVERIFY2(near(object->mapToScene(br), farCorner, 1e-6), qPrintable(text(object->mapToScene(br))));
+    Q_UNUSED(tr);
+    QVERIFY2(std::fabs(object->scaleX() - sx) < 1e-9, qPrintable(QString::number(object->scaleX())));
+    QVERIFY2(std::fabs(object->scaleY() - sy) < 1e-9, qPrintable(QString::number(object->scaleY())));
+    const qreal off = std::fmod(object->rotationAngle() - turn + 540, 360) - 180;
+    QVERIFY2(std::fabs(off) < 1e-6, qPrintable(QString::number(object->rotationAngle())));
+    if (sx > 0)
+        QVERIFY(std::fabs(std::fmod(degrees(object->transform()) - turn + 540, 360) - 180) < 1e-6);
+    // The position is again the frame's centre.
+    QVERIFY(near(object->mapToScene(object->boundingRect().center()), object->scenePos(), 1e-6));
+    // The grips stand on the new corners.
+    QVERIFY(
+        near(object->cornerHandle(3)->scenePos(), object->mapToScene(object->boundingRect().bottomRight())));
+    QVERIFY(m_w->isWindowModified());
+    QCOMPARE(m_w->undoStack->count(), steps);
+}
+
+void TestObjectFrame::gripsOnlyWhileSelected()
+{
+    CTipoObjRec* object = makeObject();
+    QVERIFY(object);
+    QVERIFY(!object->cornerHandle(1));
+    object->setSelected(true);
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(object->cornerHandle(i));
+    QVERIFY(near(object->cornerHandle(1)->scenePos(), QPointF(100, 100)));
+    QVERIFY(near(object->cornerHandle(3)->scenePos(), QPointF(300, 200)));
+    QVERIFY(!object->cornerHandle(2)->toolTip().isEmpty());
+    object->setSelected(false);
+    QVERIFY(!object->cornerHandle(1));
+
+    // Without grips a mirror still keeps the frame on the contents.
+    object->inverti(QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
+    QVERIFY(near(object->getBox().topLeft(), QPointF(-300, 100)));
+    QVERIFY(near(object->getBox().bottomRight(), QPointF(-100, 200)));
+}
+
+void TestObjectFrame::heightFieldLeftToThePage()
+{
+    m_w->ui->lineEditaltezza->setText(QStringLiteral("123"));
+    QGraphicsItem* mesh = addTestMesh(m_floor, m_w, kGridMesh);
+    CTipoObjRec* object = m_w->createObjFromList({mesh}, m_floor, false);
+    QVERIFY(object);
+    QVERIFY(object->altezza() > 0);
+    object->calcolaAltezza();
+    QCOMPARE(m_w->ui->lineEditaltezza->text(), QStringLiteral("123"));
+}
+
+VELTOCAD_TEST_MAIN(TestObjectFrame)
+#include "tst_objectframe.moc"
