@@ -34,6 +34,9 @@ bool opacityNull(qreal opacity)
     return opacity < qreal(0.001);
 }
 
+// Past these many areas in one repaint, one pass over their box is cheaper.
+constexpr int kMaxPezzi = 32;
+
 // How far a grip and the number beside it reach on screen from their place.
 constexpr qreal kGripReachPixels = 64;
 
@@ -301,6 +304,64 @@ void FloorPaintEffect::repaintUnscaled()
     }
 }
 
+QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QPainter* painter, const QRegion& system,
+                                                   const QTransform& toLogical, const QRectF& visible)
+{
+    QVector<QRectF> parts;
+    const QPaintEngine* engine = painter->paintEngine();
+    const int count = system.rectCount();
+    // Disjoint clips give the pixels of one pass on the raster engine only,
+    // and only when they fall on whole pixels.
+    if (!engine || engine->type() != QPaintEngine::Raster || count < 2 || count > kMaxPezzi
+        || toLogical.type() > QTransform::TxTranslate || painter->hasClipping())
+        return parts;
+    const QRect box = system.boundingRect();
+    qint64 covered = 0;
+    for (const QRect& r : system)
+        covered += qint64(r.width()) * r.height();
+    if (covered * 2 > qint64(box.width()) * box.height())
+        return parts;
+    for (const QRect& r : system) {
+        const QRectF part = toLogical.mapRect(QRectF(r)) & visible;
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts;
+}
+
+bool FloorPaintEffect::pezziConvengono(const QTransform& view, const QRectF& visible,
+                                       const QVector<QRectF>& parts)
+{
+    // Elements over several of the areas (a long wall under both arms of a
+    // cross) are painted once for each: one pass is better when the areas
+    // together hold more of them than their box does.
+    QGraphicsItem* floor = m_item;
+    bool invertible = false;
+    const QTransform back = view.inverted(&invertible);
+    if (!invertible || floor->parentItem())
+        return false;
+    const QTransform toFloor = floor->sceneTransform().inverted(&invertible);
+    if (!invertible)
+        return false;
+    followScene();
+    m_children.refresh(floor);
+    const QTransform floorToDevice = floor->sceneTransform() * view;
+    const qreal reach = gripReach(floor, &floorToDevice);
+    std::vector<int> near;
+    auto count = [&](const QRectF& area) {
+        m_children.near(toFloor.mapRect(back.mapRect(area.adjusted(-4, -4, 4, 4))), near, reach);
+        return near.size();
+    };
+    const size_t whole = count(visible);
+    size_t inParts = 0;
+    for (const QRectF& part : parts) {
+        inParts += count(part);
+        if (inParts > whole)
+            return false;
+    }
+    return true;
+}
+
 void FloorPaintEffect::draw(QPainter* painter)
 {
     if (!m_item)
@@ -325,8 +386,9 @@ void FloorPaintEffect::draw(QPainter* painter)
     if (!invertible || !redirectable)
         return;
     QRectF visible;
+    QRegion system;
     if (QPaintEngine* engine = painter->paintEngine()) {
-        const QRegion system = engine->systemClip();
+        system = engine->systemClip();
         if (!system.isEmpty())
             visible = toLogical.mapRect(QRectF(system.boundingRect()));
     }
@@ -341,6 +403,27 @@ void FloorPaintEffect::draw(QPainter* painter)
         widget = static_cast<QWidget*>(const_cast<QPaintDevice*>(device));
     const QGraphicsItem* parent = m_item->parentItem();
     const qreal parentOpacity = parent ? parent->effectiveOpacity() : 1.0;
+    // A few small areas far apart (a cursor's marks, the ends of a wall):
+    // each painted with what meets it, not the whole box around them.
+    QVector<QRectF> parts = pezziDaDipingere(painter, system, toLogical, visible);
+    if (!parts.isEmpty() && !pezziConvengono(view, visible, parts))
+        parts.clear();
+    if (!parts.isEmpty()) {
+        const QTransform world = painter->worldTransform();
+        bool recorded = true;
+        for (const QRectF& part : parts) {
+            painter->save();
+            painter->setWorldTransform(QTransform());
+            painter->setClipRect(part, Qt::IntersectClip);
+            painter->setWorldTransform(world);
+            recorded = paintRecorded(painter, view, part, widget, parentOpacity);
+            painter->restore();
+            if (!recorded)
+                break;
+        }
+        if (recorded)
+            return;
+    }
     if (!paintRecorded(painter, view, visible, widget, parentOpacity))
         paintTree(painter, m_item, view, visible, widget, parentOpacity);
 }

@@ -72,6 +72,13 @@ private:
     // tree reaches past the element's own box (toScene maps device to scene
     // coordinates).
     void paintElement(Pass& pass, QGraphicsItem* element, qreal floorOpacity, const QTransform& toScene);
+    // The areas of a repaint to paint one by one, in the painter's logical
+    // coordinates: none when one pass over their box is as good.
+    // Whether painting the parts one by one paints fewer elements than one
+    // pass over visible.
+    bool pezziConvengono(const QTransform& view, const QRectF& visible, const QVector<QRectF>& parts);
+    static QVector<QRectF> pezziDaDipingere(const QPainter* painter, const QRegion& system,
+                                            const QTransform& toLogical, const QRectF& visible);
     // Repaints the trees last painted where the scene changed.
     void repaintSpread(const QList<QRectF>& areas);
 
