@@ -597,6 +597,8 @@ public:
     void aggiornaMenuTipiLinea() override;
     void menuMarker();
     void aggiornaMenuMateriali();
+    // Texture swatches scaled by aggiornaMenuMateriali since start.
+    static quint64 campioniScalati();
     void aggiornaMenuPiani() override;
     void setFillAttuale(class CTipoFill* fill);
     void aggiornaMenuStratigrafie() override;

@@ -57,12 +57,16 @@ void paintWithColor(ColorButton* button, const QPalette& palette, const QColor& 
     button->update();
 }
 
+quint64 g_campioniScalati = 0;
+
 QBrush swatchOf(const CTipoMateriale* material, const QSize& size)
 {
     const CtipoTexture* texture = material->textureDiffuse;
-    if (texture && material->textureAttiva && texture->hBitDiffuse && !texture->hBitDiffuse->isNull())
+    if (texture && material->textureAttiva && texture->hBitDiffuse && !texture->hBitDiffuse->isNull()) {
+        ++g_campioniScalati;
         return QBrush(QPixmap::fromImage(
             texture->hBitDiffuse->scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    }
     return QBrush(material->coloreMatRGB);
 }
 
@@ -221,6 +225,11 @@ void MainWindow::aggiornaMenuMateriali()
     }
     for (int b = 0; b < boxes.size(); ++b)
         boxes.at(b)->blockSignals(wereBlocked.at(b));
+}
+
+quint64 MainWindow::campioniScalati()
+{
+    return g_campioniScalati;
 }
 
 void MainWindow::aggiornaMenuPiani()

@@ -23,6 +23,7 @@
 #include "scene/addcommand.h"
 #include "scene/changematerialaperturacommand.h"
 #include "scene/scene.h"
+#include "styles/materialicombobox.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ qint32 indiceMateriale(const CTipoMateriale* material, Documento* win)
 {
     if (!material || !win)
         return 0;
-    int index = win->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    int index = MaterialiComboBox::materialeIndex(material, win);
     if (index < 1)
         return 0;
     if (win->salvaApriOggetto)
@@ -202,8 +203,9 @@ void CTipoAperturaRec::setMateriale(int slot, CTipoMateriale* m)
     Documento* win = myDocument();
     if (!m_infisso || !m_infisso->idOggetto() || !win)
         return;
-    const int index = win->materiale.indexOf(m);
-    if (index >= 0)
+    // No material is slot 0; one out of the library changes nothing.
+    const int index = MaterialiComboBox::materialeIndex(m, win);
+    if (index > 0 || !m)
         m_infisso->idOggetto()->modificaMateriali(index);
 }
 

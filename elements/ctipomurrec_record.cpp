@@ -21,6 +21,7 @@
 #include "scene/changematerialmurocommand.h"
 #include "styles/cspessorelinee.h"
 #include "styles/stileforma.h"
+#include "styles/materialicombobox.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void CTipoMurRec::serialize(QDataStream& out)
     for (CTipoMateriale* material : m_muroMat) {
         int index = 0;
         if (win && material)
-            index = std::max(0, int(win->materiale.indexOf(material)));
+            index = MaterialiComboBox::materialeIndex(material, win);
         if (piece)
             index = win->indiceMateriali.indexOf(index);
         out << qint32(index);

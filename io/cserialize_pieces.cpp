@@ -44,6 +44,7 @@
 #include "styles/ctipotassellofill.h"
 #include "styles/indicemateriali.h"
 #include "core/tracce.h"
+#include "styles/materialicombobox.h"
 
 namespace {
 
@@ -525,7 +526,7 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
         aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
         appendFill(polygon->fill(), polygon->indexFill(), window);
         for (int i = 0; i < 3; ++i) {
-            const int material = window->materiale.indexOf(polygon->solaioMat(i), 1);
+            const int material = MaterialiComboBox::materialeIndex(polygon->solaioMat(i), window);
             if (material > 0)
                 aggiungi(window->indiceMateriali, material);
         }
@@ -536,7 +537,7 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
         // window with what its frame holds.
         appendFill(wall->fill(), wall->indexFill(), window);
         for (int i = 0; i < 5; ++i) {
-            const int material = window->materiale.indexOf(wall->muroMat(i), 1);
+            const int material = MaterialiComboBox::materialeIndex(wall->muroMat(i), window);
             if (material > 0)
                 aggiungi(window->indiceMateriali, material);
         }
@@ -544,7 +545,7 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
             creaListaMaterialiRiempimenti(slab, window);
         for (CTipoAperturaRec* opening : wall->aperturePerRecord()) {
             for (int i = 0; i < 2; ++i) {
-                const int material = window->materiale.indexOf(opening->getMateriale(i), 1);
+                const int material = MaterialiComboBox::materialeIndex(opening->getMateriale(i), window);
                 if (material > 0)
                     aggiungi(window->indiceMateriali, material);
             }
@@ -555,26 +556,26 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
         aggiungi(window->indiceSpessori, ellipse->spessore());
         aggiungi(window->indiceTipiLinea, ellipse->tipoLineaIndex());
         appendFill(ellipse->fill(), ellipse->indexFill(), window);
-        const int material = window->materiale.indexOf(ellipse->materiale(), 1);
+        const int material = MaterialiComboBox::materialeIndex(ellipse->materiale(), window);
         if (material > 0)
             aggiungi(window->indiceMateriali, material);
     } else if (CTipoRetRec* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         aggiungi(window->indiceSpessori, rect->spessore());
         aggiungi(window->indiceTipiLinea, rect->tipoLineaIndex());
         appendFill(rect->fill(), rect->indexFill(), window);
-        const int material = window->materiale.indexOf(rect->materiale(), 1);
+        const int material = MaterialiComboBox::materialeIndex(rect->materiale(), window);
         if (material > 0)
             aggiungi(window->indiceMateriali, material);
     } else if (CTipoMeshRec* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
         appendFill(mesh->fill(), mesh->indexFill(), window);
-        const int material = window->materiale.indexOf(mesh->materiale(), 1);
+        const int material = MaterialiComboBox::materialeIndex(mesh->materiale(), window);
         if (material > 0)
             aggiungi(window->indiceMateriali, material);
     } else if (const CTipoScalaRec* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
         const CTipoMateriale* materials[] = {stair->getScalMat(), stair->getScalAlzateMat(),
                                              stair->getScalFianchiMat(), stair->getScalInfMat()};
         for (const CTipoMateriale* m : materials) {
-            const int material = window->materiale.indexOf(const_cast<CTipoMateriale*>(m), 1);
+            const int material = MaterialiComboBox::materialeIndex(m, window);
             if (material > 0)
                 aggiungi(window->indiceMateriali, material);
         }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "styles/datidelegato.h"
+
 void ColorComboBox::paintEvent(QPaintEvent* event)
 {
     QComboBox::paintEvent(event);
@@ -11,4 +13,9 @@ void ColorComboBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setBrush(color.isValid() ? QBrush(color) : QBrush());
     painter.drawRect(r);
+}
+
+void ColorComboBox::copy(ColorComboBox* combo) const
+{
+    DatiDelegato::copiaVoci(this, combo, Qt::DecorationRole);
 }

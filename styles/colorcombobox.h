@@ -14,6 +14,10 @@ public:
     {
     }
 
+    // Appends this box's colours, with their names, to combo and gives it
+    // this box's delegate.
+    void copy(ColorComboBox* combo) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -12,3 +12,14 @@ QVariant DatiDelegato::dato(const QObject* owner, const QModelIndex& index, int 
     const QAbstractItemModel* model = index.model();
     return model ? model->index(row, index.column(), index.parent()).data(role) : QVariant();
 }
+
+void DatiDelegato::copiaVoci(const QComboBox* source, QComboBox* target, int role)
+{
+    if (!source || !target)
+        return;
+    for (int i = 0; i < source->count(); ++i) {
+        target->addItem(source->itemText(i));
+        target->setItemData(target->count() - 1, source->itemData(i, role), role);
+    }
+    target->setItemDelegate(source->itemDelegate());
+}

@@ -3,6 +3,7 @@
 #include <QModelIndex>
 #include <QVariant>
 
+class QComboBox;
 class QObject;
 
 // What a style-list delegate reads of a row: the item data of the combo box
@@ -15,4 +16,8 @@ public:
 
     // The data of the row index.row() + shift.
     static QVariant dato(const QObject* owner, const QModelIndex& index, int role, int shift = 0);
+    // Appends to target every entry of source with its text, no icon and
+    // its data in role, then installs source's delegate on target; the
+    // delegate keeps reading source's rows.
+    static void copiaVoci(const QComboBox* source, QComboBox* target, int role);
 };

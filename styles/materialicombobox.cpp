@@ -3,11 +3,39 @@
 #include <QPainter>
 #include <QStyleOptionComboBox>
 
+#include "document/documento.h"
+#include "styles/datidelegato.h"
+
 QColor MaterialiComboBox::getContrastColor(const QColor& background)
 {
     const qreal luminance =
         0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
     return luminance < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+int MaterialiComboBox::materialeIndex(const CTipoMateriale* material, const Documento* window)
+{
+    if (!material || !window)
+        return 0;
+    const int found = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
+    return found > 0 ? found : 0;
+}
+
+void MaterialiComboBox::setMaterialeIndex(const CTipoMateriale* material, const Documento* window)
+{
+    blockSignals(true);
+    setCurrentIndex(materialeIndex(material, window));
+    blockSignals(false);
+}
+
+void MaterialiComboBox::copy(MaterialiComboBox* combo) const
+{
+    DatiDelegato::copiaVoci(this, combo, Qt::DecorationRole);
+}
+
+void MaterialiComboBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QComboBox::mouseReleaseEvent(event);
 }
 
 void MaterialiComboBox::paintEvent(QPaintEvent*)

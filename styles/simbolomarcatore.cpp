@@ -10,10 +10,10 @@ namespace {
 
 constexpr qreal k707 = 7.07;
 
-void disegnaCroce(QPainter* p)
+void disegnaCroce(QPainter* p, qreal verticale)
 {
     p->drawLine(QPointF(-10, 0), QPointF(10, 0));
-    p->drawLine(QPointF(0, -10), QPointF(0, 10));
+    p->drawLine(QPointF(0, -verticale), QPointF(0, verticale));
 }
 
 void pieno(QPainter* p)
@@ -39,16 +39,22 @@ void SimboloMarcatore::disegnaNumero(QPainter* painter, const QRect& rect, int r
 
 void SimboloMarcatore::disegna(QPainter* painter, const QRect& rect, int kind, Estremo estremo)
 {
+    disegna(painter, rect, kind, estremo, penna(), 10);
+}
+
+void SimboloMarcatore::disegna(QPainter* painter, const QRect& rect, int kind, Estremo estremo,
+                               const QPen& pen, qreal verticale)
+{
     const QPoint centre(rect.left() + rect.width() / 2, rect.top() + rect.height() / 2);
     painter->translate(centre);
-    painter->setPen(penna());
+    painter->setPen(pen);
     const auto moncone = [&] {
         if (estremo == Inizio)
             painter->drawLine(QPointF(0, 0), QPointF(10, 0));
         else if (estremo == Fine)
             painter->drawLine(QPointF(-10, 0), QPointF(0, 0));
         else
-            disegnaCroce(painter);
+            disegnaCroce(painter, verticale);
     };
     switch (kind) {
     case quadrato:
@@ -61,7 +67,7 @@ void SimboloMarcatore::disegna(QPainter* painter, const QRect& rect, int kind, E
         pieno(painter);
         painter->drawEllipse(QRectF(-4, -4, 8, 8));
         break;
-    case croce: disegnaCroce(painter); break;
+    case croce: disegnaCroce(painter, verticale); break;
     case freccie:
         moncone();
         if (estremo == Inizio) {

@@ -19,6 +19,10 @@ public:
     // The symbol of kind (a MarkerType) centred in rect; nothing for a kind
     // without one.
     static void disegna(QPainter* painter, const QRect& rect, int kind, Estremo estremo);
+    // The same with the given pen, the cross's vertical arm reaching
+    // verticale pixels up and down (the closed boxes draw it shorter).
+    static void disegna(QPainter* painter, const QRect& rect, int kind, Estremo estremo, const QPen& pen,
+                        qreal verticale);
     // The row number at the left of rect, as the thickness and line-type
     // lists show it.
     static void disegnaNumero(QPainter* painter, const QRect& rect, int row);

@@ -3,12 +3,26 @@
 #include <QPainter>
 
 #include "styles/cspessorelinee.h"
+#include "styles/datidelegato.h"
 
 SpessoreLineaCombo::SpessoreLineaCombo(QWidget* parent)
     : QComboBox(parent)
     , mparent(parent)
     , m_baseColor(palette().brush(QPalette::WindowText).color())
 {
+}
+
+void SpessoreLineaCombo::copy(SpessoreLineaCombo* combo) const
+{
+    DatiDelegato::copiaVoci(this, combo, Qt::UserRole);
+}
+
+void SpessoreLineaCombo::myCurrentIndexChanged(int index)
+{
+    // The editor lives above this layer: reached by its slot's name.
+    if (mydialogriempimenti)
+        QMetaObject::invokeMethod(mydialogriempimenti, "spessoreIndexChanged", Q_ARG(int, index),
+                                  Q_ARG(int, myRigaCorrente));
 }
 
 void SpessoreLineaCombo::paintEvent(QPaintEvent* event)

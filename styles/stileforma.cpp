@@ -14,6 +14,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/pennastile.h"
+#include "styles/materialicombobox.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ const QVector<int>* StileForma::tabellaRiempimenti(const Documento* window, int 
 
 int StileForma::indiceMateriale(const Documento* window, const CTipoMateriale* material)
 {
-    if (!material || !window)
-        return 0;
-    const int i = window->materiale.indexOf(const_cast<CTipoMateriale*>(material), 1);
-    return i > 0 ? i : 0;
+    return MaterialiComboBox::materialeIndex(material, window);
 }
 
 QColor StileForma::coloreTipologia(int tipologia)

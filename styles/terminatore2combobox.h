@@ -4,7 +4,8 @@
 #include <QComboBox>
 
 // The end-marker picker of a segment's second end. Row 0 is "no marker"; row r
-// stands for the marker kind held as user data by row r - 1.
+// stands for the marker kind held as user data by row r - 1, whose symbol
+// the closed box draws.
 class Terminatore2ComboBox : public QComboBox
 {
 public:
@@ -12,6 +13,13 @@ public:
 
     // Colour the symbols are drawn in: the palette's window text at construction.
     QColor baseColor() const { return m_baseColor; }
+
+    // Appends this box's rows with their data to combo and gives it this
+    // box's delegate.
+    void copy(Terminatore2ComboBox* combo) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_baseColor;

@@ -1,7 +1,11 @@
 #include "styles/tipolineacombo.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
+
+#include "styles/ctipolinea.h"
+#include "styles/datidelegato.h"
 
 TipoLineaCombo::TipoLineaCombo(QWidget* parent)
     : QComboBox(parent)
@@ -9,6 +13,19 @@ TipoLineaCombo::TipoLineaCombo(QWidget* parent)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_dpcm = screen->physicalDotsPerInch() / 2.54;
+}
+
+void TipoLineaCombo::copy(TipoLineaCombo* combo) const
+{
+    DatiDelegato::copiaVoci(this, combo, Qt::UserRole);
+}
+
+void TipoLineaCombo::myCurrentIndexChanged(int index)
+{
+    // The editor lives above this layer: reached by its slot's name.
+    if (mydialogriempimenti)
+        QMetaObject::invokeMethod(mydialogriempimenti, "tipolineaIndexChanged", Q_ARG(int, index),
+                                  Q_ARG(int, myRigaCorrente));
 }
 
 void TipoLineaCombo::paintEvent(QPaintEvent* event)
@@ -19,4 +36,29 @@ void TipoLineaCombo::paintEvent(QPaintEvent* event)
             setItemText(i, QString());
     }
     QComboBox::paintEvent(event);
+
+    const int row = currentIndex();
+    auto* type = static_cast<CTipoLinea*>(itemData(row, Qt::UserRole).value<void*>());
+    if (row < 0 || !type)
+        return;
+    const QRectF f = QRectF(0, 0, width(), height()).adjusted(8, 6, -8, -8);
+    QPen pen;
+    pen.setColor(m_baseColor);
+    const QVector<qreal>& dashes = *type->dashPattern();
+    if (dashes.isEmpty()) {
+        pen.setStyle(Qt::SolidLine);
+    } else {
+        QVector<qreal> scaled;
+        scaled.reserve(dashes.size());
+        for (qreal d : dashes)
+            scaled.append(d * m_dpcm);
+        pen.setStyle(Qt::CustomDashLine);
+        pen.setDashPattern(scaled);
+    }
+    QPainter painter(this);
+    painter.setPen(pen);
+    painter.drawText(f, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1").arg(row));
+    const int s = row > 9 ? 14 : 10;
+    const int y = int(f.y() + f.height() * 0.5);
+    painter.drawLine(int(f.x() + s), y, int(f.width() - s - 8), y);
 }
