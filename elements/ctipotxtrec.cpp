@@ -595,7 +595,9 @@ QVariant CTipoTxtRec::inputMethodQuery(Qt::InputMethodQuery query) const
 bool CTipoTxtRec::contains(const QPointF& point) const
 {
     costruisciDocumento();
-    return QGraphicsTextItem::contains(point);
+    // As its shape: a text in a frame is picked anywhere in the frame, not
+    // only over the lines its font happens to fill.
+    return boundingRect().contains(point);
 }
 
 CTipoTxtRec::~CTipoTxtRec()
