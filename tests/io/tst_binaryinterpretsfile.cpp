@@ -70,6 +70,48 @@ MvltDocumento soloSegmenti()
     return doc;
 }
 
+// One floor and one of its sheets holding a record of every kind.
+MvltDocumento ogniRecord()
+{
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Piano& floor = doc.piani[0];
+    floor.muri = {MvltDocumento::Muro::lungoX(0, 200, 30), MvltDocumento::Muro::lungoX(290, 500, 30)};
+    MvltDocumento::Apertura window;
+    window.asse[1] = 200;
+    window.asse[3] = 290;
+    floor.aperture = {window};
+    MvltDocumento::Testo point;
+    point.riquadro = 0;
+    floor.testi = {MvltDocumento::Testo(), point};
+    MvltDocumento::Solaio grid;
+    grid.tipo = '4';
+    grid.colonne = 2;
+    grid.righe = 2;
+    MvltDocumento::Solaio triangles;
+    triangles.tipo = '6';
+    triangles.triangoli = {{0, 1, 2}, {0, 2, 3}};
+    floor.solai = {MvltDocumento::Solaio(), grid, triangles};
+    floor.scale = {MvltDocumento::Scala()};
+    MvltDocumento::Spezzata contours;
+    contours.tipo = 4;
+    contours.punti = {{0, 0}, {0, 100}, {-100, 100}, {-10, 10}, {-10, 20}, {-20, 20}};
+    contours.contorni = {3, -6};
+    MvltDocumento::Spezzata ellipse;
+    ellipse.tipo = 1;
+    MvltDocumento::Spezzata arc;
+    arc.tipo = 3;
+    floor.spezzate = {MvltDocumento::Spezzata(), contours, ellipse, arc};
+    MvltDocumento::Immagine picture;
+    picture.dimensione = 16;
+    floor.immagini = {picture};
+    MvltDocumento::Piano sheet;
+    sheet.tipo = '1';
+    sheet.scale = {MvltDocumento::Scala()};
+    sheet.muri = {MvltDocumento::Muro::lungoX(0, 300, 20, 100)};
+    doc.piani.append(sheet);
+    return doc;
+}
+
 QList<CTipoSegRec*> segmentsOf(QGraphicsItem* sheet)
 {
     QList<CTipoSegRec*> list;
@@ -170,6 +212,9 @@ private slots:
     void unbuiltRecordsRefuseTheFile();
     void everyTruncationIsRefused();
     void mutationsNeverCrash();
+    void everyRecordKindImports();
+    void everyTruncationOfEveryKindIsRefused();
+    void mutationsOfEveryKindNeverCrash();
 };
 
 void TestBinaryInterpretsFile::primitives_data()
@@ -1201,6 +1246,67 @@ void TestBinaryInterpretsFile::mutationsNeverCrash()
     doc.piani[0].aperture = {MvltDocumento::Apertura()};
     const QByteArray whole = doc.bytes();
     QRandomGenerator random(59);
+    int refused = 0;
+    for (int i = 0; i < 10000; ++i) {
+        QByteArray bytes = whole;
+        const int changes = 1 + random.bounded(4);
+        for (int c = 0; c < changes; ++c)
+            bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+        Lettore l(bytes, &document);
+        if (!l.reader->leggiTutto(false)) {
+            ++refused;
+            QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
+        }
+        QVERIFY(l.buffer.pos() <= bytes.size());
+    }
+    QVERIFY(refused > 0);
+}
+
+// The fixture of every kind is sound: it imports whole, the sheet grouped
+// into an object of its floor, only the picture left out.
+void TestBinaryInterpretsFile::everyRecordKindImports()
+{
+    DocumentoProva document;
+    MessageRecord record;
+    Lettore l(ogniRecord().bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.mainHdl.size(), 1);
+    CTipoLucRec* floor = document.mainHdl.first();
+    QCOMPARE(wallsOf(floor).size(), 1);
+    QCOMPARE(wallsOf(floor).first()->getListOpening().size(), 1);
+    QCOMPARE(childrenOf<CTipoTxtRec>(floor).size(), 2);
+    QCOMPARE(childrenOf<CTipoMeshRec>(floor).size(), 2);
+    QCOMPARE(childrenOf<CTipoScalaRec>(floor).size(), 1);
+    QCOMPARE(childrenOf<CTipoEllisseRec>(floor).size(), 1);
+    QCOMPARE(childrenOf<CTipoArcoRec>(floor).size(), 1);
+    // The slab, the plain polyline and the one with contours.
+    QCOMPARE(childrenOf<CTipoSolSpezRec>(floor).size(), 3);
+    const QList<CTipoObjRec*> objects = childrenOf<CTipoObjRec>(floor);
+    QCOMPARE(objects.size(), 1);
+    QCOMPARE(objects.first()->listItem().size(), 2);
+    QCOMPARE(l.reader->immaginiSaltate(), 1);
+    QCOMPARE(record.texts().size(), 1);
+}
+
+void TestBinaryInterpretsFile::everyTruncationOfEveryKindIsRefused()
+{
+    DocumentoProva document;
+    const QList<CTipoLucRec*> before = document.mainHdl;
+    const QByteArray whole = ogniRecord().bytes();
+    for (int length = 0; length < whole.size(); ++length) {
+        Lettore l(whole.left(length), &document);
+        if (l.reader->startInterpreter(false, false))
+            QFAIL(qPrintable(QStringLiteral("read whole at %1 bytes").arg(length)));
+        QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
+    }
+    QCOMPARE(document.mainHdl, before);
+}
+
+void TestBinaryInterpretsFile::mutationsOfEveryKindNeverCrash()
+{
+    DocumentoProva document;
+    const QByteArray whole = ogniRecord().bytes();
+    QRandomGenerator random(60);
     int refused = 0;
     for (int i = 0; i < 10000; ++i) {
         QByteArray bytes = whole;
