@@ -201,8 +201,8 @@ void BinaryInterpretsFile::costruisciMuri(CTipoLucRec* sheet, bool isFloor)
             opening->setData(0, o.colore);
             opening->setData(1, o.materiale);
             opening->setTipoVisibilita(p.pfTipoVisualizzazione0 ? 0 : 1);
+            // addOpeningNew gave it its labels already.
             opening->addHandles();
-            opening->addLabels();
         }
     }
 }
