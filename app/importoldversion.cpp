@@ -101,10 +101,11 @@ void importOldVersion(MainWindow* win)
         win->aggiornaPiani(true);
         win->aggiornaMenuPiani();
         win->emptyGarbage();
-        // The import has no file: the next save asks for one.
+        // The import has no file: the next save asks for one, and closing
+        // asks whether to save what was imported.
         win->m_documentFileName.clear();
         win->impostaPercorsoFinestra(QString());
-        win->setWindowModified(false);
+        win->setWindowModified(true);
         win->aggiornaMenuCategoria();
         win->aggiornaMenuInsieme();
     }

@@ -1,6 +1,6 @@
 // Time of the old-document reader per record as the file grows: one floor
-// of 10,000 walls, 5,000 doors and windows and 50,000 segments, at 1x, 2x
-// and 4x. Each size is read five times into a fresh document with no window;
+// of 10,000 wall pieces joined in pairs across 5,000 windows, and 50,000
+// segments, at 1x, 2x and 4x. Each size is read five times into a fresh document with no window;
 // the median is reported, with the progress reports the read made.
 //
 //   bench_old_import [scale ...]      default 1 2 4
@@ -23,8 +23,18 @@ QByteArray documento(int scale)
 {
     MvltDocumento doc;
     MvltDocumento::Piano floor;
-    floor.muri.resize(10000 * scale);
-    floor.aperture.resize(5000 * scale);
+    // Runs of two wall pieces with a window between, a hundred to a row.
+    for (int r = 0; r < 5000 * scale; ++r) {
+        const double x = (r % 100) * 1000;
+        const double v = -(r / 100) * 500.0;
+        floor.muri << MvltDocumento::Muro::lungoX(x, x + 200, 30, v)
+                   << MvltDocumento::Muro::lungoX(x + 290, x + 500, 30, v);
+        MvltDocumento::Apertura window;
+        window.asse[0] = window.asse[2] = v;
+        window.asse[1] = x + 200;
+        window.asse[3] = x + 290;
+        floor.aperture << window;
+    }
     floor.segmenti.resize(50000 * scale);
     for (int i = 0; i < floor.segmenti.size(); ++i) {
         floor.segmenti[i].v1 = i % 1000;

@@ -11,13 +11,17 @@
 #include <cstring>
 
 #include "core/globaliunit.h"
+#include "core/streamio.h"
 #include "core/tracce.h"
+#include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/letturadocumento.h"
 #include "scene/scene.h"
@@ -37,6 +41,12 @@ constexpr qint64 kRecordSegmento = 120;
 constexpr qint64 kRecordMuro = 356;
 constexpr qint64 kRecordApertura = 502;
 constexpr qint64 kStringaAREF = 31;
+// The shortest text, slab, stair, polyline and picture records.
+constexpr qint64 kRecordTesto = 110;
+constexpr qint64 kRecordSolaio = 200;
+constexpr qint64 kRecordScala = 198;
+constexpr qint64 kRecordSpezzata = 189;
+constexpr qint64 kRecordImmagine = 2 + 2 + 1 + 4 * 8 + 4 + 8 + 4;
 // The shortest floor record: both strings empty and no records.
 constexpr qint64 kPianoMinimo = 1 + 4 + 8 + 32 + 1 + 1 + 1 + 1 + 42 + 1 + 2 + 1 + 161 + 32;
 // Old dash lengths are typographic points.
@@ -469,6 +479,16 @@ void BinaryInterpretsFile::leggiMuro()
     salta(2 + 2);
     salta(4);
     w.unito = 0;
+    // Geometry past what a drawing holds would send the merge and the
+    // outlines astray.
+    const QLineF lines[] = {w.asse, w.fronte, w.retro, w.testaSx, w.testaDx};
+    bool valid = StreamIO::misuraValida(w.spessore) && StreamIO::misuraValida(w.altezza[0])
+                 && StreamIO::misuraValida(w.altezza[1]) && StreamIO::misuraValida(w.quota[0])
+                 && StreamIO::misuraValida(w.quota[1]) && StreamIO::misuraValida(w.epsAgg);
+    for (const QLineF& line : lines)
+        valid = valid && StreamIO::misuraValida(line.p1()) && StreamIO::misuraValida(line.p2());
+    if (!valid)
+        m_guasto = true;
     if (!m_guasto)
         m_ghostWalls.append(w);
 }
@@ -506,6 +526,13 @@ void BinaryInterpretsFile::leggiPF()
     o.dsVisib = quint8(leggic());
     salta(17);
     o.usato = 0;
+    const double sizes[] = {o.davSoglia,  o.altezza, o.spessDav,   o.ampMazz[0],
+                            o.ampMazz[1], o.valPF,   o.dimMazz[0], o.dimMazz[1]};
+    bool valid = StreamIO::misuraValida(o.asse.p1()) && StreamIO::misuraValida(o.asse.p2());
+    for (double size : sizes)
+        valid = valid && StreamIO::misuraValida(size);
+    if (!valid)
+        m_guasto = true;
     if (!m_guasto)
         m_ghostOpenings.append(o);
 }
@@ -627,18 +654,37 @@ bool BinaryInterpretsFile::leggiPiano(int i, int count, CTipoLucRec* scratch, bo
             avanza(tr("Lettura Aperture %1 di %2: %3").arg(j + 1).arg(openings).arg(name));
         leggiPF();
     }
-    // Walls with their openings, texts, slabs, stairs, polylines and
-    // pictures are not built yet: a file holding any is refused whole.
-    m_nonCostruiti += qMax(walls, 0) + qMax(openings, 0);
-    for (int kind = 3; kind < 8; ++kind)
-        m_nonCostruiti += qMax(counts[kind], 0);
     if (m_guasto)
         return false;
-    for (int kind = 3; kind < 8; ++kind)
-        m_fineIgnota = m_fineIgnota || counts[kind] > 0;
-    // Their records are not read: nothing after them can be.
-    if (m_fineIgnota)
-        return true;
+    costruisciMuri(sheet, isFloor);
+    const qint32 texts = counts[3];
+    const qint32 slabs = counts[4];
+    const qint32 stairs = counts[5];
+    const qint32 polylines = counts[6];
+    const qint32 pictures = counts[7];
+    if (!contaValida(texts, kRecordTesto))
+        return false;
+    for (qint32 j = 0; j < texts && !m_guasto; ++j)
+        leggiTesto(sheet);
+    if (!contaValida(slabs, kRecordSolaio) || !contaValida(stairs, kRecordScala))
+        return false;
+    for (qint32 j = 0; j < slabs && !m_guasto; ++j) {
+        if (j % 100 == 0)
+            avanza(tr("Solai:%1 di %2: %3").arg(j + 1).arg(slabs).arg(name));
+        leggiSolaio(sheet);
+    }
+    for (qint32 j = 0; j < stairs && !m_guasto; ++j)
+        leggiScala(sheet);
+    if (m_guasto)
+        return false;
+    if (!contaValida(polylines, kRecordSpezzata) || !contaValida(pictures, kRecordImmagine))
+        return false;
+    for (qint32 j = 0; j < polylines && !m_guasto; ++j)
+        leggiSpezzata(sheet);
+    for (qint32 j = 0; j < pictures && !m_guasto; ++j)
+        leggiPICT(sheet);
+    if (m_guasto)
+        return false;
     if (!isFloor && master - kQuotaSpostamento >= 0 && master - kQuotaSpostamento < m_piani.size()
         && m_mainWin && m_mainWin->scene()) {
         CTipoLucRec* floor = m_piani.at(int(master - kQuotaSpostamento));
@@ -682,7 +728,7 @@ bool BinaryInterpretsFile::leggiTutto(bool senza3D)
 
     CTipoLucRec scratch(nullptr);
     scratch.setMyDocument(m_mainWin);
-    for (int i = 0; i < floors && !m_fineIgnota; ++i) {
+    for (int i = 0; i < floors; ++i) {
         if (!leggiPiano(i, floors, &scratch, senza3D))
             return danneggiato();
     }
@@ -781,6 +827,14 @@ void BinaryInterpretsFile::applica()
                 seg->setTratteggio(seg->tipoLineaIndex());
                 if (seg->parentItem() == floor && seg->scene())
                     seg->addHandles();
+            } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
+                if (stair->parentItem() == floor && stair->scene()) {
+                    stair->addHandles();
+                    stair->addLabels();
+                }
+            } else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+                if (slab->parentItem() == floor && slab->scene())
+                    slab->addHandles();
             } else if (qgraphicsitem_cast<CTipoObjRec*>(item)) {
                 walk.append(item->childItems());
             }
@@ -803,9 +857,13 @@ bool BinaryInterpretsFile::startInterpreter(bool senza3D, bool coloriDaMateriali
     if (!read)
         return false;
     if (m_nonCostruiti > 0)
-        return fallisce(tr("Il file \"%1\" contiene muri, aperture, luci, testi, solai, scale, polilinee o "
-                           "immagini, che l'importazione non sa ancora costruire: non è stato importato.")
+        return fallisce(tr("Il file \"%1\" contiene luci, che l'importazione non sa ancora costruire: non "
+                           "è stato importato.")
                             .arg(m_nome));
     applica();
+    if (m_immaginiSaltate > 0)
+        utility::alertMessage(tr("Le immagini del file \"%1\" non sono state importate: %2.")
+                                  .arg(m_nome)
+                                  .arg(m_immaginiSaltate));
     return true;
 }

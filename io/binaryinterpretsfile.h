@@ -74,8 +74,8 @@ public:
     bool startInterpreter(bool senza3D, bool coloriDaMateriali);
     // The header, the parameter blocks and the floor records, read aside.
     bool leggiTutto(bool senza3D);
-    // Records read that the import cannot build yet (walls, openings and
-    // lights) or could not read past.
+    // Records read that the import cannot build yet (lights) or could not
+    // read past.
     qint64 nonCostruiti() const { return m_nonCostruiti; }
     QString errore() const { return m_errore; }
     bool guasto() const { return m_guasto; }
@@ -119,6 +119,15 @@ public:
     void leggiSegmento(CTipoLucRec* sheet);
     void leggiMuro();
     void leggiPF();
+    // The floor's wall pieces and openings read last, as walls of sheet.
+    void costruisciMuri(CTipoLucRec* sheet, bool isFloor);
+    void leggiTesto(CTipoLucRec* sheet);
+    void leggiSolaio(CTipoLucRec* sheet);
+    void leggiScala(CTipoLucRec* sheet);
+    void leggiSpezzata(CTipoLucRec* sheet);
+    // Pictures are read past, not imported.
+    void leggiPICT(CTipoLucRec* sheet);
+    qint64 immaginiSaltate() const { return m_immaginiSaltate; }
 
 private:
     bool leggiByte(char* data, qint64 n);
@@ -159,6 +168,5 @@ private:
     QVector<tipoUnAttribStampaDSK> m_attributiStampa;
     // Records read that the import cannot build yet.
     qint64 m_nonCostruiti = 0;
-    // A floor held records of kinds not read yet: nothing after them is known.
-    bool m_fineIgnota = false;
+    qint64 m_immaginiSaltate = 0;
 };

@@ -6275,8 +6275,16 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The file "%1" is not an old Velto.Cad document or is damaged: the import was stopped.</translation>
     </message>
     <message>
-        <source>Il file "%1" contiene muri, aperture, luci, testi, solai, scale, polilinee o immagini, che l'importazione non sa ancora costruire: non è stato importato.</source>
-        <translation>The file "%1" holds walls, openings, lights, texts, slabs, stairs, polylines or pictures, which the import cannot build yet: it was not imported.</translation>
+        <source>Il file "%1" contiene luci, che l'importazione non sa ancora costruire: non è stato importato.</source>
+        <translation>The file "%1" holds lights, which the import cannot build yet: it was not imported.</translation>
+    </message>
+    <message>
+        <source>Solai:%1 di %2: %3</source>
+        <translation>Slabs:%1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Le immagini del file "%1" non sono state importate: %2.</source>
+        <translation>The pictures of the file "%1" were not imported: %2.</translation>
     </message>
 </context>
 <context>

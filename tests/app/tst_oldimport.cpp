@@ -162,7 +162,8 @@ void TestOldImport::failuresLeaveTheWindowAsItWas()
 }
 
 // A sound file takes the window's place: the old floors are deleted, the
-// drawing has no name, the view takes the file's scale.
+// drawing has no name and is modified, so that closing asks to save it;
+// undo has nothing to take back; the view takes the file's scale.
 void TestOldImport::importReplacesTheDrawing()
 {
     const QString path = scrivi(QStringLiteral("buono.mvlt"), unPiano().bytes());
@@ -183,7 +184,12 @@ void TestOldImport::importReplacesTheDrawing()
     QCOMPARE(w.mainHdl.first()->getNomeLuc(), QStringLiteral("Vecchio"));
     QCOMPARE(w.undoStack->count(), 0);
     QVERIFY(w.m_documentFileName.isEmpty());
-    QVERIFY(!w.isWindowModified());
+    QVERIFY(w.isWindowModified());
+    CTipoLucRec* imported = w.mainHdl.first();
+    const int children = imported->childItems().size();
+    w.undoStack->undo();
+    QCOMPARE(w.mainHdl, QList<CTipoLucRec*>{imported});
+    QCOMPARE(imported->childItems().size(), children);
     QCOMPARE(w.view()->transform().m11(), w.pixelCm() / 50);
     QVERIFY(w.updatesEnabled());
     // The menu action stays off until its command is built.

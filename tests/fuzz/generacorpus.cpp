@@ -495,8 +495,8 @@ bool scriviColori(const QDir& root)
 }
 
 // Old Mac-version documents, laid out field by field: one the import
-// builds, a floor with its sheets, one with walls and doors it reads but
-// does not build yet, and one cut inside its header.
+// builds, a floor with its sheets, one with walls and doors, one with every
+// kind of floor record, and one cut inside its header.
 bool scriviVecchi(const QDir& root)
 {
     MvltDocumento semplice;
@@ -519,11 +519,49 @@ bool scriviVecchi(const QDir& root)
     muri.piani[0].aperture = {MvltDocumento::Apertura()};
     muri.parametri.k = 98;
 
+    // A run of two walls with a window between, and one record of every
+    // other kind the import builds or reads past, on a floor and a sheet.
+    MvltDocumento elementi = semplice;
+    MvltDocumento::Piano& piano = elementi.piani[0];
+    piano.muri = {MvltDocumento::Muro::lungoX(0, 200, 30), MvltDocumento::Muro::lungoX(290, 500, 30)};
+    MvltDocumento::Apertura finestra;
+    finestra.asse[1] = 200;
+    finestra.asse[3] = 290;
+    piano.aperture = {finestra};
+    piano.testi = {MvltDocumento::Testo()};
+    piano.testi[0].riquadro = 0;
+    piano.testi << MvltDocumento::Testo();
+    MvltDocumento::Solaio griglia;
+    griglia.tipo = '3';
+    griglia.colonne = 2;
+    griglia.righe = 2;
+    MvltDocumento::Solaio triangoli;
+    triangoli.tipo = '5';
+    triangoli.triangoli = {{0, 1, 2}, {0, 2, 3}};
+    piano.solai = {MvltDocumento::Solaio(), griglia, triangoli};
+    piano.scale = {MvltDocumento::Scala()};
+    MvltDocumento::Spezzata contorni;
+    contorni.tipo = 4;
+    contorni.punti = {{0, 0}, {0, 100}, {-100, 100}, {-10, 10}, {-10, 20}, {-20, 20}};
+    contorni.contorni = {3, -6};
+    MvltDocumento::Spezzata ellisse;
+    ellisse.tipo = 1;
+    MvltDocumento::Spezzata arco;
+    arco.tipo = 3;
+    piano.spezzate = {MvltDocumento::Spezzata(), contorni, ellisse, arco};
+    MvltDocumento::Immagine immagine;
+    immagine.dimensione = 16;
+    piano.immagini = {immagine};
+    MvltDocumento::Piano foglio = sheet;
+    foglio.scale = {MvltDocumento::Scala()};
+    foglio.solai = {MvltDocumento::Solaio()};
+    elementi.piani << foglio;
+
     const auto file = [&root](const char* name, const QByteArray& bytes) {
         return scrivi(root.filePath(QString::fromLatin1(name)), bytes);
     };
     return file("vecchio/semplice.mvlt", semplice.bytes()) && file("vecchio/lucidi.mvlt", lucidi.bytes())
-           && file("vecchio/muri.mvlt", muri.bytes())
+           && file("vecchio/muri.mvlt", muri.bytes()) && file("vecchio/elementi.mvlt", elementi.bytes())
            && file("vecchio/intestazione-corta.mvlt", semplice.bytes().left(120));
 }
 

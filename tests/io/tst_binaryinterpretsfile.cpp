@@ -2,6 +2,8 @@
 // the parameter blocks, the segment, wall and door-and-window records, the
 // progress it reports, and files cut short or damaged.
 #include <QBuffer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QUndoStack>
@@ -10,7 +12,15 @@
 
 #include "core/globaliunit.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "io/binaryinterpretsfile.h"
@@ -18,6 +28,7 @@
 #include "scene/scene.h"
 #include "styles/ctipolinea.h"
 #include "documentoprova.h"
+#include "messagerecord.h"
 #include "mvltdocumento.h"
 
 namespace {
@@ -59,6 +70,48 @@ MvltDocumento soloSegmenti()
     return doc;
 }
 
+// One floor and one of its sheets holding a record of every kind.
+MvltDocumento ogniRecord()
+{
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Piano& floor = doc.piani[0];
+    floor.muri = {MvltDocumento::Muro::lungoX(0, 200, 30), MvltDocumento::Muro::lungoX(290, 500, 30)};
+    MvltDocumento::Apertura window;
+    window.asse[1] = 200;
+    window.asse[3] = 290;
+    floor.aperture = {window};
+    MvltDocumento::Testo point;
+    point.riquadro = 0;
+    floor.testi = {MvltDocumento::Testo(), point};
+    MvltDocumento::Solaio grid;
+    grid.tipo = '4';
+    grid.colonne = 2;
+    grid.righe = 2;
+    MvltDocumento::Solaio triangles;
+    triangles.tipo = '6';
+    triangles.triangoli = {{0, 1, 2}, {0, 2, 3}};
+    floor.solai = {MvltDocumento::Solaio(), grid, triangles};
+    floor.scale = {MvltDocumento::Scala()};
+    MvltDocumento::Spezzata contours;
+    contours.tipo = 4;
+    contours.punti = {{0, 0}, {0, 100}, {-100, 100}, {-10, 10}, {-10, 20}, {-20, 20}};
+    contours.contorni = {3, -6};
+    MvltDocumento::Spezzata ellipse;
+    ellipse.tipo = 1;
+    MvltDocumento::Spezzata arc;
+    arc.tipo = 3;
+    floor.spezzate = {MvltDocumento::Spezzata(), contours, ellipse, arc};
+    MvltDocumento::Immagine picture;
+    picture.dimensione = 16;
+    floor.immagini = {picture};
+    MvltDocumento::Piano sheet;
+    sheet.tipo = '1';
+    sheet.scale = {MvltDocumento::Scala()};
+    sheet.muri = {MvltDocumento::Muro::lungoX(0, 300, 20, 100)};
+    doc.piani.append(sheet);
+    return doc;
+}
+
 QList<CTipoSegRec*> segmentsOf(QGraphicsItem* sheet)
 {
     QList<CTipoSegRec*> list;
@@ -69,7 +122,48 @@ QList<CTipoSegRec*> segmentsOf(QGraphicsItem* sheet)
     return list;
 }
 
+template <typename T>
+QList<T*> childrenOf(QGraphicsItem* sheet)
+{
+    QList<T*> list;
+    const QList<QGraphicsItem*> children = sheet->childItems();
+    for (QGraphicsItem* child : children)
+        if (auto* item = qgraphicsitem_cast<T*>(child))
+            list.append(item);
+    return list;
+}
+
+QList<CTipoMurRec*> wallsOf(QGraphicsItem* sheet)
+{
+    QList<CTipoMurRec*> list;
+    const QList<QGraphicsItem*> children = sheet->childItems();
+    for (QGraphicsItem* child : children)
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child))
+            list.append(wall);
+    return list;
+}
+
+// A window record from x = h1 to x = h2 on scene y = -v.
+MvltDocumento::Apertura finestra(double h1, double h2, double v = 0)
+{
+    MvltDocumento::Apertura a;
+    a.asse[0] = v;
+    a.asse[1] = h1;
+    a.asse[2] = v;
+    a.asse[3] = h2;
+    return a;
+}
+
+// Both ends of a line, fuzzily, either way round when any is set.
+bool stessaLinea(const QLineF& a, const QLineF& b, double tol = 1e-6)
+{
+    return QLineF(a.p1(), b.p1()).length() < tol && QLineF(a.p2(), b.p2()).length() < tol;
+}
+
 } // namespace
+
+using Tratti = QVector<QVector<double>>;
+Q_DECLARE_METATYPE(Tratti)
 
 class TestBinaryInterpretsFile : public QObject
 {
@@ -96,10 +190,31 @@ private slots:
     void progressBetweenBlocks();
     void importReplacesTheDrawing();
     void sheetsBecomeObjectsOfTheirFloor();
+    void wallsAndOpeningsOfAFloor_data();
+    void wallsAndOpeningsOfAFloor();
+    void mergedWallTakesItsEnds();
+    void hiddenCapsCloseTheOutline();
+    void wallsOfASheetGetNoGrips();
+    void boxedTextRecord_data();
+    void boxedTextRecord();
+    void pointTextRecord();
+    void slabRecord_data();
+    void slabRecord();
+    void gridMeshRecord();
+    void triangleMeshRecordIsReadWhole();
+    void stairRecord();
+    void polylineContoursAndHoles();
+    void polylineKinds();
+    void picturesAreSkippedAndReported();
+    void impossibleRecordsStopTheImport_data();
+    void impossibleRecordsStopTheImport();
     void unbuiltRecordsRefuseTheFile_data();
     void unbuiltRecordsRefuseTheFile();
     void everyTruncationIsRefused();
     void mutationsNeverCrash();
+    void everyRecordKindImports();
+    void everyTruncationOfEveryKindIsRefused();
+    void mutationsOfEveryKindNeverCrash();
 };
 
 void TestBinaryInterpretsFile::primitives_data()
@@ -557,15 +672,526 @@ void TestBinaryInterpretsFile::sheetsBecomeObjectsOfTheirFloor()
     QVERIFY(objects.at(1)->visibileSoloInStampa());
 }
 
+// Wall pieces (h1, h2, v) and window records (h1, h2, v) of one floor:
+// the walls built and each window's distance from its wall's axis start.
+void TestBinaryInterpretsFile::wallsAndOpeningsOfAFloor_data()
+{
+    QTest::addColumn<Tratti>("walls");
+    QTest::addColumn<Tratti>("windows");
+    QTest::addColumn<int>("builtWalls");
+    QTest::addColumn<QVector<double>>("distances");
+
+    QTest::newRow("one wall") << Tratti{{0, 200, 0}} << Tratti{} << 1 << QVector<double>{};
+    QTest::newRow("wall, window, wall")
+        << Tratti{{0, 200, 0}, {290, 500, 0}} << Tratti{{200, 290, 0}} << 1 << QVector<double>{210};
+    QTest::newRow("window inside a wall")
+        << Tratti{{0, 400, 0}} << Tratti{{100, 190, 0}} << 1 << QVector<double>{210};
+    QTest::newRow("window in no wall")
+        << Tratti{{0, 200, 0}} << Tratti{{600, 690, 0}} << 1 << QVector<double>{};
+    // Off the axis, so not joined; from the axis start it would end past
+    // the wall.
+    QTest::newRow("window running past the wall's start")
+        << Tratti{{0, 200, 0}} << Tratti{{50, -60, 1}} << 1 << QVector<double>{};
+    // Point A lies in both walls: the window goes into each.
+    QTest::newRow("window in two overlapping walls")
+        << Tratti{{0, 400, 0}, {0, 400, 10}} << Tratti{{100, 190, 0}} << 2
+        << QVector<double>{210, std::hypot(210.0, 10.0)};
+    QTest::newRow("two runs") << Tratti{{0, 200, 0}, {290, 500, 0}, {0, 200, 300}} << Tratti{{200, 290, 0}}
+                              << 2 << QVector<double>{210};
+}
+
+void TestBinaryInterpretsFile::wallsAndOpeningsOfAFloor()
+{
+    QFETCH(Tratti, walls);
+    QFETCH(Tratti, windows);
+    QFETCH(int, builtWalls);
+    QFETCH(QVector<double>, distances);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    for (const QVector<double>& w : walls)
+        doc.piani[0].muri.append(MvltDocumento::Muro::lungoX(w[0], w[1], 30, w[2]));
+    for (const QVector<double>& o : windows)
+        doc.piani[0].aperture.append(finestra(o[0], o[1], o[2]));
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoMurRec*> built = wallsOf(document.mainHdl.first());
+    QCOMPARE(built.size(), builtWalls);
+    QVector<double> found;
+    for (CTipoMurRec* wall : built)
+        for (CTipoAperturaRec* opening : wall->getListOpening())
+            found.append(opening->dist_abs_extr_1());
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found.size(), distances.size());
+    for (int i = 0; i < found.size(); ++i)
+        QVERIFY2(qAbs(found.at(i) - distances.at(i)) < 1e-6, qPrintable(QString::number(found.at(i))));
+}
+
+// Wall A, a window and wall B: one wall from B's far end to A's far end,
+// its ends' data from the piece at each end, the window where it was.
+void TestBinaryInterpretsFile::mergedWallTakesItsEnds()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Muro a = MvltDocumento::Muro::lungoX(0, 200, 30);
+    a.colore = 3;
+    a.altezza1 = 310;
+    a.quota1 = 12;
+    MvltDocumento::Muro b = MvltDocumento::Muro::lungoX(290, 500, 30);
+    b.colore = 4;
+    b.altezza0 = 250;
+    b.quota0 = 7;
+    b.epsAgg = 6;
+    b.aref = "B";
+    b.visTestaDx = 1;
+    doc.piani[0].muri = {a, b};
+    MvltDocumento::Apertura window = finestra(200, 290);
+    window.colore = 17;
+    doc.piani[0].aperture = {window};
+    doc.parametri.pfTipo0 = false;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoMurRec*> built = wallsOf(document.mainHdl.first());
+    QCOMPARE(built.size(), 1);
+    CTipoMurRec* wall = built.first();
+    QVERIFY(stessaLinea(wall->getAxeScene(), QLineF(500, 0, 0, 0)));
+    QVERIFY(stessaLinea(wall->getFrontScene(), QLineF(0, -15, 500, -15)));
+    QVERIFY(stessaLinea(wall->getBackScene(), QLineF(500, 15, 0, 15)));
+    QVERIFY(stessaLinea(wall->getLeftScene(), QLineF(0, 15, 0, -15)));
+    QVERIFY(stessaLinea(wall->getRightScene(), QLineF(500, -15, 500, 15)));
+    QVERIFY(wall->getVis_Left());
+    QVERIFY(wall->getVis_Right());
+    // The first end's colour, the scanned piece's own data.
+    QCOMPARE(wall->data(0).toInt(), 3);
+    QCOMPARE(wall->getAREF(), QStringLiteral("B"));
+    QCOMPARE(wall->altezP(0), 250.0);
+    QCOMPARE(wall->altezP(1), 310.0);
+    QCOMPARE(wall->quotaElemento(), 7.0);
+    QCOMPARE(wall->zValue(), 40.0);
+    const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+    QCOMPARE(openings.size(), 1);
+    CTipoAperturaRec* opening = openings.first();
+    const QLineF span(opening->mapToScene(opening->line().p1()), opening->mapToScene(opening->line().p2()));
+    QVERIFY(stessaLinea(span, QLineF(290, 0, 200, 0), 1e-6));
+    QCOMPARE(opening->zValue(), 40.0);
+    QCOMPARE(opening->data(0).toInt(), 17);
+    QCOMPARE(opening->data(1).toInt(), 21);
+    QCOMPARE(opening->getTipoVisibilita(), 1);
+    // Two leaves: the widths and sizes change sides.
+    QVERIFY(opening->getBiPF());
+    QCOMPARE(opening->getAmpMazzPF(0), 50.0);
+    QCOMPARE(opening->getAmpMazzPF(1), 40.0);
+    QCOMPARE(opening->getDimMazzPF(0), 70.0);
+    QCOMPARE(opening->getDimMazzPF(1), 60.0);
+    QCOMPARE(opening->getDavSoglia(), 90.0);
+    QVERIFY(!opening->childItems().isEmpty());
+}
+
+// Caps not shown run from face to face, hidden, round the outline.
+void TestBinaryInterpretsFile::hiddenCapsCloseTheOutline()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Muro a = MvltDocumento::Muro::lungoX(0, 200, 20);
+    a.visTestaSx = 0;
+    a.visTestaDx = 0;
+    // Caps stored crooked: the hidden ones are rebuilt from the faces.
+    a.linee[2][0] = 40;
+    a.linee[3][3] = 260;
+    doc.piani[0].muri = {a};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoMurRec*> built = wallsOf(document.mainHdl.first());
+    QCOMPARE(built.size(), 1);
+    CTipoMurRec* wall = built.first();
+    QVERIFY(!wall->getVis_Left());
+    QVERIFY(!wall->getVis_Right());
+    const QLineF front = wall->getFrontScene();
+    const QLineF back = wall->getBackScene();
+    QVERIFY(stessaLinea(wall->getLeftScene(), QLineF(back.p2(), front.p1())));
+    QVERIFY(stessaLinea(wall->getRightScene(), QLineF(front.p2(), back.p1())));
+    QVERIFY(stessaLinea(wall->getLeftScene(), QLineF(0, 10, 0, -10)));
+}
+
+// A sheet's walls go into its object without grips; a floor's have them.
+void TestBinaryInterpretsFile::wallsOfASheetGetNoGrips()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.piani[0].muri = {MvltDocumento::Muro::lungoX(0, 200, 20)};
+    MvltDocumento::Piano sheet;
+    sheet.tipo = '1';
+    sheet.muri = {MvltDocumento::Muro::lungoX(0, 300, 20, 100)};
+    doc.piani.append(sheet);
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    CTipoLucRec* floor = document.mainHdl.first();
+    const QList<CTipoMurRec*> own = wallsOf(floor);
+    QCOMPARE(own.size(), 1);
+    QVERIFY(!own.first()->childItems().isEmpty());
+    CTipoObjRec* object = nullptr;
+    for (QGraphicsItem* child : floor->childItems())
+        if (auto* o = qgraphicsitem_cast<CTipoObjRec*>(child))
+            object = o;
+    QVERIFY(object);
+    const QList<CTipoMurRec*> grouped = wallsOf(object);
+    QCOMPARE(grouped.size(), 1);
+    QVERIFY(grouped.first()->childItems().isEmpty());
+}
+
+// A boxed text: its box spans the anchor line and the box height in the
+// scene, its blocks aligned as the justification says.
+void TestBinaryInterpretsFile::boxedTextRecord_data()
+{
+    QTest::addColumn<short>("justification");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("right") << short(-1) << int(Qt::AlignRight);
+    QTest::newRow("centred") << short(1) << int(Qt::AlignCenter);
+    QTest::newRow("left") << short(0) << int(Qt::AlignLeft);
+}
+
+void TestBinaryInterpretsFile::boxedTextRecord()
+{
+    QFETCH(short, justification);
+    QFETCH(int, alignment);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Testo record;
+    record.giustificazione = justification;
+    doc.piani[0].testi = {record};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoTxtRec*> texts = childrenOf<CTipoTxtRec>(document.mainHdl.first());
+    QCOMPARE(texts.size(), 1);
+    CTipoTxtRec* text = texts.first();
+    QCOMPARE(text->toPlainText(), QStringLiteral("Cucina"));
+    QVERIFY(text->m_dimFix);
+    QVERIFY(text->background());
+    QCOMPARE(text->zValue(), 70.0);
+    QCOMPARE(text->data(0).toInt(), 6);
+    QCOMPARE(text->font().family(), QStringLiteral("Helvetica"));
+    const QRectF box = text->mapToScene(text->rectDraw()).boundingRect();
+    QVERIFY2(qAbs(box.width() - 200) < 1e-6 && qAbs(box.height() - 40) < 1e-6,
+             qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    QVERIFY(qAbs(box.left() - 50) < 1e-6 && qAbs(box.top() - 60) < 1e-6);
+    const QTextBlock block = text->document()->firstBlock();
+    QCOMPARE(int(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask),
+             alignment & int(Qt::AlignHorizontal_Mask));
+}
+
+// A point text without a text shows "????"; a turn of 0.5e-12 degrees is
+// no turn; a negative colour is colour 0.
+void TestBinaryInterpretsFile::pointTextRecord()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Testo record;
+    record.riquadro = 0;
+    record.testo.clear();
+    record.angolo = 0.5e-12;
+    record.colore = -3;
+    doc.piani[0].testi = {record};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoTxtRec*> texts = childrenOf<CTipoTxtRec>(document.mainHdl.first());
+    QCOMPARE(texts.size(), 1);
+    CTipoTxtRec* text = texts.first();
+    QCOMPARE(text->toPlainText(), QStringLiteral("????"));
+    QVERIFY(!text->m_dimFix);
+    QCOMPARE(text->data(0).toInt(), 0);
+    QCOMPARE(text->sceneTransform().m12(), 0.0);
+    QCOMPARE(text->sceneTransform().m21(), 0.0);
+}
+
+void TestBinaryInterpretsFile::slabRecord_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<short>("unitCode");
+    QTest::addColumn<bool>("bevelled");
+    QTest::addColumn<double>("pendenza");
+    QTest::addColumn<bool>("coplanar");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("slab") << '1' << 35.0 << short(0) << false << 35.0 << true << int(kPenPercent);
+    QTest::newRow("bevelled") << '2' << 35.0 << short(2) << true << 35.0 << true << int(kPenPercent);
+    QTest::newRow("degrees") << '1' << 35.0 << short(1) << false << 35.0 << true << int(kPenGradi);
+    QTest::newRow("not coplanar") << '1' << 935.0 << short(0) << false << 35.0 << false << int(kPenPercent);
+    QTest::newRow("exactly 900") << '1' << 900.0 << short(0) << false << 900.0 << true << int(kPenPercent);
+}
+
+void TestBinaryInterpretsFile::slabRecord()
+{
+    QFETCH(char, kind);
+    QFETCH(double, slope);
+    QFETCH(short, unitCode);
+    QFETCH(bool, bevelled);
+    QFETCH(double, pendenza);
+    QFETCH(bool, coplanar);
+    QFETCH(int, unit);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.parametri.codicePendenza = unitCode;
+    MvltDocumento::Solaio record;
+    record.tipo = kind;
+    record.pendenza = slope;
+    record.punti = {{-50, 20}, {-50, 120}, {-150, 120}};
+    record.quote = {1, 2, 3};
+    doc.piani[0].solai = {record};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoSolSpezRec*> slabs = childrenOf<CTipoSolSpezRec>(document.mainHdl.first());
+    QCOMPARE(slabs.size(), 1);
+    CTipoSolSpezRec* slab = slabs.first();
+    QCOMPARE(slab->pos(), QPointF(20, 50));
+    QCOMPARE(slab->polygon(), QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)}));
+    QCOMPARE(slab->mz, QVector<qreal>({1, 2, 3}));
+    QCOMPARE(slab->getMsmussa(), bevelled);
+    QCOMPARE(slab->pendenzaSol, pendenza);
+    QCOMPARE(slab->complanare(), coplanar);
+    QCOMPARE(int(slab->getTipoPendenza), unit);
+    QCOMPARE(slab->quotaElemento(), 30.0);
+    QCOMPARE(slab->spessoreSolaio, 25.0);
+    QCOMPARE(int(slab->tipo3D()), int(treDim));
+    QVERIFY(slab->parteVisibile(0));
+    QVERIFY(slab->parteVisibile(1));
+    QVERIFY(!slab->parteVisibile(2));
+    QCOMPARE(slab->zValue(), 20.0);
+    QCOMPARE(slab->data(0).toInt(), 4);
+    QCOMPARE(slab->data(1).toInt(), 3);
+    QCOMPARE(slab->data(3).toInt(), 6);
+    QCOMPARE(slab->getAREF(), QStringLiteral("SOL"));
+}
+
+// I = 3, J = 2: two rows of three points in the order stored.
+void TestBinaryInterpretsFile::gridMeshRecord()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Solaio record;
+    record.tipo = '3';
+    record.colonne = 3;
+    record.righe = 2;
+    record.punti = {{0, 0}, {0, 10}, {0, 20}, {-10, 0}, {-10, 10}, {-10, 20}};
+    record.quote = {1, 2, 3, 4, 5, 6};
+    doc.piani[0].solai = {record};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoMeshRec*> meshes = childrenOf<CTipoMeshRec>(document.mainHdl.first());
+    QCOMPARE(meshes.size(), 1);
+    CTipoMeshRec* mesh = meshes.first();
+    QCOMPARE(mesh->getNumPartiX(), 2);
+    QCOMPARE(mesh->getNumPartiY(), 1);
+    QCOMPARE(mesh->m_rigaGrid.size(), 2);
+    QCOMPARE(mesh->m_rigaGrid.at(1)->poly, QPolygonF({QPointF(0, 10), QPointF(10, 10), QPointF(20, 10)}));
+    QCOMPARE(mesh->m_rigaGrid.at(1)->zgrid, QVector<double>({4, 5, 6}));
+    QCOMPARE(mesh->quotaElemento(), 30.0);
+    QCOMPARE(mesh->zValue(), 20.0);
+}
+
+// K = 2 takes 104 bytes of triangles: the stair after it reads right.
+void TestBinaryInterpretsFile::triangleMeshRecordIsReadWhole()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Solaio record;
+    record.tipo = '5';
+    record.triangoli = {{0, 1, 2}, {0, 2, 3}};
+    doc.piani[0].solai = {record};
+    doc.piani[0].scale = {MvltDocumento::Scala()};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    CTipoLucRec* floor = document.mainHdl.first();
+    const QList<CTipoMeshRec*> meshes = childrenOf<CTipoMeshRec>(floor);
+    QCOMPARE(meshes.size(), 1);
+    CTipoMeshRec* mesh = meshes.first();
+    QCOMPARE(mesh->vertici.size(), 4);
+    QCOMPARE(mesh->triMesh.size(), 2);
+    QCOMPARE(mesh->triMesh.at(1)->pointIndices[2], 3);
+    const QList<CTipoScalaRec*> stairs = childrenOf<CTipoScalaRec>(floor);
+    QCOMPARE(stairs.size(), 1);
+    QCOMPARE(stairs.first()->getAREF(), QStringLiteral("SCALA"));
+}
+
+// A flight (0, 0)-(0, 100), 10 treads of 30, landing 60, rise 176.
+void TestBinaryInterpretsFile::stairRecord()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.piani[0].scale = {MvltDocumento::Scala()};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoScalaRec*> stairs = childrenOf<CTipoScalaRec>(document.mainHdl.first());
+    QCOMPARE(stairs.size(), 1);
+    CTipoScalaRec* stair = stairs.first();
+    QCOMPARE(stair->rect(), QRectF(-360, -100, 360, 100));
+    QCOMPARE(stair->getLargScal(), 100.0);
+    QCOMPARE(stair->getAlzata(), 16.0);
+    QCOMPARE(stair->pos(), QPointF(0, 0));
+    QCOMPARE(stair->transform(), QTransform().rotate(-180));
+    QCOMPARE(stair->zValue(), 60.0);
+    QCOMPARE(stair->data(1).toInt(), 12);
+    QCOMPARE(stair->data(4).toInt(), 9);
+    QCOMPARE(stair->getDislivello(), 176.0);
+}
+
+// Ends (4, -8, 12) over 12 points: contours 0-3 and 8-11 of the main
+// polygon, and points 4-7 a hole of it.
+void TestBinaryInterpretsFile::polylineContoursAndHoles()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Spezzata record;
+    record.tipo = 4;
+    record.punti.clear();
+    // Three squares of 50 side by side, 100 apart.
+    const QPointF corners[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+    for (int r = 0; r < 3; ++r)
+        for (const QPointF& c : corners)
+            record.punti.append({-c.y(), r * 100 + c.x()});
+    record.contorni = {4, -8, 12};
+    doc.piani[0].spezzate = {record};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QPolygonF scene;
+    for (const auto& p : record.punti)
+        scene.append(QPointF(p.second, -p.first));
+    const QList<CTipoSolSpezRec*> shapes = childrenOf<CTipoSolSpezRec>(document.mainHdl.first());
+    QCOMPARE(shapes.size(), 1);
+    CTipoSolSpezRec* main = shapes.first();
+    QCOMPARE(main->mapToScene(main->polygon()), scene.mid(0, 4) + scene.mid(8, 4));
+    QCOMPARE(main->getListCountour(), QVector<int>({4, 8}));
+    QCOMPARE(main->mz, QVector<qreal>(8, 0));
+    QCOMPARE(main->pos(), scene.first());
+    // Holding a hole, it is no hole itself.
+    QVERIFY(!main->isHole());
+    QCOMPARE(main->spessoreSolaio, 2.0);
+    const QList<CTipoSolSpezRec*> holes = childrenOf<CTipoSolSpezRec>(main);
+    QCOMPARE(holes.size(), 1);
+    QCOMPARE(holes.first()->mapToScene(holes.first()->polygon()), scene.mid(4, 4));
+    QVERIFY(holes.first()->isHole());
+    QCOMPARE(holes.first()->data(1).toInt(), 0);
+    QCOMPARE(main->data(1).toInt(), 3);
+}
+
+// An ellipse in the points' box, an arc turned to a positive sweep, a
+// polygon from its first point.
+void TestBinaryInterpretsFile::polylineKinds()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Spezzata ellipse;
+    ellipse.tipo = 1;
+    ellipse.punti = {{0, 0}, {-40, 100}};
+    MvltDocumento::Spezzata arc;
+    arc.tipo = 3;
+    MvltDocumento::Spezzata polygon;
+    doc.piani[0].spezzate = {ellipse, arc, polygon};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    CTipoLucRec* floor = document.mainHdl.first();
+    const QList<CTipoEllisseRec*> ellipses = childrenOf<CTipoEllisseRec>(floor);
+    QCOMPARE(ellipses.size(), 1);
+    QCOMPARE(ellipses.first()->pos(), QPointF(50, 20));
+    QCOMPARE(ellipses.first()->rect(), QRectF(-50, -20, 100, 40));
+    QCOMPARE(ellipses.first()->radius(), 50.0);
+    QCOMPARE(ellipses.first()->radius2(), 20.0);
+    QCOMPARE(ellipses.first()->zValue(), 30.0);
+    const QList<CTipoArcoRec*> arcs = childrenOf<CTipoArcoRec>(floor);
+    QCOMPARE(arcs.size(), 1);
+    CTipoArcoRec* a = arcs.first();
+    QCOMPARE(a->pos(), QPointF(40, 50));
+    QCOMPARE(a->radius(), 20.0);
+    QVERIFY(qAbs(a->angoloIniziale() - 28.6478897565) < 1e-6);
+    QVERIFY(qAbs(a->angoloFinale() - 57.2957795131) < 1e-6);
+    QCOMPARE(a->getAREF(), QStringLiteral("SPEZ"));
+    const QList<CTipoSolSpezRec*> shapes = childrenOf<CTipoSolSpezRec>(floor);
+    QCOMPARE(shapes.size(), 1);
+    CTipoSolSpezRec* p = shapes.first();
+    QCOMPARE(p->pos(), QPointF(0, 0));
+    QCOMPARE(p->polygon(), QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)}));
+    QCOMPARE(p->tipologia, qint16(7));
+    QCOMPARE(p->zValue(), 30.0);
+}
+
+// Pictures are read past, and the user is told how many were left out.
+void TestBinaryInterpretsFile::picturesAreSkippedAndReported()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.piani[0].immagini = {MvltDocumento::Immagine(), MvltDocumento::Immagine()};
+    MvltDocumento::Piano second;
+    second.nome = "Dopo";
+    second.segmenti = {MvltDocumento::Segmento()};
+    doc.piani.append(second);
+    MessageRecord record;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.mainHdl.size(), 2);
+    QCOMPARE(document.mainHdl.at(1)->getNomeLuc(), QStringLiteral("Dopo"));
+    QCOMPARE(l.reader->immaginiSaltate(), 2);
+    QCOMPARE(record.texts().size(), 1);
+    QVERIFY(record.texts().first().contains(QStringLiteral("vecchio.mvlt")));
+    QVERIFY(record.texts().first().contains(QStringLiteral("2")));
+}
+
+// Counts that name what is not there stop the import, the drawing kept.
+void TestBinaryInterpretsFile::impossibleRecordsStopTheImport_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("grid larger than its points") << 0;
+    QTest::newRow("triangle corner past the points") << 1;
+    QTest::newRow("negative picture size") << 2;
+    QTest::newRow("negative triangle count") << 3;
+    QTest::newRow("slab without points") << 4;
+    QTest::newRow("text count past the data") << 5;
+    QTest::newRow("picture count past the data") << 6;
+    QTest::newRow("contour end past the points") << 7;
+}
+
+void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
+{
+    QFETCH(int, fault);
+    DocumentoProva document;
+    const QList<CTipoLucRec*> before = document.mainHdl;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Solaio slab;
+    if (fault == 0) {
+        slab.tipo = '3';
+        slab.colonne = 3;
+        slab.righe = 2;
+        doc.piani[0].solai = {slab};
+    } else if (fault == 1 || fault == 3) {
+        slab.tipo = '6';
+        slab.triangoli = {{0, 1, 4}};
+        if (fault == 3)
+            slab.contaTriangoli = -2;
+        doc.piani[0].solai = {slab};
+    } else if (fault == 2) {
+        MvltDocumento::Immagine picture;
+        picture.dimensione = -100;
+        doc.piani[0].immagini = {picture};
+    } else if (fault == 4) {
+        slab.contaPunti = 0;
+        doc.piani[0].solai = {slab};
+    } else if (fault == 5 || fault == 6) {
+        doc.piani[0].altri[fault == 5 ? 0 : 4] = 1;
+    } else {
+        MvltDocumento::Spezzata polyline;
+        polyline.tipo = 4;
+        polyline.contorni = {2, 5};
+        doc.piani[0].spezzate = {polyline};
+    }
+    Lettore l(doc.bytes(), &document);
+    QVERIFY(!l.reader->startInterpreter(false, false));
+    QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
+    QCOMPARE(document.mainHdl, before);
+    QVERIFY(document.m_garbageCollector.isEmpty());
+}
+
 // Records the import cannot build yet refuse the whole file, read or not.
 void TestBinaryInterpretsFile::unbuiltRecordsRefuseTheFile_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("walls") << 0;
-    QTest::newRow("openings") << 1;
     QTest::newRow("lights") << 2;
-    QTest::newRow("texts") << 3;
-    QTest::newRow("pictures") << 4;
 }
 
 void TestBinaryInterpretsFile::unbuiltRecordsRefuseTheFile()
@@ -574,14 +1200,8 @@ void TestBinaryInterpretsFile::unbuiltRecordsRefuseTheFile()
     DocumentoProva document;
     const QList<CTipoLucRec*> before = document.mainHdl;
     MvltDocumento doc = soloSegmenti();
-    if (kind == 0)
-        doc.piani[0].muri = {MvltDocumento::Muro()};
-    else if (kind == 1)
-        doc.piani[0].aperture = {MvltDocumento::Apertura()};
-    else if (kind == 2)
+    if (kind == 2)
         doc.parametri.luci = 1;
-    else
-        doc.piani[0].altri[kind == 3 ? 0 : 4] = 1;
     Lettore l(doc.bytes(), &document);
     QVERIFY(!l.reader->startInterpreter(false, false));
     QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
@@ -626,6 +1246,67 @@ void TestBinaryInterpretsFile::mutationsNeverCrash()
     doc.piani[0].aperture = {MvltDocumento::Apertura()};
     const QByteArray whole = doc.bytes();
     QRandomGenerator random(59);
+    int refused = 0;
+    for (int i = 0; i < 10000; ++i) {
+        QByteArray bytes = whole;
+        const int changes = 1 + random.bounded(4);
+        for (int c = 0; c < changes; ++c)
+            bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+        Lettore l(bytes, &document);
+        if (!l.reader->leggiTutto(false)) {
+            ++refused;
+            QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
+        }
+        QVERIFY(l.buffer.pos() <= bytes.size());
+    }
+    QVERIFY(refused > 0);
+}
+
+// The fixture of every kind is sound: it imports whole, the sheet grouped
+// into an object of its floor, only the picture left out.
+void TestBinaryInterpretsFile::everyRecordKindImports()
+{
+    DocumentoProva document;
+    MessageRecord record;
+    Lettore l(ogniRecord().bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.mainHdl.size(), 1);
+    CTipoLucRec* floor = document.mainHdl.first();
+    QCOMPARE(wallsOf(floor).size(), 1);
+    QCOMPARE(wallsOf(floor).first()->getListOpening().size(), 1);
+    QCOMPARE(childrenOf<CTipoTxtRec>(floor).size(), 2);
+    QCOMPARE(childrenOf<CTipoMeshRec>(floor).size(), 2);
+    QCOMPARE(childrenOf<CTipoScalaRec>(floor).size(), 1);
+    QCOMPARE(childrenOf<CTipoEllisseRec>(floor).size(), 1);
+    QCOMPARE(childrenOf<CTipoArcoRec>(floor).size(), 1);
+    // The slab, the plain polyline and the one with contours.
+    QCOMPARE(childrenOf<CTipoSolSpezRec>(floor).size(), 3);
+    const QList<CTipoObjRec*> objects = childrenOf<CTipoObjRec>(floor);
+    QCOMPARE(objects.size(), 1);
+    QCOMPARE(objects.first()->listItem().size(), 2);
+    QCOMPARE(l.reader->immaginiSaltate(), 1);
+    QCOMPARE(record.texts().size(), 1);
+}
+
+void TestBinaryInterpretsFile::everyTruncationOfEveryKindIsRefused()
+{
+    DocumentoProva document;
+    const QList<CTipoLucRec*> before = document.mainHdl;
+    const QByteArray whole = ogniRecord().bytes();
+    for (int length = 0; length < whole.size(); ++length) {
+        Lettore l(whole.left(length), &document);
+        if (l.reader->startInterpreter(false, false))
+            QFAIL(qPrintable(QStringLiteral("read whole at %1 bytes").arg(length)));
+        QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
+    }
+    QCOMPARE(document.mainHdl, before);
+}
+
+void TestBinaryInterpretsFile::mutationsOfEveryKindNeverCrash()
+{
+    DocumentoProva document;
+    const QByteArray whole = ogniRecord().bytes();
+    QRandomGenerator random(60);
     int refused = 0;
     for (int i = 0; i < 10000; ++i) {
         QByteArray bytes = whole;

@@ -1,5 +1,7 @@
 #include "mvltdocumento.h"
 
+#include <algorithm>
+
 #include <QtEndian>
 #include <cstring>
 
@@ -90,6 +92,23 @@ void MvltDocumento::Segmento::scrivi(Scrittura& w) const
     Q_ASSERT(w.size() - start == 120);
 }
 
+MvltDocumento::Muro MvltDocumento::Muro::lungoX(double h1, double h2, double thickness, double v)
+{
+    Muro m;
+    const double t = thickness / 2;
+    const double axis[4] = {v, h1, v, h2};
+    // Scene y is -v: the front face at y = -t, the caps from face to face
+    // round the outline.
+    const double lines[4][4] = {
+        {v + t, h1, v + t, h2}, {v - t, h1, v - t, h2}, {v - t, h1, v + t, h1}, {v + t, h2, v - t, h2}};
+    std::copy(axis, axis + 4, m.asse);
+    for (int i = 0; i < 4; ++i)
+        std::copy(lines[i], lines[i] + 4, m.linee[i]);
+    m.facce = true;
+    m.spessore = thickness;
+    return m;
+}
+
 void MvltDocumento::Muro::scrivi(Scrittura& w) const
 {
     const int start = w.size();
@@ -97,6 +116,12 @@ void MvltDocumento::Muro::scrivi(Scrittura& w) const
     w.i16(insieme);
     w.i16(riempimento);
     for (int line = 0; line < 5; ++line) { // axis, front, back, left and right caps
+        if (line > 0 && facce) {
+            const double* l = linee[line - 1];
+            w.punto(l[0], l[1]);
+            w.punto(l[2], l[3]);
+            continue;
+        }
         w.punto(asse[0] + line, asse[1]);
         w.punto(asse[2] + line, asse[3]);
     }
@@ -175,14 +200,176 @@ void MvltDocumento::Piano::scrivi(Scrittura& w) const
     w.i32(muri.size());
     w.i32(aperture.size());
     w.i32(segmenti.size());
-    for (qint32 n : altri)
-        w.i32(n);
+    const int records[5] = {testi.size(), solai.size(), scale.size(), spezzate.size(), immagini.size()};
+    for (int k = 0; k < 5; ++k)
+        w.i32(altri[k] + records[k]);
     for (const Segmento& s : segmenti)
         s.scrivi(w);
     for (const Muro& m : muri)
         m.scrivi(w);
     for (const Apertura& a : aperture)
         a.scrivi(w);
+    for (const Testo& t : testi)
+        t.scrivi(w);
+    for (const Solaio& s : solai)
+        s.scrivi(w);
+    for (const Scala& s : scale)
+        s.scrivi(w);
+    for (const Spezzata& s : spezzate)
+        s.scrivi(w);
+    for (const Immagine& i : immagini)
+        i.scrivi(w);
+}
+
+void MvltDocumento::Spezzata::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.i16(riempimento);
+    w.i16(punti.size());
+    w.salta(8);
+    w.i16(tipo);
+    w.i16(stile);
+    w.i16(colore);
+    w.salta(8);
+    w.fisso(aref, 30);
+    w.salta(1);
+    w.punto(centro[0], centro[1]);
+    w.salta(8);
+    w.f64(raggio);
+    w.f64(inizio);
+    w.f64(ampiezza);
+    w.c(chiuso);
+    w.salta(17);
+    w.i16(tipologia);
+    w.salta(59);
+    Q_ASSERT(w.size() - start == 189);
+    for (const auto& p : punti)
+        w.punto(p.first, p.second);
+    if (contorni.isEmpty()) {
+        w.i32(0);
+        return;
+    }
+    w.i32(1);
+    w.i32(contorni.size());
+    for (qint32 end : contorni)
+        w.i32(end);
+}
+
+void MvltDocumento::Testo::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.salta(4);
+    w.i16(font);
+    w.i16(dimensione);
+    w.f64(angolo);
+    w.salta(8);
+    w.punto(p1[0], p1[1]);
+    w.punto(p2[0], p2[1]);
+    w.i16(colore);
+    w.salta(2);
+    w.c(sfondo);
+    w.c(riquadro);
+    w.salta(14);
+    w.i16(giustificazione);
+    w.f64(altezzaRiquadro);
+    w.salta(16);
+    Q_ASSERT(w.size() - start == 106);
+    w.sArb(qint16(testo.size()), testo);
+    w.salta(4);
+}
+
+void MvltDocumento::Solaio::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.i16(riempimento);
+    w.i16(contaPunti < 0 ? punti.size() : contaPunti);
+    w.salta(20);
+    w.f64(livello);
+    w.f64(spessore);
+    w.fisso(aref, 30);
+    w.salta(1);
+    w.i16(colore);
+    w.salta(2);
+    w.i16(materialeSopra);
+    w.i16(materialeSotto);
+    w.c(chiuso);
+    w.c(sopraVisibile);
+    w.c(sottoVisibile);
+    w.c(bordiVisibili);
+    w.salta(60);
+    w.f64(pendenza);
+    w.salta(10);
+    w.c(tipo);
+    w.salta(1);
+    w.i16(colonne);
+    w.i16(righe);
+    w.salta(4);
+    w.i32(contaTriangoli < 0 ? triangoli.size() : contaTriangoli);
+    Q_ASSERT(w.size() - start == 180);
+    for (const auto& p : punti)
+        w.punto(p.first, p.second);
+    for (double q : quote)
+        w.f64(q);
+    if (tipo == '5' || tipo == '6')
+        for (const QVector<int>& t : triangoli) {
+            for (int corner : t)
+                w.i32(corner);
+            w.salta(40);
+        }
+    w.salta(4);
+}
+
+void MvltDocumento::Scala::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(categoria);
+    w.i16(insieme);
+    w.i16(codice);
+    w.punto(linea[0], linea[1]);
+    w.punto(linea[2], linea[3]);
+    w.salta(8);
+    w.i16(pedate);
+    w.f64(pedata);
+    w.i16(pedateVisibili);
+    w.f64(quota);
+    w.f64(dislivello);
+    w.f64(pianerottolo);
+    w.i16(ventaglio);
+    w.fisso(aref, 30);
+    w.salta(1);
+    w.i16(materiali[0]);
+    w.f64(soletta);
+    w.c(freccia);
+    w.salta(1);
+    w.i16(materiali[1]);
+    w.i16(materiali[2]);
+    w.i16(materiali[3]);
+    w.salta(16);
+    w.f64(spessorePedata);
+    w.f64(aggetto);
+    w.c(struttura);
+    w.salta(16);
+    w.c(larghezzaFissa);
+    w.salta(2);
+    w.f64(larghezza);
+    w.salta(4);
+    Q_ASSERT(w.size() - start == 198);
+}
+
+void MvltDocumento::Immagine::scrivi(Scrittura& w) const
+{
+    w.salta(4);
+    w.s(nome);
+    w.salta(32);
+    w.i32(dimensione);
+    w.salta(qMax(dimensione, 0));
+    w.salta(12);
 }
 
 void MvltDocumento::Parametri::scrivi(Scrittura& w) const
@@ -219,7 +406,7 @@ void MvltDocumento::Parametri::scrivi(Scrittura& w) const
     w.salta(52);
     w.c(bdPorteVis); // 514
     w.salta(55);
-    w.i16(1); // 570: slope code
+    w.i16(codicePendenza); // 570: slope code
     w.salta(558);
     Q_ASSERT(w.size() - start == 1130);
     w.c(bdFinVis);

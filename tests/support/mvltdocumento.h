@@ -63,6 +63,13 @@ public:
         QByteArray aref = "MURO";
         short materiali[4] = {11, 12, 13, 14};
         int visTestaSx = 1, visTestaDx = 0;
+        // Front, back, left and right cap as v1, h1, v2, h2; when not set,
+        // lines beside the axis, one apart.
+        bool facce = false;
+        double linee[4][4] = {};
+        // A wall lying along scene y = -v from x = h1 to h2, with its faces
+        // thickness apart: front above the axis on screen.
+        static Muro lungoX(double h1, double h2, double thickness, double v = 0);
         void scrivi(Scrittura& w) const;
     };
 
@@ -79,6 +86,82 @@ public:
         void scrivi(Scrittura& w) const;
     };
 
+    struct Testo
+    {
+        short categoria = 1, insieme = 2;
+        short font = 14304, dimensione = 12;
+        double angolo = 0;                              // degrees
+        double p1[2] = {-100, 50}, p2[2] = {-100, 250}; // v, h
+        short colore = 6;
+        int sfondo = 1, riquadro = 1;
+        short giustificazione = -1;
+        double altezzaRiquadro = 40;
+        QByteArray testo = "Cucina";
+        void scrivi(Scrittura& w) const;
+    };
+
+    // A slab or mesh record; the first point is the element's origin.
+    struct Solaio
+    {
+        short categoria = 1, insieme = 2, riempimento = 3;
+        QVector<QPair<double, double>> punti = {{0, 0}, {0, 100}, {-100, 100}, {-100, 0}}; // (v, h)
+        QVector<double> quote = {0, 0, 0, 0};
+        int contaPunti = -1; // the stored N; the number of points when -1
+        double livello = 30, spessore = 25;
+        QByteArray aref = "SOL";
+        short colore = 4, materialeSopra = 5, materialeSotto = 6;
+        int chiuso = 1, sopraVisibile = 1, sottoVisibile = 0, bordiVisibili = 1;
+        double pendenza = 35;
+        char tipo = '1';
+        short colonne = 0, righe = 0;
+        QVector<QVector<int>> triangoli;
+        int contaTriangoli = -1; // the stored K; the number of triangles when -1
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Scala
+    {
+        short categoria = 1, insieme = 2, codice = 9;
+        double linea[4] = {0, 0, -100, 0}; // v1, h1, v2, h2
+        short pedate = 10;
+        double pedata = 30;
+        short pedateVisibili = 4;
+        double quota = 5, dislivello = 176, pianerottolo = 60;
+        short ventaglio = 0;
+        QByteArray aref = "SCALA";
+        short materiali[4] = {11, 12, 13, 14}; // treads, risers, sides, underside
+        double soletta = 15;
+        int freccia = 1;
+        double spessorePedata = 4, aggetto = 3;
+        int struttura = 1, larghezzaFissa = 0;
+        double larghezza = 999;
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Spezzata
+    {
+        short categoria = 1, insieme = 2, riempimento = 3;
+        QVector<QPair<double, double>> punti = {{0, 0}, {0, 100}, {-100, 100}}; // (v, h)
+        short tipo = 2; // 1 ellipse, 2 polygon, 3 open arc, other polyline
+        short stile = 0x0012;
+        short colore = 5;
+        QByteArray aref = "SPEZ";
+        double centro[2] = {-50, 40};                      // v, h
+        double raggio = 20, inizio = 1.0, ampiezza = -0.5; // radians
+        int chiuso = 1;
+        short tipologia = 7;
+        // Contour ends, written after a flag of 1 when not empty.
+        QVector<qint32> contorni;
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Immagine
+    {
+        QByteArray nome = "foto";
+        qint32 dimensione = 1000;
+        void scrivi(Scrittura& w) const;
+    };
+
     struct Piano
     {
         char tipo = '0'; // '0': a floor; anything else: a sheet of one
@@ -89,7 +172,13 @@ public:
         QVector<Segmento> segmenti;
         QVector<Muro> muri;
         QVector<Apertura> aperture;
-        // Texts, slabs, stairs, polylines and pictures: counts only.
+        QVector<Testo> testi;
+        QVector<Solaio> solai;
+        QVector<Scala> scale;
+        QVector<Spezzata> spezzate;
+        QVector<Immagine> immagini;
+        // Texts, slabs, stairs, polylines and pictures: counts written
+        // beyond the records above.
         qint32 altri[5] = {0, 0, 0, 0, 0};
         void scrivi(Scrittura& w) const;
     };
@@ -110,6 +199,7 @@ public:
         int sfondo3D[3] = {257 * 10, 257 * 20, 257 * 30};
         bool bdPorteVis = false, bdFinVis = false, hlFinVis = true, hlPorVis = true, dsPorFinVis = true;
         double scalaNaturale = 50;
+        short codicePendenza = 1; // 1: slopes in degrees
         TipoLinea tipiLinea[8];
         short sezione5[2] = {2, 0};
         short luci = 0;
