@@ -134,6 +134,13 @@ double taglia(MainWindow& w, CTipoLucRec* floor, const Griglia& g)
     if (!cut)
         qFatal("the mesh was not cut");
     w.undoStack->clear();
+    // The pieces go, untimed: later cuts start from an empty floor.
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (child->type() == CTipoMeshRec::Type) {
+            w.scene()->removeItem(child);
+            delete child;
+        }
+    }
     return ms;
 }
 
