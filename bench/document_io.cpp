@@ -16,6 +16,7 @@
 //   bench_document_io --open FILE      (the fresh process; prints its figures)
 //   bench_document_io --materials [runs]  (styles: see runMaterials)
 //   bench_document_io --objects [runs]    (nested objects: see runObjects)
+//   bench_document_io --meshes [runs]     (stairs and meshes: see runMeshes)
 
 #include <QApplication>
 #include <QBuffer>
@@ -29,14 +30,17 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -579,6 +583,83 @@ int runObjects(int runs, const QString& dir, QTextStream& out)
     return 0;
 }
 
+// Stairs and triangle meshes: 2,000 stairs and 5, 10 and 20 triangle meshes
+// of 50,000 triangles each (a terrain of 100 x 250 cells), saved and opened
+// in this process; medians of save, open and the memory the opened drawing
+// takes, per triangle, so that the growth with the meshes shows.
+int runMeshes(int runs, const QString& dir, QTextStream& out)
+{
+    constexpr int kStairs = 2000;
+    constexpr int kColumns = 100;
+    constexpr int kRows = 250;
+    out << "\nstairs and meshes: " << kStairs << " stairs and meshes of " << 2 * kColumns * kRows
+        << " triangles; medians over " << runs << " runs\n";
+    for (int meshes : {5, 10, 20}) {
+        MainWindow source;
+        CTipoLucRec* floor = source.mainHdl.first();
+        for (int i = 0; i < kStairs; ++i) {
+            auto* stair = new CTipoScalaRec(floor, &source);
+            stair->setRect(QRectF((i % 50) * 200.0, (i / 50) * 600.0, 120, 480));
+            stair->calcPedata();
+        }
+        for (int m = 0; m < meshes; ++m) {
+            auto* mesh = new CTipoMeshRec(floor, &source, kTriMesh);
+            const int L = kColumns + 1;
+            for (int i = 0; i <= kRows; ++i) {
+                for (int j = 0; j <= kColumns; ++j) {
+                    mesh->vertici.append(QPointF(50.0 * j, 50.0 * i));
+                    mesh->ztry.append(10 * std::sin(0.1 * i + m) + 5 * std::cos(0.07 * j));
+                }
+            }
+            for (int i = 0; i < kRows; ++i) {
+                for (int j = 0; j < kColumns; ++j) {
+                    const int a = i * L + j;
+                    for (const std::array<int, 3>& c :
+                         {std::array<int, 3>{a, a + 1, a + L}, std::array<int, 3>{a + 1, a + L + 1, a + L}}) {
+                        auto* t = new TipoTryMesh;
+                        std::copy(c.begin(), c.end(), t->pointIndices);
+                        mesh->triMesh.append(t);
+                    }
+                }
+            }
+            mesh->setPos(12000.0 + 6000 * m, 0);
+            mesh->createSelectionPolygon();
+        }
+        const double triangles = double(meshes) * 2 * kColumns * kRows;
+        const QString path = dir + QStringLiteral("/bench_meshes_%1.vltc").arg(meshes);
+        std::vector<double> saves, opens, memory;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!CSerialize::saveGraphics(path, &source)) {
+                out << "save failed\n";
+                return 1;
+            }
+            saves.push_back(clock.nsecsElapsed() / 1e6);
+            auto target = std::make_unique<MainWindow>();
+            const qint64 before = residentKiB();
+            bool ok = false;
+            clock.restart();
+            CSerialize::loadGraphics(path, target->scene(), &ok);
+            opens.push_back(clock.nsecsElapsed() / 1e6);
+            memory.push_back(double(residentKiB() - before));
+            if (!ok || target->mainHdl.isEmpty()
+                || CSerialize::childVisibleItems(target->mainHdl.first()).size() < kStairs + meshes) {
+                out << "open failed\n";
+                return 1;
+            }
+        }
+        out << meshes << " meshes (" << triangles << " triangles): save " << QString::number(median(saves), 'f', 0)
+            << " ms, open " << QString::number(median(opens), 'f', 0) << " ms ("
+            << QString::number(1e3 * median(opens) / triangles, 'f', 3) << " us per triangle), opened drawing "
+            << QString::number(median(memory) / 1024, 'f', 0) << " MiB ("
+            << QString::number(1024 * median(memory) / triangles, 'f', 0) << " bytes per triangle); file "
+            << QFileInfo(path).size() / 1024 << " KiB\n";
+        out.flush();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -591,6 +672,10 @@ int main(int argc, char** argv)
         QTextStream out(stdout);
         return runObjects(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),
                           out);
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--meshes") {
+        QTextStream out(stdout);
+        return runMeshes(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(), out);
     }
     if (argc > 1 && QByteArray(argv[1]) == "--materials") {
         QTextStream out(stdout);

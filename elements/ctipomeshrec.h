@@ -10,7 +10,10 @@
 #include <QVector2D>
 #include <QVector>
 
+#include <memory>
+
 #include "elements/ctipielementi.h"
+#include "elements/grigliavertici.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tipotrymesh.h"
 #include "styles/stileforma.h"
@@ -174,6 +177,12 @@ public:
     bool convertiMeshinTriMesh();
     // False, with index set to it, when points holds a vertex equal to p at
     // height z; true when p is new.
+    // As verifyLastNPunti over this mesh's vertices and heights, found
+    // through an index kept while vertices are appended by aggiungiVertice.
+    bool trovaVerticeUguale(QPointF p, double z, int& index);
+    void aggiungiVertice(QPointF p, double z);
+    // Frees that index; the next lookup builds it again.
+    void lasciaIndiceVertici();
     bool verifyLastNPunti(QVector<QPointF>& points, QPointF p, int& index, QVector<double>& heights,
                           double z);
     // Appends the corners and one triangle to mesh, wound as r1 r2 r3 are;
@@ -249,4 +258,10 @@ private:
     qreal m_zPrimaDellaSelezione = 0;
     // Between press and release: only then does a move drag the selection.
     bool m_pressed = false;
+    // The append's lookup index, with shared copies of the lists it was
+    // built on (see indiceVerticiValido).
+    bool indiceVerticiValido() const;
+    std::unique_ptr<GrigliaVertici> m_indiceVertici;
+    QVector<QPointF> m_verticiIndicizzati;
+    QVector<double> m_quoteIndicizzate;
 };

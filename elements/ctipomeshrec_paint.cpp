@@ -41,6 +41,7 @@ QPolygonF angoliTriangolo(const QVector<QPointF>& vertici, const TipoTryMesh* t)
 // painted unclipped rather than exhaust memory.
 constexpr qreal kAreaMassimaRegione = qreal(1 << 28);
 constexpr qreal kLatoMassimoRegione = qreal(1 << 20);
+constexpr int kLatoPezzoRegione = 1 << 14;
 // The fill picture is kept to this many pixels: past it, coarser.
 constexpr qreal kPixelMassimiRetino = qreal(1 << 24);
 constexpr qreal kLatoMassimoRetino = qreal(1 << 15);
@@ -86,16 +87,26 @@ QRegion regionePercorso(const QPainterPath& cells)
         return QRegion(box);
     if (box.isEmpty())
         return QRegion();
-    QBitmap mask(box.size());
-    mask.fill(Qt::color0);
-    {
-        QPainter painter(&mask);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::color1);
-        painter.translate(-box.topLeft());
-        painter.drawPath(cells);
+    // The painter keeps to 2^15 pixels a side: a longer mesh is painted
+    // in pieces.
+    QRegion region;
+    for (int y = box.top(); y <= box.bottom(); y += kLatoPezzoRegione) {
+        for (int x = box.left(); x <= box.right(); x += kLatoPezzoRegione) {
+            const QRect piece(x, y, std::min(kLatoPezzoRegione, box.right() - x + 1),
+                              std::min(kLatoPezzoRegione, box.bottom() - y + 1));
+            QBitmap mask(piece.size());
+            mask.fill(Qt::color0);
+            {
+                QPainter painter(&mask);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Qt::color1);
+                painter.translate(-piece.topLeft());
+                painter.drawPath(cells);
+            }
+            region += QRegion(mask).translated(piece.topLeft());
+        }
     }
-    return QRegion(mask).translated(box.topLeft());
+    return region;
 }
 
 } // namespace
@@ -121,6 +132,8 @@ void CTipoMeshRec::createSelectionPolygon()
                 widen(p);
         }
     }
+    // The points are complete: the append's lookup index is not needed.
+    lasciaIndiceVertici();
     prepareGeometryChange();
     selectionPath = QPainterPath();
     // Without points the turned-over starting rectangle would span the
@@ -170,15 +183,19 @@ void CTipoMeshRec::creaImmagineRetino()
     qreal across = half > 0 ? box.width() / half * dpi / kPolliciCm : 0;
     qreal down = half > 0 ? box.height() / half * dpi / kPolliciCm : 0;
     // A mesh too large for its picture at the natural scale gets a coarser
-    // one, stretched over the same rectangle.
+    // one, stretched over the same rectangle: within the pixels, and a long
+    // strip within the side too.
+    const bool measured = std::isfinite(across) && std::isfinite(down);
     qreal coarser = 1;
-    if (across * down > kPixelMassimiRetino)
-        coarser = std::sqrt(kPixelMassimiRetino / (across * down));
+    if (measured && across * down > kPixelMassimiRetino)
+        coarser = std::sqrt(kPixelMassimiRetino) / (std::sqrt(across) * std::sqrt(down));
+    const qreal longest = std::max(across, down) * coarser;
+    if (measured && longest > kLatoMassimoRetino - 1)
+        coarser *= (kLatoMassimoRetino - 1) / longest;
     across *= coarser;
     down *= coarser;
-    const bool fits = across < kLatoMassimoRetino && down < kLatoMassimoRetino;
-    const int width = fits ? qRound(across) : 0;
-    const int height = fits ? qRound(down) : 0;
+    const int width = measured ? qRound(across) : 0;
+    const int height = measured ? qRound(down) : 0;
     // A mesh without points, or one too thin for a pixel, draws no fill.
     if (!win || !f || width <= 0 || height <= 0) {
         immagineRetino = QImage();

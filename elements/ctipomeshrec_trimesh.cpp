@@ -9,6 +9,7 @@
 #include <QVector2D>
 
 #include "core/utility.h"
+#include "elements/grigliavertici.h"
 
 namespace {
 
@@ -21,6 +22,30 @@ bool avvolgimentoPositivo(const QPointF& a, const QPointF& b, const QPointF& c)
 bool ugualiRelativi(double u, double w)
 {
     return std::fabs(u - w) * 1e12 <= std::min(std::fabs(u), std::fabs(w));
+}
+
+// Twice the farthest any coordinate can be from an equal one (1e-12 of the
+// largest): equal vertices fall in the same cell or next to it.
+constexpr double kCellaRelativa = 2e-12;
+// The append's tolerance is 1e-11 cm; a cell a hundred times that.
+constexpr double kCellaAssoluta = 1e-9;
+
+bool puntoFinito(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Keeps the entries of list whose index is not marked in removed.
+template <typename T>
+void togliSegnati(QVector<T>& list, const std::vector<bool>& removed)
+{
+    QVector<T> kept;
+    kept.reserve(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        if (size_t(i) >= removed.size() || !removed[size_t(i)])
+            kept.append(list.at(i));
+    }
+    list.swap(kept);
 }
 
 // Triangle records belong to their mesh: they go with it.
@@ -64,13 +89,12 @@ void aggiungiTriangoloUV(CTipoMeshRec* mesh, const QPointF (&p)[3], const double
     for (int k = 0; k < 3; ++k) {
         // Looked up after the earlier corners went in: equal corners of one
         // triangle collapse.
-        if (reuse && !mesh->verifyLastNPunti(mesh->vertici, p[k], index[k], mesh->ztry, z[k]))
+        if (reuse && mesh->trovaVerticeUguale(p[k], z[k], index[k]))
             continue;
         // Texture coordinates stay one per vertex, or none at all.
         if (uvs || !mesh->uv.isEmpty())
             mesh->uv.resize(mesh->vertici.size());
-        mesh->vertici.append(p[k]);
-        mesh->ztry.append(z[k]);
+        mesh->aggiungiVertice(p[k], z[k]);
         if (uvs)
             mesh->uv.append(QPointF(double(uvs[k].x()), double(uvs[k].y())));
         else if (!mesh->uv.isEmpty())
@@ -122,6 +146,61 @@ bool CTipoMeshRec::convertiMeshinTriMesh()
     return true;
 }
 
+void CTipoMeshRec::lasciaIndiceVertici()
+{
+    m_indiceVertici.reset();
+    m_verticiIndicizzati = QVector<QPointF>();
+    m_quoteIndicizzate = QVector<double>();
+}
+
+// The copies share the lists' data: any other change of vertici or ztry
+// detaches them and so shows the index is behind.
+bool CTipoMeshRec::indiceVerticiValido() const
+{
+    return m_indiceVertici && m_verticiIndicizzati.constData() == vertici.constData()
+           && m_verticiIndicizzati.size() == vertici.size() && m_quoteIndicizzate.constData() == ztry.constData()
+           && m_quoteIndicizzate.size() == ztry.size();
+}
+
+bool CTipoMeshRec::trovaVerticeUguale(QPointF p, double z, int& index)
+{
+    if (!indiceVerticiValido()) {
+        m_indiceVertici.reset(new GrigliaVertici(kCellaAssoluta));
+        for (int i = 0; i < vertici.size(); ++i)
+            m_indiceVertici->aggiungi(i, vertici.at(i));
+        m_verticiIndicizzati = vertici;
+        m_quoteIndicizzate = ztry;
+    }
+    const QVector<QPointF>& points = vertici;
+    const QVector<double>& heights = ztry;
+    const int found = m_indiceVertici->primo(p, [&](int i) {
+        const QPointF& v = points.at(i);
+        return std::fabs(v.x() - p.x()) <= 1e-11 && std::fabs(v.y() - p.y()) <= 1e-11
+               && std::fabs(heights.value(i) - z) < 1e-11;
+    });
+    if (found < 0)
+        return false;
+    index = found;
+    return true;
+}
+
+void CTipoMeshRec::aggiungiVertice(QPointF p, double z)
+{
+    const bool indexed = indiceVerticiValido();
+    // Released first, so that the append does not copy the lists.
+    m_verticiIndicizzati = QVector<QPointF>();
+    m_quoteIndicizzate = QVector<double>();
+    vertici.append(p);
+    ztry.append(z);
+    if (!indexed) {
+        m_indiceVertici.reset();
+        return;
+    }
+    m_indiceVertici->aggiungi(vertici.size() - 1, p);
+    m_verticiIndicizzati = vertici;
+    m_quoteIndicizzate = ztry;
+}
+
 bool CTipoMeshRec::verifyLastNPunti(QVector<QPointF>& points, QPointF p, int& index, QVector<double>& heights,
                                     double z)
 {
@@ -171,24 +250,58 @@ void CTipoMeshRec::addQuadoMesh(CTipoMeshRec* mesh, QPointF p1, QPointF p2, QPoi
     aggiungiTriangolo(mesh, n + 2, n + 3, n);
 }
 
+// Each vertex, in order, goes to the first earlier vertex still kept that
+// equals it, as a pairwise scan that removes as it goes would leave it; the
+// earlier vertices are found through a grid instead of all compared.
 void CTipoMeshRec::eliminaPuntiDoppiTrimesh()
 {
-    for (int b = 0; b < vertici.size(); ++b) {
-        for (int i = b + 1; i < vertici.size();) {
-            const QPointF& u = vertici.at(b);
-            const QPointF& w = vertici.at(i);
-            if (!ugualiRelativi(u.x(), w.x()) || !ugualiRelativi(u.y(), w.y())
-                || !ugualiRelativi(ztry.value(b), ztry.value(i))) {
-                ++i;
-                continue;
-            }
-            for (TipoTryMesh* t : qAsConst(triMesh)) {
-                for (int& corner : t->pointIndices) {
-                    if (corner == i)
-                        corner = b;
-                }
-            }
-            togliVertice(this, i);
+    const int n = vertici.size();
+    double largest = 0;
+    for (const QPointF& p : qAsConst(vertici)) {
+        if (puntoFinito(p))
+            largest = std::max({largest, std::fabs(p.x()), std::fabs(p.y())});
+    }
+    double side = largest * kCellaRelativa;
+    // Nearly all zeros: one cell around the origin holds them.
+    if (!(side >= 1e-280))
+        side = 1;
+    GrigliaVertici grid(side);
+    std::vector<int> target(static_cast<size_t>(n));
+    std::vector<bool> removed(static_cast<size_t>(n), false);
+    QVector<QPointF> kept;
+    std::vector<int> keptFrom;
+    kept.reserve(n);
+    keptFrom.reserve(size_t(n));
+    for (int j = 0; j < n; ++j) {
+        const QPointF& w = vertici.at(j);
+        const double zw = ztry.value(j);
+        const int b = grid.primo(w, [&](int k) {
+            const QPointF& u = kept.at(k);
+            return ugualiRelativi(u.x(), w.x()) && ugualiRelativi(u.y(), w.y())
+                   && ugualiRelativi(ztry.value(keptFrom[size_t(k)]), zw);
+        });
+        if (b >= 0) {
+            target[size_t(j)] = b;
+            removed[size_t(j)] = true;
+            continue;
+        }
+        target[size_t(j)] = kept.size();
+        grid.aggiungi(kept.size(), w);
+        kept.append(w);
+        keptFrom.push_back(j);
+    }
+    const int gone = n - kept.size();
+    if (gone == 0)
+        return;
+    vertici.swap(kept);
+    togliSegnati(ztry, removed);
+    togliSegnati(uv, removed);
+    for (TipoTryMesh* t : qAsConst(triMesh)) {
+        for (int& corner : t->pointIndices) {
+            if (corner >= n)
+                corner -= gone;
+            else if (corner >= 0)
+                corner = target[size_t(corner)];
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "elements/tipotrymesh.h"
 
-TipoTryMesh::TipoTryMesh(QObject* parent)
-    : QObject(parent)
+TipoTryMesh::TipoTryMesh(QObject* owner)
+    : m_owner(owner)
 {
 }

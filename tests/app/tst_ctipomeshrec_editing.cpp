@@ -2,6 +2,8 @@
 // grips on the points and their drag, snapping, selection and the pointer.
 #include "elements/ctipomeshrec.h"
 
+#include <array>
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -11,6 +13,8 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
+#include "scene/graphicsview.h"
+#include "styles/ctipofillbitmap.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -70,6 +74,8 @@ private slots:
     void hugeMeshBoundsItsRegionAndPicture_data();
     void hugeMeshBoundsItsRegionAndPicture();
     void fillPictureAtTwiceTheNaturalScale();
+    void largeFillPaintsWithinTheCap_data();
+    void largeFillPaintsWithinTheCap();
     void paintingShowsWireAndSelection_data();
     void paintingShowsWireAndSelection();
     void gripsOnEveryPoint_data();
@@ -265,6 +271,125 @@ void TestCTipoMeshRecEditing::fillPictureAtTwiceTheNaturalScale()
     QVERIFY(!mesh->immagineAggiornata);
     mesh->createSelectionPolygon();
     QVERIFY(!mesh->immagineAggiornata);
+    m_w->dotsPerInch = dpi;
+    m_w->gPOF.scalaNaturale = scale;
+}
+
+void TestCTipoMeshRecEditing::largeFillPaintsWithinTheCap_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSizeF>("cell");
+    QTest::addColumn<bool>("holes");
+    // 100 m a side at 40 pixels a centimetre would be 8000 pixels a side.
+    QTest::newRow("terrain of 100,000 triangles with holes") << 100 << 500 << QSizeF(100, 20) << true;
+    // 160,000 x 160 pixels uncapped: within the pixels, past the side.
+    QTest::newRow("strip 2 km by 2 m") << 400 << 1 << QSizeF(500, 200) << false;
+}
+
+// A fill larger than the picture may be is rendered coarser, within the
+// cap, and drawn over the mesh: scaled down it shows what the full
+// picture would.
+void TestCTipoMeshRecEditing::largeFillPaintsWithinTheCap()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QSizeF, cell);
+    QFETCH(bool, holes);
+    const qreal dpi = m_w->dotsPerInch;
+    const qreal scale = m_w->gPOF.scalaNaturale;
+    // As on a screen: the picture's resolution is the sheet's.
+    m_w->dotsPerInch = m_w->pixelCm() * 2.54;
+    m_w->gPOF.scalaNaturale = 100;
+    auto* solid = new CTipoFillBitmap(m_w->oggetto());
+    solid->setFillBrush(QBrush(Qt::SolidPattern));
+    m_w->bitmapFill.append(solid);
+
+    auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
+    const int L = columns + 1;
+    for (int i = 0; i <= rows; ++i) {
+        for (int j = 0; j <= columns; ++j) {
+            mesh->vertici.append(QPointF(cell.width() * j, cell.height() * i));
+            mesh->ztry.append(0);
+        }
+    }
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            // Holes: every other block of 10 x 50 cells is left out, but the
+            // outer ring of cells keeps the outline whole.
+            const bool ring = i == 0 || j == 0 || i == rows - 1 || j == columns - 1;
+            if (holes && !ring && (i / 50 + j / 10) % 2 == 1)
+                continue;
+            const int a = i * L + j;
+            for (const std::array<int, 3>& c : {std::array<int, 3>{a, a + 1, a + L},
+                                               std::array<int, 3>{a + 1, a + L + 1, a + L}}) {
+                auto* t = new TipoTryMesh(mesh);
+                std::copy(c.begin(), c.end(), t->pointIndices);
+                mesh->triMesh.append(t);
+            }
+        }
+    }
+    mesh->setIndexFill(m_w->bitmapFill.size() - 1, bitmap);
+    mesh->setColoreArea(Qt::blue);
+    mesh->setReticoloVisibile(false);
+    mesh->setBordiVisibili(false);
+    mesh->createSelectionPolygon();
+    const QRectF box = mesh->shape().boundingRect();
+    // The region reaches the far end, past the painter's 2^15 pixels.
+    mesh->createClipRegion();
+    QVERIFY(mesh->getClipRegion().contains(QPoint(int(box.right()) - 10, int(cell.height() / 2))));
+    QVERIFY(!mesh->getClipRegion().contains(QPoint(int(box.right()) + 10, int(cell.height() / 2))));
+
+    // Painted by the view, as the user sees it.
+    GraphicsView* view = m_w->view();
+    view->fitInView(mesh->mapRectToScene(box), Qt::KeepAspectRatio);
+    QImage screen(view->viewport()->size(), QImage::Format_ARGB32);
+    screen.fill(Qt::white);
+    view->viewport()->render(&screen);
+    const QImage capped = mesh->getImmagineRetino();
+    QVERIFY(mesh->immagineAggiornata);
+    QVERIFY(!capped.isNull());
+    QVERIFY2(qint64(capped.width()) * capped.height() <= qint64(1) << 24 && capped.width() < 32768
+                 && capped.height() < 32768,
+             qPrintable(QStringLiteral("%1 x %2").arg(capped.width()).arg(capped.height())));
+    // Inside the first block of cells, which is filled.
+    const QPointF inside(std::min(500.0, box.width() / 2), std::min(500.0, box.height() / 2));
+    // Looked at closely: the picture already made is drawn larger.
+    const QPointF there = mesh->mapToScene(inside);
+    view->fitInView(QRectF(there - QPointF(50, 50), QSizeF(100, 100)), Qt::KeepAspectRatio);
+    screen.fill(Qt::white);
+    view->viewport()->render(&screen);
+    QCOMPARE(mesh->getImmagineRetino().cacheKey(), capped.cacheKey());
+    const QColor seen = screen.pixelColor(view->mapFromScene(there));
+    QVERIFY2(seen.blue() > 200 && seen.red() < 60 && seen.green() < 60, qPrintable(seen.name()));
+
+    // Scaled down it covers what the triangles do, drawn at that size.
+    const QSize small(64, std::max(16, qRound(64 * box.height() / box.width())));
+    QImage expected(small, QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(small.width() / box.width(), small.height() / box.height());
+        painter.translate(-box.topLeft());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::blue);
+        for (const TipoTryMesh* t : qAsConst(mesh->triMesh)) {
+            painter.drawPolygon(QPolygonF({mesh->vertici.at(t->pointIndices[0]), mesh->vertici.at(t->pointIndices[1]),
+                                           mesh->vertici.at(t->pointIndices[2])}));
+        }
+    }
+    const QImage seenSmall = capped.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int differing = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x)
+            differing += std::abs(qAlpha(seenSmall.pixel(x, y)) - qAlpha(expected.pixel(x, y))) > 96 ? 1 : 0;
+    }
+    QVERIFY2(differing <= small.width() * small.height() / 50, qPrintable(QString::number(differing)));
+
+    m_w->bitmapFill.removeAll(solid);
+    delete solid;
+    mesh->setIndexFill(0, undefined);
     m_w->dotsPerInch = dpi;
     m_w->gPOF.scalaNaturale = scale;
 }

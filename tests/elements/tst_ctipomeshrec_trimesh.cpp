@@ -3,6 +3,10 @@
 // vertices merged and picked vertices deleted.
 #include "elements/ctipomeshrec.h"
 
+#include <cmath>
+#include <iterator>
+
+#include <QRandomGenerator>
 #include <QUndoStack>
 #include <QVector2D>
 #include <QtTest>
@@ -40,6 +44,92 @@ void setTriangles(CTipoMeshRec* mesh, const Triangles& list)
     }
 }
 
+// A mesh as plain lists, for the scans below.
+struct ListeMesh
+{
+    QVector<QPointF> v;
+    QVector<double> z;
+    QVector<QPointF> uv;
+    Triangles t;
+};
+
+bool ugualeRelativo(double u, double w)
+{
+    return std::fabs(u - w) * 1e12 <= std::min(std::fabs(u), std::fabs(w));
+}
+
+// The merge as the pairwise scan that removes as it goes.
+void unisciScansione(ListeMesh& m)
+{
+    for (int b = 0; b < m.v.size(); ++b) {
+        for (int i = b + 1; i < m.v.size();) {
+            if (!ugualeRelativo(m.v[b].x(), m.v[i].x()) || !ugualeRelativo(m.v[b].y(), m.v[i].y())
+                || !ugualeRelativo(m.z.value(b), m.z.value(i))) {
+                ++i;
+                continue;
+            }
+            m.v.remove(i);
+            if (i < m.z.size())
+                m.z.remove(i);
+            if (i < m.uv.size())
+                m.uv.remove(i);
+            for (QVector<int>& c : m.t) {
+                for (int& k : c) {
+                    if (k == i)
+                        k = b;
+                    else if (k > i)
+                        --k;
+                }
+            }
+        }
+    }
+}
+
+// The append's lookup as the scan from the first vertex.
+int cercaScansione(const ListeMesh& m, const QPointF& p, double z)
+{
+    for (int i = 0; i < m.v.size(); ++i) {
+        if (std::fabs(m.v[i].x() - p.x()) <= 1e-11 && std::fabs(m.v[i].y() - p.y()) <= 1e-11
+            && std::fabs(m.z.value(i) - z) < 1e-11)
+            return i;
+    }
+    return -1;
+}
+
+bool giraPositivo(const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()) > 0;
+}
+
+void appendiScansione(ListeMesh& m, const QPointF (&p)[3], const double (&z)[3], const QPointF (&r)[3])
+{
+    int index[3];
+    for (int k = 0; k < 3; ++k) {
+        index[k] = cercaScansione(m, p[k], z[k]);
+        if (index[k] < 0) {
+            m.v.append(p[k]);
+            m.z.append(z[k]);
+            index[k] = m.v.size() - 1;
+        }
+    }
+    if (index[0] == index[1] || index[1] == index[2] || index[0] == index[2])
+        return;
+    if (giraPositivo(p[0], p[1], p[2]) == giraPositivo(r[0], r[1], r[2]))
+        m.t.append({index[0], index[1], index[2]});
+    else
+        m.t.append({index[0], index[2], index[1]});
+}
+
+// Values drawn from a few, with neighbours just inside and just outside the
+// merge's and the append's tolerances.
+double valoreDa(QRandomGenerator& random, bool wide)
+{
+    static const double narrow[] = {0, -0.0, 1, -1, 1 + 1e-13, 1 + 3e-12, 1 + 2e-11, 100, 100 + 1e-12,
+                                    1e-300, 2e-300, 37.25};
+    static const double far[] = {0, 1e15, 1e15 + 0.5, 1e15 + 5, -1e15, 3, 3 + 1e-12, 123456.789, 1e-11};
+    return wide ? far[random.bounded(int(std::size(far)))] : narrow[random.bounded(int(std::size(narrow)))];
+}
+
 } // namespace
 
 class TestMeshTriangles : public QObject
@@ -60,6 +150,10 @@ private slots:
     void appendQuadrilateral();
     void mergeCoincidentVertices_data();
     void mergeCoincidentVertices();
+    void mergeMatchesThePairwiseScan_data();
+    void mergeMatchesThePairwiseScan();
+    void appendWithReuseMatchesTheScan_data();
+    void appendWithReuseMatchesTheScan();
     void deleteVertices_data();
     void deleteVertices();
     void deleteCommandSwapsInTheCopy();
@@ -291,6 +385,109 @@ void TestMeshTriangles::mergeCoincidentVertices()
     QCOMPARE(mesh->ztry.size(), left);
     QCOMPARE(mesh->uv.size(), left);
     QCOMPARE(triangles(mesh), after);
+}
+
+void TestMeshTriangles::mergeMatchesThePairwiseScan_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("vertices");
+    QTest::addColumn<bool>("wide");
+    // 0: no texture coordinates, 1: one per vertex, 2: fewer than vertices.
+    QTest::addColumn<int>("textures");
+    QTest::addColumn<bool>("fewerHeights");
+    QTest::newRow("small values") << 1u << 60 << false << 1 << false;
+    QTest::newRow("small values, no textures") << 2u << 150 << false << 0 << false;
+    QTest::newRow("far values") << 3u << 120 << true << 1 << false;
+    QTest::newRow("far values, short lists") << 4u << 90 << true << 2 << true;
+    QTest::newRow("short lists") << 5u << 200 << false << 2 << true;
+    QTest::newRow("one vertex") << 6u << 1 << false << 1 << false;
+}
+
+// The grid's merge leaves the same vertices, heights, texture coordinates
+// and triangles, in the same order, as the scan it replaces.
+void TestMeshTriangles::mergeMatchesThePairwiseScan()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, vertices);
+    QFETCH(bool, wide);
+    QFETCH(int, textures);
+    QFETCH(bool, fewerHeights);
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 20; ++round) {
+        ListeMesh m;
+        for (int i = 0; i < vertices; ++i) {
+            m.v.append(QPointF(valoreDa(random, wide), valoreDa(random, wide)));
+            m.z.append(valoreDa(random, false));
+            m.uv.append(QPointF(i, -i));
+        }
+        if (fewerHeights)
+            m.z.resize(vertices * 2 / 3);
+        if (textures == 0)
+            m.uv.clear();
+        else if (textures == 2)
+            m.uv.resize(vertices / 2);
+        for (int k = 0; k < 2 * vertices; ++k) {
+            // A corner past the list now and then, as a damaged mesh holds.
+            const int spread = k % 17 == 0 ? vertices + 3 : vertices;
+            m.t.append({int(random.bounded(spread)), int(random.bounded(spread)), int(random.bounded(spread))});
+        }
+        CTipoMeshRec* mesh = tri(m.v, m.z, m.t);
+        mesh->uv = m.uv;
+        mesh->eliminaPuntiDoppiTrimesh();
+        unisciScansione(m);
+        QCOMPARE(mesh->vertici, m.v);
+        QCOMPARE(mesh->ztry, m.z);
+        QCOMPARE(mesh->uv, m.uv);
+        QCOMPARE(triangles(mesh), m.t);
+        delete mesh;
+    }
+}
+
+void TestMeshTriangles::appendWithReuseMatchesTheScan_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("editBetween");
+    QTest::newRow("small values") << 11u << false << false;
+    QTest::newRow("far values") << 12u << true << false;
+    QTest::newRow("points moved between appends") << 13u << false << true;
+    QTest::newRow("far values moved between appends") << 14u << true << true;
+}
+
+// Appending with reuse finds, through the mesh's index, the vertex the scan
+// of the whole list finds, also after the lists were changed in between.
+void TestMeshTriangles::appendWithReuseMatchesTheScan()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, wide);
+    QFETCH(bool, editBetween);
+    QRandomGenerator random(seed);
+    ListeMesh m;
+    auto* mesh = new CTipoMeshRec(m_floor, m_w, kTriMesh);
+    for (int k = 0; k < 400; ++k) {
+        QPointF p[3], r[3];
+        double z[3];
+        for (int c = 0; c < 3; ++c) {
+            p[c] = QPointF(valoreDa(random, wide), valoreDa(random, wide));
+            z[c] = valoreDa(random, false);
+            r[c] = QPointF(random.bounded(10), random.bounded(10));
+        }
+        mesh->addTriangToMesh(mesh, p[0], p[1], p[2], z[0], z[1], z[2], r[0], r[1], r[2], true);
+        appendiScansione(m, p, z, r);
+        if (editBetween && k % 7 == 3 && !m.v.isEmpty()) {
+            const int i = int(random.bounded(m.v.size()));
+            const QPointF moved(valoreDa(random, wide), valoreDa(random, wide));
+            mesh->vertici[i] = moved;
+            m.v[i] = moved;
+            if (k % 3 == 0) {
+                mesh->ztry[i] += 1;
+                m.z[i] += 1;
+            }
+        }
+    }
+    QCOMPARE(mesh->vertici, m.v);
+    QCOMPARE(mesh->ztry, m.z);
+    QCOMPARE(triangles(mesh), m.t);
 }
 
 void TestMeshTriangles::deleteVertices_data()
