@@ -26,6 +26,7 @@ QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent
     if (!FormaComune::concludiLettura(in, picture, parent))
         return nullptr;
     picture->addHandles();
+    picture->addLabels();
     return picture;
 }
 
@@ -72,6 +73,17 @@ CTipoPixmapRec::CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, Do
     setOpacity(source->opacity());
     setEnabled(true);
     setFlag(ItemSendsGeometryChanges, true);
+    derivaDaTrasformazione();
+}
+
+void CTipoPixmapRec::derivaDaTrasformazione()
+{
+    // The record keeps the transform alone; the turn and the scales that
+    // place the picture anew are read back from it.
+    const QTransform m = transform();
+    m_rotationAngle = angoloDi(m);
+    m_scaleX = scalaXDi(m);
+    m_scaleY = scalaYDi(m) * (m.determinant() < 0 ? -1 : 1);
 }
 
 CTipoPixmapRec::~CTipoPixmapRec()
@@ -172,6 +184,7 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     setPos(at);
     setPixmap(image);
     setTransform(t);
+    derivaDaTrasformazione();
 }
 
 void CTipoPixmapRec::copia(QDataStream& out)
@@ -196,6 +209,7 @@ CTipiElementi* CTipoPixmapRec::newclone()
     copy->setBoundingRect(m_boundingRect);
     copy->m_boundinginit = m_boundinginit;
     copy->addHandles();
+    copy->addLabels();
     return copy;
 }
 

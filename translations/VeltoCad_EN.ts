@@ -5893,6 +5893,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Immagine</source>
         <translation>Picture</translation>
     </message>
+    <message>
+        <source>Dim : </source>
+        <translation>Size : </translation>
+    </message>
+    <message>
+        <source>Prof: </source>
+        <translation>Depth: </translation>
+    </message>
 </context>
 <context>
     <name>DialogSceltaRitaglio</name>
