@@ -74,6 +74,10 @@ CTipoPixmapRec::CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, Do
     setEnabled(true);
     setFlag(ItemSendsGeometryChanges, true);
     derivaDaTrasformazione();
+    // The same image: its bytes need no second encoding.
+    m_immagineCodificata = source->m_immagineCodificata;
+    m_chiaveCodifica = source->m_chiaveCodifica;
+    m_formaCodifica = source->m_formaCodifica;
 }
 
 void CTipoPixmapRec::derivaDaTrasformazione()
@@ -144,13 +148,31 @@ void CTipoPixmapRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
 
 void CTipoPixmapRec::serialize(QDataStream& out)
 {
-    out << offset() << pixmap() << pos() << transform() << double(opacity()) << double(zValue())
-        << m_penColor;
+    out << offset();
+    scriviImmagine(out);
+    out << pos() << transform() << double(opacity()) << double(zValue()) << m_penColor;
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();
     listaString.clear();
     CTipiElementi::serialize(out);
+}
+
+void CTipoPixmapRec::scriviImmagine(QDataStream& out)
+{
+    const QPixmap image = pixmap();
+    const int form = out.version() * 2 + (out.byteOrder() == QDataStream::LittleEndian ? 1 : 0);
+    if (m_immagineCodificata.isEmpty() || m_chiaveCodifica != image.cacheKey() || m_formaCodifica != form) {
+        QByteArray bytes;
+        QDataStream encoder(&bytes, QIODevice::WriteOnly);
+        encoder.setVersion(out.version());
+        encoder.setByteOrder(out.byteOrder());
+        encoder << image;
+        m_immagineCodificata = bytes;
+        m_chiaveCodifica = image.cacheKey();
+        m_formaCodifica = form;
+    }
+    out.writeRawData(m_immagineCodificata.constData(), m_immagineCodificata.size());
 }
 
 void CTipoPixmapRec::deserialize(QDataStream& in)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
@@ -111,6 +112,9 @@ private:
     // Labels keep their size on the screen at any zoom and picture scale.
     qreal scalaEtichette() const;
     void piazzaEtichetta(class LabelGraphics* label, bool notify);
+    // The image's bytes in out's form, encoded again only when the image or
+    // the form changed.
+    void scriviImmagine(QDataStream& out);
 
     bool m_followMoves = false;
     QPointer<RectHandle> m_cornerHandles[4];
@@ -127,6 +131,11 @@ private:
     QColor m_penColor = Qt::black;
     qreal m_area = 0;
     qreal m_perimetro = 0;
+    // The image as the last record wrote it: encoding a large picture costs
+    // far more than the rest of the record, and copies share the bytes.
+    QByteArray m_immagineCodificata;
+    qint64 m_chiaveCodifica = 0;
+    int m_formaCodifica = -1;
 };
 
 QDataStream& operator<<(QDataStream& out, CTipoPixmapRec& picture);

@@ -89,6 +89,7 @@ private slots:
     void measureText();
     void readAndCopiedKeepCalibration_data();
     void readAndCopiedKeepCalibration();
+    void recordFollowsTheImage();
 
 private:
     CTipoPixmapRec* make();
@@ -408,6 +409,44 @@ void TestCTipoPixmapRec::readAndCopiedKeepCalibration()
     QCOMPARE(picture->transform().determinant() < 0, !mirrored);
     picture->updateLabels();
     QCOMPARE(picture->area(), 30000.0);
+}
+
+void TestCTipoPixmapRec::recordFollowsTheImage()
+{
+    auto recordOf = [](CTipoPixmapRec* p, int version) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(version);
+        p->serialize(out);
+        return bytes;
+    };
+    CTipoPixmapRec* picture = make();
+    const QByteArray first = recordOf(picture, _DataStream_);
+    QCOMPARE(recordOf(picture, _DataStream_), first);
+    // A copy writes what the original writes.
+    auto* copy = dynamic_cast<CTipoPixmapRec*>(picture->newclone());
+    QVERIFY(copy);
+    QCOMPARE(recordOf(copy, _DataStream_), first);
+    // A new image, or another stream form, is written anew.
+    QImage other(30, 20, QImage::Format_ARGB32);
+    other.fill(Qt::blue);
+    picture->setPixmap(QPixmap::fromImage(other));
+    QByteArray changed = recordOf(picture, _DataStream_);
+    QVERIFY(changed != first);
+    QDataStream in(changed);
+    in.setVersion(_DataStream_);
+    QPointF offset;
+    QPixmap read;
+    in >> offset >> read;
+    QCOMPARE(read.toImage().convertToFormat(QImage::Format_ARGB32), other);
+    const QByteArray older = recordOf(picture, QDataStream::Qt_4_8);
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        out << picture->offset() << picture->pixmap();
+    }
+    QVERIFY(older.startsWith(expected));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoPixmapRec)
