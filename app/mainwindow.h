@@ -834,6 +834,22 @@ private:
     // Disables the methods the scene cannot trace.
     void preparaMetodiCurve();
 
+    // The picture page's edits (mainwindow_pictures.cpp).
+public slots:
+    void on_lineEditBaseImmagine_editingFinished();
+    void on_lineEditAltezzaImmagine_editingFinished();
+    void on_lineEditDPIXImmagine_editingFinished();
+    void on_lineEditDPIYImmagine_editingFinished();
+    void on_checkBoxCollegatiDimensioni_clicked(bool checked);
+    void on_lineEdit_rotazione_editingFinished();
+    void on_dial_sliderPressed();
+    void on_dial_valueChanged(int value);
+    void on_dial_sliderReleased();
+
+private:
+    // The dial's step, from its press to its release; owned until pushed.
+    class ChangeRuotaDialImmagineCommand* m_comandoDialImmagine = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -15,6 +15,7 @@
 #include "myapplication.h"
 #include "myservices.h"
 #include "platform/installpaths.h"
+#include "scene/changeruotadialimmaginecommand.h"
 #include "core/tracce.h"
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -101,6 +102,7 @@ MainWindow::~MainWindow()
     // Saved views live outside the scene.
     qDeleteAll(savedView);
     savedView.clear();
+    delete m_comandoDialImmagine;
     delete ui;
     ui = nullptr;
     m_timerSave.stop();

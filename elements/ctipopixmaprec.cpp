@@ -26,6 +26,7 @@ QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent
     if (!FormaComune::concludiLettura(in, picture, parent))
         return nullptr;
     picture->addHandles();
+    picture->addLabels();
     return picture;
 }
 
@@ -72,6 +73,21 @@ CTipoPixmapRec::CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, Do
     setOpacity(source->opacity());
     setEnabled(true);
     setFlag(ItemSendsGeometryChanges, true);
+    derivaDaTrasformazione();
+    // The same image: its bytes need no second encoding.
+    m_immagineCodificata = source->m_immagineCodificata;
+    m_chiaveCodifica = source->m_chiaveCodifica;
+    m_formaCodifica = source->m_formaCodifica;
+}
+
+void CTipoPixmapRec::derivaDaTrasformazione()
+{
+    // The record keeps the transform alone; the turn and the scales that
+    // place the picture anew are read back from it.
+    const QTransform m = transform();
+    m_rotationAngle = angoloDi(m);
+    m_scaleX = scalaXDi(m);
+    m_scaleY = scalaYDi(m) * (m.determinant() < 0 ? -1 : 1);
 }
 
 CTipoPixmapRec::~CTipoPixmapRec()
@@ -132,13 +148,31 @@ void CTipoPixmapRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
 
 void CTipoPixmapRec::serialize(QDataStream& out)
 {
-    out << offset() << pixmap() << pos() << transform() << double(opacity()) << double(zValue())
-        << m_penColor;
+    out << offset();
+    scriviImmagine(out);
+    out << pos() << transform() << double(opacity()) << double(zValue()) << m_penColor;
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();
     listaString.clear();
     CTipiElementi::serialize(out);
+}
+
+void CTipoPixmapRec::scriviImmagine(QDataStream& out)
+{
+    const QPixmap image = pixmap();
+    const int form = out.version() * 2 + (out.byteOrder() == QDataStream::LittleEndian ? 1 : 0);
+    if (m_immagineCodificata.isEmpty() || m_chiaveCodifica != image.cacheKey() || m_formaCodifica != form) {
+        QByteArray bytes;
+        QDataStream encoder(&bytes, QIODevice::WriteOnly);
+        encoder.setVersion(out.version());
+        encoder.setByteOrder(out.byteOrder());
+        encoder << image;
+        m_immagineCodificata = bytes;
+        m_chiaveCodifica = image.cacheKey();
+        m_formaCodifica = form;
+    }
+    out.writeRawData(m_immagineCodificata.constData(), m_immagineCodificata.size());
 }
 
 void CTipoPixmapRec::deserialize(QDataStream& in)
@@ -172,6 +206,7 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     setPos(at);
     setPixmap(image);
     setTransform(t);
+    derivaDaTrasformazione();
 }
 
 void CTipoPixmapRec::copia(QDataStream& out)
@@ -196,6 +231,7 @@ CTipiElementi* CTipoPixmapRec::newclone()
     copy->setBoundingRect(m_boundingRect);
     copy->m_boundinginit = m_boundinginit;
     copy->addHandles();
+    copy->addLabels();
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
@@ -62,6 +63,17 @@ public:
     void stretch(QLineF line, qreal before, qreal after) override;
     void espandiRiduci(QPointF amount) override;
 
+    // The frame's scene area and perimeter, kept for the size labels.
+    void areaPerimetro();
+    qreal area() const { return m_area; }
+    qreal perimetro() const { return m_perimetro; }
+    void addLabels() override;
+    void updateLabels() override;
+    // A text of the picture's measure in the middle of it; kNumero makes none.
+    void convertAttrToText() override;
+    // The frame's width and height on the scene, scale included.
+    QSizeF misuraScena() const;
+
     QRectF boundinginit() const { return m_boundinginit; }
     void setboundinginit(const QRectF& r) { m_boundinginit = r; }
     void setBoundingRect(const QRectF& r);
@@ -69,6 +81,8 @@ public:
     qreal scaleX() const { return m_scaleX; }
     qreal scaleY() const { return m_scaleY; }
     void setScales(qreal sx, qreal sy);
+    // Rotation and scales as the transform has them now.
+    void derivaDaTrasformazione();
     bool collegati() const { return m_collegati; }
     void setCollegati(bool on) { m_collegati = on; }
     QColor penColor() const { return m_penColor; }
@@ -95,6 +109,12 @@ private:
     // c, turned by angle and scaled by sx, sy (a mirror outside the turn
     // when mirrorOutside).
     void piazza(QPointF c, qreal angle, qreal sx, qreal sy, bool mirrorOutside);
+    // Labels keep their size on the screen at any zoom and picture scale.
+    qreal scalaEtichette() const;
+    void piazzaEtichetta(class LabelGraphics* label, bool notify);
+    // The image's bytes in out's form, encoded again only when the image or
+    // the form changed.
+    void scriviImmagine(QDataStream& out);
 
     bool m_followMoves = false;
     QPointer<RectHandle> m_cornerHandles[4];
@@ -109,6 +129,13 @@ private:
     QPointF m_lastScenePos;
     QPointF m_currentScenePos;
     QColor m_penColor = Qt::black;
+    qreal m_area = 0;
+    qreal m_perimetro = 0;
+    // The image as the last record wrote it: encoding a large picture costs
+    // far more than the rest of the record, and copies share the bytes.
+    QByteArray m_immagineCodificata;
+    qint64 m_chiaveCodifica = 0;
+    int m_formaCodifica = -1;
 };
 
 QDataStream& operator<<(QDataStream& out, CTipoPixmapRec& picture);

@@ -414,6 +414,28 @@ public:
     // Any element; false for another item.
     bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
 
+    // --- picture properties (scene_pictureproperties.cpp) ---
+    // Each builder makes one undo step over the selected pictures; with none
+    // the step changes nothing but the page and the modified mark.
+    bool UpdateBaseImmagine(qreal base);
+    bool UpdateAltezzaImmagine(qreal altezza);
+    bool UpdatCollegatiImmagine(bool collegati);
+    bool UpdateRisoluzioneXImmagine(qreal dpi);
+    bool UpdateRisoluzioneYImmagine(qreal dpi);
+    // Any element of the selection, turned to angle degrees.
+    bool UpdateRuotaImmagine(qreal angle);
+    // Base and height in centimetres, resolutions in dots per inch on paper
+    // at the drawing's natural scale; with linked sides the other side keeps
+    // its ratio. False for another item, or a picture with no pixels.
+    bool changeBaseImmagineItem(QGraphicsItem* item, qreal base);
+    bool changeAltezzaImmagineItem(QGraphicsItem* item, qreal altezza);
+    bool changeCollegatiImmagineItem(QGraphicsItem* item, bool collegati);
+    bool changeRisoluzioneXImmagineItem(QGraphicsItem* item, qreal dpi);
+    bool changeRisoluzioneYImmagineItem(QGraphicsItem* item, qreal dpi);
+    // The element's turn becomes angle degrees (not an increment); false
+    // only for an item that is no element.
+    bool changeRuotaImmagineItem(QGraphicsItem* item, qreal angle);
+
     // --- arc properties (scene_arcproperties.cpp) ---
     // Each builder makes one undo step over the selected arcs, or over the
     // default arc when none is selected. The item setters store the value,

@@ -4791,6 +4791,30 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Base immagine</source>
+        <translation>Picture base</translation>
+    </message>
+    <message>
+        <source>Altezza immagine</source>
+        <translation>Picture height</translation>
+    </message>
+    <message>
+        <source>Dimensioni collegate</source>
+        <translation>Linked sizes</translation>
+    </message>
+    <message>
+        <source>Risoluzione immagine</source>
+        <translation>Picture resolution</translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Rotazione immagine</source>
+        <translation>Picture rotation</translation>
+    </message>
+    <message>
         <source>Piramide</source>
         <translation>Pyramid</translation>
     </message>
@@ -5892,6 +5916,14 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Immagine</source>
         <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Dim : </source>
+        <translation>Size : </translation>
+    </message>
+    <message>
+        <source>Prof: </source>
+        <translation>Depth: </translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ void PannelliElementi::riempi(Documento* documento, int pannello)
     case kArcoPanel: riempiArco(documento); break;
     case kMarkerPanel: riempiPunto(documento); break;
     case kRettangoloPanel: riempiRettangolo(documento); break;
+    case kImmaginePanel: riempiImmagine(documento); break;
     case kMeshPanel: riempiMesh(documento); break;
     case kMuroPanel: riempiMuro(documento); break;
     case kScalaPanel: riempiScala(documento); break;

@@ -1,0 +1,90 @@
+// The picture page of the element panel, filled from the one selected
+// picture; with none or several it keeps what it shows.
+#include "elements/ctipopixmaprec.h"
+
+#include <cmath>
+
+#include <QBitmap>
+#include <QCoreApplication>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
+#include "app/panels/pannellielementi.h"
+#include "core/myformatter.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+void PannelliElementi::riempiImmagine(Documento* documento)
+{
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page shows values: none of its widgets may start an edit.
+    const CampiPannello::Blocco blocked({ui->comboBox_computazione, ui->lineEdit_rotazione, ui->dial,
+                                         ui->lineEditDPIXImmagine, ui->lineEditDPIYImmagine,
+                                         ui->horizontalSliderTrasparenza, ui->lineEditBaseImmagine,
+                                         ui->lineEditAltezzaImmagine, ui->checkBoxCollegatiDimensioni,
+                                         ui->textEditInfo, ui->xassolute, ui->yassolute, ui->zassolute});
+
+    CampiPannello::abilitaComputazione(
+        ui->comboBox_computazione, [](int row) { return row <= 8 || row == 10; },
+        QCoreApplication::translate("CTipiElementi", "Contenuto"));
+    ui->pushButton_ricampiona->setEnabled(false);
+    ui->pushButton_creatrasparenza->setEnabled(false);
+    ui->pushButton_luminositacontrasto->setEnabled(false);
+
+    int count = 0;
+    CTipoPixmapRec* picture = CampiPannello::primoSelezionato<CTipoPixmapRec>(win->scene(), count);
+    if (count == 0) {
+        ui->tiposelezione_immagine->setText(QStringLiteral("default"));
+        return;
+    }
+    // Several pictures share no values: the page keeps the last single one.
+    if (count >= 2)
+        return;
+
+    ui->tiposelezione_immagine->setText(win->stSingola);
+    ui->pushButton_ricampiona->setEnabled(true);
+    ui->pushButton_creatrasparenza->setEnabled(true);
+    ui->pushButton_luminositacontrasto->setEnabled(true);
+
+    const QTransform m = picture->transform();
+    qreal a = qRadiansToDegrees(std::atan2(m.m12(), m.m11()));
+    if (a < 0)
+        a += 360;
+    ui->lineEdit_rotazione->setText(win->FormatAngle()->formatReal(a));
+    CampiPannello::coordinate(win, picture->pos(), 0);
+    qreal dial = a - 90;
+    if (dial < 0)
+        dial += 360;
+    // A whole degree read back from the transform may fall a hair short.
+    ui->dial->setValue(int(dial + 1e-9));
+
+    MyFormatter* coefficient = win->FormatCoefficienti();
+    const qreal natural = win->gPOF.scalaNaturale;
+    const qreal perPixelX = std::hypot(m.m11(), m.m12());
+    const qreal perPixelY = std::hypot(m.m21(), m.m22());
+    ui->lineEditDPIXImmagine->setText(
+        coefficient->formatReal(perPixelX != 0 ? 2.54 / perPixelX * natural : 0));
+    ui->lineEditDPIYImmagine->setText(
+        coefficient->formatReal(perPixelY != 0 ? 2.54 / perPixelY * natural : 0));
+    ui->horizontalSliderTrasparenza->setValue(int(picture->opacity() * 100 + 1e-9));
+
+    const QSizeF size = picture->misuraScena();
+    MyFormatter* length = win->FormatLunghezza();
+    ui->lineEditBaseImmagine->setText(length->formatReal(size.width()));
+    ui->lineEditAltezzaImmagine->setText(length->formatReal(size.height()));
+    ui->checkBoxCollegatiDimensioni->setChecked(picture->collegati());
+
+    const QPixmap pixmap = picture->pixmap();
+    ui->textEditInfo->clear();
+    ui->textEditInfo->append(QCoreApplication::translate("CTipoPixmapRec", "Dim : ")
+                             + coefficient->formatInt(pixmap.width()) + QStringLiteral("x")
+                             + coefficient->formatInt(pixmap.height()) + QStringLiteral("px"));
+    const QString depth = pixmap.isQBitmap() ? QStringLiteral("1 bit")
+                                             : QString::number(pixmap.depth()) + QStringLiteral(" bit");
+    ui->textEditInfo->append(QCoreApplication::translate("CTipoPixmapRec", "Prof: ") + depth);
+}
