@@ -234,8 +234,7 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
                     mesh->setPos(at);
                     mesh->setTransform(placed);
                 }
-            }
-            else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
                 cutDone = polygon->Taglia(parent1, parent2, cut);
             else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
                 cutDone = object->Taglia(parent1, parent2, seg);
