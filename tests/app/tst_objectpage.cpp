@@ -7,16 +7,19 @@
 #include "elements/ctipoobjrec.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "messagerecord.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
+#include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -58,6 +61,7 @@ private slots:
     void pageShowsThePickedObject_data();
     void pageShowsThePickedObject();
     void linkedBaseIsOneStep();
+    void materialsListedByName();
     void badSizeRefused_data();
     void badSizeRefused();
     void elevationMarksTheDocument();
@@ -178,6 +182,31 @@ void TestObjectPage::linkedBaseIsOneStep()
     QVERIFY(std::fabs(length(object) - 50) < 1e-6);
     m_w->undoStack->redo();
     QVERIFY(std::fabs(base(object) - 200) < 1e-6);
+}
+
+void TestObjectPage::materialsListedByName()
+{
+    while (m_w->materiale.size() < 3)
+        m_w->materiale.append(new CTipoMateriale(m_w));
+    CTipoMateriale* stone = m_w->materiale.at(2);
+    stone->nomeMateriale = QStringLiteral("Pietra");
+    auto* box = new CTipoRetRec(QRectF(20, 20, 50, 50), m_floor);
+    box->setMyDocument(m_w);
+    box->setTipo3D(prisma);
+    box->setMateriale(stone);
+    // A solid without a material gives no row.
+    auto* bare = new CTipoRetRec(QRectF(100, 20, 50, 50), m_floor);
+    bare->setMyDocument(m_w);
+    bare->setTipo3D(prisma);
+    CTipoObjRec* object = m_w->createObjFromList({box, bare}, m_floor, true);
+    QVERIFY(object);
+    click(QPointF(20, 20));
+    QVERIFY(object->isSelected());
+    m_w->riempiPannello(kOggettoPanel);
+    QListWidget* list = m_w->ui->listWidget_materialioggetto;
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Pietra"));
+    QCOMPARE(list->item(0)->data(Qt::UserRole).value<void*>(), static_cast<void*>(stone));
 }
 
 void TestObjectPage::badSizeRefused_data()
