@@ -857,6 +857,15 @@ protected:
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
+public slots:
+    // --- the object page (mainwindow_objects.cpp): sizes as undo steps over
+    //     the selected objects, the elevation written at once ---
+    void on_lineEditbase_editingFinished();
+    void on_lineEditalunghezza_editingFinished();
+    void on_lineEditaltezza_editingFinished();
+    void on_CheckBoxCollegatiOggetto_clicked(bool checked);
+    void on_lineEditquota_editingFinished();
+
 private:
     // The modified mark and the stack's clean state follow each other.
     void bindUndoStack();

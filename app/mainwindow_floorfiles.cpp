@@ -156,7 +156,11 @@ void MainWindow::on_actionApri_oggetto_triggered()
     ui->stackedWidget_Palette_1->setCurrentIndex(1);
     setStackedWidget(kOggettoPanel);
     currentPanel = kOggettoPanel;
+    // Placed for the user, whatever the tools pick.
+    const bool before = selezionaTutto;
+    selezionaTutto = true;
     object->setSelected(true);
+    selezionaTutto = before;
     setSeleziona();
     utility::addPreferredUrl(urls, path);
     repaint();

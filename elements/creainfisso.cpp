@@ -352,7 +352,11 @@ void creaInfisso(CTipoAperturaRec* opening, bool ruota)
             object->setSelectableMovable();
             if (Documento::vista3DDi(win)->presente())
                 object->add3D();
+            // Made for the user, whatever the tools pick.
+            const bool before = win->selezionaTutto;
+            win->selezionaTutto = true;
             object->selectItem();
+            win->selezionaTutto = before;
             frame->setIdOggetto(object);
             opening->setInfisso(frame);
         }

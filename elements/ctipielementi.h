@@ -174,7 +174,8 @@ public:
     bool visibileSoloInStampa() const { return m_visibileSoloInStampa; }
     void setVisibileSoloInStampa(bool b) { m_visibileSoloInStampa = b; }
     bool invisibileInStamoa() const { return m_invisibileInStampa; }
-    void setInvisibileInStampa(bool b) { m_invisibileInStampa = b; }
+    // An object passes the flag on to what it holds.
+    virtual void setInvisibileInStampa(bool b) { m_invisibileInStampa = b; }
     bool sfondoOpaco() const { return m_sfondoOpaco; }
     void setSfondoOpaco(bool b) { m_sfondoOpaco = b; }
 

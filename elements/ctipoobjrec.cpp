@@ -102,6 +102,8 @@ CTipoObjRec::CTipoObjRec(QGraphicsItem* parent, Documento* window)
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptHoverEvents(true);
     setClasseIFC(QStringLiteral("IfcMember"));
+    // The first followed move hands on its own step, not the whole place.
+    m_lastScenePos = scenePos();
 }
 
 CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, Documento* window)
@@ -363,7 +365,8 @@ void CTipoObjRec::deserialize(QDataStream& in)
         return;
     SetZValueMax();
     CTipiElementi::deserialize(in);
-    setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));
+    // The contents read their own flags.
+    CTipiElementi::setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));
     if (listaBool.size() >= 2)
         m_visible3D = listaBool.at(1);
     calcolaAltezza();

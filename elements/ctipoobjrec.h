@@ -11,7 +11,10 @@
 #include "elements/ctipielementi.h"
 #include "styles/oggettotassello.h"
 
+class CTipoMateriale;
+class CTipoSegRec;
 class LabelGraphics;
+class QGraphicsSceneMouseEvent;
 class RectHandle;
 
 // A named group of drawing elements that behaves as one element: library
@@ -130,11 +133,39 @@ public:
     // The content's box, in the object's coordinates.
     QRectF calculateBoundingBox() const;
 
+    // --- materials, 3D and print flags ---
+    // The distinct materials of the contents, each once in order of first
+    // appearance; the page empties the list before it is rebuilt.
+    const QVector<CTipoMateriale*>& materialList() const { return m_materialList; }
+    void clearMaterialList() { m_materialList.clear(); }
+    // Appends the materials item holds (an object or a floor: its contents).
+    void creaListaMateriali(QGraphicsItem* item);
+    // Material index of the window's list on every content, as one step.
+    void modificaMateriali(int index) override;
+    // In the direct contents only; nested objects keep theirs.
+    void sostituisciMateriale(CTipoMateriale* from, CTipoMateriale* to);
+    Ogre::MovableObject* add3D() override;
+    void update3D() override;
+    // Direct children too, nested objects without their contents.
+    void setInvisibileInStampa(bool b) override;
+    // Area or perimeter of the frame as a text beside the object.
+    void convertAttrToText() override;
+
+    // --- cut, re-centring and outlines through points ---
+    // Splits the contents along seg into two copies, under side1 and side2.
+    bool Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec* seg);
+    // The origin on the centre of the contents, measured through reference.
+    void setPosCenter(QGraphicsItem* reference);
+    // A new object of open polylines through the 3D points held, on the
+    // current floor as one undo step; null when nothing is traced.
+    CTipoObjRec* createSectionPolygon(double penThickness, QColor colour, double minDistance, double maxGap);
+
     QString getNomeObj() const { return m_nomeObj; }
     void setNomeObj(const QString& name) { m_nomeObj = name; }
     bool visible3D() const { return m_visible3D; }
     void setVisible3D(bool on) { m_visible3D = on; }
     qreal altezza() const { return m_altezza; }
+    void setAltezza(qreal h) { m_altezza = h; }
     bool collegati() const { return m_collegati; }
     void setCollegati(bool on) { m_collegati = on; }
     void setBoundingRect(const QRectF& r);
@@ -170,6 +201,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     void readChildren(QDataStream& in, qint32 count);
@@ -198,6 +230,11 @@ private:
     qreal m_zMax = 0;
     bool m_visible3D = true;
     QPointF m_lastScenePos;
+    QPointF m_currentScenePos;
+    QVector<CTipoMateriale*> m_materialList;
+    qreal m_zPrimaDellaSelezione = 0;
+    // Only a drag begun by a press moves the rest of the selection along.
+    bool m_inPressione = false;
     QPointer<RectHandle> m_cornerHandles[4];
     int m_activeHandle = 0;
     bool m_followMoves = true;

@@ -344,18 +344,6 @@ void CTipoObjRec::aggiustaPos()
 
 // --- selection and mouse ---
 
-QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemSelectedHasChanged) {
-        // Grips only while selected, as on every large drawing.
-        if (value.toBool())
-            addHandles();
-        else if (getNumHandleselected() == 0)
-            removeHandles();
-    }
-    return QGraphicsItemGroup::itemChange(change, value);
-}
-
 void CTipoObjRec::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     const QPointF p = event->scenePos();
@@ -418,6 +406,7 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     m_pressFlag = getNumHandleselected() == 4;
     m_followMoves = true;
+    m_inPressione = true;
     m_activeHandle = 0;
     const QPointF pointer = event->scenePos();
     if (selected && !m_pressFlag) {
@@ -473,7 +462,10 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         m_pressPoint = p;
         event->setScenePos(p);
         event->accept();
-        setSelected(true);
+        // With Control (Shift becomes Control) the release toggles the
+        // selection: selecting here would undo the addition.
+        if (!(event->modifiers() & Qt::ControlModifier))
+            setSelected(true);
     }
     QGraphicsItemGroup::mousePressEvent(event);
     m_pivotPoint = event->scenePos();
@@ -550,6 +542,7 @@ void CTipoObjRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     Documento* w = myDocument();
     m_mousePressed = false;
+    m_inPressione = false;
     if (w && w->listaSelezionata.size() >= 2)
         w->restoreMoveLater();
     if (w)

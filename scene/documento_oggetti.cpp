@@ -1,6 +1,8 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
@@ -48,6 +50,23 @@ int incroci(const QPolygonF& outline, const QLineF& cutter)
             ++n;
     }
     return n;
+}
+
+// A copy of element under the object container, through its record.
+void copiaInOggetto(CTipiElementi* element, QGraphicsItem* container, Documento* window)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream out(&buffer);
+    out.setVersion(_DataStream_);
+    element->serialize(out);
+    buffer.seek(0);
+    QDataStream in(&buffer);
+    in.setVersion(_DataStream_);
+    window->setFileVersion(serieDocumento);
+    QGraphicsItem* copy = ElementKinds::read(element->type(), in, container, window);
+    if (copy && copy->parentItem() != container)
+        CTipoLucRec::reparentChild(copy, container);
 }
 
 } // namespace
@@ -184,7 +203,10 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
     const bool intoObjects =
         ElementKinds::is(parent1, TYPE_OGGETTI) && ElementKinds::is(parent2, TYPE_OGGETTI);
 
-    undoStack->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
+    // With undo suspended every piece is made at once: no step to hold them.
+    const bool macro = !sospendiUndoRedo();
+    if (macro)
+        undoStack->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
     const QList<QGraphicsItem*> children = origine->childItems();
     for (QGraphicsItem* item : children) {
         if (!item->isVisible() || item == seg || ElementKinds::is(item, TYPE_HANDLE)
@@ -201,17 +223,30 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
             // Only the kinds with a cut of their own are split.
             if (auto* piece = qgraphicsitem_cast<CTipoSegRec*>(item))
                 cutDone = piece->Taglia(parent1, parent2, cut);
-            else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+            else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
+                const QPointF at = mesh->pos();
+                const QTransform placed = mesh->transform();
                 cutDone = mesh->Taglia(parent1, parent2, cut);
-            else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+                // A mesh left whole goes to its side by itself; the cut
+                // object must keep it for undo, so a copy goes instead.
+                if (!cutDone && intoObjects && mesh->parentItem() != origine) {
+                    mesh->setParentItem(origine);
+                    mesh->setPos(at);
+                    mesh->setTransform(placed);
+                }
+            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
                 cutDone = polygon->Taglia(parent1, parent2, cut);
+            else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
+                cutDone = object->Taglia(parent1, parent2, seg);
         }
         if (!cutDone && intoObjects) {
-            // Whole into the side it lies on.
+            // Whole into the side it lies on, as a copy: the cut object
+            // keeps its contents for undo.
             const QPointF at = through ? item->scenePos() : item->mapToScene(item->boundingRect().center());
-            item->setParentItem(Destra(at, cut) ? parent1 : parent2);
+            copiaInOggetto(element, Destra(at, cut) ? parent1 : parent2, this);
         }
     }
-    undoStack->endMacro();
+    if (macro)
+        undoStack->endMacro();
     m_usaRenderOneFrame = savedRender;
 }

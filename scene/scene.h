@@ -380,6 +380,19 @@ public:
     // True only when the 3D view exists to show it.
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
+    // --- object sizes (scene_objectproperties.cpp) ---
+    // One undo step each over the selected objects; with none selected the
+    // step changes nothing. Base and length are measured on the plan.
+    bool UpdateBaseOggetto(qreal base);
+    bool UpdateLunghezzaOggetto(qreal lunghezza);
+    bool UpdateAltezzaOggetto(qreal altezza);
+    bool UpdatCollegatiOggetto(bool collegati);
+    // False, and nothing changed, for an item that is not an object.
+    bool changeBaseOggettoItem(QGraphicsItem* item, qreal base);
+    bool changeLunghezzaOggettoItem(QGraphicsItem* item, qreal lunghezza);
+    bool changeAltezzaOggettoItem(QGraphicsItem* item, qreal altezza);
+    bool changeCollegatiOggettoItem(QGraphicsItem* item, bool collegati);
+
     // --- rectangle properties, terminator size, visible edges
     //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
     // Each builder makes one undo step over the selected rectangles

@@ -6119,6 +6119,26 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Impossibile salvare l'immagine %1</source>
         <translation>Cannot save the image %1</translation>
     </message>
+    <message>
+        <source>Aggiorna 3D</source>
+        <translation>Update 3D</translation>
+    </message>
+    <message>
+        <source>Base oggetto</source>
+        <translation>Object base</translation>
+    </message>
+    <message>
+        <source>Lunghezza oggetto</source>
+        <translation>Object length</translation>
+    </message>
+    <message>
+        <source>Altezza oggetto</source>
+        <translation>Object height</translation>
+    </message>
+    <message>
+        <source>Dimensioni collegate</source>
+        <translation>Linked dimensions</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

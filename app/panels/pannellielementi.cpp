@@ -20,6 +20,7 @@ void PannelliElementi::riempi(Documento* documento, int pannello)
     case kMeshPanel: riempiMesh(documento); break;
     case kMuroPanel: riempiMuro(documento); break;
     case kScalaPanel: riempiScala(documento); break;
+    case kOggettoPanel: riempiOggetto(documento); break;
     case kAperturaPanel: riempiApertura(documento); break;
     case kLucePanel: riempiLuce(documento); break;
     case kCameraoPanel: riempiCamera(documento); break;
@@ -41,6 +42,7 @@ void PannelliElementi::apri(MainWindow* win, int pannello, const std::function<v
     case kRettangoloPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Rettangolo, premi); break;
     case kMeshPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Mesh, premi); break;
     case kScalaPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Scale, premi); break;
+    case kOggettoPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Oggetti, premi); break;
     case kLucePanel: apriLuce(win, premi); break;
     case kCameraoPanel:
         apriCamera(win);

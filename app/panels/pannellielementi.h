@@ -39,6 +39,8 @@ void riempiMesh(Documento* documento);
 // The first selected wall, or the default wall when none is selected.
 void riempiMuro(Documento* documento);
 void riempiScala(Documento* documento);
+// The last selected object; "default" with none, blank fields with several.
+void riempiOggetto(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
 void riempiLuce(Documento* documento);

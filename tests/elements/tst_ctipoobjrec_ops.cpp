@@ -1,0 +1,428 @@
+// What an object does with what it holds: lists and changes its materials,
+// hands itself to the 3D view, passes on its not-printed flag, is cut into
+// two objects along a segment, and traces outlines through its 3D points.
+#include "elements/ctipoobjrec.h"
+
+#include <OgreManualObject.h>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "document/documento.h"
+#include "document/vista3d.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mypuntographicitem.h"
+#include "scene/update3dcommand.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "testmaterials.h"
+#include "testmesh.h"
+#include "testwall.h"
+
+namespace {
+
+// A 3D view that only notes the entities it is told to remove.
+class VistaRegistrata : public Vista3D
+{
+public:
+    bool presente() const override { return true; }
+    void setCameraPos(cameraItem*) override {}
+    void setNearFar(cameraItem*) override {}
+    void setCameraUpdate(cameraItem*) override {}
+    void updateCamera() override {}
+    void addLight(CTipoLuceRec*) override {}
+    void updateLight(CTipoLuceRec*) override {}
+    void updateAllLights() override {}
+    void removeLight(CTipoLuceRec*) override {}
+    void addMesh(CTipoMeshRec*) override {}
+    void updateMesh(CTipoMeshRec*) override {}
+    void removeEntity(CTipiElementi* element) override { removed.append(element); }
+    QList<CTipiElementi*> removed;
+};
+
+// The objects shown on the floor.
+QList<CTipoObjRec*> oggettiVisibili(QGraphicsItem* floor)
+{
+    QList<CTipoObjRec*> out;
+    for (QGraphicsItem* child : floor->childItems()) {
+        auto* object = qgraphicsitem_cast<CTipoObjRec*>(child);
+        if (object && object->isVisible() && !object->deleted())
+            out.append(object);
+    }
+    return out;
+}
+
+int contenutiVisibili(CTipoObjRec* object)
+{
+    int n = 0;
+    for (CTipiElementi* element : object->listItem()) {
+        if (!element->deleted() && dynamic_cast<QGraphicsItem*>(element)->isVisible())
+            ++n;
+    }
+    return n;
+}
+
+bool vicino(qreal a, qreal b, qreal tolerance = 1.5)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+} // namespace
+
+class TestObjectOps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void materialList_data();
+    void materialList();
+    void replacingSkipsNestedContents();
+    void notPrintedReachesDirectChildrenOnly();
+    void materialIsOneStep();
+    void hiddenObjectLeavesThe3DView_data();
+    void hiddenObjectLeavesThe3DView();
+    void cutGivesTwoRecentredHalves_data();
+    void cutGivesTwoRecentredHalves();
+    void nestedCopiesGetNoGrips();
+    void cutWithUndoSuspended();
+    void outlinesThroughPoints_data();
+    void outlinesThroughPoints();
+
+private:
+    CTipoSegRec* seg(QPointF a, QPointF b) { return new CTipoSegRec(QLineF(a, b), m_floor, m_w); }
+    CTipoObjRec* group(const QList<QGraphicsItem*>& items)
+    {
+        return m_w->createObjFromList(items, m_floor, true);
+    }
+    // The rectangle (0, 0, 200, 100) of segments and the test triangle mesh.
+    CTipoObjRec* segmentsAndMesh();
+
+    FloorFixture m_fixture;
+    CTipoLucRec* m_floor = nullptr;
+    Documento* m_w = nullptr;
+};
+
+void TestObjectOps::init()
+{
+    m_floor = m_fixture.begin();
+    m_w = m_fixture.document();
+    m_w->setFileVersion(serieDocumento);
+    ensureMaterials(m_w, 4);
+}
+
+void TestObjectOps::cleanup()
+{
+    m_w->setSospendiUndoRedo(false);
+    m_w->setVista3D(nullptr);
+    m_fixture.end();
+}
+
+CTipoObjRec* TestObjectOps::segmentsAndMesh()
+{
+    QList<QGraphicsItem*> items{seg({0, 0}, {200, 0}), seg({200, 0}, {200, 100}), seg({200, 100}, {0, 100}),
+                                seg({0, 100}, {0, 0})};
+    items << addTestMesh(m_floor, m_w, kTriMesh);
+    return group(items);
+}
+
+void TestObjectOps::materialList_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("a nested 3D box is listed, a flat rectangle adds nothing") << 0 << QList<int>{2};
+    QTest::newRow("a material of two walls is listed once") << 1 << QList<int>{1};
+    QTest::newRow("a mesh, then the faces of a wall") << 2 << QList<int>{3, 1};
+}
+
+void TestObjectOps::materialList()
+{
+    QFETCH(int, layout);
+    QFETCH(QList<int>, expected);
+    CTipoMateriale* const* m = m_w->materiale.constData();
+    CTipoObjRec* object = nullptr;
+    const auto wall = [&](QLineF axis) {
+        CTipoMurRec* w = addTestWall(m_floor, m_w, axis);
+        for (int i = 0; i < 5; ++i)
+            w->setMuroMat(i, m[1]);
+        return w;
+    };
+    if (layout == 0) {
+        auto* flat = new CTipoRetRec(QRectF(0, 0, 50, 50), m_floor);
+        flat->setMyDocument(m_w);
+        flat->setMateriale(m[1]);
+        auto* box = new CTipoRetRec(QRectF(100, 0, 50, 50), m_floor);
+        box->setMyDocument(m_w);
+        box->setTipo3D(prisma);
+        box->setMateriale(m[2]);
+        CTipoObjRec* inner = group({box});
+        QVERIFY(inner);
+        object = group({flat, inner});
+    } else if (layout == 1) {
+        object = group({wall(QLineF(0, 0, 300, 0)), wall(QLineF(0, 200, 300, 200))});
+    } else {
+        CTipoMeshRec* mesh = addTestMesh(m_floor, m_w, kTriMesh);
+        mesh->setMateriale(m[3]);
+        object = group({mesh, wall(QLineF(0, 300, 300, 300))});
+    }
+    QVERIFY(object);
+    object->clearMaterialList();
+    object->creaListaMateriali(object);
+    QList<int> found;
+    for (CTipoMateriale* material : object->materialList())
+        found << m_w->materiale.indexOf(material);
+    QCOMPARE(found, expected);
+}
+
+void TestObjectOps::replacingSkipsNestedContents()
+{
+    CTipoMateriale* a = m_w->materiale.at(1);
+    CTipoMateriale* b = m_w->materiale.at(2);
+    CTipoMeshRec* outerMesh = addTestMesh(m_floor, m_w, kTriMesh);
+    CTipoMeshRec* innerMesh = addTestMesh(m_floor, m_w, kTriMesh);
+    outerMesh->setMateriale(a);
+    innerMesh->setMateriale(a);
+    CTipoObjRec* inner = group({innerMesh});
+    CTipoObjRec* outer = group({outerMesh, inner});
+    QVERIFY(outer);
+    outer->clearMaterialList();
+    outer->creaListaMateriali(outer);
+    outer->sostituisciMateriale(a, b);
+    QCOMPARE(outerMesh->materiale(), b);
+    QCOMPARE(innerMesh->materiale(), a);
+}
+
+void TestObjectOps::notPrintedReachesDirectChildrenOnly()
+{
+    CTipoSegRec* innerSeg = seg({0, 0}, {10, 0});
+    CTipoSegRec* outerSeg = seg({0, 50}, {10, 50});
+    CTipoObjRec* inner = group({innerSeg});
+    CTipoObjRec* outer = group({outerSeg, inner});
+    QVERIFY(outer);
+    outer->setInvisibileInStampa(true);
+    QVERIFY(outer->invisibileInStamoa());
+    QVERIFY(outerSeg->invisibileInStamoa());
+    QVERIFY(inner->invisibileInStamoa());
+    QVERIFY(!innerSeg->invisibileInStamoa());
+    // Labels and grips are the object's own, not printed content.
+    for (QGraphicsItem* child : outer->childItems()) {
+        if (auto* l = qgraphicsitem_cast<LabelGraphics*>(child))
+            QVERIFY(!l->invisibileInStamoa());
+    }
+}
+
+void TestObjectOps::materialIsOneStep()
+{
+    CTipoMateriale* const* m = m_w->materiale.constData();
+    auto* box = new CTipoRetRec(QRectF(0, 0, 50, 50), m_floor);
+    box->setMyDocument(m_w);
+    box->setTipo3D(prisma);
+    box->setMateriale(m[1]);
+    CTipoMeshRec* mesh = addTestMesh(m_floor, m_w, kTriMesh);
+    mesh->setMateriale(m[2]);
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 200, 300, 200));
+    wall->setMuroMat(0, m[1]);
+    wall->setMuroMat(3, m[2]);
+    CTipoObjRec* object = group({box, mesh, wall});
+    QVERIFY(object);
+    m_w->undoStack->clear();
+
+    object->modificaMateriali(3);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QUndoCommand* step = m_w->undoStack->command(0);
+    QVERIFY(step->childCount() > 1);
+    QVERIFY(dynamic_cast<const Update3DCommand*>(step->child(0)));
+    const auto all = [&](CTipoMateriale* want) {
+        bool same = box->materiale() == want && mesh->materiale() == want;
+        for (int i = 0; i < 5; ++i)
+            same = same && wall->muroMat(i) == want;
+        return same;
+    };
+    QVERIFY(all(m[3]));
+    m_w->undoStack->undo();
+    QCOMPARE(box->materiale(), m[1]);
+    QCOMPARE(mesh->materiale(), m[2]);
+    QCOMPARE(wall->muroMat(0), m[1]);
+    QCOMPARE(wall->muroMat(1), static_cast<CTipoMateriale*>(nullptr));
+    QCOMPARE(wall->muroMat(3), m[2]);
+    m_w->undoStack->redo();
+    QVERIFY(all(m[3]));
+}
+
+void TestObjectOps::hiddenObjectLeavesThe3DView_data()
+{
+    QTest::addColumn<bool>("view");
+    QTest::addColumn<bool>("visible3D");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("switched off in 3D: the entity is removed") << true << false << true << false;
+    QTest::newRow("no 3D view: the entity is let go") << false << true << false << false;
+    QTest::newRow("shown in 3D: the entity stays") << true << true << false << true;
+}
+
+void TestObjectOps::hiddenObjectLeavesThe3DView()
+{
+    QFETCH(bool, view);
+    QFETCH(bool, visible3D);
+    QFETCH(bool, removed);
+    QFETCH(bool, kept);
+    VistaRegistrata recorder;
+    m_w->setVista3D(view ? &recorder : nullptr);
+    CTipoObjRec* object = group({seg({0, 0}, {10, 0})});
+    QVERIFY(object);
+    Ogre::ManualObject body("corpo di prova");
+    object->setOgre3DModel(&body);
+    object->setVisible3D(visible3D);
+    object->update3D();
+    QCOMPARE(recorder.removed.contains(object), removed);
+    QCOMPARE(object->get3DOgreModel() == &body, kept);
+    object->setOgre3DModel(nullptr);
+}
+
+void TestObjectOps::cutGivesTwoRecentredHalves_data()
+{
+    QTest::addColumn<qreal>("turn");
+    QTest::newRow("as drawn") << 0.0;
+    QTest::newRow("turned a quarter") << 90.0;
+}
+
+void TestObjectOps::cutGivesTwoRecentredHalves()
+{
+    QFETCH(qreal, turn);
+    CTipoObjRec* object = segmentsAndMesh();
+    QVERIFY(object);
+    if (turn != 0)
+        object->ruota(object->scenePos(), turn);
+    const QRectF box = object->getBox();
+    const qreal x = box.left() + 80;
+    m_w->undoStack->clear();
+    CTipoSegRec* cutter = seg({x, box.top() - 50}, {x, box.bottom() + 50});
+
+    m_w->ritaglia(m_floor, m_floor, m_floor, cutter, true);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
+    QVERIFY(object->deleted());
+    QList<CTipoObjRec*> halves = oggettiVisibili(m_floor);
+    QCOMPARE(halves.size(), 2);
+    std::sort(halves.begin(), halves.end(),
+              [](CTipoObjRec* a, CTipoObjRec* b) { return a->getBox().left() < b->getBox().left(); });
+    const QRectF left = halves.at(0)->getBox();
+    const QRectF right = halves.at(1)->getBox();
+    QVERIFY2(vicino(left.left(), box.left()) && vicino(left.right(), x),
+             qPrintable(QString::number(left.right())));
+    QVERIFY2(vicino(right.left(), x) && vicino(right.right(), box.right()),
+             qPrintable(QString::number(right.left())));
+    QVERIFY(vicino(left.top(), box.top()) && vicino(right.bottom(), box.bottom()));
+    for (CTipoObjRec* half : halves) {
+        // Each half is placed on the centre of what it holds.
+        QVERIFY(QLineF(half->scenePos(), half->getBox().center()).length() < 1e-6);
+        QVERIFY(contenutiVisibili(half) > 0);
+    }
+
+    m_w->undoStack->undo();
+    QCOMPARE(oggettiVisibili(m_floor), QList<CTipoObjRec*>{object});
+    QCOMPARE(contenutiVisibili(object), 5);
+    QCOMPARE(object->getBox(), box);
+    m_w->undoStack->redo();
+    QCOMPARE(oggettiVisibili(m_floor).size(), 2);
+    QVERIFY(object->deleted());
+}
+
+void TestObjectOps::nestedCopiesGetNoGrips()
+{
+    CTipoObjRec* inner = group({seg({0, 0}, {100, 0}), seg({0, 50}, {100, 50})});
+    QVERIFY(inner);
+    CTipoObjRec* outer = group({inner, seg({0, 100}, {100, 100})});
+    QVERIFY(outer);
+    m_w->ritaglia(m_floor, m_floor, m_floor, seg({50, -50}, {50, 150}), true);
+    const QList<CTipoObjRec*> halves = oggettiVisibili(m_floor);
+    QCOMPARE(halves.size(), 2);
+    int nested = 0;
+    for (CTipoObjRec* half : halves) {
+        QVERIFY(half->label(0));
+        for (QGraphicsItem* child : half->childItems()) {
+            auto* copy = qgraphicsitem_cast<CTipoObjRec*>(child);
+            if (!copy || copy->deleted())
+                continue;
+            ++nested;
+            for (int i = 1; i <= 4; ++i)
+                QVERIFY(!copy->cornerHandle(i));
+            QVERIFY(!copy->isSelected());
+        }
+    }
+    QCOMPARE(nested, 2);
+}
+
+void TestObjectOps::cutWithUndoSuspended()
+{
+    CTipoObjRec* object = segmentsAndMesh();
+    QVERIFY(object);
+    m_w->undoStack->clear();
+    m_w->setSospendiUndoRedo(true);
+    QVERIFY(object->Taglia(m_floor, m_floor, seg({80, -50}, {80, 200})));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    // The cut object is gone: only its halves are drawn.
+    QVERIFY(object->deleted() && !object->isVisible());
+    QCOMPARE(oggettiVisibili(m_floor).size(), 2);
+}
+
+void TestObjectOps::outlinesThroughPoints_data()
+{
+    QTest::addColumn<QVector<QPointF>>("points");
+    QTest::addColumn<QList<int>>("outlines");
+    QTest::newRow("one point creates nothing") << QVector<QPointF>{{0, 0}} << QList<int>{};
+    QTest::newRow("two points 10 apart: one outline") << QVector<QPointF>{{0, 0}, {10, 0}} << QList<int>{2};
+    QTest::newRow("a point closer than 2 is dropped")
+        << QVector<QPointF>{{0, 0}, {1, 0}, {10, 0}} << QList<int>{2};
+    QTest::newRow("groups farther apart than 30: two outlines")
+        << QVector<QPointF>{{0, 0}, {10, 0}, {20, 0}, {100, 0}, {110, 0}} << QList<int>{3, 2};
+}
+
+void TestObjectOps::outlinesThroughPoints()
+{
+    QFETCH(QVector<QPointF>, points);
+    QFETCH(QList<int>, outlines);
+    auto* cloud = new CTipoObjRec(m_floor, m_w);
+    cloud->setPos(500, 300);
+    for (QPointF p : points)
+        new MyPuntoGraphicItem(0, asterisco, p, cloud);
+    m_w->undoStack->clear();
+    m_w->undoStack->setClean();
+
+    CTipoObjRec* result = cloud->createSectionPolygon(1, Qt::black, 2, 30);
+    if (outlines.isEmpty()) {
+        QVERIFY(!result);
+        QCOMPARE(m_w->undoStack->count(), 0);
+        return;
+    }
+    QVERIFY(result);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QVERIFY(!m_w->undoStack->isClean());
+    QCOMPARE(result->parentItem(), static_cast<QGraphicsItem*>(m_w->currentLayer()));
+    QList<int> sizes;
+    QList<QPointF> starts;
+    for (QGraphicsItem* child : result->childItems()) {
+        auto* line = qgraphicsitem_cast<CTipoSolSpezRec*>(child);
+        if (!line)
+            continue;
+        sizes << line->polygon().size();
+        starts << line->mapToScene(line->polygon().first());
+        QVERIFY(!line->chiuso());
+        QCOMPARE(line->pen().color(), QColor(Qt::black));
+    }
+    QCOMPARE(sizes, outlines);
+    // The first outline starts on the leftmost point, where it stands.
+    QCOMPARE(starts.first(), cloud->mapToScene(points.first()));
+    m_w->undoStack->undo();
+    QVERIFY(!result->isVisible());
+}
+
+VELTOCAD_TEST_MAIN(TestObjectOps)
+#include "tst_ctipoobjrec_ops.moc"
