@@ -126,14 +126,27 @@ bool CTipoMeshRec::findSnap(TipoSelezione& kind, QPointF, QPointF& probe, qreal 
     Documento* win = myDocument();
     if (!scene() || !win || !win->gPOG.aggancioVertici)
         return false;
+    auto near = [&](const QPointF& point) {
+        const QPointF p = mapToScene(point);
+        if (std::fabs(p.x() - probe.x()) < eps && std::fabs(p.y() - probe.y()) < eps) {
+            probe = p;
+            kind = kEstremo1;
+            return true;
+        }
+        return false;
+    };
     for (const RigaGridQObject* row : qAsConst(m_rigaGrid)) {
         for (const QPointF& point : row->poly) {
-            const QPointF p = mapToScene(point);
-            if (std::fabs(p.x() - probe.x()) < eps && std::fabs(p.y() - probe.y()) < eps) {
-                probe = p;
-                kind = kEstremo1;
+            if (near(point))
                 return true;
-            }
+        }
+    }
+    // A triangle mesh (an imported model) has no rows: its vertices are
+    // its points.
+    if (m_rigaGrid.isEmpty()) {
+        for (const QPointF& point : qAsConst(vertici)) {
+            if (near(point))
+                return true;
         }
     }
     return false;

@@ -564,8 +564,13 @@ void TestCTipoMeshRecEditing::snapping_data()
     QTest::newRow("exactly the tolerance in x")
         << int(kGridMesh) << true << QPointF(1105, 0) << false << QPointF(1105, 0);
     QTest::newRow("far") << int(kGridMesh) << true << QPointF(1150, 50) << false << QPointF(1150, 50);
-    QTest::newRow("triangles without rows")
-        << int(kTriMesh) << true << QPointF(1100, 0) << false << QPointF(1100, 0);
+    // Imported models are triangle meshes: they snap at their vertices.
+    QTest::newRow("triangles, near a vertex")
+        << int(kTriMesh) << true << QPointF(1103, 2) << true << QPointF(1100, 0);
+    QTest::newRow("triangles, vertex snap off")
+        << int(kTriMesh) << false << QPointF(1103, 2) << false << QPointF(1103, 2);
+    QTest::newRow("triangles, far") << int(kTriMesh) << true << QPointF(1150, 50) << false
+                                    << QPointF(1150, 50);
 }
 
 void TestCTipoMeshRecEditing::snapping()
