@@ -10,6 +10,12 @@ comboTerminatore1Delegate::comboTerminatore1Delegate(QObject* parent)
 {
 }
 
+comboTerminatore1Delegate::comboTerminatore1Delegate(SimboloMarcatore::Estremo end, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_estremo(end)
+{
+}
+
 void comboTerminatore1Delegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
@@ -22,7 +28,7 @@ void comboTerminatore1Delegate::paint(QPainter* painter, const QStyleOptionViewI
     const int kind = DatiDelegato::dato(parent(), index, Qt::UserRole, -1).toInt(&known);
     if (known) {
         painter->save();
-        SimboloMarcatore::disegna(painter, option.rect, kind, SimboloMarcatore::Inizio);
+        SimboloMarcatore::disegna(painter, option.rect, kind, m_estremo);
         painter->restore();
     }
     if (option.state & QStyle::State_Selected)

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "styles/comboterminatore1delegate.h"
 
-// Item painter of the end-of-segment list: row 0 is "none", row r shows the kind kept on
-// row r - 1. The data comes from the combo box that owns the
-// delegate, so one delegate serves several combos with the same items.
-class comboTerminatore2Delegate : public QStyledItemDelegate
+// Item painter of the end-of-segment list: the start list's rows with the
+// end's symbols.
+class comboTerminatore2Delegate : public comboTerminatore1Delegate
 {
     Q_OBJECT
 
 public:
     explicit comboTerminatore2Delegate(QObject* parent = nullptr);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -10,6 +10,7 @@
 #include "styles/comboterminatore1delegate.h"
 #include "styles/comboterminatore2delegate.h"
 #include "styles/combotipolineadelegate.h"
+#include "materialboxes.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -30,24 +31,7 @@ void TestDelegatiFinestra::installed_data()
     QTest::addColumn<QString>("delegate");
     QTest::newRow("thickness") << "spessori" << QStringList{"comboBox_spessoreMuro"}
                                << "comboSpessoreDelegate";
-    QTest::newRow("materials") << "materiali"
-                               << QStringList{"comboBoxMaterialeC",
-                                              "comboBoxMaterialeR",
-                                              "comboBox_materialepedate",
-                                              "comboBox_materialealzate",
-                                              "comboBox_materialefianchi",
-                                              "comboBox_materialeinferiore",
-                                              "comboBox_materialemesh",
-                                              "comboBox_materialesolaiosopra",
-                                              "comboBox_materialesolaiofianchi",
-                                              "comboBox_solaiosotto",
-                                              "comboBox_materialeMuroEsterno",
-                                              "comboBox_materialeMuroSopra",
-                                              "comboBox_materialeMuroInterno",
-                                              "comboBox_materialeMuroSotto",
-                                              "comboBox_materialeMuroEstremi",
-                                              "comboBox_Apertura_mat_esterno",
-                                              "comboBox_Apertura_mat_interno"}
+    QTest::newRow("materials") << "materiali" << QStringList(materialBoxes().mid(1))
                                << "comboMaterialeDelegate";
     QTest::newRow("line types") << "tipilinea" << QStringList{} << "comboTipoLineaDelegate";
     QTest::newRow("markers") << "markercomboBox" << QStringList{} << "comboMarkerDelegate";

@@ -12,6 +12,7 @@
 #include "print/tipolayoutpiano.h"
 #include "styles/ctipomateriale.h"
 #include "styles/materialicombobox.h"
+#include "materialboxes.h"
 #include "testenvironment.h"
 
 namespace {
@@ -33,25 +34,6 @@ QImage face(QComboBox* box)
     box->render(&image);
     return image;
 }
-
-const QStringList kMaterialBoxes = {"materiali",
-                                    "comboBoxMaterialeC",
-                                    "comboBoxMaterialeR",
-                                    "comboBox_materialepedate",
-                                    "comboBox_materialealzate",
-                                    "comboBox_materialefianchi",
-                                    "comboBox_materialeinferiore",
-                                    "comboBox_materialemesh",
-                                    "comboBox_materialesolaiosopra",
-                                    "comboBox_materialesolaiofianchi",
-                                    "comboBox_solaiosotto",
-                                    "comboBox_materialeMuroEsterno",
-                                    "comboBox_materialeMuroSopra",
-                                    "comboBox_materialeMuroInterno",
-                                    "comboBox_materialeMuroSotto",
-                                    "comboBox_materialeMuroEstremi",
-                                    "comboBox_Apertura_mat_esterno",
-                                    "comboBox_Apertura_mat_interno"};
 
 } // namespace
 
@@ -181,7 +163,7 @@ void TestStyleMenus::materialRows()
         m_window->materiale.append(m);
     }
     m_window->aggiornaMenuMateriali();
-    for (const QString& name : kMaterialBoxes) {
+    for (const QString& name : materialBoxes()) {
         auto* box = m_window->findChild<QComboBox*>(name);
         QVERIFY2(box, qPrintable(name));
         QCOMPARE(box->count(), rows);
