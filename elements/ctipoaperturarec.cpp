@@ -607,14 +607,7 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
         setSfondoOpaco(listaBool.at(2));
     // One frame per opening: a record read over an opening replaces its
     // frame, also by none.
-    const auto dropFrame = [this]() {
-        if (!m_infisso)
-            return;
-        if (m_infisso->scene())
-            m_infisso->scene()->removeItem(m_infisso);
-        delete m_infisso;
-        m_infisso = nullptr;
-    };
+    const auto dropFrame = [this]() { eliminaInfisso(); };
     if (seriesBeingRead() < kSerieInfisso) {
         dropFrame();
         return;
@@ -642,6 +635,16 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
     if (m_infisso != frame)
         dropFrame();
     m_infisso = frame;
+}
+
+void CTipoAperturaRec::eliminaInfisso()
+{
+    if (!m_infisso)
+        return;
+    if (m_infisso->scene())
+        m_infisso->scene()->removeItem(m_infisso);
+    delete m_infisso;
+    m_infisso = nullptr;
 }
 
 bool CTipoAperturaRec::clone(CTipiElementi* source)

@@ -161,6 +161,8 @@ public:
     void setMateriale(int slot, CTipoMateriale* m);
     CTipoInfissoRec* infisso() const { return m_infisso; }
     void setInfisso(CTipoInfissoRec* frame) { m_infisso = frame; }
+    // Deletes the frame item with its object; the opening is left unframed.
+    void eliminaInfisso();
     int spessore() const { return m_spessore; }
 
     // --- plan marks, labels, grips (slots: 0 width, 1 height, 2 sill or

@@ -14,6 +14,7 @@
 #include "document/predefinitifinestra.h"
 #include "document/tipoolocalita.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
@@ -99,6 +100,10 @@ void svuotaGeometriaPrototipo(Documento* document, int slot)
         dimension->mz.clear();
         break;
     }
+    case ElementKinds::ProtoOpening:
+        // A frame belongs to an opening in a wall, not to the prototype.
+        document->defaultOpening()->eliminaInfisso();
+        break;
     case ElementKinds::ProtoMesh: {
         CTipoMeshRec* mesh = document->defaultMesh();
         qDeleteAll(mesh->triMesh);
