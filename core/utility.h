@@ -183,6 +183,9 @@ public:
     static void detachItem(QGraphicsItem* item);
     static void removeChildLabels(QGraphicsItem* owner);
     static void removeChildGrips(QGraphicsItem* owner);
+    // What the item and its children cover in the scene, a pixel wider, to
+    // repaint it and nothing else.
+    static QRectF sceneArea(const QGraphicsItem* item);
     // The levels of the objects that hold an element, nested ones too, and
     // with floor the level of the floor they stand on.
     static double quotaContenitori(QGraphicsItem* parent, bool floor);
@@ -256,6 +259,9 @@ public:
     // The box held inside the int range: rounding a box beyond it (a damaged
     // or far-off element) to whole pixels would overflow.
     static QRectF heldInIntRange(const QRectF& box);
+    // The box of an item that has nothing to paint yet: empty, at its place,
+    // but never null, which would make the scene repaint everything.
+    static QRectF boxWithoutArea(const QPointF& at);
     // Inside some prism: plan (x, z) in its outline, zMin < y < zMax.
     static bool isPointInsidePolygons(const QVector<poly3D>& prisms, const Ogre::Vector3& point);
 

@@ -345,6 +345,11 @@ qreal utility::readableAngle(qreal a)
     return (a > 90 && a < 270) ? 180 - a : -a;
 }
 
+QRectF utility::boxWithoutArea(const QPointF& at)
+{
+    return QRectF(at, QSizeF(0, std::numeric_limits<qreal>::min()));
+}
+
 QRectF utility::heldInIntRange(const QRectF& box)
 {
     const auto held = [](qreal v) {

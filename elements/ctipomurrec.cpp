@@ -483,7 +483,7 @@ QRectF CTipoMurRec::boundingRect() const
     m_boundsDirty = false;
     const QPolygonF outline = getDrawPolygon();
     if (outline.isEmpty())
-        return m_bounds = QRectF();
+        return m_bounds = utility::boxWithoutArea(axis.p1());
     QRectF r;
     if (m_spessP[0] < kThinWall && !image)
         r = QRectF(line().p1(), line().p2())

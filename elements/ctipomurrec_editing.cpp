@@ -71,7 +71,20 @@ void CTipoMurRec::removeAllLabel()
 
 void CTipoMurRec::addLabels()
 {
-    removeAllLabel();
+    // The label in place is set anew: taking one out of the scene repaints
+    // the whole scene.
+    LabelGraphics* kept = nullptr;
+    int labels = 0;
+    for (QGraphicsItem* child : childItems()) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child)) {
+            ++labels;
+            kept = label;
+        }
+    }
+    if (labels != 1 || kept != m_label)
+        kept = nullptr;
+    if (!kept)
+        removeAllLabel();
     Documento* win = myDocument();
     // Kept at its screen size whatever the zoom and the wall's own scale.
     qreal viewScale = 1;
@@ -81,7 +94,7 @@ void CTipoMurRec::addLabels()
     const qreal ownScale = std::sqrt(own.m11() * own.m11() + own.m12() * own.m12());
     const qreal s = (viewScale != 0 && ownScale != 0) ? 1 / (viewScale * ownScale) : 1;
 
-    auto* label = new LabelGraphics(this);
+    LabelGraphics* label = kept ? kept : new LabelGraphics(this);
     label->setMyDocument(win);
     label->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_label = label;

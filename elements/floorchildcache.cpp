@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
@@ -15,7 +17,7 @@ namespace {
 
 // Past these, refreshing entry by entry costs more than starting again.
 constexpr int kMaxChanged = 64;
-constexpr int kMaxAreas = 16;
+constexpr int kMaxAreas = 64;
 // Cells a box may cover before it goes to the list of wide ones.
 constexpr int kMaxCells = 64;
 constexpr int kMaxSide = 2048;
@@ -65,11 +67,28 @@ void FloorChildCache::noteChangedArea(const QRectF& area)
 {
     if (!m_valid)
         return;
-    if (m_areas.size() >= kMaxAreas || !std::isfinite(area.width()) || !std::isfinite(area.height())) {
+    if (!std::isfinite(area.width()) || !std::isfinite(area.height())) {
         m_valid = false;
         return;
     }
-    m_areas.append(area);
+    if (m_areas.size() < kMaxAreas) {
+        m_areas.append(area);
+        return;
+    }
+    // A change reports many small areas (a wall's pieces, grips and label,
+    // a cursor's axes): past the limit each joins the one it widens least,
+    // so the children to look at again stay those near the change.
+    auto size = [](const QRectF& r) { return r.width() * r.height(); };
+    int best = 0;
+    qreal bestGrowth = std::numeric_limits<qreal>::infinity();
+    for (int i = 0; i < m_areas.size(); ++i) {
+        const qreal growth = size(m_areas.at(i) | area) - size(m_areas.at(i));
+        if (growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    m_areas[best] |= area;
 }
 
 void FloorChildCache::refresh(QGraphicsItem* floor)
@@ -79,7 +98,7 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
     // its address would compare equal.
     if (!m_valid || children.size() != m_children.size()
         || (!children.isEmpty() && children.constBegin() != m_children.constBegin())) {
-        if (!m_valid || !appended(children)) {
+        if (!m_valid || !(appended(children) || removed(children))) {
             rebuild(children);
             return;
         }
@@ -124,6 +143,67 @@ bool FloorChildCache::appended(const QList<QGraphicsItem*>& children)
         else
             m_unboxed.push_back(i);
     }
+    return true;
+}
+
+bool FloorChildCache::removed(const QList<QGraphicsItem*>& children)
+{
+    // Elements freed with the history that held them leave the floor's
+    // order otherwise unchanged: the others keep their descriptions and
+    // only move up.
+    const int old = m_children.size();
+    const int n = children.size();
+    if (n >= old)
+        return false;
+    std::vector<int> to(size_t(old), -1);
+    std::vector<QGraphicsItem*> gone;
+    int j = 0;
+    for (int k = 0; k < n; ++k) {
+        QGraphicsItem* child = children.at(k);
+        while (j < old && m_children.at(j) != child)
+            gone.push_back(m_children.at(j++));
+        if (j == old)
+            return false;
+        to[size_t(j++)] = k;
+    }
+    while (j < old)
+        gone.push_back(m_children.at(j++));
+
+    for (int i = 0; i < old; ++i) {
+        const int k = to[size_t(i)];
+        if (k < 0 || k == i)
+            continue;
+        m_boxes[size_t(k)] = m_boxes[size_t(i)];
+        m_kinds[size_t(k)] = m_kinds[size_t(i)];
+        if (m_gridValid)
+            m_seen[size_t(k)] = m_seen[size_t(i)];
+    }
+    m_boxes.resize(size_t(n));
+    m_kinds.resize(size_t(n));
+    if (m_gridValid) {
+        m_seen.resize(size_t(n));
+        auto renumber = [&to](std::vector<int>& list) {
+            size_t kept = 0;
+            for (int i : list) {
+                if (to[size_t(i)] >= 0)
+                    list[kept++] = to[size_t(i)];
+            }
+            list.resize(kept);
+        };
+        for (std::vector<int>& cell : m_cells)
+            renumber(cell);
+        renumber(m_wide);
+        renumber(m_unboxed);
+    }
+    m_children = children;
+    // What was noted of the children gone no longer matters; they are only
+    // compared, never reached: they may be freed already.
+    std::sort(gone.begin(), gone.end(), std::less<QGraphicsItem*>());
+    m_changed.erase(std::remove_if(m_changed.begin(), m_changed.end(),
+                                   [&gone](QGraphicsItem* c) {
+                                       return std::binary_search(gone.begin(), gone.end(), c, std::less<QGraphicsItem*>());
+                                   }),
+                    m_changed.end());
     return true;
 }
 

@@ -79,6 +79,9 @@ private:
     void rebuild(const QList<QGraphicsItem*>& children);
     // Takes children that follow the known ones unchanged; false otherwise.
     bool appended(const QList<QGraphicsItem*>& children);
+    // Takes children that are the known ones with some left out, in the same
+    // order; false otherwise.
+    bool removed(const QList<QGraphicsItem*>& children);
     // The boxed entries whose box meets one of areas, by the grid.
     void boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out);
     // Describes the entry and files it again in the grid.

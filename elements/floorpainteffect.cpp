@@ -34,8 +34,10 @@ bool opacityNull(qreal opacity)
     return opacity < qreal(0.001);
 }
 
-// Past these many areas in one repaint, one pass over their box is cheaper.
+// A repaint's areas are painted in at most these many groups; an area
+// joins the nearest group when that widens it by less than this square.
 constexpr int kMaxPezzi = 32;
+constexpr qint64 kPezzoPiccolo = 64 * 64;
 
 // How far a grip and the number beside it reach on screen from their place.
 constexpr qreal kGripReachPixels = 64;
@@ -304,16 +306,19 @@ void FloorPaintEffect::repaintUnscaled()
     }
 }
 
-QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QPainter* painter, const QRegion& system,
-                                                   const QTransform& toLogical, const QRectF& visible)
+QVector<FloorPaintEffect::Pezzo> FloorPaintEffect::pezziDaDipingere(const QPainter* painter,
+                                                                   const QRegion& system,
+                                                                   const QTransform& toLogical,
+                                                                   const QRectF& visible)
 {
-    QVector<QRectF> parts;
+    QVector<Pezzo> parts;
     const QPaintEngine* engine = painter->paintEngine();
     const int count = system.rectCount();
     // Disjoint clips give the pixels of one pass on the raster engine only,
     // and only when they fall on whole pixels.
-    if (!engine || engine->type() != QPaintEngine::Raster || count < 2 || count > kMaxPezzi
-        || toLogical.type() > QTransform::TxTranslate || painter->hasClipping())
+    if (!engine || engine->type() != QPaintEngine::Raster || count < 2 || toLogical.type() > QTransform::TxTranslate
+        || painter->hasClipping() || toLogical.dx() != std::round(toLogical.dx())
+        || toLogical.dy() != std::round(toLogical.dy()))
         return parts;
     const QRect box = system.boundingRect();
     qint64 covered = 0;
@@ -321,16 +326,55 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QPainter* painter, cons
         covered += qint64(r.width()) * r.height();
     if (covered * 2 > qint64(box.width()) * box.height())
         return parts;
+
+    // The region's rectangles gathered in a few groups of neighbours: a
+    // rectangle joins the group whose box it widens least, unless that adds
+    // more than a small square and another group can still be started. A
+    // group is painted within its own rectangles, so no pixel is painted
+    // twice.
+    struct Gruppo
+    {
+        QRect box;
+        QVector<QRect> rects;
+    };
+    auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    std::vector<Gruppo> groups;
     for (const QRect& r : system) {
-        const QRectF part = toLogical.mapRect(QRectF(r)) & visible;
-        if (!part.isEmpty())
-            parts.append(part);
+        int best = -1;
+        qint64 bestGrowth = 0;
+        for (int g = 0; g < int(groups.size()); ++g) {
+            const qint64 growth = area(groups[size_t(g)].box | r) - area(groups[size_t(g)].box);
+            if (best < 0 || growth < bestGrowth) {
+                best = g;
+                bestGrowth = growth;
+            }
+        }
+        if (best < 0 || (bestGrowth > area(r) + kPezzoPiccolo && int(groups.size()) < kMaxPezzi)) {
+            groups.push_back({r, {r}});
+            continue;
+        }
+        Gruppo& g = groups[size_t(best)];
+        g.box |= r;
+        g.rects.append(r);
+    }
+    if (groups.size() < 2)
+        return parts;
+    const int dx = int(toLogical.dx());
+    const int dy = int(toLogical.dy());
+    for (const Gruppo& g : groups) {
+        Pezzo part;
+        part.box = toLogical.mapRect(QRectF(g.box)) & visible;
+        if (part.box.isEmpty())
+            continue;
+        part.area.setRects(g.rects.constData(), g.rects.size());
+        part.area.translate(dx, dy);
+        parts.append(part);
     }
     return parts;
 }
 
 bool FloorPaintEffect::pezziConvengono(const QTransform& view, const QRectF& visible,
-                                       const QVector<QRectF>& parts)
+                                       const QVector<Pezzo>& parts)
 {
     // Elements over several of the areas (a long wall under both arms of a
     // cross) are painted once for each: one pass is better when the areas
@@ -354,8 +398,8 @@ bool FloorPaintEffect::pezziConvengono(const QTransform& view, const QRectF& vis
     };
     const size_t whole = count(visible);
     size_t inParts = 0;
-    for (const QRectF& part : parts) {
-        inParts += count(part);
+    for (const Pezzo& part : parts) {
+        inParts += count(part.box);
         if (inParts > whole)
             return false;
     }
@@ -403,20 +447,21 @@ void FloorPaintEffect::draw(QPainter* painter)
         widget = static_cast<QWidget*>(const_cast<QPaintDevice*>(device));
     const QGraphicsItem* parent = m_item->parentItem();
     const qreal parentOpacity = parent ? parent->effectiveOpacity() : 1.0;
-    // A few small areas far apart (a cursor's marks, the ends of a wall):
-    // each painted with what meets it, not the whole box around them.
-    QVector<QRectF> parts = pezziDaDipingere(painter, system, toLogical, visible);
+    // Small areas far apart (a cursor's marks and axes, the ends of a
+    // wall): each group painted with what meets it, not the whole box
+    // around them.
+    QVector<Pezzo> parts = pezziDaDipingere(painter, system, toLogical, visible);
     if (!parts.isEmpty() && !pezziConvengono(view, visible, parts))
         parts.clear();
     if (!parts.isEmpty()) {
         const QTransform world = painter->worldTransform();
         bool recorded = true;
-        for (const QRectF& part : parts) {
+        for (const Pezzo& part : parts) {
             painter->save();
             painter->setWorldTransform(QTransform());
-            painter->setClipRect(part, Qt::IntersectClip);
+            painter->setClipRegion(part.area, Qt::IntersectClip);
             painter->setWorldTransform(world);
-            recorded = paintRecorded(painter, view, part, widget, parentOpacity);
+            recorded = paintRecorded(painter, view, part.box, widget, parentOpacity);
             painter->restore();
             if (!recorded)
                 break;

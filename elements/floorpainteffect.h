@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 #include <QVector>
 
@@ -66,6 +67,13 @@ protected:
 private:
     struct Pass;
     struct LineRun;
+    // Part of a repaint: its pixels and their box, in the painter's logical
+    // coordinates.
+    struct Pezzo
+    {
+        QRectF box;
+        QRegion area;
+    };
     static void paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity, bool parentIgnoresTransform);
     static void drawRun(Pass& pass, LineRun& run);
     // Paints one element of the floor with its tree, and notes where the
@@ -76,9 +84,9 @@ private:
     // coordinates: none when one pass over their box is as good.
     // Whether painting the parts one by one paints fewer elements than one
     // pass over visible.
-    bool pezziConvengono(const QTransform& view, const QRectF& visible, const QVector<QRectF>& parts);
-    static QVector<QRectF> pezziDaDipingere(const QPainter* painter, const QRegion& system,
-                                            const QTransform& toLogical, const QRectF& visible);
+    bool pezziConvengono(const QTransform& view, const QRectF& visible, const QVector<Pezzo>& parts);
+    static QVector<Pezzo> pezziDaDipingere(const QPainter* painter, const QRegion& system,
+                                           const QTransform& toLogical, const QRectF& visible);
     // Repaints the trees last painted where the scene changed.
     void repaintSpread(const QList<QRectF>& areas);
 

@@ -98,6 +98,8 @@ CTipiElementi* RectHandle::parentElement() const
 // size on screen whatever the zoom.
 QRectF RectHandle::daSchermo(const QRectF& box) const
 {
+    if (box.isNull())
+        return utility::boxWithoutArea(box.topLeft());
     QGraphicsScene* s = scene();
     if (!s || s->views().isEmpty())
         return box;

@@ -112,6 +112,11 @@ void utility::removeChildLabels(QGraphicsItem* owner)
     }
 }
 
+QRectF utility::sceneArea(const QGraphicsItem* item)
+{
+    return item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect()).adjusted(-1, -1, 1, 1);
+}
+
 void utility::removeChildGrips(QGraphicsItem* owner)
 {
     const QList<QGraphicsItem*> children = owner->childItems();

@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 
+#include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "scene/undokindsteps.h"
@@ -65,7 +66,7 @@ void AddCommand::redo()
         restored(item, win, false);
     if (m_clearSelection)
         myGraphicsScene->clearSelection();
-    myGraphicsScene->update();
+    myGraphicsScene->update(utility::sceneArea(item));
 }
 
 void AddCommand::undo()
@@ -80,5 +81,5 @@ void AddCommand::undo()
         e->setDeleted(true);
     if (const auto withdrawn = UndoKindSteps::of(item).withdrawn)
         withdrawn(item, Scene::mainWin(myGraphicsScene), false);
-    myGraphicsScene->update();
+    myGraphicsScene->update(utility::sceneArea(item));
 }

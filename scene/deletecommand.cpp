@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/utility.h"
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
@@ -146,6 +147,22 @@ DeleteCommand::~DeleteCommand()
     }
 }
 
+QRectF DeleteCommand::area() const
+{
+    QRectF area;
+    for (const GuardedItem& guarded : list) {
+        if (const QGraphicsItem* item = guarded)
+            area |= utility::sceneArea(item);
+    }
+    for (const VertexDeletion& v : m_vertexDeletions) {
+        for (const QGraphicsItem* item : {v.old.get(), v.modified.get()}) {
+            if (item)
+                area |= utility::sceneArea(item);
+        }
+    }
+    return area;
+}
+
 void DeleteCommand::redo()
 {
     m_done = true;
@@ -179,7 +196,7 @@ void DeleteCommand::redo()
         }
     }
     if (myGraphicsScene)
-        myGraphicsScene->update();
+        myGraphicsScene->update(area());
 }
 
 void DeleteCommand::undo()
@@ -204,5 +221,5 @@ void DeleteCommand::undo()
         }
     }
     if (myGraphicsScene)
-        myGraphicsScene->update();
+        myGraphicsScene->update(area());
 }

@@ -33,6 +33,8 @@ private:
         GuardedItem modified;
     };
     void prepareVertexDeletions();
+    // What the items cover in the scene: repainted, not the whole scene.
+    QRectF area() const;
 
     QList<GuardedItem> list;
     QPointer<QGraphicsScene> myGraphicsScene;

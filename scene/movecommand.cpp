@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 
+#include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
@@ -174,6 +175,8 @@ void MoveCommand::step(bool isUndo)
     if (win)
         win->selezionaTutto = true;
     QList<CTipiElementi*> refresh;
+    // Where the items were and are: repainted, not the whole scene.
+    QRectF changed;
     for (const auto& owned : movedList) {
         ElaboratedItems* rec = owned.get();
         if (rec->gripIndex >= 0)
@@ -182,6 +185,7 @@ void MoveCommand::step(bool isUndo)
         if (!item || item->scene() != myGraphicsScene)
             continue;
         const QGraphicsItem::GraphicsItemFlags flags = item->flags();
+        changed |= utility::sceneArea(item);
         if (isUndo)
             item->show();
         if (auto* e = dynamic_cast<CTipiElementi*>(item))
@@ -217,6 +221,7 @@ void MoveCommand::step(bool isUndo)
         if (refreshed && !refresh.contains(refreshed))
             refresh.append(refreshed);
         item->setFlags(flags);
+        changed |= utility::sceneArea(item);
     }
     // Redo refreshes the 3D objects too: a redone move must not leave the
     // 3D view at the undone place.
@@ -225,9 +230,11 @@ void MoveCommand::step(bool isUndo)
         e->updateHandles();
         e->updateLabels();
         e->update3D();
+        if (const auto* item = dynamic_cast<const QGraphicsItem*>(e))
+            changed |= utility::sceneArea(item);
     }
-    if (myGraphicsScene)
-        myGraphicsScene->update();
+    if (myGraphicsScene && !changed.isNull())
+        myGraphicsScene->update(changed);
     if (win)
         win->selezionaTutto = oldAll;
 }

@@ -147,9 +147,11 @@ void TestCTipoMurRec::defaults()
     QCOMPARE(wall.coloreArea(), QColor(Qt::black));
     QCOMPARE(wall.spessore(), 2);
     QCOMPARE(wall.totalHandles(), 6);
-    // Nothing worked out yet: no outline, no bounds.
+    // Nothing worked out yet: no outline, an empty box at the wall's start,
+    // never a null one (the scene repaints everything for a null box).
     QVERIFY(wall.getDrawPolygon().isEmpty());
-    QVERIFY(wall.boundingRect().isNull());
+    QVERIFY(wall.boundingRect().isEmpty());
+    QVERIFY(!wall.boundingRect().isNull());
 
     QCOMPARE(m_w->defaultWall()->objectName(), QStringLiteral("Default"));
     QVERIFY(!m_w->defaultWall()->parentItem());

@@ -118,6 +118,7 @@ private slots:
     void repaintsWhatChanged_data();
     void repaintsWhatChanged();
     void queriesFindWhatIsShown();
+    void queriesFollowRemovals();
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
     void recordFollowsChanges_data();
@@ -409,6 +410,41 @@ void TestFloorPaintEffect::queriesFindWhatIsShown()
     QCOMPARE(scene->items(QPointF(310, 300)).contains(a), true);
 }
 
+// Elements freed from the middle of the floor's order: the others move up,
+// and what meets an area is still found, and only that.
+void TestFloorPaintEffect::queriesFollowRemovals()
+{
+    Scene scene(nullptr);
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    QList<CTipoSegRec*> segments;
+    for (int row = 0; row < 15; ++row) {
+        for (int col = 0; col < 20; ++col)
+            segments << new CTipoSegRec(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor, nullptr);
+    }
+    QVector<QGraphicsItem*> found;
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
+    for (int i = segments.size() - 1; i >= 0; i -= 7)
+        delete segments.takeAt(i);
+    segments.at(100)->setLine(QLineF(305, 205, 315, 215));
+
+    const QList<QRectF> areas = {QRectF(0, 0, 15, 8),    QRectF(100, 100, 40, 40), QRectF(300, 200, 20, 20),
+                                 QRectF(379, 279, 5, 5), QRectF(-50, -50, 30, 30), QRectF(0, 0, 400, 300)};
+    for (const QRectF& area : areas) {
+        QVERIFY(FloorPaintEffect::childrenNear(floor, area, found));
+        const QSet<QGraphicsItem*> got(found.cbegin(), found.cend());
+        for (CTipoSegRec* seg : qAsConst(segments)) {
+            const QRectF box = seg->mapRectToParent(seg->boundingRect());
+            if (box.intersects(area))
+                QVERIFY2(got.contains(seg), qPrintable(QStringLiteral("missing near %1,%2").arg(area.x()).arg(area.y())));
+            else if (!box.adjusted(-2, -2, 2, 2).intersects(area))
+                QVERIFY2(!got.contains(seg), qPrintable(QStringLiteral("far one near %1,%2").arg(area.x()).arg(area.y())));
+        }
+        for (QGraphicsItem* item : found)
+            QVERIFY(segments.contains(static_cast<CTipoSegRec*>(item)));
+    }
+}
+
 namespace {
 
 // A floor crowded with segments of one cosmetic pen, as a drawing read from
@@ -537,6 +573,10 @@ void TestFloorPaintEffect::recordFollowsChanges_data()
     QTest::newRow("hidden") << 11 << false << all;
     QTest::newRow("selected") << 12 << false << all;
     QTest::newRow("floor moved") << 13 << false << away;
+    // The others move up in the floor's order: what the record holds of
+    // them must follow.
+    QTest::newRow("others deleted, then moved") << 14 << false << away;
+    QTest::newRow("a moved one deleted with others, then reshaped") << 15 << false << away;
 }
 
 // After the floor has painted once, each change shows in the next paint
@@ -585,6 +625,20 @@ void TestFloorPaintEffect::recordFollowsChanges()
         s->setSelected(true);
         break;
     case 13: floor->setPos(150, 100); break;
+    case 14:
+        delete segments.at(2);
+        delete segments.at(5);
+        delete segments.at(20);
+        rendered(scene, true);
+        s->setPos(200, 150);
+        break;
+    case 15:
+        segments.at(3)->setPos(5, 5);
+        delete segments.at(3);
+        delete segments.at(0);
+        delete segments.at(29);
+        s->setLine(QLineF(250, 200, 390, 290));
+        break;
     }
     if (settled)
         settle();

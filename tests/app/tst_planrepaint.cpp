@@ -2,10 +2,13 @@
 // saved and reopened through the window's own mouse and keys, and after
 // every step the pixels on screen equal a fresh full repaint of the view.
 #include <QDir>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <functional>
 
 #include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
@@ -47,6 +50,7 @@ private slots:
     void scenario_data();
     void scenario();
     void shippedExample();
+    void editsRepaintWhereTheyAre();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -228,6 +232,78 @@ void TestPlanRepaint::arrowFor(const char* name)
     tool("toolButton_Disegna");
     tool(name);
     tool("toolButton_Freccia");
+}
+
+void TestPlanRepaint::editsRepaintWhereTheyAre()
+{
+    m_tag = QStringLiteral("local");
+    MainWindow w;
+    m_w = &w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = false;
+    w.gPOG.assiMsVisibili = false;
+    w.view()->centerOn(0, 0);
+    settlePaint();
+    m_toScene = w.view()->viewportTransform().inverted();
+
+    // Something far from where the edits take place, which no repaint of
+    // theirs should take in (the marker of the last point drawn moves from
+    // there, a few pixels).
+    tool("toolButton_Muri");
+    dragPath({at(0.05, 0.05), at(0.12, 0.05)});
+    tool("toolButton_Linea");
+    dragPath({at(0.05, 0.12), at(0.12, 0.12)});
+    CHECK("far away");
+    QRectF far;
+    for (QGraphicsItem* item : w.currentLayer()->childItems())
+        far |= item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect());
+
+    QList<QRectF> areas;
+    connect(w.scene(), &QGraphicsScene::changed, this,
+            [&areas](const QList<QRectF>& changed) { areas += changed; });
+    auto reachedFar = [&]() {
+        for (const QRectF& area : qAsConst(areas)) {
+            if (area.contains(far))
+                return true;
+        }
+        return false;
+    };
+    auto step = [&](const char* name, const std::function<void()>& action) {
+        settlePaint();
+        areas.clear();
+        action();
+        settlePaint();
+        QVERIFY2(!areas.isEmpty(), name);
+        QVERIFY2(!reachedFar(), name);
+        check(name);
+    };
+
+    tool("toolButton_Muri");
+    step("wall drawn", [&] { dragPath({at(0.5, 0.5), at(0.7, 0.5)}); });
+    if (QTest::currentTestFailed())
+        return;
+    step("wall joined", [&] { dragPath({at(0.7, 0.5), at(0.7, 0.7)}); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(count(TYPE_WALL), 3);
+    step("undone", [&] { w.undoStack->undo(); });
+    if (QTest::currentTestFailed())
+        return;
+    step("redone", [&] { w.undoStack->redo(); });
+    if (QTest::currentTestFailed())
+        return;
+    tool("toolButton_Freccia");
+    step("selected", [&] { click(middle(TYPE_WALL, at(0.6, 0.5))); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(selected(TYPE_WALL), 1);
+    step("deleted", [&] { QTest::keyClick(w.view()->viewport(), Qt::Key_Delete); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(count(TYPE_WALL), 2);
 }
 
 void TestPlanRepaint::scenario_data()
