@@ -100,6 +100,8 @@ void importOldVersion(MainWindow* win)
         win->aggiornaMenuTipiLinea();
         win->aggiornaPiani(true);
         win->aggiornaMenuPiani();
+        win->aggiornaMenuMateriali();
+        win->mostraLuceAmbiente();
         win->emptyGarbage();
         // The import has no file: the next save asks for one, and closing
         // asks whether to save what was imported.

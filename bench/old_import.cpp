@@ -1,7 +1,9 @@
 // Time of the old-document reader per record as the file grows: one floor
 // of 10,000 wall pieces joined in pairs across 5,000 windows, and 50,000
 // segments, at 1x, 2x and 4x. Each size is read five times into a fresh document with no window;
-// the median is reported, with the progress reports the read made.
+// the median is reported, with the progress reports the read made. Then
+// the material table alone: 1,000 materials at 1x sharing ten names, each
+// name made unique.
 //
 //   bench_old_import [scale ...]      default 1 2 4
 
@@ -42,6 +44,40 @@ QByteArray documento(int scale)
     }
     doc.piani = {floor};
     return doc.bytes();
+}
+
+// Ten names, each held by a tenth of the materials.
+QByteArray documentoMateriali(int scale)
+{
+    MvltDocumento doc;
+    doc.piani = {MvltDocumento::Piano()};
+    doc.materiali.resize(1000 * scale);
+    for (int i = 0; i < doc.materiali.size(); ++i)
+        doc.materiali[i].nome = "Mattone " + QByteArray::number(i % 10);
+    return doc.bytes();
+}
+
+// The median of five reads, in ns; -1 when a read fails.
+qint64 tempoLettura(QByteArray& bytes, int& reports)
+{
+    QVector<qint64> times;
+    for (int run = 0; run < 5; ++run) {
+        DocumentoProva document;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LetturaDocumento lettura;
+        reports = 0;
+        lettura.avanzamento = [&reports](const QString&) { ++reports; };
+        BinaryInterpretsFile reader(&document, &buffer, QStringLiteral("bench.mvlt"));
+        reader.setLettura(&lettura);
+        QElapsedTimer clock;
+        clock.start();
+        if (!reader.leggiTutto(false))
+            return -1;
+        times << clock.nsecsElapsed();
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(2);
 }
 
 } // namespace
@@ -86,6 +122,20 @@ int main(int argc, char** argv)
                    .arg(median / 1e6, 0, 'f', 1)
                    .arg(median / 1e3 / records, 0, 'f', 3)
                    .arg(reports);
+        out.flush();
+    }
+    for (int scale : scales) {
+        QByteArray bytes = documentoMateriali(scale);
+        const qint64 records = 1000LL * scale;
+        int reports = 0;
+        const qint64 median = tempoLettura(bytes, reports);
+        if (median < 0)
+            return 1;
+        out << QStringLiteral("materials %1x: %2 materials, ten names: read %3 ms, %4 us/material\n")
+                   .arg(scale)
+                   .arg(records)
+                   .arg(median / 1e6, 0, 'f', 1)
+                   .arg(median / 1e3 / records, 0, 'f', 3);
         out.flush();
     }
     return 0;

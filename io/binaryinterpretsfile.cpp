@@ -17,6 +17,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposcalarec.h"
@@ -25,7 +26,12 @@
 #include "elements/mypuntographicitem.h"
 #include "io/letturadocumento.h"
 #include "scene/scene.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotassellofill.h"
 
 namespace {
 
@@ -35,7 +41,6 @@ constexpr int kVoceTipoLinea = 58;
 constexpr int kTipiLinea = 8;
 constexpr int kSezioneOpzioniEstese = 5964;
 constexpr qint64 kPuntoAttacco = 22;
-constexpr qint64 kRecordLuce = 60;
 constexpr qint64 kAttribStampa = 66;
 constexpr qint64 kRecordSegmento = 120;
 constexpr qint64 kRecordMuro = 356;
@@ -99,8 +104,16 @@ BinaryInterpretsFile::BinaryInterpretsFile(Documento* win, QIODevice* file, cons
 
 BinaryInterpretsFile::~BinaryInterpretsFile()
 {
-    // Floors never handed to the document go with the reader.
+    // Floors, lights and tile drawings never handed to the document go with
+    // the reader; the fills and materials go with m_deposito.
     qDeleteAll(m_piani);
+    if (!m_applicato) {
+        qDeleteAll(m_luci);
+        for (CTipoTasselloFill* tile : qAsConst(m_tasselloFill)) {
+            delete tile->oggetto;
+            tile->oggetto = nullptr;
+        }
+    }
 }
 
 // --- primitives ---
@@ -369,11 +382,7 @@ void BinaryInterpretsFile::leggiParametriMac13(short& k)
     if (contaValida(b, kStringaAREF))
         salta(qMax<qint64>(b, 0) * kStringaAREF);
 
-    // The lights: their records are counted, not built here.
-    salta(2 + 2 + 1 + 1 + 4 + 6);
-    p.luci = leggii();
-    if (contaValida(p.luci, kRecordLuce))
-        salta(qMax<qint64>(p.luci, 0) * kRecordLuce);
+    LeggiLuciMac();
 
     QByteArray x(kSezioneOpzioniEstese, '\0');
     if (!leggiByte(x.data(), x.size()))
@@ -724,17 +733,45 @@ bool BinaryInterpretsFile::leggiTutto(bool senza3D)
     LeggiParamStampaMac();
     if (m_guasto)
         return danneggiato();
-    m_nonCostruiti += qMax<qint64>(m_parametriMac.luci, 0);
 
-    CTipoLucRec scratch(nullptr);
-    scratch.setMyDocument(m_mainWin);
-    for (int i = 0; i < floors; ++i) {
-        if (!leggiPiano(i, floors, &scratch, senza3D))
-            return danneggiato();
+    {
+        CTipoLucRec scratch(nullptr);
+        scratch.setMyDocument(m_mainWin);
+        for (int i = 0; i < floors; ++i) {
+            if (!leggiPiano(i, floors, &scratch, senza3D))
+                return danneggiato();
+        }
     }
     qCDebug(lcTraccia) << "Fine Lettura Lucidi";
     avanza(tr("Fine lettura lucidi"));
+    if (!leggiCoda())
+        return danneggiato();
     return true;
+}
+
+bool BinaryInterpretsFile::leggiCoda()
+{
+    avanza(tr("Lettura Riempimenti"));
+    LeggiRiempimentiMac15(m_mappaRiempimenti);
+    // The table after the fills; 98 entries were written one short.
+    if (m_tabellaK > 0)
+        salta(m_tabellaK == 98 ? 6 * 97 : 6 * qint64(m_tabellaK));
+    avanza(tr("Lettura Texture"));
+    LeggiListaTextureMAC(m_numeroTexture);
+    avanza(tr("Lettura Materiali"));
+    LeggiTuttiMaterialiMac(m_numeroTexture, &m_mappaRiempimenti);
+    avanza(tr("Lettura Riempimenti"));
+    LeggiListaTextureMAC(m_numeroTexture);
+    LeggiListaVisteMAC();
+    avanza(tr("Crea Impaginazione"));
+    LeggiListaTextureMAC(m_numeroTexture);
+    avanza(tr("Aggiorna viste"));
+    LeggiListaTextureMAC(m_numeroTexture);
+    avanza(tr("Aggiorna piani"));
+    LeggiListaTextureMAC(m_numeroTexture);
+    avanza(tr("Aggiorna Luci"));
+    LeggiListaTextureMAC(m_numeroTexture);
+    return !m_guasto;
 }
 
 void BinaryInterpretsFile::applica()
@@ -769,11 +806,16 @@ void BinaryInterpretsFile::applica()
                 child->scene()->removeItem(child);
             w->m_garbageCollector.insert(child);
         }
+        for (CTipoLuceRec* light : qAsConst(m_luci))
+            light->setParentItem(overlay);
         for (int i = 0; i < m_puntiAttacco.size(); ++i) {
             auto* point = new MyPuntoGraphicItem(i, attacco, m_puntiAttacco.at(i), overlay);
             point->setMyDocument(w);
             point->setFlag(QGraphicsItem::ItemIsMovable, true);
         }
+    } else {
+        qDeleteAll(m_luci);
+        m_luci.clear();
     }
 
     const tipoParametriMac& p = m_parametriMac;
@@ -842,8 +884,48 @@ void BinaryInterpretsFile::applica()
     }
     w->pnAtt =
         w->mainHdl.isEmpty() ? 0 : qBound(0, m_pianoAttivo - int(kQuotaSpostamento), w->mainHdl.size() - 1);
+
+    // The file's fills, materials and lights replace the window's; what the
+    // lists held stays with the window, as elements of the garbage may
+    // still point to it.
+    QObject* owner = Documento::oggettoDi(w);
+    const QObjectList built = m_deposito.children();
+    for (QObject* child : built)
+        child->setParent(owner);
+    w->bitmapFill = m_bitmapFill;
+    w->bitmapImage.clear();
+    w->diagonaleFill = m_diagonaleFill;
+    w->tasselloFill = m_tasselloFill;
+    w->gradienteFill.clear();
+    w->hatchFill = m_hatchFill;
+    w->materiale = m_materiali;
+    w->numMateriali = m_materiali.size();
+    w->indexMaterialeAttuale = m_materiali.size() > 1 ? 1 : 0;
+    w->materialeAttuale = m_materiali.value(w->indexMaterialeAttuale);
+    if (m_creaColoriPreferiti) {
+        w->coloriPreferiti = m_coloriPreferiti;
+        w->nomiColoriPreferiti = m_nomiColoriPreferiti;
+    }
+    w->luceAmbiente = m_luceAmbiente;
+    m_applicato = true;
+
+    resolveMaterial(&m_tabellaColori, &m_mappaRiempimenti);
+    resolveLayerPrint();
+    if (CTipoLucRec* overlay = w->overlayLayer) {
+        const QList<QGraphicsItem*> children = overlay->childItems();
+        for (QGraphicsItem* child : children) {
+            if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(child)) {
+                light->setRotation(light->angoloOrizzontale());
+                light->update();
+            }
+        }
+    }
     w->gPOG.areaLavoro = QRectF(-50000, -50000, 100000, 100000);
     w->m_apertoFile = true;
+    w->finestra()->aggiornaMenuPiani();
+    w->finestra()->aggiornaMenuTipiLinea();
+    if (m_creaColoriPreferiti)
+        w->finestra()->aggiornaMenuColori();
 }
 
 bool BinaryInterpretsFile::startInterpreter(bool senza3D, bool coloriDaMateriali)
@@ -852,18 +934,25 @@ bool BinaryInterpretsFile::startInterpreter(bool senza3D, bool coloriDaMateriali
     if (!m_mainWin)
         return false;
     const bool read = leggiTutto(senza3D);
+    // The material pass still reports its progress.
+    if (read)
+        applica();
     if (m_lettura && m_lettura->finita)
         m_lettura->finita();
     if (!read)
         return false;
-    if (m_nonCostruiti > 0)
-        return fallisce(tr("Il file \"%1\" contiene luci, che l'importazione non sa ancora costruire: non "
-                           "è stato importato.")
-                            .arg(m_nome));
-    applica();
     if (m_immaginiSaltate > 0)
         utility::alertMessage(tr("Le immagini del file \"%1\" non sono state importate: %2.")
                                   .arg(m_nome)
                                   .arg(m_immaginiSaltate));
+    if (m_riempimentiScartati > 0)
+        utility::alertMessage(tr("I riempimenti del file \"%1\" di un tipo sconosciuto non sono stati "
+                                 "importati: %2.")
+                                  .arg(m_nome)
+                                  .arg(m_riempimentiScartati));
+    if (m_materialiErrati)
+        utility::alertMessage(
+            tr("La tabella dei materiali del file \"%1\" non è coerente: i materiali potrebbero essere errati.")
+                .arg(m_nome));
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -7,12 +9,21 @@
 #include <QString>
 #include <QVector>
 
+#include "core/globaliunit.h"
 #include "io/tipoghostopening.h"
 #include "io/tipoghostwall.h"
 #include "io/tipounattribstampadsk.h"
 
+class CTipoDiagonaleFill;
+class CTipoFillBitmap;
+class CTipoHatchRecFill;
 class CTipoLucRec;
+class CTipoLuceRec;
+class CTipoMateriale;
+class CTipoObjRec;
+class CTipoTasselloFill;
 class Documento;
+class QGraphicsItem;
 class QIODevice;
 struct LetturaDocumento;
 
@@ -62,6 +73,16 @@ public:
         QVector<QVector<double>> tipiLinea;
     };
 
+    // Which fill of the window's lists an old fill of kind 0, 1 or 2 became.
+    struct tipoMapFill
+    {
+        int tipo = undefined; // diagonali, autocad or tassello
+        int indiceFile = 0;   // the old fill's number
+        int indiceTassello = -1;
+        int indiceHatch = -1;
+        int indiceDiagonale = -1;
+    };
+
     // name: how the messages call the file (a QFile's own name when empty).
     BinaryInterpretsFile(Documento* win, QIODevice* file, const QString& name = QString());
     ~BinaryInterpretsFile() override;
@@ -72,10 +93,10 @@ public:
     // Reads the file and, when all of it is sound, replaces the drawing of
     // the document: true then. senza3D hides every floor in the 3D view.
     bool startInterpreter(bool senza3D, bool coloriDaMateriali);
-    // The header, the parameter blocks and the floor records, read aside.
+    // The whole file read aside: the header, the parameter blocks, the
+    // floor records and the tail (fills, textures, materials, views).
     bool leggiTutto(bool senza3D);
-    // Records read that the import cannot build yet (lights) or could not
-    // read past.
+    // Records read that the import cannot build yet.
     qint64 nonCostruiti() const { return m_nonCostruiti; }
     QString errore() const { return m_errore; }
     bool guasto() const { return m_guasto; }
@@ -129,6 +150,33 @@ public:
     void leggiPICT(CTipoLucRec* sheet);
     qint64 immaginiSaltate() const { return m_immaginiSaltate; }
 
+    // The ambient light and the lights, kept aside until the import applies.
+    void LeggiLuciMac();
+    // The fill block: fills kept aside, and what each old fill became.
+    void LeggiRiempimentiMac15(QVector<tipoMapFill>& map);
+    void LeggiListaVisteMAC();
+    void LeggiListaTextureMAC(short n);
+    void LeggiTuttiMaterialiMac(short n, QVector<tipoMapFill>* map);
+    // Once the drawing is the document's: the numbers the element readers
+    // left on each element become its colours, materials and fills.
+    void resolveMaterial(QVector<QColor>* colours, QVector<tipoMapFill>* map);
+    // The print placements as the document's one layout.
+    void resolveLayerPrint();
+
+    const QList<CTipoLuceRec*>& luci() const { return m_luci; }
+    const tipoLuceAmbiente& luceAmbiente() const { return m_luceAmbiente; }
+    const QVector<tipoMapFill>& mappaRiempimenti() const { return m_mappaRiempimenti; }
+    const QVector<CTipoFillBitmap*>& riempimentiBitmap() const { return m_bitmapFill; }
+    const QVector<CTipoDiagonaleFill*>& riempimentiDiagonali() const { return m_diagonaleFill; }
+    const QVector<CTipoTasselloFill*>& riempimentiTassello() const { return m_tasselloFill; }
+    const QVector<CTipoHatchRecFill*>& riempimentiHatch() const { return m_hatchFill; }
+    // Old fills of a kind the import has no fill for.
+    qint64 riempimentiScartati() const { return m_riempimentiScartati; }
+    const QVector<CTipoMateriale*>& materiali() const { return m_materiali; }
+    const QVector<QColor>& tabellaColori() const { return m_tabellaColori; }
+    // The material table's check value did not match its length.
+    bool materialiErrati() const { return m_materialiErrati; }
+
 private:
     bool leggiByte(char* data, qint64 n);
     void salta(qint64 n);
@@ -144,6 +192,8 @@ private:
     bool fallisce(const QString& why);
     bool leggiIntestazione();
     bool leggiPiano(int i, int count, CTipoLucRec* scratch, bool senza3D);
+    bool leggiCoda();
+    CTipoObjRec* disegnoTassello(const QList<QGraphicsItem*>& segments, CTipoLucRec* scratch);
     void applica();
 
     Documento* m_mainWin = nullptr;
@@ -169,4 +219,21 @@ private:
     // Records read that the import cannot build yet.
     qint64 m_nonCostruiti = 0;
     qint64 m_immaginiSaltate = 0;
+
+    // Owns what the tail builds until the import applies it.
+    QObject m_deposito;
+    bool m_applicato = false;
+    tipoLuceAmbiente m_luceAmbiente;
+    QList<CTipoLuceRec*> m_luci;
+    QVector<tipoMapFill> m_mappaRiempimenti;
+    QVector<CTipoFillBitmap*> m_bitmapFill;
+    QVector<CTipoDiagonaleFill*> m_diagonaleFill;
+    QVector<CTipoTasselloFill*> m_tasselloFill;
+    QVector<CTipoHatchRecFill*> m_hatchFill;
+    qint64 m_riempimentiScartati = 0;
+    QVector<CTipoMateriale*> m_materiali;
+    QVector<QColor> m_tabellaColori;
+    QVector<QColor> m_coloriPreferiti;
+    QVector<QString> m_nomiColoriPreferiti;
+    bool m_materialiErrati = false;
 };

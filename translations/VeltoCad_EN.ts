@@ -6327,8 +6327,56 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The file "%1" is not an old Velto.Cad document or is damaged: the import was stopped.</translation>
     </message>
     <message>
-        <source>Il file "%1" contiene luci, che l'importazione non sa ancora costruire: non è stato importato.</source>
-        <translation>The file "%1" holds lights, which the import cannot build yet: it was not imported.</translation>
+        <source>Lettura Riempimenti</source>
+        <translation>Reading fills</translation>
+    </message>
+    <message>
+        <source>Lettura Texture</source>
+        <translation>Reading textures</translation>
+    </message>
+    <message>
+        <source>Lettura Materiali</source>
+        <translation>Reading materials</translation>
+    </message>
+    <message>
+        <source>Crea Impaginazione</source>
+        <translation>Making the print layout</translation>
+    </message>
+    <message>
+        <source>Aggiorna viste</source>
+        <translation>Updating the views</translation>
+    </message>
+    <message>
+        <source>Aggiorna piani</source>
+        <translation>Updating the floors</translation>
+    </message>
+    <message>
+        <source>Aggiorna Luci</source>
+        <translation>Updating the lights</translation>
+    </message>
+    <message>
+        <source>Risolvi materiali</source>
+        <translation>Resolving materials</translation>
+    </message>
+    <message>
+        <source>Elemento %1 di %2</source>
+        <translation>Element %1 of %2</translation>
+    </message>
+    <message>
+        <source>Senza Titolo</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Materiale base</source>
+        <translation>Base material</translation>
+    </message>
+    <message>
+        <source>I riempimenti del file "%1" di un tipo sconosciuto non sono stati importati: %2.</source>
+        <translation>The fills of an unknown kind in the file "%1" were not imported: %2.</translation>
+    </message>
+    <message>
+        <source>La tabella dei materiali del file "%1" non è coerente: i materiali potrebbero essere errati.</source>
+        <translation>The material table of the file "%1" is inconsistent: the materials may be wrong.</translation>
     </message>
     <message>
         <source>Solai:%1 di %2: %3</source>

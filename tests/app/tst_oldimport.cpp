@@ -172,6 +172,7 @@ void TestOldImport::importReplacesTheDrawing()
     w.m_documentFileName = m_dir.filePath(QStringLiteral("prima.vltc"));
     w.undoStack->push(new QUndoCommand(QStringLiteral("prima")));
     w.setWindowModified(false);
+    QCOMPARE(w.ui->horizontalSlider_IntensitaLuceAmbiene->value(), 40);
     {
         FileDialogAnswer chosen(path);
         importOldVersion(&w);
@@ -191,6 +192,9 @@ void TestOldImport::importReplacesTheDrawing()
     QCOMPARE(w.mainHdl, QList<CTipoLucRec*>{imported});
     QCOMPARE(imported->childItems().size(), children);
     QCOMPARE(w.view()->transform().m11(), w.pixelCm() / 50);
+    // The ambient-light controls show the file's ambient light.
+    QCOMPARE(w.ui->horizontalSlider_IntensitaLuceAmbiene->value(), 50);
+    QCOMPARE(w.ui->pushButton_ColoreLuceAmbiente->color(), QColor(200, 200, 200));
     QVERIFY(w.updatesEnabled());
     // The menu action stays off until its command is built.
     QVERIFY(!w.ui->actionImporta_vecchia_versione->isEnabled());

@@ -496,7 +496,8 @@ bool scriviColori(const QDir& root)
 
 // Old Mac-version documents, laid out field by field: one the import
 // builds, a floor with its sheets, one with walls and doors, one with every
-// kind of floor record, and one cut inside its header.
+// kind of record (fills, lights, materials and views too), and one cut
+// inside its header.
 bool scriviVecchi(const QDir& root)
 {
     MvltDocumento semplice;
@@ -556,6 +557,25 @@ bool scriviVecchi(const QDir& root)
     foglio.scale = {MvltDocumento::Scala()};
     foglio.solai = {MvltDocumento::Solaio()};
     elementi.piani << foglio;
+    // The tail: fills of kinds 0, 2 and 1, saved views, a point and a
+    // directional light, textures with data and materials of equal names.
+    for (short kind : {0, 2, 1}) {
+        MvltDocumento::Riempimento fill;
+        fill.tipo = kind;
+        fill.m = kind == 0 ? 4 : 1;
+        if (kind == 2)
+            fill.segmenti = {MvltDocumento::SegmentoTassello(), MvltDocumento::SegmentoTassello()};
+        elementi.riempimenti << fill;
+    }
+    elementi.parametri.viste = 2;
+    MvltDocumento::Luce sole;
+    sole.tipo = 2;
+    elementi.parametri.luci = {MvltDocumento::Luce(), sole};
+    elementi.materiali.resize(3);
+    elementi.materiali[2].nome = "Legno";
+    elementi.textureVoce.dimensione = 16;
+    elementi.piani[0].spezzate[0].riempimento = -2;
+    elementi.piani[0].spezzate[1].riempimento = 2;
 
     const auto file = [&root](const char* name, const QByteArray& bytes) {
         return scrivi(root.filePath(QString::fromLatin1(name)), bytes);

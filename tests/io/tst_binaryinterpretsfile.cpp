@@ -15,6 +15,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/ctipomeshrec.h"
@@ -25,8 +26,17 @@
 #include "elements/ctiposegrec.h"
 #include "io/binaryinterpretsfile.h"
 #include "io/letturadocumento.h"
+#include "print/picturegraphicsitem.h"
+#include "print/tipolayout.h"
+#include "print/tipolayoutpiano.h"
 #include "scene/scene.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotassellofill.h"
+#include "styles/ctipotratteggiodiagonale.h"
 #include "documentoprova.h"
 #include "messagerecord.h"
 #include "mvltdocumento.h"
@@ -55,6 +65,34 @@ QByteArray scritto(const std::function<void(Scrittura&)>& write)
     Scrittura w;
     write(w);
     return w.bytes();
+}
+
+// Old materials whose colour-table entry i is (i, 255 - i, 7), opaque.
+QVector<MvltDocumento::Materiale> materialiNumerati(int n)
+{
+    QVector<MvltDocumento::Materiale> list(n);
+    for (int i = 0; i < n; ++i) {
+        list[i].colore[0] = 257 * i;
+        list[i].colore[1] = 257 * (255 - i);
+        list[i].colore[2] = 257 * 7;
+        list[i].nome = "M" + QByteArray::number(i);
+    }
+    return list;
+}
+
+// Old fills of the given kinds; a tile has one segment.
+QVector<MvltDocumento::Riempimento> riempimentiDi(const QVector<short>& kinds)
+{
+    QVector<MvltDocumento::Riempimento> fills;
+    for (short kind : kinds) {
+        MvltDocumento::Riempimento f;
+        f.tipo = kind;
+        f.nome = "R" + QByteArray::number(fills.size());
+        if (kind == 2)
+            f.segmenti = {MvltDocumento::SegmentoTassello()};
+        fills.append(f);
+    }
+    return fills;
 }
 
 // A drawing of one floor holding only what the import builds.
@@ -109,6 +147,17 @@ MvltDocumento ogniRecord()
     sheet.scale = {MvltDocumento::Scala()};
     sheet.muri = {MvltDocumento::Muro::lungoX(0, 300, 20, 100)};
     doc.piani.append(sheet);
+    // The tail: fills of every kind, saved views, lights, textures with
+    // data and materials of equal names.
+    doc.riempimenti = riempimentiDi({0, 2, 1});
+    doc.riempimenti[0].m = 4;
+    doc.parametri.viste = 2;
+    MvltDocumento::Luce directional;
+    directional.tipo = 2;
+    doc.parametri.luci = {MvltDocumento::Luce(), directional};
+    doc.materiali = materialiNumerati(3);
+    doc.materiali[1].nome = doc.materiali[0].nome;
+    doc.textureVoce.dimensione = 16;
     return doc;
 }
 
@@ -208,8 +257,28 @@ private slots:
     void picturesAreSkippedAndReported();
     void impossibleRecordsStopTheImport_data();
     void impossibleRecordsStopTheImport();
-    void unbuiltRecordsRefuseTheFile_data();
-    void unbuiltRecordsRefuseTheFile();
+    void fillCountWord_data();
+    void fillCountWord();
+    void lineFamilies_data();
+    void lineFamilies();
+    void fillMapOfKinds();
+    void unknownFillKindsAreCountedAndReported();
+    void fillPatternsAndHatches();
+    void tileWithoutSegmentsGivesNoFill();
+    void tableAfterTheFills_data();
+    void tableAfterTheFills();
+    void printLayoutOfThePlacements();
+    void lights_data();
+    void lights();
+    void ambientLight_data();
+    void ambientLight();
+    void materialTable();
+    void uniqueMaterialNames_data();
+    void uniqueMaterialNames();
+    void materialPass_data();
+    void materialPass();
+    void materialNumbersNameSlots();
+    void wrongCheckValueWarns();
     void everyTruncationIsRefused();
     void mutationsNeverCrash();
     void everyRecordKindImports();
@@ -600,7 +669,17 @@ void TestBinaryInterpretsFile::progressBetweenBlocks()
                                   "Lettura segmenti:0 di 250: Primo",
                                   "Lettura segmenti:100 di 250: Primo",
                                   "Lettura segmenti:200 di 250: Primo",
-                                  "Fine lettura lucidi"};
+                                  "Fine lettura lucidi",
+                                  "Lettura Riempimenti",
+                                  "Lettura Texture",
+                                  "Lettura Materiali",
+                                  "Lettura Riempimenti",
+                                  "Crea Impaginazione",
+                                  "Aggiorna viste",
+                                  "Aggiorna piani",
+                                  "Aggiorna Luci",
+                                  "Risolvi materiali",
+                                  "Elemento 0 di 252"};
     QCOMPARE(labels, expected);
     QCOMPARE(document.pnAtt, 1);
 }
@@ -1187,26 +1266,569 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
     QVERIFY(document.m_garbageCollector.isEmpty());
 }
 
-// Records the import cannot build yet refuse the whole file, read or not.
-void TestBinaryInterpretsFile::unbuiltRecordsRefuseTheFile_data()
+// The fill block: a negative count word gives that many fills, any other
+// none; every fill has a bitmap and a hatch pattern.
+void TestBinaryInterpretsFile::fillCountWord_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("lights") << 2;
+    QTest::addColumn<int>("word");
+    QTest::addColumn<int>("fills");
+    QTest::newRow("-3") << -3 << 3;
+    QTest::newRow("+3") << 3 << 0;
+    QTest::newRow("0") << 0 << 0;
 }
 
-void TestBinaryInterpretsFile::unbuiltRecordsRefuseTheFile()
+void TestBinaryInterpretsFile::fillCountWord()
+{
+    QFETCH(int, word);
+    QFETCH(int, fills);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    if (word < 0)
+        doc.riempimenti = riempimentiDi(QVector<short>(-word, 1));
+    else
+        doc.parolaRiempimenti = qint16(word);
+    doc.materiali = materialiNumerati(2);
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.bitmapFill.size(), fills);
+    QCOMPARE(document.hatchFill.size(), fills);
+    QVERIFY(document.diagonaleFill.isEmpty());
+    QVERIFY(document.tasselloFill.isEmpty());
+    QVERIFY(document.bitmapImage.isEmpty());
+    QVERIFY(document.gradienteFill.isEmpty());
+    // The reader kept its place: the materials after the block are sound.
+    QCOMPARE(document.materiale.size(), 3);
+    QCOMPARE(document.materiale.at(2)->nomeMateriale, QStringLiteral("M1"));
+    QVERIFY(!l.reader->materialiErrati());
+}
+
+// The count word m of a fill header holds |m - 1| + 1 line families, of
+// which the first three are kept; spacing and offset are points.
+void TestBinaryInterpretsFile::lineFamilies_data()
+{
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("m = 1") << 1 << 1;
+    QTest::newRow("m = 4") << 4 << 3;
+    QTest::newRow("m = 0") << 0 << 2;
+}
+
+void TestBinaryInterpretsFile::lineFamilies()
+{
+    QFETCH(int, m);
+    QFETCH(int, kept);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.riempimenti = riempimentiDi({0, 0});
+    doc.riempimenti[0].m = short(m);
+    doc.riempimenti[1].nome = "Dopo";
+    doc.materiali = materialiNumerati(4);
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.diagonaleFill.size(), 2);
+    const QVector<CTipoTratteggioDiagonale*> families = document.diagonaleFill.at(0)->diag;
+    QCOMPARE(families.size(), kept);
+    for (int b = 0; b < kept; ++b) {
+        QCOMPARE(families.at(b)->angolo, 45.0 + b);
+        QVERIFY(qAbs(families.at(b)->passo - 2.54) < 1e-12);
+        QVERIFY(qAbs(families.at(b)->offSet - 1.27) < 1e-12);
+        QCOMPARE(families.at(b)->spessore, 1);
+        // Colour number 3 took the colour table's entry 3.
+        QCOMPARE(families.at(b)->colore, QColor(3, 252, 7));
+    }
+    QCOMPARE(document.diagonaleFill.at(1)->nomeFill(), QStringLiteral("Dopo"));
+    QCOMPARE(document.bitmapFill.at(1)->nomeFill(), QStringLiteral("Dopo"));
+}
+
+// Fills of kinds 0, 2 and 1: one map entry each, pointing into the list of
+// its kind; hatch positions follow fill numbers.
+void TestBinaryInterpretsFile::fillMapOfKinds()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.riempimenti = riempimentiDi({0, 2, 1});
+    MvltDocumento::SegmentoTassello point;
+    point.h2 = 0; // a point: drawn as a short stroke
+    doc.riempimenti[1].segmenti << point;
+    doc.materiali = materialiNumerati(3);
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QVector<BinaryInterpretsFile::tipoMapFill> map = l.reader->mappaRiempimenti();
+    QCOMPARE(map.size(), 3);
+    const int kinds[3] = {diagonali, tassello, autocad};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(map.at(i).tipo, kinds[i]);
+        QCOMPARE(map.at(i).indiceFile, i);
+    }
+    QCOMPARE(map.at(0).indiceDiagonale, 0);
+    QCOMPARE(map.at(1).indiceTassello, 0);
+    QCOMPARE(map.at(2).indiceHatch, 2);
+    QCOMPARE(map.at(0).indiceTassello, -1);
+    QCOMPARE(map.at(2).indiceDiagonale, -1);
+    QCOMPARE(document.diagonaleFill.size(), 1);
+    QCOMPARE(document.tasselloFill.size(), 1);
+    QCOMPARE(document.hatchFill.size(), 3);
+    QCOMPARE(document.bitmapFill.size(), 3);
+    // The tile draws its segments, on no floor and in no scene.
+    CTipoTasselloFill* tile = document.tasselloFill.first();
+    QCOMPARE(tile->coeffScala, 1.0);
+    QCOMPARE(tile->offsetTasselloX, 10.0);
+    auto* drawing = dynamic_cast<CTipoObjRec*>(tile->oggetto);
+    QVERIFY(drawing);
+    QVERIFY(!drawing->scene());
+    QVERIFY(!drawing->parentItem());
+    const QList<CTipoSegRec*> segs = childrenOf<CTipoSegRec>(drawing);
+    QCOMPARE(segs.size(), 2);
+    QVERIFY(segs.at(1)->line().length() > 0.1);
+    QVERIFY(!tile->image.isNull());
+    QCOMPARE(tile->brush.textureImage(), tile->image);
+    // Tile segments take the colour table's entry of their number.
+    QCOMPARE(segs.at(0)->getColorItem(), QColor(2, 253, 7));
+}
+
+// A fill of a kind the import has no fill for gets no map entry: the later
+// fills keep theirs, and the user is told how many were left out.
+void TestBinaryInterpretsFile::unknownFillKindsAreCountedAndReported()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.riempimenti = riempimentiDi({0, 7, 1});
+    doc.materiali = materialiNumerati(2);
+    MvltDocumento::Spezzata hatched;
+    hatched.riempimento = -3; // old fill 2, the hatch pattern
+    MvltDocumento::Spezzata unknown;
+    unknown.riempimento = -2; // old fill 1, of the unknown kind
+    doc.piani[0].spezzate = {hatched, unknown};
+    MessageRecord record;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(l.reader->riempimentiScartati(), 1);
+    const QVector<BinaryInterpretsFile::tipoMapFill> map = l.reader->mappaRiempimenti();
+    QCOMPARE(map.size(), 2);
+    QCOMPARE(map.at(1).indiceFile, 2);
+    QCOMPARE(map.at(1).indiceHatch, 2);
+    const QList<CTipoSolSpezRec*> shapes = childrenOf<CTipoSolSpezRec>(document.mainHdl.first());
+    QCOMPARE(shapes.size(), 2);
+    QCOMPARE(shapes.at(0)->tipoFill(), int(autocad));
+    QCOMPARE(shapes.at(0)->indexFill(), 2);
+    QCOMPARE(shapes.at(1)->tipoFill(), int(undefined));
+    QCOMPARE(record.texts().size(), 1);
+    QVERIFY(record.texts().first().contains(QStringLiteral("vecchio.mvlt")));
+    QVERIFY(record.texts().first().contains(QStringLiteral(": 1.")));
+}
+
+// Pattern rows, hatch angles and hatch line colours as the old file holds
+// them.
+void TestBinaryInterpretsFile::fillPatternsAndHatches()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.riempimenti = riempimentiDi({1});
+    MvltDocumento::LineaHatch wide;
+    wide.rgb[2] = 256;
+    doc.riempimenti[0].linee << wide;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    // Rows 0xFF, 0x00, 0xAA, 0x55: set bits paint, the leftmost first.
+    const QImage pattern = document.bitmapFill.first()->fillBrush().texture().toImage();
+    QCOMPARE(pattern.size(), QSize(8, 8));
+    QCOMPARE(document.bitmapFill.first()->fillBrush().style(), Qt::TexturePattern);
+    const auto black = [&pattern](int x, int y) { return qGray(pattern.pixel(x, y)) < 128; };
+    for (int x = 0; x < 8; ++x) {
+        QVERIFY(black(x, 0));
+        QVERIFY(!black(x, 1));
+        QCOMPARE(black(x, 2), x % 2 == 1);
+        QCOMPARE(black(x, 3), x % 2 == 0);
+    }
+    CTipoHatchRecFill* hatch = document.hatchFill.first();
+    QCOMPARE(hatch->angle, 90.0);
+    QCOMPARE(hatch->scale, 2.0);
+    QCOMPARE(hatch->originPointY, 2.0);
+    QCOMPARE(hatch->numTotLine, 2);
+    QCOMPARE(hatch->arrDash.size(), 2);
+    QVERIFY(qAbs(hatch->arrDash.at(0).angle - 45.0) < 1e-12);
+    QCOMPARE(hatch->arrDash.at(0).lineColor, QColor(0, 128, 255));
+    QVERIFY(!hatch->arrDash.at(1).lineColor.isValid());
+    QCOMPARE(hatch->arrDash.at(0).dash[1], -2.0);
+    QCOMPARE(int(hatch->arrDash.at(0).nDash), 1);
+}
+
+// A tile with no segments draws nothing: its fill code gives no fill
+// rather than some other tile.
+void TestBinaryInterpretsFile::tileWithoutSegmentsGivesNoFill()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.riempimenti = riempimentiDi({2, 2});
+    doc.riempimenti[0].segmenti.clear();
+    MvltDocumento::Spezzata empty;
+    empty.riempimento = -1;
+    MvltDocumento::Spezzata drawn;
+    drawn.riempimento = -2;
+    doc.piani[0].spezzate = {empty, drawn};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.tasselloFill.size(), 1);
+    QCOMPARE(l.reader->mappaRiempimenti().at(0).indiceTassello, -1);
+    QCOMPARE(l.reader->mappaRiempimenti().at(1).indiceTassello, 0);
+    const QList<CTipoSolSpezRec*> shapes = childrenOf<CTipoSolSpezRec>(document.mainHdl.first());
+    QCOMPARE(shapes.at(0)->tipoFill(), int(undefined));
+    QCOMPARE(shapes.at(1)->tipoFill(), int(tassello));
+    QCOMPARE(shapes.at(1)->indexFill(), 0);
+}
+
+// The k entries after the fills; 98 of them take the room of 97.
+void TestBinaryInterpretsFile::tableAfterTheFills_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::newRow("k = 97") << 97;
+    QTest::newRow("k = 98") << 98;
+    QTest::newRow("k = 99") << 99;
+}
+
+void TestBinaryInterpretsFile::tableAfterTheFills()
+{
+    QFETCH(int, k);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.parametri.k = short(k);
+    doc.riempimenti = riempimentiDi({0});
+    doc.materiali = materialiNumerati(2);
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QVERIFY(!l.reader->materialiErrati());
+    QCOMPARE(document.materiale.at(2)->nomeMateriale, QStringLiteral("M1"));
+    QCOMPARE(l.reader->tabellaColori().at(1), QColor(1, 254, 7));
+    QVERIFY(l.buffer.atEnd());
+}
+
+// Two placements give one untitled layout on the sheet of the parameters,
+// each floor placed at its offset in screen dots, the vertical negated.
+void TestBinaryInterpretsFile::printLayoutOfThePlacements()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Piano second;
+    second.nome = "Primo";
+    doc.piani.append(second);
+    MvltDocumento::Stampa first;
+    first.scala = 50;
+    first.dx = 5;
+    first.dy = 6;
+    MvltDocumento::Stampa other;
+    other.scala = 200;
+    other.dx = -2;
+    other.dy = 3;
+    other.piano = 21;
+    doc.stampa = {first, other};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(document.layoutList.size(), 1);
+    TipoLayout* layout = document.layoutList.first();
+    QCOMPARE(layout->nome, QStringLiteral("Senza Titolo"));
+    QCOMPARE(layout->foglio, QRectF(0, 0, 2100, 2970));
+    QCOMPARE(layout->layoutPiano.size(), 2);
+    const double k = document.pixelCm();
+    const QPointF offsets[2] = {QPointF(5 * k, -6 * k), QPointF(-2 * k, -3 * k)};
+    const double scales[2] = {50, 200};
+    for (int j = 0; j < 2; ++j) {
+        TipoLayoutPiano* placed = layout->layoutPiano.at(j);
+        QCOMPARE(placed->indexPiano, j);
+        QCOMPARE(placed->piano, document.mainHdl.at(j));
+        QCOMPARE(placed->scala, scales[j]);
+        QCOMPARE(placed->offset, offsets[j]);
+        PictureGraphicsItem* picture = placed->mypicture;
+        QVERIFY(picture);
+        QCOMPARE(picture->pos(), offsets[j]);
+        QCOMPARE(picture->getScalaRiferimento(), scales[j]);
+        QCOMPARE(picture->getIndexPiano(), j);
+        QCOMPARE(picture->tipoLayoutPiano, placed);
+        QCOMPARE(picture->scale(), k / document.gPOF.scalaNaturale);
+        QVERIFY(!picture->scene());
+        QVERIFY(picture->flags() & QGraphicsItem::ItemIsMovable);
+    }
+}
+
+// Each light record becomes a light of its kind; all but directional ones
+// move under the first floor shown in 3D, their height taken from its level.
+void TestBinaryInterpretsFile::lights_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("onFloor");
+    QTest::newRow("point") << 3 << int(kPointLight) << true;
+    QTest::newRow("directional") << 2 << int(kDirectionLight) << false;
+    QTest::newRow("spot") << 5 << int(kSpotLight) << true;
+}
+
+void TestBinaryInterpretsFile::lights()
 {
     QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(bool, onFloor);
     DocumentoProva document;
-    const QList<CTipoLucRec*> before = document.mainHdl;
     MvltDocumento doc = soloSegmenti();
-    if (kind == 2)
-        doc.parametri.luci = 1;
+    doc.piani[0].visibile3D = '0';
+    MvltDocumento::Piano upper;
+    upper.nome = "Primo";
+    upper.quota = 100;
+    doc.piani.append(upper);
+    MvltDocumento::Luce light;
+    light.tipo = short(kind);
+    doc.parametri.luci = {light};
     Lettore l(doc.bytes(), &document);
-    QVERIFY(!l.reader->startInterpreter(false, false));
-    QVERIFY(l.reader->errore().contains(QStringLiteral("vecchio.mvlt")));
-    QCOMPARE(document.mainHdl, before);
-    QVERIFY(document.m_garbageCollector.isEmpty());
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(l.reader->luci().size(), 1);
+    CTipoLuceRec* made = l.reader->luci().first();
+    QCOMPARE(int(made->lightType()), type);
+    QCOMPARE(made->parentItem(),
+             static_cast<QGraphicsItem*>(onFloor ? document.mainHdl.at(1) : document.overlayLayer));
+    QCOMPARE(made->getZParent(), onFloor ? 200.0 : 300.0);
+    QCOMPARE(made->pos(), QPointF(100, -200));
+    QVERIFY(qAbs(made->intensity() - 0.8) < 1e-6);
+    QCOMPARE(made->lightColor(), QColor(255, 128, 0));
+    QVERIFY(made->accesa());
+    QCOMPARE(made->getDirection(), QVector3D(0, 1, 0));
+    QVERIFY(qAbs(made->angoloOrizzontale() + 90) < 1e-4);
+    QVERIFY(qAbs(made->angoloVerticale()) < 1e-9);
+    QVERIFY(qAbs(made->angolo() - 57.29578) < 1e-3);
+    QCOMPARE(made->myDocument(), static_cast<Documento*>(&document));
+    // Lights left on the overlay are turned to their horizontal angle.
+    QCOMPARE(made->rotation(), onFloor ? 0.0 : made->angoloOrizzontale());
+    // The window's earlier lights are gone.
+    int overlayLights = 0;
+    for (QGraphicsItem* child : document.overlayLayer->childItems())
+        if (child->type() == QGraphicsItem::UserType + TYPE_LIGHT)
+            ++overlayLights;
+    QCOMPARE(overlayLights, onFloor ? 0 : 1);
+}
+
+void TestBinaryInterpretsFile::ambientLight_data()
+{
+    QTest::addColumn<int>("on");
+    QTest::addColumn<double>("intensity");
+    QTest::newRow("on") << 1 << 0.5;
+    QTest::newRow("off") << 0 << 0.0;
+}
+
+void TestBinaryInterpretsFile::ambientLight()
+{
+    QFETCH(int, on);
+    QFETCH(double, intensity);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.parametri.ambienteAcceso = on;
+    doc.parametri.coloreAmbiente[1] = 257 * 20;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QCOMPARE(double(document.luceAmbiente.intensita), intensity);
+    QCOMPARE(QColor::fromRgba(document.luceAmbiente.colore), QColor(200, 20, 200));
+}
+
+// Three old materials: slot 0 none, slot 1 the neutral material with old
+// material 0's values, then the other two; with the favourite-colour
+// answer Yes the favourites are their colours and names.
+void TestBinaryInterpretsFile::materialTable()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.materiali = materialiNumerati(3);
+    doc.materiali[2].trasparenza[0] = 32896;
+    doc.materiali[2].ambiente = 0.5f;
+    doc.piani[0].segmenti[0].colore = 2;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, true), qPrintable(l.reader->errore()));
+    QCOMPARE(document.materiale.size(), 4);
+    QCOMPARE(document.materiale.at(0), nullptr);
+    QCOMPARE(document.numMateriali, 4);
+    QCOMPARE(document.indexMaterialeAttuale, 1);
+    QCOMPARE(document.materialeAttuale, document.materiale.at(1));
+    for (int j = 0; j < 3; ++j) {
+        CTipoMateriale* m = document.materiale.at(j + 1);
+        QCOMPARE(m->nomeMateriale, QStringLiteral("M%1").arg(j));
+        QCOMPARE(m->coloreMatRGB.rgb(), QColor(40, 50, 60).rgb());
+        QCOMPARE(m->coloreSpeculareRGB, QColor(70, 80, 90));
+        QVERIFY(qAbs(m->controlloSpeculare - 0.25) < 1e-7);
+    }
+    QCOMPARE(document.materiale.at(1)->coefficienteAmbientale, 0.75);
+    QCOMPARE(document.materiale.at(3)->coefficienteAmbientale, 0.5);
+    // The transparency's red is the alpha of the colour and of its entry.
+    QCOMPARE(document.materiale.at(3)->coloreMatRGB.alpha(), 128);
+    QCOMPARE(document.materiale.at(3)->coloreTrasparenzaRGB, QColor(128, 100, 110));
+    QCOMPARE(document.materiale.at(1)->coloreMatRGB.alpha(), 255);
+    QCOMPARE(l.reader->tabellaColori().size(), 3);
+    QCOMPARE(l.reader->tabellaColori().at(2), QColor(2, 253, 7, 128));
+    QCOMPARE(segmentsOf(document.mainHdl.first()).at(0)->getColorItem(), QColor(2, 253, 7, 128));
+    QCOMPARE(document.coloriPreferiti,
+             QVector<QColor>({QColor(0, 255, 7), QColor(1, 254, 7), QColor(2, 253, 7)}));
+    QCOMPARE(document.nomiColoriPreferiti, QVector<QString>({"M0", "M1", "M2"}));
+}
+
+// Names made unique by appending "x" against every slot, including those
+// still carrying the default name; an empty name is "unknow" from the next
+// name's check on.
+void TestBinaryInterpretsFile::uniqueMaterialNames_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("equal names") << QStringList{"Mattone", "Mattone", "Mattone"}
+                                 << QStringList{"Mattone", "Mattonex", "Mattonexx"};
+    QTest::newRow("the default name") << QStringList{"Materiale base", "Legno", "Materiale base"}
+                                      << QStringList{"Materiale basex", "Legno", "Materiale basexx"};
+    QTest::newRow("empty name") << QStringList{"", "Legno", "unknow"}
+                                << QStringList{"unknow", "Legno", "unknowx"};
+    QTest::newRow("a name of x") << QStringList{"Ax", "A", "A"} << QStringList{"Ax", "A", "Axx"};
+}
+
+void TestBinaryInterpretsFile::uniqueMaterialNames()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, names);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.materiali = materialiNumerati(stored.size());
+    for (int j = 0; j < stored.size(); ++j)
+        doc.materiali[j].nome = stored.at(j).toLatin1();
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QStringList got;
+    for (int j = 1; j < document.materiale.size(); ++j)
+        got << document.materiale.at(j)->nomeMateriale;
+    QCOMPARE(got, names);
+}
+
+// The numbers the readers left on the elements, resolved against 100 old
+// materials and fills of kinds 0, 2, 1, 0, 0.
+void TestBinaryInterpretsFile::materialPass_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("fill");
+    QTest::addColumn<int>("entry"); // the colour table's entry it takes
+    QTest::addColumn<int>("kind");  // of the fill it takes
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("segment colour -3") << "segmento" << -3 << 0 << 3 << int(undefined) << 0 << false;
+    QTest::newRow("segment past the table") << "segmento" << 100 << 0 << 0 << int(undefined) << 0 << false;
+    QTest::newRow("wall 250 of 100") << "muro" << 250 << 0 << 0 << int(undefined) << 0 << false;
+    QTest::newRow("wall fill -1") << "muro" << 9 << -1 << 9 << int(diagonali) << 0 << false;
+    QTest::newRow("fill code 5") << "poligono" << 1 << 5 << 1 << int(bitmap) << 4 << true;
+    QTest::newRow("fill code -1") << "poligono" << 1 << -1 << 1 << int(diagonali) << 0 << false;
+    QTest::newRow("fill code -2, a tile") << "poligono" << 1 << -2 << 1 << int(tassello) << 0 << false;
+    QTest::newRow("fill code -3, a hatch") << "poligono" << 1 << -3 << 1 << int(autocad) << 2 << false;
+    QTest::newRow("fill past the bitmaps") << "poligono" << 1 << 99 << 1 << int(undefined) << 0 << false;
+    QTest::newRow("fill past the map") << "poligono" << 1 << -9 << 1 << int(undefined) << 0 << false;
+    QTest::newRow("polygon -150") << "poligono" << -150 << 0 << 0 << int(undefined) << 0 << false;
+}
+
+void TestBinaryInterpretsFile::materialPass()
+{
+    QFETCH(QString, element);
+    QFETCH(int, colour);
+    QFETCH(int, fill);
+    QFETCH(int, entry);
+    QFETCH(int, kind);
+    QFETCH(int, index);
+    QFETCH(bool, opaque);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    MvltDocumento::Piano& floor = doc.piani[0];
+    doc.materiali = materialiNumerati(100);
+    doc.riempimenti = riempimentiDi({0, 2, 1, 0, 0});
+    if (element == QLatin1String("segmento")) {
+        floor.segmenti[0].colore = short(colour);
+    } else if (element == QLatin1String("muro")) {
+        floor.muri = {MvltDocumento::Muro::lungoX(0, 200, 30)};
+        floor.muri[0].colore = short(colour);
+        floor.muri[0].riempimento = short(fill);
+    } else {
+        MvltDocumento::Spezzata polygon;
+        polygon.colore = short(colour);
+        polygon.riempimento = short(fill);
+        floor.spezzate = {polygon};
+    }
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QColor expected(entry, 255 - entry, 7);
+    CTipoLucRec* sheet = document.mainHdl.first();
+    if (element == QLatin1String("segmento")) {
+        QCOMPARE(segmentsOf(sheet).at(0)->getColorItem(), expected);
+    } else if (element == QLatin1String("muro")) {
+        CTipoMurRec* wall = wallsOf(sheet).value(0);
+        QVERIFY(wall);
+        QCOMPARE(wall->getColorItem(), expected);
+        QCOMPARE(int(wall->tipoFill()), kind);
+        if (kind != undefined)
+            QCOMPARE(wall->indexFill(), index);
+        // The ends take the material of the colour's entry.
+        QCOMPARE(wall->muroMat(4), document.materiale.at(entry + 1));
+    } else {
+        const QList<CTipoSolSpezRec*> shapes = childrenOf<CTipoSolSpezRec>(sheet);
+        QCOMPARE(shapes.size(), 1);
+        CTipoSolSpezRec* polygon = shapes.first();
+        QCOMPARE(polygon->getColorItem(), expected);
+        QCOMPARE(polygon->tipoFill(), kind);
+        if (kind != undefined)
+            QCOMPARE(polygon->indexFill(), index);
+        QCOMPARE(polygon->sfondoOpaco(), opaque);
+        QCOMPARE(polygon->solaioMat(1), document.materiale.at(entry + 1));
+        // Unset slots read as material 0.
+        QCOMPARE(polygon->solaioMat(0), document.materiale.at(1));
+    }
+}
+
+// Material numbers name slot number + 1; -1 and numbers past the list give
+// no material.
+void TestBinaryInterpretsFile::materialNumbersNameSlots()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.materiali = materialiNumerati(5);
+    MvltDocumento::Piano& floor = doc.piani[0];
+    MvltDocumento::Muro wall = MvltDocumento::Muro::lungoX(0, 200, 30);
+    MvltDocumento::Scala stair;
+    const short materials[4] = {-1, 0, 3, 500};
+    const short stairMaterials[4] = {4, 5, -7, 2};
+    for (int i = 0; i < 4; ++i) {
+        wall.materiali[i] = materials[i];
+        stair.materiali[i] = stairMaterials[i];
+    }
+    floor.muri = {wall};
+    floor.scale = {stair};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QVector<CTipoMateriale*>& list = document.materiale;
+    CTipoMurRec* made = wallsOf(document.mainHdl.first()).value(0);
+    QVERIFY(made);
+    QCOMPARE(made->muroMat(2), nullptr);    // inner face: -1
+    QCOMPARE(made->muroMat(0), list.at(1)); // outer face: 0
+    QCOMPARE(made->muroMat(1), list.at(4)); // top: 3
+    QCOMPARE(made->muroMat(3), nullptr);    // bottom: 500
+    CTipoScalaRec* flight = childrenOf<CTipoScalaRec>(document.mainHdl.first()).value(0);
+    QVERIFY(flight);
+    QCOMPARE(flight->getScalMat(), list.at(5));
+    QCOMPARE(flight->getScalAlzateMat(), nullptr);
+    QCOMPARE(flight->getScalFianchiMat(), nullptr);
+    QCOMPARE(flight->getScalInfMat(), list.at(3));
+    QCOMPARE(flight->getColorItem(), QColor(4, 251, 7));
+}
+
+// A material table whose check value is not its length still imports, and
+// the user is told the materials may be wrong.
+void TestBinaryInterpretsFile::wrongCheckValueWarns()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.materiali = materialiNumerati(2);
+    doc.controlloErrato = true;
+    MessageRecord record;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QVERIFY(l.reader->materialiErrati());
+    QCOMPARE(document.materiale.size(), 3);
+    QCOMPARE(record.texts().size(), 1);
+    QVERIFY(record.texts().first().contains(QStringLiteral("vecchio.mvlt")));
+    QVERIFY(record.texts().first().contains(QStringLiteral("materiali")));
 }
 
 // Cut anywhere, the file is refused with a message naming it and the
@@ -1286,6 +1908,22 @@ void TestBinaryInterpretsFile::everyRecordKindImports()
     QCOMPARE(objects.first()->listItem().size(), 2);
     QCOMPARE(l.reader->immaginiSaltate(), 1);
     QCOMPARE(record.texts().size(), 1);
+    // The tail: fills, lights, materials and the layout.
+    QCOMPARE(document.bitmapFill.size(), 3);
+    QCOMPARE(document.diagonaleFill.size(), 1);
+    QCOMPARE(document.diagonaleFill.first()->diag.size(), 3);
+    QCOMPARE(document.tasselloFill.size(), 1);
+    QCOMPARE(document.hatchFill.size(), 3);
+    QCOMPARE(l.reader->luci().size(), 2);
+    QCOMPARE(l.reader->luci().at(0)->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(l.reader->luci().at(1)->parentItem(), static_cast<QGraphicsItem*>(document.overlayLayer));
+    QCOMPARE(document.materiale.size(), 4);
+    QCOMPARE(document.materiale.at(1)->nomeMateriale, QStringLiteral("M0"));
+    QCOMPARE(document.materiale.at(2)->nomeMateriale, QStringLiteral("M0x"));
+    QCOMPARE(document.materiale.at(3)->nomeMateriale, QStringLiteral("M2"));
+    QCOMPARE(document.layoutList.size(), 1);
+    QCOMPARE(document.layoutList.first()->layoutPiano.size(), 1);
+    QVERIFY(l.buffer.atEnd());
 }
 
 void TestBinaryInterpretsFile::everyTruncationOfEveryKindIsRefused()

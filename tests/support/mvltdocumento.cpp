@@ -435,13 +435,13 @@ void MvltDocumento::Parametri::scrivi(Scrittura& w) const
         w.fisso("codice", 30);
     // Section 6: the lights.
     w.salta(2 + 2);
-    w.c(1);
+    w.c(ambienteAcceso);
     w.salta(1);
-    w.f32(0.5f);
-    w.colore(257 * 200, 257 * 200, 257 * 200);
-    w.i16(luci);
-    for (int i = 0; i < luci; ++i)
-        w.salta(60);
+    w.f32(intensitaAmbiente);
+    w.colore(coloreAmbiente[0], coloreAmbiente[1], coloreAmbiente[2]);
+    w.i16(luci.size());
+    for (const Luce& l : luci)
+        l.scrivi(w);
     // Section 7.
     const int seven = w.size();
     w.salta(162);
@@ -456,13 +456,15 @@ void MvltDocumento::Parametri::scrivi(Scrittura& w) const
 
 int MvltDocumento::inizioPiani() const
 {
-    MvltDocumento head = *this;
-    head.piani.clear();
-    head.pianiDichiarati = pianiDichiarati < 0 ? piani.size() : pianiDichiarati;
-    return head.bytes().size();
+    return scrivi(true).size();
 }
 
 QByteArray MvltDocumento::bytes() const
+{
+    return scrivi(false);
+}
+
+QByteArray MvltDocumento::scrivi(bool soloTesta) const
 {
     Scrittura w;
     w.salta(8 + 2);
@@ -474,7 +476,7 @@ QByteArray MvltDocumento::bytes() const
         w.salta(2 + 2 + 1 + 1);
     }
     w.salta(2 + 2);
-    w.i16(texture);
+    w.i16(texture < 0 ? materiali.size() : texture);
     w.salta(2 + 2 + 4 * 4 + 6 * 8);
     for (int i = 0; i < 4; ++i)
         w.s("intestazione");
@@ -505,7 +507,139 @@ QByteArray MvltDocumento::bytes() const
         w.fisso("stampa", 35);
         w.salta(4);
     }
+    if (soloTesta)
+        return w.bytes();
     for (const Piano& p : piani)
         p.scrivi(w);
+
+    // The fill block.
+    w.salta(8);
+    w.i16(riempimenti.isEmpty() ? parolaRiempimenti : -riempimenti.size());
+    for (const Riempimento& f : riempimenti) {
+        w.i16(f.tipo);
+        w.s(f.nome);
+        for (quint8 row : f.disegno)
+            w.c(row);
+        w.i16(f.m);
+        for (int b = 0; b < qAbs(f.m - 1) + 1; ++b) {
+            w.i16(f.famiglia[0] + b);
+            for (int v = 1; v < 5; ++v)
+                w.i16(f.famiglia[v]);
+        }
+    }
+    w.salta(8);
+    const auto segmentCount = [](const Riempimento& f) {
+        return f.contaSegmenti < 0 ? f.segmenti.size() : f.contaSegmenti;
+    };
+    for (const Riempimento& f : riempimenti) {
+        w.i16(segmentCount(f));
+        w.salta(8);
+        w.salta(8);
+        for (double d : f.tassello)
+            w.f64(d);
+    }
+    for (const Riempimento& f : riempimenti) {
+        if (f.tipo != 2 || segmentCount(f) <= 0)
+            continue;
+        for (const SegmentoTassello& s : f.segmenti) {
+            w.punto(s.v1, s.h1);
+            w.punto(s.v2, s.h2);
+            w.salta(8);
+            w.i16(s.stile);
+            w.i16(s.colore);
+        }
+    }
+    for (const Riempimento& f : riempimenti) {
+        w.f64(f.angolo);
+        w.f64(f.scala);
+        w.f64(f.origine[0]);
+        w.f64(f.origine[1]);
+        w.i16(f.linee.size());
+        for (const LineaHatch& l : f.linee) {
+            const int start = w.size();
+            w.f64(l.angolo);
+            w.f64(l.baseX);
+            w.f64(l.baseY);
+            w.f64(l.offsetX);
+            w.f64(l.offsetY);
+            for (int c : l.rgb)
+                w.i16(c);
+            w.f64(l.peso);
+            w.i16(l.nDash);
+            for (double d : l.tratti)
+                w.f64(d);
+            Q_ASSERT(w.size() - start == 104);
+        }
+    }
+    // The table after the fills: 98 entries were written one short.
+    const int k = parametri.k;
+    if (k > 0)
+        w.salta(k == 98 ? 6 * 97 : 6 * k);
+
+    const int nt = texture < 0 ? materiali.size() : texture;
+    const auto textures = [&] {
+        for (int i = 0; i < nt; ++i)
+            textureVoce.scrivi(w);
+    };
+    textures();
+    // The material table, column by column; a table shorter than NT is
+    // filled with default materials.
+    QVector<Materiale> table = materiali;
+    table.resize(qMax(nt, 0));
+    w.salta(8 + 2);
+    for (const Materiale& m : table)
+        w.colore(m.colore[0], m.colore[1], m.colore[2]);
+    for (const Materiale& m : table)
+        w.colore(m.coloreMat[0], m.coloreMat[1], m.coloreMat[2]);
+    for (const Materiale& m : table)
+        w.fisso(m.nome, 30);
+    w.salta(table.size() * (2 + 7));
+    for (const Materiale& m : table)
+        w.f32(m.ambiente);
+    w.salta(table.size() * 4);
+    for (const Materiale& m : table)
+        w.colore(m.speculare[0], m.speculare[1], m.speculare[2]);
+    for (const Materiale& m : table)
+        w.f32(m.controllo);
+    w.salta(table.size() * 4);
+    for (const Materiale& m : table)
+        w.colore(m.trasparenza[0], m.trasparenza[1], m.trasparenza[2]);
+    w.salta(table.size() * 42);
+    w.i16(nt + (controlloErrato ? 1 : 0));
+    textures();
+    for (int i = 0; i < parametri.viste; ++i) {
+        w.s("vista" + QByteArray::number(i));
+        w.salta(10 * 4 + 4 * 8);
+    }
+    for (int list = 3; list <= 6; ++list)
+        textures();
     return w.bytes();
+}
+
+void MvltDocumento::Luce::scrivi(Scrittura& w) const
+{
+    const int start = w.size();
+    w.i16(tipo);
+    w.f32(intensita);
+    w.colore(colore[0], colore[1], colore[2]);
+    w.c(accesa);
+    w.salta(1 + 2);
+    w.f32(x);
+    w.f32(y);
+    w.f32(z);
+    w.salta(2 + 2);
+    for (float d : direzione)
+        w.f32(d);
+    w.salta(4 + 4 + 4);
+    w.f32(semiAngolo);
+    Q_ASSERT(w.size() - start == 60);
+}
+
+void MvltDocumento::Texture::scrivi(Scrittura& w) const
+{
+    w.salta(8 + 8 + 8 + 1 + 1 + 8 + 8 + 2);
+    w.s(nome);
+    w.i32(dimensione);
+    if (dimensione > 0)
+        w.salta(dimensione + 50);
 }

@@ -183,6 +183,73 @@ public:
         void scrivi(Scrittura& w) const;
     };
 
+    // The fill block: one old fill with each of its four descriptions.
+    struct SegmentoTassello
+    {
+        double v1 = 0, h1 = 0, v2 = 0, h2 = 50;
+        short stile = 0x0012;
+        short colore = 2;
+    };
+
+    struct LineaHatch
+    {
+        double angolo = 0.7853981633974483; // radians
+        double baseX = 0, baseY = 0, offsetX = 0, offsetY = 10;
+        int rgb[3] = {0, 128, 255}; // stored as unsigned 16-bit values
+        double peso = 0.5;
+        short nDash = 1;
+        double tratti[6] = {5, -2, 0, 0, 0, 0};
+    };
+
+    struct Riempimento
+    {
+        short tipo = 0; // 0 line families, 1 hatch pattern, 2 tile
+        QByteArray nome = "Tratteggio";
+        quint8 disegno[8] = {0xFF, 0x00, 0xAA, 0x55, 0xFF, 0x00, 0xAA, 0x55};
+        // The line-family count word: |m - 1| + 1 families are written.
+        short m = 1;
+        // Angle, spacing and offset in points, colour number, thickness;
+        // family b is written with b added to its angle.
+        short famiglia[5] = {45, 72, 36, 3, 1};
+        // coeffScala, offsetIniX, offsetIniY, offsetTasselloX,
+        // offsetTasselloY, coeffDefX, coeffDefY, angolo.
+        double tassello[8] = {1, 0, 0, 10, 10, 1, 1, 0};
+        QVector<SegmentoTassello> segmenti; // written for kind 2 only
+        int contaSegmenti = -1;             // the stored s; segmenti' size when -1
+        double angolo = 1.5707963267948966, scala = 2, origine[2] = {1, 2};
+        QVector<LineaHatch> linee = {LineaHatch()};
+    };
+
+    struct Luce
+    {
+        short tipo = 3; // 3 point, 2 directional, other spot
+        float intensita = 0.8f;
+        int colore[3] = {257 * 255, 257 * 128, 0};
+        int accesa = 1;
+        float x = 100, y = 200, z = 300;
+        float direzione[3] = {0, 1, 0};
+        float semiAngolo = 0.5f; // radians
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Texture
+    {
+        QByteArray nome = "texture";
+        qint32 dimensione = 0; // bytes of data; dimensione + 50 follow when above 0
+        void scrivi(Scrittura& w) const;
+    };
+
+    struct Materiale
+    {
+        int colore[3] = {257 * 10, 257 * 20, 257 * 30};    // the colour table's entry
+        int coloreMat[3] = {257 * 40, 257 * 50, 257 * 60}; // the material's colour
+        QByteArray nome = "Mattone";
+        float ambiente = 0.75f;
+        int speculare[3] = {257 * 70, 257 * 80, 257 * 90};
+        float controllo = 0.25f;
+        int trasparenza[3] = {65535, 257 * 100, 257 * 110}; // red / 257: the alpha
+    };
+
     struct TipoLinea
     {
         short n = 0;
@@ -202,7 +269,10 @@ public:
         short codicePendenza = 1; // 1: slopes in degrees
         TipoLinea tipiLinea[8];
         short sezione5[2] = {2, 0};
-        short luci = 0;
+        int ambienteAcceso = 1;
+        float intensitaAmbiente = 0.5f;
+        int coloreAmbiente[3] = {257 * 200, 257 * 200, 257 * 200};
+        QVector<Luce> luci;
         short k = 0;
         short viste = 0;
         void scrivi(Scrittura& w) const;
@@ -215,7 +285,9 @@ public:
     };
 
     QVector<QPair<double, double>> punti; // (v, h)
-    short texture = 0;
+    // The texture count NT: each texture list's length and the material
+    // table's; the number of materials when -1.
+    int texture = -1;
     double scala = 100;
     qint32 c = -1;
     short pianoAttivo = 20;
@@ -224,8 +296,21 @@ public:
     QVector<Piano> piani;
     // The floor count of the header; the number of floors when -1.
     int pianiDichiarati = -1;
+    // The tail: the fills (the stored count word is -size, or
+    // parolaRiempimenti when there are none), the texture lists, the
+    // material table with its check value (NT, or NT + 1 when
+    // controlloErrato) and parametri.viste saved views.
+    QVector<Riempimento> riempimenti;
+    qint16 parolaRiempimenti = 0;
+    Texture textureVoce;
+    QVector<Materiale> materiali;
+    bool controlloErrato = false;
 
     QByteArray bytes() const;
     // Where the floor records start in bytes().
     int inizioPiani() const;
+
+private:
+    // Up to the floor records only, when soloTesta.
+    QByteArray scrivi(bool soloTesta) const;
 };
