@@ -121,6 +121,10 @@ private slots:
     void terminatorRowZero();
 
     void textSizeKeepsEachTextsFont();
+    void textSizeButtons();
+    void openingPlacementMode_data();
+    void openingPlacementMode();
+    void meshSlopeUnit();
     void untouchedFieldsPushNothing();
     void fontDialogs_data();
     void fontDialogs();
@@ -187,7 +191,6 @@ QGraphicsItem* TestElementPages::make(int kind)
         text->setPlainText(QStringLiteral("Prova"));
         QFont f(QStringLiteral("DejaVu Serif"));
         f.setPointSizeF(12);
-        f.setItalic(true);
         text->setFont(f);
         item = text;
         break;
@@ -309,17 +312,28 @@ static void controlRows()
         {"text underline", Testo, "checkBoxsottolineato", kClic, "Sottolineato", true},
         {"text strike-out", Testo, "checkBoxbarrato", kClic, "Barrato", true},
         {"text right aligned", Testo, "radioButtonDestra", kClic, "Allineamento testo", true},
+        {"text centred", Testo, "radioButtonCentrato", kClic, "Allineamento testo", true},
+        {"text bold", Testo, "checkBoxgrassetto", kClic, "Grassetto", true},
+        {"text italic", Testo, "checkBoxitalico", kClic, "Corsivo", true},
+        {"text background", Testo, "checkBoxsfondo", kClic, "Sfondo testo", true},
+        {"text weight", Testo, "comboBoxWeight", kGiu, "Peso carattere", true},
+        {"text slant", Testo, "inclinazionecomboBox", kGiu, "Inclinazione carattere", true},
+        {"text width", Testo, "stretchcomboBox", kGiu, "Larghezza carattere", true},
+        {"text family", Testo, "fontComboBox", kGiu, "Carattere", true},
         {"dimension marker size", Quota, "lineEditDimensioneMarket", QStringLiteral("7"), "Dimensioni marker",
          false},
         {"dimension text distance", Quota, "lineEditDistanzaTesto", QStringLiteral("-4"), "Distanza testo",
          false},
         {"dimension marker kind", Quota, "markercomboBox", kGiu, "Tipo marker", false},
         {"dimension opaque text", Quota, "checkBoxFondo", kClic, "Fondo testo quote", false},
+        {"dimension rounding to 5", Quota, "radioButton5", kClic, "Arrotondamento", true},
+        {"dimension rounding to 10", Quota, "radioButton10", kClic, "Arrotondamento", true},
         {"point marker", Punto, "comboBox_tipodipunto", kGiu, "tipo marker", true},
         {"point height shown", Punto, "checkBoxMostraALtezza", kClic, "Mostra altezza", true},
         {"terminator size", Segmento, "lineEditDimensioneTerminatore", QStringLiteral("9"),
          "Dimensioni terminatore", false},
         {"start terminator", Segmento, "comboBox_terminatore1", kGiu, "Tipo terminatore", false},
+        {"end terminator", Segmento, "comboBox_terminatore2", kGiu, "Tipo terminatore", false},
         {"slab thickness", Solaio, "lineEdit_spessoresolaio", QStringLiteral("25"), "Spessore solaio", true},
         {"slab level", Solaio, "lineEdit_quotasolaio", QStringLiteral("30"), "Quota solaio", true},
         {"slab top hidden", Solaio, "checkBox_solaiosopra", kClic, "Visibilità parte solaio", true},
@@ -613,6 +627,9 @@ void TestElementPages::terminatorRowZero()
 void TestElementPages::textSizeKeepsEachTextsFont()
 {
     auto* serif = static_cast<CTipoTxtRec*>(make(Testo));
+    QFont italic = serif->font();
+    italic.setItalic(true);
+    serif->setFont(italic);
     auto* sans = static_cast<CTipoTxtRec*>(make(Testo));
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(9);
@@ -639,6 +656,91 @@ void TestElementPages::textSizeKeepsEachTextsFont()
     m_w->undoStack->undo();
     QCOMPARE(serif->font(), serifBefore);
     QCOMPARE(sans->font(), sansBefore);
+}
+
+// "+" and "-": one point on each selected text in its own font, no step;
+// with nothing selected nothing changes.
+void TestElementPages::textSizeButtons()
+{
+    auto* a = static_cast<CTipoTxtRec*>(make(Testo));
+    auto* b = static_cast<CTipoTxtRec*>(make(Testo));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(9);
+    f.setBold(true);
+    b->setFont(f);
+    const QByteArray defaultBefore = elementBytes(m_w->defaultText());
+    show(Testo);
+    const int count = steps();
+    clickWidget(m_w->ui->pushButton_aumentatesto);
+    QCOMPARE(elementBytes(m_w->defaultText()), defaultBefore);
+    a->setSelected(true);
+    b->setSelected(true);
+    clickWidget(m_w->ui->pushButton_aumentatesto);
+    QCOMPARE(a->font().pointSizeF(), 13.0);
+    QCOMPARE(b->font().pointSizeF(), 10.0);
+    QCOMPARE(b->font().family(), f.family());
+    QVERIFY(b->font().bold());
+    clickWidget(m_w->ui->pushButton_diminuiscitesto);
+    clickWidget(m_w->ui->pushButton_diminuiscitesto);
+    QCOMPARE(a->font().pointSizeF(), 11.0);
+    QCOMPARE(b->font().pointSizeF(), 8.0);
+    QCOMPARE(steps(), count);
+}
+
+void TestElementPages::openingPlacementMode_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("width");
+    QTest::addColumn<bool>("distance");
+    QTest::newRow("Manuale") << 0 << int(kPFconMouse) << false << false;
+    QTest::newRow("Distanza Fissa") << 1 << int(kPFdistanzaFissa) << false << true;
+    QTest::newRow("Distanza e larghezza") << 2 << int(kPFlargEdistFisse) << true << true;
+    QTest::newRow("Larghezza") << 3 << int(kPFlarghezzaFissa) << true << false;
+    QTest::newRow("Centrato") << 4 << int(kPFcentrataSuMuro) << false << false;
+    QTest::newRow("Centrato + larghezza") << 5 << int(kPFcentrataLargFissa) << true << false;
+    QTest::newRow("Centrato + distanza") << 6 << int(kPFcentrataDistFissa) << false << true;
+}
+
+// The placement mode chosen on the opening page, with the fields it needs.
+void TestElementPages::openingPlacementMode()
+{
+    QFETCH(int, row);
+    QFETCH(int, mode);
+    QFETCH(bool, width);
+    QFETCH(bool, distance);
+    QComboBox* box = m_w->ui->comboBox_2;
+    const short kept = m_w->gPOX.tipoTracciamentoPorFin;
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(row == 0 ? 1 : row - 1);
+    }
+    comboStep(box, row != 0);
+    QCOMPARE(box->currentIndex(), row);
+    QCOMPARE(int(m_w->gPOX.tipoTracciamentoPorFin), mode);
+    QCOMPARE(!m_w->ui->groupBox_larghezza->isHidden(), width);
+    QCOMPARE(!m_w->ui->groupBox_distanza->isHidden(), distance);
+    m_w->gPOX.tipoTracciamentoPorFin = kept;
+}
+
+// The unit buttons of the mesh page set the default mesh's unit and show
+// its slope in it.
+void TestElementPages::meshSlopeUnit()
+{
+    CTipoMeshRec* def = m_w->defaultMesh();
+    const double slope = def->pendenzaSol;
+    const tipoPendenza unit = def->tipoDiPendenza();
+    def->pendenzaSol = 45;
+    show(Mesh);
+    clickWidget(m_w->ui->radioButton_percentualemesh);
+    QCOMPARE(def->tipoDiPendenza(), kPenPercent);
+    QCOMPARE(m_w->ui->lineEdit_meshpendenza->text(),
+             m_w->FormatCoefficienti()->formatReal(std::tan(qDegreesToRadians(45.0)) * 100));
+    clickWidget(m_w->ui->radioButtongradimesh);
+    QCOMPARE(def->tipoDiPendenza(), kPenGradi);
+    QCOMPARE(m_w->ui->lineEdit_meshpendenza->text(), m_w->FormatAngle()->formatReal(45));
+    def->pendenzaSol = slope;
+    def->setTipoPendenza(unit);
 }
 
 // A field left without a change, by Return or by the focus leaving, is no

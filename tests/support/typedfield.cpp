@@ -13,7 +13,10 @@ void typeAndEnter(QLineEdit* field, const QString& text)
 
 void clickWidget(QWidget* widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    // Near the left end, where a box's indicator and a button's face are
+    // whatever width the widget was given.
+    const QPoint at(qMin(4, widget->width() - 1), widget->height() / 2);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void comboStep(QWidget* combo, bool down)

@@ -9,7 +9,7 @@ class QWidget;
 // field is marked modified and ends its editing as a user's edit does.
 void typeAndEnter(QLineEdit* field, const QString& text);
 
-// A click of the left button in the middle of a button or box, and one key
+// A click of the left button on a button or box, and one key
 // press on a combo box (Down or Up moves to the next or previous row, as a
 // user's choice does, with its activated signal).
 void clickWidget(QWidget* widget);
