@@ -133,6 +133,8 @@ private slots:
     void riserAndRiseFollowEachOther_data();
     void riserAndRiseFollowEachOther();
     void eachStairCommandUndoesBothStairs();
+    void stairValuesFollow_data();
+    void stairValuesFollow();
 
     void meshLevelAndSlope();
     void mappingEmptiesTextureCoordinates();
@@ -400,6 +402,8 @@ void TestElementPages::selectedElement()
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(' ')));
     QCOMPARE(steps(), count + 1);
     QCOMPARE(lastText(), undoText);
+    // The Edit menu names the step.
+    QVERIFY2(m_w->ui->actionAnnulla->text().endsWith(undoText), qPrintable(m_w->ui->actionAnnulla->text()));
     const QByteArray after = stato(item);
     QVERIFY(after != before);
     QCOMPARE(statoDefault(defaultOf(kind)), defaultBefore);
@@ -933,6 +937,67 @@ void TestElementPages::eachStairCommandUndoesBothStairs()
         m_w->undoStack->undo();
         QVERIFY2(elementRecords({a, b, other}) == before, field[0]);
     }
+}
+
+void TestElementPages::stairValuesFollow_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("startWinders");
+    QTest::addColumn<int>("risers");
+    QTest::addColumn<qreal>("flightChange");
+    QTest::addColumn<qreal>("height");
+    // The stair: 8 treads of 37.5, end landing 100, no start landing, no
+    // winders: 9 risers, 400 long, 120 wide.
+    QTest::newRow("start landing, no winders") << "lineEdit_pianerottoloiniziale"
+                                               << "100" << 0 << 10 << 100.0 << 120.0;
+    QTest::newRow("start landing with start winders") << "lineEdit_pianerottoloiniziale"
+                                                      << "100" << 1 << 11 << 100.0 << 120.0;
+    QTest::newRow("start landing too short for a riser") << "lineEdit_pianerottoloiniziale"
+                                                         << "0.000001" << 0 << 9 << 0.000001 << 120.0;
+    QTest::newRow("end landing: no riser") << "lineEdit_pianerottolofine"
+                                           << "30" << 0 << 9 << -70.0 << 120.0;
+    QTest::newRow("end winders: one riser more")
+        << "comboBox_ventagliofinale" << kGiu << 0 << 10 << 0.0 << 120.0;
+    QTest::newRow("start winders without a start landing")
+        << "comboBox_ventaglioiniziale" << kGiu << 0 << 9 << 0.0 << 120.0;
+    QTest::newRow("width") << "lineEdit_largezza"
+                           << "90" << 0 << 9 << 0.0 << 90.0;
+}
+
+// What follows from a value on one stair: the riser count and height from
+// the landings and winders, the flight from the landings, the rectangle's
+// height from the width; the total rise stays.
+void TestElementPages::stairValuesFollow()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, input);
+    QFETCH(int, startWinders);
+    QFETCH(int, risers);
+    QFETCH(qreal, flightChange);
+    QFETCH(qreal, height);
+    auto* stair = static_cast<CTipoScalaRec*>(make(Scala));
+    stair->numPedate = 8;
+    stair->pianerottolo = 100;
+    stair->pianerottoloIniziale = 0;
+    stair->ventaglio = 0;
+    stair->ventaglioIniziale = startWinders;
+    stair->dislivello = 162;
+    stair->largScal = 120;
+    stair->calcPedata();
+    stair->calcolaAlzata();
+    stair->setSelected(true);
+    show(Scala);
+    const QRectF was = stair->rect();
+    act(widget, input);
+    QCOMPARE(stair->numAlzate(), risers);
+    QVERIFY(std::fabs(stair->alzata - 162.0 / risers) < 1e-9);
+    QCOMPARE(stair->dislivello, 162.0);
+    const QRectF now = stair->rect();
+    QVERIFY(std::fabs(now.width() - was.width() - flightChange) < 1e-9);
+    QCOMPARE(now.height(), height);
+    QCOMPARE(now.topLeft(), was.topLeft());
+    QCOMPARE(stair->pedata, 37.5);
 }
 
 // --- meshes ---
