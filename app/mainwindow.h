@@ -153,10 +153,6 @@ public slots:
     void on_checkBox_bordovisibileCerchio_clicked(bool checked);
     void on_checkBox_sfondoopacocerchio_clicked(bool checked);
 
-private:
-    // A length field edited since it was filled, read within its bounds.
-    bool leggiCampoCerchio(class QLineEdit* field, double min, double max, double& value);
-
 public:
     QString stSingola = tr("singola");
     // The openings tool of the palette is down; a click on it, animated.
@@ -798,6 +794,81 @@ public slots:
     void on_comboBox_terminatore2_activated(int index);
     void on_lineEditDimensioneTerminatore_editingFinished();
     void on_checkBoxbordivisibili_clicked(bool checked);
+    void on_checkBox_sfondoopacopol_clicked(bool checked);
+
+    // --- text page (mainwindow_texts.cpp) ---
+    void on_font_clicked();
+    void on_fontComboBox_currentFontChanged(const QFont& f);
+    void on_lineEdit_textsize_editingFinished();
+    void on_pushButton_aumentatesto_clicked();
+    void on_pushButton_diminuiscitesto_clicked();
+    void on_comboBoxWeight_currentIndexChanged(int index);
+    void on_inclinazionecomboBox_currentIndexChanged(int index);
+    void on_stretchcomboBox_currentIndexChanged(int index);
+    void on_checkBoxsottolineato_clicked(bool checked);
+    void on_checkBoxgrassetto_clicked(bool checked);
+    void on_checkBoxitalico_clicked(bool checked);
+    void on_checkBoxbarrato_clicked(bool checked);
+    void on_checkBoxsfondo_clicked(bool checked);
+    void on_angoloTesto_editingFinished();
+    void on_radioButtonSinistra_clicked();
+    void on_radioButtonCentrato_clicked();
+    void on_radioButtonDestra_clicked();
+
+    // --- dimension page (mainwindow_dimensions.cpp) ---
+    // Nothing selected: the page's controls write the default element.
+    bool selezioneVuota() const;
+    void on_fontquote_clicked();
+    void on_lineEditDimensioneMarket_editingFinished();
+    void on_lineEditDistanzaTesto_editingFinished();
+    void on_markercomboBox_currentIndexChanged(int index);
+    void on_checkBoxFondo_clicked(bool checked);
+    void on_radioButtonNessuno_clicked();
+    void on_radioButton5_clicked();
+    void on_radioButton10_clicked();
+
+    // --- segment length and angle: the segment is replaced, one step ---
+    void on_lineEdit_lunghezzasegmento_editingFinished();
+    void on_lineEdit_angolosegmento_editingFinished();
+    void on_comboBox_modificaestremo_activated(int index);
+
+    // --- opening placement mode ---
+    void on_comboBox_2_activated(int index);
+
+    // --- stair page (mainwindow_stairs.cpp) ---
+    void on_lineEdit_quotainiziale_editingFinished();
+    void on_lineEdit_pedata_editingFinished();
+    void on_lineEdit_pedatevisibili_editingFinished();
+    void on_lineEdit_numeropedate_editingFinished();
+    void on_lineEdit_dislivello_editingFinished();
+    void on_lineEdit_alzata_editingFinished();
+    void on_lineEdit_spessoresoletta_editingFinished();
+    void on_lineEdit_largezza_editingFinished();
+    void on_lineEdit_pianerottoloiniziale_editingFinished();
+    void on_lineEdit_pianerottolofine_editingFinished();
+    void on_comboBox_ventaglioiniziale_currentIndexChanged(int index);
+    void on_comboBox_ventagliofinale_currentIndexChanged(int index);
+    void on_checkBox_mostrafreccia_clicked(bool checked);
+    void on_lineEdit_spessorepedata_editingFinished();
+    void on_lineEdit_aggettopedata_editingFinished();
+    void on_checkBox_mostrastruttura_clicked(bool checked);
+    void on_comboBox_materialepedate_currentIndexChanged(int index);
+    void on_comboBox_materialealzate_currentIndexChanged(int index);
+    void on_comboBox_materialefianchi_currentIndexChanged(int index);
+    void on_comboBox_materialeinferiore_currentIndexChanged(int index);
+
+    // --- mesh page (mainwindow_mesh.cpp) ---
+    void on_lineEdit_quotamesh_editingFinished();
+    void on_lineEdit_meshpendenza_editingFinished();
+    void on_checkBox_meshbordivisibili_clicked(bool checked);
+    void on_checkBox_reticolovisibile_clicked(bool checked);
+    void on_comboBox_materialemesh_currentIndexChanged(int index);
+    void on_checkBox_meshsmussa_clicked(bool checked);
+    void on_comboBox_mappaturamesh_currentIndexChanged(int index);
+    void on_lineEdit_numerorighemesh_editingFinished();
+    void on_lineEdit_numerocolonnemesh_editingFinished();
+    void on_radioButtongradimesh_clicked(bool checked);
+    void on_radioButton_percentualemesh_clicked(bool checked);
 
     // --- curve, arc-kind and rectangle methods; menu actions to the shapes ---
     void on_actionCentro_e_raggio_triggered();

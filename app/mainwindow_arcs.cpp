@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/campodigitato.h"
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/ctipoarcorec.h"
@@ -16,17 +17,6 @@ namespace {
 
 constexpr double kLimiteLunghezza = 1e99;
 constexpr double kLimiteAngolo = 400;
-
-// The value typed in field, once: false while it is empty, untouched or not
-// a value within limit.
-bool valoreDigitato(QLineEdit* field, MyFormatter* format, double limit, double& value)
-{
-    if (field->text().isEmpty() || !field->isModified()
-        || !format->lineEditToReal(field, -limit, limit, value))
-        return false;
-    field->setModified(false);
-    return true;
-}
 
 } // namespace
 
@@ -59,7 +49,7 @@ void MainWindow::modificaArchi(const std::function<void(CTipoArcoRec*)>& edit)
 void MainWindow::on_raggioArco_editingFinished()
 {
     double value = 0;
-    if (!valoreDigitato(ui->raggioArco, FormatLunghezza(), kLimiteLunghezza, value) || !m_scene)
+    if (!CampoDigitato::positivo(ui->raggioArco, FormatLunghezza(), kLimiteLunghezza, value) || !m_scene)
         return;
     m_scene->UpdateRadiusArc(value);
 }
@@ -67,7 +57,8 @@ void MainWindow::on_raggioArco_editingFinished()
 void MainWindow::on_angoloIniziale_editingFinished()
 {
     double value = 0;
-    if (!valoreDigitato(ui->angoloIniziale, FormatAngle(), kLimiteAngolo, value) || !m_scene)
+    if (!CampoDigitato::reale(ui->angoloIniziale, FormatAngle(), -kLimiteAngolo, kLimiteAngolo, value)
+        || !m_scene)
         return;
     m_scene->UpdateAngoloIniziale(value);
 }
@@ -75,7 +66,8 @@ void MainWindow::on_angoloIniziale_editingFinished()
 void MainWindow::on_angoloFinale_editingFinished()
 {
     double value = 0;
-    if (!valoreDigitato(ui->angoloFinale, FormatAngle(), kLimiteAngolo, value) || !m_scene)
+    if (!CampoDigitato::reale(ui->angoloFinale, FormatAngle(), -kLimiteAngolo, kLimiteAngolo, value)
+        || !m_scene)
         return;
     m_scene->UpdateAngoloFinale(value);
 }

@@ -2,6 +2,8 @@
 // circles and ellipses, or to the default circle when none is selected.
 #include "mainwindow.h"
 
+#include "app/campodigitato.h"
+#include "core/myformatter.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
@@ -19,18 +21,10 @@ QList<CTipoEllisseRec*> MainWindow::cerchiSelezionati() const
     return out;
 }
 
-bool MainWindow::leggiCampoCerchio(QLineEdit* field, double min, double max, double& value)
-{
-    if (field->text().isEmpty() || !field->isModified())
-        return false;
-    field->setModified(false);
-    return FormatLunghezza()->lineEditToReal(field, min, max, value);
-}
-
 void MainWindow::on_lineEditRaggioX_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditRaggioX, -1e99, 1e99, value) || !m_scene)
+    if (!CampoDigitato::positivo(ui->lineEditRaggioX, FormatLunghezza(), 1e99, value) || !m_scene)
         return;
     m_scene->UpdateRadiusX(value);
 }
@@ -38,7 +32,7 @@ void MainWindow::on_lineEditRaggioX_editingFinished()
 void MainWindow::on_lineEditRaggioY_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditRaggioY, -1e99, 1e99, value) || !m_scene)
+    if (!CampoDigitato::positivo(ui->lineEditRaggioY, FormatLunghezza(), 1e99, value) || !m_scene)
         return;
     m_scene->UpdateRadiusY(value);
 }
@@ -63,7 +57,7 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
 void MainWindow::on_lineEditQuotaC_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditQuotaC, -1e99, 1e99, value) || !m_scene)
+    if (!CampoDigitato::reale(ui->lineEditQuotaC, FormatLunghezza(), -1e99, 1e99, value) || !m_scene)
         return;
     m_scene->UpdateQuotaEllisse(value);
 }
@@ -71,7 +65,7 @@ void MainWindow::on_lineEditQuotaC_editingFinished()
 void MainWindow::on_lineEditAltezzaC_editingFinished()
 {
     double value = 0;
-    if (!leggiCampoCerchio(ui->lineEditAltezzaC, 0, 1e99, value) || !m_scene)
+    if (!CampoDigitato::reale(ui->lineEditAltezzaC, FormatLunghezza(), 0, 1e99, value) || !m_scene)
         return;
     m_scene->UpdateAltezzaEllisse(value);
 }

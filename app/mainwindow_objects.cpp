@@ -5,6 +5,7 @@
 #include <OgreMovableObject.h>
 #include <OgreSceneNode.h>
 
+#include "app/campodigitato.h"
 #include "app/mainwindow.h"
 #include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
@@ -21,12 +22,7 @@ constexpr double kLimite = 1e99;
 // refused by the formatter (which tells the user why).
 bool misuraDigitata(MainWindow* win, QLineEdit* field, double& value)
 {
-    if (field->text().isEmpty() || !field->isModified())
-        return false;
-    if (!win->FormatLunghezza()->lineEditToReal(field, kMisuraMinima, kLimite, value))
-        return false;
-    field->setModified(false);
-    return true;
+    return CampoDigitato::reale(field, win->FormatLunghezza(), kMisuraMinima, kLimite, value);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QtMath>
 
+#include "app/campodigitato.h"
 #include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
 #include "scene/changespostamentoxcommand.h"
@@ -35,14 +36,15 @@ void MainWindow::on_comboBox_Poligono_activated(int index)
 void MainWindow::on_lineEdit_spessoresolaio_editingFinished()
 {
     double value = 0;
-    if (FormatLunghezza()->lineEditToReal(ui->lineEdit_spessoresolaio, 0, 1e9, value))
+    if (CampoDigitato::reale(ui->lineEdit_spessoresolaio, FormatLunghezza(), 0, 1e9, value))
         m_scene->UpdateSpessoreSolaio(value);
 }
 
 void MainWindow::on_lineEdit_quotasolaio_editingFinished()
 {
     double value = 0;
-    if (FormatLunghezza()->lineEditToReal(ui->lineEdit_quotasolaio, -1e9, 1e9, value))
+    if (CampoDigitato::reale(ui->lineEdit_quotasolaio, FormatLunghezza(), -1e9, 1e9, value,
+                             CampoDigitato::NonVuoto))
         m_scene->UpdateQuotaSolaio(value);
 }
 
@@ -51,9 +53,11 @@ void MainWindow::on_lineEdit_solaiopendenza_editingFinished()
 {
     double value = 0;
     if (ui->radioButton_percentuale->isChecked()) {
-        if (FormatCoefficienti()->lineEditToReal(ui->lineEdit_solaiopendenza, -1000, 1000, value))
+        if (CampoDigitato::reale(ui->lineEdit_solaiopendenza, FormatCoefficienti(), -1000, 1000, value,
+                                 CampoDigitato::NonVuoto))
             m_scene->UpdatePendenzaSolaio(qRadiansToDegrees(std::atan(value / 100)));
-    } else if (FormatAngle()->lineEditToReal(ui->lineEdit_solaiopendenza, -89, 89, value)) {
+    } else if (CampoDigitato::reale(ui->lineEdit_solaiopendenza, FormatAngle(), -89, 89, value,
+                                    CampoDigitato::NonVuoto)) {
         m_scene->UpdatePendenzaSolaio(value);
     }
 }

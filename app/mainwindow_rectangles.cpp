@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include "app/campodigitato.h"
 #include "app/panelchoicevalues.h"
 #include "core/myformatter.h"
 #include "elements/ctiporetrec.h"
@@ -26,15 +27,6 @@ QList<CTipoRetRec*> rettangoliSelezionati(Scene* scene)
             out.append(r);
     }
     return out;
-}
-
-// A length typed in a field of the page. A field emptied for a selection
-// of several holds nothing to set and gives no message.
-bool leggiLunghezza(MainWindow* win, QLineEdit* field, double min, double& value)
-{
-    if (field->text().trimmed().isEmpty())
-        return false;
-    return win->FormatLunghezza()->lineEditToReal(field, min, 1e99, value);
 }
 
 } // namespace
@@ -70,7 +62,7 @@ void MainWindow::on_comboBoxRettangolo_currentIndexChanged(int index)
 void MainWindow::on_lineEditBase_editingFinished()
 {
     double value = 0;
-    if (!leggiLunghezza(this, ui->lineEditBase, 0, value))
+    if (!CampoDigitato::positivo(ui->lineEditBase, FormatLunghezza(), 1e99, value))
         return;
     if (m_scene)
         m_scene->UpdateBaseRect(value);
@@ -79,7 +71,7 @@ void MainWindow::on_lineEditBase_editingFinished()
 void MainWindow::on_lineEditAltezza_editingFinished()
 {
     double value = 0;
-    if (!leggiLunghezza(this, ui->lineEditAltezza, 0, value))
+    if (!CampoDigitato::positivo(ui->lineEditAltezza, FormatLunghezza(), 1e99, value))
         return;
     if (m_scene)
         m_scene->UpdateAltezzaRect(value);
@@ -105,7 +97,7 @@ void MainWindow::on_checkBox_sfondoopacorett_clicked(bool checked)
 void MainWindow::on_lineEditQuotaR_editingFinished()
 {
     double value = 0;
-    if (!leggiLunghezza(this, ui->lineEditQuotaR, -1e99, value))
+    if (!CampoDigitato::reale(ui->lineEditQuotaR, FormatLunghezza(), -1e99, 1e99, value))
         return;
     if (m_scene)
         m_scene->UpdateQuotaRect3D(value);
@@ -114,7 +106,7 @@ void MainWindow::on_lineEditQuotaR_editingFinished()
 void MainWindow::on_lineEditAltezzaR_editingFinished()
 {
     double value = 0;
-    if (!leggiLunghezza(this, ui->lineEditAltezzaR, -1e99, value))
+    if (!CampoDigitato::reale(ui->lineEditAltezzaR, FormatLunghezza(), -1e99, 1e99, value))
         return;
     if (m_scene)
         m_scene->UpdateAltezzaRect3D(value);

@@ -155,6 +155,59 @@ public:
     void creaMesh(CTipoSolSpezRec* outline);
     // Mesh properties (scene_meshproperties.cpp); false for another kind.
     bool changeMaterialeMeshItem(QGraphicsItem* item, class CTipoMateriale* materiale);
+    bool UpdateQuotaMesh(qreal level);
+    bool UpdatePendenzaMesh(qreal slope);
+    bool UpdateBordiVisibiliaMesh(bool visible);
+    bool UpdateReticoloVisibileMesh(bool visible);
+    bool UpdateMeterialeMesh(class CTipoMateriale* materiale);
+    bool UpdateMeshSmussa(bool smooth);
+    bool UpdateMappaturaMesh(int kind);
+    bool changeQuotaMeshItem(QGraphicsItem* item, qreal level);
+    bool changePendenzaMeshItem(QGraphicsItem* item, qreal slope);
+    bool changeBordoVisibiliMeshItem(QGraphicsItem* item, bool visible);
+    bool changeReticoloVisibileMeshItem(QGraphicsItem* item, bool visible);
+    bool changeMeshSmussaItem(QGraphicsItem* item, bool smooth);
+    bool changeMappaturaMeshItem(QGraphicsItem* item, int kind);
+
+    // Stair properties (scene_stairproperties.cpp): each builder pushes one
+    // step over the selection; each item setter changes one stair with what
+    // follows from the value, false for another kind.
+    bool UpdateQuotaIniziale(qreal level);
+    bool UpdatePedata(qreal depth);
+    bool UpdatePedateVisibili(int count);
+    bool UpdateNumeroPedate(int count);
+    bool UpdateDislivello(qreal rise);
+    bool UpdateAlzata(qreal riser);
+    bool UpdateSpessoreSoletta(qreal thickness);
+    bool UpdateLargezzaScala(qreal width);
+    bool UpdatePianerottoloIniziale(qreal length);
+    bool UpdatePianerottoloFinale(qreal length);
+    bool UpdateVentaglioIniziale(int kind);
+    bool UpdateVentaglioFinale(int kind);
+    bool UpdateMostraFreccia(bool shown);
+    bool UpdateSpessorePedata(qreal thickness);
+    bool UpdateAggettoPedata(qreal nosing);
+    bool UpdateMostraStruttura(bool shown);
+    bool UpdateMeterialPedata(class CTipoMateriale* materiale);
+    bool UpdateMeterialeAlzata(class CTipoMateriale* materiale);
+    bool UpdateMeterialeFianchi(class CTipoMateriale* materiale);
+    bool UpdateMeterialeInferiore(class CTipoMateriale* materiale);
+    bool changeQuotaInizialeItem(QGraphicsItem* item, qreal level);
+    bool changPedataItem(QGraphicsItem* item, qreal depth);
+    bool changPedateVisibiliItem(QGraphicsItem* item, int count);
+    bool changeNumeroPedateItem(QGraphicsItem* item, int count);
+    bool changeDislivelloItem(QGraphicsItem* item, qreal rise);
+    bool changeAlzataItem(QGraphicsItem* item, qreal riser);
+    bool changeSpessoreSolettaItem(QGraphicsItem* item, qreal thickness);
+    bool changeLargezzaScalaItem(QGraphicsItem* item, qreal width);
+    bool changePianerottoloInizialeItem(QGraphicsItem* item, qreal length);
+    bool changePianerottoloFinaleItem(QGraphicsItem* item, qreal length);
+    bool changeVentaglioInizialeItem(QGraphicsItem* item, int kind);
+    bool changeVentaglioFinaleItem(QGraphicsItem* item, int kind);
+    bool changeMostraFrecciaItem(QGraphicsItem* item, bool shown);
+    bool changeSpessorePedataItem(QGraphicsItem* item, qreal thickness);
+    bool changeAggettoPedataItem(QGraphicsItem* item, qreal nosing);
+    bool changeMostraStrutturaItem(QGraphicsItem* item, bool shown);
 
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;

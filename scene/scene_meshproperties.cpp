@@ -4,7 +4,17 @@
 #include <OgreEntity.h>
 #include <OgreResourceGroupManager.h>
 
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipomeshrec.h"
+#include "scene/changebordivisibilimeshcommand.h"
+#include "scene/changemappaturameshcommand.h"
+#include "scene/changematerialmeshcommand.h"
+#include "scene/changemeshsmussacommand.h"
+#include "scene/changependenzameshcommand.h"
+#include "scene/changequotameshcommand.h"
+#include "scene/changereticolovisibilemeshcommand.h"
 #include "styles/ctipomateriale.h"
 
 bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* materiale)
@@ -18,5 +28,124 @@ bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* materia
     if (auto* entity = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel()))
         entity->setMaterialName(materiale ? materiale->nomeMateriale.toStdString() : "BaseWhite",
                                 Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    return true;
+}
+
+namespace {
+
+template <class Command, typename V>
+bool spingiMesh(Scene* scene, Documento* win, V value)
+{
+    if (!win)
+        return false;
+    win->pushUndoCommand(new Command(scene->selectedItems(), value, win));
+    return true;
+}
+
+} // namespace
+
+bool Scene::UpdateQuotaMesh(qreal level)
+{
+    return spingiMesh<ChangeQuotaMeshCommand>(this, m_mainWin, level);
+}
+
+bool Scene::UpdatePendenzaMesh(qreal slope)
+{
+    return spingiMesh<ChangePendenzaMeshCommand>(this, m_mainWin, slope);
+}
+
+bool Scene::UpdateBordiVisibiliaMesh(bool visible)
+{
+    return spingiMesh<ChangeBordiVisibiliMeshCommand>(this, m_mainWin, visible);
+}
+
+bool Scene::UpdateReticoloVisibileMesh(bool visible)
+{
+    return spingiMesh<ChangeReticoloVisibileMeshCommand>(this, m_mainWin, visible);
+}
+
+bool Scene::UpdateMeterialeMesh(CTipoMateriale* materiale)
+{
+    return spingiMesh<ChangeMaterialMeshCommand>(this, m_mainWin, materiale);
+}
+
+bool Scene::UpdateMeshSmussa(bool smooth)
+{
+    return spingiMesh<ChangeMeshSmussaCommand>(this, m_mainWin, smooth);
+}
+
+bool Scene::UpdateMappaturaMesh(int kind)
+{
+    return spingiMesh<ChangeMappaturaMeshCommand>(this, m_mainWin, kind);
+}
+
+bool Scene::changeQuotaMeshItem(QGraphicsItem* item, qreal level)
+{
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+    if (!mesh)
+        return false;
+    mesh->m_meshQuota = level;
+    // The level places the whole body: it is built again at its height.
+    if (vista3D()->presente())
+        vista3D()->updateMesh(mesh);
+    if (m_mainWin)
+        m_mainWin->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changePendenzaMeshItem(QGraphicsItem* item, qreal slope)
+{
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+    if (!mesh)
+        return false;
+    // The slope is what the next height tool uses: the heights stay.
+    mesh->pendenzaSol = slope;
+    if (m_mainWin)
+        m_mainWin->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeBordoVisibiliMeshItem(QGraphicsItem* item, bool visible)
+{
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+    if (!mesh)
+        return false;
+    mesh->setBordiVisibili(visible);
+    mesh->update();
+    return true;
+}
+
+bool Scene::changeReticoloVisibileMeshItem(QGraphicsItem* item, bool visible)
+{
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+    if (!mesh)
+        return false;
+    mesh->setReticoloVisibile(visible);
+    mesh->update();
+    return true;
+}
+
+bool Scene::changeMeshSmussaItem(QGraphicsItem* item, bool smooth)
+{
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+    if (!mesh)
+        return false;
+    mesh->smussaSuperficie = smooth;
+    mesh->update3D();
+    if (m_mainWin)
+        m_mainWin->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeMappaturaMeshItem(QGraphicsItem* item, int kind)
+{
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+    if (!mesh)
+        return false;
+    mesh->tipoMappatura = kind;
+    // Coordinates of the old mapping would contradict the new one.
+    mesh->uv.clear();
+    if (m_mainWin)
+        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }

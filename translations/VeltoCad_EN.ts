@@ -4709,6 +4709,18 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Righe non leggibili saltate: %1</source>
         <translation>Unreadable lines skipped: %1</translation>
     </message>
+    <message>
+        <source>Modifica lunghezza</source>
+        <translation>Change length</translation>
+    </message>
+    <message>
+        <source>Modifica angolo</source>
+        <translation>Change angle</translation>
+    </message>
+    <message>
+        <source>Opzioni font</source>
+        <translation>Font options</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -5781,6 +5793,86 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Codice:%1 Versione:%2</source>
         <translation>Code:%1 Version:%2</translation>
+    </message>
+    <message>
+        <source>Quota scala</source>
+        <translation>Stair level</translation>
+    </message>
+    <message>
+        <source>Pedata scala</source>
+        <translation>Stair tread</translation>
+    </message>
+    <message>
+        <source>Pedate visibili</source>
+        <translation>Visible treads</translation>
+    </message>
+    <message>
+        <source>Numero pedate</source>
+        <translation>Number of treads</translation>
+    </message>
+    <message>
+        <source>Dislivello scala</source>
+        <translation>Stair rise</translation>
+    </message>
+    <message>
+        <source>Alzata scala</source>
+        <translation>Stair riser</translation>
+    </message>
+    <message>
+        <source>Spessore soletta</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Larghezza scala</source>
+        <translation>Stair width</translation>
+    </message>
+    <message>
+        <source>Pianerottolo iniziale</source>
+        <translation>Start landing</translation>
+    </message>
+    <message>
+        <source>Pianerottolo finale</source>
+        <translation>End landing</translation>
+    </message>
+    <message>
+        <source>Ventaglio iniziale</source>
+        <translation>Start winders</translation>
+    </message>
+    <message>
+        <source>Ventaglio finale</source>
+        <translation>End winders</translation>
+    </message>
+    <message>
+        <source>Freccia visibile</source>
+        <translation>Arrow shown</translation>
+    </message>
+    <message>
+        <source>Spessore pedata</source>
+        <translation>Tread thickness</translation>
+    </message>
+    <message>
+        <source>Aggetto pedata</source>
+        <translation>Tread nosing</translation>
+    </message>
+    <message>
+        <source>Mostra struttura</source>
+        <translation>Show structure</translation>
+    </message>
+    <message>
+        <source>Pendenza</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Reticolo visibile</source>
+        <translation>Grid shown</translation>
+    </message>
+    <message>
+        <source>Smussa superficie</source>
+        <translation>Smooth surface</translation>
+    </message>
+    <message>
+        <source>Tipo di mappatura</source>
+        <translation>Mapping type</translation>
     </message>
 </context>
 <context>

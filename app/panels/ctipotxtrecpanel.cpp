@@ -55,10 +55,12 @@ void PannelliElementi::riempiTesto(Documento* documento)
     const QSignalBlocker b11(ui->lineEdit_classeifc);
     const QSignalBlocker b12(ui->comboBox_categoria);
     const QSignalBlocker b13(ui->comboBox_insieme);
+    const QSignalBlocker b14(ui->checkBoxitalico);
 
     if (selected.size() > 1) {
         ui->angoloTesto->clear();
         ui->checkBoxgrassetto->setChecked(false);
+        ui->checkBoxitalico->setChecked(false);
         ui->checkBoxsfondo->setChecked(false);
         ui->checkBoxbarrato->setChecked(false);
         ui->checkBoxsottolineato->setChecked(false);
@@ -78,6 +80,7 @@ void PannelliElementi::riempiTesto(Documento* documento)
     ui->angoloTesto->setText(angles->formatReal(r > 0 ? 360 - r : -r));
     const QFont f = source->font();
     ui->checkBoxgrassetto->setChecked(f.weight() > 57);
+    ui->checkBoxitalico->setChecked(f.italic());
     ui->checkBoxsfondo->setChecked(source->background());
     ui->checkBoxbarrato->setChecked(f.strikeOut());
     ui->checkBoxsottolineato->setChecked(f.underline());

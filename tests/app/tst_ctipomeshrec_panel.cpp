@@ -119,7 +119,11 @@ void TestCTipoMeshRecPanel::shownMesh()
     shown->setCodice(QStringLiteral("M-1"));
     shown->setTipoDiComputazione(kDueSuperfici);
     // The mesh combo shows the material only for a selected mesh.
-    ui->comboBox_materialemesh->setCurrentIndex(1);
+    {
+        // Set as a leftover of another page, not chosen: no material edit.
+        const QSignalBlocker blocker(ui->comboBox_materialemesh);
+        ui->comboBox_materialemesh->setCurrentIndex(1);
+    }
     ui->materiali->setCurrentIndex(0);
     if (selected)
         shown->setSelected(true);

@@ -290,11 +290,13 @@ void TestCTipoRetRecPanel::pageEdits()
         QCOMPARE(ui->stackedWidget_Rettangolo->currentIndex(), 0);
     } else if (widget == QLatin1String("lineEditBase")) {
         ui->lineEditBase->setText(QStringLiteral("300"));
+        ui->lineEditBase->setModified(true);
         emit ui->lineEditBase->editingFinished();
         QVERIFY(qFuzzyCompare(edited->baseScena(), 300.0));
         QCOMPARE(ui->lineEditBase->text(), QStringLiteral("300.0"));
     } else if (widget == QLatin1String("lineEditAltezzaR")) {
         ui->lineEditAltezzaR->setText(QStringLiteral("275"));
+        ui->lineEditAltezzaR->setModified(true);
         emit ui->lineEditAltezzaR->editingFinished();
         QCOMPARE(edited->altezza(), 275.0);
     } else if (widget == QLatin1String("comboBox_tipologia_rettangoli")) {

@@ -24,7 +24,9 @@ using Check = bool (*)(MainWindow*, CTipoSolSpezRec*);
 
 void type(QLineEdit* edit, const QString& text)
 {
+    // As typed: the field is modified, as the page's fields require.
     edit->setText(text);
+    edit->setModified(true);
     emit edit->editingFinished();
 }
 

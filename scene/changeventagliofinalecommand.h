@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/propertycommand.h"
+
+// The winders at the end of the listed stairs (0 none, 1 left, 2 right), or of the default stair when none is
+// listed.
+class ChangeVentaglioFinaleCommand : public PropertyCommand<int>
+{
+public:
+    ChangeVentaglioFinaleCommand(QList<QGraphicsItem*> list, int value, Documento* mwin,
+                                 QUndoCommand* parent = nullptr);
+};

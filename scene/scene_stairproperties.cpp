@@ -1,0 +1,268 @@
+// The properties of stairs: the builders of their undo steps and the
+// setters that give one stair one value with what follows from it. The
+// flight length follows the treads and landings; the riser height and the
+// total rise follow each other.
+#include "scene/scene.h"
+
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/ctiposcalarec.h"
+#include "scene/changeaggettopedatacommand.h"
+#include "scene/changealzatacommand.h"
+#include "scene/changedislivellocommand.h"
+#include "scene/changelarghezzascalacommand.h"
+#include "scene/changematerialalzatacommand.h"
+#include "scene/changematerialfianchicommand.h"
+#include "scene/changematerialinferiorecommand.h"
+#include "scene/changematerialpedatacommand.h"
+#include "scene/changemostrafrecciacommand.h"
+#include "scene/changemostrastrutturacommand.h"
+#include "scene/changenumeropedatecommand.h"
+#include "scene/changepedatacommand.h"
+#include "scene/changepedateviscommand.h"
+#include "scene/changepianerottolofinalecommand.h"
+#include "scene/changepianerottoloinizialecommand.h"
+#include "scene/changequotainizialecommand.h"
+#include "scene/changespessorepedatacommand.h"
+#include "scene/changespessoresolettacommand.h"
+#include "scene/changeventagliofinalecommand.h"
+#include "scene/changeventaglioinizialecommand.h"
+
+namespace {
+
+// What a stair redoes after one of its values changed, in this order.
+enum Seguito {
+    Rampa = 1,      // the flight's length from treads and landings
+    Larghezza = 2,  // the rectangle's height from the width
+    Alzata = 4,     // the riser height from the total rise
+    Dislivello = 8, // the total rise from the riser height
+    Etichette = 16, // labels and grips
+    Ridisegna = 32, // the plan
+};
+
+template <typename M, typename V>
+bool cambiaScala(Documento* win, QGraphicsItem* item, M CTipoScalaRec::*member, V value, int seguito)
+{
+    auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item);
+    if (!stair)
+        return false;
+    stair->*member = M(value);
+    if (seguito & (Rampa | Larghezza)) {
+        QRectF r = stair->rect();
+        if (seguito & Rampa)
+            r.setWidth(stair->numPedate * stair->pedata + stair->pianerottolo + stair->pianerottoloIniziale);
+        if (seguito & Larghezza)
+            r.setHeight(stair->largScal);
+        stair->setRect(r);
+    }
+    if (seguito & Alzata)
+        stair->calcolaAlzata();
+    if (seguito & Dislivello)
+        stair->calcolaDislivello();
+    if (seguito & Etichette) {
+        stair->updateLabels();
+        stair->updateHandles();
+    }
+    if (seguito & Ridisegna)
+        stair->update();
+    if (win)
+        win->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+template <class Command, typename V>
+bool spingi(Scene* scene, Documento* win, V value)
+{
+    if (!win)
+        return false;
+    win->pushUndoCommand(new Command(scene->selectedItems(), value, win));
+    return true;
+}
+
+} // namespace
+
+bool Scene::UpdateQuotaIniziale(qreal level)
+{
+    return spingi<ChangeQuotaInizialeCommand>(this, m_mainWin, level);
+}
+
+bool Scene::UpdatePedata(qreal depth)
+{
+    return spingi<ChangePedataCommand>(this, m_mainWin, depth);
+}
+
+bool Scene::UpdatePedateVisibili(int count)
+{
+    return spingi<ChangePedateVisCommand>(this, m_mainWin, count);
+}
+
+bool Scene::UpdateNumeroPedate(int count)
+{
+    return spingi<ChangeNumeroPedateCommand>(this, m_mainWin, count);
+}
+
+bool Scene::UpdateDislivello(qreal rise)
+{
+    return spingi<ChangeDislivelloCommand>(this, m_mainWin, rise);
+}
+
+bool Scene::UpdateAlzata(qreal riser)
+{
+    return spingi<ChangeAlzataCommand>(this, m_mainWin, riser);
+}
+
+bool Scene::UpdateSpessoreSoletta(qreal thickness)
+{
+    return spingi<ChangeSpessoreSolettaCommand>(this, m_mainWin, thickness);
+}
+
+bool Scene::UpdateLargezzaScala(qreal width)
+{
+    return spingi<ChangeLarghezzaScalaCommand>(this, m_mainWin, width);
+}
+
+bool Scene::UpdatePianerottoloIniziale(qreal length)
+{
+    return spingi<ChangePianerottoloInizialeCommand>(this, m_mainWin, length);
+}
+
+bool Scene::UpdatePianerottoloFinale(qreal length)
+{
+    return spingi<ChangePianerottoloFinaleCommand>(this, m_mainWin, length);
+}
+
+bool Scene::UpdateVentaglioIniziale(int kind)
+{
+    return spingi<ChangeVentaglioInizialeCommand>(this, m_mainWin, kind);
+}
+
+bool Scene::UpdateVentaglioFinale(int kind)
+{
+    return spingi<ChangeVentaglioFinaleCommand>(this, m_mainWin, kind);
+}
+
+bool Scene::UpdateMostraFreccia(bool shown)
+{
+    return spingi<ChangeMostraFrecciaCommand>(this, m_mainWin, shown);
+}
+
+bool Scene::UpdateSpessorePedata(qreal thickness)
+{
+    return spingi<ChangeSpessorePedataCommand>(this, m_mainWin, thickness);
+}
+
+bool Scene::UpdateAggettoPedata(qreal nosing)
+{
+    return spingi<ChangeAggettoPedataCommand>(this, m_mainWin, nosing);
+}
+
+bool Scene::UpdateMostraStruttura(bool shown)
+{
+    return spingi<ChangeMostraStrutturaCommand>(this, m_mainWin, shown);
+}
+
+bool Scene::UpdateMeterialPedata(CTipoMateriale* materiale)
+{
+    return spingi<ChangeMaterialPedataCommand>(this, m_mainWin, materiale);
+}
+
+bool Scene::UpdateMeterialeAlzata(CTipoMateriale* materiale)
+{
+    return spingi<ChangeMaterialAlzataCommand>(this, m_mainWin, materiale);
+}
+
+bool Scene::UpdateMeterialeFianchi(CTipoMateriale* materiale)
+{
+    return spingi<ChangeMaterialFianchiCommand>(this, m_mainWin, materiale);
+}
+
+bool Scene::UpdateMeterialeInferiore(CTipoMateriale* materiale)
+{
+    return spingi<ChangeMaterialInferioreCommand>(this, m_mainWin, materiale);
+}
+
+// --- one stair ---
+// The 3D body is rebuilt by what rebuilds it next; these only refresh the
+// render.
+
+bool Scene::changeQuotaInizialeItem(QGraphicsItem* item, qreal level)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::scalaQuota, level, 0);
+}
+
+bool Scene::changPedataItem(QGraphicsItem* item, qreal depth)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::pedata, depth, Rampa | Etichette | Ridisegna);
+}
+
+bool Scene::changPedateVisibiliItem(QGraphicsItem* item, int count)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::pedateVis, count, Ridisegna);
+}
+
+bool Scene::changeNumeroPedateItem(QGraphicsItem* item, int count)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::numPedate, count,
+                       Rampa | Etichette | Alzata | Ridisegna);
+}
+
+bool Scene::changeDislivelloItem(QGraphicsItem* item, qreal rise)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::dislivello, rise, Alzata);
+}
+
+bool Scene::changeAlzataItem(QGraphicsItem* item, qreal riser)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::alzata, riser, Dislivello);
+}
+
+bool Scene::changeSpessoreSolettaItem(QGraphicsItem* item, qreal thickness)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::soletta, thickness, 0);
+}
+
+bool Scene::changeLargezzaScalaItem(QGraphicsItem* item, qreal width)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::largScal, width, Larghezza | Etichette | Ridisegna);
+}
+
+bool Scene::changePianerottoloInizialeItem(QGraphicsItem* item, qreal length)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::pianerottoloIniziale, length,
+                       Rampa | Alzata | Etichette | Ridisegna);
+}
+
+bool Scene::changePianerottoloFinaleItem(QGraphicsItem* item, qreal length)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::pianerottolo, length, Rampa | Etichette | Ridisegna);
+}
+
+bool Scene::changeVentaglioInizialeItem(QGraphicsItem* item, int kind)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::ventaglioIniziale, kind, Alzata | Ridisegna);
+}
+
+bool Scene::changeVentaglioFinaleItem(QGraphicsItem* item, int kind)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::ventaglio, kind, Alzata | Ridisegna);
+}
+
+bool Scene::changeMostraFrecciaItem(QGraphicsItem* item, bool shown)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::frecciaVisibile, shown, Ridisegna);
+}
+
+bool Scene::changeSpessorePedataItem(QGraphicsItem* item, qreal thickness)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::spessorePedata, thickness, 0);
+}
+
+bool Scene::changeAggettoPedataItem(QGraphicsItem* item, qreal nosing)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::aggettoPedata, nosing, 0);
+}
+
+bool Scene::changeMostraStrutturaItem(QGraphicsItem* item, bool shown)
+{
+    return cambiaScala(m_mainWin, item, &CTipoScalaRec::mostraStruttura, shown, 0);
+}

@@ -1,0 +1,25 @@
+#include "typedfield.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+void typeAndEnter(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void clickWidget(QWidget* widget)
+{
+    // Near the left end, where a box's indicator and a button's face are
+    // whatever width the widget was given.
+    const QPoint at(qMin(4, widget->width() - 1), widget->height() / 2);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void comboStep(QWidget* combo, bool down)
+{
+    QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+}
