@@ -628,6 +628,8 @@ public slots:
     void on_pushButton_aggiornalayers_clicked();
     void on_pushButton_tuttivisibili_clicked();
     void on_pushButton_tuttiinvisibili_clicked();
+    // The selected imported drawings shown in the 3D view or kept out of it.
+    void on_checkBox_DXF_3D_Visibility_stateChanged(int state);
 
     // --- view and switch slots ---
     void on_actionZoom_su_selezione_triggered();

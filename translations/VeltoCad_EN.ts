@@ -310,6 +310,10 @@
         <source>Trascina: scala (Maiuscolo: in proporzione); Ctrl: ruota sul centro; Alt o Ctrl+Alt: ruota sull&apos;angolo opposto</source>
         <translation>Drag: scale (Shift: in proportion); Ctrl: turn about the centre; Alt or Ctrl+Alt: turn about the opposite corner</translation>
     </message>
+    <message>
+        <source>multipla</source>
+        <translation>multiple</translation>
+    </message>
 </context>
 <context>
     <name>CTipoLucRec</name>
