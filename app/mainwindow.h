@@ -341,6 +341,8 @@ public:
     void invertiMenuTest() override;
     // Files dropped on the sheet, by extension; answers whether any was taken.
     bool apriFileTrascinati(const QList<QUrl>& urls, QPointF scenePos) override;
+    // A picture payload dropped on the sheet, placed as a dropped picture file.
+    bool inserisciImmagineTrascinata(const QImage& image, QPointF scenePos) override;
 
     // The rubber band also takes the elements it crosses.
     bool includiIntersecati() const override;

@@ -4670,10 +4670,6 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cut selection</translation>
     </message>
     <message>
-        <source>Le immagini non si possono ancora inserire nel disegno: %1 non inserite.</source>
-        <translation>Pictures cannot be placed in the drawing yet: %1 not placed.</translation>
-    </message>
-    <message>
         <source>Annulla </source>
         <translation>Undo </translation>
     </message>
