@@ -5,6 +5,8 @@
 
 #include <OgreManualObject.h>
 #include <QBuffer>
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -113,6 +115,8 @@ private slots:
     void leavesThe3DView();
     void deletedDrawingLeavesThe3DView();
     void newcloneIsACopyOnTop();
+    void paintsOnlyItsSelection_data();
+    void paintsOnlyItsSelection();
 
 private:
     DXFGraphicsItem* drawing() { return addTestDrawing(m_floor, m_w); }
@@ -430,6 +434,47 @@ void TestDXFGraphicsItem::newcloneIsACopyOnTop()
     QCOMPARE(copy->flags(), d->flags());
     QVERIFY(!copy->visible3D());
     QVERIFY(copy->zValue() > d->zValue());
+}
+
+void TestDXFGraphicsItem::paintsOnlyItsSelection_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("not selected") << false;
+    QTest::newRow("selected") << true;
+}
+
+void TestDXFGraphicsItem::paintsOnlyItsSelection()
+{
+    QFETCH(bool, selected);
+    // A drawing on a floor of a plain scene, its one layer empty: what
+    // shows is its own.
+    QGraphicsScene scene(0, 0, 100, 100);
+    auto* floor = new CTipoLucRec;
+    auto* d = new DXFGraphicsItem(floor);
+    new CTipoLucRec(d);
+    d->setRect(QRectF(-40, -40, 80, 80));
+    d->setPos(50, 50);
+    d->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene.addItem(floor);
+    d->setSelected(selected);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    }
+    const QColor inside = image.pixelColor(50, 50);
+    const QColor edge = image.pixelColor(10, 50);
+    if (!selected) {
+        QCOMPARE(inside, QColor(Qt::white));
+        QCOMPARE(edge, QColor(Qt::white));
+    } else {
+        // A faint green over the white, and a dark red outline.
+        QVERIFY2(inside.green() > inside.red() && inside.red() > 200, qPrintable(inside.name()));
+        QVERIFY2(edge.red() > 80 && edge.green() < 60 && edge.blue() < 60, qPrintable(edge.name()));
+    }
+    scene.removeItem(floor);
+    delete floor;
 }
 
 VELTOCAD_TEST_MAIN(TestDXFGraphicsItem)
