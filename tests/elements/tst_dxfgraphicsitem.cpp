@@ -27,6 +27,7 @@
 #include "firstelement.h"
 #include "io/cserialize.h"
 #include "scene/deletecommand.h"
+#include "scene/trasformaselezione.h"
 #include "scene/scene.h"
 #include "documentoprova.h"
 #include "testdrawing.h"
@@ -111,6 +112,8 @@ private slots:
     void traslaMovesWithoutNotifying();
     void placedAsAnObject_data();
     void placedAsAnObject();
+    void commandsAreOneStep_data();
+    void commandsAreOneStep();
     void leavesThe3DView_data();
     void leavesThe3DView();
     void deletedDrawingLeavesThe3DView();
@@ -369,6 +372,54 @@ void TestDXFGraphicsItem::placedAsAnObject()
         QCOMPARE(d->scaleX(), 2.0);
         QCOMPARE(d->scaleY(), 0.5);
     }
+}
+
+void TestDXFGraphicsItem::commandsAreOneStep_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QPointF>("p1");
+    QTest::addColumn<QPointF>("p2");
+    QTest::newRow("mirror across x") << 0 << QPointF(-100, 0) << QPointF(-200, 50);
+    QTest::newRow("scaled 2 by 0.5") << 1 << QPointF(200, 0) << QPointF(400, 25);
+    QTest::newRow("moved 10 and turned a quarter") << 2 << QPointF(0, 110) << QPointF(-50, 210);
+}
+
+void TestDXFGraphicsItem::commandsAreOneStep()
+{
+    QFETCH(int, op);
+    QFETCH(QPointF, p1);
+    QFETCH(QPointF, p2);
+    DXFGraphicsItem* d = drawing();
+    m_w->undoStack->clear();
+    const Ogre::Vector3 v(0, 0, 0);
+    switch (op) {
+    case 0: invertiSelezioneCm({d}, QPointF(0, 0), v, true, false); break;
+    case 1: deformaSelezioneCm({d}, QPointF(0, 0), v, 2, 0.5, 1); break;
+    default: rototraslaSelezioneCm({d}, QPointF(0, 0), QPointF(10, 0), -90, 1); break;
+    }
+    QCOMPARE(m_w->undoStack->count(), 1);
+    // The drawing shown now: the scalings put a copy in its place.
+    const auto shown = [this] {
+        QList<DXFGraphicsItem*> out;
+        for (QGraphicsItem* child : m_floor->childItems()) {
+            auto* found = qgraphicsitem_cast<DXFGraphicsItem*>(child);
+            if (found && !found->deleted())
+                out.append(found);
+        }
+        return out;
+    };
+    QCOMPARE(shown().size(), 1);
+    const QLineF got = firstChildOf<CTipoSegRec>(layerOf(shown().first(), "Muri"))->getLineaScene();
+    QVERIFY2(near(got.p1(), p1) && near(got.p2(), p2),
+             qPrintable(
+                 QStringLiteral("(%1 %2)-(%3 %4)").arg(got.x1()).arg(got.y1()).arg(got.x2()).arg(got.y2())));
+    m_w->undoStack->undo();
+    QCOMPARE(shown(), QList<DXFGraphicsItem*>{d});
+    const QLineF back = firstChildOf<CTipoSegRec>(layerOf(d, "Muri"))->getLineaScene();
+    QVERIFY2(
+        near(back.p1(), QPointF(100, 0)) && near(back.p2(), QPointF(200, 50)),
+        qPrintable(
+            QStringLiteral("(%1 %2)-(%3 %4)").arg(back.x1()).arg(back.y1()).arg(back.x2()).arg(back.y2())));
 }
 
 void TestDXFGraphicsItem::leavesThe3DView_data()
