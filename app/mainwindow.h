@@ -337,6 +337,8 @@ public:
     void invertiMenuTest() override;
     // Files dropped on the sheet, by extension; answers whether any was taken.
     bool apriFileTrascinati(const QList<QUrl>& urls, QPointF scenePos) override;
+    // A picture payload dropped on the sheet, placed as a dropped picture file.
+    bool inserisciImmagineTrascinata(const QImage& image, QPointF scenePos) override;
 
     // The rubber band also takes the elements it crosses.
     bool includiIntersecati() const override;
@@ -624,6 +626,8 @@ public slots:
     void on_pushButton_aggiornalayers_clicked();
     void on_pushButton_tuttivisibili_clicked();
     void on_pushButton_tuttiinvisibili_clicked();
+    // The selected imported drawings shown in the 3D view or kept out of it.
+    void on_checkBox_DXF_3D_Visibility_stateChanged(int state);
 
     // --- view and switch slots ---
     void on_actionZoom_su_selezione_triggered();

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -235,39 +236,69 @@ CTipoLucRec* layerOfRow(QTableWidget* table, int row)
     return cell ? static_cast<CTipoLucRec*>(cell->data(Qt::UserRole).value<void*>()) : nullptr;
 }
 
+// The drawing page puts a check box over the first cell of each row; a row
+// without one keeps the tick in the cell's item.
+QCheckBox* boxOfRow(QTableWidget* table, int row)
+{
+    return qobject_cast<QCheckBox*>(table->cellWidget(row, 0));
+}
+
+bool tickOfRow(QTableWidget* table, int row, bool& ticked)
+{
+    if (QCheckBox* box = boxOfRow(table, row)) {
+        ticked = box->isChecked();
+        return true;
+    }
+    if (QTableWidgetItem* check = table->item(row, 0)) {
+        ticked = check->checkState() == Qt::Checked;
+        return true;
+    }
+    return false;
+}
+
+// Ticks every row; the layers change only with the refresh button.
+void tickAll(QTableWidget* table, bool on)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QCheckBox* box = boxOfRow(table, row)) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(on);
+        } else if (QTableWidgetItem* check = table->item(row, 0)) {
+            check->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+}
+
 } // namespace
 
 void MainWindow::myItemPressed(QTableWidgetItem* item)
 {
     if (!item || item->column() != 0)
         return;
-    if (CTipoLucRec* layer = layerOfRow(ui->tableWidget, item->row()))
-        layer->setVisibile(item->checkState() == Qt::Checked);
+    bool ticked = false;
+    CTipoLucRec* layer = layerOfRow(ui->tableWidget, item->row());
+    if (layer && tickOfRow(ui->tableWidget, item->row(), ticked))
+        layer->setVisibile(ticked);
 }
 
 void MainWindow::on_pushButton_aggiornalayers_clicked()
 {
     for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        QTableWidgetItem* check = ui->tableWidget->item(row, 0);
-        if (CTipoLucRec* layer = layerOfRow(ui->tableWidget, row); layer && check)
-            layer->setVisibile(check->checkState() == Qt::Checked);
+        bool ticked = false;
+        CTipoLucRec* layer = layerOfRow(ui->tableWidget, row);
+        if (layer && tickOfRow(ui->tableWidget, row, ticked))
+            layer->setVisibile(ticked);
     }
 }
 
 void MainWindow::on_pushButton_tuttivisibili_clicked()
 {
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        if (QTableWidgetItem* check = ui->tableWidget->item(row, 0))
-            check->setCheckState(Qt::Checked);
-    }
+    tickAll(ui->tableWidget, true);
 }
 
 void MainWindow::on_pushButton_tuttiinvisibili_clicked()
 {
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        if (QTableWidgetItem* check = ui->tableWidget->item(row, 0))
-            check->setCheckState(Qt::Unchecked);
-    }
+    tickAll(ui->tableWidget, false);
 }
 
 void MainWindow::mostraNomePiano(const QString& name)

@@ -11,6 +11,7 @@
 
 class cameraItem;
 class GraphicsView;
+class QImage;
 class QGraphicsScene;
 class QMenu;
 class QWindow;
@@ -122,6 +123,8 @@ public:
     // Counts one operation and, when due, asks to save; true when it asked.
     virtual bool incrementaOperazioni(bool = false) { return false; }
     virtual bool apriFileTrascinati(const QList<QUrl>&, QPointF) { return false; }
+    // A picture dropped on the sheet at a scene point; true when it was taken.
+    virtual bool inserisciImmagineTrascinata(const QImage&, QPointF) { return false; }
     // Questions to the user; false (cancelled) with nobody to ask.
     virtual bool chiediRitaglio(bool&, bool&) { return false; }
     virtual bool chiediStiramento(bool, short, double&, double&, bool&, bool&, bool&, bool&) { return false; }

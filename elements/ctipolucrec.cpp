@@ -210,7 +210,11 @@ void CTipoLucRec::serializeDaDXF(QDataStream& out)
     writeHeadStart(out);
     out << isVisible();
     writeHeadEnd(out);
+    serializeFigliDaDXF(out);
+}
 
+void CTipoLucRec::serializeFigliDaDXF(QDataStream& out)
+{
     const QList<CTipiElementi*> children = listItem();
     out << qint32(children.size());
     for (CTipiElementi* child : children) {
@@ -236,7 +240,11 @@ bool CTipoLucRec::deserializeDaDXF(QDataStream& in)
     setVisible(visible);
     readHeadEnd(in);
     setVisible(m_visibile);
+    return deserializeFigliDaDXF(in);
+}
 
+bool CTipoLucRec::deserializeFigliDaDXF(QDataStream& in)
+{
     qint32 n = 0;
     if (!StreamIO::readCount(in, n, 8) || !StreamIO::enterNesting(in))
         return false;

@@ -88,6 +88,11 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // The children part of the block record: the count, then each child's
+    // type word and record. Reading stops, the stream marked, at a child
+    // that cannot be read.
+    void serializeFigliDaDXF(QDataStream& out);
+    bool deserializeFigliDaDXF(QDataStream& in);
 
 private:
     // A floor of a scene paints its subtree in one pass (FloorPaintEffect);

@@ -27,6 +27,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/labelgraphics.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
@@ -185,7 +186,7 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultPunto(); }, "toolButton_Marker", kMarkerPanel,
      K::PickByButton, K::Drawing | K::Groupable | K::Stackable | K::Principal | K::Listed, K::RepairLinear,
      0},
-    {TYPE_DXFGRAPHICITEM, nullptr, NOME("blocco DWG/DXF"), nullptr, kDrawing | K::OnClipboard,
+    {TYPE_DXFGRAPHICITEM, "DXFGraphicsItem", NOME("blocco DWG/DXF"), &DXFGraphicsItem::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
      K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
          | K::Listed | K::HoldsLengthLabels,

@@ -1,5 +1,7 @@
 #include "io/cserialize.h"
 
+#include <cmath>
+
 #include <QBrush>
 #include <QDebug>
 #include <QFont>
@@ -231,8 +233,27 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, Document
         Kinds::stopUnknownKind(in, code);
         return;
     }
-    if (QGraphicsItem* read = Kinds::read(code, in, parent, window))
-        item = read;
+    QGraphicsItem* read = Kinds::read(code, in, parent, window);
+    if (!read)
+        return;
+    item = read;
+    // The writer puts it after the record, which holds no opacity of its own.
+    if (Kinds::hasTrait(read, Kinds::OpacityAfterRecord)) {
+        double opacity = 1;
+        in >> opacity;
+        if (in.status() == QDataStream::Ok
+            && StreamIO::verificaMisureElemento(in, std::isfinite(opacity) && opacity >= 0 && opacity <= 1,
+                                                Kinds::nomeTipo(code))) {
+            read->setOpacity(opacity);
+            return;
+        }
+        // Refused as a failed record is: the item goes.
+        item = nullptr;
+        read->setParentItem(nullptr);
+        if (read->scene())
+            read->scene()->removeItem(read);
+        delete read;
+    }
 }
 
 void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Documento* window,

@@ -3,14 +3,14 @@
 #include "scene/scene.h"
 
 #include <QGraphicsSceneDragDropEvent>
+#include <QImage>
 #include <QMimeData>
 
 #include "document/documento.h"
 
 void Scene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    // A picture payload without files has nowhere to go yet.
-    if (m_mainWin && event->mimeData() && event->mimeData()->hasUrls()) {
+    if (m_mainWin && event->mimeData() && (event->mimeData()->hasImage() || event->mimeData()->hasUrls())) {
         event->acceptProposedAction();
         event->accept();
         dragOver = true;
@@ -34,12 +34,18 @@ void Scene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (!m_mainWin || !data || !data->hasUrls()) {
+    if (!m_mainWin || !data || !(data->hasImage() || data->hasUrls())) {
         QGraphicsScene::dropEvent(event);
         return;
     }
     dragOver = false;
-    if (m_mainWin->finestra()->apriFileTrascinati(data->urls(), event->scenePos())) {
+    // A picture comes before the files it may have been taken from.
+    const bool taken =
+        data->hasImage()
+            ? m_mainWin->finestra()->inserisciImmagineTrascinata(qvariant_cast<QImage>(data->imageData()),
+                                                                 event->scenePos())
+            : m_mainWin->finestra()->apriFileTrascinati(data->urls(), event->scenePos());
+    if (taken) {
         // The scene's event takes the action without accepting itself.
         event->acceptProposedAction();
         event->accept();

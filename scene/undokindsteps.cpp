@@ -6,6 +6,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/dxfgraphicsitem.h"
 
 namespace {
 
@@ -14,6 +15,18 @@ namespace {
 void objectWithdrawn(QGraphicsItem* item, Documento*, bool)
 {
     static_cast<CTipoObjRec*>(item)->setOgre3DModel(nullptr);
+}
+
+// An imported drawing that leaves the drawing takes its elements out of the
+// 3D view; back, it hands them over again.
+void drawingWithdrawn(QGraphicsItem* item, Documento*, bool)
+{
+    static_cast<DXFGraphicsItem*>(item)->removeFrom3D();
+}
+
+void drawingRestored(QGraphicsItem* item, Documento*, bool)
+{
+    static_cast<DXFGraphicsItem*>(item)->update3D();
 }
 
 // A wall back in the drawing lays its openings out again.
@@ -69,6 +82,12 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
         return steps;
     }();
 
+    static const UndoKindSteps drawing = [] {
+        UndoKindSteps steps;
+        steps.restored = drawingRestored;
+        steps.withdrawn = drawingWithdrawn;
+        return steps;
+    }();
     static const UndoKindSteps wall = [] {
         UndoKindSteps steps;
         steps.restored = wallRestored;
@@ -93,6 +112,7 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
     case TYPE_STAIRS: return stairs;
     case TYPE_IMMAGINI: return picture;
     case TYPE_OGGETTI: return object;
+    case TYPE_DXFGRAPHICITEM: return drawing;
     case TYPE_WALL: return wall;
     case TYPE_OPENING: return opening;
     default: return plain;

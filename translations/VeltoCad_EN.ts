@@ -310,6 +310,10 @@
         <source>Trascina: scala (Maiuscolo: in proporzione); Ctrl: ruota sul centro; Alt o Ctrl+Alt: ruota sull&apos;angolo opposto</source>
         <translation>Drag: scale (Shift: in proportion); Ctrl: turn about the centre; Alt or Ctrl+Alt: turn about the opposite corner</translation>
     </message>
+    <message>
+        <source>multipla</source>
+        <translation>multiple</translation>
+    </message>
 </context>
 <context>
     <name>CTipoLucRec</name>
@@ -4664,10 +4668,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Ritaglia selezione</source>
         <translation>Cut selection</translation>
-    </message>
-    <message>
-        <source>Le immagini non si possono ancora inserire nel disegno: %1 non inserite.</source>
-        <translation>Pictures cannot be placed in the drawing yet: %1 not placed.</translation>
     </message>
     <message>
         <source>Annulla </source>

@@ -24,6 +24,7 @@ void PannelliElementi::riempi(Documento* documento, int pannello)
     case kAperturaPanel: riempiApertura(documento); break;
     case kLucePanel: riempiLuce(documento); break;
     case kCameraoPanel: riempiCamera(documento); break;
+    case kDWGDXFPanel: riempiDisegno(documento); break;
     default: break;
     }
 }

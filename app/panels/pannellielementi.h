@@ -44,6 +44,9 @@ void riempiOggetto(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
 void riempiLuce(Documento* documento);
+// The last selected imported drawing and its layers; "default" with none,
+// "multipla" and no rows with several.
+void riempiDisegno(Documento* documento);
 // The groups of the light page that the light kind tipo has.
 void mostraGruppiLuce(MainWindow* win, int tipo);
 // From the window's current camera.

@@ -135,8 +135,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("dwg block") << int(TYPE_DXFGRAPHICITEM)
-                                   << QStringLiteral("«blocco DWG/DXF» (tipo 27)");
+        // A drawing is read by its own reader, which refuses a damaged record.
+        QTest::newRow("damaged dwg block") << int(TYPE_DXFGRAPHICITEM) << QStringLiteral("«blocco DWG/DXF»");
         QTest::newRow("cloud") << int(TYPE_CLOUD) << QStringLiteral("«nuvola di punti» (tipo 30)");
     }
     void refusedDocumentLeavesWindowAsItWas()

@@ -1,21 +1,27 @@
 // Files dropped on the sheet: a library object is placed where the user
 // looks, as one undo step; a document opens in an empty window without
 // marking it modified; drawings and PDF pages say plainly that they were not
-// read; a file that is nothing known stops the drop; 32 files at most.
+// read; pictures take the resolution and scale the import box gives them;
+// a file that is nothing known stops the drop; 32 files at most.
+#include <QDoubleSpinBox>
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "Dialog/dialogimportimage.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
 #include "io/cserialize.h"
 #include "modalanswer.h"
+#include "modalwatch.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -39,6 +45,21 @@ bool drop(MainWindow& w, const QStringList& paths, QPointF at = QPointF(300, 200
     return ev.isAccepted();
 }
 
+// A picture dragged from another program: the image itself, no file.
+bool dropImage(MainWindow& w, const QImage& image, QPointF at)
+{
+    QMimeData data;
+    data.setImageData(image);
+    QGraphicsSceneDragDropEvent ev(QEvent::GraphicsSceneDrop);
+    ev.setMimeData(&data);
+    ev.setScenePos(at);
+    ev.setPossibleActions(Qt::CopyAction);
+    ev.setProposedAction(Qt::CopyAction);
+    ev.setAccepted(false);
+    QApplication::sendEvent(w.scene(), &ev);
+    return ev.isAccepted();
+}
+
 QList<CTipoObjRec*> objectsOn(CTipoLucRec* floor)
 {
     QList<CTipoObjRec*> out;
@@ -47,6 +68,18 @@ QList<CTipoObjRec*> objectsOn(CTipoLucRec* floor)
         auto* obj = qgraphicsitem_cast<CTipoObjRec*>(child);
         if (obj && !obj->deleted() && obj->isVisible())
             out.append(dynamic_cast<CTipoObjRec*>(child));
+    }
+    return out;
+}
+
+// Every picture on the floor, shown or not.
+QList<CTipoPixmapRec*> picturesOn(CTipoLucRec* floor)
+{
+    QList<CTipoPixmapRec*> out;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(child))
+            out.append(picture);
     }
     return out;
 }
@@ -68,6 +101,9 @@ private slots:
     void unknownFileStopsTheDrop_data();
     void unknownFileStopsTheDrop();
     void atMost32Files();
+    void picturesTakeTheBoxsScale_data();
+    void picturesTakeTheBoxsScale();
+    void stoppedDropLeavesNoPicture();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -100,6 +136,12 @@ void TestDrops::initTestCase()
     picture.fill(Qt::red);
     for (int i = 0; i < 40; ++i)
         QVERIFY(picture.save(path(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')))));
+    // A scan of 1000 x 500 pixels at 100 pixels an inch.
+    QImage scan(1000, 500, QImage::Format_RGB32);
+    scan.fill(Qt::white);
+    scan.setDotsPerMeterX(3937);
+    scan.setDotsPerMeterY(3937);
+    QVERIFY(scan.save(path("scan.png")));
 }
 
 void TestDrops::libraryObjects_data()
@@ -209,12 +251,86 @@ void TestDrops::atMost32Files()
     QStringList paths;
     for (int i = 0; i < 40; ++i)
         paths << path(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')));
-    ModalAnswer answer(QMessageBox::Ok);
+    ModalWatch settings(DialogImportImage::staticMetaObject, [](QDialog* d) { d->accept(); });
     QVERIFY(drop(w, paths));
-    QVERIFY(answer.seen());
-    QVERIFY(answer.text().contains(QStringLiteral("p31.png")));
-    QVERIFY(!answer.text().contains(QStringLiteral("p32.png")));
-    QCOMPARE(answer.text().count(QStringLiteral(".png")), 32);
+    QCOMPARE(settings.shown(), 1);
+    const QList<CTipoPixmapRec*> pictures = picturesOn(w.currentLayer());
+    QCOMPARE(pictures.size(), 32);
+    for (CTipoPixmapRec* picture : pictures)
+        QVERIFY(picture->isVisible());
+    QCOMPARE(w.undoStack->count(), 32);
+    QVERIFY(w.updatesEnabled());
+}
+
+void TestDrops::picturesTakeTheBoxsScale_data()
+{
+    QTest::addColumn<bool>("payload");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("file, 100 pixels an inch at 1:50") << false << true << 50.0 << QSizeF(1270, 635);
+    QTest::newRow("file, 100 pixels an inch at 1:100") << false << true << 100.0 << QSizeF(2540, 1270);
+    QTest::newRow("file, cancelled") << false << false << 50.0 << QSizeF();
+    QTest::newRow("image, 100 pixels an inch at 1:50") << true << true << 50.0 << QSizeF(1270, 635);
+    QTest::newRow("image, cancelled") << true << false << 50.0 << QSizeF();
+}
+
+void TestDrops::picturesTakeTheBoxsScale()
+{
+    QFETCH(bool, payload);
+    QFETCH(bool, accepted);
+    QFETCH(double, scale);
+    QFETCH(QSizeF, size);
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.gPOF.scalaNaturale = 20;
+    int offeredResolution = 0;
+    double offeredScale = 0;
+    ModalWatch settings(DialogImportImage::staticMetaObject, [&](QDialog* d) {
+        auto* resolution = d->findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"));
+        auto* reference = d->findChild<QDoubleSpinBox*>(QStringLiteral("spinScala"));
+        offeredResolution = resolution->value();
+        offeredScale = reference->value();
+        reference->setValue(scale);
+        if (accepted)
+            d->accept();
+        else
+            d->reject();
+    });
+    if (payload)
+        QVERIFY(dropImage(w, QImage(path("scan.png")), QPointF(300, 200)));
+    else
+        QVERIFY(drop(w, {path("scan.png")}, QPointF(300, 200)));
+    QCOMPARE(settings.shown(), 1);
+    // The file's own resolution and the window's natural scale to start with.
+    QCOMPARE(offeredResolution, 100);
+    QCOMPARE(offeredScale, 20.0);
+    const QList<CTipoPixmapRec*> pictures = picturesOn(w.currentLayer());
+    if (!accepted) {
+        QVERIFY(pictures.isEmpty());
+        QCOMPARE(w.undoStack->count(), 0);
+        return;
+    }
+    QCOMPARE(pictures.size(), 1);
+    CTipoPixmapRec* picture = pictures.first();
+    QVERIFY(picture->isVisible());
+    const QSizeF got = picture->misuraScena();
+    QVERIFY2(qAbs(got.width() - size.width()) < 1e-6 && qAbs(got.height() - size.height()) < 1e-6,
+             qPrintable(QStringLiteral("%1 x %2").arg(got.width()).arg(got.height())));
+    QCOMPARE(picture->scenePos(), QPointF(300, 200));
+    QCOMPARE(w.undoStack->count(), 1);
+    w.undoStack->undo();
+    QVERIFY(!picture->isVisible());
+}
+
+void TestDrops::stoppedDropLeavesNoPicture()
+{
+    MainWindow w;
+    quietDrawingWindow(w);
+    ModalWatch settings(DialogImportImage::staticMetaObject, [](QDialog* d) { d->accept(); });
+    QVERIFY(!drop(w, {path("p00.png"), path("junk.txt"), path("p01.png")}));
+    QCOMPARE(settings.shown(), 0);
+    QVERIFY(picturesOn(w.currentLayer()).isEmpty());
     QCOMPARE(w.undoStack->count(), 0);
     QVERIFY(w.updatesEnabled());
 }

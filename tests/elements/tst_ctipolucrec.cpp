@@ -457,7 +457,6 @@ void TestCTipoLucRec::blockWithUnreadableKindStops_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("insideNested");
     QTest::newRow("point cloud") << TYPE_CLOUD << false;
-    QTest::newRow("imported block") << TYPE_DXFGRAPHICITEM << false;
     QTest::newRow("point cloud in a nested container") << TYPE_CLOUD << true;
 }
 

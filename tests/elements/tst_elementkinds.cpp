@@ -23,6 +23,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
 #include "elements/myarcgraphicitem.h"
@@ -100,6 +101,7 @@ const QVector<Built>& builtClasses()
          castsTo<CTipoMurRec>},
         {"MyPuntoGraphicItem", [] { return new MyPuntoGraphicItem; }, castsTo<MyPuntoGraphicItem>},
         {"dxfHandle", [] { return new dxfHandle(0, QPointF(), nullptr); }, castsTo<dxfHandle>},
+        {"DXFGraphicsItem", [] { return new DXFGraphicsItem(nullptr); }, castsTo<DXFGraphicsItem>},
         {"CTipoQuoteRec", [] { return new CTipoQuoteRec(static_cast<QGraphicsItem*>(nullptr)); },
          castsTo<CTipoQuoteRec>},
         {"CTipoArcoRec",

@@ -34,6 +34,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -54,6 +55,7 @@
 #include "styles/ctipotratteggiodiagonale.h"
 #include "mvltdocumento.h"
 #include "campireali.h"
+#include "testdrawing.h"
 #include "testenvironment.h"
 
 namespace {
@@ -706,6 +708,22 @@ int main(int argc, char** argv)
     picture->setPos(30, -20);
     picture->setTransform(QTransform().rotate(30).scale(2, 2));
     ok = ok && scrivi(path("appunti/immagine.rec"), CSerialize::copiaAppunti({picture}, &w));
+    {
+        // An imported drawing of three layers, one of them empty, turned, in
+        // every target that holds elements.
+        MainWindow dxf;
+        accorciaTabelle(&dxf);
+        CTipoLucRec* floor = dxf.currentLayer();
+        DXFGraphicsItem* drawing = addTestDrawing(floor, &dxf);
+        drawing->setTransform(QTransform().rotate(15));
+        drawing->setVisible3D(true);
+        ok = ok && CSerialize::saveGraphics(path("documento/disegno-dxf.vltc"), &dxf)
+             && CSerialize::saveLayer(path("piano/disegno-dxf.vltl"), dxf.pnAtt, &dxf)
+             && scrivi(path("appunti/disegno-dxf.rec"), CSerialize::copiaAppunti({drawing}, &dxf));
+        CTipoObjRec* holder = dxf.createObjFromList({drawing}, floor, true);
+        ok = ok && holder
+             && CSerialize::saveLibraryObject(path("oggetto/disegno-dxf.vlto"), holder, &dxf, &small);
+    }
     ok = ok && scriviAlterati(root);
     ok = ok && scriviListeXYZ(root);
     ok = ok && scriviColori(root);

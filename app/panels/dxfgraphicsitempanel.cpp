@@ -1,0 +1,79 @@
+// The imported drawing's page of the element panel: its layers, each with
+// a check box that shows or hides it, and its 3D switch.
+#include "elements/dxfgraphicsitem.h"
+
+#include <QCoreApplication>
+#include <QTableWidget>
+
+#include "app/mainwindow.h"
+#include "app/panels/campipannello.h"
+#include "app/panels/pannellielementi.h"
+#include "app/panels/tabellacheckboxdxf.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+void PannelliElementi::riempiDisegno(Documento* documento)
+{
+    // Only a window has pages to fill.
+    auto* win = dynamic_cast<MainWindow*>(documento);
+    if (!win || !win->ui || !win->scene())
+        return;
+    Ui::MainWindow* ui = win->ui;
+    const CampiPannello::Blocco blocked({ui->checkBox_DXF_3D_Visibility, ui->tableWidget});
+    // Taking a drawing apart onto floors is not built yet: its buttons
+    // stay off whatever the page shows.
+    ui->pushButton_pianoattuale->setEnabled(false);
+    ui->pushButton_pianidiversi->setEnabled(false);
+    QTableWidget* table = ui->tableWidget;
+    table->clearSelection();
+    table->setRowCount(0);
+    table->setColumnWidth(0, 50);
+    table->setColumnWidth(1, 120);
+
+    // The last drawing of the selection is the one shown.
+    int count = 0;
+    DXFGraphicsItem* shown = nullptr;
+    const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (auto* drawing = qgraphicsitem_cast<DXFGraphicsItem*>(item)) {
+            ++count;
+            shown = drawing;
+        }
+    }
+    if (count != 1) {
+        if (count == 0) {
+            ui->tiposelezione_dwgdxf->setText(QStringLiteral("default"));
+        } else {
+            ui->tiposelezione_dwgdxf->setText(QCoreApplication::translate("CTipiElementi", "multipla"));
+            // The rows go; the column titles stay.
+            table->clearContents();
+        }
+        ui->groupBox_separa->setEnabled(false);
+        ui->checkBox_DXF_3D_Visibility->setChecked(false);
+        return;
+    }
+
+    ui->groupBox_separa->setEnabled(true);
+    ui->tiposelezione_dwgdxf->setText(win->stSingola);
+    ui->checkBox_DXF_3D_Visibility->setChecked(shown->visible3D());
+    const QList<QGraphicsItem*> children = shown->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* layer = qgraphicsitem_cast<CTipoLucRec*>(child);
+        // A layer with nothing on it gets no row.
+        if (!layer || layer->childItems().isEmpty())
+            continue;
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto* name = new QTableWidgetItem(layer->getNomeLuc());
+        name->setData(Qt::UserRole, QVariant::fromValue<void*>(layer));
+        table->setItem(row, 1, name);
+        table->setItem(row, 0, new QTableWidgetItem(QString()));
+        auto* box = new TabellaCheckBoxDXF(table, row, win);
+        {
+            const QSignalBlocker quiet(box);
+            // The layer's own switch, whatever the floor above shows.
+            box->setChecked(layer->isVisibleTo(shown));
+        }
+        table->setCellWidget(row, 0, box);
+    }
+}
