@@ -49,6 +49,11 @@ void importOldVersion(MainWindow* win)
         }
     }
 
+    const bool coloriDaMateriali =
+        QMessageBox::question(win, QString(), QObject::tr("Creazione tabella colori preferiti in base ai materiali?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         utility::alertMessage(
@@ -83,7 +88,7 @@ void importOldVersion(MainWindow* win)
     win->setUpdatesEnabled(false);
     BinaryInterpretsFile reader(win, &buffer, path);
     reader.setLettura(&lettura);
-    const bool read = reader.startInterpreter(senza3D, false);
+    const bool read = reader.startInterpreter(senza3D, coloriDaMateriali);
     if (read) {
         GraphicsView* view = win->view();
         Scene* scene = win->scene();

@@ -6498,6 +6498,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Open old document</translation>
     </message>
     <message>
+        <source>Creazione tabella colori preferiti in base ai materiali?</source>
+        <translation>Create the favourite colours table from the materials?</translation>
+    </message>
+    <message>
         <source>Tutti i file (*);;Velto.Cad (*.mvlt)</source>
         <translation>All files (*);;Velto.Cad (*.mvlt)</translation>
     </message>

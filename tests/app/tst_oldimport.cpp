@@ -89,6 +89,7 @@ private:
 private slots:
     void failuresLeaveTheWindowAsItWas_data();
     void failuresLeaveTheWindowAsItWas();
+    void importReplacesTheDrawing_data();
     void importReplacesTheDrawing();
 };
 
@@ -137,7 +138,10 @@ void TestOldImport::failuresLeaveTheWindowAsItWas()
         [&](QDialog* dialog) {
             auto* box = static_cast<QMessageBox*>(dialog);
             questions << box->text();
-            box->button(QMessageBox::StandardButton(answer))->click();
+            if (QAbstractButton* button = box->button(QMessageBox::StandardButton(answer)))
+                button->click();
+            else
+                box->button(QMessageBox::Yes)->click();
         },
         true);
     {
@@ -147,9 +151,13 @@ void TestOldImport::failuresLeaveTheWindowAsItWas()
         QCOMPARE(chosen.title, QStringLiteral("Apri vecchio documento"));
     }
     MessageHook::setShow(shown);
-    QCOMPARE(boxes.shown(), answer != 0 ? 1 : 0);
+    // The colours question comes once the import goes on past the save.
+    const bool goesOn = answer == QMessageBox::Discard;
+    QCOMPARE(boxes.shown(), (answer != 0 ? 1 : 0) + (goesOn ? 1 : 0));
     if (answer != 0)
         QVERIFY(questions.first().endsWith(QStringLiteral(" e' stato modificato.")));
+    if (goesOn)
+        QCOMPARE(questions.last(), QStringLiteral("Creazione tabella colori preferiti in base ai materiali?"));
     QVERIFY(Istantanea(w) == before);
     QVERIFY(w.updatesEnabled());
     QVERIFY(w.m_garbageCollector.isEmpty());
@@ -164,10 +172,28 @@ void TestOldImport::failuresLeaveTheWindowAsItWas()
 // A sound file takes the window's place: the old floors are deleted, the
 // drawing has no name and is modified, so that closing asks to save it;
 // undo has nothing to take back; the view takes the file's scale.
+void TestOldImport::importReplacesTheDrawing_data()
+{
+    QTest::addColumn<int>("colours"); // the answer to the colours question
+    QTest::newRow("colours kept") << int(QMessageBox::No);
+    QTest::newRow("colours from the materials") << int(QMessageBox::Yes);
+}
+
 void TestOldImport::importReplacesTheDrawing()
 {
+    QFETCH(int, colours);
     const QString path = scrivi(QStringLiteral("buono.mvlt"), unPiano().bytes());
     MainWindow w;
+    const auto favourites = w.coloriPreferiti;
+    QStringList asked;
+    ModalWatch boxes(
+        QMessageBox::staticMetaObject,
+        [&](QDialog* dialog) {
+            auto* box = static_cast<QMessageBox*>(dialog);
+            asked << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::StandardButton(colours))->click();
+        },
+        true);
     QPointer<CTipoLucRec> old = w.currentLayer();
     w.m_documentFileName = m_dir.filePath(QStringLiteral("prima.vltc"));
     w.undoStack->push(new QUndoCommand(QStringLiteral("prima")));
@@ -196,6 +222,11 @@ void TestOldImport::importReplacesTheDrawing()
     QCOMPARE(w.ui->horizontalSlider_IntensitaLuceAmbiene->value(), 50);
     QCOMPARE(w.ui->pushButton_ColoreLuceAmbiente->color(), QColor(200, 200, 200));
     QVERIFY(w.updatesEnabled());
+    QCOMPARE(asked, QStringList{QStringLiteral("|Creazione tabella colori preferiti in base ai materiali?")});
+    if (colours == QMessageBox::Yes)
+        QVERIFY(w.coloriPreferiti != favourites);
+    else
+        QCOMPARE(w.coloriPreferiti, favourites);
     // The menu action stays off until its command is built.
     QVERIFY(!w.ui->actionImporta_vecchia_versione->isEnabled());
 }
