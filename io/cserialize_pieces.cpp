@@ -593,6 +593,8 @@ bool CSerialize::saveLayer(const QString& path, int index, Documento* window, QS
         window->scene()->clearSelection();
     preparaListe(window, {floor});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    window->nomeFileInScrittura = path;
+    const auto scritto = qScopeGuard([window] { window->nomeFileInScrittura.clear(); });
     return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window, errore);
 }
 

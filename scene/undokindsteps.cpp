@@ -69,6 +69,8 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
         return steps;
     }();
 
+    // A cloud's points follow its rectangle when a move is undone or redone.
+    static const UndoKindSteps cloud = make(SceneParent, GripToTarget, true);
     static const UndoKindSteps wall = [] {
         UndoKindSteps steps;
         steps.restored = wallRestored;
@@ -95,6 +97,7 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
     case TYPE_OGGETTI: return object;
     case TYPE_WALL: return wall;
     case TYPE_OPENING: return opening;
+    case TYPE_CLOUD: return cloud;
     default: return plain;
     }
 }
