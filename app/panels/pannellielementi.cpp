@@ -24,6 +24,7 @@ void PannelliElementi::riempi(Documento* documento, int pannello)
     case kAperturaPanel: riempiApertura(documento); break;
     case kLucePanel: riempiLuce(documento); break;
     case kCameraoPanel: riempiCamera(documento); break;
+    case kCloudPanel: riempiCloud(documento); break;
     default: break;
     }
 }
@@ -43,6 +44,7 @@ void PannelliElementi::apri(MainWindow* win, int pannello, const std::function<v
     case kMeshPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Mesh, premi); break;
     case kScalaPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Scale, premi); break;
     case kOggettoPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Oggetti, premi); break;
+    case kCloudPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_cloud, premi); break;
     case kLucePanel: apriLuce(win, premi); break;
     case kCameraoPanel:
         apriCamera(win);

@@ -44,6 +44,9 @@ void riempiOggetto(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
 void riempiLuce(Documento* documento);
+// The last selected cloud, else the floor's only cloud; "Multipla" with
+// several selected, "Default" with none.
+void riempiCloud(Documento* documento);
 // The groups of the light page that the light kind tipo has.
 void mostraGruppiLuce(MainWindow* win, int tipo);
 // From the window's current camera.
