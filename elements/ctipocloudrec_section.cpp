@@ -33,9 +33,23 @@ public:
         , m_left(points.size())
         , m_cell(cell)
     {
+        // Cells no finer than the points' spread allows: every cell index
+        // stays well inside 32 bits.
+        QRectF extent;
+        for (const QPointF& p : points)
+            extent |= QRectF(p, QSizeF(1e-9, 1e-9));
+        const double spread = std::max(extent.width(), extent.height());
+        if (usaGriglia() && spread / m_cell > 1e6)
+            m_cell = spread / 1e6;
         if (usaGriglia()) {
-            for (int i = 0; i < points.size(); ++i)
-                m_cells[chiave(cellaDi(points.at(i).x()), cellaDi(points.at(i).y()))].push_back(i);
+            for (int i = 0; i < points.size(); ++i) {
+                const qint64 x = cellaDi(points.at(i).x()), y = cellaDi(points.at(i).y());
+                m_cells[chiave(x, y)].push_back(i);
+                m_minX = std::min(m_minX, x);
+                m_maxX = std::max(m_maxX, x);
+                m_minY = std::min(m_minY, y);
+                m_maxY = std::max(m_maxY, y);
+            }
         }
     }
 
@@ -68,14 +82,17 @@ public:
             }
         };
         const double reach = std::max(dmin, dmax);
-        if (!usaGriglia() || !std::isfinite(reach)) {
+        const double r = std::isfinite(reach) && usaGriglia() ? std::ceil(reach / m_cell) : 0;
+        // A reach of many cells costs more than the list itself.
+        if (!usaGriglia() || !std::isfinite(reach)
+            || (2 * r + 1) * (2 * r + 1) > 4.0 * double(m_cells.size()) + 16) {
             for (int i = 0; i < m_points.size(); ++i)
                 visit(i);
         } else {
-            const qint64 r = qint64(std::ceil(reach / m_cell));
+            const qint64 cells = qint64(r);
             const qint64 cx = cellaDi(c.x()), cy = cellaDi(c.y());
-            for (qint64 gx = cx - r; gx <= cx + r; ++gx) {
-                for (qint64 gy = cy - r; gy <= cy + r; ++gy) {
+            for (qint64 gx = cx - cells; gx <= cx + cells; ++gx) {
+                for (qint64 gy = cy - cells; gy <= cy + cells; ++gy) {
                     const auto it = m_cells.find(chiave(gx, gy));
                     if (it == m_cells.end())
                         continue;
@@ -89,18 +106,51 @@ public:
         return -1;
     }
 
-    // The nearest point left anywhere (ties to the earlier), -1 for none.
+    // The nearest point left anywhere (ties to the earlier), -1 for none:
+    // ring after ring of cells around c, until no farther ring can hold a
+    // nearer point.
     int nearestAnywhere(QPointF c) const
     {
         double best = std::numeric_limits<double>::infinity();
         int found = -1;
-        for (int i = 0; i < m_points.size(); ++i) {
+        const auto visit = [&](int i) {
             if (m_removed[std::size_t(i)])
-                continue;
+                return;
             const double d = std::hypot(m_points.at(i).x() - c.x(), m_points.at(i).y() - c.y());
-            if (found < 0 || d < best) {
+            if (found < 0 || d < best || (d == best && i < found)) {
                 best = d;
                 found = i;
+            }
+        };
+        if (!usaGriglia()) {
+            for (int i = 0; i < m_points.size(); ++i)
+                visit(i);
+            return found;
+        }
+        const qint64 cx = cellaDi(c.x()), cy = cellaDi(c.y());
+        const qint64 span = std::max({cx - m_minX, m_maxX - cx, cy - m_minY, m_maxY - cy});
+        for (qint64 k = 0; k <= span; ++k) {
+            // Every point beyond ring k is farther than k - 1 cells.
+            if (found >= 0 && best < double(k - 1) * m_cell)
+                break;
+            // Sparse points far apart: the rings would visit mostly empty
+            // cells, the list is shorter.
+            if (double(2 * k + 1) * double(2 * k + 1) > 4.0 * double(m_cells.size()) + 16) {
+                for (int i = 0; i < m_points.size(); ++i)
+                    visit(i);
+                return found;
+            }
+            for (qint64 gx = cx - k; gx <= cx + k; ++gx) {
+                const bool edge = gx == cx - k || gx == cx + k;
+                for (qint64 gy = cy - k; gy <= cy + k; gy += edge ? 1 : 2 * k) {
+                    const auto it = m_cells.find(chiave(gx, gy));
+                    if (it != m_cells.end()) {
+                        for (int i : it->second)
+                            visit(i);
+                    }
+                    if (k == 0)
+                        break;
+                }
             }
         }
         return found;
@@ -109,13 +159,15 @@ public:
 private:
     bool usaGriglia() const { return std::isfinite(m_cell) && m_cell > 0; }
     qint64 cellaDi(double v) const { return qint64(std::floor(v / m_cell)); }
-    static qint64 chiave(qint64 x, qint64 y) { return (x << 32) ^ (y & 0xffffffffLL); }
+    static qint64 chiave(qint64 x, qint64 y) { return qint64((quint64(x) << 32) ^ quint64(quint32(y))); }
 
     const QVector<QPointF>& m_points;
     std::vector<bool> m_removed;
     int m_left;
     double m_cell;
     std::unordered_map<qint64, std::vector<int>> m_cells;
+    qint64 m_minX = std::numeric_limits<qint64>::max(), m_maxX = std::numeric_limits<qint64>::min();
+    qint64 m_minY = std::numeric_limits<qint64>::max(), m_maxY = std::numeric_limits<qint64>::min();
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 // its picture and its section polygons.
 #include "elements/ctipocloudrec.h"
 
+#include <random>
+
 #include <QBuffer>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -14,6 +16,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
+#include "core/xgeometriaunit.h"
 #include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
@@ -121,6 +124,7 @@ private slots:
     void sectionPolygons_data();
     void sectionPolygons();
     void objectOfPoints();
+    void sectionAsTheFullScanChains();
 
 private:
     FloorFixture m_fixture;
@@ -537,6 +541,86 @@ void TestCTipoCloudRec::objectOfPoints()
     QCOMPARE(points, 0);
     CTipoCloudRec bare(nullptr);
     QVERIFY(!bare.creaOggetto());
+}
+
+// The chains of a slice as the plain scan of the whole list makes them: the
+// nearest point left (ties to the earlier), points nearer than the minimum
+// dropped on the way, a new chain from the point nearest to the last end.
+QList<QPolygonF> catenePerScansione(QVector<QPointF> points, double dmin, double dmax)
+{
+    std::stable_sort(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    QList<QPolygonF> chains;
+    QPolygonF chain;
+    chain.append(points.takeFirst());
+    while (!points.isEmpty()) {
+        const QPointF c = chain.last();
+        int nearest = -1;
+        double best = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < points.size();) {
+            const double d = QLineF(points.at(i), c).length();
+            if (d < dmin) {
+                points.removeAt(i);
+                continue;
+            }
+            if (d < best) {
+                best = d;
+                nearest = i;
+            }
+            ++i;
+        }
+        if (nearest >= 0 && best < dmax) {
+            chain.append(points.takeAt(nearest));
+            continue;
+        }
+        chains.append(chain);
+        chain.clear();
+        if (nearest >= 0)
+            chain.append(points.takeAt(nearest));
+    }
+    if (!chain.isEmpty())
+        chains.append(chain);
+    return chains;
+}
+
+void TestCTipoCloudRec::sectionAsTheFullScanChains()
+{
+    Documento* doc = m_fixture.document();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> along(0, 600);
+    std::uniform_int_distribution<int> grid(0, 60);
+    for (int round = 0; round < 4; ++round) {
+        Punti xyz;
+        QVector<QPointF> plan;
+        for (int i = 0; i < 400; ++i) {
+            // Some points on a 10 cm lattice, so that equal distances occur.
+            const float x = round % 2 ? along(random) : 10.f * grid(random);
+            const float z = round % 2 ? along(random) : 10.f * grid(random);
+            xyz << x << 0 << z;
+            plan << QPointF(x, z);
+        }
+        // A far group: the next chain starts across many empty cells.
+        xyz << 50000 << 0 << 50000 << 50040 << 0 << 50000 << 50040 << 0 << 50040;
+        plan << QPointF(50000, 50000) << QPointF(50040, 50000) << QPointF(50040, 50040);
+        CTipoCloudRec* cloud = nuvola(doc, m_floor, {xyz});
+        cloud->setZSez(0);
+        cloud->distanzaMinima = round < 2 ? 3 : 12;
+        cloud->distanzaMassima = round < 2 ? 25 : 60;
+        QList<QPolygonF> expected;
+        for (const QPolygonF& chain :
+             catenePerScansione(plan, cloud->distanzaMinima, cloud->distanzaMassima)) {
+            const QVector<QPointF> corners = extractRoomCorners(chain, 135, 170, 1e-6);
+            if (corners.size() >= 2)
+                expected.append(QPolygonF(corners));
+        }
+        cloud->createSectionPolygon(1, Qt::black);
+        QList<QPolygonF> made;
+        for (QGraphicsItem* item : qAsConst(cloud->listaPoligoni)) {
+            auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+            made.append(polygon->mapToScene(polygon->polygon()));
+        }
+        QVERIFY(expected.size() > 1);
+        QCOMPARE(made, expected);
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoCloudRec)
