@@ -247,8 +247,10 @@ void CTipoCloudRec::serialize(QDataStream& out)
         << float(m_centro.y) << float(m_centro.z) << totalePunti << flagRiservato << qint32(m_parti.size());
 
     Documento* win = myDocument();
-    if (g_copiaAppunti > 0) {
-        // A clipboard copy never touches the side files of a saved document.
+    // Only a file being saved has its side files beside it: a clipboard copy
+    // or any copy in memory (an object's clone) never touches the side files
+    // of a saved document, whose names another cloud may hold.
+    if (g_copiaAppunti > 0 || !win || win->nomeFileInScrittura.isEmpty()) {
         static int serie = 0;
         ++serie;
         const QString folder = cartellaAppunti();
@@ -263,10 +265,7 @@ void CTipoCloudRec::serialize(QDataStream& out)
             out << name;
         }
     } else {
-        QString document;
-        if (win)
-            document = !win->nomeFileInScrittura.isEmpty() ? win->nomeFileInScrittura
-                                                           : win->finestra()->nomeFileDocumento();
+        const QString document = win->nomeFileInScrittura;
         const QFileInfo info(document);
         const QString folder = document.isEmpty() ? QString() : info.path();
         const QString base = info.fileName().section(QLatin1Char('.'), 0, 0);
