@@ -3,6 +3,8 @@
 // that shares their menu.
 #include "app/mainwindow.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,8 +45,13 @@ QString MainWindow::cercaFileCloud(const QString& nome)
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes)
         return QString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Cloud points"), lastFolder,
-                                                      QStringLiteral("(*.cldc);;") + tr("All files (*.*)"));
+    const QFileInfo last(lastFolder);
+    std::unique_ptr<QFileDialog> dialog(
+        dialogoApertura(this, tr("Cloud points"), last.isDir() ? lastFolder : last.path(),
+                        QStringLiteral("(*.cldc);;") + tr("All files (*.*)")));
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    const QString path = dialog->selectedFiles().value(0);
     if (!path.isEmpty())
         lastFolder = path;
     return path;

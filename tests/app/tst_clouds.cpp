@@ -20,6 +20,7 @@
 #include "documentload.h"
 #include "firstelement.h"
 #include "messagerecord.h"
+#include "filedialoganswer.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
 #include "scenemouse.h"
@@ -64,6 +65,7 @@ class TestClouds : public QObject
 
 private slots:
     void missingSideFileAnsweredNo();
+    void missingSideFileFoundElsewhere();
     void dragMovesPartsOnce();
     void pageShowsTheParts();
     void extractPolygonsIsOneStep();
@@ -95,6 +97,34 @@ void TestClouds::missingSideFileAnsweredNo()
     QVERIFY(read);
     QCOMPARE(read->parti().size(), std::size_t(1));
     QCOMPARE(read->parti().at(0)->punto(0), Ogre::Vector3(1, 2, 3));
+}
+
+void TestClouds::missingSideFileFoundElsewhere()
+{
+    QTemporaryDir dir;
+    MainWindow source;
+    nuvola(&source, source.currentLayer(), {{0, 0, 0, 10, 0, 10}, {1, 2, 3}});
+    const QString file = dir.filePath(QStringLiteral("Sposta.vltc"));
+    const int counter = CTipoCloudRec::indexToArchive();
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+    // The user moved one side file into another folder.
+    const QString name = QStringLiteral("Sposta_2_%1.cldc").arg(counter);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("altrove")));
+    const QString moved = dir.filePath(QStringLiteral("altrove/") + name);
+    QVERIFY(QFile::rename(dir.filePath(name), moved));
+
+    MainWindow target;
+    ModalAnswer yes(QMessageBox::Yes);
+    FileDialogAnswer chosen(moved);
+    QVERIFY(readsInto(file, &target));
+    QVERIFY(yes.seen());
+    QVERIFY(chosen.seen());
+    QVERIFY2(chosen.failures().isEmpty(), qPrintable(chosen.failures().join(QLatin1Char('\n'))));
+    QCOMPARE(chosen.title, QStringLiteral("Cloud points"));
+    CTipoCloudRec* read = firstElementOf<CTipoCloudRec>(target);
+    QVERIFY(read);
+    QCOMPARE(read->parti().size(), std::size_t(2));
+    QCOMPARE(read->parti().at(1)->punto(0), Ogre::Vector3(1, 2, 3));
 }
 
 void TestClouds::dragMovesPartsOnce()
