@@ -106,7 +106,8 @@ private slots:
     void cleanup();
 
     void sideFilesBesideTheDocument();
-    void missingSideFileDropsOnlyThatPart();
+    void badSideFileDropsOnlyThatPart_data();
+    void badSideFileDropsOnlyThatPart();
     void unsafeNames_data();
     void unsafeNames();
     void clipboardLeavesSavedFiles();
@@ -185,22 +186,47 @@ void TestCTipoCloudRec::sideFilesBesideTheDocument()
     QVERIFY(record.messages.isEmpty());
 }
 
-void TestCTipoCloudRec::missingSideFileDropsOnlyThatPart()
+void TestCTipoCloudRec::badSideFileDropsOnlyThatPart_data()
 {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("missing") << false;
+    QTest::newRow("damaged") << true;
+}
+
+void TestCTipoCloudRec::badSideFileDropsOnlyThatPart()
+{
+    QFETCH(bool, damaged);
     DocumentoProva source;
     nuvola(&source, source.mainHdl.at(0), {{0, 0, 0, 10, 0, 10}, {1, 2, 3}});
-    const QString file = m_dir.filePath(QStringLiteral("Manca.vltc"));
+    auto* after = new CTipoRetRec(QRectF(0, 0, 50, 50), source.mainHdl.at(0));
+    after->setMyDocument(&source);
+    const QString file =
+        m_dir.filePath(damaged ? QStringLiteral("Rotta.vltc") : QStringLiteral("Manca.vltc"));
     const int counter = CTipoCloudRec::indexToArchive();
     QVERIFY(CSerialize::saveGraphics(file, &source));
-    QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("Manca_1_%1.cldc").arg(counter))));
+    const QString first = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).baseName()
+                          + QStringLiteral("_1_%1.cldc").arg(counter);
+    if (damaged) {
+        QFile side(first);
+        QVERIFY(side.open(QIODevice::ReadWrite));
+        side.resize(side.size() - 3);
+    } else {
+        QVERIFY(QFile::remove(first));
+    }
 
     // With no window nobody is asked: the part is dropped, the rest stays.
+    MessageRecord record;
     DocumentoProva target;
     QVERIFY(readsInto(file, &target));
     CTipoCloudRec* read = firstElementOf<CTipoCloudRec>(target);
     QVERIFY(read);
     QCOMPARE(read->parti().size(), std::size_t(1));
     QCOMPARE(read->parti().at(0)->punto(0), Ogre::Vector3(1, 2, 3));
+    QVERIFY(firstElementOf<CTipoRetRec>(target));
+    // A damaged file is named to the user; a missing one only asked about.
+    QCOMPARE(record.messages.size(), damaged ? 1 : 0);
+    if (damaged)
+        QVERIFY(record.texts().first().contains(first));
 }
 
 void TestCTipoCloudRec::unsafeNames_data()
