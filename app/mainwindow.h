@@ -674,6 +674,18 @@ public:
     // The resolution for a new image, asked in its dialog; false when cancelled.
     bool chiediRisoluzione(double& dpi) override;
 
+    // --- point clouds (mainwindow_clouds.cpp) ---
+    QString nomeFileDocumento() const override;
+    QString cercaFileCloud(const QString& nome) override;
+    bool view3dSopra() const override;
+    bool view3dSotto() const override;
+
+public slots:
+    // The hole tool over the selected polygons, circles and rectangles.
+    void on_actionFori_triggered();
+    // "Estrai poligoni": the section polygons of one selected cloud or object of points.
+    void on_actionApplica_infisso_oggetto_triggered();
+
 public:
     // --- autosave, recovery copy, garbage and group move ---
     // Counts one operation and, when due, asks to save; true when it asked.

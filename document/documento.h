@@ -361,6 +361,8 @@ public:
     int numMateriali = 0;
     // The document being read, while and after loadGraphics.
     QString pathDocumentOpening;
+    // The file being written, while a document or floor file is saved.
+    QString nomeFileInScrittura;
 
     // The printer set-up record of a document.
     void printerSerialize(QDataStream& stream, QPrinter& p);

@@ -130,10 +130,18 @@ public:
     virtual bool chiediStiramento(bool, short, double&, double&, bool&, bool&, bool&, bool&) { return false; }
     // A resolution in dots per inch for a new image.
     virtual bool chiediRisoluzione(double&) { return false; }
+    // The document's file name, empty while it has none.
+    virtual QString nomeFileDocumento() const { return QString(); }
+    // A cloud's side file that is not where its document says: the path
+    // the user chose elsewhere, empty when they would not look.
+    virtual QString cercaFileCloud(const QString&) { return QString(); }
 
     // --- 3D view ---
     virtual QWindow* mainOgre3D() const { return nullptr; }
     virtual bool usaRenderOneFrame() { return false; }
+    // The 3D view's check boxes of the cloud points above and below the cut.
+    virtual bool view3dSopra() const { return true; }
+    virtual bool view3dSotto() const { return true; }
     // Shows the projection of the camera made current.
     virtual void mostraCamera(cameraItem*) {}
 

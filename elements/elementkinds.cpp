@@ -21,6 +21,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
@@ -197,7 +198,7 @@ K::Kind g_kinds[] = {
     // A frame travels inside its opening's record.
     {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr,
      -1, K::PickNever, K::GripsWithoutVertices, K::RepairLinear, 0},
-    {TYPE_CLOUD, nullptr, NOME("nuvola di punti"), nullptr, K::InFile | K::InBlock | K::OnClipboard,
+    {TYPE_CLOUD, "CTipoCloudRec", NOME("nuvola di punti"), &CTipoCloudRec::readRecord, K::InFile | K::InBlock | K::OnClipboard,
      K::ChildrenListed, 0, 0, nullptr, "toolButton_cloud", kCloudPanel, K::PickByButton,
      K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
 };

@@ -465,6 +465,9 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
         return false;
     if (window->scene())
         window->scene()->clearSelection();
+    // Clouds write their side files beside the file being written.
+    window->nomeFileInScrittura = path;
+    const auto scritto = qScopeGuard([window] { window->nomeFileInScrittura.clear(); });
 
     // Nothing half written may take the place of a good file.
     QSaveFile file(path);

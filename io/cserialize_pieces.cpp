@@ -593,6 +593,8 @@ bool CSerialize::saveLayer(const QString& path, int index, Documento* window, QS
         window->scene()->clearSelection();
     preparaListe(window, {floor});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    window->nomeFileInScrittura = path;
+    const auto scritto = qScopeGuard([window] { window->nomeFileInScrittura.clear(); });
     return scriviPezzo(path, DrawingPreview::render(window, kLatoAnteprima), floor, window, errore);
 }
 
@@ -603,6 +605,9 @@ bool CSerialize::saveLibraryObject(const QString& path, CTipoObjRec* object, Doc
         return false;
     preparaListe(window, {object});
     const auto done = qScopeGuard([window] { window->salvaApriOggetto = false; });
+    // The side files of its clouds go beside the window's document.
+    window->nomeFileInScrittura = window->finestra()->nomeFileDocumento();
+    const auto scritto = qScopeGuard([window] { window->nomeFileInScrittura.clear(); });
     const QImage image = preview ? *preview : disegnaOggetto(object, window, background);
     return scriviPezzo(path, image, object, window, errore);
 }

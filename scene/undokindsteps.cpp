@@ -88,6 +88,8 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
         steps.withdrawn = drawingWithdrawn;
         return steps;
     }();
+    // A cloud's points follow its rectangle when a move is undone or redone.
+    static const UndoKindSteps cloud = make(SceneParent, GripToTarget, true);
     static const UndoKindSteps wall = [] {
         UndoKindSteps steps;
         steps.restored = wallRestored;
@@ -115,6 +117,7 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
     case TYPE_DXFGRAPHICITEM: return drawing;
     case TYPE_WALL: return wall;
     case TYPE_OPENING: return opening;
+    case TYPE_CLOUD: return cloud;
     default: return plain;
     }
 }

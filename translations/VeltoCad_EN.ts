@@ -6517,4 +6517,146 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot read the file "%1": %2</translation>
     </message>
 </context>
+<context>
+    <name>CTipiElementi</name>
+    <message>
+        <source>Points Cloud</source>
+        <translation>Point cloud</translation>
+    </message>
+    <message>
+        <source>Multipla</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>CTipoCloudRec</name>
+    <message>
+        <source>Il nome %1 di un file della nuvola di punti non è valido: la parte non è stata caricata</source>
+        <translation>The name %1 of a point-cloud file is not valid: the part was not loaded</translation>
+    </message>
+</context>
+<context>
+    <name>RAzEDPointcloud</name>
+    <message>
+        <source>non è un file di nuvola di punti</source>
+        <translation>it is not a point-cloud file</translation>
+    </message>
+    <message>
+        <source>il file è troncato</source>
+        <translation>the file is truncated</translation>
+    </message>
+    <message>
+        <source>il nome della parte non è valido</source>
+        <translation>the name of the part is not valid</translation>
+    </message>
+    <message>
+        <source>il numero di punti supera la lunghezza del file</source>
+        <translation>the number of points exceeds the length of the file</translation>
+    </message>
+    <message>
+        <source>la memoria non basta per i punti</source>
+        <translation>there is not enough memory for the points</translation>
+    </message>
+    <message>
+        <source>un punto non ha coordinate valide</source>
+        <translation>a point has no valid coordinates</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Il file %1 è danneggiato: %2</source>
+        <translation>The file %1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ruota cloud X</source>
+        <translation>Rotate cloud X</translation>
+    </message>
+    <message>
+        <source>Ruota cloud Y</source>
+        <translation>Rotate cloud Y</translation>
+    </message>
+    <message>
+        <source>Ruota cloud Z</source>
+        <translation>Rotate cloud Z</translation>
+    </message>
+    <message>
+        <source>Quota riferimento cloud</source>
+        <translation>Cloud reference level</translation>
+    </message>
+    <message>
+        <source>Colore sezione</source>
+        <translation>Section colour</translation>
+    </message>
+    <message>
+        <source>Spessore sezione</source>
+        <translation>Section thickness</translation>
+    </message>
+    <message>
+        <source>Quota sezione Cloud</source>
+        <translation>Cloud section height</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Il file %1 non è stato trovato</source>
+        <translation>The file %1 was not found</translation>
+    </message>
+    <message>
+        <source>Procedo con la ricerca altrove?</source>
+        <translation>Shall I look for it elsewhere?</translation>
+    </message>
+    <message>
+        <source>Cloud points</source>
+        <translation>Cloud points</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Clicca su immagine o bordo poligono</source>
+        <translation>Click on a picture or a polygon edge</translation>
+    </message>
+    <message>
+        <source>Non vi sono elementi selezionati per la foratura. Seleziona almeno un solaio, un tetto, un poligono, un cerchio o un rettangolo</source>
+        <translation>No elements are selected for the hole. Select at least a slab, a roof, a polygon, a circle or a rectangle</translation>
+    </message>
+    <message>
+        <source>Seleziona una nuvola di punti o un oggetto di punti</source>
+        <translation>Select a point cloud or an object of points</translation>
+    </message>
+    <message>
+        <source>Seleziona una nuvola di punti oggetto di punti</source>
+        <translation>Select a point cloud object of points</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCloudPoligoni</name>
+    <message>
+        <source>Poligoni da nuvola di punti</source>
+        <translation>Polygons from point cloud</translation>
+    </message>
+    <message>
+        <source>Distanza minima (cm)</source>
+        <translation>Minimum distance (cm)</translation>
+    </message>
+    <message>
+        <source>Distanza massima (cm)</source>
+        <translation>Maximum distance (cm)</translation>
+    </message>
+    <message>
+        <source>Poligoni da cloud</source>
+        <translation>Polygons from cloud</translation>
+    </message>
+</context>
 </TS>

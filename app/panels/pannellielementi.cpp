@@ -25,6 +25,7 @@ void PannelliElementi::riempi(Documento* documento, int pannello)
     case kLucePanel: riempiLuce(documento); break;
     case kCameraoPanel: riempiCamera(documento); break;
     case kDWGDXFPanel: riempiDisegno(documento); break;
+    case kCloudPanel: riempiCloud(documento); break;
     default: break;
     }
 }
@@ -44,6 +45,7 @@ void PannelliElementi::apri(MainWindow* win, int pannello, const std::function<v
     case kMeshPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Mesh, premi); break;
     case kScalaPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Scale, premi); break;
     case kOggettoPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_Oggetti, premi); break;
+    case kCloudPanel: DoppioClicPagina::apri(win, &Ui::MainWindow::toolButton_cloud, premi); break;
     case kLucePanel: apriLuce(win, premi); break;
     case kCameraoPanel:
         apriCamera(win);

@@ -47,6 +47,9 @@ void riempiLuce(Documento* documento);
 // The last selected imported drawing and its layers; "default" with none,
 // "multipla" and no rows with several.
 void riempiDisegno(Documento* documento);
+// The last selected cloud, else the floor's only cloud; "Multipla" with
+// several selected, "Default" with none.
+void riempiCloud(Documento* documento);
 // The groups of the light page that the light kind tipo has.
 void mostraGruppiLuce(MainWindow* win, int tipo);
 // From the window's current camera.

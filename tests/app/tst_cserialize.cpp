@@ -5,10 +5,12 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QUndoStack>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -472,6 +474,10 @@ void TestCSerialize::refusedOrDamaged()
 
 void TestCSerialize::unknownKindStops()
 {
+    // The cloud stands for a kind this build cannot read.
+    const int code = QGraphicsItem::UserType + TYPE_CLOUD;
+    const ElementKinds::Reader reader = ElementKinds::replaceReader(code, nullptr);
+    const auto readerBack = qScopeGuard([&] { ElementKinds::replaceReader(code, reader); });
     MainWindow source;
     auto* foreign = new ForeignElement(TYPE_CLOUD, source.mainHdl.at(0));
     foreign->setMyDocument(&source);

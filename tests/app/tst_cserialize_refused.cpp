@@ -1,5 +1,6 @@
 #include <QDataStream>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "app/mainwindow.h"
@@ -143,6 +144,10 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, name);
+        // The kind stands for one this build cannot read, whether it is built or not.
+        const ElementKinds::Reader reader = ElementKinds::replaceReader(QGraphicsItem::UserType + kind, nullptr);
+        const auto readerBack =
+            qScopeGuard([&] { ElementKinds::replaceReader(QGraphicsItem::UserType + kind, reader); });
         MainWindow source;
         fillSource(source, kind);
         const QString file = path(QStringLiteral("foreign.vltc"));

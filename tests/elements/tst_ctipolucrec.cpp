@@ -3,6 +3,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "document/documento.h"
@@ -464,6 +465,9 @@ void TestCTipoLucRec::blockWithUnreadableKindStops()
 {
     QFETCH(int, code);
     QFETCH(bool, insideNested);
+    // The kind stands for one this build cannot read, whether it is built or not.
+    const ElementKinds::Reader reader = ElementKinds::replaceReader(QGraphicsItem::UserType + code, nullptr);
+    const auto readerBack = qScopeGuard([&] { ElementKinds::replaceReader(QGraphicsItem::UserType + code, reader); });
     QVERIFY(!ElementKinds::canRead(QGraphicsItem::UserType + code));
 
     CTipoLucRec block;

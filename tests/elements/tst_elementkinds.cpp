@@ -296,8 +296,8 @@ void TestElementKinds::readersOnlyForBuiltKinds()
             QVERIFY2(k->className, k->name);
         QCOMPARE(K::canRead(QGraphicsItem::UserType + k->code), k->reader != nullptr);
     }
-    // What a file may hold and this build has not made yet is refused by name.
-    QVERIFY(!K::canRead(QGraphicsItem::UserType + TYPE_CLOUD));
+    // A kind without a reader is refused by name (above); the cloud has its own.
+    QVERIFY(K::canRead(QGraphicsItem::UserType + TYPE_CLOUD));
     QVERIFY(K::canRead(QGraphicsItem::UserType + TYPE_LIGHT));
 }
 

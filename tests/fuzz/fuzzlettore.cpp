@@ -26,8 +26,10 @@
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/razedpointcloud.h"
 #include "io/binaryinterpretsfile.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
@@ -340,6 +342,32 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             CSerialize::saveGraphics(output, w);
         } else if (reader.errore().isEmpty()) {
             std::abort();
+        }
+        break;
+    }
+    case Nuvola: {
+        // A ".cldc" part as the cloud import opens it: a cloud of its own on
+        // the active floor, painted and saved with its side file.
+        auto part = std::make_unique<RAzEDPointcloud>(w);
+        accepted = part->load(input, w);
+        if (accepted) {
+            for (float v : part->getPointsarray()) {
+                if (!StreamIO::misuraValida(double(v)))
+                    std::abort();
+            }
+            auto* cloud = new CTipoCloudRec(w->currentLayer());
+            cloud->setMyDocument(w);
+            cloud->aggiungiParte(part.release());
+            cloud->setTotalePunti(cloud->numeroPunti64());
+            Ogre::AxisAlignedBox box;
+            cloud->calculateBoundingBox(box);
+            cloud->setBoundingVolume(box);
+            cloud->riadatta();
+            cloud->setSelectableMovable();
+            if (!StreamIO::misuraValida(cloud->sceneBoundingRect()))
+                std::abort();
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
         }
         break;
     }

@@ -14,8 +14,9 @@ public:
     // Xyz: the first byte chooses the separator and the unit of a point
     // list, the rest is the list. Colori: a ".colr" favourite-colour file,
     // imported in the colour dialog and applied with OK.
-    // Vecchio: an old Mac-version document.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio };
+    // Vecchio: an old Mac-version document. Nuvola: a ".cldc" side file of
+    // one point-cloud part.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

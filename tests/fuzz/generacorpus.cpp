@@ -20,6 +20,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
@@ -38,6 +39,7 @@
 #include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "styles/ctipodiagonalefill.h"
@@ -618,6 +620,83 @@ int scriviCampi(const QDir& root, const QStringList& seeds)
 
 } // namespace
 
+// A cloud of two parts on floor, as an import leaves it.
+CTipoCloudRec* nuvolaDiDueParti(MainWindow* w, CTipoLucRec* floor)
+{
+    auto* cloud = new CTipoCloudRec(floor);
+    cloud->setMyDocument(w);
+    const std::vector<float> walls = {0, 100, 0, 200, 100, 0, 200, 100, 150, 0, 100, 150, 100, 5, 75};
+    const std::vector<float> roof = {10, 280, 10, 190, 290, 140};
+    int n = 0;
+    for (const std::vector<float>* xyz : {&walls, &roof}) {
+        auto* part = new RAzEDPointcloud(w);
+        part->setPunti(*xyz, std::vector<quint32>(xyz->size() / 3, 0xff2040c0u));
+        part->setNome(QStringLiteral("parte %1").arg(++n));
+        cloud->aggiungiParte(part);
+    }
+    cloud->setTotalePunti(cloud->numeroPunti64());
+    Ogre::AxisAlignedBox box;
+    cloud->calculateBoundingBox(box);
+    cloud->setBoundingVolume(box);
+    cloud->setZSez(100);
+    cloud->riadatta();
+    cloud->setSelectableMovable();
+    return cloud;
+}
+
+// The side files of one part each, as a document's save writes them, and
+// damaged ones; the document, floor and clipboard seeds of a cloud of two
+// parts, whose side files join the side-file seeds.
+bool scriviNuvole(const QDir& root)
+{
+    const auto parte = [&root](const char* name, const RAzEDPointcloud& part) {
+        return part.save(root.filePath(QString::fromLatin1(name)));
+    };
+    RAzEDPointcloud named;
+    named.setNome(QStringLiteral("sala"));
+    named.setPunti({0, 0, 0, 100, 50, 200, -30, 20, 10}, {0xff0000ffu, 0xff00ff00u, 0x80ff0000u});
+    RAzEDPointcloud empty;
+    empty.setNome(QString());
+    QByteArray older;
+    {
+        QDataStream out(&older, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << quint32(RAzEDPointcloud::kMagic) << qint16(1) << quint64(1) << 1.5f << 2.5f << 3.5f
+            << quint32(7);
+    }
+    QFile file(root.filePath(QStringLiteral("nuvola/sala.cldc")));
+    bool ok = parte("nuvola/sala.cldc", named) && parte("nuvola/vuota.cldc", empty)
+              && scrivi(root.filePath(QStringLiteral("nuvola/versione1.cldc")), older);
+    QByteArray whole;
+    if (ok && file.open(QIODevice::ReadOnly))
+        whole = file.readAll();
+    ok = ok && !whole.isEmpty()
+         && scrivi(root.filePath(QStringLiteral("nuvola/troncata.cldc")), whole.left(30));
+
+    MainWindow w;
+    accorciaTabelle(&w);
+    CTipoLucRec* floor = w.currentLayer();
+    CTipoCloudRec* cloud = floor ? nuvolaDiDueParti(&w, floor) : nullptr;
+    ok = ok && cloud;
+    ok =
+        ok && CSerialize::saveGraphics(root.filePath(QStringLiteral("documento/nuvola.vltc")), &w)
+        && CSerialize::saveLayer(root.filePath(QStringLiteral("piano/nuvola.vltl")), w.mainHdl.indexOf(floor),
+                                 &w)
+        && cloud
+        && scrivi(root.filePath(QStringLiteral("appunti/nuvola.rec")), CSerialize::copiaAppunti({cloud}, &w));
+    // The side files the saves wrote are seeds of the side-file reader.
+    for (const char* sub : {"documento", "piano"}) {
+        QDir folder(root.filePath(QString::fromLatin1(sub)));
+        for (const QString& name : folder.entryList({QStringLiteral("*.cldc")})) {
+            const QString target =
+                root.filePath(QStringLiteral("nuvola/") + QString::fromLatin1(sub) + QLatin1Char('_') + name);
+            QFile::remove(target);
+            ok = ok && QFile::rename(folder.filePath(name), target);
+        }
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     TestEnvironment environment;
@@ -642,7 +721,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio"})
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -728,5 +807,6 @@ int main(int argc, char** argv)
     ok = ok && scriviListeXYZ(root);
     ok = ok && scriviColori(root);
     ok = ok && scriviVecchi(root);
+    ok = ok && scriviNuvole(root);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class CTipoCloudRec;
+class CTipoObjRec;
+class Documento;
+
+namespace Ui {
+class DialogCloudPoligoni;
+}
+
+// The polygons of a point cloud's slice: the chain distances, shown as the
+// cloud's point density suggests them; accepted, the polygons become one
+// object on the active floor, one undo step.
+class DialogCloudPoligoni : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogCloudPoligoni(QWidget* parent);
+    ~DialogCloudPoligoni() override;
+
+    // The first element of the document's selection, when it is a cloud.
+    void InitDialog(Documento* document);
+    double distanzaMinima() const;
+    double distanzaMassima() const;
+    // The object the last acceptance made, null when it made none.
+    CTipoObjRec* oggetto() const { return m_oggetto; }
+
+public slots:
+    void accept() override;
+
+private:
+    Ui::DialogCloudPoligoni* ui;
+    Documento* m_document = nullptr;
+    CTipoCloudRec* m_cloud = nullptr;
+    CTipoObjRec* m_oggetto = nullptr;
+};

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <vector>
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointF>
+#include <QVector>
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreVector.h>
+
+#include "elements/ctiporetrec.h"
+
+class CTipoObjRec;
+class CTipoPixmapRec;
+class RAzEDPointcloud;
+
+// A point cloud on a floor: in plan the rectangle over its points, with the
+// points of a horizontal slice painted inside. The points are in its parts,
+// which it owns; documents hold only the names of the parts' side files.
+class CTipoCloudRec : public CTipoRetRec
+{
+    Q_OBJECT
+
+public:
+    explicit CTipoCloudRec(QGraphicsItem* parent);
+    ~CTipoCloudRec() override;
+
+    enum { Type = QGraphicsItem::UserType + TYPE_CLOUD };
+    int type() const override { return Type; }
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
+
+    // --- data ---
+    double distanzaMassima = 50.0;
+    double distanzaMinima = 2.0;
+    std::vector<RAzEDPointcloud*>* pointClouds() { return &m_parti; }
+    const std::vector<RAzEDPointcloud*>& parti() const { return m_parti; }
+    // Takes the part.
+    void aggiungiParte(RAzEDPointcloud* part);
+    bool flagRiservato = true;
+    double zSez() const { return m_zSez; }
+    void setZSez(double z) { m_zSez = z; }
+    double deltaZSez() const { return m_deltaZSez; }
+    void setDeltaZSez(double d) { m_deltaZSez = d; }
+    double rotazioneX() const { return m_rotazioneX; }
+    double rotazioneY() const { return m_rotazioneY; }
+    double rotazioneZ() const { return m_rotazioneZ; }
+    void setRotazioneX(double a) { m_rotazioneX = a; }
+    void setRotazioneY(double a) { m_rotazioneY = a; }
+    void setRotazioneZ(double a) { m_rotazioneZ = a; }
+    Ogre::SceneNode* sectionNode() const { return nullptr; }
+    Ogre::Vector3 getCenterCloud() const { return m_centro; }
+    void setCenterCloud(const Ogre::Vector3& c) { m_centro = c; }
+    const Ogre::AxisAlignedBox& boundingVolume() const { return m_volume; }
+    void setBoundingVolume(const Ogre::AxisAlignedBox& box) { m_volume = box; }
+    // Stored count; the parts may hold more than 32 bits count.
+    qint32 totalePunti = 0;
+    void setTotalePunti(quint64 n);
+    double quotaRIferimento() const { return m_quotaRiferimento; }
+    void setQuotaRIferimento(double q) { m_quotaRiferimento = q; }
+    QList<QGraphicsItem*> listaPoligoni;
+    QVector<QPointF> puntiPianta;
+    bool ricalcolaPianta = true;
+    std::vector<quint32> coloriPianta;
+
+    CTipoLucRec* getLayerCloud();
+    qint32 numeroPunti() const;
+    quint64 numeroPunti64() const;
+    void calculateBoundingBox(Ogre::AxisAlignedBox& box) const;
+    Ogre::AxisAlignedBox calculateVolumeBox() const;
+    Ogre::Vector3 baricentroCLoud() const;
+
+    // --- record ---
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    // A copy with copies of the parts; copying properties from a cloud
+    // copies nothing.
+    bool clone(CTipiElementi* other) override;
+    CTipiElementi* newclone() override;
+    void copiaProprieta() override {}
+    void incollaProprieta() override {}
+    void removeFrom3D() override {}
+    // The counter of the side files of the next cloud written.
+    static int indexToArchive();
+    static void setIndexToArchive(int n);
+    // The clouds of the document's floors that are not deleted.
+    static QList<CTipoCloudRec*> nuvole(Documento* window);
+    // The private folder of clipboard side files, made on first use.
+    static QString cartellaAppunti();
+
+    // --- section (ctipocloudrec_section.cpp) ---
+    void createOrUpdatePlaneSection();
+    void destroySectionPlane() {}
+    void calcolaMaxMinPoligoni();
+    void createSectionPolygon(double spessore, QColor colore);
+    CTipoObjRec* creaOggetto();
+    // The slice points in plan (x, z), part after part.
+    QVector<QPointF> puntiSezione() const;
+
+    // --- plan, editing, 3D (ctipocloudrec_paint.cpp) ---
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void aggiornaPos() override;
+    void trasla(qreal dx, qreal dy) override;
+    void ruota(QPointF centre, qreal angle, bool relative, bool unused) override;
+    void ruotaCloud(Ogre::Vector3 centre, double angle, bool relative, bool unused);
+    // The cloud turned about axis (0 x, 1 the plan y, 2 the vertical) through
+    // centre to angle degrees (by angle when relative); the rectangle follows.
+    void ruotaAsse(int axis, Ogre::Vector3 centre, double angle, bool relative);
+    double rotazione(int axis) const;
+    void deforma(QPointF centre, Ogre::Vector3 cloudCentre, qreal fx, qreal fy, qreal fz) override;
+    using CTipoRetRec::deforma;
+    void inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centre, QPointF target, qreal angle, qreal scale) override;
+    void update3D() override { update3DVisibility(); }
+    void update3DVisibility();
+    Ogre::MovableObject* add3D() override { return nullptr; }
+    CTipoPixmapRec* image(double dpi);
+    // The rectangle fitted to the points, the centre and the section after it.
+    void riadatta();
+    // Cached slice points painted since the last rebuild.
+    int puntiInCache() const { return puntiPianta.size(); }
+
+    // No grips or labels: the rectangle only frames the points.
+    void addHandles() override {}
+    void updateHandles() override {}
+    void addLabels() override {}
+    void updateLabels() override {}
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    // The parts follow the rectangle: moved by what its scene centre moved
+    // since the centre was last set.
+    void seguiRettangolo();
+    // Position at the rectangle's centre, the rectangle centred on it.
+    void ricentra();
+    void liberaParti();
+
+    std::vector<RAzEDPointcloud*> m_parti;
+    double m_zSez = 0;
+    double m_deltaZSez = 5.0;
+    double m_rotazioneX = 0, m_rotazioneY = 0, m_rotazioneZ = 0;
+    Ogre::Vector3 m_centro = Ogre::Vector3::ZERO;
+    Ogre::AxisAlignedBox m_volume;
+    double m_quotaRiferimento = 0;
+    bool m_trascina = false;
+};

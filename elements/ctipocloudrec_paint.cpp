@@ -1,0 +1,392 @@
+// The cloud in plan: its slice over the rectangle, its moves in the points,
+// its picture and what the 3D view shows of it.
+#include "elements/ctipocloudrec.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPixmap>
+#include <QStyleOptionGraphicsItem>
+
+#include "core/utility.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/formacomune.h"
+#include "elements/razedpointcloud.h"
+#include "elements/shapegrips.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+
+namespace {
+
+QColor coloreDi(quint32 c)
+{
+    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff), int(c >> 24));
+}
+
+QPen pennaPunto(const QColor& colour, qreal width)
+{
+    QPen pen(QBrush(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Points of one colour drawn in one call.
+void disegnaLotto(QPainter* painter, const QPen& pen, const QVector<QPointF>& points)
+{
+    if (points.isEmpty())
+        return;
+    painter->setPen(pen);
+    painter->drawPoints(points.constData(), points.size());
+}
+
+} // namespace
+
+QPainterPath CTipoCloudRec::shape() const
+{
+    const Documento* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return QGraphicsRectItem::shape();
+    QPainterPath outline;
+    outline.addRect(rect());
+    qreal p = 1;
+    if (win && win->m_listSpessorePenne.size() > 1 && win->m_listSpessorePenne.at(1))
+        p = win->m_listSpessorePenne.at(1)->spessorePixel();
+    QPainterPathStroker stroker;
+    stroker.setWidth((p + 10) / FormaComune::scalaVista(this));
+    return stroker.createStroke(outline);
+}
+
+void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    Documento* win = myDocument();
+    CTipoLucRec* current = win ? win->currentLayer() : nullptr;
+    if (!m_parti.empty() && win && current && current->vediSezioneCloud()) {
+        painter->save();
+        const qreal ratio = win->faseCreaImmagine() ? win->rapportoRisoluzione() : 1;
+        const qreal width = win->gPOE.dimensionePunti * ratio;
+        QPen planPen = pennaPunto(win->gPOE.coloreSezionePianta, width);
+        const QPen marking = pennaPunto(Qt::blue, width);
+        if (win->scalaStampa() > 1) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            planPen = penSpessoreStampa(planPen, int(win->gPOE.dimensionePunti));
+        }
+        const bool oneColour = win->gPOE.oKColoreSezionePianta;
+        // Own colours are drawn a batch per colour, the cache once per rebuild.
+        const auto pennaPropria = [&](quint32 c) {
+            QPen pen = pennaPunto(coloreDi(c), width);
+            if (win->faseCreaImmagine())
+                pen.setCosmetic(false);
+            return pen;
+        };
+        if (ricalcolaPianta) {
+            ricalcolaPianta = false;
+            puntiPianta.clear();
+            coloriPianta.clear();
+            const CTipoLucRec* floor = const_cast<CTipoCloudRec*>(this)->getLayerCloud();
+            const double offset = m_quotaRiferimento + (floor ? floor->getQuotaLuc() : 0);
+            const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
+            const QTransform toItem =
+                (transform() * QTransform::fromTranslate(pos().x(), pos().y())).inverted();
+            QVector<QPointF> kept, hidden;
+            std::unordered_map<quint32, QVector<QPointF>> batches;
+            for (const RAzEDPointcloud* part : m_parti) {
+                if (!part->visibilePianta())
+                    continue;
+                const std::vector<float>& p = part->getPointsarray();
+                const std::vector<quint32>& c = part->getColorsarray();
+                for (std::uint64_t i = 0, n = part->size(); i < n; ++i) {
+                    const float h = float(p[3 * i + 1] + offset);
+                    if (!(lo < h && h < hi))
+                        continue;
+                    const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
+                    puntiPianta.append(q);
+                    coloriPianta.push_back(c[i]);
+                    if (!part->tenuto(i))
+                        hidden.append(q);
+                    else if (oneColour)
+                        kept.append(q);
+                    else
+                        batches[c[i]].append(q);
+                }
+            }
+            disegnaLotto(painter, planPen, kept);
+            for (const auto& batch : batches)
+                disegnaLotto(painter, pennaPropria(batch.first), batch.second);
+            disegnaLotto(painter, marking, hidden);
+        } else if (oneColour) {
+            disegnaLotto(painter, planPen, puntiPianta);
+        } else {
+            std::unordered_map<quint32, QVector<QPointF>> batches;
+            for (int i = 0; i < puntiPianta.size(); ++i)
+                batches[coloriPianta[std::size_t(i)]].append(puntiPianta.at(i));
+            for (const auto& batch : batches)
+                disegnaLotto(painter, pennaPunto(coloreDi(batch.first), width), batch.second);
+        }
+        painter->restore();
+    }
+    CTipoRetRec::paint(painter, option, widget);
+    if (win && win->m_mostraPos) {
+        const QPointF c = mapFromScene(QPointF(m_centro.x, m_centro.z));
+        const int left = int(c.x() - 150), top = int(c.y() - 150);
+        painter->setPen(QPen(Qt::blue));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QRect(QPoint(left, top), QPoint(left + 299, top + 299)));
+    }
+}
+
+// --- moves ---
+
+void CTipoCloudRec::seguiRettangolo()
+{
+    const QPointF c = mapToScene(rect().center());
+    const float dx = float(c.x()) - m_centro.x, dz = float(c.y()) - m_centro.z;
+    if (dx != 0 || dz != 0) {
+        Documento* win = myDocument();
+        // The 3D display is fitted once, after every part moved.
+        for (RAzEDPointcloud* part : m_parti)
+            part->trasla(dx, 0, dz, false);
+        if (win && win->finestra()->view3dSopra() && win->finestra()->view3dSotto())
+            update3DVisibility();
+        ricalcolaPianta = true;
+    }
+    m_centro = Ogre::Vector3(float(c.x()), 0.f, float(c.y()));
+}
+
+void CTipoCloudRec::ricentra()
+{
+    // The points are the geometry: the rectangle stays axis-aligned over
+    // them with no transform of its own, whatever moved it.
+    const QRectF r = mapRectToParent(rect());
+    prepareGeometryChange();
+    if (!transform().isIdentity()) {
+        setFlag(ItemSendsGeometryChanges, false);
+        setTransform(QTransform());
+        setFlag(ItemSendsGeometryChanges, true);
+    }
+    setPosNoSignal(r.center());
+    setRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+    setOrigine(QPointF(0, 0));
+}
+
+void CTipoCloudRec::aggiornaPos()
+{
+    ricentra();
+    // Whoever moved the rectangle (a drag, a move undone, a transform), the
+    // points go with it.
+    seguiRettangolo();
+}
+
+void CTipoCloudRec::trasla(qreal dx, qreal dy)
+{
+    setPosNoSignal(pos() + QPointF(dx, dy));
+    aggiornaPos();
+}
+
+void CTipoCloudRec::riadatta()
+{
+    Ogre::AxisAlignedBox box;
+    calculateBoundingBox(box);
+    if (!box.isNull()) {
+        const QRectF plan = utility::projectToZ0(box);
+        prepareGeometryChange();
+        setRect(mapFromScene(plan).boundingRect());
+    }
+    ricentra();
+    const QPointF c = mapToScene(rect().center());
+    m_centro = Ogre::Vector3(float(c.x()), 0.f, float(c.y()));
+    createOrUpdatePlaneSection();
+    ricalcolaPianta = true;
+    update();
+}
+
+double CTipoCloudRec::rotazione(int axis) const
+{
+    return axis == 0 ? m_rotazioneX : axis == 1 ? m_rotazioneY : m_rotazioneZ;
+}
+
+void CTipoCloudRec::ruotaAsse(int axis, Ogre::Vector3 centre, double angle, bool relative)
+{
+    if (axis < 0 || axis > 2)
+        return;
+    double& stored = axis == 0 ? m_rotazioneX : axis == 1 ? m_rotazioneY : m_rotazioneZ;
+    const double turn = relative ? angle : angle - stored;
+    stored = relative ? stored + angle : angle;
+    for (RAzEDPointcloud* part : m_parti)
+        part->ruota(axis, centre, turn);
+    riadatta();
+    update3DVisibility();
+}
+
+void CTipoCloudRec::ruota(QPointF centre, qreal angle, bool, bool relative)
+{
+    ruotaAsse(2, Ogre::Vector3(float(centre.x()), 0.f, float(centre.y())), -angle, relative);
+}
+
+void CTipoCloudRec::ruotaCloud(Ogre::Vector3 centre, double angle, bool relative, bool)
+{
+    ruotaAsse(2, centre, -angle, relative);
+}
+
+void CTipoCloudRec::deforma(QPointF centre, Ogre::Vector3 k, qreal fx, qreal fy, qreal fz)
+{
+    for (RAzEDPointcloud* part : m_parti) {
+        part->trasla(float(k.x - centre.x()), 0, float(k.z - centre.y()), false);
+        part->scale(Ogre::Vector3::ZERO, float(fx), float(fz), float(fy));
+        part->trasla(float(centre.x()), 0, float(centre.y()), false);
+    }
+    riadatta();
+}
+
+void CTipoCloudRec::inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool asseX, bool asseY)
+{
+    // A mirror is a deformation by -1 across the axis; heights stay.
+    deforma(centre, cloudCentre, asseY ? -1 : 1, asseX ? -1 : 1, 1);
+}
+
+void CTipoCloudRec::rototrasla(QPointF centre, QPointF target, qreal angle, qreal scale)
+{
+    for (RAzEDPointcloud* part : m_parti) {
+        part->trasla(float(target.x()) - float(centre.x()), 0, float(target.y()) - float(centre.y()), false);
+        part->scale(Ogre::Vector3::ZERO, float(scale), float(scale), float(scale));
+        part->cloudRotateZ(Ogre::Vector3::ZERO, -angle);
+        part->trasla(float(centre.x()), 0, float(centre.y()), false);
+    }
+    m_rotazioneZ = angle;
+    riadatta();
+}
+
+void CTipoCloudRec::update3DVisibility()
+{
+    Documento* win = myDocument();
+    CTipoLucRec* current = win ? win->currentLayer() : nullptr;
+    if (!win || !current)
+        return;
+    CTipoLucRec* floor = getLayerCloud();
+    const double cut = current->getQuotaLuc() + current->quotaSezioneCLoud() - m_quotaRiferimento
+                       - (floor ? floor->getQuotaLuc() : 0);
+    const bool above = win->finestra()->view3dSopra(), below = win->finestra()->view3dSotto();
+    for (RAzEDPointcloud* part : m_parti) {
+        if (above && below)
+            part->restore();
+        else if (!above && !below)
+            part->clear3d();
+        else
+            part->deleteSupInfPoints(cut, below);
+    }
+}
+
+// --- picture ---
+
+CTipoPixmapRec* CTipoCloudRec::image(double dpi)
+{
+    Documento* win = myDocument();
+    CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
+    if (!win || !floor || !(dpi > 0))
+        return nullptr;
+    const double natural = win->gPOF.scalaNaturale;
+    const QRectF r = rect();
+    const int w = int(std::floor(r.width() / natural * dpi / 2.54 + 0.5));
+    const int h = int(std::floor(r.height() / natural * dpi / 2.54 + 0.5));
+    if (w <= 0 || h <= 0 || qint64(w) * h > 400000000LL)
+        return nullptr;
+    QImage picture(w, h, QImage::Format_ARGB32);
+    if (picture.isNull())
+        return nullptr;
+    const int dpm = int(std::floor(39.3701 * dpi + 0.5));
+    picture.setDotsPerMeterX(dpm);
+    picture.setDotsPerMeterY(dpm);
+    const QColor background = QColor::fromRgba(win->gPOG.coloreSfondoRGB);
+    picture.fill(background);
+    {
+        QPainter painter(&picture);
+        painter.translate(w / 2, h / 2);
+        const qreal k = 100.0 / natural * dpi / 254.0;
+        painter.scale(k, k);
+        painter.translate(-r.center());
+        setSelected(false);
+        const bool phase = win->m_faseCreaImmagine;
+        const qreal ratio = win->m_rapportoRisoluzione;
+        win->m_faseCreaImmagine = true;
+        win->m_rapportoRisoluzione = win->dotsPerInch > 0 ? dpi / win->dotsPerInch : 1.0;
+        // The slice is drawn afresh at the picture's resolution.
+        ricalcolaPianta = true;
+        QStyleOptionGraphicsItem style;
+        paint(&painter, &style, nullptr);
+        ricalcolaPianta = true;
+        win->m_faseCreaImmagine = phase;
+        win->m_rapportoRisoluzione = ratio;
+    }
+    utility::creaTrasparenzaImmegine(picture, background, 1);
+    auto* element = new CTipoPixmapRec(QPixmap::fromImage(picture), floor);
+    element->setMyDocument(win);
+    const qreal cmPerPixel = natural * 2.54 / dpi;
+    element->setTransform(QTransform::fromScale(cmPerPixel, cmPerPixel));
+    element->setScales(cmPerPixel, cmPerPixel);
+    element->setPosNoSignal(floor->mapFromScene(mapToScene(r.topLeft())));
+    element->setSelectableMovable();
+    element->addHandles();
+    element->addLabels();
+    return element;
+}
+
+// --- selection and mouse ---
+
+QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    Documento* win = myDocument();
+    auto* s = qobject_cast<Scene*>(scene());
+    if (change == ItemSelectedChange && win) {
+        const bool selecting = value.toBool();
+        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+            || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI))
+            return QGraphicsRectItem::itemChange(change, QVariant(false));
+        ShapeGrips::annotaSelezione(win, this, selecting, kCloud);
+        ShapeGrips::riempiDopoSelezione(win, s, this, kCloudPanel);
+        if (selecting && zValue() < 100000)
+            setZValue(zValue() + 1000000);
+        else if (!selecting && zValue() > 100000)
+            setZValue(zValue() - 1000000);
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+    if (change == ItemSelectedHasChanged && win) {
+        win->finestra()->riempiPannello(kCloudPanel);
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+    if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascina && win) {
+        const QPointF before(m_centro.x, m_centro.z);
+        aggiornaPos();
+        win->muoviAssieme(this, mapToScene(rect().center()) - before);
+        win->finestra()->usaRenderOneFrame();
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void CTipoCloudRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_trascina = true;
+    CTipoRetRec::mousePressEvent(event);
+    if (!event->isAccepted())
+        m_trascina = false;
+}
+
+void CTipoCloudRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    CTipoRetRec::mouseReleaseEvent(event);
+    m_trascina = false;
+}
+
+void CTipoCloudRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    Documento::apriPannello(myDocument(), kCloudPanel,
+                            [this, event] { QGraphicsItem::mousePressEvent(event); });
+}
