@@ -3,6 +3,7 @@
 // of its temporary work stays in the scene; and its results against a
 // plain, quadratic rendering of the same rules.
 #include <QGraphicsView>
+#include <QToolButton>
 #include <QRandomGenerator>
 #include <QUndoStack>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
+#include "ui_mainwindow.h"
 
 Q_DECLARE_METATYPE(Mode)
 
@@ -359,8 +361,10 @@ void TestSecchiello::clickFillsTheOutlineAround()
     QFETCH(QPointF, click);
     QFETCH(QPolygonF, corners);
     draw(lines);
-    Scene* scene = m_w->scene();
-    scene->sceneMode = kSecchielloClick;
+    // The palette's bucket, as its options say: around the click.
+    m_w->gPOF.modoSecchiello = kSecchielloClickNum;
+    m_w->ui->toolButton_secchiello->click();
+    QCOMPARE(m_w->scene()->sceneMode, kSecchielloClick);
     const int stray = strayItems(*m_w, lines.size());
 
     viewPressAt(m_w, click);
@@ -388,24 +392,31 @@ void TestSecchiello::clickFillsTheOutlineAround()
 
 void TestSecchiello::searchArea_data()
 {
+    QTest::addColumn<int>("option");
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<QPointF>("dragEnd");
     QTest::addColumn<bool>("made");
     const QPointF click(400, 350);
-    QTest::newRow("rectangle holding the room") << kSecchielloRettangolo << QPointF(650, 550) << true;
-    QTest::newRow("rectangle inside the room") << kSecchielloRettangolo << QPointF(420, 370) << false;
-    QTest::newRow("both, rectangle inside the room") << kSecchielloEntrambi << QPointF(420, 370) << false;
+    const int rect = kSecchielloRettangoloNum;
+    const int both = kSecchielloEntrambiNum;
+    QTest::newRow("rectangle holding the room") << rect << kSecchielloRettangolo << QPointF(650, 550) << true;
+    QTest::newRow("rectangle inside the room") << rect << kSecchielloRettangolo << QPointF(420, 370) << false;
+    QTest::newRow("both, rectangle inside the room")
+        << both << kSecchielloEntrambi << QPointF(420, 370) << false;
     // Narrower than a millimetre: a click with the configured radius.
-    QTest::newRow("both, no width") << kSecchielloEntrambi << click + QPointF(0, 100) << true;
+    QTest::newRow("both, no width") << both << kSecchielloEntrambi << click + QPointF(0, 100) << true;
 }
 
 void TestSecchiello::searchArea()
 {
+    QFETCH(int, option);
     QFETCH(Mode, mode);
     QFETCH(QPointF, dragEnd);
     QFETCH(bool, made);
     draw(roomSides(kRoom));
-    m_w->scene()->sceneMode = mode;
+    m_w->gPOF.modoSecchiello = option;
+    m_w->ui->actionEsegui_Secchiello->trigger();
+    QCOMPARE(m_w->scene()->sceneMode, mode);
     const QPointF click(400, 350);
     const int stray = strayItems(*m_w, 4);
 
