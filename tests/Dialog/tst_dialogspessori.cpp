@@ -8,11 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "Dialog/dialogspessori.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
+#include "documentload.h"
+#include "documentoprova.h"
 #include "elements/ctipolucrec.h"
+#include "firstelement.h"
+#include "io/cserialize.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -138,6 +143,7 @@ private slots:
     void recalculationTakesTheIndexFromThePen_data();
     void recalculationTakesTheIndexFromThePen();
     void recalculationAsksFirst();
+    void documentReadTakesTheIndexFromThePen();
 
 private:
     CTipoSegRec* segment(int thickness);
@@ -413,6 +419,25 @@ void TestDialogSpessori::recalculationAsksFirst()
     click(d, "pushButton_recalulate_index");
     QVERIFY(yes.seen());
     QCOMPARE(seg->spessore(), 3);
+}
+
+void TestDialogSpessori::documentReadTakesTheIndexFromThePen()
+{
+    // Drawn where a pen of 3 pixels is as wide as entry 6 is here.
+    DocumentoProva source;
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), source.mainHdl.at(0), &source);
+    seg->setPenSpessore(6);
+    QPen pen = seg->pen();
+    pen.setWidthF(3 * source.pixelCm() / 28);
+    seg->setPen(pen);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("spessori.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+    DocumentoProva target;
+    QVERIFY(readsInto(file, &target));
+    CTipoSegRec* read = firstElementOf<CTipoSegRec>(target);
+    QVERIFY(read);
+    QCOMPARE(read->spessore(), 3);
 }
 
 VELTOCAD_TEST_MAIN(TestDialogSpessori)
