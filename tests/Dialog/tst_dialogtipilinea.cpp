@@ -158,6 +158,7 @@ private slots:
     void typeInUseIsNotDeleted();
     void restoreDefaultsPutsTheBuiltInsInTheCopy();
     void editorsAreOffered();
+    void workingCopiesGoWithTheDialog();
 
 private:
     FloorFixture m_fixture{true};
@@ -375,6 +376,20 @@ void TestDialogTipiLinea::editorsAreOffered()
 {
     QVERIFY(m_w->ui->actionSpessori->isEnabled());
     QVERIFY(m_w->ui->actionTipi_di_linea->isEnabled());
+}
+
+void TestDialogTipiLinea::workingCopiesGoWithTheDialog()
+{
+    const int before = m_w->findChildren<CTipoLinea*>().size();
+    {
+        m_w->setTratteggioCorrente(3);
+        DialogTipiLinea d(m_w);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        step(d, "aggiungi");
+        clickBox(d, QDialogButtonBox::Cancel);
+    }
+    QCOMPARE(m_w->findChildren<CTipoLinea*>().size(), before);
 }
 
 VELTOCAD_TEST_MAIN(TestDialogTipiLinea)
