@@ -100,6 +100,11 @@ bool Secchiello::SubRiempiConSpezzata(QPointF click)
 
     if (m_temporary->scene())
         m_temporary->scene()->removeItem(m_temporary);
+    // Out of any scene and held by nothing else: freed at once, the last
+    // first, which is what the floor's list gives up cheapest.
+    const QList<QGraphicsItem*> made = m_temporary->childItems();
+    for (int i = made.size() - 1; i >= 0; --i)
+        delete made.at(i);
     delete m_temporary;
     m_temporary = nullptr;
     m_lineGrid.clear();
