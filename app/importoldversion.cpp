@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Dialog/dialogaperturadocumento.h"
+#include "Dialog/dialogspessori.h"
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "io/binaryinterpretsfile.h"
@@ -103,6 +104,7 @@ void importOldVersion(MainWindow* win)
         if (win->gPOF.scalaNaturale > 0)
             win->scalavidNaturale = win->pixelCm() / win->gPOF.scalaNaturale;
         win->aggiornaMenuTipiLinea();
+        DialogSpessori::recalculateIndex(win);
         win->aggiornaPiani(true);
         win->aggiornaMenuPiani();
         win->aggiornaMenuMateriali();

@@ -481,6 +481,11 @@ public slots:
     // The units dialog; a change of the length unit or its precision
     // offers to relabel the dimensions.
     void on_actionUnit_di_misura_triggered();
+    // The paint bucket, in the way the bucket options ask for.
+    void on_actionEsegui_Secchiello_triggered();
+    // The thickness and line-type editors.
+    void on_actionSpessori_triggered();
+    void on_actionTipi_di_linea_triggered();
 
 public:
     // --- documents and recent files ---

@@ -499,6 +499,18 @@ public:
     void materialiDefault();
     void initSpessoriLinee();
     void lineeDefault();
+    // The nine built-in line types, new children of parent.
+    static QVector<class CTipoLinea*> tipiLineaPredefiniti(QObject* parent);
+    // How many elements and hatch line families use line type index.
+    int usiTipoLinea(int index);
+    // Every element's thickness index taken again from its pen's width:
+    // the first entry of that width, else the nearest. No undo step.
+    void ricalcolaIndiciSpessori();
+    // The table becomes tabella and the elements', hatch families' and
+    // current thickness index i becomes nuovo[i]; the pens are set again.
+    void rinumeraSpessori(const QVector<class CSpessoreLinee*>& tabella, const QVector<int>& nuovo);
+    // The same for the line types.
+    void rinumeraTipiLinea(const QVector<class CTipoLinea*>& lista, const QVector<int>& nuovo);
     void leggiRiempimentiDefault();
     // One "fills2.vltcfg" into the fill lists: the series its date calls
     // for, then the fill list. False when the file cannot be read so.

@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -210,6 +211,11 @@ void Documento::initSpessoriLinee()
             qCDebug(lcTraccia) << "thickness file unusable:" << file.fileName();
             qDeleteAll(table);
             table.clear();
+            utility::alertMessage(
+                QCoreApplication::translate(
+                    "MainWindow",
+                    "Il file degli spessori \"%1\" è danneggiato: si usano gli spessori predefiniti.")
+                    .arg(QDir::toNativeSeparators(file.fileName())));
         }
     }
     if (table.isEmpty()) {
@@ -225,7 +231,7 @@ void Documento::initSpessoriLinee()
     finestra()->aggiornaMenuSpessori();
 }
 
-void Documento::lineeDefault()
+QVector<CTipoLinea*> Documento::tipiLineaPredefiniti(QObject* parent)
 {
     const TipoLineaBase builtIn[] = {
         {"Continua", {}},
@@ -238,13 +244,19 @@ void Documento::lineeDefault()
         {"tratto punto", {0.353, 0.212, 0.001, 0.212}},
         {"tratto due punti", {0.212, 0.212, 0.001, 0.212, 0.001, 0.212}},
     };
-    m_listTipoLinea.clear();
+    QVector<CTipoLinea*> list;
     for (const TipoLineaBase& entry : builtIn) {
-        auto* lineType = new CTipoLinea(oggetto());
+        auto* lineType = new CTipoLinea(parent);
         lineType->setNome(QString::fromLatin1(entry.nome));
         *lineType->dashPattern() = entry.tratti;
-        m_listTipoLinea.append(lineType);
+        list.append(lineType);
     }
+    return list;
+}
+
+void Documento::lineeDefault()
+{
+    m_listTipoLinea = tipiLineaPredefiniti(oggetto());
     mTipoLineaIndex = 0;
     finestra()->aggiornaMenuTipiLinea();
 }

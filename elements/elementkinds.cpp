@@ -58,7 +58,7 @@ K::Kind g_kinds[] = {
     {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenInRecord, 0, 0, nullptr, "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels,
+         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
      K::RepairLinear, TYPE_INFISSO},
     {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), &CTipoPixmapRec::readRecord,
      kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Immagini", kImmaginePanel,
@@ -70,7 +70,7 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultSegment(); }, "toolButton_Linea", kSegmentiPanel,
      K::PickByButton,
      K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable
-         | K::Principal | K::Listed,
+         | K::Principal | K::Listed | K::OutlinesForBucket,
      K::RepairEnds, 0},
     // Never written any more, but older files list labels as children.
     {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), &LabelGraphics::readRecord, K::OnClipboard,
@@ -84,14 +84,14 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
      kPoligonoPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
-         | K::SplitsIntoSegments,
+         | K::SplitsIntoSegments | K::OutlinesForBucket,
      K::RepairRebuild, TYPE_WALL},
     {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), &CTipoEllisseRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoCircle),
      [](Documento* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments,
+         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
      K::RepairRebuild, TYPE_WALL},
     // The defaults block holds the arc prototype twice.
     {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
@@ -99,7 +99,7 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments,
+         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
      K::RepairLinear, 0},
     // Read from stored files and the clipboard only: no tool draws one.
     {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), &MyArcGraphicItem::readRecord,
@@ -139,21 +139,21 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
      kRettangoloPanel, K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments,
+         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
      K::RepairLinear, 0},
     {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), &CTipoScalaRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoStair),
      [](Documento* w) -> CTipiElementi* { return w->defaultStairs(); }, "toolButton_Scale", kScalaPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments,
+         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
      K::RepairLinear, 0},
     {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), &CTipoMeshRec::readRecord, kDrawing | K::OnClipboard,
      K::ChildrenListed, 0, slot(K::ProtoMesh),
      [](Documento* w) -> CTipiElementi* { return w->defaultMesh(); }, "toolButton_Mesh", kMeshPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
-         | K::SplitsIntoSegments,
+         | K::SplitsIntoSegments | K::OutlinesForBucket,
      K::RepairPosition, 0},
     // A floor shown on a print sheet: no drawing holds it.
     {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr, 0, K::ChildrenListed, 0, 0,
@@ -173,7 +173,7 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
      K::PickByButton,
      K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels,
+         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
      K::RepairLinear, 0},
     // Openings travel inside their wall's record.
     {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,

@@ -71,6 +71,7 @@ public:
         LengthLabels = 0x8000,        // its labels show lengths in the document's unit
         HoldsLengthLabels = 0x10000,  // may hold elements with length labels: relabelled through it
         FollowsOwner = 0x20000,       // refreshed with its owner and no part of the owner's shape
+        OutlinesForBucket = 0x40000,  // its outline bounds the areas the paint bucket fills
     };
 
     // How a geometry repair settles an element of the kind.

@@ -780,6 +780,9 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             delete child;
         }
         before.liberaRiempimentiSostituiti(window);
+        // The elements' thickness indices from their pens, against the
+        // document's own table.
+        window->ricalcolaIndiciSpessori();
     } else {
         // Nothing of the document stays: the window is as it was.
         rimuoviPiani(floors);

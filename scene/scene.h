@@ -828,6 +828,10 @@ private:
     void rilasciaStiramento();
     // The release of a click tool; true when it ends the release.
     bool rilasciaStrumento(QGraphicsSceneMouseEvent* event);
+    // The paint bucket: its press, its rectangle while dragged, its fill.
+    void premiSecchiello();
+    void muoviSecchiello();
+    void rilasciaSecchiello();
     // The cut line's release: the cut along it.
     void rilasciaTaglio();
     void rilasciaRettangoloZoom(QGraphicsSceneMouseEvent* event);

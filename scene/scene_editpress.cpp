@@ -108,6 +108,12 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
         event->accept();
         return true;
     case kMakeHole: return premiForo(event, handedOn);
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        premiSecchiello();
+        event->accept();
+        return true;
     case kSetTrim:
         premiTrim();
         itemClick = nullptr;
@@ -313,6 +319,12 @@ bool Scene::rilasciaStrumento(QGraphicsSceneMouseEvent* event)
     case kMisure_1:
     case kMisure_2: rilascioBase(event); return true;
     case kSetStretch: rilasciaStiramento(); return true;
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        rilasciaSecchiello();
+        codaRilascio(event);
+        return true;
     default: return false;
     }
 }

@@ -116,6 +116,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         case kMisure_1:
         case kMisure_2: muoviMisura(event); break;
         case kSetStretch: showCursor(m_stretch); break;
+        case kSecchielloRettangolo:
+        case kSecchielloEntrambi: muoviSecchiello(); break;
         default: break;
         }
     } else if (win) {

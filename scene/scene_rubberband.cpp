@@ -115,6 +115,7 @@ void Scene::muoviSelezione(QGraphicsSceneMouseEvent* event)
     case kSecchielloEntrambi:
         // Snapping shows its own cursor.
         mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), m_tipoSel, nullptr, 1);
+        muoviSecchiello();
         break;
     case kDrawDimension:
         if (event->buttons() == Qt::LeftButton)

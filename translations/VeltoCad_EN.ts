@@ -6659,4 +6659,96 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Polygons from cloud</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Il file degli spessori "%1" è danneggiato: si usano gli spessori predefiniti.</source>
+        <translation>The thickness file "%1" is damaged: the built-in thicknesses are used.</translation>
+    </message>
+</context>
+<context>
+    <name>Secchiello</name>
+    <message>
+        <source>Secchiello</source>
+        <translation>Paint bucket</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSpessori</name>
+    <message>
+        <source>Spessori linee</source>
+        <translation>Line thicknesses</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Reale mm</source>
+        <translation>Real mm</translation>
+    </message>
+    <message>
+        <source>Ricalcola indici</source>
+        <translation>Recalculate indices</translation>
+    </message>
+    <message>
+        <source>Ricalcolo indici tabella</source>
+        <translation>Recalculating the table indices</translation>
+    </message>
+    <message>
+        <source>Procedo al ricalcolo degli indici degli spessori in base alla tabella? Operazione non è annullabile.</source>
+        <translation>Recalculate the thickness indices from the table? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare gli spessori: %1</source>
+        <translation>Cannot save the thicknesses: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTipiLinea</name>
+    <message>
+        <source>Tipi di linea</source>
+        <translation>Line types</translation>
+    </message>
+    <message>
+        <source>Preferiti</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Composizione linea</source>
+        <translation>Line pattern</translation>
+    </message>
+    <message>
+        <source>Pieno</source>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>La linea continua non è modificabile!</source>
+        <translation>The solid line cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Per la modifica è necessario aver definito almeno un tratteggio!</source>
+        <translation>A change needs at least one dash!</translation>
+    </message>
+    <message>
+        <source>Un nuovo tipo di linea deve contenere almeno un tratteggio!</source>
+        <translation>A new line type must hold at least one dash!</translation>
+    </message>
+    <message>
+        <source>Il tipo di linea &quot;%1&quot; è usato da %2 elementi: non si può cancellare.</source>
+        <translation>The line type &quot;%1&quot; is used by %2 elements: it cannot be deleted.</translation>
+    </message>
+</context>
 </TS>

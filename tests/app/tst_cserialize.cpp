@@ -235,6 +235,9 @@ void TestCSerialize::fillDocument(MainWindow* w)
             marker->setPen(pen);
         }
     }
+    // Pens as the window gives them from their thicknesses: the reader
+    // takes every thickness index again from its element's pen.
+    w->ricalcolaIndiciSpessori();
     w->pnAtt = 2;
     w->aggiornaPiani(true);
 }

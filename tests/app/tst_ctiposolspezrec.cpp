@@ -283,6 +283,9 @@ void TestCTipoSolSpezRec::roundTripThroughDocument()
     CTipoSolSpezRec* gone = makePolygon(rect(300, 200, 50, 50), polygon);
     gone->setOnlyDeleted(true);
 
+    // Pens as the window gives them from their thicknesses: the reader
+    // takes every thickness index again from its element's pen.
+    source.ricalcolaIndiciSpessori();
     const QString file = m_dir.filePath(QStringLiteral("poligoni.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     MainWindow target;

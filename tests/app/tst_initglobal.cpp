@@ -576,7 +576,13 @@ void TestInitGlobal::thicknessFile()
         file.write(content);
         file.close();
     }
+    // A file that gives no table is told, and the built-ins come instead.
+    ModalAnswer told(QMessageBox::Ok);
     MainWindow w;
+    const bool damaged = !content.isEmpty() && names.first() == QStringLiteral("Sottile");
+    QCOMPARE(told.seen(), damaged);
+    if (damaged)
+        QVERIFY2(told.text().startsWith(QStringLiteral("Il file degli spessori")), qPrintable(told.text()));
     QStringList got;
     QVector<qreal> mm;
     for (CSpessoreLinee* entry : w.m_listSpessorePenne) {

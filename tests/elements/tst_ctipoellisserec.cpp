@@ -190,6 +190,9 @@ void TestCTipoEllisseRec::roundTripThroughDocument()
     ellipse->setInsieme(1);
     ellipse->setTipoDiComputazione(kVolume);
 
+    // Pens as the window gives them from their thicknesses: the reader
+    // takes every thickness index again from its element's pen.
+    source.ricalcolaIndiciSpessori();
     const QString file = m_dir.filePath(QStringLiteral("ellissi.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
     DocumentoProva target;
