@@ -98,14 +98,7 @@ void DialogSpessori::recalculateIndex(Documento* window)
 
 void DialogSpessori::riapriCellaErrata()
 {
-    QTableWidget* table = ui->tableWidget;
-    QTableWidgetItem* item = table->item(merrorRow, merrorColumn);
-    if (!item)
-        return;
-    // Back on the cell without validating the one it leaves.
-    const QSignalBlocker blocker(table);
-    table->setCurrentCell(merrorRow, merrorColumn, QItemSelectionModel::SelectCurrent);
-    table->editItem(item);
+    utility::riapriCella(ui->tableWidget, merrorRow, merrorColumn);
 }
 
 void DialogSpessori::on_tableWidget_currentCellChanged(int, int, int previousRow, int previousColumn)

@@ -169,13 +169,7 @@ void DialogTipiLinea::on_cancellariga_clicked()
 
 void DialogTipiLinea::riapriCellaErrata()
 {
-    QTableWidget* table = ui->tableWidget;
-    QTableWidgetItem* item = table->item(merrorRow, merrorColumn);
-    if (!item)
-        return;
-    const QSignalBlocker blocker(table);
-    table->setCurrentCell(merrorRow, merrorColumn, QItemSelectionModel::SelectCurrent);
-    table->editItem(item);
+    utility::riapriCella(ui->tableWidget, merrorRow, merrorColumn);
 }
 
 void DialogTipiLinea::on_tableWidget_currentCellChanged(int, int, int previousRow, int previousColumn)

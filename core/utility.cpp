@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <climits>
@@ -68,6 +70,16 @@ void quickSortRange(double* v, int lo, int hi, int depthBudget)
 } // namespace
 
 // ---------------------------------------------------------------- messages
+
+void utility::riapriCella(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+        return;
+    const QSignalBlocker blocker(table);
+    table->setCurrentCell(row, column, QItemSelectionModel::SelectCurrent);
+    table->editItem(item);
+}
 
 void utility::alertMessage(const QString& message)
 {

@@ -25,6 +25,7 @@ class CTipoMeshRec;
 class CTipoSegRec;
 class CTipoSolSpezRec;
 class Documento;
+class QTableWidget;
 class QLineFEx;
 class CSpessoreLinee;
 class QComboBox;
@@ -63,6 +64,9 @@ public:
     // Messages
     static void alertMessage(const QString& message);
     static bool alertUndoRedo(const QString& informative = QString());
+    // Back to editing the cell of a table whose value was refused, without
+    // the table validating the cell it leaves.
+    static void riapriCella(QTableWidget* table, int row, int column);
 
     // Files and folders
     static bool fileExists(const QString& path);

@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
-#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "firstelement.h"
@@ -25,28 +24,10 @@
 #include "testdrawing.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "vistaregistrata.h"
 #include "ui_mainwindow.h"
 
 namespace {
-
-// A 3D view that only notes the entities it is told to remove.
-class VistaRegistrata : public Vista3D
-{
-public:
-    bool presente() const override { return true; }
-    void setCameraPos(cameraItem*) override {}
-    void setNearFar(cameraItem*) override {}
-    void setCameraUpdate(cameraItem*) override {}
-    void updateCamera() override {}
-    void addLight(CTipoLuceRec*) override {}
-    void updateLight(CTipoLuceRec*) override {}
-    void updateAllLights() override {}
-    void removeLight(CTipoLuceRec*) override {}
-    void addMesh(CTipoMeshRec*) override {}
-    void updateMesh(CTipoMeshRec*) override {}
-    void removeEntity(CTipiElementi* element) override { removed.append(element); }
-    QList<CTipiElementi*> removed;
-};
 
 QCheckBox* boxOfRow(QTableWidget* table, int row)
 {

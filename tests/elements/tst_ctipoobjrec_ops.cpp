@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "document/documento.h"
-#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -23,27 +22,9 @@
 #include "testmaterials.h"
 #include "testmesh.h"
 #include "testwall.h"
+#include "vistaregistrata.h"
 
 namespace {
-
-// A 3D view that only notes the entities it is told to remove.
-class VistaRegistrata : public Vista3D
-{
-public:
-    bool presente() const override { return true; }
-    void setCameraPos(cameraItem*) override {}
-    void setNearFar(cameraItem*) override {}
-    void setCameraUpdate(cameraItem*) override {}
-    void updateCamera() override {}
-    void addLight(CTipoLuceRec*) override {}
-    void updateLight(CTipoLuceRec*) override {}
-    void updateAllLights() override {}
-    void removeLight(CTipoLuceRec*) override {}
-    void addMesh(CTipoMeshRec*) override {}
-    void updateMesh(CTipoMeshRec*) override {}
-    void removeEntity(CTipiElementi* element) override { removed.append(element); }
-    QList<CTipiElementi*> removed;
-};
 
 // The objects shown on the floor.
 QList<CTipoObjRec*> oggettiVisibili(QGraphicsItem* floor)
