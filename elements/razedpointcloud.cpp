@@ -14,8 +14,7 @@
 
 namespace {
 
-// Bytes of the fixed part of a version-2 file, the name aside.
-constexpr qint64 kTestataV2 = 4 + 2 + 2 + 1 + 8;
+// Bytes of one point in the file: three floats and its colour.
 constexpr qint64 kBytePunto = 12 + 4;
 
 bool leggiTutto(QIODevice& device, char* data, qint64 n)
