@@ -197,6 +197,7 @@ public:
 public slots:
     void on_actionPiani_triggered();
     void on_toolButton_pnAtt_clicked();
+    void on_actionGenera_Stato_Sovrapposto_triggered();
 
 public:
     // The window hosting the 3D view, null until it is created.

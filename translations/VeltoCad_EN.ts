@@ -6906,4 +6906,39 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Delete floors</translation>
     </message>
 </context>
+<context>
+    <name>DialogSovrapposto</name>
+    <message>
+        <source>Genera sovrapposto</source>
+        <translation>Generate overlay</translation>
+    </message>
+    <message>
+        <source>Piano originale</source>
+        <translation>Original floor</translation>
+    </message>
+    <message>
+        <source>Piano modificato</source>
+        <translation>Modified floor</translation>
+    </message>
+    <message>
+        <source>Piano sovrapposto</source>
+        <translation>Overlay floor</translation>
+    </message>
+    <message>
+        <source>Demolizioni</source>
+        <translation>Demolitions</translation>
+    </message>
+    <message>
+        <source>Ricostruzioni</source>
+        <translation>Reconstructions</translation>
+    </message>
+    <message>
+        <source>Precisione</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>I piani non sono diversi. Imposta piani diversi</source>
+        <translation>The floors are not different. Choose different floors</translation>
+    </message>
+</context>
 </TS>
