@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
 
 class CTipoLucRec;
+class CTipoMurRec;
+class CTipoSegRec;
 class Documento;
 
 namespace Ui {
@@ -28,6 +31,19 @@ public:
     CTipoLucRec* pianoOriginale = nullptr;
     CTipoLucRec* pianoModificato = nullptr;
     CTipoLucRec* pianoSovrapposto = nullptr;
+
+    // The comparison of the two states, on plain lists. The cuts split the
+    // elements of a at the ends of the collinear, equally built elements of
+    // b, the new pieces children of floor and appended to a; b stays as it
+    // is. The removals take each pair of a and b with the same ends and the
+    // same build out of the scene and out of both lists, without deleting
+    // them; a pair of segments first leaves a black copy on overlay.
+    static bool ConfrontaETagliaMur(QList<CTipoMurRec*>& a, QList<CTipoMurRec*>& b, CTipoLucRec* floor,
+                                    Documento* win);
+    static bool ConfrontaETagliaSeg(QList<CTipoSegRec*>& a, QList<CTipoSegRec*>& b, CTipoLucRec* floor,
+                                    double tolleranza);
+    static bool EliminaMurConcidenti(QList<CTipoMurRec*>& a, QList<CTipoMurRec*>& b);
+    static bool EliminaSegConcidenti(QList<CTipoSegRec*>& a, QList<CTipoSegRec*>& b, CTipoLucRec* overlay);
 
 private slots:
     void on_lineEdit_precisione_editingFinished();
