@@ -158,8 +158,10 @@ void DialogCaratPiani::initTable()
         table->setColumnWidth(kVisibile3D, 80);
         table->setColumnWidth(kImpaginato, 25);
         table->setColumnWidth(kElementi, 25);
-        table->horizontalHeaderItem(kImpaginato)->setIcon(QIcon(QStringLiteral(":/icone/stampa.png")));
-        table->horizontalHeaderItem(kElementi)->setIcon(QIcon(QStringLiteral(":/icone/asterisk.png")));
+        table->horizontalHeaderItem(kImpaginato)
+            ->setIcon(QIcon(QStringLiteral(":/icons/actions/stampa.svg")));
+        table->horizontalHeaderItem(kElementi)->setIcon(
+            QIcon(QStringLiteral(":/icons/actions/asterisk.svg")));
         if (!win)
             return;
 
