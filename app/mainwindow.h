@@ -188,12 +188,18 @@ public:
     // Visibility, dimming, stacking and selectability of every floor.
     void aggiornaPiani(bool recalculate) override;
     // Deletes floor n as one undo step; the last floor is never deleted.
-    bool cancellaPiano(int n);
+    bool cancellaPiano(int n) override;
     // Shows the check box of a layer row on its sheet.
     void myItemPressed(class QTableWidgetItem* item);
     void mostraPianoAttivo(CTipoLucRec* active);
     void stepPiano(int step);
 
+public slots:
+    void on_actionPiani_triggered();
+    void on_toolButton_pnAtt_clicked();
+    void on_actionGenera_Stato_Sovrapposto_triggered();
+
+public:
     // The window hosting the 3D view, null until it is created.
     class QWindow* mainOgre3D() const override { return m_mainOgre3D; }
     // Refreshes the 3D window when it is shown and interactive; callers

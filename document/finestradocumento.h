@@ -47,6 +47,8 @@ public:
     // The name of the active floor on its button.
     virtual void mostraNomePiano(const QString&) {}
     virtual void aggiornaPiani(bool) {}
+    // Deletes floor n as one undo step; without a window nothing is deleted.
+    virtual bool cancellaPiano(int) { return false; }
     virtual bool menuTestVisibile() const { return false; }
     virtual void invertiMenuTest() {}
     virtual void resetToolBar() {}

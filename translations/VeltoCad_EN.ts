@@ -6751,4 +6751,194 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The line type &quot;%1&quot; is used by %2 elements: it cannot be deleted.</translation>
     </message>
 </context>
+<context>
+    <name>DialogCaratPiani</name>
+    <message>
+        <source>Piani</source>
+        <translation>Floors</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nome del piano</source>
+        <translation>Name of the floor</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Quota di riferimento del piano</source>
+        <translation>Reference level of the floor</translation>
+    </message>
+    <message>
+        <source>Visibile 2D</source>
+        <translation>Visible 2D</translation>
+    </message>
+    <message>
+        <source>Visibilità in pianta</source>
+        <translation>Visibility in plan</translation>
+    </message>
+    <message>
+        <source>Visibile 3D</source>
+        <translation>Visible 3D</translation>
+    </message>
+    <message>
+        <source>Visibiltà nella vista 3D</source>
+        <translation>Visibility in the 3D view</translation>
+    </message>
+    <message>
+        <source>Piano di sfondo</source>
+        <translation>Background floor</translation>
+    </message>
+    <message>
+        <source>Piano di sfondo visibile sullo sfondo</source>
+        <translation>Background floor shown behind</translation>
+    </message>
+    <message>
+        <source>Sfondo visibile</source>
+        <translation>Background visible</translation>
+    </message>
+    <message>
+        <source>Visibilità del piano di sfondo</source>
+        <translation>Visibility of the background floor</translation>
+    </message>
+    <message>
+        <source>Il piano è impaginato</source>
+        <translation>The floor is on a print layout</translation>
+    </message>
+    <message>
+        <source>Il piano contiene elementi</source>
+        <translation>The floor holds elements</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Operazioni sulla selezione</source>
+        <translation>Operations on the selection</translation>
+    </message>
+    <message>
+        <source>Invisibile 2D</source>
+        <translation>Invisible 2D</translation>
+    </message>
+    <message>
+        <source>Invisibile 3D</source>
+        <translation>Invisible 3D</translation>
+    </message>
+    <message>
+        <source>Sfondo invisibile</source>
+        <translation>Background invisible</translation>
+    </message>
+    <message>
+        <source>Visibile solo piano attivo o &quot;sfondo&quot;</source>
+        <translation>Only the active or &quot;background&quot; floor visible</translation>
+    </message>
+    <message>
+        <source>Piano attivo sempre visibile</source>
+        <translation>Active floor always visible</translation>
+    </message>
+    <message>
+        <source>Piani non attivi  o &quot;sfondo&quot; attenuati</source>
+        <translation>Inactive or &quot;background&quot; floors dimmed</translation>
+    </message>
+    <message>
+        <source>Aggancio:</source>
+        <translation>Snap:</translation>
+    </message>
+    <message>
+        <source>- Solo su piano attivo</source>
+        <translation>- Active floor only</translation>
+    </message>
+    <message>
+        <source>- tutti piani e oggetti</source>
+        <translation>- all floors and objects</translation>
+    </message>
+    <message>
+        <source>Selezione su tutti i piani</source>
+        <translation>Selection on every floor</translation>
+    </message>
+    <message>
+        <source>Piano %1</source>
+        <translation>Floor %1</translation>
+    </message>
+    <message>
+        <source>Nome piano: </source>
+        <translation>Floor name: </translation>
+    </message>
+    <message>
+        <source>Il piano è impaginato, vuoi cancellarlo?</source>
+        <translation>The floor is on a print layout, delete it?</translation>
+    </message>
+    <message>
+        <source>Nessuna selezione</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Seleziona una riga per procedere.</source>
+        <translation>Select a row to go on.</translation>
+    </message>
+    <message>
+        <source>Operazione non valida</source>
+        <translation>Invalid operation</translation>
+    </message>
+    <message>
+        <source>Non puoi spostare la prima riga verso l'alto.</source>
+        <translation>You cannot move the first row up.</translation>
+    </message>
+    <message>
+        <source>Non puoi spostare l'ultima riga verso il basso.</source>
+        <translation>You cannot move the last row down.</translation>
+    </message>
+    <message>
+        <source>Non è possibile cancellare l'unico piano del disegno.</source>
+        <translation>The only floor of the drawing cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Cancella piani</source>
+        <translation>Delete floors</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSovrapposto</name>
+    <message>
+        <source>Genera sovrapposto</source>
+        <translation>Generate overlay</translation>
+    </message>
+    <message>
+        <source>Piano originale</source>
+        <translation>Original floor</translation>
+    </message>
+    <message>
+        <source>Piano modificato</source>
+        <translation>Modified floor</translation>
+    </message>
+    <message>
+        <source>Piano sovrapposto</source>
+        <translation>Overlay floor</translation>
+    </message>
+    <message>
+        <source>Demolizioni</source>
+        <translation>Demolitions</translation>
+    </message>
+    <message>
+        <source>Ricostruzioni</source>
+        <translation>Reconstructions</translation>
+    </message>
+    <message>
+        <source>Precisione</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>I piani non sono diversi. Imposta piani diversi</source>
+        <translation>The floors are not different. Choose different floors</translation>
+    </message>
+</context>
 </TS>
