@@ -59,6 +59,7 @@ public:
     void setAggiornamentiAbilitati(bool on) override { setUpdatesEnabled(on); }
     void mostraCamera(cameraItem* cam) override;
     void mostraMaterialeAttuale() override;
+    void mostraFillAttuale() override;
     void mostraNomePiano(const QString& name) override;
     ~MainWindow() override;
 
