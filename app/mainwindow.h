@@ -59,6 +59,7 @@ public:
     void setAggiornamentiAbilitati(bool on) override { setUpdatesEnabled(on); }
     void mostraCamera(cameraItem* cam) override;
     void mostraMaterialeAttuale() override;
+    void mostraFillAttuale() override;
     void mostraNomePiano(const QString& name) override;
     ~MainWindow() override;
 
@@ -105,6 +106,11 @@ public:
     // Fills the primary screen's available area.
     void on_actionMassimizza_triggered();
 
+    // The fill picker for the selection, or for the current tool's prototype.
+public slots:
+    void on_fillAree_clicked();
+
+public:
     // An action whose handler has not been written yet must not look usable.
     void disableActionsWithoutHandler();
 

@@ -254,6 +254,11 @@ void MainWindow::aggiornaMenuPiani()
 void MainWindow::setFillAttuale(CTipoFill* fill)
 {
     myfillAttuale = fill;
+    mostraFillAttuale();
+}
+
+void MainWindow::mostraFillAttuale()
+{
     ui->fillAree->update();
 }
 

@@ -412,6 +412,8 @@ public:
     CTipoMateriale* materialeAttuale = nullptr;
 
     CTipoFill* myfillAttuale = nullptr;
+    // Position of the current fill in its list, as the fill picker chose it.
+    int m_fillAttualeIndex = 0;
 
     // The overlay sheet: above every floor, never in mainHdl.
     CTipoLucRec* overlayLayer = nullptr;

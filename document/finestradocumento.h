@@ -44,6 +44,7 @@ public:
     virtual void aggiornaMenuColori() {}
     virtual void aggiornaMenuColoriAree() {}
     virtual void mostraMaterialeAttuale() {}
+    virtual void mostraFillAttuale() {}
     // The name of the active floor on its button.
     virtual void mostraNomePiano(const QString&) {}
     virtual void aggiornaPiani(bool) {}

@@ -6941,4 +6941,51 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The floors are not different. Choose different floors</translation>
     </message>
 </context>
+<context>
+    <name>DialogTabellaRIempimenti</name>
+    <message>
+        <source>RIempimenti</source>
+        <translation>Fills</translation>
+    </message>
+    <message>
+        <source>Esporta selezione</source>
+        <translation>Export selection</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Monocolore</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Immagini</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Tratteggi</source>
+        <translation>Hatches</translation>
+    </message>
+    <message>
+        <source>Scalabili</source>
+        <translation>Scalable</translation>
+    </message>
+    <message>
+        <source>Tasselli</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Gradienti</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Esporta formato fills</source>
+        <translation>Export fills format</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare i riempimenti: %1</source>
+        <translation>Cannot export the fills: %1</translation>
+    </message>
+</context>
 </TS>

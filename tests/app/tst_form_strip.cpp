@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "Dialog/dialogtabellariempimenti.h"
 #include "mainwindow.h"
+#include "modalwatch.h"
 #include "styles/colorbutton.h"
 #include "styles/colorcombobox.h"
 #include "styles/cspessorelinee.h"
@@ -797,8 +799,11 @@ void TestFormInspector::areePageHoldsThreeChildren()
 
     QSignalSpy clicked(w.ui->fillAree, &QPushButton::clicked);
     w.ui->tabWidgetGeometria->setCurrentIndex(1);
+    // The window's click slot opens the picker once, and only that.
+    ModalWatch picker(DialogTabellaRIempimenti::staticMetaObject, [](QDialog* d) { d->reject(); });
     QTest::mouseClick(w.ui->fillAree, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(picker.shown(), 1);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!w.ui->fillAree->isPressedDown());
 }

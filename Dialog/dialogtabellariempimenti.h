@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class CTipiElementi;
+class CTipoFill;
+class Documento;
+
+namespace Ui {
+class DialogTabellaRIempimenti;
+}
+
+// Picks one fill of the document's library, or none, and exports a
+// selection of fills to a ".fills" file. The choice goes to the window's
+// current fill and current fill index.
+class DialogTabellaRIempimenti : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Cell kinds of this table; they are not the fills' own kinds.
+    enum Gruppo { Monocolore = 1, Immagini, Tratteggi, Scalabili, Tasselli, Gradienti };
+
+    DialogTabellaRIempimenti(QWidget* parent, CTipiElementi* element);
+    ~DialogTabellaRIempimenti() override;
+
+    static constexpr int cellePerRiga = 5;
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_pushButton_clicked();
+
+private:
+    CTipoFill* fillDi(int gruppo, int index) const;
+
+    Ui::DialogTabellaRIempimenti* ui;
+    Documento* win;
+};

@@ -1,0 +1,69 @@
+// The fill picker opened from the property panel.
+#include "mainwindow.h"
+
+#include "Dialog/dialogtabellariempimenti.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+
+namespace {
+
+// The prototype whose fill the current tool draws with; null for tools
+// that draw nothing filled.
+QGraphicsItem* prototipoFill(MainWindow& w, Mode mode)
+{
+    switch (mode) {
+    case kDrawWall:
+    case kSetClickMouseMur_1:
+    case kSetClickMouseMur_2: return w.defaultWall();
+    case kDrawPolygon:
+    case kDrawSlab:
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi: return w.defaultPolygon();
+    case kDrawCircle:
+    case kSetClickMouseCircle_1:
+    case kSetClickMouseCircle_2: return w.defaultCircle();
+    case kDrawArc:
+    case kSetClickMouseArc_1:
+    case kSetClickMouseArc_2: return w.defaultArcPat();
+    case kDrawRect:
+    case kSetClickMouseRect_1:
+    case kSetClickMouseRect_2: return w.defaultRect();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void MainWindow::on_fillAree_clicked()
+{
+    CTipiElementi* element = nullptr;
+    switch (m_statoSelezione) {
+    case kSolspez:
+    case kOvale:
+    case kArcoPath:
+    case kRect:
+    case kMesh:
+    case kMuro: element = m_list_currentSelection.value(0, nullptr); break;
+    default: break;
+    }
+    DialogTabellaRIempimenti picker(this, element);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    // Kind 0 takes the fill away.
+    const int index = myfillAttuale ? m_fillAttualeIndex : 0;
+    const typefill kind = myfillAttuale ? typefill(myfillAttuale->tipo()) : undefined;
+    if (m_scene && !m_scene->selectedItems().isEmpty()) {
+        changeFillAreaSelection(index, kind);
+        return;
+    }
+    if (!m_scene)
+        return;
+    if (QGraphicsItem* prototype = prototipoFill(*this, m_scene->sceneMode))
+        changeFillAreaItem(prototype, index, kind);
+}

@@ -1,0 +1,151 @@
+// The panel's fill button: the picker it opens and where the chosen fill
+// goes, the selection (one undo step) or the current tool's prototype.
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include "Dialog/dialogtabellariempimenti.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "mainwindow.h"
+#include "modalwatch.h"
+#include "scene/scene.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipogradientefill.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// Answers the picker by a click on a cell of the first row of a group (or
+// on the group's label, column 0) and on OK or Cancel.
+class PickerAnswer
+{
+public:
+    PickerAnswer(const QString& group, int column, QDialogButtonBox::StandardButton button)
+        : m_watch(DialogTabellaRIempimenti::staticMetaObject, [=](QDialog* d) {
+            auto* tree = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+            QTreeWidgetItem* item = tree->findItems(group, Qt::MatchExactly, 0).value(0);
+            if (column > 0)
+                item = item->child(0);
+            tree->scrollToItem(item);
+            const QPoint at(tree->columnViewportPosition(column) + tree->columnWidth(column) / 2,
+                            tree->visualItemRect(item).center().y());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+        })
+    {
+    }
+    int shown() const { return m_watch.shown(); }
+
+private:
+    ModalWatch m_watch;
+};
+
+} // namespace
+
+class TestMainWindowFills : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_floor = m_fixture.begin(); }
+    void cleanup() { m_fixture.end(); }
+
+    void prototypeOfTheTool_data();
+    void prototypeOfTheTool();
+    void selectionInOneUndoStep();
+
+private:
+    void clickFill(const QString& group, int column, QDialogButtonBox::StandardButton button);
+
+    FloorFixture m_fixture{true};
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestMainWindowFills::clickFill(const QString& group, int column, QDialogButtonBox::StandardButton button)
+{
+    MainWindow* w = m_fixture.window();
+    PickerAnswer answer(group, column, button);
+    QTest::mouseClick(w->ui->fillAree, Qt::LeftButton);
+    QCOMPARE(answer.shown(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindowFills::prototypeOfTheTool_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("gradient"); // the fill expected: a gradient, -1 none, -2 the old one
+    QTest::newRow("polygon, a gradient")
+        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Ok) << 1;
+    QTest::newRow("slab, Vuoto") << int(kDrawSlab) << "Vuoto" << 0 << int(QDialogButtonBox::Ok) << -1;
+    QTest::newRow("polygon, cancelled")
+        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Cancel) << -2;
+    QTest::newRow("wall, a gradient") << int(kDrawWall) << "Gradienti" << 1 << int(QDialogButtonBox::Ok) << 0;
+    QTest::newRow("circle, a gradient")
+        << int(kDrawCircle) << "Gradienti" << 1 << int(QDialogButtonBox::Ok) << 0;
+}
+
+void TestMainWindowFills::prototypeOfTheTool()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, group);
+    QFETCH(int, column);
+    QFETCH(int, button);
+    QFETCH(int, gradient);
+    MainWindow* w = m_fixture.window();
+    w->scene()->clearSelection();
+    w->scene()->setMode(Mode(mode));
+    CTipiElementi* prototype = nullptr;
+    if (mode == kDrawWall)
+        prototype = w->defaultWall();
+    else if (mode == kDrawCircle)
+        prototype = w->defaultCircle();
+    else
+        prototype = w->defaultPolygon();
+    // Start from a fill the choice must replace.
+    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(prototype), 2, diagonali);
+    CTipoFill* before = prototype->fill();
+    QCOMPARE(before, w->diagonaleFill.at(2));
+
+    clickFill(group, column, QDialogButtonBox::StandardButton(button));
+    CTipoFill* expected = gradient >= 0 ? w->gradienteFill.at(gradient) : gradient == -1 ? nullptr : before;
+    QCOMPARE(prototype->fill(), expected);
+    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(prototype), 0, undefined);
+    w->scene()->setMode(kDrawLine);
+}
+
+void TestMainWindowFills::selectionInOneUndoStep()
+{
+    MainWindow* w = m_fixture.window();
+    CTipoMurRec* wall = addTestWall(m_floor, w, QLineF(0, 0, 300, 0));
+    w->changeFillAreaItem(wall, 1, diagonali);
+    w->scene()->setMode(kDrawPolygon);
+    w->selezionaTutto = true;
+    wall->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    wall->setSelected(true);
+    w->selezionaTutto = false;
+    CTipoFill* polygonBefore = w->defaultPolygon()->fill();
+    QCOMPARE(w->scene()->selectedItems().size(), 1);
+    const int steps = w->getUndoStack()->count();
+
+    clickFill("Gradienti", 2, QDialogButtonBox::Ok);
+    QCOMPARE(wall->fill(), static_cast<CTipoFill*>(w->gradienteFill.at(1)));
+    // The selection takes it, not the tool's prototype.
+    QCOMPARE(w->defaultPolygon()->fill(), polygonBefore);
+    QCOMPARE(w->getUndoStack()->count(), steps + 1);
+    w->getUndoStack()->undo();
+    QCOMPARE(wall->fill(), static_cast<CTipoFill*>(w->diagonaleFill.at(1)));
+    w->scene()->setMode(kDrawLine);
+}
+
+VELTOCAD_TEST_MAIN(TestMainWindowFills)
+#include "tst_mainwindow_fills.moc"
