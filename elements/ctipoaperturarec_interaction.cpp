@@ -460,7 +460,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
             || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
             return QVariant(false);
         if (s)
-            s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+            s->update(utility::sceneArea(this));
         if (win->selezioneInBlocco) {
             // A bulk selection makes the list once at its end.
         } else if (selecting) {

@@ -198,7 +198,7 @@ void CTipoArcoRec::removeAllLabel()
 void CTipoArcoRec::repaintArea()
 {
     if (QGraphicsScene* s = scene())
-        s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        s->update(utility::sceneArea(this));
 }
 
 void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -172,7 +172,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 || !win->currentStateId(this)))
             return QVariant(false);
         if (s)
-            s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+            s->update(utility::sceneArea(this));
         if (m_itemChangeSelection && !win->selezioneInBlocco) {
             if (selecting) {
                 if (!win->m_list_currentSelection.contains(this)) {

@@ -1,6 +1,7 @@
 #include "elements/ctipopixmaprec.h"
 
 #include "core/streamio.h"
+#include "core/utility.h"
 #include "elements/elementkinds.h"
 #include "document/finestradocumento.h"
 
@@ -451,8 +452,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
                 || (w && !w->currentStateId(this))))
             return QVariant(false);
         if (s) {
-            const QRectF r = mapRectToScene(m_boundingRect | childrenBoundingRect()).adjusted(-1, -1, 1, 1);
-            s->update(r);
+            s->update(utility::sceneArea(this));
         }
         if (w) {
             w->aggiornaSubito3D = false;

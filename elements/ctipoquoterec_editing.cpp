@@ -120,7 +120,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
             return QVariant(false);
         win->aggiornaSubito3D = false;
         if (s)
-            s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+            s->update(utility::sceneArea(this));
         if (selecting) {
             if (!win->selezioneInBlocco && !win->m_list_currentSelection.contains(this)) {
                 win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kDimension : kMista;

@@ -257,7 +257,7 @@ void CTipoRetRec::removeAllLabel()
 void CTipoRetRec::ridisegnaConFigli()
 {
     if (QGraphicsScene* s = scene())
-        s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        s->update(utility::sceneArea(this));
 }
 
 void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -6,13 +6,14 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "document/documento.h"
+#include "core/utility.h"
 #include "elements/shapegrips.h"
 #include "scene/scene.h"
 
 void CTipoScalaRec::ridisegnaConFigli()
 {
     if (QGraphicsScene* s = scene())
-        s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        s->update(utility::sceneArea(this));
 }
 
 void CTipoScalaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -1154,7 +1154,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 return false;
         }
         if (s)
-            s->update(mapRectToScene(boundingRect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+            s->update(utility::sceneArea(this));
         win->aggiornaSubito3D = false;
         if (selecting) {
             if (!win->selezioneInBlocco && !win->m_list_currentSelection.contains(this)) {
