@@ -27,6 +27,7 @@
 #include "io/cserialize.h"
 #include "defaultsblock.h"
 #include "modalanswer.h"
+#include "olderrecord.h"
 #include "testenvironment.h"
 #include "undorecord.h"
 #include "ui_mainwindow.h"
@@ -46,9 +47,10 @@ QByteArray olderBlock(MainWindow& w, qint32 series, bool tail, const QVector<qin
     out << series;
     for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
         const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
-        if (kind && kind->prototype)
-            kind->prototype(&w)->serialize(out);
-        else
+        if (kind && kind->prototype) {
+            const QByteArray record = olderRecord(kind->prototype(&w), series);
+            out.writeRawData(record.constData(), record.size());
+        } else
             out << absent;
     }
     out << qint32(0xFF102030) << 2.5 << 20.0 << 30.0 << false << QRectF(-10, -10, 20, 20) << true
@@ -253,8 +255,8 @@ void TestOptionBlockDefaults::gridVisibleIsWrittenTwice()
 void TestOptionBlockDefaults::olderSeriesReadTheirFields_data()
 {
     QTest::addColumn<int>("series");
-    // Element records of older series have layouts of their own, so blocks
-    // are built only from series whose records today's writers produce.
+    for (const int series : {106, 107, 108, 109, 113})
+        QTest::newRow(qPrintable(QString::number(series))) << series;
     QTest::newRow("121") << 121;
     QTest::newRow("122") << 122;
 }
@@ -266,6 +268,11 @@ void TestOptionBlockDefaults::olderSeriesReadTheirFields()
     source.gPOX.numGiorno = 150;
     // Entry [8] of the integers wins over the dimension record's rounding.
     source.defaultDimension()->setArrotondamento(kArr10);
+    // Fields of the element records that older series did not have.
+    source.defaultText()->setOpacity(0.5);
+    source.defaultMesh()->setOpacity(0.25);
+    source.defaultSegment()->setBloccato(true);
+    source.defaultWall()->setCodice(QStringLiteral("muro di serie"));
     const QByteArray bytes = olderBlock(source, series, true, {100, 200, 33, 300, 400, 1, 2, 3, 1});
 
     MainWindow target;
@@ -285,8 +292,13 @@ void TestOptionBlockDefaults::olderSeriesReadTheirFields()
     QCOMPARE(target.m_minuteSave, series >= 113 ? 33 : 40);
     QCOMPARE(target.m_insert2Click, series >= 113);
     QCOMPARE(target.m_ospPrefViewer.nMaxIter, series >= 122 ? 42 : 5);
-    QCOMPARE(target.defaultDimension()->arrotondamento(), int(kArrNessuno));
-    QCOMPARE(target.luceAmbiente.colore, qRgb(1, 2, 3));
+    QCOMPARE(target.defaultDimension()->arrotondamento(), int(series >= 113 ? kArrNessuno : kArr10));
+    QCOMPARE(target.luceAmbiente.colore, series >= 113 ? qRgb(1, 2, 3) : MainWindow().luceAmbiente.colore);
+    // A text's record held its opacity before the common field came.
+    QCOMPARE(target.defaultText()->opacity(), 0.5);
+    QCOMPARE(target.defaultMesh()->opacity(), series >= 112 ? 0.25 : 1.0);
+    QCOMPARE(target.defaultSegment()->bloccato(), series >= 121);
+    QCOMPARE(target.defaultWall()->codice(), QStringLiteral("muro di serie"));
 }
 
 void TestOptionBlockDefaults::blockEndingAfterUnitsGetsAbsentEntries()
