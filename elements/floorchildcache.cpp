@@ -71,7 +71,12 @@ void FloorChildCache::noteChangedArea(const QRectF& area)
         m_valid = false;
         return;
     }
+    // Changes come in runs over neighbours (a band's selection, a moved
+    // group): an area the last joined one already holds adds nothing.
+    if (m_lastJoined < m_areas.size() && m_areas.at(m_lastJoined).contains(area))
+        return;
     if (m_areas.size() < kMaxAreas) {
+        m_lastJoined = m_areas.size();
         m_areas.append(area);
         return;
     }
@@ -86,9 +91,12 @@ void FloorChildCache::noteChangedArea(const QRectF& area)
         if (growth < bestGrowth) {
             best = i;
             bestGrowth = growth;
+            if (growth <= 0)
+                break;
         }
     }
     m_areas[best] |= area;
+    m_lastJoined = best;
 }
 
 void FloorChildCache::refresh(QGraphicsItem* floor)

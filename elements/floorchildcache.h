@@ -93,6 +93,7 @@ private:
     std::vector<unsigned char> m_kinds;
     QVector<QGraphicsItem*> m_changed;
     QVector<QRectF> m_areas;
+    int m_lastJoined = 0;
     bool m_valid = false;
 
     // The grid, built at the first query after a rebuild and kept up to

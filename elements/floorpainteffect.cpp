@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -211,17 +212,50 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
 {
     if (m_spread.isEmpty() || !m_scene)
         return;
+    // The areas filed in a coarse grid over their box, so that a change of
+    // many areas against many trees costs as their sum, not their product.
+    // By their sides: an area of no size still meets what holds it.
+    qreal left = std::numeric_limits<qreal>::infinity(), top = left, right = -left, bottom = -left;
+    for (const QRectF& area : areas) {
+        left = std::min(left, area.left());
+        top = std::min(top, area.top());
+        right = std::max(right, area.right());
+        bottom = std::max(bottom, area.bottom());
+    }
+    if (!(left <= right && top <= bottom))
+        return;
+    const QRectF all(QPointF(left, top), QPointF(right, bottom));
+    const int side = std::clamp(int(std::ceil(std::sqrt(double(areas.size())))), 1, 64);
+    const qreal cellW = std::max(all.width() / side, qreal(1e-9));
+    const qreal cellH = std::max(all.height() / side, qreal(1e-9));
+    auto cellX = [&](qreal x) { return std::clamp(int((x - all.left()) / cellW), 0, side - 1); };
+    auto cellY = [&](qreal y) { return std::clamp(int((y - all.top()) / cellH), 0, side - 1); };
+    std::vector<std::vector<int>> cells(size_t(side) * side);
+    for (int i = 0; i < areas.size(); ++i) {
+        const QRectF& area = areas.at(i);
+        for (int y = cellY(area.top()); y <= cellY(area.bottom()); ++y)
+            for (int x = cellX(area.left()); x <= cellX(area.right()); ++x)
+                cells[size_t(y) * side + x].push_back(i);
+    }
     QVector<QRectF> trees;
     for (auto it = m_spread.begin(); it != m_spread.end();) {
         const QRectF tree = it.value();
         bool met = false;
         bool covered = false;
-        for (const QRectF& area : areas) {
-            if (meets(area, tree)) {
-                met = true;
-                covered = area.contains(tree);
-                if (covered)
-                    break;
+        if (meets(all, tree)) {
+            for (int y = cellY(tree.top()); y <= cellY(tree.bottom()) && !covered; ++y) {
+                for (int x = cellX(tree.left()); x <= cellX(tree.right()) && !covered; ++x) {
+                    for (int i : cells[size_t(y) * side + x]) {
+                        const QRectF& area = areas.at(i);
+                        if (meets(area, tree)) {
+                            met = true;
+                            if (area.contains(tree)) {
+                                covered = true;
+                                break;
+                            }
+                        }
+                    }
+                }
             }
         }
         if (!met) {
