@@ -20,6 +20,7 @@ constexpr int kMaxChanged = 64;
 constexpr int kMaxAreas = 64;
 // Cells a box may cover before it goes to the list of wide ones.
 constexpr int kMaxCells = 64;
+constexpr int kCoarse = 16;
 constexpr int kMaxSide = 2048;
 
 bool finite(const QRectF& r)
@@ -200,6 +201,8 @@ bool FloorChildCache::removed(const QList<QGraphicsItem*>& children)
         };
         for (std::vector<int>& cell : m_cells)
             renumber(cell);
+        for (std::vector<int>& cell : m_coarse)
+            renumber(cell);
         renumber(m_wide);
         renumber(m_unboxed);
     }
@@ -337,43 +340,69 @@ FloorChildCache::Span FloorChildCache::spanOf(const Box& b) const
     return s;
 }
 
-void FloorChildCache::file(int i)
+FloorChildCache::Span FloorChildCache::coarseSpanOf(const Box& b) const
 {
-    const Span s = spanOf(m_boxes[size_t(i)]);
-    if ((s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kMaxCells) {
-        m_wide.push_back(i);
+    const qreal cell = m_cell * kCoarse;
+    Span s;
+    s.cx0 = cellIndex(b.x0, m_gridX, cell, m_cnx);
+    s.cx1 = cellIndex(b.x1, m_gridX, cell, m_cnx);
+    s.cy0 = cellIndex(b.y0, m_gridY, cell, m_cny);
+    s.cy1 = cellIndex(b.y1, m_gridY, cell, m_cny);
+    return s;
+}
+
+namespace {
+
+qint64 cellsOf(int x0, int y0, int x1, int y1)
+{
+    return qint64(x1 - x0 + 1) * qint64(y1 - y0 + 1);
+}
+
+} // namespace
+
+template <typename F>
+void FloorChildCache::eachListOf(const Box& b, F visit)
+{
+    const Span s = spanOf(b);
+    if (cellsOf(s.cx0, s.cy0, s.cx1, s.cy1) <= kMaxCells) {
+        for (int cy = s.cy0; cy <= s.cy1; ++cy) {
+            for (int cx = s.cx0; cx <= s.cx1; ++cx)
+                visit(m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)]);
+        }
         return;
     }
-    for (int cy = s.cy0; cy <= s.cy1; ++cy) {
-        for (int cx = s.cx0; cx <= s.cx1; ++cx)
-            m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)].push_back(i);
+    const Span c = coarseSpanOf(b);
+    if (cellsOf(c.cx0, c.cy0, c.cx1, c.cy1) <= kMaxCells) {
+        for (int cy = c.cy0; cy <= c.cy1; ++cy) {
+            for (int cx = c.cx0; cx <= c.cx1; ++cx)
+                visit(m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)]);
+        }
+        return;
     }
+    visit(m_wide);
+}
+
+void FloorChildCache::file(int i)
+{
+    eachListOf(m_boxes[size_t(i)], [i](std::vector<int>& list) { list.push_back(i); });
 }
 
 void FloorChildCache::unfile(int i, const Box& old)
 {
-    auto drop = [i](std::vector<int>& list) {
+    eachListOf(old, [i](std::vector<int>& list) {
         auto it = std::find(list.begin(), list.end(), i);
         if (it != list.end()) {
             *it = list.back();
             list.pop_back();
         }
-    };
-    const Span s = spanOf(old);
-    if ((s.cx1 - s.cx0 + 1) * (s.cy1 - s.cy0 + 1) > kMaxCells) {
-        drop(m_wide);
-        return;
-    }
-    for (int cy = s.cy0; cy <= s.cy1; ++cy) {
-        for (int cx = s.cx0; cx <= s.cx1; ++cx)
-            drop(m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)]);
-    }
+    });
 }
 
 void FloorChildCache::buildGrid()
 {
     const int n = size();
     m_cells.clear();
+    m_coarse.clear();
     m_wide.clear();
     m_unboxed.clear();
     m_seen.assign(size_t(n), 0);
@@ -403,6 +432,9 @@ void FloorChildCache::buildGrid()
     m_nx = std::clamp(int(std::ceil((x1 - x0) / m_cell)), 1, kMaxSide);
     m_ny = std::clamp(int(std::ceil((y1 - y0) / m_cell)), 1, kMaxSide);
     m_cells.assign(size_t(m_nx) * size_t(m_ny), {});
+    m_cnx = (m_nx + kCoarse - 1) / kCoarse;
+    m_cny = (m_ny + kCoarse - 1) / kCoarse;
+    m_coarse.assign(size_t(m_cnx) * size_t(m_cny), {});
     m_gridValid = true;
     for (int i = 0; i < n; ++i) {
         if (m_kinds[size_t(i)] != Visit)
@@ -481,6 +513,13 @@ void FloorChildCache::near(const QRectF& area, std::vector<int>& out, qreal reac
     for (int cy = s.cy0; cy <= s.cy1; ++cy) {
         for (int cx = s.cx0; cx <= s.cx1; ++cx) {
             for (int i : m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)])
+                take(i);
+        }
+    }
+    const Span c = coarseSpanOf(Box{wider.left(), wider.top(), wider.right(), wider.bottom()});
+    for (int cy = c.cy0; cy <= c.cy1; ++cy) {
+        for (int cx = c.cx0; cx <= c.cx1; ++cx) {
+            for (int i : m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)])
                 take(i);
         }
     }

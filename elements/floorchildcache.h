@@ -73,6 +73,11 @@ private:
 
     void buildGrid();
     Span spanOf(const Box& b) const;
+    Span coarseSpanOf(const Box& b) const;
+    // The list a box of span s goes to: fine cells, coarse cells or the
+    // wide list.
+    template <typename F>
+    void eachListOf(const Box& b, F visit);
     void file(int i);
     void unfile(int i, const Box& old);
 
@@ -103,6 +108,10 @@ private:
     qreal m_gridX = 0, m_gridY = 0, m_cell = 1;
     int m_nx = 0, m_ny = 0;
     std::vector<std::vector<int>> m_cells;
+    // Long boxes (walls and lines across a floor) in cells kCoarse times
+    // as wide, so a query does not look at every one of them.
+    int m_cnx = 0, m_cny = 0;
+    std::vector<std::vector<int>> m_coarse;
     std::vector<int> m_wide;
     // The children without a box, in order.
     std::vector<int> m_unboxed;

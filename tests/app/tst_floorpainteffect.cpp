@@ -119,6 +119,7 @@ private slots:
     void repaintsWhatChanged();
     void queriesFindWhatIsShown();
     void queriesFollowRemovals();
+    void queriesFindLongElements();
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
     void recordFollowsChanges_data();
@@ -442,6 +443,50 @@ void TestFloorPaintEffect::queriesFollowRemovals()
         }
         for (QGraphicsItem* item : found)
             QVERIFY(segments.contains(static_cast<CTipoSegRec*>(item)));
+    }
+}
+
+// Lines across much of a crowded floor are filed apart from the short
+// ones; a query still finds them where they pass, after moves and removals.
+void TestFloorPaintEffect::queriesFindLongElements()
+{
+    Scene scene(nullptr);
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    QList<CTipoSegRec*> segments;
+    for (int row = 0; row < 60; ++row) {
+        for (int col = 0; col < 60; ++col)
+            segments << new CTipoSegRec(QLineF(col * 10, row * 10, col * 10 + 4, row * 10 + 2), floor,
+                                        nullptr);
+    }
+    QList<CTipoSegRec*> long_;
+    long_ << new CTipoSegRec(QLineF(0, 305, 600, 305), floor, nullptr)    // across the floor
+          << new CTipoSegRec(QLineF(0, 0, 600, 600), floor, nullptr)      // its diagonal
+          << new CTipoSegRec(QLineF(100, 100, 250, 180), floor, nullptr); // over a few dozen cells
+    segments << long_;
+    QVector<QGraphicsItem*> found;
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 600, 600), found));
+    delete segments.takeAt(10);
+    delete segments.takeAt(1000);
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 1, 1), found));
+    long_.at(2)->setLine(QLineF(300, 400, 500, 550));
+    // Past the floor's extent when the record was made.
+    segments << new CTipoSegRec(QLineF(-5000, 50, 5000, 50), floor, nullptr);
+
+    const QList<QRectF> areas = {QRectF(597, 303, 2, 4), QRectF(450, 449, 2, 2), QRectF(120, 110, 8, 8),
+                                 QRectF(400, 474, 3, 3), QRectF(580, 48, 4, 4),  QRectF(33, 33, 1, 1)};
+    for (const QRectF& area : areas) {
+        QVERIFY(FloorPaintEffect::childrenNear(floor, area, found));
+        const QSet<QGraphicsItem*> got(found.cbegin(), found.cend());
+        for (CTipoSegRec* seg : qAsConst(segments)) {
+            const QRectF box = seg->mapRectToParent(seg->boundingRect());
+            if (box.intersects(area))
+                QVERIFY2(got.contains(seg),
+                         qPrintable(QStringLiteral("missing near %1,%2").arg(area.x()).arg(area.y())));
+            else if (!box.adjusted(-2, -2, 2, 2).intersects(area))
+                QVERIFY2(!got.contains(seg),
+                         qPrintable(QStringLiteral("far one near %1,%2").arg(area.x()).arg(area.y())));
+        }
     }
 }
 
