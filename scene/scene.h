@@ -750,6 +750,9 @@ private:
     const QVector<QGraphicsItem*>& primoLivello();
     QList<QGraphicsItem*> itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
                                      Qt::SortOrder order, const QTransform& deviceTransform);
+    // Whether a move without buttons has hover events to give.
+    bool hoverDaInviare(QGraphicsSceneMouseEvent* event);
+    bool m_hoverPrecedente = true;
     QList<QGraphicsItem*> m_itemsVisti;
     QVector<QGraphicsItem*> m_primoLivello;
     bool m_primoValido = false;

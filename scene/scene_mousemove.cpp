@@ -135,6 +135,12 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         bandaElastica(event);
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
+    if (event->buttons() == Qt::NoButton && !mouseGrabberItem()) {
+        if (!hoverDaInviare(event))
+            return;
+    } else {
+        m_hoverPrecedente = true;
+    }
     QGraphicsScene::mouseMoveEvent(event);
 }
 

@@ -77,6 +77,8 @@ void Scene::prossimoZ(QGraphicsItem* item)
 
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    // The toolkit may hover something of its own after a press.
+    m_hoverPrecedente = true;
     Documento* win = m_mainWin;
     if (!win) {
         pressioneBase(event);

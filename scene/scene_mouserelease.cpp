@@ -38,6 +38,8 @@ void Scene::avanzaPunti()
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    // A release hovers what is under the pointer.
+    m_hoverPrecedente = true;
     Documento* win = m_mainWin;
     if (!win) {
         rilascioBase(event);

@@ -338,6 +338,28 @@ QList<QGraphicsItem*> Scene::itemsQuery(const QRectF& rect, bool atPoint, Qt::It
     return found;
 }
 
+bool Scene::hoverDaInviare(QGraphicsSceneMouseEvent* event)
+{
+    // The toolkit's hover pass looks at every element of the floors; it has
+    // something to do only over an item taking hovers, or to tell the last
+    // one the pointer left it.
+    QGraphicsView* view = viewOf(event, views());
+    const qreal m = view ? utility::pixelToSceneTolerance(view, 2) : 2;
+    const QTransform vt = view ? view->viewportTransform() : QTransform();
+    const QPointF p = event->scenePos();
+    bool sotto = false;
+    for (QGraphicsItem* item : itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
+                                       Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt)) {
+        if (item->acceptHoverEvents()) {
+            sotto = true;
+            break;
+        }
+    }
+    const bool invia = sotto || m_hoverPrecedente;
+    m_hoverPrecedente = sotto;
+    return invia;
+}
+
 QList<QGraphicsItem*> Scene::itemsAtPick(QPointF p)
 {
     QGraphicsView* view = views().value(0);
@@ -444,6 +466,7 @@ void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
 
 void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
+    m_hoverPrecedente = true;
     if (!mouseGrabberItem())
         maniglieVicinoA(event->scenePos());
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
