@@ -138,7 +138,6 @@ public:
     int m_pixelY = 2000;
     int m_risoluzione = 150;
     bool m_fondoTrasparente = true;
-    bool m_stampaStratigrafia = true;
 
     // The selection's fill as one undo step, then the scene repainted.
     void changeFillAreaSelection(int index, typefill kind);
