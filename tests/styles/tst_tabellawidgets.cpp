@@ -2,6 +2,7 @@
 // list and switch calling their dialog back, the chained line edit and the
 // drafting-angle button's picture.
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QtMath>
 
 #include "document/documento.h"
