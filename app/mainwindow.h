@@ -138,7 +138,6 @@ public:
     int m_pixelY = 2000;
     int m_risoluzione = 150;
     bool m_fondoTrasparente = true;
-    bool m_stampaStratigrafia = true;
 
     // The selection's fill as one undo step, then the scene repainted.
     void changeFillAreaSelection(int index, typefill kind);
@@ -499,6 +498,20 @@ public slots:
     void on_actionSpessori_triggered();
     void on_actionTipi_di_linea_triggered();
 
+public slots:
+    // --- settings dialogs, old-document import, axial grips
+    //     (mainwindow_documentactions.cpp) ---
+    void on_actionPreferenze_triggered();
+    void on_actionParametri_Piante_triggered();
+    void on_actionImposta_Scala_triggered();
+    void on_actionImporta_vecchia_versione_triggered();
+    void on_actionDeformazione_assiale_triggered(bool checked);
+
+public:
+    void riavviaStrumentoAttivo() override;
+    void dimenticaCartelleRecenti() override;
+    bool stratigrafieMuroVisibili() const override;
+
 public:
     // --- documents and recent files ---
     // Reads the document at path into this window and brings the window up
@@ -712,7 +725,7 @@ public:
     void setMinuteSave(int minute) { m_minuteSave = minute; }
     // Restarts the autosave timer when minute is not 0 and autosave is on,
     // else stops it.
-    void setTimerSave(int minute);
+    void setTimerSave(int minute) override;
     bool timerSaveActive() const { return m_timerSave.isActive(); }
     // The copy a crash leaves for the next start, written at the autosave
     // points in normal context; answers whether it was written.

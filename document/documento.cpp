@@ -1,6 +1,8 @@
 #include "document/documento.h"
 
 #include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QObject>
 #include <QScreen>
 #include <QUndoStack>
@@ -134,4 +136,17 @@ void Documento::setMycamera(cameraItem* cam)
     mycamera = cam;
     if (cam)
         finestra()->mostraCamera(cam);
+}
+
+bool Documento::dettaglioStratigrafie(qreal denominator, bool inStampa) const
+{
+    if (inStampa)
+        return m_stampaStratigrafia;
+    return m_vediStratigrafia && denominator < m_scalaVediStratigrafia;
+}
+
+bool Documento::pitturaInStampa(const QPainter* painter) const
+{
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    return (device && device->devType() == QInternal::Printer) || mscalaStampa > 1;
 }

@@ -114,6 +114,13 @@ public:
     bool m_senzaManiglie = false;
     bool m_vediStratigrafia = true;
     qreal m_scalaVediStratigrafia = 200;
+    bool m_stampaStratigrafia = true;
+    // Wall strata and tile fills are drawn in detail: in print as the print
+    // switch says, on screen while shown and the displayed scale's
+    // denominator is below the threshold.
+    bool dettaglioStratigrafie(qreal denominator, bool inStampa) const;
+    // The painter draws for a printer (or at the print scale).
+    bool pitturaInStampa(const class QPainter* painter) const;
 
     // --- segments and grips ---
     // Grips selected since the scene's last press; none beyond the limit.

@@ -139,6 +139,18 @@ public:
     // the user chose elsewhere, empty when they would not look.
     virtual QString cercaFileCloud(const QString&) { return QString(); }
 
+    // --- preferences ---
+    // The autosave timer started again for minute minutes; 0 stops it.
+    virtual void setTimerSave(int) {}
+    // The drawing tool of the palette that is down starts again, so that it
+    // follows the insertion settings just changed.
+    virtual void riavviaStrumentoAttivo() {}
+    // The remembered folders and the recent files forgotten in memory, so
+    // that the window does not write them back.
+    virtual void dimenticaCartelleRecenti() {}
+    // The wall page offers stratigraphies (the plan parameters then do too).
+    virtual bool stratigrafieMuroVisibili() const { return true; }
+
     // --- 3D view ---
     virtual QWindow* mainOgre3D() const { return nullptr; }
     virtual bool usaRenderOneFrame() { return false; }

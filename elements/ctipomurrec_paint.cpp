@@ -65,7 +65,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     QGraphicsScene* plan = scene() ? scene() : (win ? win->scene() : nullptr);
     const qreal viewScale = (plan && !plan->views().isEmpty()) ? plan->views().first()->transform().m11() : 0;
     const qreal denominator = (viewScale > 0 && win) ? win->pixelCm() / viewScale : 0;
-    if (m_stratigrafia && win && win->m_vediStratigrafia && win->m_scalaVediStratigrafia > denominator) {
+    if (m_stratigrafia && win && win->dettaglioStratigrafie(denominator, win->pitturaInStampa(painter))) {
         if (!m_polSolai.isEmpty()) {
             area = QPainterPath();
             for (CTipoSolSpezRec* piece : qAsConst(m_polSolai))

@@ -87,7 +87,8 @@ QBrush pennelloTassello(QGraphicsItem* item, CTipoTasselloFill* tile, const QCol
         return trama(colour, window, inverseWorld);
     const qreal view = window->finestra()->statoVista().pianta.m11();
     const qreal denominator = view > 0 ? window->pixelCm() / view : 0;
-    if (!window->m_vediStratigrafia || denominator >= window->m_scalaVediStratigrafia)
+    // No painter here: the print scale tells a print.
+    if (!window->dettaglioStratigrafie(denominator, window->scalaStampa() > 1))
         return trama(colour, window, inverseWorld);
     OggettoTassello* object = tile->oggetto;
     const QRectF box = object ? object->riquadroTassello() : QRectF();

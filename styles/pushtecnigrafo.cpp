@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "core/xgeometriaunit.h"
 #include "document/documento.h"
 
 PushTecnigrafo::PushTecnigrafo(QWidget* parent)
@@ -44,11 +45,12 @@ void PushTecnigrafo::paintEvent(QPaintEvent* event)
             painter.drawLine(c, armEnd(45 + qRadiansToDegrees(radians)));
         return;
     }
-    if (m_window->angoloAttuale != -1)
-        return; // the favourite angles are not held by the window
-
-    qreal a = m_window->gPOF.angoloTecnigrafoUtente;
-    a -= std::floor(a / 90) * 90;
+    const int current = m_window->angoloAttuale;
+    if (current != -1 && (current < 1 || current > m_window->angoliPreferiti.size()))
+        return; // no such favourite: the picture stays bare
+    const qreal chosen =
+        current == -1 ? m_window->gPOF.angoloTecnigrafoUtente : m_window->angoliPreferiti.at(current - 1);
+    const qreal a = normalizeAngle(chosen, 0, 90);
 
     QFont font = painter.font();
     font.setPixelSize(11);

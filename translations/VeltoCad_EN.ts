@@ -6988,4 +6988,522 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot export the fills: %1</translation>
     </message>
 </context>
+<context>
+    <name>DialogInputValue</name>
+    <message>
+        <source>Input Value</source>
+        <translation>Input Value</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPreference</name>
+    <message>
+        <source>Preferenze</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Colore sfondo:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Salvataggio automatico</source>
+        <translation>Automatic saving</translation>
+    </message>
+    <message>
+        <source>Attivato</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Numero operazioni:</source>
+        <translation>Number of operations:</translation>
+    </message>
+    <message>
+        <source>Minuti:</source>
+        <translation>Minutes:</translation>
+    </message>
+    <message>
+        <source>Annulla-Ripeti</source>
+        <translation>Undo-Redo</translation>
+    </message>
+    <message>
+        <source>Numero livelli:</source>
+        <translation>Number of levels:</translation>
+    </message>
+    <message>
+        <source>Illimitato</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation>Backup:</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>Griglia</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Passo X</source>
+        <translation>X step</translation>
+    </message>
+    <message>
+        <source>Passo Y</source>
+        <translation>Y step</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Area lavoro:</source>
+        <translation>Work area:</translation>
+    </message>
+    <message>
+        <source>Larghezza:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>     Altezza:</source>
+        <translation>     Height:</translation>
+    </message>
+    <message>
+        <source>Centro disegno X</source>
+        <translation>Drawing centre X</translation>
+    </message>
+    <message>
+        <source>Centro disegno Y</source>
+        <translation>Drawing centre Y</translation>
+    </message>
+    <message>
+        <source>Calcola automaticamente</source>
+        <translation>Compute automatically</translation>
+    </message>
+    <message>
+        <source>Tasti freccia:</source>
+        <translation>Arrow keys:</translation>
+    </message>
+    <message>
+        <source>Passo traslazione:</source>
+        <translation>Move step:</translation>
+    </message>
+    <message>
+        <source>Pannello elementi</source>
+        <translation>Element panel</translation>
+    </message>
+    <message>
+        <source>Sinistra</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Destra</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message>
+        <source>Seleziona elemento inserito</source>
+        <translation>Select the inserted element</translation>
+    </message>
+    <message>
+        <source>Vedi posizone corrente</source>
+        <translation>Show current position</translation>
+    </message>
+    <message>
+        <source>Informazioni contestuali</source>
+        <translation>Contextual information</translation>
+    </message>
+    <message>
+        <source>Apertura file di sistema</source>
+        <translation>System file dialogs</translation>
+    </message>
+    <message>
+        <source>Inserimento con 2 click</source>
+        <translation>Insert with 2 clicks</translation>
+    </message>
+    <message>
+        <source>Reset Preferenze</source>
+        <translation>Reset Preferences</translation>
+    </message>
+    <message>
+        <source>Cambiare il numero dei livelli Annulla-Ripeti cancella tutte le operazioni attualmente annullabili. Vuoi continuare?</source>
+        <translation>Changing the number of Undo-Redo levels clears every operation that can now be undone. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Scegli Cartella</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>Vuoi annullare tutti i livelli di Annulla-Ripeti?</source>
+        <translation>Do you want to clear every Undo-Redo level?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogResetPreferences</name>
+    <message>
+        <source>Reset Preferences</source>
+        <translation>Reset Preferences</translation>
+    </message>
+    <message>
+        <source>Reset:</source>
+        <translation>Reset:</translation>
+    </message>
+    <message>
+        <source>Ambiente Operativo</source>
+        <translation>Operating Environment</translation>
+    </message>
+    <message>
+        <source>Materiali</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Riempimenti</source>
+        <translation>Fills</translation>
+    </message>
+    <message>
+        <source>Preferenze Moduli</source>
+        <translation>Module Preferences</translation>
+    </message>
+    <message>
+        <source>Reset Annulla-Ripeti</source>
+        <translation>Reset Undo-Redo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogParamPiante</name>
+    <message>
+        <source>Parametri piante</source>
+        <translation>Plan parameters</translation>
+    </message>
+    <message>
+        <source>Altezza media max. Muri Bassi:</source>
+        <translation>Max. mean height of low walls:</translation>
+    </message>
+    <message>
+        <source>(discrimine tra muri in "Proiezione" o in "Sezione")</source>
+        <translation>(divide between walls in "Projection" and in "Section")</translation>
+    </message>
+    <message>
+        <source>Mostra linee di definizione delle porte</source>
+        <translation>Show the construction lines of doors</translation>
+    </message>
+    <message>
+        <source>Mostra linee di definizione delle finestre</source>
+        <translation>Show the construction lines of windows</translation>
+    </message>
+    <message>
+        <source>Mostra larghezzza e altezza porte</source>
+        <translation>Show width and height of doors</translation>
+    </message>
+    <message>
+        <source>Mostra larghezza e altezza finestre</source>
+        <translation>Show width and height of windows</translation>
+    </message>
+    <message>
+        <source>Mostra davanzale/soglia e area</source>
+        <translation>Show sill/threshold and area</translation>
+    </message>
+    <message>
+        <source>Stratigrafie e tasselli</source>
+        <translation>Stratigraphies and tiles</translation>
+    </message>
+    <message>
+        <source>Visibile se </source>
+        <translation>Visible if </translation>
+    </message>
+    <message>
+        <source>scala &gt; di</source>
+        <translation>scale &gt; than</translation>
+    </message>
+    <message>
+        <source>Visibili in stampa</source>
+        <translation>Visible in print</translation>
+    </message>
+    <message>
+        <source>1:10</source>
+        <translation>1:10</translation>
+    </message>
+    <message>
+        <source>1:20</source>
+        <translation>1:20</translation>
+    </message>
+    <message>
+        <source>1:25</source>
+        <translation>1:25</translation>
+    </message>
+    <message>
+        <source>1:50</source>
+        <translation>1:50</translation>
+    </message>
+    <message>
+        <source>1:100</source>
+        <translation>1:100</translation>
+    </message>
+    <message>
+        <source>1:200</source>
+        <translation>1:200</translation>
+    </message>
+    <message>
+        <source>1:500</source>
+        <translation>1:500</translation>
+    </message>
+    <message>
+        <source>1:1000</source>
+        <translation>1:1000</translation>
+    </message>
+    <message>
+        <source>1:2000</source>
+        <translation>1:2000</translation>
+    </message>
+    <message>
+        <source>1:5000</source>
+        <translation>1:5000</translation>
+    </message>
+    <message>
+        <source>1:10000</source>
+        <translation>1:10000</translation>
+    </message>
+    <message>
+        <source>1"=1' - 1:12</source>
+        <translation>1"=1' - 1:12</translation>
+    </message>
+    <message>
+        <source>1/2"=1' - 1:24</source>
+        <translation>1/2"=1' - 1:24</translation>
+    </message>
+    <message>
+        <source>1/4"=1' - 1:48</source>
+        <translation>1/4"=1' - 1:48</translation>
+    </message>
+    <message>
+        <source>3/16"=1' - 1:64</source>
+        <translation>3/16"=1' - 1:64</translation>
+    </message>
+    <message>
+        <source>1/8"=1' - 1:96</source>
+        <translation>1/8"=1' - 1:96</translation>
+    </message>
+    <message>
+        <source>3/32"=1' - 1:128</source>
+        <translation>3/32"=1' - 1:128</translation>
+    </message>
+    <message>
+        <source>1/16"=1' - 1:192</source>
+        <translation>1/16"=1' - 1:192</translation>
+    </message>
+    <message>
+        <source>1"=10' - 1:120</source>
+        <translation>1"=10' - 1:120</translation>
+    </message>
+    <message>
+        <source>1"=20' - 1:240</source>
+        <translation>1"=20' - 1:240</translation>
+    </message>
+    <message>
+        <source>1"=30' - 1:360</source>
+        <translation>1"=30' - 1:360</translation>
+    </message>
+    <message>
+        <source>1"=40' - 1:480</source>
+        <translation>1"=40' - 1:480</translation>
+    </message>
+    <message>
+        <source>1"=50' - 1:600</source>
+        <translation>1"=50' - 1:600</translation>
+    </message>
+    <message>
+        <source>1"=100' - 1:1200</source>
+        <translation>1"=100' - 1:1200</translation>
+    </message>
+    <message>
+        <source>1"=200' - 1:2400</source>
+        <translation>1"=200' - 1:2400</translation>
+    </message>
+    <message>
+        <source>1"=400' - 1:4800</source>
+        <translation>1"=400' - 1:4800</translation>
+    </message>
+    <message>
+        <source>1"=800' - 1:9600</source>
+        <translation>1"=800' - 1:9600</translation>
+    </message>
+    <message>
+        <source>1"=1/2 mi  - 1:31680</source>
+        <translation>1"=1/2 mi  - 1:31680</translation>
+    </message>
+    <message>
+        <source>1"=1mi - 1:63360</source>
+        <translation>1"=1mi - 1:63360</translation>
+    </message>
+</context>
+<context>
+    <name>DialogScalaDisegno</name>
+    <message>
+        <source>Scala Disegno</source>
+        <translation>Drawing Scale</translation>
+    </message>
+    <message>
+        <source>Scala vis. attuale</source>
+        <translation>Current display scale</translation>
+    </message>
+    <message>
+        <source>:1/</source>
+        <translation>:1/</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scala visualizzazione</source>
+        <translation>Display scale</translation>
+    </message>
+    <message>
+        <source>Scala "Naturale"</source>
+        <translation>"Natural" scale</translation>
+    </message>
+    <message>
+        <source>Ricalcolo le dimensioni dei testi in funzione della nuova scala naturale?</source>
+        <translation>Recompute the sizes of the texts for the new natural scale?</translation>
+    </message>
+    <message>
+        <source>1:10</source>
+        <translation>1:10</translation>
+    </message>
+    <message>
+        <source>1:20</source>
+        <translation>1:20</translation>
+    </message>
+    <message>
+        <source>1:25</source>
+        <translation>1:25</translation>
+    </message>
+    <message>
+        <source>1:50</source>
+        <translation>1:50</translation>
+    </message>
+    <message>
+        <source>1:100</source>
+        <translation>1:100</translation>
+    </message>
+    <message>
+        <source>1:200</source>
+        <translation>1:200</translation>
+    </message>
+    <message>
+        <source>1:500</source>
+        <translation>1:500</translation>
+    </message>
+    <message>
+        <source>1:1000</source>
+        <translation>1:1000</translation>
+    </message>
+    <message>
+        <source>1:2000</source>
+        <translation>1:2000</translation>
+    </message>
+    <message>
+        <source>1:5000</source>
+        <translation>1:5000</translation>
+    </message>
+    <message>
+        <source>1:10000</source>
+        <translation>1:10000</translation>
+    </message>
+    <message>
+        <source>1"=1' - 1:12</source>
+        <translation>1"=1' - 1:12</translation>
+    </message>
+    <message>
+        <source>1/2"=1' - 1:24</source>
+        <translation>1/2"=1' - 1:24</translation>
+    </message>
+    <message>
+        <source>1/4"=1' - 1:48</source>
+        <translation>1/4"=1' - 1:48</translation>
+    </message>
+    <message>
+        <source>3/16"=1' - 1:64</source>
+        <translation>3/16"=1' - 1:64</translation>
+    </message>
+    <message>
+        <source>1/8"=1' - 1:96</source>
+        <translation>1/8"=1' - 1:96</translation>
+    </message>
+    <message>
+        <source>3/32"=1' - 1:128</source>
+        <translation>3/32"=1' - 1:128</translation>
+    </message>
+    <message>
+        <source>1/16"=1' - 1:192</source>
+        <translation>1/16"=1' - 1:192</translation>
+    </message>
+    <message>
+        <source>1"=10' - 1:120</source>
+        <translation>1"=10' - 1:120</translation>
+    </message>
+    <message>
+        <source>1"=20' - 1:240</source>
+        <translation>1"=20' - 1:240</translation>
+    </message>
+    <message>
+        <source>1"=30' - 1:360</source>
+        <translation>1"=30' - 1:360</translation>
+    </message>
+    <message>
+        <source>1"=40' - 1:480</source>
+        <translation>1"=40' - 1:480</translation>
+    </message>
+    <message>
+        <source>1"=50' - 1:600</source>
+        <translation>1"=50' - 1:600</translation>
+    </message>
+    <message>
+        <source>1"=100' - 1:1200</source>
+        <translation>1"=100' - 1:1200</translation>
+    </message>
+    <message>
+        <source>1"=200' - 1:2400</source>
+        <translation>1"=200' - 1:2400</translation>
+    </message>
+    <message>
+        <source>1"=400' - 1:4800</source>
+        <translation>1"=400' - 1:4800</translation>
+    </message>
+    <message>
+        <source>1"=800' - 1:9600</source>
+        <translation>1"=800' - 1:9600</translation>
+    </message>
+    <message>
+        <source>1"=1/2 mi  - 1:31680</source>
+        <translation>1"=1/2 mi  - 1:31680</translation>
+    </message>
+    <message>
+        <source>1"=1mi - 1:63360</source>
+        <translation>1"=1mi - 1:63360</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ricalcolo dimensioni testi</source>
+        <translation>Recompute text sizes</translation>
+    </message>
+</context>
 </TS>

@@ -75,6 +75,8 @@ private slots:
     void fillFacesAndOpeningOnScreen();
     void strataOrFillByScale_data();
     void strataOrFillByScale();
+    void strataInPrint_data();
+    void strataInPrint();
     void printPens();
     void pictureWidensThePen();
     void axisShownOnScreenOnly();
@@ -149,6 +151,7 @@ void TestWallPaint::init()
     m_w->m_rapportoRisoluzione = 1;
     m_w->m_vediStratigrafia = true;
     m_w->m_scalaVediStratigrafia = 200;
+    m_w->m_stampaStratigrafia = true;
     m_w->m_statoSelezione = kNessuna;
     // 1 : 500: strata do not show unless a case asks.
     m_w->view()->setScala(m_w->pixelCm() / 500);
@@ -278,6 +281,33 @@ void TestWallPaint::strataOrFillByScale()
     wall->setColoreArea(Qt::yellow);
     wall->setStratigrafia(m_strata);
     wall->setInizioStratigrafia(side);
+    const QImage image = paintToImage(wall, QSize(500, 200), 4);
+    const QColor seen = at(image, 4, place);
+    QVERIFY2(looksLike(seen, colour), qPrintable(name(seen)));
+}
+
+void TestWallPaint::strataInPrint_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<QColor>("colour");
+    // The screen at 1:500 would show the fill: in print the switch decides.
+    QTest::newRow("printed, separation line") << true << QPointF(50, 7) << QColor(Qt::black);
+    QTest::newRow("printed, no fill") << true << QPointF(50, -3) << QColor(Qt::green);
+    QTest::newRow("not printed, the fill") << false << QPointF(50, -3) << QColor(Qt::yellow);
+}
+
+void TestWallPaint::strataInPrint()
+{
+    QFETCH(bool, printed);
+    QFETCH(QPointF, place);
+    QFETCH(QColor, colour);
+    m_w->mscalaStampa = 2;
+    m_w->m_stampaStratigrafia = printed;
+    CTipoMurRec* wall = makeWall(100);
+    wall->setColoreArea(Qt::yellow);
+    wall->setStratigrafia(m_strata);
+    wall->setInizioStratigrafia(0);
     const QImage image = paintToImage(wall, QSize(500, 200), 4);
     const QColor seen = at(image, 4, place);
     QVERIFY2(looksLike(seen, colour), qPrintable(name(seen)));

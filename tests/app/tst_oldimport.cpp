@@ -227,8 +227,8 @@ void TestOldImport::importReplacesTheDrawing()
         QVERIFY(w.coloriPreferiti != favourites);
     else
         QCOMPARE(w.coloriPreferiti, favourites);
-    // The menu action stays off until its command is built.
-    QVERIFY(!w.ui->actionImporta_vecchia_versione->isEnabled());
+    // The menu action has its command.
+    QVERIFY(w.ui->actionImporta_vecchia_versione->isEnabled());
 }
 
 VELTOCAD_TEST_MAIN(TestOldImport)

@@ -1,0 +1,3 @@
+#include "styles/proprietariotabellamateriali.h"
+
+ProprietarioTabellaMateriali::~ProprietarioTabellaMateriali() = default;

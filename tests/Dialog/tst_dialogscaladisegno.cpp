@@ -1,0 +1,370 @@
+// The drawing-scale dialog driven by mouse and keys, and the recompute of
+// the texts and labels it offers: sizes kept, formatting kept, one undo step.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUndoStack>
+#include <QtMath>
+
+#include "Dialog/dialogscaladisegno.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "mainwindow.h"
+#include "messagerecord.h"
+#include "modalanswer.h"
+#include "modalwatch.h"
+#include "plainlengths.h"
+#include "scene/graphicsview.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+template <typename T>
+T* child(QDialog& d, const char* name)
+{
+    T* found = d.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void clickOk(QDialog& d)
+{
+    QTest::mouseClick(child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void viewAt(MainWindow& w, qreal denominator)
+{
+    const qreal k = w.pixelCm() / denominator;
+    w.view()->resetTransform();
+    w.view()->scale(k, k);
+    w.view()->updateScala();
+}
+
+qreal verticalScale(const QTransform& t)
+{
+    return std::sqrt(t.m21() * t.m21() + t.m22() * t.m22());
+}
+
+// The formats of the runs of a text, one per fragment: bold, colour, size.
+struct Run
+{
+    QString text;
+    bool bold;
+    QColor colour;
+    qreal size;
+};
+
+QList<Run> runsOf(CTipoTxtRec* text)
+{
+    QList<Run> runs;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QFont font = f.font();
+            runs << Run{it.fragment().text(), font.bold(),
+                        f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(),
+                        font.pointSizeF()};
+        }
+    }
+    return runs;
+}
+
+CTipoTxtRec* richText(MainWindow& w, qreal angle)
+{
+    auto* text = new CTipoTxtRec(w.currentLayer(), &w);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(12);
+    text->setFont(font);
+    text->setHtml(QStringLiteral("<b>grassetto</b> <span style=\"color:#ff0000\">rosso</span> "
+                                 "<span style=\"font-size:24pt\">grande</span>"));
+    QTransform t;
+    t.rotate(angle);
+    text->setTransform(t);
+    return text;
+}
+
+} // namespace
+
+class TestDialogScalaDisegno : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheScales();
+    void listsFillTheFields_data();
+    void listsFillTheFields();
+    void okAppliesBothScales();
+    void refusedFieldKeepsItOpen_data();
+    void refusedFieldKeepsItOpen();
+    void recomputeKeepsLookAndFormat();
+    void recomputeLabels();
+    void recomputeTwiceIsOnce();
+    void commandRecomputesAsOneStep();
+};
+
+void TestDialogScalaDisegno::opensWithTheScales()
+{
+    MainWindow w;
+    usePlainFigures(w.FormatCoefficienti());
+    viewAt(w, 100);
+    w.gPOF.scalaNaturale = 100;
+    DialogScalaDisegno d(&w);
+    QCOMPARE(child<QLabel>(d, "scalaattuale")->text(), QStringLiteral("100"));
+    QCOMPARE(child<QLineEdit>(d, "scalavisualizzazione")->text(), QStringLiteral("100.0"));
+    QCOMPARE(child<QLineEdit>(d, "scalanaturale")->text(), QStringLiteral("100.0"));
+    QCOMPARE(child<QComboBox>(d, "comboScalaVisualizzazione")->currentText(), QStringLiteral("1:10"));
+    QCOMPARE(child<QComboBox>(d, "comboScalaNaturale")->currentText(), QStringLiteral("1:10"));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Scala Disegno"));
+}
+
+void TestDialogScalaDisegno::listsFillTheFields_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("display, 1:12") << "comboScalaVisualizzazione"
+                                   << "scalavisualizzazione" << 11 << "12";
+    QTest::newRow("natural, 1:31680") << "comboScalaNaturale"
+                                      << "scalanaturale" << 27 << "31680";
+    QTest::newRow("natural, 1:200") << "comboScalaNaturale"
+                                    << "scalanaturale" << 5 << "200";
+}
+
+void TestDialogScalaDisegno::listsFillTheFields()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(int, index);
+    QFETCH(QString, number);
+    MainWindow w;
+    DialogScalaDisegno d(&w);
+    d.show();
+    auto* box = d.findChild<QComboBox*>(list);
+    auto* edit = d.findChild<QLineEdit*>(field);
+    const QString before = edit->text();
+    // The item already shown changes nothing.
+    box->setCurrentIndex(0);
+    QCOMPARE(edit->text(), before);
+    box->setFocus();
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(edit->text(), number);
+    QCOMPARE(w.gPOF.scalaNaturale, 100.0);
+}
+
+void TestDialogScalaDisegno::okAppliesBothScales()
+{
+    MainWindow w;
+    viewAt(w, 100);
+    DialogScalaDisegno d(&w);
+    d.show();
+    typeInto(child<QLineEdit>(d, "scalavisualizzazione"), QStringLiteral("50"));
+    typeInto(child<QLineEdit>(d, "scalanaturale"), QStringLiteral("200"));
+    ModalAnswer question(QMessageBox::No);
+    clickOk(d);
+    QVERIFY(question.seen());
+    QCOMPARE(question.informativeText(),
+             QStringLiteral("Ricalcolo le dimensioni dei testi in funzione della nuova scala naturale?"));
+    QCOMPARE(question.buttons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton(), QMessageBox::Yes);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(qAbs(w.view()->transform().m11() - w.pixelCm() / 50) < 1e-9);
+    QCOMPARE(w.scalaLabel->text(), QStringLiteral("Scala 1:50"));
+    QCOMPARE(w.gPOF.scalaNaturale, 200.0);
+    QCOMPARE(w.lunghezzaManoLibera, 100.0);
+}
+
+void TestDialogScalaDisegno::refusedFieldKeepsItOpen_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("natural");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("display letters") << "abc"
+                                     << "200"
+                                     << "errore espressione algebrica";
+    QTest::newRow("display zero") << "0"
+                                  << "200"
+                                  << "Valore troppo piccolo";
+    QTest::newRow("natural letters") << "50"
+                                     << "x"
+                                     << "errore espressione algebrica";
+    QTest::newRow("natural negative") << "50"
+                                      << "-1"
+                                      << "Valore troppo piccolo";
+}
+
+void TestDialogScalaDisegno::refusedFieldKeepsItOpen()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, natural);
+    QFETCH(QString, message);
+    MainWindow w;
+    viewAt(w, 100);
+    auto* text = richText(w, 0);
+    const QTransform before = w.view()->transform();
+    DialogScalaDisegno d(&w);
+    d.show();
+    typeInto(child<QLineEdit>(d, "scalavisualizzazione"), display);
+    typeInto(child<QLineEdit>(d, "scalanaturale"), natural);
+    {
+        // No question: any box beyond the field's message fails here.
+        MessageRecord record;
+        clickOk(d);
+        QCOMPARE(record.texts(), QStringList{message});
+    }
+    QVERIFY(d.isVisible());
+    QCOMPARE(child<QLineEdit>(d, "scalavisualizzazione")->text(), display);
+    QCOMPARE(child<QLineEdit>(d, "scalanaturale")->text(), natural);
+    QCOMPARE(w.view()->transform(), before);
+    QCOMPARE(w.gPOF.scalaNaturale, 100.0);
+    QCOMPARE(text->font().pointSizeF(), 12.0);
+}
+
+void TestDialogScalaDisegno::recomputeKeepsLookAndFormat()
+{
+    MainWindow w;
+    w.gPOF.scalaNaturale = 200;
+    auto* text = richText(w, 30);
+    auto* deleted = richText(w, 0);
+    deleted->setOnlyDeleted(true);
+    const QRectF drawn = text->mapRectToScene(text->boundingRect());
+
+    DialogScalaDisegno d(&w);
+    d.recalulateDimensionFont();
+    QCOMPARE(text->font().pointSizeF(), 6.0);
+    QVERIFY(qAbs(verticalScale(text->transform()) - 2) < 1e-9);
+    QVERIFY(qAbs(qRadiansToDegrees(std::atan2(text->transform().m12(), text->transform().m11())) - 30)
+            < 1e-9);
+    const QList<Run> runs = runsOf(text);
+    QStringList words;
+    for (const Run& r : runs) {
+        if (r.text.trimmed().isEmpty())
+            continue;
+        words << r.text;
+        if (r.text == QLatin1String("grassetto"))
+            QVERIFY(r.bold);
+        if (r.text == QLatin1String("rosso"))
+            QCOMPARE(r.colour, QColor(Qt::red));
+        if (r.text == QLatin1String("grande"))
+            QCOMPARE(r.size, 12.0);
+        else
+            QCOMPARE(r.size, 6.0);
+    }
+    QCOMPARE(words, (QStringList{"grassetto", "rosso", "grande"}));
+    // It looks as it did: the same place, nearly the same size.
+    const QRectF now = text->mapRectToScene(text->boundingRect());
+    QVERIFY(qAbs(now.center().x() - drawn.center().x()) < drawn.width() * 0.1);
+    QVERIFY(qAbs(now.height() - drawn.height()) < drawn.height() * 0.2);
+    // A deleted text, kept for undo, is left alone.
+    QCOMPARE(deleted->font().pointSizeF(), 12.0);
+    QCOMPARE(deleted->transform(), QTransform());
+}
+
+void TestDialogScalaDisegno::recomputeLabels()
+{
+    MainWindow w;
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {120, 0}, {250, 0}}), w.currentLayer());
+    dimension->setMyDocument(&w);
+    dimension->addLabels();
+    QList<LabelGraphics*> labels;
+    for (QGraphicsItem* c : dimension->childItems()) {
+        if (c->type() == LabelGraphics::Type)
+            labels << static_cast<LabelGraphics*>(c);
+    }
+    QVERIFY(!labels.isEmpty());
+    QList<QTransform> transforms;
+    QList<qreal> sizes;
+    for (LabelGraphics* l : labels) {
+        transforms << l->transform();
+        sizes << l->font().pointSizeF();
+    }
+    const QFont dimensionFont = dimension->font();
+
+    w.gPOF.scalaNaturale = 400;
+    DialogScalaDisegno d(&w);
+    const int steps = w.undoStack->count();
+    d.recalulateDimensionFont();
+    QCOMPARE(w.undoStack->count(), steps + 1);
+    const qreal v = 100 / w.pixelCmLogical();
+    for (LabelGraphics* l : labels)
+        QVERIFY2(qAbs(verticalScale(l->transform()) - 4 * v) < 1e-6,
+                 qPrintable(QString::number(verticalScale(l->transform()))));
+
+    w.undoStack->undo();
+    for (int i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels.at(i)->transform(), transforms.at(i));
+        QCOMPARE(labels.at(i)->font().pointSizeF(), sizes.at(i));
+    }
+    QCOMPARE(dimension->font(), dimensionFont);
+}
+
+void TestDialogScalaDisegno::recomputeTwiceIsOnce()
+{
+    MainWindow w;
+    w.gPOF.scalaNaturale = 200;
+    auto* text = richText(w, 15);
+    DialogScalaDisegno d(&w);
+    d.recalulateDimensionFont();
+    const QTransform once = text->transform();
+    const QString html = text->toHtml();
+    const int steps = w.undoStack->count();
+    d.recalulateDimensionFont();
+    QCOMPARE(text->transform(), once);
+    QCOMPARE(text->toHtml(), html);
+    QCOMPARE(w.undoStack->count(), steps);
+}
+
+void TestDialogScalaDisegno::commandRecomputesAsOneStep()
+{
+    MainWindow w;
+    viewAt(w, 100);
+    QVERIFY(w.ui->actionImposta_Scala->isEnabled());
+    auto* first = richText(w, 0);
+    auto* second = richText(w, 45);
+    const QString html = first->toHtml();
+    const QTransform turned = second->transform();
+    ModalWatch watch(DialogScalaDisegno::staticMetaObject, [](QDialog* d) {
+        typeInto(child<QLineEdit>(*d, "scalanaturale"), QStringLiteral("200"));
+        clickOk(*d);
+    });
+    ModalAnswer question(QMessageBox::Yes);
+    const int steps = w.undoStack->count();
+    w.ui->actionImposta_Scala->trigger();
+    QCOMPARE(watch.shown(), 1);
+    QVERIFY(question.seen());
+    QCOMPARE(w.undoStack->count(), steps + 1);
+    QCOMPARE(first->font().pointSizeF(), 6.0);
+    QCOMPARE(second->font().pointSizeF(), 6.0);
+    QCOMPARE(w.scalavidNaturale, w.pixelCm() / 200);
+
+    w.undoStack->undo();
+    QCOMPARE(first->font().pointSizeF(), 12.0);
+    QCOMPARE(first->toHtml(), html);
+    QCOMPARE(second->transform(), turned);
+    w.undoStack->redo();
+    QCOMPARE(second->font().pointSizeF(), 6.0);
+    QVERIFY(qAbs(verticalScale(second->transform()) - 2) < 1e-9);
+}
+
+VELTOCAD_TEST_MAIN(TestDialogScalaDisegno)
+#include "tst_dialogscaladisegno.moc"
