@@ -6988,4 +6988,38 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot export the fills: %1</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Non c&apos;è un elemento valido selezionato</source>
+        <translation>No valid element is selected</translation>
+    </message>
+    <message>
+        <source>Deve esserci un solo elemento selezionato</source>
+        <translation>Exactly one element must be selected</translation>
+    </message>
+    <message>
+        <source>Non ci sono elementi selezionati validi</source>
+        <translation>No valid elements are selected</translation>
+    </message>
+    <message>
+        <source>Attenzione! Non ci sono elementi selezionati!</source>
+        <translation>Warning! No elements are selected!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Incolla proprietà</source>
+        <translation>Paste properties</translation>
+    </message>
+    <message>
+        <source>Sblocca tutto</source>
+        <translation>Unlock all</translation>
+    </message>
+    <message>
+        <source>Non ci sono elementi bloccati</source>
+        <translation>There are no locked elements</translation>
+    </message>
+</context>
 </TS>
