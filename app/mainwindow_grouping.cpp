@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
@@ -268,8 +271,14 @@ void MainWindow::on_actionSepara_oggetto_triggered()
                 continue;
             // The clone stays in the object, so that undo shows it whole.
             CTipiElementi* clone = element->newclone();
-            if (diTipo(c, TYPE_POLYGON)) {
-                auto* cloneItem = dynamic_cast<QGraphicsItem*>(clone);
+            auto* cloneItem = dynamic_cast<QGraphicsItem*>(clone);
+            auto hasHoles = [](const QGraphicsItem* polygon) {
+                const QList<QGraphicsItem*> children = polygon->childItems();
+                return std::any_of(children.begin(), children.end(),
+                                   [](const QGraphicsItem* k) { return diTipo(k, TYPE_POLYGON); });
+            };
+            // A polygon's clone may come with its holes already.
+            if (diTipo(c, TYPE_POLYGON) && cloneItem && !hasHoles(cloneItem)) {
                 for (QGraphicsItem* hole : c->childItems()) {
                     if (!diTipo(hole, TYPE_POLYGON))
                         continue;
