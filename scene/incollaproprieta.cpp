@@ -34,6 +34,34 @@ bool inveceDi(K*& slot, CTipiElementi* holder, const std::function<void()>& op)
     return true;
 }
 
+// The pen of the kinds that draw with one; a text has none.
+bool penna(QGraphicsItem* item, QPen& pen)
+{
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
+        pen = mesh->pen();
+        return true;
+    }
+    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
+        pen = shape->pen();
+        return true;
+    }
+    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
+        pen = line->pen();
+        return true;
+    }
+    return false;
+}
+
+void setPenna(QGraphicsItem* item, const QPen& pen)
+{
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+        mesh->setPen(pen);
+    else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
+        shape->setPen(pen);
+    else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+        line->setPen(pen);
+}
+
 int codice(const QGraphicsItem* item)
 {
     return item ? item->type() - QGraphicsItem::UserType : -1;
@@ -120,6 +148,7 @@ IncollaProprieta::IncollaProprieta(QList<CTipiElementi*> itemList, Documento* wi
             record.rotation = text->rotation();
         }
         record.opacity = item->opacity();
+        penna(item, record.pen);
         m_records.append(record);
     }
     setText(QObject::tr("Incolla proprietà"));
@@ -163,13 +192,17 @@ void IncollaProprieta::scambia()
         auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
         const QString html = text ? text->toHtml() : QString();
         const qreal rotation = text ? text->rotation() : 0;
+        QPen pen;
+        const bool withPen = penna(item, pen);
         // The paste must not take a locked element's grips off their lock.
         const bool movable = item->flags() & QGraphicsItem::ItemIsMovable;
         CTipiElementi* holder = record.holder;
         conPrototipo(m_win, code, holder, [element] { element->incollaProprieta(); });
         item->setFlag(QGraphicsItem::ItemIsMovable, movable);
-        // Not every kind's copy keeps the opacity its paste writes.
+        // Not every kind's copy keeps the opacity and pen its paste writes.
         item->setOpacity(record.opacity);
+        if (withPen)
+            setPenna(item, record.pen);
         if (text) {
             text->setHtml(record.html);
             text->setRotation(record.rotation);
@@ -185,6 +218,7 @@ void IncollaProprieta::scambia()
         record.opacity = opacity;
         record.html = html;
         record.rotation = rotation;
+        record.pen = pen;
     }
     if (m_win)
         m_win->finestra()->setModificato(true);

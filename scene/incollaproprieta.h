@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QList>
+#include <QPen>
 #include <QString>
 #include <QUndoCommand>
 
@@ -44,10 +45,11 @@ private:
         GuardedItem myItem;
         CTipiElementi* holder = nullptr;
         // What a kind's copy does not keep in the holder: a text's rich text
-        // and rotation, the opacity of walls and openings.
+        // and rotation, the opacity of walls and openings, a light's pen.
         QString html;
         qreal rotation = 0;
         qreal opacity = 1;
+        QPen pen;
     };
 
     CTipiElementi* fotografa(CTipiElementi* element) const;

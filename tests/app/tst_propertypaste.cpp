@@ -7,6 +7,13 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -41,6 +48,57 @@ StatoSegmento stato(const CTipoSegRec* s)
             s->getTerminatore2(), s->getExtraValue(),  s->terminatoreSize(), s->opacity()};
 }
 
+QPen penOf(QGraphicsItem* item)
+{
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+        return mesh->pen();
+    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
+        return shape->pen();
+    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+        return line->pen();
+    return QPen();
+}
+
+void setPenOf(QGraphicsItem* item, const QPen& pen)
+{
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+        mesh->setPen(pen);
+    else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
+        shape->setPen(pen);
+    else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+        line->setPen(pen);
+}
+
+// An element of the kind at x on the floor, selectable.
+QGraphicsItem* makeKind(int kind, CTipoLucRec* floor, MainWindow* w, qreal x)
+{
+    QGraphicsItem* item = nullptr;
+    switch (kind) {
+    case TYPE_SEGMENTI: item = new CTipoSegRec(QLineF(x, 0, x + 80, 0), floor, w); break;
+    case TYPE_ARC: item = new CTipoArcoRec(floor, w); break;
+    case TYPE_CIRCLE: item = new CTipoEllisseRec(QRectF(x, 0, 80, 80), floor); break;
+    case TYPE_SECTOR: item = new MyArcGraphicItem(QRectF(x, 0, 80, 80), floor); break;
+    case TYPE_RECT: item = new CTipoRetRec(QRectF(x, 0, 80, 40), floor); break;
+    case TYPE_POLYGON:
+        item = new CTipoSolSpezRec(QPolygonF({{x, 0}, {x + 80, 0}, {x + 80, 80}}), floor);
+        break;
+    case TYPE_STAIRS: item = new CTipoScalaRec(QRectF(x, 0, 100, 300), floor); break;
+    case TYPE_MESH: item = new CTipoMeshRec(floor, w, kGridMesh); break;
+    case TYPE_DIMENSION:
+        item = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{x, 0}, {x + 80, 0}}), floor);
+        break;
+    case TYPE_PUNTO: item = new MyPuntoGraphicItem(floor); break;
+    case TYPE_LIGHT: item = new CTipoLuceRec(kPointLight, floor); break;
+    case TYPE_WALL: item = addTestWall(floor, w, QLineF(x, 0, x + 300, 0)); break;
+    default: return nullptr;
+    }
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    element->setMyDocument(w);
+    element->setSelectableMovable();
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    return item;
+}
+
 } // namespace
 
 class TestPropertyPaste : public QObject
@@ -60,6 +118,8 @@ private slots:
     void wallsOnlyInAMixedSelection();
     void sectorsAfterACircleAreRefused();
     void polygonPasteKeepsItsFlags();
+    void everyKindGivesBackItsPen_data();
+    void everyKindGivesBackItsPen();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -311,6 +371,51 @@ void TestPropertyPaste::polygonPasteKeepsItsFlags()
     QCOMPARE(target->codice(), QString());
     QCOMPARE(target->opacity(), 1.0);
     QVERIFY(target->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+void TestPropertyPaste::everyKindGivesBackItsPen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("segment") << TYPE_SEGMENTI;
+    QTest::newRow("arc") << TYPE_ARC;
+    QTest::newRow("circle") << TYPE_CIRCLE;
+    QTest::newRow("sector") << TYPE_SECTOR;
+    QTest::newRow("rectangle") << TYPE_RECT;
+    QTest::newRow("polygon") << TYPE_POLYGON;
+    QTest::newRow("stairs") << TYPE_STAIRS;
+    QTest::newRow("mesh") << TYPE_MESH;
+    QTest::newRow("dimension") << TYPE_DIMENSION;
+    QTest::newRow("point") << TYPE_PUNTO;
+    QTest::newRow("light") << TYPE_LIGHT;
+    QTest::newRow("wall") << TYPE_WALL;
+}
+
+void TestPropertyPaste::everyKindGivesBackItsPen()
+{
+    QFETCH(int, kind);
+    QGraphicsItem* source = makeKind(kind, m_floor, m_w, 0);
+    QGraphicsItem* target = makeKind(kind, m_floor, m_w, 500);
+    QVERIFY(source && target);
+    setPenOf(source, QPen(QColor(180, 20, 20), 0));
+    setPenOf(target, QPen(QColor(20, 20, 180), 0));
+    select({source});
+    m_w->ui->actionCopia_propriet->trigger();
+    QCOMPARE(m_w->tipoCopiaProprieta(), source->type());
+    select({target});
+    m_w->ui->actionIncolla_propriet->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    // What the kind's own copy carries is its own; a light's keeps no pen.
+    const QColor pasted = penOf(target).color();
+    if (kind != TYPE_LIGHT)
+        QCOMPARE(pasted, QColor(180, 20, 20));
+    for (int round = 0; round < 2; ++round) {
+        m_w->undoStack->undo();
+        QCOMPARE(penOf(target).color(), QColor(20, 20, 180));
+        m_w->undoStack->redo();
+        QCOMPARE(penOf(target).color(), pasted);
+    }
+    // Undo and redo leave the copied style where it was.
+    QCOMPARE(m_w->tipoCopiaProprieta(), source->type());
 }
 
 QTEST_MAIN(TestPropertyPaste)
