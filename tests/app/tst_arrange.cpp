@@ -18,6 +18,9 @@
 #include "elements/ctiporetrec.h"
 #include "messagerecord.h"
 #include "plainlengths.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
+#include "scenemouse.h"
 #include "scene/sbloccacommand.h"
 #include "scene/scene.h"
 #include "testfloor.h"
@@ -61,6 +64,7 @@ private slots:
     void unlockAllTakesEveryFloor();
     void unlockAllWithNothingLocked();
     void enableAllElements();
+    void planViewBandThenAlign();
 
 private:
     CTipoRetRec* rect(qreal x, qreal y, qreal w = 50, qreal h = 40);
@@ -317,6 +321,31 @@ void TestArrange::enableAllElements()
     QCOMPARE(m_w->undoStack->count(), 0);
     m_floor->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_floor->setFlag(QGraphicsItem::ItemIsMovable, false);
+}
+
+void TestArrange::planViewBandThenAlign()
+{
+    // As the user does it: a band round three rectangles with the rectangle
+    // tool, then "Sinistra"; the plan shows them where they went.
+    MainWindow& w = *m_w;
+    QVERIFY(showQuietWindow(w));
+    QList<CTipoRetRec*> rects;
+    for (qreal x : {0.0, 100.0, 250.0}) {
+        CTipoRetRec* r = rect(x, 60 * rects.size());
+        rects.append(r);
+    }
+    w.view()->centerOn(QPointF(150, 60));
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    QTest::mouseClick(w.ui->toolButton_Rettangolo, Qt::LeftButton);
+    viewDragPath(&w, {QPointF(-40, -40), QPointF(200, 100), QPointF(340, 200)});
+    QCOMPARE(w.m_list_currentSelection.size(), 3);
+    w.ui->actionSinistra->trigger();
+    settlePaint();
+    for (CTipoRetRec* r : rects)
+        QVERIFY(std::abs(r->mapRectToScene(r->rect()).left()) < 1e-6);
+    QCOMPARE(shownPixels(w.view()->viewport()), freshPixels(w.view()->viewport()));
+    QCOMPARE(w.getUndoStack()->count(), 1);
+    QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
 }
 
 QTEST_MAIN(TestArrange)
