@@ -110,6 +110,7 @@ private slots:
     void init();
     void cleanup();
 
+    void pasteBeforeAnyCopy();
     void copyNeedsOneElement_data();
     void copyNeedsOneElement();
     void segmentsAlternateExactly();
@@ -154,6 +155,19 @@ void TestPropertyPaste::select(const QList<QGraphicsItem*>& items)
     for (QGraphicsItem* item : items)
         item->setSelected(true);
     m_w->selezionaTutto = false;
+}
+
+void TestPropertyPaste::pasteBeforeAnyCopy()
+{
+    // A new window has copied nothing: no kind matches.
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
+    seg->setSelectableMovable();
+    select({seg});
+    MessageRecord record;
+    m_w->ui->actionIncolla_propriet->trigger();
+    QCOMPARE(record.texts(), QStringList{QStringLiteral("Non ci sono elementi selezionati validi")});
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!m_w->modificato());
 }
 
 void TestPropertyPaste::copyNeedsOneElement_data()
