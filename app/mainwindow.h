@@ -967,6 +967,43 @@ private:
     // The dial's step, from its press to its release; owned until pushed.
     class ChangeRuotaDialImmagineCommand* m_comandoDialImmagine = nullptr;
 
+public slots:
+    // --- property copy and paste (mainwindow_properties.cpp) ---
+    void on_actionCopia_propriet_triggered();
+    void on_actionIncolla_propriet_triggered();
+    // --- grouping into objects and separation (mainwindow_grouping.cpp) ---
+    void on_actionRaggruppa_in_oggetto_triggered();
+    void on_pushButton_raggruppa_oggetto_clicked();
+    void on_actionSepara_oggetto_triggered();
+    void on_pushButton_separa_oggetto_clicked();
+    // --- alignment, rotation dial and locking (mainwindow_arrange.cpp) ---
+    void on_actionSinistra_triggered();
+    void on_actionCentra_Oriz_triggered();
+    void on_actionDestra_triggered();
+    void on_actionSopra_2_triggered();
+    void on_actionCentra_Vert_triggered();
+    void on_actionSotto_2_triggered();
+    void on_dial_Rotazione_valueChanged(int value);
+    void on_lineEditAngoloRotazione_editingFinished();
+    void on_toolButton_lock_clicked(bool checked);
+    void on_toolButton_unlock_clicked(bool checked);
+    void on_actionSblocca_tutto_triggered();
+    void on_actionAbilita_tutti_gli_elementi_triggered();
+    // --- the floor chooser (mainwindow_floorchooser.cpp) ---
+    void on_toolButton_piani_clicked();
+    void chooseLayer(int index);
+
+public:
+    // Copies of the selection onto destination with the duplication
+    // offsets, one undo step "Duplica"; false after the message when
+    // nothing is selected.
+    bool duplicaSelToLuc(CTipoLucRec* destination);
+    // Aligns the selected elements to the box that holds them all: 0 left,
+    // 1 horizontal centre, 2 right, 3 top, 4 vertical centre, 5 bottom.
+    void allineaSelezione(int tipoAllineamento);
+    // The floor's position in mainHdl, -1 when it is not there.
+    int indexLayer(CTipoLucRec* floor) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -222,7 +222,8 @@ public:
 
     CTipoTxtRec* m_defaultText = nullptr;
     MyPuntoGraphicItem* m_defaultPunto = nullptr;
-    int m_tipoCopiaProprieta = 0;
+    // No item answers a negative type: a paste before any copy finds nothing.
+    int m_tipoCopiaProprieta = -1;
 
     class MyFormatter* FormatAngle();
     std::unique_ptr<MyFormatter> m_formatAngle;

@@ -298,6 +298,5 @@ void CTipoSolSpezRec::incollaProprieta()
     m_stile.setTipoLineaIndex(def->tipoLineaIndex());
     // The contour list is geometry: it stays this element's own.
     setOpacity(def->opacity());
-    setFlag(QGraphicsItem::ItemIsMovable, false);
     update();
 }

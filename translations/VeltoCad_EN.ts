@@ -7500,10 +7500,41 @@ Delete the default fills in the preferences and restart the program</translation
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Non c&apos;è un elemento valido selezionato</source>
+        <translation>No valid element is selected</translation>
+    </message>
+    <message>
+        <source>Deve esserci un solo elemento selezionato</source>
+        <translation>Exactly one element must be selected</translation>
+    </message>
+    <message>
+        <source>Non ci sono elementi selezionati validi</source>
+        <translation>No valid elements are selected</translation>
+    </message>
+    <message>
+        <source>Attenzione! Non ci sono elementi selezionati!</source>
+        <translation>Warning! No elements are selected!</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ricalcolo dimensioni testi</source>
         <translation>Recompute text sizes</translation>
+    </message>
+    <message>
+        <source>Incolla proprietà</source>
+        <translation>Paste properties</translation>
+    </message>
+    <message>
+        <source>Sblocca tutto</source>
+        <translation>Unlock all</translation>
+    </message>
+    <message>
+        <source>Non ci sono elementi bloccati</source>
+        <translation>There are no locked elements</translation>
     </message>
 </context>
 </TS>
