@@ -6988,4 +6988,11 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot export the fills: %1</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Modifica materiali</source>
+        <translation>Change materials</translation>
+    </message>
+</context>
 </TS>
