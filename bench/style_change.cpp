@@ -28,6 +28,9 @@ namespace {
 
 void fill(MainWindow& w, CTipoLucRec* floor, int n)
 {
+    // One selection change at the end, as a rubber band makes it, not one
+    // panel refill per element.
+    const QSignalBlocker quiet(w.scene());
     for (int i = 0; i < n; ++i) {
         const qreal x = (i % 300) * 120;
         const qreal y = (i / 300) * 120;

@@ -3,6 +3,7 @@
 // that undo takes back exactly) or, with nothing selected, on the prototype
 // of the current tool only.
 #include <QAbstractSlider>
+#include <QColorDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/mypuntographicitem.h"
+#include "modalwatch.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "styles/ctipomateriale.h"
@@ -218,6 +220,8 @@ private slots:
     void selectionIsOneStep_data();
     void selectionIsOneStep();
     void suspendedUndoStillColours();
+    void colourDialogs_data();
+    void colourDialogs();
     void transparencyByMouse();
     void transparencyWheelIsOwnStep();
     void printOnlyRule_data();
@@ -522,6 +526,53 @@ void TestStyleControls::suspendedUndoStillColours()
     QCOMPARE(w->ui->sceltaColoreAree->color(), kColoreA);
     QCOMPARE(w->ui->colori->currentIndex(), w->coloriPreferiti.size() - 1);
     QCOMPARE(w->undoStack->count(), 0);
+}
+
+void TestStyleControls::colourDialogs_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("line, accepted") << false << true;
+    QTest::newRow("line, cancelled") << false << false;
+    QTest::newRow("area, accepted") << true << true;
+    QTest::newRow("area, cancelled") << true << false;
+}
+
+void TestStyleControls::colourDialogs()
+{
+    QFETCH(bool, area);
+    QFETCH(bool, accept);
+    MainWindow* w = m_fixture.window();
+    auto* polygon = new CTipoSolSpezRec(QPolygonF(QRectF(0, 400, 100, 50)), m_floor);
+    polygon->setMyDocument(w);
+    selezionaSolo(w, {polygon});
+    const QByteArray before = elementRecord(polygon);
+    QComboBox* box = area ? w->ui->coloriAree : w->ui->colori;
+    const int row = box->currentIndex();
+    const QColor chosen(90, 80, 70);
+    ModalWatch watch(QColorDialog::staticMetaObject, [&](QDialog* d) {
+        auto* dialog = static_cast<QColorDialog*>(d);
+        dialog->setCurrentColor(chosen);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QTest::mouseClick(area ? w->ui->sceltaColoreAree : w->ui->sceltaColore, Qt::LeftButton);
+    QCOMPARE(watch.shown(), 1);
+    if (!accept) {
+        QCOMPARE(elementRecord(polygon), before);
+        QCOMPARE(w->undoStack->count(), 0);
+        return;
+    }
+    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(w->undoStack->text(0), QStringLiteral("Colore"));
+    QCOMPARE(area ? polygon->coloreArea() : polygon->pen().color(), chosen);
+    QCOMPARE((area ? w->ui->sceltaColoreAree : w->ui->sceltaColore)->color(), chosen);
+    // A colour that is no favourite leaves the combo where it was.
+    QCOMPARE(box->currentIndex(), row);
+    w->undoStack->undo();
+    QCOMPARE(elementRecord(polygon), before);
 }
 
 void TestStyleControls::transparencyByMouse()
