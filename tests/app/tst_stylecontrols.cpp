@@ -706,6 +706,30 @@ void TestStyleControls::drawnElementsTakeTheValues()
     QCOMPARE(drawn->spessore(), 4);
     QCOMPARE(drawn->tipoLineaIndex(), 2);
     QCOMPARE(drawn->opacity(), 0.7);
+
+    // The wall tool: colours, thickness and material.
+    w->scene()->clearSelection();
+    w->verificaSelezione(true, false);
+    w->scene()->setMode(kDrawWall);
+    emit w->ui->colori->activated(w->coloriPreferiti.size() - 1);
+    emit w->ui->coloriAree->activated(w->coloriPreferiti.size() - 2);
+    emit w->ui->spessori->activated(3);
+    emit w->ui->materiali->activated(3);
+    const QList<QGraphicsItem*> beforeWall = m_floor->childItems();
+    pressAt(w->scene(), QPointF(100, 500));
+    dragTo(w->scene(), QPointF(400, 500));
+    releaseAt(w->scene(), QPointF(400, 500));
+    CTipoMurRec* wall = nullptr;
+    for (QGraphicsItem* item : m_floor->childItems()) {
+        if (!beforeWall.contains(item) && qgraphicsitem_cast<CTipoMurRec*>(item))
+            wall = static_cast<CTipoMurRec*>(item);
+    }
+    QVERIFY(wall);
+    QCOMPARE(wall->pen().color(), kColoreB);
+    QCOMPARE(wall->coloreArea(), kColoreA);
+    QCOMPARE(wall->spessore(), 3);
+    for (int face = 0; face < 5; ++face)
+        QCOMPARE(wall->muroMat(face), w->materiale.at(3));
     w->scene()->setMode(kDrawLine);
     w->ui->horizontalSliderTrasparenza->setValue(100);
 }
