@@ -224,6 +224,7 @@ private slots:
     void colourDialogs();
     void transparencyByMouse();
     void transparencyWheelIsOwnStep();
+    void pageRefillsPushNothing();
     void printOnlyRule_data();
     void printOnlyRule();
     void drawnElementsTakeTheValues();
@@ -637,6 +638,29 @@ void TestStyleControls::transparencyWheelIsOwnStep()
     w->undoStack->undo();
     w->undoStack->undo();
     QCOMPARE(wall->opacity(), 1.0);
+}
+
+void TestStyleControls::pageRefillsPushNothing()
+{
+    // The pages show an element's opacity on the slider: showing it must not
+    // read as the user moving it.
+    MainWindow* w = m_fixture.window();
+    CTipoMurRec* wall = addTestWall(m_floor, w, QLineF(0, 0, 300, 0));
+    wall->setOpacity(0.3);
+    auto* segment = new CTipoSegRec(QLineF(0, 50, 100, 50), m_floor, w);
+    segment->setOpacity(0.6);
+    CTipoPixmapRec* pict = picture(0.45);
+    for (const QList<QGraphicsItem*>& selection :
+         {QList<QGraphicsItem*>{wall}, QList<QGraphicsItem*>{segment}, QList<QGraphicsItem*>{pict},
+          QList<QGraphicsItem*>{wall, segment, pict}}) {
+        selezionaSolo(w, selection);
+        for (int page = kTestoPanel; page <= kDWGDXFPanel; ++page)
+            w->riempiPannello(page);
+    }
+    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(wall->opacity(), 0.3);
+    QCOMPARE(segment->opacity(), 0.6);
+    QCOMPARE(pict->opacity(), 0.45);
 }
 
 void TestStyleControls::printOnlyRule_data()
