@@ -85,8 +85,11 @@ int main(int argc, char** argv)
         {"transparency", [&] { slider->setValue(slider->value() == 40 ? 60 : 40); }},
     };
 
-    out << "The reference is the count: time and memory per element should not grow with it.\n";
-    out << "elements  change        us/element  history KiB after 20 steps  bytes/element/step\n";
+    out << "The reference is the first count: time and memory per element should not grow with it.\n";
+    out << "elements  change        us/element  ratio  history KiB after 20 steps  bytes/element/step  "
+           "ratio\n";
+    std::vector<double> reference(changes.size(), 0);
+    double referenceBytes = 0;
     for (int n : {1000, 10000, 100000}) {
         w.undoStack->clear();
         CTipoLucRec* floor = w.currentLayer();
@@ -111,13 +114,21 @@ int main(int argc, char** argv)
                 times[c].push_back(clock.nsecsElapsed() / 1e3 / n);
             }
         }
+        const double bytes = held * 1024.0 / n / 20;
+        if (referenceBytes == 0)
+            referenceBytes = bytes;
         for (size_t c = 0; c < changes.size(); ++c) {
-            out << QStringLiteral("%1  %2  %3  %4  %5\n")
+            const double us = median(times[c]);
+            if (reference[c] == 0)
+                reference[c] = us;
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
                        .arg(n, 8)
                        .arg(QString::fromLatin1(changes[c].first), -12)
-                       .arg(median(times[c]), 10, 'f', 2)
+                       .arg(us, 10, 'f', 2)
+                       .arg(us / reference[c], 5, 'f', 2)
                        .arg(c == 0 ? QString::number(held) : QString(), 26)
-                       .arg(c == 0 ? QString::number(held * 1024.0 / n / 20, 'f', 0) : QString(), 18);
+                       .arg(c == 0 ? QString::number(bytes, 'f', 0) : QString(), 18)
+                       .arg(c == 0 ? QString::number(bytes / referenceBytes, 'f', 2) : QString(), 5);
         }
         out.flush();
         // The elements stay, unselected: the next count's are new ones.
