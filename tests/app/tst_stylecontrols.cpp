@@ -229,6 +229,7 @@ private slots:
     void printOnlyRule();
     void drawnElementsTakeTheValues();
     void lineTypeBecomesActive();
+    void keyboardEntries();
     void printMark_data();
     void printMark();
     void bucketModes_data();
@@ -774,6 +775,33 @@ void TestStyleControls::lineTypeBecomesActive()
     QCOMPARE(w->tratteggioCorrente(), 2);
     QCOMPARE(segment->tipoLineaIndex(), 1);
     w->setTratteggioCorrente(0);
+}
+
+void TestStyleControls::keyboardEntries()
+{
+    // The scene's keys go through the same choices as the combo boxes.
+    MainWindow* w = m_fixture.window();
+    w->scene()->clearSelection();
+    w->verificaSelezione(true, false);
+    w->scene()->sceneMode = kDrawLine;
+    w->setSpessore(4);
+    QCOMPARE(w->ui->spessori->currentIndex(), 4);
+    QCOMPARE(w->defaultSegment()->spessore(), 4);
+    QCOMPARE(w->spessoreCorrente(), 4);
+    w->setColor(w->coloriPreferiti.size() - 1);
+    QCOMPARE(w->defaultSegment()->pen().color(), kColoreB);
+    QCOMPARE(w->ui->colori->currentIndex(), w->coloriPreferiti.size() - 1);
+    w->scene()->sceneMode = kDrawPolygon;
+    w->setAreaColor(w->coloriPreferiti.size() - 2);
+    QCOMPARE(w->defaultPolygon()->coloreArea(), kColoreA);
+    QCOMPARE(w->ui->coloriAree->currentIndex(), w->coloriPreferiti.size() - 2);
+    // A row past the favourites or the table does nothing.
+    w->setSpessore(999);
+    QCOMPARE(w->ui->spessori->currentIndex(), 4);
+    w->setColor(999);
+    QCOMPARE(w->defaultSegment()->pen().color(), kColoreB);
+    QCOMPARE(w->undoStack->count(), 0);
+    w->scene()->sceneMode = kDrawLine;
 }
 
 void TestStyleControls::printMark_data()
