@@ -1004,6 +1004,49 @@ public:
     // The floor's position in mainHdl, -1 when it is not there.
     int indexLayer(CTipoLucRec* floor) const;
 
+    // The style strip: colours, thickness, line type, material, transparency,
+    // the bucket's modes and the print mark (mainwindow_stylecontrols.cpp).
+    // Each acts on the selection, or with none on the current tool's
+    // prototype.
+public slots:
+    void on_colori_activated(int row);
+    void on_coloriAree_activated(int row);
+    void on_sceltaColore_clicked();
+    void on_sceltaColoreAree_clicked();
+    void on_spessori_activated(int row);
+    void on_tipilinea_activated(int row);
+    void on_materiali_activated(int row);
+    void on_horizontalSliderTrasparenza_sliderPressed();
+    void on_horizontalSliderTrasparenza_valueChanged(int value);
+    void on_horizontalSliderTrasparenza_sliderReleased();
+    void on_toolButton_secchiello_triggered(QAction* action);
+    void on_checkBox_obj_invisibile_stampa_clicked(bool checked);
+
+public:
+    void colori_currentChanged(const QColor& colour);
+    void coloriAree_currentChanged(const QColor& colour);
+    // The scene's keys: favourite row, thickness row.
+    void setColor(int row);
+    void setAreaColor(int row);
+    void setSpessore(int row);
+    void changeColorSelection(const QColor& colour);
+    void changeColorAreaSelection(const QColor& colour);
+    void changeStyleSelection(int index);
+    void changeWidthSelection(int index);
+    // The material's slot in the table; -1 for none or one not there.
+    int getMaterialFromTable(const CTipoMateriale* material) const;
+    // The line type last chosen in the strip, and its row.
+    int tipoLineaAttualeIndex() const { return m_tipoLineaAttualeIndex; }
+    class CTipoLinea* tipoLineaAttuale() const { return m_tipoLineaAttuale; }
+
+private:
+    // The bucket's mode as its preferences ask for it.
+    Mode modoSecchiello() const;
+    int m_tipoLineaAttualeIndex = 0;
+    class CTipoLinea* m_tipoLineaAttuale = nullptr;
+    // The slider's step, from its press to its release; owned until pushed.
+    class ChangeOpacityCommand* m_comandoTrasparenza = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

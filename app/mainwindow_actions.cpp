@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMetaObject>
 #include <QToolButton>
@@ -29,6 +30,16 @@ void MainWindow::disableActionsWithoutHandler()
             continue;
         if (!actionHasHandler(action))
             action->setEnabled(false);
+    }
+    // The material dialogs' buttons wait for a handler of their own.
+    if (ui) {
+        const QList<QAbstractButton*> buttons{ui->pushButton_modificamateriale, ui->toolButton_cambimateriali,
+                                              ui->mostraMateriale};
+        for (QAbstractButton* button : buttons) {
+            const QByteArray slot = "on_" + button->objectName().toLatin1() + "_clicked()";
+            if (metaObject()->indexOfSlot(slot.constData()) < 0)
+                button->setEnabled(false);
+        }
     }
     // The palette's stretch buttons only run the stretch action.
     if (ui && !actionHasHandler(ui->actionStira_Piano_Attivo)) {

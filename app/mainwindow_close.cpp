@@ -15,6 +15,7 @@
 #include "myapplication.h"
 #include "myservices.h"
 #include "platform/installpaths.h"
+#include "scene/changeopacitycommand.h"
 #include "scene/changeruotadialimmaginecommand.h"
 #include "core/tracce.h"
 
@@ -103,6 +104,7 @@ MainWindow::~MainWindow()
     qDeleteAll(savedView);
     savedView.clear();
     delete m_comandoDialImmagine;
+    delete m_comandoTrasparenza;
     delete ui;
     ui = nullptr;
     m_timerSave.stop();

@@ -10,11 +10,7 @@ void MainWindow::on_actionEsegui_Secchiello_triggered()
     if (!s)
         return;
     // Straight into the scene: the measure tool stays as it is.
-    switch (gPOF.modoSecchiello) {
-    case kSecchielloClickNum: s->sceneMode = kSecchielloClick; break;
-    case kSecchielloRettangoloNum: s->sceneMode = kSecchielloRettangolo; break;
-    default: s->sceneMode = kSecchielloEntrambi; break;
-    }
+    s->sceneMode = modoSecchiello();
     s->clearSelection();
     s->setSecchielloCursor();
 }

@@ -85,7 +85,9 @@ public:
     void derivaDaTrasformazione();
     bool collegati() const { return m_collegati; }
     void setCollegati(bool on) { m_collegati = on; }
+    // The picture's own colour: kept and saved, never painted.
     QColor penColor() const { return m_penColor; }
+    void setColore(const QColor& colour) { m_penColor = colour; }
     // Grip i, 0 top-left and on clockwise; null when it is not there.
     RectHandle* cornerHandle(int i) const;
 

@@ -9,9 +9,14 @@
 #include <QPrinterInfo>
 #include <type_traits>
 
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -252,42 +257,98 @@ bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector
 
 } // namespace
 
+namespace {
+
+int tipoDi(const QGraphicsItem* item)
+{
+    return item ? item->type() - QGraphicsItem::UserType : -1;
+}
+
+// Sectors are ellipses and dimensions polygons: they take their parent
+// class's setters, which an exact cast would miss.
+template <typename T>
+T* come(QGraphicsItem* item)
+{
+    return static_cast<T*>(item);
+}
+
+} // namespace
+
 void Documento::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
 {
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-        wall->setIndexFill(index, kind);
-    else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-        polygon->setIndexFill(index, kind);
-    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-        ellipse->setIndexFill(index, kind);
+    switch (tipoDi(item)) {
+    case TYPE_SECTOR:
+    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setIndexFill(index, kind); break;
+    case TYPE_ARC: come<CTipoArcoRec>(item)->setIndexFill(index, kind); break;
+    case TYPE_POLYGON: come<CTipoSolSpezRec>(item)->setIndexFill(index, kind); break;
+    case TYPE_RECT: come<CTipoRetRec>(item)->setIndexFill(index, kind); break;
+    case TYPE_WALL: come<CTipoMurRec>(item)->setIndexFill(index, kind); break;
+    case TYPE_MESH: come<CTipoMeshRec>(item)->setIndexFill(index, kind); break;
+    default: break;
+    }
 }
 
 void Documento::changeStyleItem(QGraphicsItem* item, int index)
 {
-    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item))
-        segment->setTratteggio(index);
+    switch (tipoDi(item)) {
+    case TYPE_SECTOR:
+    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setTratteggio(index); break;
+    case TYPE_ARC: come<CTipoArcoRec>(item)->setTratteggio(index); break;
+    case TYPE_SEGMENTI: come<CTipoSegRec>(item)->setTratteggio(index); break;
+    case TYPE_POLYGON:
+    case TYPE_DIMENSION: come<CTipoSolSpezRec>(item)->setTratteggio(index); break;
+    case TYPE_RECT: come<CTipoRetRec>(item)->setTratteggio(index); break;
+    default: break;
+    }
 }
 
 void Documento::changeWidthItem(QGraphicsItem* item, int index)
 {
-    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item))
-        segment->setPenSpessore(index);
-    else if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
-        point->setPenSpessore(index);
+    switch (tipoDi(item)) {
+    case TYPE_SECTOR:
+    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setPenSpessore(index); break;
+    case TYPE_ARC: come<CTipoArcoRec>(item)->setPenSpessore(index); break;
+    case TYPE_SEGMENTI: come<CTipoSegRec>(item)->setPenSpessore(index); break;
+    case TYPE_POLYGON:
+    case TYPE_DIMENSION: come<CTipoSolSpezRec>(item)->setPenSpessore(index); break;
+    case TYPE_RECT: come<CTipoRetRec>(item)->setPenSpessore(index); break;
+    case TYPE_WALL: come<CTipoMurRec>(item)->setPenSpessore(index); break;
+    case TYPE_PUNTO: come<MyPuntoGraphicItem>(item)->setPenSpessore(index); break;
+    default: break;
+    }
 }
 
 void Documento::changeColorItem(QGraphicsItem* item, const QColor& colour)
 {
-    if (auto* element = dynamic_cast<CTipiElementi*>(item))
-        element->setColorItem(colour);
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element)
+        return;
+    element->setColorItem(colour);
+    if (tipoDi(item) == TYPE_DIMENSION)
+        come<CTipoQuoteRec>(item)->updateLabelsColor();
 }
 
 void Documento::changeColorAreaItem(QGraphicsItem* item, const QColor& colour)
 {
-    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
-    // A text without its background has no area to colour.
-    if (text && text->background())
-        text->setAreaColor(colour);
+    switch (tipoDi(item)) {
+    case TYPE_SECTOR:
+    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setColoreArea(colour); break;
+    case TYPE_ARC: come<CTipoArcoRec>(item)->setColoreArea(colour); break;
+    case TYPE_POLYGON:
+    case TYPE_DIMENSION: come<CTipoSolSpezRec>(item)->setColoreArea(colour); break;
+    case TYPE_RECT: come<CTipoRetRec>(item)->setColoreArea(colour); break;
+    case TYPE_WALL: come<CTipoMurRec>(item)->setColoreArea(colour); break;
+    case TYPE_MESH: come<CTipoMeshRec>(item)->setColoreArea(colour); break;
+    case TYPE_IMMAGINI: come<CTipoPixmapRec>(item)->setColore(colour); break;
+    case TYPE_TEXT: {
+        auto* text = come<CTipoTxtRec>(item);
+        // A text without its background has no area to colour.
+        if (text->background())
+            text->setAreaColor(colour);
+        break;
+    }
+    default: break;
+    }
 }
 
 void Documento::fillsSerialize(QDataStream& stream)

@@ -7,7 +7,9 @@ namespace {
 
 const PropertyCommand<QColor, QPen>::Kind kind = [] {
     PropertyCommand<QColor, QPen>::Kind k;
-    k.types = {TYPE_SEGMENTI, TYPE_TEXT, TYPE_PUNTO, TYPE_LABEL};
+    k.types = {TYPE_SECTOR,    TYPE_CIRCLE, TYPE_ARC,    TYPE_SEGMENTI, TYPE_POLYGON,
+               TYPE_DIMENSION, TYPE_RECT,   TYPE_STAIRS, TYPE_WALL,     TYPE_OPENING,
+               TYPE_MESH,      TYPE_TEXT,   TYPE_PUNTO,  TYPE_LABEL};
     // Every element answers its own colour, labels included, so that undo
     // gives each its colour back rather than a default.
     k.read = [](QGraphicsItem* item) {

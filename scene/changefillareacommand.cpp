@@ -1,24 +1,32 @@
 #include "scene/changefillareacommand.h"
 
 #include "document/documento.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 
 namespace {
 
 using Command = PropertyCommand<ValoreRiempimento, int>;
 
-// Calls f with the item as the element class that carries a fill.
+// Calls f with the item as the element class that carries a fill; sectors
+// are ellipses.
 template <typename F>
 void conRiempimento(QGraphicsItem* item, F f)
 {
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-        f(wall);
-    else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-        f(polygon);
-    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-        f(ellipse);
+    switch (item->type() - QGraphicsItem::UserType) {
+    case TYPE_WALL: f(static_cast<CTipoMurRec*>(item)); break;
+    case TYPE_POLYGON: f(static_cast<CTipoSolSpezRec*>(item)); break;
+    case TYPE_SECTOR:
+    case TYPE_CIRCLE: f(static_cast<CTipoEllisseRec*>(item)); break;
+    case TYPE_ARC: f(static_cast<CTipoArcoRec*>(item)); break;
+    case TYPE_RECT: f(static_cast<CTipoRetRec*>(item)); break;
+    case TYPE_MESH: f(static_cast<CTipoMeshRec*>(item)); break;
+    default: break;
+    }
 }
 
 // The element's fill index, the kind of the fill it has (undefined when it
@@ -34,7 +42,7 @@ void leggi(QGraphicsItem* item, int& index, int& kind, bool& has)
 
 const Command::Kind kind = [] {
     Command::Kind k;
-    k.types = {TYPE_POLYGON, TYPE_WALL, TYPE_CIRCLE};
+    k.types = {TYPE_POLYGON, TYPE_WALL, TYPE_SECTOR, TYPE_CIRCLE, TYPE_ARC, TYPE_RECT, TYPE_MESH};
     k.read = [](QGraphicsItem* item) {
         int index = 0, fillKind = 0;
         bool has = false;

@@ -10,7 +10,8 @@ struct ValoreRiempimento
     typefill tipo = undefined;
 };
 
-// The fill of the listed polygons, circles and walls, and of those inside
+// The fill of the listed polygons, circles, sectors, arcs, rectangles,
+// meshes and walls, and of those inside
 // listed objects. Undo gives each its own fill back, or none when it had none.
 class ChangeFillAreaCommand : public PropertyCommand<ValoreRiempimento, int>
 {

@@ -4,7 +4,11 @@
 #include <QGraphicsLineItem>
 
 #include "document/documento.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 
 namespace {
 
@@ -18,9 +22,23 @@ QPen penOf(QGraphicsItem* item)
     return QPen();
 }
 
+int indiceDi(QGraphicsItem* item)
+{
+    switch (item->type() - QGraphicsItem::UserType) {
+    case TYPE_SEGMENTI: return static_cast<CTipoSegRec*>(item)->tipoLineaIndex();
+    case TYPE_SECTOR:
+    case TYPE_CIRCLE: return static_cast<CTipoEllisseRec*>(item)->tipoLineaIndex();
+    case TYPE_ARC: return static_cast<CTipoArcoRec*>(item)->tipoLineaIndex();
+    case TYPE_POLYGON:
+    case TYPE_DIMENSION: return static_cast<CTipoSolSpezRec*>(item)->tipoLineaIndex();
+    case TYPE_RECT: return static_cast<CTipoRetRec*>(item)->tipoLineaIndex();
+    default: return 0;
+    }
+}
+
 const PropertyCommand<int, QPen>::Kind kind = [] {
     PropertyCommand<int, QPen>::Kind k;
-    k.types = {TYPE_SEGMENTI};
+    k.types = {TYPE_SECTOR, TYPE_CIRCLE, TYPE_ARC, TYPE_SEGMENTI, TYPE_POLYGON, TYPE_DIMENSION, TYPE_RECT};
     k.read = penOf;
     k.field = &ElaboratedItems::pen;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
@@ -29,13 +47,13 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
     };
     // The line-type index goes back with the pen, or a saved file would
     // keep the undone line type.
-    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
-        if (qgraphicsitem_cast<CTipoSegRec*>(item))
-            record.intValue = static_cast<CTipoSegRec*>(item)->tipoLineaIndex();
-    };
-    k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.intValue = indiceDi(item); };
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setTipoLineaIndex(old.intValue);
+        else
+            w->changeStyleItem(item, old.intValue);
+        // Then the whole pen: its dashes need not be the table's.
         if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
             line->setPen(old.pen);
         else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))

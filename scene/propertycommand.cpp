@@ -56,7 +56,7 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
             recordItem(child);
         return;
     }
-    if (!m_kind.types.contains(item->type() - QGraphicsItem::UserType))
+    if (!m_kind.anyType && !m_kind.types.contains(item->type() - QGraphicsItem::UserType))
         return;
     auto record = std::make_unique<ElaboratedItems>();
     record->myItem = item;

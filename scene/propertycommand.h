@@ -34,6 +34,8 @@ public:
     {
         // Element type codes that carry the property.
         QVector<int> types;
+        // Every listed item is kept, whatever its type.
+        bool anyType = false;
         // The element's current state, and where its record keeps it.
         R (*read)(QGraphicsItem* item) = nullptr;
         R ElaboratedItems::*field = nullptr;

@@ -501,6 +501,10 @@ public:
     // The element's turn becomes angle degrees (not an increment); false
     // only for an item that is no element.
     bool changeRuotaImmagineItem(QGraphicsItem* item, qreal angle);
+    // Any item: above 0.05 the opacity is taken as it is and an element's
+    // print-only mark cleared; at 0.05 or less the item keeps a faint 0.049
+    // on screen and an element is marked to show in print only.
+    bool changeOpacityItem(QGraphicsItem* item, qreal value);
 
     // --- arc properties (scene_arcproperties.cpp) ---
     // Each builder makes one undo step over the selected arcs, or over the

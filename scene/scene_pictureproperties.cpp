@@ -142,3 +142,14 @@ bool Scene::changeRuotaImmagineItem(QGraphicsItem* item, qreal angle)
         m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
+
+bool Scene::changeOpacityItem(QGraphicsItem* item, qreal value)
+{
+    if (!item)
+        return false;
+    const bool printOnly = !(value > 0.05);
+    item->setOpacity(printOnly ? 0.049 : value);
+    if (auto* element = dynamic_cast<CTipiElementi*>(item))
+        element->setVisibileSoloInStampa(printOnly);
+    return true;
+}

@@ -29,4 +29,10 @@ void TextureButton::paintEvent(QPaintEvent* event)
     }
     // Without a texture the button is the ordinary push button.
     QPushButton::paintEvent(event);
+    if (m_texture.isNull() || !(m_scala > 0))
+        return;
+    QPainter painter(this);
+    QBrush brush(m_texture);
+    brush.setTransform(QTransform::fromScale(m_scala, m_scala));
+    painter.fillRect(rect().adjusted(3, 3, -3, -3), brush);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPushButton>
 
 // A push button painted with a material's texture tiled over its face.
@@ -12,6 +13,9 @@ public:
 
     void setScala(double scala) { m_scala = scala; }
     double scala() const { return m_scala; }
+    // The texture shown, tiled at the scale; a null image shows none.
+    void setTexture(const QImage& image) { m_texture = image; }
+    const QImage& texture() const { return m_texture; }
     bool isPressedDown() const { return mpressed; }
 
 protected:
@@ -22,4 +26,5 @@ protected:
 private:
     bool mpressed = false;
     double m_scala = 1.0;
+    QImage m_texture;
 };

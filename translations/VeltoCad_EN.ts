@@ -7537,4 +7537,11 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>There are no locked elements</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Modifica materiali</source>
+        <translation>Change materials</translation>
+    </message>
+</context>
 </TS>
