@@ -73,9 +73,13 @@ void MainWindow::on_fillAree_clicked()
 
 void MainWindow::on_actionRiempimenti_triggered()
 {
-    // Its pages change the lists at once: nothing to read back.
+    // Its pages change the lists at once: nothing to read back, but the
+    // plan and the fill button still show the entries as they were.
     DialogRiempimenti dialog(this);
     dialog.exec();
+    if (m_scene)
+        m_scene->update();
+    mostraFillAttuale();
 }
 
 QString MainWindow::chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,

@@ -112,6 +112,7 @@ private slots:
     void openingTurnsThePictureToTheDial_data();
     void openingTurnsThePictureToTheDial();
     void pictureThatDoesNotLoad();
+    void cancelledImportChangesNothing();
     void cancelKeepsTheAddedFill();
     void removingAFillInUseIsRefused_data();
     void removingAFillInUseIsRefused();
@@ -447,6 +448,28 @@ void TestDialogRiempimenti::pictureThatDoesNotLoad()
     QCOMPARE(child<QLineEdit>(&d, "nomebitmap")->text(), name);
     click(&d, "piubitmap");
     QCOMPARE(m_win->bitmapFill.last()->fillBrush(), m_win->bitmapFill.first()->fillBrush());
+}
+
+void TestDialogRiempimenti::cancelledImportChangesNothing()
+{
+    DialogRiempimenti d(m_win);
+    d.show();
+    clickTab(&d, 1);
+    importPicture(d, picture(20, 10));
+    const QString width = child<QLineEdit>(&d, "largezzaimmagine")->text();
+    const int folders = m_win->urls.size();
+    {
+        MessageRecord record;
+        FileDialogAnswer answer{QString()};
+        click(&d, "importaImmagini");
+        QVERIFY(answer.seen());
+        QVERIFY(record.texts().isEmpty());
+    }
+    QCOMPARE(child<QLineEdit>(&d, "nomeImmagini")->text(), QStringLiteral("foto_20x10.png"));
+    QCOMPARE(child<QLineEdit>(&d, "largezzaimmagine")->text(), width);
+    QCOMPARE(m_win->urls.size(), folders);
+    click(&d, "piubitImmagini");
+    QCOMPARE(m_win->bitmapImage.last()->fillBrush().textureImage().size(), QSize(20, 10));
 }
 
 void TestDialogRiempimenti::cancelKeepsTheAddedFill()
