@@ -109,6 +109,8 @@ public:
     // The fill picker for the selection, or for the current tool's prototype.
 public slots:
     void on_fillAree_clicked();
+    // The fills editor.
+    void on_actionRiempimenti_triggered();
 
 public:
     // An action whose handler has not been written yet must not look usable.
@@ -709,6 +711,10 @@ public:
     QString cercaFileCloud(const QString& nome) override;
     bool view3dSopra() const override;
     bool view3dSotto() const override;
+    // --- fills editor (mainwindow_fills.cpp) ---
+    QString chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,
+                           const QString& filter) override;
+    void aggiungiCartellaPreferita(const QString& path) override;
 
 public slots:
     // The hole tool over the selected polygons, circles and rectangles.

@@ -1,7 +1,10 @@
-// The fill picker opened from the property panel.
+// The fill picker opened from the property panel, and the fills editor.
 #include "mainwindow.h"
 
+#include "Dialog/dialogriempimenti.h"
 #include "Dialog/dialogtabellariempimenti.h"
+#include "app/previewfiledialog.h"
+#include "core/utility.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
@@ -66,4 +69,34 @@ void MainWindow::on_fillAree_clicked()
         return;
     if (QGraphicsItem* prototype = prototipoFill(*this, m_scene->sceneMode))
         changeFillAreaItem(prototype, index, kind);
+}
+
+void MainWindow::on_actionRiempimenti_triggered()
+{
+    // Its pages change the lists at once: nothing to read back, but the
+    // plan and the fill button still show the entries as they were.
+    DialogRiempimenti dialog(this);
+    dialog.exec();
+    if (m_scene)
+        m_scene->update();
+    mostraFillAttuale();
+}
+
+QString MainWindow::chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter)
+{
+    PreviewFileDialog dialog(parent, caption, folder, filter, m_dimPanelOpen);
+    dialog.setSidebarUrls(urls);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QString path;
+    if (dialog.exec() == QDialog::Accepted)
+        path = dialog.selectedFiles().value(0);
+    m_dimPanelOpen = dialog.getSizePanel();
+    return path;
+}
+
+void MainWindow::aggiungiCartellaPreferita(const QString& path)
+{
+    utility::addPreferredUrl(urls, path);
 }

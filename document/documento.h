@@ -343,6 +343,9 @@ public:
     QVector<class CTipoTasselloFill*> tasselloFill;
     QVector<class CTipoGradienteFill*> gradienteFill;
     QVector<class CTipoHatchRecFill*> hatchFill;
+    // Where the fills editor opens its diagonal and hatch-pattern pages.
+    int digonaleFillCorrente = 0;
+    int hatchFillCorrente = 0;
     QVector<int> riempimentiBitMap;
     QVector<int> riempimentiImage;
     QVector<int> riempimentiDiagonale;
@@ -521,6 +524,12 @@ public:
     void rinumeraSpessori(const QVector<class CSpessoreLinee*>& tabella, const QVector<int>& nuovo);
     // The same for the line types.
     void rinumeraTipiLinea(const QVector<class CTipoLinea*>& lista, const QVector<int>& nuovo);
+    // How many elements, prototypes and strata hold fill, the current fill
+    // counted too.
+    int usiFill(const CTipoFill* fill);
+    // After entries of that kind left their list: every fill index held
+    // follows its fill's new position.
+    void rinumeraFill(int kind);
     void leggiRiempimentiDefault();
     // One "fills2.vltcfg" into the fill lists: the series its date calls
     // for, then the fill list. False when the file cannot be read so.

@@ -14,6 +14,7 @@ class GraphicsView;
 class QImage;
 class QGraphicsScene;
 class QMenu;
+class QWidget;
 class QWindow;
 class Scene;
 struct DocumentoLetto;
@@ -138,6 +139,14 @@ public:
     // A cloud's side file that is not where its document says: the path
     // the user chose elsewhere, empty when they would not look.
     virtual QString cercaFileCloud(const QString&) { return QString(); }
+    // A picture to open, picked in the window's preview dialog shown over
+    // parent (caption, start folder, filter); empty when cancelled.
+    virtual QString chiediImmagine(QWidget*, const QString&, const QString&, const QString&)
+    {
+        return QString();
+    }
+    // The folder of path joins the side bar of the window's file dialogs.
+    virtual void aggiungiCartellaPreferita(const QString&) {}
 
     // --- preferences ---
     // The autosave timer started again for minute minutes; 0 stops it.

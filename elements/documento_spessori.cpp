@@ -1,6 +1,6 @@
 // The style indices the elements hold, renumbered when the thickness or
-// line-type table changes, and the thickness indices taken again from the
-// pens' widths after a document was read.
+// line-type table changes or fills leave their list, and the thickness
+// indices taken again from the pens' widths after a document was read.
 #include "document/documento.h"
 
 #include <QGraphicsItem>
@@ -12,6 +12,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
@@ -20,7 +21,10 @@
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofill.h"
 #include "styles/ctipolinea.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
 #include "styles/ctipotratteggiodiagonale.h"
 
 namespace {
@@ -68,6 +72,40 @@ void spessoreMuro(CTipoMurRec* wall, int index)
     wall->setPenSpessore(index);
     if (!wall->getAlto())
         wall->setIfMuroAlto();
+}
+
+// The fill the item holds, null for a kind that holds none.
+CTipoFill* fillDi(QGraphicsItem* item)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    return element ? element->fill() : nullptr;
+}
+
+// Points index at fill's own position when it moved; false for a kind
+// other than T.
+template <typename T>
+bool seguiFill(QGraphicsItem* item, Documento* win)
+{
+    auto* element = qgraphicsitem_cast<T*>(item);
+    if (!element)
+        return false;
+    CTipoFill* fill = element->fill();
+    const int at = fill ? fill->indexFill(win) : -1;
+    if (at >= 0 && at != element->indexFill())
+        element->setIndexFill(at, typefill(fill->tipo()));
+    return true;
+}
+
+// Every stratum of the window: its own list and those of the build-ups.
+template <typename F>
+void perOgniStrato(Documento* win, F f)
+{
+    for (CtipoStrato* stratum : qAsConst(win->strato))
+        f(stratum);
+    for (CTipoStratigrafia* buildUp : qAsConst(win->stratigrafia)) {
+        for (CtipoStrato* stratum : buildUp ? buildUp->listaStrati : QVector<CtipoStrato*>())
+            f(stratum);
+    }
 }
 
 } // namespace
@@ -234,4 +272,43 @@ void Documento::rinumeraTipiLinea(const QVector<CTipoLinea*>& lista, const QVect
             family->m_listTipoLinea = mappa(nuovo, family->m_listTipoLinea);
     }
     setTratteggioCorrente(mappa(nuovo, tratteggioCorrente()));
+}
+
+int Documento::usiFill(const CTipoFill* fill)
+{
+    if (!fill)
+        return 0;
+    int uses = 0;
+    perOgniElemento(
+        this, [&](QGraphicsItem* item) { uses += fillDi(item) == fill ? 1 : 0; }, true);
+    perOgniStrato(this,
+                  [&](CtipoStrato* stratum) { uses += stratum && stratum->fillStrato == fill ? 1 : 0; });
+    return uses + (myfillAttuale == fill ? 1 : 0);
+}
+
+void Documento::rinumeraFill(int kind)
+{
+    perOgniElemento(
+        this,
+        [&](QGraphicsItem* item) {
+            const CTipoFill* fill = fillDi(item);
+            if (!fill || fill->tipo() != kind)
+                return;
+            seguiFill<CTipoMurRec>(item, this) || seguiFill<CTipoSolSpezRec>(item, this)
+                || seguiFill<CTipoRetRec>(item, this) || seguiFill<CTipoArcoRec>(item, this)
+                || seguiFill<CTipoEllisseRec>(item, this) || seguiFill<CTipoMeshRec>(item, this);
+        },
+        true);
+    perOgniStrato(this, [&](CtipoStrato* stratum) {
+        if (stratum && stratum->fillStrato && stratum->fillStrato->tipo() == kind) {
+            const int at = stratum->fillStrato->indexFill(this);
+            if (at >= 0)
+                stratum->indiceFill = at;
+        }
+    });
+    if (myfillAttuale && myfillAttuale->tipo() == kind) {
+        const int at = myfillAttuale->indexFill(this);
+        if (at >= 0)
+            m_fillAttualeIndex = at;
+    }
 }

@@ -7544,4 +7544,287 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Change materials</translation>
     </message>
 </context>
+<context>
+    <name>DialogRiempimenti</name>
+    <message>
+        <source>Riempimenti</source>
+        <translation>Fills</translation>
+    </message>
+    <message>
+        <source>BitMap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Immagini</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Tratteggio</source>
+        <translation>Hatch</translation>
+    </message>
+    <message>
+        <source>Scalabile</source>
+        <translation>Scalable</translation>
+    </message>
+    <message>
+        <source>Tassello</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Gradiente</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Linea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Angolo in gradi:</source>
+        <translation>Angle in degrees:</translation>
+    </message>
+    <message>
+        <source>Scala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Punto origine x:</source>
+        <translation>Origin point x:</translation>
+    </message>
+    <message>
+        <source>Punto origine y:</source>
+        <translation>Origin point y:</translation>
+    </message>
+    <message>
+        <source>Numero totale linee:</source>
+        <translation>Total number of lines:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Scala:1/</source>
+        <translation>Scale:1/</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Base X</source>
+        <translation>Base X</translation>
+    </message>
+    <message>
+        <source>Base Y</source>
+        <translation>Base Y</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Pieno 1</source>
+        <translation>Dash 1</translation>
+    </message>
+    <message>
+        <source>Vuoto 1</source>
+        <translation>Gap 1</translation>
+    </message>
+    <message>
+        <source>Pieno 2</source>
+        <translation>Dash 2</translation>
+    </message>
+    <message>
+        <source>Vuoto 2</source>
+        <translation>Gap 2</translation>
+    </message>
+    <message>
+        <source>Pieno 3</source>
+        <translation>Dash 3</translation>
+    </message>
+    <message>
+        <source>Vuoto 3</source>
+        <translation>Gap 3</translation>
+    </message>
+    <message>
+        <source>Apri .pat</source>
+        <translation>Open .pat</translation>
+    </message>
+    <message>
+        <source>Importa Selezione</source>
+        <translation>Import selection</translation>
+    </message>
+    <message>
+        <source>Importa Piano attivo</source>
+        <translation>Import active floor</translation>
+    </message>
+    <message>
+        <source>Esporta su Piano attivo</source>
+        <translation>Export to active floor</translation>
+    </message>
+    <message>
+        <source>Leggi tassello</source>
+        <translation>Read tile</translation>
+    </message>
+    <message>
+        <source>Salva tassello</source>
+        <translation>Save tile</translation>
+    </message>
+    <message>
+        <source>Offset iniziale X</source>
+        <translation>Initial offset X</translation>
+    </message>
+    <message>
+        <source>Offset iniziale Y</source>
+        <translation>Initial offset Y</translation>
+    </message>
+    <message>
+        <source>Offset tassello X</source>
+        <translation>Tile offset X</translation>
+    </message>
+    <message>
+        <source>Offset tassello Y</source>
+        <translation>Tile offset Y</translation>
+    </message>
+    <message>
+        <source>Coeff. deformazione X</source>
+        <translation>Distortion coeff. X</translation>
+    </message>
+    <message>
+        <source>Coeff. deformazione Y</source>
+        <translation>Distortion coeff. Y</translation>
+    </message>
+    <message>
+        <source>Coeff. scala</source>
+        <translation>Scale coeff.</translation>
+    </message>
+    <message>
+        <source>Dimensioni:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source> x:</source>
+        <translation> x:</translation>
+    </message>
+    <message>
+        <source>xxx</source>
+        <translation>xxx</translation>
+    </message>
+    <message>
+        <source>  y :</source>
+        <translation>  y :</translation>
+    </message>
+    <message>
+        <source>yyy</source>
+        <translation>yyy</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Iniziale</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lineare</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Radiale</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Apri immagine</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Cannot load %1.</translation>
+    </message>
+    <message>
+        <source>Il riempimento &quot;%1&quot; è in uso (%2) da elementi, strati, prototipi o come riempimento corrente: non viene eliminato.</source>
+        <translation>The fill &quot;%1&quot; is in use (%2) by elements, strata, prototypes or as the current fill: it is not deleted.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QBrush>
+#include <QDialog>
+#include <QSizeF>
+#include <QTransform>
+
+class CTipoDiagonaleFill;
+class CTipoFill;
+class CTipoFillBitmap;
+class CTipoFillImage;
+class CTipoGradienteFill;
+class CTipoHatchRecFill;
+class CTipoTasselloFill;
+class Documento;
+class QImage;
+
+namespace Ui {
+class DialogRiempimenti;
+}
+
+// The editor of the document's fill library, one page per kind of fill.
+// Each page edits a working copy; its buttons add, change and take out the
+// window's entries at once, so however the dialog closes the lists stay as
+// the user left them.
+class DialogRiempimenti : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogRiempimenti(QWidget* parent);
+    ~DialogRiempimenti() override;
+
+    // Every page rebuilt from the window's lists, with fresh working copies.
+    void initDialog();
+
+private slots:
+    void on_comboBitMap_currentIndexChanged(int index);
+    void on_piubitmap_clicked();
+    void on_menobitmap_clicked();
+    void on_modificabitmap_clicked();
+    void on_zoompiu_clicked();
+    void on_zoommeno_clicked();
+    void on_importabitmap_clicked();
+
+    void on_comboImmagini_currentIndexChanged(int index);
+    void on_piubitImmagini_clicked();
+    void on_menoImmagini_clicked();
+    void on_modificaImmagini_clicked();
+    void on_zoompiuImmagini_clicked();
+    void on_zoommenoImmagini_clicked();
+    void on_importaImmagini_clicked();
+    void on_dialAngoloImmagine_valueChanged(int value);
+    void on_angoloimmagine_editingFinished();
+    void on_largezzaimmagine_editingFinished();
+    void on_altezzaimmagine_editingFinished();
+
+private:
+    void initBitmap();
+    void initImmagini();
+    void initDiagonale();
+    void initHatch();
+    void initTassello();
+    void initGradiente();
+    // The pages whose handlers are not there yet take no input.
+    void pagineInerti();
+
+    // The picture the user picks, null when none or when it does not load.
+    QImage importaImmagine(QString& path);
+    // False, after telling the user, when fill is held by anything.
+    bool eliminabile(CTipoFill* fill);
+    void mostraDimensioniImmagine(double width, double height, int decimals);
+    void mostraDimensioniMappate();
+    // The lengths of the texture's top and right edges once transformed.
+    static QSizeF dimensioneMappata(const QBrush& brush);
+    // Natural size of the picture working copy; zero without a texture.
+    QSizeF dimensioneNaturale() const;
+    // Rotation a with axis scales sx, sy and no offset.
+    static QTransform trasformazione(double a, double sx, double sy);
+    static void impostaTrasformazione(CTipoFill* fill, const QTransform& t);
+    // The picture's texture turned to angle, keeping its two scales.
+    void ruotaImmagine(double angle);
+    static void zoomBrush(CTipoFill* fill, double factor);
+    // The whole degrees a dial shows for angle: the toolkit's wrapping dial
+    // would turn 370 into 10, where its range ends at 360.
+    static int posizioneQuadrante(double angle);
+
+    Ui::DialogRiempimenti* ui = nullptr;
+    Documento* win = nullptr;
+
+    CTipoFillBitmap* bitMapAttuale = nullptr;
+    CTipoFillImage* imageAttuale = nullptr;
+    CTipoDiagonaleFill* diagonaleAttuale = nullptr;
+    CTipoTasselloFill* tasselloAttuale = nullptr;
+    CTipoGradienteFill* gradienteAttuale = nullptr;
+    CTipoHatchRecFill* hatchAttuale = nullptr;
+
+    int currentIndex = 0;
+    int currentIndexImage = 0;
+    int currentIndexDiagonale = 0;
+    int currentIndexTassello = 0;
+    int currentIndexGradiente = 0;
+    int currentIndexHatch = 0;
+
+    double dpcm = 0;
+    int merrorColumn = -1;
+    int merrorRow = -1;
+    bool minputOK = true;
+    double rotazioneattuale = 0;
+    int numeroDecimaliTratteggio = 0;
+};
