@@ -81,6 +81,10 @@ private:
     void spezzaMuri(CTipoLucRec* piano, CTipoLucRec* temporaneo, QList<CTipoMurRec*>& pezzi);
     void aggiungiFasce(const QList<CTipoMurRec*>& pezzi, const QColor& colore);
     void contorniMuri();
+    // The scene keeps the items added since the event loop last ran in a
+    // list it walks at every removal: handed its queued work before a
+    // phase that takes thousands of elements out, it forgets them.
+    void consegnaScena();
     // A copy that has had its verdict: out of the scene and freed.
     static void elimina(QGraphicsItem* item);
     // Elements the removals took out of the scene, freed at the end.

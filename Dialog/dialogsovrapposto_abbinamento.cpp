@@ -164,6 +164,7 @@ void DialogSovrapposto::abbinaSegmenti()
     modificati = restano;
     m_modificati.remove(QGraphicsItem::UserType + TYPE_SEGMENTI);
 
+    consegnaScena();
     // What overlaps in part is cut into shared and unshared stretches.
     constexpr double kTolleranzaTaglio = 1e-4;
     ConfrontaETagliaSeg(m_segmentiDemoliti, modificati, pianoModificatoTemp, kTolleranzaTaglio);

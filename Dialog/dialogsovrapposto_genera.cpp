@@ -4,6 +4,7 @@
 
 #include "Dialog/dialogsovrapposto.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QSet>
@@ -61,6 +62,12 @@ QGraphicsItem* copiaSu(QGraphicsItem* item, CTipoLucRec* piano)
 }
 
 } // namespace
+
+void DialogSovrapposto::consegnaScena()
+{
+    if (QGraphicsScene* scena = pianoSovrapposto->scene())
+        QCoreApplication::sendPostedEvents(scena, QEvent::MetaCall);
+}
 
 void DialogSovrapposto::creaPianiTemporanei()
 {
@@ -193,13 +200,16 @@ bool DialogSovrapposto::SubGeneraSovraposto()
 
     creaPianiTemporanei();
     copiaEOrdina();
+    consegnaScena();
     abbinaTipi();
     spostaSulSovrapposto();
+    consegnaScena();
 
     eliminaPianiTemporanei();
     creaPianiTemporanei();
     confrontaMuri();
     contorniMuri();
+    consegnaScena();
     eliminaPianiTemporanei();
 
     // What the removals took out of the scene is no one's any more.

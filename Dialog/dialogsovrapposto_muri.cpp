@@ -84,6 +84,7 @@ void DialogSovrapposto::confrontaMuri()
 {
     spezzaMuri(pianoModificato, pianoModificatoTemp, m_muriModificati);
     spezzaMuri(pianoOriginale, pianoOriginaleTemp, m_muriOriginali);
+    consegnaScena();
 
     ConfrontaETagliaMur(m_muriOriginali, m_muriModificati, pianoModificatoTemp, win);
     ConfrontaETagliaMur(m_muriModificati, m_muriOriginali, pianoOriginaleTemp, win);
