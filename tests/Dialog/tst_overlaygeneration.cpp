@@ -22,6 +22,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
@@ -373,6 +374,10 @@ void TestOverlayGeneration::kinds_data()
     QTest::newRow("segment cut in two") << 11 << TYPE_SEGMENTI << Conto{0, 0, 2};
     QTest::newRow("segment of another thickness") << 12 << TYPE_SEGMENTI << Conto{1, 1, 0};
     QTest::newRow("circle unchanged") << 13 << TYPE_CIRCLE << Conto{0, 0, 1};
+    QTest::newRow("segment reversed") << 14 << TYPE_SEGMENTI << Conto{0, 0, 1};
+    QTest::newRow("dimension unchanged") << 15 << TYPE_DIMENSION << Conto{0, 0, 1};
+    QTest::newRow("dimension with another marker") << 16 << TYPE_DIMENSION << Conto{1, 1, 0};
+    QTest::newRow("polygon at another level") << 17 << TYPE_POLYGON << Conto{1, 1, 0};
 }
 
 void TestOverlayGeneration::kinds()
@@ -468,6 +473,26 @@ void TestOverlayGeneration::kinds()
         new CTipoEllisseRec(QRectF(0, 0, 80, 40), o);
         new CTipoEllisseRec(QRectF(0, 0, 80, 40), m);
         break;
+    case 14:
+        segmento(o, QLineF(0, 0, 100, 50));
+        segmento(m, QLineF(100, 50, 0, 0));
+        break;
+    case 15:
+    case 16: {
+        const QPolygonF catena({QPointF(0, 0), QPointF(100, 0), QPointF(250, 0)});
+        new CTipoQuoteRec(catena, o);
+        auto* q = new CTipoQuoteRec(catena, m);
+        if (caso == 16)
+            q->setMarker(asterisco);
+        break;
+    }
+    case 17: {
+        const QPolygonF quadrato({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
+        new CTipoSolSpezRec(quadrato, o);
+        auto* p = new CTipoSolSpezRec(quadrato, m);
+        p->quota = 40;
+        break;
+    }
     }
     for (CTipoLucRec* floor : {o, m}) {
         for (QGraphicsItem* item : floor->childItems()) {
