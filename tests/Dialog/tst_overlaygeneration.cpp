@@ -167,6 +167,7 @@ private slots:
     void kinds_data();
     void kinds();
     void slabEnlargedKeepsItsLookAndSlope();
+    void differenceInTwoPartsAndHoles_data();
     void differenceInTwoPartsAndHoles();
     void originalLessEveryModifiedOverIt();
     void cancelLeavesTheDrawing();
@@ -556,20 +557,31 @@ void TestOverlayGeneration::slabEnlargedKeepsItsLookAndSlope()
     QCOMPARE(nuovi, 1);
 }
 
+void TestOverlayGeneration::differenceInTwoPartsAndHoles_data()
+{
+    QTest::addColumn<QPointF>("origine");
+    QTest::newRow("near the origin") << QPointF();
+    QTest::newRow("survey coordinates") << QPointF(4.5e7, -1.2e7);
+}
+
 void TestOverlayGeneration::differenceInTwoPartsAndHoles()
 {
+    QFETCH(QPointF, origine);
+    const QPointF& d = origine;
     // The original 0-300 with a hole at 20-60; the modified crosses it at 100-200.
     auto* o = new CTipoSolSpezRec(
-        QPolygonF({QPointF(0, 0), QPointF(300, 0), QPointF(300, 100), QPointF(0, 100)}), m_originale);
+        QPolygonF({d + QPointF(0, 0), d + QPointF(300, 0), d + QPointF(300, 100), d + QPointF(0, 100)}),
+        m_originale);
     o->setMyDocument(m_w);
     o->mz = QVector<qreal>(4, 0);
     auto* foro = new CTipoSolSpezRec(
-        QPolygonF({QPointF(20, 20), QPointF(60, 20), QPointF(60, 60), QPointF(20, 60)}), m_originale);
+        QPolygonF({d + QPointF(20, 20), d + QPointF(60, 20), d + QPointF(60, 60), d + QPointF(20, 60)}),
+        m_originale);
     foro->mz = QVector<qreal>(4, 0);
     o->addHole(foro);
-    auto* m = new CTipoSolSpezRec(
-        QPolygonF({QPointF(100, -50), QPointF(200, -50), QPointF(200, 150), QPointF(100, 150)}),
-        m_modificato);
+    auto* m = new CTipoSolSpezRec(QPolygonF({d + QPointF(100, -50), d + QPointF(200, -50),
+                                             d + QPointF(200, 150), d + QPointF(100, 150)}),
+                                  m_modificato);
     m->setMyDocument(m_w);
     m->mz = QVector<qreal>(4, 0);
     QVERIFY(genera());
@@ -586,10 +598,10 @@ void TestOverlayGeneration::differenceInTwoPartsAndHoles()
     QCOMPARE(gialli.at(0)->holes().size(), 1);
     QVERIFY(vicino(
         gialli.at(0)->holes().first()->mapToScene(gialli.at(0)->holes().first()->polygon()).boundingRect(),
-        QRectF(20, 20, 40, 40)));
+        QRectF(d + QPointF(20, 20), QSizeF(40, 40))));
     QVERIFY(gialli.at(1)->holes().isEmpty());
-    QVERIFY(
-        vicino(altri.first()->mapToScene(altri.first()->polygon()).boundingRect(), QRectF(100, 0, 100, 100)));
+    QVERIFY(vicino(altri.first()->mapToScene(altri.first()->polygon()).boundingRect(),
+                   QRectF(d + QPointF(100, 0), QSizeF(100, 100))));
 }
 
 void TestOverlayGeneration::originalLessEveryModifiedOverIt()
