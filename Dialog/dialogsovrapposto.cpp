@@ -102,6 +102,7 @@ void DialogSovrapposto::on_buttonBox_accepted()
     if (ricostruzioni >= 0 && ricostruzioni < win->coloriPreferiti.size())
         coloreRicostruzioni = win->coloriPreferiti.at(ricostruzioni);
 
+    SubGeneraSovraposto();
     win->pnAtt = sovrapposto;
     win->finestra()->aggiornaPiani(true);
 }

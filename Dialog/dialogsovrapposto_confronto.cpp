@@ -6,11 +6,13 @@
 
 #include <QGraphicsScene>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "Dialog/grigliacandidati.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
@@ -184,41 +186,65 @@ void taglia(QList<T*>& a, QList<T*>& b, CTipoLucRec* floor, double t, Documento*
     }
 }
 
-// The first element of b, from the last, that coincides with x and is built
-// alike; -1 with none.
-template <class T>
-int coincidente(T* x, const QList<T*>& b)
-{
-    const QLineF L = lineaScena(x);
-    for (int k = b.size() - 1; k >= 0; --k) {
-        T* y = b.at(k);
-        const QLineF M = lineaScena(y);
-        if (distanza(L.p1(), M.p1()) < kCoincidenza && distanza(L.p2(), M.p2()) < kCoincidenza
-            && ugualiCostruiti(x, y))
-            return k;
-    }
-    return -1;
-}
-
 template <class T, class Copia>
 void eliminaCoincidenti(QList<T*>& a, QList<T*>& b, Copia copia)
 {
     const QList<T*> primi = a;
-    QList<T*> secondi = b;
+    const QList<T*> secondi = b;
+    // The second list by the first end of its canonical line: a pair
+    // coincides only when its first ends are that close.
+    QList<QLineF> lineeB;
+    QVector<QRectF> inizi;
+    lineeB.reserve(secondi.size());
+    inizi.reserve(secondi.size());
+    for (T* y : secondi) {
+        lineeB.append(lineaScena(y));
+        inizi.append(QRectF(lineeB.last().p1(), QSizeF(0, 0)));
+    }
+    const GrigliaCandidati griglia(inizi);
+    std::vector<char> tolto(size_t(secondi.size()), 0);
+    QSet<T*> viaA;
+    QSet<T*> viaB;
     for (int i = primi.size() - 1; i >= 0; --i) {
         T* x = primi.at(i);
-        const int k = coincidente(x, secondi);
+        const QLineF L = lineaScena(x);
+        const std::vector<int> candidati = griglia.candidati(QRectF(L.p1(), QSizeF(0, 0)), kCoincidenza);
+        // The walk of b from its last element: the highest index still there.
+        int k = -1;
+        for (auto it = candidati.rbegin(); it != candidati.rend(); ++it) {
+            const QLineF& M = lineeB.at(*it);
+            if (!tolto[size_t(*it)] && distanza(L.p1(), M.p1()) < kCoincidenza
+                && distanza(L.p2(), M.p2()) < kCoincidenza && ugualiCostruiti(x, secondi.at(*it))) {
+                k = *it;
+                break;
+            }
+        }
         if (k < 0)
             continue;
-        T* y = secondi.takeAt(k);
+        tolto[size_t(k)] = 1;
+        T* y = secondi.at(k);
         copia(y);
         if (x->scene())
             x->scene()->removeItem(x);
         if (y->scene())
             y->scene()->removeItem(y);
-        a.removeOne(x);
-        b.removeOne(y);
+        viaA.insert(x);
+        viaB.insert(y);
     }
+    // Out of both lists at once: one by one costs a walk per pair.
+    const auto filtra = [](QList<T*>& list, const QSet<T*>& via) {
+        if (via.isEmpty())
+            return;
+        QList<T*> resto;
+        QSet<T*> ancora = via;
+        for (T* item : qAsConst(list)) {
+            if (!ancora.remove(item))
+                resto.append(item);
+        }
+        list = resto;
+    };
+    filtra(a, viaA);
+    filtra(b, viaB);
 }
 
 } // namespace

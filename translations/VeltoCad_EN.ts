@@ -6940,6 +6940,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>I piani non sono diversi. Imposta piani diversi</source>
         <translation>The floors are not different. Choose different floors</translation>
     </message>
+    <message>
+        <source>Il piano sovrapposto contiene elementi</source>
+        <translation>The overlay floor contains elements</translation>
+    </message>
+    <message>
+        <source>Li vuoi cancellare?</source>
+        <translation>Do you want to delete them?</translation>
+    </message>
 </context>
 <context>
     <name>DialogTabellaRIempimenti</name>

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QRectF>
+#include <QVector>
+
+#include <vector>
+
+// Rectangles on a uniform grid over their common bounds, so that a query
+// meets the rectangles near it and not every one: the overlay pairs
+// thousands of elements per kind.
+class GrigliaCandidati
+{
+public:
+    explicit GrigliaCandidati(const QVector<QRectF>& rettangoli);
+
+    // Indices, ascending, of the rectangles that r (widened by margine on
+    // every side) may touch.
+    std::vector<int> candidati(const QRectF& r, double margine) const;
+
+private:
+    bool celle(const QRectF& r, qint64& x0, qint64& y0, qint64& x1, qint64& y1) const;
+    static quint64 chiave(qint64 x, qint64 y) { return (quint64(x) << 32) ^ quint64(quint32(y)); }
+
+    QRectF m_limiti;
+    double m_lato = 1.0;
+    qint64 m_nx = 1;
+    qint64 m_ny = 1;
+    QHash<quint64, std::vector<int>> m_celle;
+    // Too large for the cells, or not finite: met by every query.
+    std::vector<int> m_ovunque;
+};
