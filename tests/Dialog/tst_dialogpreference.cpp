@@ -27,25 +27,9 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "typedfield.h"
 
 namespace {
-
-template <typename T>
-T* child(QDialog& d, const char* name)
-{
-    T* found = d.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-}
 
 // Shown and active, so that Tab moves the focus and finishes the field.
 bool showActive(QDialog& d)
@@ -281,8 +265,8 @@ void TestDialogPreference::okChecksEveryField()
     const bool antialiasing = w.gPOE.antialiasing;
     DialogPreference d(&w);
     QVERIFY(showActive(d));
-    typeInto(child<QLineEdit>(d, "lineEdit_passogrigliax"), QStringLiteral("abc"));
-    typeInto(child<QLineEdit>(d, "lineEdit_passogrigliay"), QStringLiteral("25"));
+    typeInto(child<QLineEdit>(d, "lineEdit_passogrigliax"), QStringLiteral("abc"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_passogrigliay"), QStringLiteral("25"), Qt::Key_Tab);
     QTest::mouseClick(child<QCheckBox>(d, "checkBox_antialiasing"), Qt::LeftButton, {}, QPoint(5, 5));
 
     MessageRecord record;
@@ -295,7 +279,7 @@ void TestDialogPreference::okChecksEveryField()
     QCOMPARE(w.gPOG.grigliaPassoY, before.grigliaPassoY);
     QCOMPARE(w.gPOE.antialiasing, antialiasing);
 
-    typeInto(child<QLineEdit>(d, "lineEdit_passogrigliax"), QStringLiteral("5"));
+    typeInto(child<QLineEdit>(d, "lineEdit_passogrigliax"), QStringLiteral("5"), Qt::Key_Tab);
     clickButton(d, QDialogButtonBox::Ok);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -311,11 +295,11 @@ void TestDialogPreference::appliedOnOk()
     plain(w);
     DialogPreference d(&w);
     QVERIFY(showActive(d));
-    typeInto(child<QLineEdit>(d, "lineEdit_passotraslazione"), QStringLiteral("2.5"));
-    typeInto(child<QLineEdit>(d, "lineEdit_larghezzaarea"), QStringLiteral("2000"));
-    typeInto(child<QLineEdit>(d, "lineEdit_altezzaarea"), QStringLiteral("1000"));
-    typeInto(child<QLineEdit>(d, "lineEdit_centrodisegnox"), QStringLiteral("100"));
-    typeInto(child<QLineEdit>(d, "lineEdit_centrodisegnoy"), QStringLiteral("50"));
+    typeInto(child<QLineEdit>(d, "lineEdit_passotraslazione"), QStringLiteral("2.5"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_larghezzaarea"), QStringLiteral("2000"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_altezzaarea"), QStringLiteral("1000"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_centrodisegnox"), QStringLiteral("100"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_centrodisegnoy"), QStringLiteral("50"), Qt::Key_Tab);
     child<QCheckBox>(d, "checkBox_vediposizionecorrente")->setChecked(false);
     child<QCheckBox>(d, "checkBox_insert_2_click")->setChecked(true);
     clickButton(d, QDialogButtonBox::Ok);
@@ -337,8 +321,8 @@ void TestDialogPreference::minutesZeroStopsTheTimer()
     QVERIFY(w.timerSaveActive());
     DialogPreference d(&w);
     QVERIFY(showActive(d));
-    typeInto(child<QLineEdit>(d, "lineEdit_tempo"), QStringLiteral("0"));
-    typeInto(child<QLineEdit>(d, "lineEdit_numerooperazioni"), QStringLiteral("0"));
+    typeInto(child<QLineEdit>(d, "lineEdit_tempo"), QStringLiteral("0"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_numerooperazioni"), QStringLiteral("0"), Qt::Key_Tab);
     MessageRecord record;
     clickButton(d, QDialogButtonBox::Ok);
     QCOMPARE(record.texts(), QStringList());
@@ -356,13 +340,13 @@ void TestDialogPreference::integerFieldsOnlyOnOk()
     DialogPreference d(&w);
     QVERIFY(showActive(d));
     child<QCheckBox>(d, "checkBox_attivasalvataggioautomatico")->setChecked(true);
-    typeInto(child<QLineEdit>(d, "lineEdit_tempo"), QStringLiteral("5"));
-    typeInto(child<QLineEdit>(d, "lineEdit_numerooperazioni"), QStringLiteral("12"));
-    typeInto(child<QLineEdit>(d, "lineEdit_maxBackup"), QStringLiteral("3"));
+    typeInto(child<QLineEdit>(d, "lineEdit_tempo"), QStringLiteral("5"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_numerooperazioni"), QStringLiteral("12"), Qt::Key_Tab);
+    typeInto(child<QLineEdit>(d, "lineEdit_maxBackup"), QStringLiteral("3"), Qt::Key_Tab);
     {
         // Out of bounds: told at once, kept out.
         MessageRecord record;
-        typeInto(child<QLineEdit>(d, "lineEdit_maxBackup"), QStringLiteral("40000"));
+        typeInto(child<QLineEdit>(d, "lineEdit_maxBackup"), QStringLiteral("40000"), Qt::Key_Tab);
         QCOMPARE(record.texts(), QStringList{QStringLiteral("Valore troppo grande")});
     }
     clickButton(d, QDialogButtonBox::Cancel);

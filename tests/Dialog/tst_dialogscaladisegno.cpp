@@ -26,29 +26,9 @@
 #include "scene/graphicsview.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
+#include "typedfield.h"
 
 namespace {
-
-template <typename T>
-T* child(QDialog& d, const char* name)
-{
-    T* found = d.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void clickOk(QDialog& d)
-{
-    QTest::mouseClick(child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
-}
 
 void viewAt(MainWindow& w, qreal denominator)
 {

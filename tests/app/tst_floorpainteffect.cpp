@@ -411,6 +411,30 @@ void TestFloorPaintEffect::queriesFindWhatIsShown()
     QCOMPARE(scene->items(QPointF(310, 300)).contains(a), true);
 }
 
+namespace {
+
+// The floor's query over area answers every segment whose box meets it and
+// none well clear of it.
+bool findsWhatMeets(QGraphicsItem* floor, const QList<CTipoSegRec*>& segments, const QRectF& area,
+                    QVector<QGraphicsItem*>& found)
+{
+    if (!FloorPaintEffect::childrenNear(floor, area, found))
+        return false;
+    const QSet<QGraphicsItem*> got(found.cbegin(), found.cend());
+    for (CTipoSegRec* seg : segments) {
+        const QRectF box = seg->mapRectToParent(seg->boundingRect());
+        const bool missing = box.intersects(area) && !got.contains(seg);
+        const bool far = !box.adjusted(-2, -2, 2, 2).intersects(area) && got.contains(seg);
+        if (missing || far) {
+            qWarning("%s near %g,%g", missing ? "missing" : "far one", area.x(), area.y());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // Elements freed from the middle of the floor's order: the others move up,
 // and what meets an area is still found, and only that.
 void TestFloorPaintEffect::queriesFollowRemovals()
@@ -432,15 +456,7 @@ void TestFloorPaintEffect::queriesFollowRemovals()
     const QList<QRectF> areas = {QRectF(0, 0, 15, 8),    QRectF(100, 100, 40, 40), QRectF(300, 200, 20, 20),
                                  QRectF(379, 279, 5, 5), QRectF(-50, -50, 30, 30), QRectF(0, 0, 400, 300)};
     for (const QRectF& area : areas) {
-        QVERIFY(FloorPaintEffect::childrenNear(floor, area, found));
-        const QSet<QGraphicsItem*> got(found.cbegin(), found.cend());
-        for (CTipoSegRec* seg : qAsConst(segments)) {
-            const QRectF box = seg->mapRectToParent(seg->boundingRect());
-            if (box.intersects(area))
-                QVERIFY2(got.contains(seg), qPrintable(QStringLiteral("missing near %1,%2").arg(area.x()).arg(area.y())));
-            else if (!box.adjusted(-2, -2, 2, 2).intersects(area))
-                QVERIFY2(!got.contains(seg), qPrintable(QStringLiteral("far one near %1,%2").arg(area.x()).arg(area.y())));
-        }
+        QVERIFY(findsWhatMeets(floor, segments, area, found));
         for (QGraphicsItem* item : found)
             QVERIFY(segments.contains(static_cast<CTipoSegRec*>(item)));
     }
@@ -475,19 +491,8 @@ void TestFloorPaintEffect::queriesFindLongElements()
 
     const QList<QRectF> areas = {QRectF(597, 303, 2, 4), QRectF(450, 449, 2, 2), QRectF(120, 110, 8, 8),
                                  QRectF(400, 474, 3, 3), QRectF(580, 48, 4, 4),  QRectF(33, 33, 1, 1)};
-    for (const QRectF& area : areas) {
-        QVERIFY(FloorPaintEffect::childrenNear(floor, area, found));
-        const QSet<QGraphicsItem*> got(found.cbegin(), found.cend());
-        for (CTipoSegRec* seg : qAsConst(segments)) {
-            const QRectF box = seg->mapRectToParent(seg->boundingRect());
-            if (box.intersects(area))
-                QVERIFY2(got.contains(seg),
-                         qPrintable(QStringLiteral("missing near %1,%2").arg(area.x()).arg(area.y())));
-            else if (!box.adjusted(-2, -2, 2, 2).intersects(area))
-                QVERIFY2(!got.contains(seg),
-                         qPrintable(QStringLiteral("far one near %1,%2").arg(area.x()).arg(area.y())));
-        }
-    }
+    for (const QRectF& area : areas)
+        QVERIFY(findsWhatMeets(floor, segments, area, found));
 }
 
 namespace {

@@ -23,16 +23,9 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
+#include "typedfield.h"
 
 namespace {
-
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 qreal base(const CTipoObjRec* o)
 {
@@ -170,7 +163,7 @@ void TestObjectPage::linkedBaseIsOneStep()
     QVERIFY(object->isSelected());
     m_w->riempiPannello(kOggettoPanel);
     const int steps = m_w->undoStack->count();
-    typeInto(m_w->ui->lineEditbase, m_w->FormatLunghezza()->formatReal(200));
+    typeInto(m_w->ui->lineEditbase, m_w->FormatLunghezza()->formatReal(200), Qt::Key_Return);
     QCOMPARE(m_w->undoStack->count(), steps + 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Base oggetto"));
     QVERIFY(std::fabs(base(object) - 200) < 1e-6);
@@ -236,7 +229,7 @@ void TestObjectPage::badSizeRefused()
     const int steps = m_w->undoStack->count();
     MessageRecord record;
     auto* edit = m_w->findChild<QLineEdit*>(field);
-    typeInto(edit, text);
+    typeInto(edit, text, Qt::Key_Return);
     QVERIFY(!record.messages.isEmpty());
     // The refused text stays; leaving the field would tell it again.
     edit->setModified(false);
@@ -256,7 +249,7 @@ void TestObjectPage::elevationMarksTheDocument()
     QCOMPARE(m_w->scene()->selectedItems().size(), 2);
     m_w->setWindowModified(false);
     const int steps = m_w->undoStack->count();
-    typeInto(m_w->ui->lineEditquota, m_w->FormatLunghezza()->formatReal(50));
+    typeInto(m_w->ui->lineEditquota, m_w->FormatLunghezza()->formatReal(50), Qt::Key_Return);
     QCOMPARE(a->quotaElemento(), 50.0);
     QCOMPARE(b->quotaElemento(), 50.0);
     QCOMPARE(m_w->undoStack->count(), steps);

@@ -19,16 +19,9 @@
 #include "testfloor.h"
 #include "testrect.h"
 #include "ui_mainwindow.h"
+#include "typedfield.h"
 
 namespace {
-
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 qreal turnOf(const QGraphicsItem* item)
 {
@@ -156,7 +149,7 @@ void TestPictureCommands::sizeFields()
                       : field == "height" ? ui->lineEditAltezzaImmagine
                       : field == "dpix"   ? ui->lineEditDPIXImmagine
                                           : ui->lineEditDPIYImmagine;
-    typeInto(edit, typed);
+    typeInto(edit, typed, Qt::Key_Return);
     QCOMPARE(w->undoStack->count(), 1);
     QCOMPARE(w->undoStack->text(0), step);
     QCOMPARE(CTipoPixmapRec::scalaXDi(p->transform()), scaleX);
@@ -222,7 +215,7 @@ void TestPictureCommands::badValuesChangeNothing()
                       : field == "dpiy"   ? ui->lineEditDPIYImmagine
                                           : ui->lineEdit_rotazione;
     MessageRecord record;
-    typeInto(edit, typed);
+    typeInto(edit, typed, Qt::Key_Return);
     QVERIFY(!record.messages.isEmpty());
     QCOMPARE(w->undoStack->count(), 0);
     QCOMPARE(p->transform(), before);
@@ -233,8 +226,8 @@ void TestPictureCommands::turnFieldIsAbsolute()
 {
     MainWindow* w = m_fixture.window();
     CTipoPixmapRec* p = picture(QTransform::fromScale(0.5, 0.5).rotate(10));
-    typeInto(w->ui->lineEdit_rotazione, QStringLiteral("30"));
-    typeInto(w->ui->lineEdit_rotazione, QStringLiteral("30"));
+    typeInto(w->ui->lineEdit_rotazione, QStringLiteral("30"), Qt::Key_Return);
+    typeInto(w->ui->lineEdit_rotazione, QStringLiteral("30"), Qt::Key_Return);
     QCOMPARE(w->undoStack->count(), 2);
     QCOMPARE(w->undoStack->text(0), QStringLiteral("Rotazione"));
     QVERIFY(qAbs(turnOf(p) - 30) < 1e-9);
@@ -247,7 +240,7 @@ void TestPictureCommands::turnFieldIsAbsolute()
     p->setSelected(false);
     CTipoRetRec* r = addTestRectangle(m_floor, w, QRectF(0, 0, 50, 20));
     r->setSelected(true);
-    typeInto(w->ui->lineEdit_rotazione, QStringLiteral("45"));
+    typeInto(w->ui->lineEdit_rotazione, QStringLiteral("45"), Qt::Key_Return);
     QVERIFY(qAbs(turnOf(r) - 45) < 1e-9);
 }
 
@@ -283,7 +276,7 @@ void TestPictureCommands::noPictureSelected()
     const QTransform before = r->transform();
     w->setWindowModified(false);
     w->ui->lineEditBaseImmagine->setText(QStringLiteral("100.0"));
-    typeInto(w->ui->lineEditBaseImmagine, QStringLiteral("250"));
+    typeInto(w->ui->lineEditBaseImmagine, QStringLiteral("250"), Qt::Key_Return);
     QCOMPARE(w->undoStack->count(), 1);
     QCOMPARE(w->undoStack->text(0), QStringLiteral("Base immagine"));
     QCOMPARE(r->transform(), before);

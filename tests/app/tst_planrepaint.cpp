@@ -23,6 +23,7 @@
 #include "testenvironment.h"
 #include "undorecord.h"
 #include "ui_mainwindow.h"
+#include "typedfield.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ namespace {
 constexpr int kTolerance = 8;
 
 // A value typed over a page field, and Return.
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
 } // namespace
 
 class TestPlanRepaint : public QObject
@@ -428,7 +421,7 @@ void TestPlanRepaint::scenario()
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
     CHECK("moved");
     QVERIFY(w.ui->lineEditBase->isVisible());
-    typeInto(w.ui->lineEditBase, QStringLiteral("150"));
+    typeInto(w.ui->lineEditBase, QStringLiteral("150"), Qt::Key_Return);
     CHECK("base typed");
     click(at(0.95, 0.95));
     CHECK("rectangle let go");
@@ -450,7 +443,7 @@ void TestPlanRepaint::scenario()
     QCOMPARE(selected(TYPE_CIRCLE), 1);
     CHECK("circle picked");
     QVERIFY(w.ui->lineEditRaggioX->isVisible());
-    typeInto(w.ui->lineEditRaggioX, QStringLiteral("120"));
+    typeInto(w.ui->lineEditRaggioX, QStringLiteral("120"), Qt::Key_Return);
     CHECK("radius typed");
     click(at(0.95, 0.95));
     CHECK("circle let go");

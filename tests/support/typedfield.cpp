@@ -1,5 +1,9 @@
 #include "typedfield.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,4 +26,22 @@ void clickWidget(QWidget* widget)
 void comboStep(QWidget* combo, bool down)
 {
     QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void typeInto(QWidget* field, const QString& text, Qt::Key end)
+{
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(field))
+        box->selectAll();
+    QTest::keyClicks(field, text);
+    if (end != Qt::Key_unknown)
+        QTest::keyClick(field, end);
+}
+
+void clickOk(QDialog& dialog)
+{
+    QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
 }
