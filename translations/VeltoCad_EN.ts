@@ -6988,4 +6988,22 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot export the fills: %1</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Gli appunti contengono dati danneggiati o incompleti: non è stato incollato nulla.</source>
+        <translation>The clipboard holds damaged or incomplete data: nothing was pasted.</translation>
+    </message>
+</context>
 </TS>
