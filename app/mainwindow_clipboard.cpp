@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "core/utility.h"
+#include "document/bloccoselezione.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -128,32 +129,40 @@ void MainWindow::on_actionIncolla_triggered()
         if (pasted.isEmpty())
             return;
         undoStack->beginMacro(QObject::tr("Incolla"));
-        // What arrives is selected whatever tool is chosen.
-        const bool before = selezionaTutto;
-        selezionaTutto = true;
-        for (QGraphicsItem* item : qAsConst(pasted)) {
-            auto* element = dynamic_cast<CTipiElementi*>(item);
-            if (!element)
-                continue;
-            element->setSelectableMovable();
-            element->selectItem();
-            if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-                segment->updateMarkers();
-            } else if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {
-                text->addHandles();
-                text->setTextInteractionFlags(Qt::NoTextInteraction);
-            } else if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-                opening->addHandles();
+        {
+            // One block: the list of the selection is made once at its end,
+            // not asked again at every element selected.
+            BloccoSelezione blocco(this);
+            blocco.allaFine([this] {
+                m_list_currentSelection = m_scene->listSelectedItem(true, false);
+                m_statoSelezione = verificaSelezione(false, false);
+            });
+            // What arrives is selected whatever tool is chosen.
+            const bool before = selezionaTutto;
+            selezionaTutto = true;
+            for (QGraphicsItem* item : qAsConst(pasted)) {
+                auto* element = dynamic_cast<CTipiElementi*>(item);
+                if (!element)
+                    continue;
+                element->setSelectableMovable();
+                element->selectItem();
+                if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+                    segment->updateMarkers();
+                } else if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {
+                    text->addHandles();
+                    text->setTextInteractionFlags(Qt::NoTextInteraction);
+                } else if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+                    opening->addHandles();
+                }
+                // An opening goes back into the wall that took it.
+                QGraphicsItem* parent = item->parentItem() ? item->parentItem() : floor;
+                undoStack->push(new AddCommand(item, m_scene, parent, false));
             }
-            // An opening goes back into the wall that took it.
-            QGraphicsItem* parent = item->parentItem() ? item->parentItem() : floor;
-            undoStack->push(new AddCommand(item, m_scene, parent, false));
+            selezionaTutto = before;
         }
-        selezionaTutto = before;
         undoStack->endMacro();
         // The grips write their numbers by the selection's kind, beyond
         // their own box: repainted once the kind is known.
-        verificaSelezione(false, false);
         for (QGraphicsItem* item : qAsConst(pasted)) {
             const QList<QGraphicsItem*> children = item->childItems();
             for (QGraphicsItem* child : children) {

@@ -242,6 +242,7 @@ void TestClipboard::wallWithOpeningsArrivesSelected()
     QCOMPARE(walls.size(), 1);
     CTipoMurRec* pasted = walls.first();
     QVERIFY(pasted->isSelected());
+    QVERIFY(b.m_list_currentSelection.contains(static_cast<CTipiElementi*>(pasted)));
     QVERIFY(vicino(pasted->getP1Scene(), wall->getP1Scene()));
     const QVector<CTipoAperturaRec*> openings = pasted->getListOpening();
     QCOMPARE(openings.size(), 2);
