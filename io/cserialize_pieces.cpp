@@ -262,8 +262,16 @@ QString nomeUnico(Documento* w, const QString& name, int& counter)
 bool unisciMateriali(QDataStream& in, Documento* w, int* contatore)
 {
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kMinMateriale))
+    if (!CSerialize::readCount(in, n, 0))
         return false;
+    // The count holds the "no material" slot, which has no record: a piece
+    // of no materials is 1 whatever few bytes follow.
+    QIODevice* device = in.device();
+    const qint64 left = device ? device->size() - device->pos() : 0;
+    if (n > 0 && qint64(n - 1) > left / kMinMateriale) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
     w->indiceMateriali.append(0);
     if (w->materiale.isEmpty())
         w->materiale.append(nullptr);

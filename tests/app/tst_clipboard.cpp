@@ -386,6 +386,24 @@ void TestClipboard::cutIsOneStep()
     a.getUndoStack()->undo();
     QVERIFY(!seg->deleted());
 
+    // Nothing selected: nothing cut, no empty step; a record of no entries
+    // (a label copied alone) is no damage, pastes nothing and leaves no
+    // step either.
+    a.scene()->clearSelection();
+    const QByteArray before = appunti()->data(mime());
+    const int now = a.getUndoStack()->count();
+    a.ui->actionTaglia->trigger();
+    QCOMPARE(a.getUndoStack()->count(), now);
+    QCOMPARE(appunti()->data(mime()), before);
+    mettiRecord(CSerialize::copiaAppunti({}, &a));
+    {
+        MessageRecord messages;
+        a.ui->actionIncolla->trigger();
+        QCOMPARE(messages.texts(), QStringList());
+    }
+    QCOMPARE(a.getUndoStack()->count(), now);
+    mettiRecord(before);
+
     // Pasted back into this window, and into another.
     a.ui->actionIncolla->trigger();
     QCOMPARE(elementiDi<CTipoSegRec>(a.currentLayer()).size(), 2);
