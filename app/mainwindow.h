@@ -366,6 +366,22 @@ public slots:
     // The sheet's delete command for the selection.
     void on_actionCancella_triggered();
 
+    // --- clipboard ---
+    void on_actionCopia_triggered();
+    void on_actionCopia_disegno_triggered();
+    void on_actionTaglia_triggered();
+    void on_actionIncolla_triggered();
+
+public:
+    // The selection to the clipboard as the program's own record, and with
+    // conImmagine a picture of it for other programs. No selection leaves
+    // the clipboard as it was.
+    void copia(bool conImmagine);
+    // Takes the window's place and size from a saveGeometry block; false,
+    // nothing changed, when the block is not one or was saved on a screen
+    // of another size.
+    bool myRestoreGeometry(const QByteArray& geometry);
+
 public:
     // --- lasso selection ---
     // Which selection the lasso action runs: included or intersected elements.

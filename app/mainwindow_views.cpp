@@ -1,9 +1,14 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QDataStream>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include "elements/mymarkergraphicitem.h"
 #include "scene/graphicsview.h"
@@ -23,9 +28,77 @@ void MainWindow::setupWindows(bool finish)
     m_view->setSceneRect(area.translated(area.width() / 10, area.height() / 10));
     qCDebug(lcTraccia) << "Setupwindow!!";
 
+    // Place and size as last saved.
+    myRestoreGeometry(statoGeometria);
     restoreDockWidget(ui->dockWidget);
     restoreDockWidget(ui->dockWidget_Window3D);
     ui->dockWidget->show();
+}
+
+bool MainWindow::myRestoreGeometry(const QByteArray& geometry)
+{
+    if (geometry.size() < 4)
+        return false;
+    // The layout QWidget::saveGeometry writes.
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major > 3)
+        return false;
+    QRect frame, normal, restored;
+    qint32 screenNumber = 0;
+    qint8 maximized = 0;
+    qint8 fullScreen = 0;
+    qint32 savedScreenWidth = 0;
+    stream >> frame >> normal >> screenNumber >> maximized >> fullScreen;
+    if (major >= 2)
+        stream >> savedScreenWidth;
+    if (major >= 3)
+        stream >> restored;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screenNumber < 0 || screenNumber >= std::max(1, int(screens.size())))
+        screenNumber = 0;
+    const QScreen* screen = screens.value(screenNumber, nullptr);
+    const double width = screen ? screen->geometry().width() : 0;
+    // Saved on a screen of another size: the old place means nothing here.
+    if (major >= 2) {
+        if (!(width > 0))
+            return false;
+        const double ratio = savedScreenWidth / width;
+        if (ratio > 1.25 || ratio < 0.8)
+            return false;
+    } else if (!maximized && !fullScreen && (!(width > 0) || frame.width() / width > 1.5)) {
+        return false;
+    }
+
+    const int titleBar =
+        QApplication::style() ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 20;
+    if (normal.right() < normal.left() || normal.bottom() < normal.top())
+        normal = QRect(QPoint(0, titleBar), sizeHint());
+    QRect place = normal;
+    if (major >= 3) {
+        // An inverted rectangle is no place at all.
+        if (restored.right() < restored.left() || restored.bottom() < restored.top())
+            return false;
+        place = restored;
+    }
+    // Never larger than the first screen, never off every screen.
+    if (const QScreen* first = screens.value(0, nullptr)) {
+        const QRect whole = first->geometry();
+        place.setSize(place.size().boundedTo(whole.size()));
+        const bool seen = std::any_of(screens.cbegin(), screens.cend(),
+                                      [&place](const QScreen* s) { return s->geometry().intersects(place); });
+        if (!seen)
+            place.moveTopLeft(first->availableGeometry().topLeft());
+    }
+    setGeometry(place);
+    return true;
 }
 
 void MainWindow::on_actionMassimizza_triggered()

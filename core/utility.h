@@ -185,6 +185,11 @@ public:
     // children are freed once the event loop runs: a grip may be removing
     // its own siblings from one of its events.
     static void detachItem(QGraphicsItem* item);
+    // Puts copy, a clone of original, under floor where original shows in
+    // the scene: every transform between them (the original's own, those of
+    // the drawings and objects holding it, shear included) goes into the
+    // copy's position and transform.
+    static void collocaNelPiano(QGraphicsItem* copy, const QGraphicsItem* original, QGraphicsItem* floor);
     static void removeChildLabels(QGraphicsItem* owner);
     static void removeChildGrips(QGraphicsItem* owner);
     // What the item and its children cover in the scene, a pixel wider, to
@@ -358,9 +363,10 @@ public:
                                   QPointF point);
     // Copies of the elements rendered at dpi and drawing scale, at least
     // minWidth pixels wide when minWidth > 0; null for an empty list or an
-    // image beyond kMaxPixelImmagine.
+    // image beyond kMaxPixelImmagine. With maxSide > 0 an image whose long
+    // side would pass it is rendered at the lower resolution that fits.
     static QImage imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
-                                        QColor background, Documento* win);
+                                        QColor background, Documento* win, int maxSide = 0);
     // A new picture of the selection under the current floor, at the
     // resolution the window asks for; null when cancelled or empty. The
     // caller records its insertion.

@@ -13,6 +13,8 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/elementkinds.h"
+#include "core/streamio.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "scene/addcommand.h"
@@ -199,7 +201,14 @@ CTipoAperturaRec* CTipoAperturaRec::incollaDaAppunti(QDataStream& in, CTipoLucRe
     templ.deserialize(in);
     QPointF savedPos, midpoint;
     in >> savedPos >> midpoint;
-    ok = in.status() == QDataStream::Ok;
+    // The record comes from any program: a point or width no drawing holds
+    // refuses it, as any element's would be.
+    ok = in.status() == QDataStream::Ok && ElementKinds::verificaMisure(in, &templ, Type)
+         && StreamIO::verificaMisureElemento(in,
+                                             StreamIO::misuraValida(savedPos)
+                                                 && StreamIO::misuraValida(midpoint)
+                                                 && StreamIO::misuraValida(templ.larghezza()),
+                                             ElementKinds::nomeTipo(Type));
     Scene* s = window ? window->scene() : nullptr;
     if (!ok || !s || !floor)
         return nullptr;

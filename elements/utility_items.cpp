@@ -100,6 +100,21 @@ void utility::detachItem(QGraphicsItem* item)
     item->setParentItem(nullptr);
 }
 
+void utility::collocaNelPiano(QGraphicsItem* copy, const QGraphicsItem* original, QGraphicsItem* floor)
+{
+    if (!copy || !original)
+        return;
+    // Item to floor coordinates, as the scene shows the original.
+    const QTransform toFloor =
+        floor ? original->sceneTransform() * floor->sceneTransform().inverted() : original->sceneTransform();
+    copy->setParentItem(floor);
+    copy->setRotation(0);
+    copy->setScale(1);
+    copy->setTransformOriginPoint(0, 0);
+    copy->setTransform(QTransform(toFloor.m11(), toFloor.m12(), toFloor.m21(), toFloor.m22(), 0, 0));
+    copy->setPos(toFloor.dx(), toFloor.dy());
+}
+
 void utility::removeChildLabels(QGraphicsItem* owner)
 {
     const QList<QGraphicsItem*> children = owner->childItems();

@@ -75,11 +75,16 @@ public:
     // Adds to the window's used-resource lists what item and its children use.
     static void creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* window);
     static void appendFill(class CTipoFill* fill, int index, Documento* window);
-    // The clipboard record of the given main items.
+    // The clipboard record of the given elements (the selection, openings
+    // included): an opening inside a copied wall, a hole and a label add no
+    // entry of their own, and an element of an imported drawing goes as a
+    // plain element placed where the drawing shows it.
     static QByteArray copiaAppunti(const QList<class CTipiElementi*>& items, Documento* window);
     // Creates the record's items on the active floor into pasted. Any fault
-    // refuses the whole record: nothing is created, the styles stay as they were.
-    static bool incollaAppunti(const QByteArray& record, Documento* window, QList<QGraphicsItem*>& pasted);
+    // refuses the whole record: nothing is created, the styles stay as they
+    // were, and *errore holds the reader's reason when it had one.
+    static bool incollaAppunti(const QByteArray& record, Documento* window, QList<QGraphicsItem*>& pasted,
+                               QString* errore = nullptr);
 
     // --- options and layouts ---
     // The option records inside the defaults block. The reader fills the

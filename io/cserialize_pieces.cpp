@@ -243,11 +243,11 @@ bool nomeUsato(Documento* w, const QString& name)
 
 // A name N becomes N1 at the first material of that name met, N12 when N1
 // is met further on; the walk repeats until the name is really free, since
-// an earlier slot may hold the name a later step made.
-QString nomeUnico(Documento* w, const QString& name)
+// an earlier slot may hold the name a later step made. The counter goes on
+// from where the caller left it.
+QString nomeUnico(Documento* w, const QString& name, int& counter)
 {
     QString candidate = name;
-    int counter = 0;
     while (nomeUsato(w, candidate)) {
         for (int i = 1; i < w->materiale.size(); ++i) {
             if (w->materiale.at(i) && w->materiale.at(i)->nomeMateriale == candidate)
@@ -257,11 +257,21 @@ QString nomeUnico(Documento* w, const QString& name)
     return candidate;
 }
 
-bool unisciMateriali(QDataStream& in, Documento* w)
+// contatore, when given, numbers the renamed materials of the whole read
+// (a clipboard record); otherwise each material counts from 1.
+bool unisciMateriali(QDataStream& in, Documento* w, int* contatore)
 {
     qint32 n = 0;
-    if (!CSerialize::readCount(in, n, kMinMateriale))
+    if (!CSerialize::readCount(in, n, 0))
         return false;
+    // The count holds the "no material" slot, which has no record: a piece
+    // of no materials is 1 whatever few bytes follow.
+    QIODevice* device = in.device();
+    const qint64 left = device ? device->size() - device->pos() : 0;
+    if (n > 0 && qint64(n - 1) > left / kMinMateriale) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
     w->indiceMateriali.append(0);
     if (w->materiale.isEmpty())
         w->materiale.append(nullptr);
@@ -283,7 +293,8 @@ bool unisciMateriali(QDataStream& in, Documento* w)
             w->indiceMateriali.append(match);
             continue;
         }
-        material->nomeMateriale = nomeUnico(w, material->nomeMateriale);
+        int own = 0;
+        material->nomeMateriale = nomeUnico(w, material->nomeMateriale, contatore ? *contatore : own);
         w->indiceMateriali.append(w->materiale.size());
         w->materiale.append(material);
     }
@@ -323,16 +334,23 @@ bool unisciSpessori(QDataStream& in, Documento* w)
 // Every style table of a piece; colours only where the piece has them.
 enum class Colori { Nessuno, Sostituisci, Scarta };
 
-bool unisciStili(QDataStream& in, Documento* w, Colori colours)
+bool unisciStili(QDataStream& in, Documento* w, Colori colours, int* contatore = nullptr)
 {
     if (!unisciTipiLinea(in, w))
         return false;
     if (colours != Colori::Nessuno && !leggiColoriPezzo(in, w, colours == Colori::Sostituisci))
         return false;
-    if (!unisciMateriali(in, w) || !unisciSpessori(in, w))
+    if (!unisciMateriali(in, w, contatore) || !unisciSpessori(in, w))
         return false;
     w->fillsDeserialize(in);
     return in.status() == QDataStream::Ok;
+}
+
+// An element of a layer of an imported drawing.
+bool dentroDisegno(const QGraphicsItem* item)
+{
+    const QGraphicsItem* layer = item ? item->parentItem() : nullptr;
+    return layer && ElementKinds::is(layer->parentItem(), TYPE_DXFGRAPHICITEM);
 }
 
 void togliElemento(QGraphicsItem* item)
@@ -511,8 +529,10 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
 {
     if (!item || !window || cancellato(item))
         return;
-    if (ElementKinds::hasTrait(item, ElementKinds::Sheet) || qgraphicsitem_cast<CTipoObjRec*>(item)) {
-        // Labels and grips use no style of their own.
+    if (ElementKinds::hasTrait(item, ElementKinds::Sheet) || qgraphicsitem_cast<CTipoObjRec*>(item)
+        || ElementKinds::is(item, TYPE_DXFGRAPHICITEM)) {
+        // Labels and grips use no style of their own; an imported drawing's
+        // layers hold elements that refer to the tables as any other.
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
             if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
@@ -543,15 +563,17 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* w
         }
         for (CTipoSolSpezRec* slab : wall->polSolai())
             creaListaMaterialiRiempimenti(slab, window);
-        for (CTipoAperturaRec* opening : wall->aperturePerRecord()) {
-            for (int i = 0; i < 2; ++i) {
-                const int material = MaterialiComboBox::materialeIndex(opening->getMateriale(i), window);
-                if (material > 0)
-                    aggiungi(window->indiceMateriali, material);
-            }
-            if (CTipoInfissoRec* frame = opening->infisso())
-                creaListaMaterialiRiempimenti(frame->idOggetto(), window);
+        for (CTipoAperturaRec* opening : wall->aperturePerRecord())
+            creaListaMaterialiRiempimenti(opening, window);
+    } else if (CTipoAperturaRec* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+        // Met inside its wall, or copied alone.
+        for (int i = 0; i < 2; ++i) {
+            const int material = MaterialiComboBox::materialeIndex(opening->getMateriale(i), window);
+            if (material > 0)
+                aggiungi(window->indiceMateriali, material);
         }
+        if (CTipoInfissoRec* frame = opening->infisso())
+            creaListaMaterialiRiempimenti(frame->idOggetto(), window);
     } else if (CTipoEllisseRec* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
         aggiungi(window->indiceSpessori, ellipse->spessore());
         aggiungi(window->indiceTipiLinea, ellipse->tipoLineaIndex());
@@ -640,27 +662,51 @@ QByteArray CSerialize::copiaAppunti(const QList<CTipiElementi*>& items, Document
     out.setVersion(_DataStream_);
     scriviTipiLinea(out, window);
     scriviMaterialiSpessoriFill(out, window);
-    // An opening whose wall is copied too travels inside the wall's record.
+    // An opening whose wall is copied too travels inside the wall's record,
+    // a hole inside its polygon's; labels are their owners' business.
     QList<CTipiElementi*> entries;
     for (CTipiElementi* element : items) {
-        auto* opening = dynamic_cast<CTipoAperturaRec*>(element);
+        auto* item = dynamic_cast<QGraphicsItem*>(element);
+        if (!item || ElementKinds::is(item, TYPE_LABEL))
+            continue;
+        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item); polygon && polygon->isHole())
+            continue;
+        auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
         if (!opening || !opening->parentWall()
             || !items.contains(static_cast<CTipiElementi*>(opening->parentWall())))
             entries.append(element);
     }
     out << qint32(entries.size());
     for (CTipiElementi* element : qAsConst(entries)) {
-        element->copia(out);
-        // A lone opening finds its wall again by where it stood.
-        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(element))
+        auto* item = dynamic_cast<QGraphicsItem*>(element);
+        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+            // A lone opening finds its wall again by where it stood.
+            element->copia(out);
             out << opening->scenePos() << opening->getAxeScene().center();
+        } else if (dentroDisegno(item)) {
+            // Out of the drawing it is a plain element of the floor, placed
+            // where the drawing shows it.
+            CTipiElementi* clone = element->newclone();
+            auto* copy = dynamic_cast<QGraphicsItem*>(clone);
+            if (copy) {
+                utility::collocaNelPiano(copy, item, window->currentLayer());
+                clone->copia(out);
+                togliElemento(copy);
+            } else {
+                delete clone;
+                element->copia(out);
+            }
+        } else {
+            element->copia(out);
+        }
     }
     if (out.status() != QDataStream::Ok)
         record.clear();
     return record;
 }
 
-bool CSerialize::incollaAppunti(const QByteArray& record, Documento* window, QList<QGraphicsItem*>& pasted)
+bool CSerialize::incollaAppunti(const QByteArray& record, Documento* window, QList<QGraphicsItem*>& pasted,
+                                QString* errore)
 {
     pasted.clear();
     CTipoLucRec* floor = window ? window->currentLayer() : nullptr;
@@ -668,14 +714,18 @@ bool CSerialize::incollaAppunti(const QByteArray& record, Documento* window, QLi
         return false;
     window->salvaApriOggetto = true;
     svuotaListe(window);
+    // The record is always of the current layout.
+    window->setFileVersion(serieDocumento);
     const auto finish = qScopeGuard([window] { window->salvaApriOggetto = false; });
     QDataStream in(record);
     in.setVersion(_DataStream_);
+    // The materials renamed by one paste are numbered on: N1, then M2.
+    int rinominati = 0;
 
     const StatoTabelle before(window);
     QList<QGraphicsItem*> created;
     const bool read = [&]() -> bool {
-        if (!unisciStili(in, window, Colori::Nessuno))
+        if (!unisciStili(in, window, Colori::Nessuno, &rinominati))
             return false;
         qint32 n = 0;
         if (!readCount(in, n, kMinElemento))
@@ -709,6 +759,8 @@ bool CSerialize::incollaAppunti(const QByteArray& record, Documento* window, QLi
         for (QGraphicsItem* item : qAsConst(created))
             togliElemento(item);
         before.ripristina(window);
+        if (errore)
+            *errore = lastReadError(in);
         return false;
     }
     pasted = created;

@@ -5,6 +5,7 @@
 
 #include "core/utility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -335,7 +336,7 @@ QImage utility::imageFromObject(CTipoObjRec* obj, Scene* scene, double offsetIni
 }
 
 QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
-                                      QColor background, Documento* win)
+                                      QColor background, Documento* win, int maxSide)
 {
     if (items.isEmpty() || !(dpi > 0) || !(scale > 0))
         return QImage();
@@ -377,6 +378,13 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, d
             dpi = minWidth * scale * 2.54 / r.width();
             width = minWidth;
             height = minWidth * r.height() / r.width();
+        }
+        const double longSide = std::max(width, height);
+        if (maxSide > 0 && longSide > maxSide) {
+            const double f = std::floor(maxSide) / longSide;
+            dpi *= f;
+            width = std::min(width * f, double(maxSide));
+            height = std::min(height * f, double(maxSide));
         }
         width = std::round(width);
         height = std::round(height);

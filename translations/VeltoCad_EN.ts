@@ -7525,6 +7525,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Attenzione! Non ci sono elementi selezionati!</source>
         <translation>Warning! No elements are selected!</translation>
     </message>
+    <message>
+        <source>Gli appunti contengono dati danneggiati o incompleti: non è stato incollato nulla.</source>
+        <translation>The clipboard holds damaged or incomplete data: nothing was pasted.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -7550,6 +7554,14 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Modifica materiali</source>
         <translation>Change materials</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
     </message>
 </context>
 <context>

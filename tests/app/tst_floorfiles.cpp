@@ -464,7 +464,16 @@ void TestFloorFiles::shippedExampleShowsItselfWhole()
     w.resize(1280, 800);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.loadFile(InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc")));
+    const QString example = InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc");
+    QVERIFY(w.loadFile(example));
+    // The first document restores the window's place it saved, which is
+    // larger than the test screen and so cut to it; the window back at the
+    // size the example was framed for, the example opened again shows there.
+    QVERIFY(w.size() != QSize(1280, 800));
+    w.resize(1280, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(w.loadFile(example));
+    QCOMPARE(w.size(), QSize(1280, 800));
     QCoreApplication::processEvents();
     const QString scale = w.scalaLabel->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^Scala 1:(20|25|50|100|200|250|500|1000|2000|5000)$"))

@@ -379,9 +379,10 @@ void TestSelectionFeedback::mouseSelection()
     // Nothing behind a transform yet: whatever the selection, it stays off.
     QVERIFY(!w.ui->actionTrasla->isEnabled());
     QVERIFY(!w.ui->actionElabora->isEnabled());
-    // Nor is there a clipboard yet.
-    QVERIFY(!w.ui->actionCopia->isEnabled());
-    QVERIFY(!w.ui->actionTaglia->isEnabled());
+    // The clipboard's actions stand ready whatever the selection: with
+    // none they leave the clipboard as it is.
+    QVERIFY(w.ui->actionCopia->isEnabled());
+    QVERIFY(w.ui->actionTaglia->isEnabled());
 }
 
 void TestSelectionFeedback::commandSelection_data()

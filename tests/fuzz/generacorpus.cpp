@@ -779,6 +779,20 @@ int main(int argc, char** argv)
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
     CTipoAperturaRec* window = wall->addOpeningNew(100, 90, w.defaultOpening());
     ok = ok && window && scrivi(path("appunti/apertura.rec"), CSerialize::copiaAppunti({window}, &w));
+    // A wall carrying two openings, one of them in a material, beside a lone
+    // opening of another wall with its two points.
+    {
+        auto* carrier = new CTipoMurRec(d.floor, &w);
+        carrier->setAxe(QPointF(0, 600), QPointF(500, 600));
+        carrier->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        CTipoAperturaRec* first = carrier->addOpeningNew(50, 80, w.defaultOpening());
+        CTipoAperturaRec* second = carrier->addOpeningNew(250, 120, w.defaultOpening());
+        if (first && w.materiale.size() > 1)
+            first->setMateriale(0, w.materiale.at(1));
+        ok = ok && first && second
+             && scrivi(path("appunti/muro-aperture.rec"),
+                       CSerialize::copiaAppunti({carrier, first, second, window}, &w));
+    }
     // A small turned picture: the image travels as a PNG inside the record.
     QImage pixels(4, 3, QImage::Format_ARGB32);
     pixels.fill(QColor(200, 40, 40, 128));
@@ -799,6 +813,16 @@ int main(int argc, char** argv)
         ok = ok && CSerialize::saveGraphics(path("documento/disegno-dxf.vltc"), &dxf)
              && CSerialize::saveLayer(path("piano/disegno-dxf.vltl"), dxf.pnAtt, &dxf)
              && scrivi(path("appunti/disegno-dxf.rec"), CSerialize::copiaAppunti({drawing}, &dxf));
+        // An element of a sheared drawing goes as a plain one of the floor.
+        drawing->setTransform(QTransform(1.2, 0.3, 0.4, 0.8, 0, 0));
+        CTipiElementi* inside = nullptr;
+        if (CTipoLucRec* layer = layerOf(drawing, "Muri"))
+            for (QGraphicsItem* child : layer->childItems())
+                if (!inside && qgraphicsitem_cast<CTipoSegRec*>(child))
+                    inside = dynamic_cast<CTipiElementi*>(child);
+        ok = ok && inside
+             && scrivi(path("appunti/elemento-dxf.rec"), CSerialize::copiaAppunti({inside}, &dxf));
+        drawing->setTransform(QTransform().rotate(15));
         CTipoObjRec* holder = dxf.createObjFromList({drawing}, floor, true);
         ok = ok && holder
              && CSerialize::saveLibraryObject(path("oggetto/disegno-dxf.vlto"), holder, &dxf, &small);

@@ -1,0 +1,208 @@
+// Copy, cut and paste through the system clipboard: the program's own record
+// of the selection with the style entries it uses, a picture of it for other
+// programs, and a plain image pasted as a picture element.
+
+#include "app/mainwindow.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QUndoStack>
+
+#include "core/utility.h"
+#include "document/bloccoselezione.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/recthandle.h"
+#include "io/cserialize.h"
+#include "scene/addcommand.h"
+#include "scene/scene.h"
+
+namespace {
+
+// The picture other programs get is drawn at this resolution...
+constexpr double kDpiImmagineAppunti = 150;
+// ...and never longer than this on its long side: a wide selection is drawn
+// at a lower resolution instead of exhausting memory.
+constexpr int kLatoMassimoAppunti = 8192;
+// An image that tells no usable resolution is taken at the screen's usual one.
+constexpr double kDpiImmagineSenzaRisoluzione = 96;
+
+// Dots per centimetre of one axis of a pasted image, as a whole number.
+double puntiPerCm(int dotsPerMeter)
+{
+    const int perCm = dotsPerMeter / 100;
+    return perCm > 0 ? perCm : kDpiImmagineSenzaRisoluzione / 2.54;
+}
+
+} // namespace
+
+void MainWindow::copia(bool conImmagine)
+{
+    if (!m_scene)
+        return;
+    const QList<CTipiElementi*> elements = m_scene->listSelectedItem(true, false);
+    if (elements.isEmpty())
+        return;
+    // The elements paint as for a picture while the record and the image
+    // are made.
+    renderOffScreen = true;
+    const auto done = qScopeGuard([this] { renderOffScreen = false; });
+    const QByteArray record = CSerialize::copiaAppunti(elements, this);
+    if (record.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    data->setData(CSerialize::mimeAppunti(), record);
+    qDebug() << "byte copiati" << record.size();
+
+    if (conImmagine) {
+        QImage image;
+        auto* picture = dynamic_cast<CTipoPixmapRec*>(elements.first());
+        if (m_statoSelezione == kImmagine && picture) {
+            image = picture->pixmap().toImage();
+        } else {
+            image = utility::imageFromSelectionRes(
+                m_scene->selectedItems(), kDpiImmagineAppunti, gPOF.scalaNaturale, -1,
+                QColor::fromRgba(gPOG.coloreSfondoRGB), this, kLatoMassimoAppunti);
+            qDebug() << "dimensioni immagini copia" << image.size();
+        }
+        if (!image.isNull())
+            data->setImageData(image);
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(data);
+}
+
+void MainWindow::on_actionCopia_triggered()
+{
+    copia(true);
+}
+
+void MainWindow::on_actionCopia_disegno_triggered()
+{
+    copia(false);
+}
+
+void MainWindow::on_actionTaglia_triggered()
+{
+    // Nothing selected, nothing to cut: no empty step in the history.
+    if (!m_scene || m_scene->listSelectedItem(true, false).isEmpty())
+        return;
+    undoStack->beginMacro(QObject::tr("Taglia"));
+    copia(true);
+    m_scene->deleteSelectedElements();
+    undoStack->endMacro();
+}
+
+void MainWindow::on_actionIncolla_triggered()
+{
+    if (!m_scene)
+        return;
+    m_scene->clearSelection();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    CTipoLucRec* floor = currentLayer();
+
+    if (data->hasFormat(CSerialize::mimeAppunti())) {
+        qDebug() << "Incolla Velto.Cad";
+        QList<QGraphicsItem*> pasted;
+        QString why;
+        if (!CSerialize::incollaAppunti(data->data(CSerialize::mimeAppunti()), this, pasted, &why)) {
+            QString message =
+                tr("Gli appunti contengono dati danneggiati o incompleti: non è stato incollato nulla.");
+            if (!why.isEmpty())
+                message += QLatin1Char('\n') + why;
+            utility::alertMessage(message);
+            return;
+        }
+        setModificato(true);
+        if (pasted.isEmpty())
+            return;
+        undoStack->beginMacro(QObject::tr("Incolla"));
+        {
+            // One block: the list of the selection is made once at its end,
+            // not asked again at every element selected.
+            BloccoSelezione blocco(this);
+            blocco.allaFine([this] {
+                m_list_currentSelection = m_scene->listSelectedItem(true, false);
+                m_statoSelezione = verificaSelezione(false, false);
+            });
+            // What arrives is selected whatever tool is chosen.
+            const bool before = selezionaTutto;
+            selezionaTutto = true;
+            for (QGraphicsItem* item : qAsConst(pasted)) {
+                auto* element = dynamic_cast<CTipiElementi*>(item);
+                if (!element)
+                    continue;
+                element->setSelectableMovable();
+                element->selectItem();
+                if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+                    segment->updateMarkers();
+                } else if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {
+                    text->addHandles();
+                    text->setTextInteractionFlags(Qt::NoTextInteraction);
+                } else if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
+                    opening->addHandles();
+                }
+                // An opening goes back into the wall that took it.
+                QGraphicsItem* parent = item->parentItem() ? item->parentItem() : floor;
+                undoStack->push(new AddCommand(item, m_scene, parent, false));
+            }
+            selezionaTutto = before;
+        }
+        undoStack->endMacro();
+        // The grips write their numbers by the selection's kind, beyond
+        // their own box: repainted once the kind is known.
+        for (QGraphicsItem* item : qAsConst(pasted)) {
+            const QList<QGraphicsItem*> children = item->childItems();
+            for (QGraphicsItem* child : children) {
+                if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+                    m_scene->update(grip->sceneTransform().mapRect(grip->areaDipinta()));
+            }
+        }
+        return;
+    }
+
+    if (data->hasImage()) {
+        qDebug() << "Incolla Image";
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (image.isNull() || !floor)
+            return;
+        auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
+        picture->setMyDocument(this);
+        picture->setSelectableMovable();
+        picture->addHandles();
+        picture->setTransformationMode(Qt::SmoothTransformation);
+        picture->setEnabled(true);
+        // Printed at its own resolution, at the drawing's scale.
+        const double printWidth = image.width() / puntiPerCm(image.dotsPerMeterX());
+        const double s = printWidth * gPOF.scalaNaturale / image.width();
+        picture->setTransform(QTransform::fromScale(s, s));
+        picture->addLabels();
+        picture->setScales(s, s);
+        const QPointF origin = puntoOrigine() ? puntoOrigine()->scenePos() : QPointF();
+        picture->setPosNoSignal(floor->mapFromScene(origin));
+        undoStack->push(new AddCommand(picture, m_scene, floor, true));
+        return;
+    }
+
+    if (data->hasHtml()) {
+        qDebug() << "Incolla HTML" << data->html();
+        return;
+    }
+    if (data->hasText()) {
+        qDebug() << "Incolla Testo" << data->text();
+        return;
+    }
+    qDebug() << "Tipo non riconosciuto";
+}
