@@ -456,8 +456,10 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
     if (change == ItemSelectedChange && win) {
         win->aggiornaSubito3D = false;
         const bool selecting = value.toBool();
-        if ((s && s->sceneMode == kZoomWindow)
-            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow)
+                || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))
+                || !win->currentStateId(this)))
             return QVariant(false);
         if (s)
             s->update(utility::sceneArea(this));

@@ -264,8 +264,10 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         win->aggiornaSubito3D = false;
         if (!selecting)
             alzaPerSelezione(false);
-        if ((s && s->sceneMode == kZoomWindow)
-            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow)
+                || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))
+                || !win->currentStateId(this)))
             return QGraphicsPathItem::itemChange(change, QVariant(false));
         repaintArea();
         ShapeGrips::annotaSelezione(win, this, selecting, kArcoPath);

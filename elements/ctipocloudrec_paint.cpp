@@ -345,8 +345,9 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
     auto* s = qobject_cast<Scene*>(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
-        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
-            || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI))
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+                || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)))
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         ShapeGrips::annotaSelezione(win, this, selecting, kCloud);
         ShapeGrips::riempiDopoSelezione(win, s, this, kCloudPanel);

@@ -584,8 +584,9 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         const bool selecting = value.toBool();
         if (!selecting)
             alzaPerSelezione(false);
-        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
-            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())))
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+                || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))))
             return QGraphicsEllipseItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         if (s)

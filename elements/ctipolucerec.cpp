@@ -327,7 +327,7 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
         win->aggiornaSubito3D = false;
         auto* s = qobject_cast<Scene*>(scene());
         const bool inObject = qgraphicsitem_cast<CTipoObjRec*>(parentItem());
-        if (inObject || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(this))
+        if (value.toBool() && (inObject || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)))
             return QGraphicsRectItem::itemChange(change, false);
         if (value.toBool()) {
             win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kLuce : kMista;

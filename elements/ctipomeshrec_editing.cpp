@@ -216,6 +216,9 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         win->aggiornaSubito3D = false;
         if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
             || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)) {
+            // A deselection always leaves the window's list.
+            if (!selecting)
+                ShapeGrips::annotaSelezione(win, this, false, kMesh);
             return QGraphicsItem::itemChange(change, QVariant(false));
         }
         ridisegnaConFigli(selectionPolygon.boundingRect());

@@ -316,8 +316,9 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         const bool selecting = value.toBool();
         if (!selecting)
             alzaPerSelezione(false);
-        if ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
-            || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI))
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
+                || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)))
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();

@@ -439,8 +439,10 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         const bool selecting = value.toBool();
         if (!selecting)
             alzaPerSelezione(false);
-        if ((s && s->sceneMode == kZoomWindow)
-            || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem())) || !win->currentStateId(this))
+        if (selecting
+            && ((s && s->sceneMode == kZoomWindow)
+                || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))
+                || !win->currentStateId(this)))
             return QGraphicsPolygonItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         if (s)

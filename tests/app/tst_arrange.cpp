@@ -11,8 +11,14 @@
 #include <cmath>
 
 #include "app/mainwindow.h"
+#include "testmesh.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiposolspezrec.h"
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
@@ -64,6 +70,8 @@ private slots:
     void unlockAllTakesEveryFloor();
     void unlockAllWithNothingLocked();
     void enableAllElements();
+    void deselectionLeavesTheList_data();
+    void deselectionLeavesTheList();
     void planViewBandThenAlign();
 
 private:
@@ -321,6 +329,53 @@ void TestArrange::enableAllElements()
     QCOMPARE(m_w->undoStack->count(), 0);
     m_floor->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_floor->setFlag(QGraphicsItem::ItemIsMovable, false);
+}
+
+void TestArrange::deselectionLeavesTheList_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("rectangle") << 0;
+    QTest::newRow("polygon") << 1;
+    QTest::newRow("circle") << 2;
+    QTest::newRow("arc") << 3;
+    QTest::newRow("mesh") << 4;
+    QTest::newRow("light") << 5;
+    QTest::newRow("opening") << 6;
+}
+
+// Selected as "Seleziona tutto" does, under a tool that takes none of these
+// kinds: the scene's deselection still takes the element out of the
+// window's list, which would otherwise keep it after it is freed.
+void TestArrange::deselectionLeavesTheList()
+{
+    QFETCH(int, kind);
+    QGraphicsItem* item = nullptr;
+    switch (kind) {
+    case 0: item = rect(0, 0); break;
+    case 1:
+        item = new CTipoSolSpezRec(QPolygonF({QPointF(0, 0), QPointF(80, 0), QPointF(80, 60)}), m_floor);
+        break;
+    case 2: item = new CTipoEllisseRec(-20, -20, 40, 40, m_floor); break;
+    case 3: item = new CTipoArcoRec(m_floor, m_w); break;
+    case 4: item = addTestMesh(m_floor, m_w, kGridMesh); break;
+    case 5: item = new CTipoLuceRec(m_floor); break;
+    default: {
+        CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(100, 200, 500, 200));
+        item = wall->addOpeningNew(100, 80, m_w->defaultOpening());
+        wall->updateOpening();
+        break;
+    }
+    }
+    if (auto* element = dynamic_cast<CTipiElementi*>(item))
+        element->setMyDocument(m_w);
+    item->setFlag(QGraphicsItem::ItemIsSelectable);
+    m_w->ui->toolButton_Linea->click();
+    select({item});
+    QVERIFY(item->isSelected());
+    QVERIFY(m_w->m_list_currentSelection.contains(dynamic_cast<CTipiElementi*>(item)));
+    m_w->scene()->clearSelection();
+    QVERIFY(!item->isSelected());
+    QVERIFY(m_w->m_list_currentSelection.isEmpty());
 }
 
 void TestArrange::planViewBandThenAlign()
