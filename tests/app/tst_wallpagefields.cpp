@@ -65,6 +65,8 @@ private slots:
     void faceVisibilityOneStep();
     void invertOneStep();
     void highLowReplacesTheWall();
+    void forcedMergeJoinsAtOneEnd();
+    void snapDistanceOnBothEnds();
 
 private:
     CTipoMurRec* wall(QLineF axis, double half = 10);
@@ -437,6 +439,51 @@ void TestWallPageFields::highLowReplacesTheWall()
     QCOMPARE(m_w->undoStack->count(), 1);
     def->setAlto(oldAlto);
     def->setPenSpessore(oldPen);
+}
+
+void TestWallPageFields::forcedMergeJoinsAtOneEnd()
+{
+    // End 2 of the wall lies within snap reach of the neighbour's start.
+    CTipoMurRec* w = wall(QLineF(0, 0, 380, 0));
+    wall(QLineF(400, 0, 400, 300));
+    select({});
+    m_w->ui->pushButton_Forza_Fusione_2->click();
+    QCOMPARE(m_w->undoStack->count(), 0);
+    select({w});
+    const QByteArray before = plainRecord();
+    m_w->ui->pushButton_Forza_Fusione_2->click();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->text(0), QStringLiteral("Fusione Muri"));
+    QVERIFY(w->deleted());
+    int onFloor = 0;
+    for (CTipoMurRec* live : liveWalls()) {
+        QCOMPARE(live->parentItem(), static_cast<QGraphicsItem*>(m_floor));
+        ++onFloor;
+    }
+    QVERIFY(onFloor >= 2);
+    QVERIFY(plainRecord() != before);
+    QVERIFY(deletedAreHidden(m_floor));
+    m_w->undoStack->undo();
+    QCOMPARE(plainRecord(), before);
+}
+
+void TestWallPageFields::snapDistanceOnBothEnds()
+{
+    CTipoMurRec* w = wall(QLineF(0, 0, 400, 0));
+    select({w});
+    m_w->ui->checkBox_copiasu2->setChecked(true);
+    typeAndEnter(m_w->ui->lineEdit_distMaxAggancio_1, QStringLiteral("12"));
+    QCOMPARE(m_w->ui->lineEdit_distMaxAggancio_2->text(), m_w->FormatLunghezza()->formatReal(12));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QUndoCommand* macro = m_w->undoStack->command(0);
+    QCOMPARE(macro->text(), QStringLiteral("Distanza Aggancio Muro"));
+    const QList<CTipoMurRec*> live = liveWalls();
+    QCOMPARE(live.size(), 1);
+    QCOMPARE(live.first()->getEpsAgg(0), 12.0);
+    QCOMPARE(live.first()->getEpsAgg(1), 12.0);
+    m_w->undoStack->undo();
+    QCOMPARE(liveWalls(), QList<CTipoMurRec*>{w});
+    QCOMPARE(w->getEpsAgg(1), 35.0);
 }
 
 QTEST_MAIN(TestWallPageFields)
