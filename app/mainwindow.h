@@ -895,16 +895,17 @@ public:
     CTipoMurRec* sostituisciMuro(CTipoMurRec* wall, const std::function<void(CTipoMurRec*)>& modifica,
                                  QGraphicsItem* parent, bool etichettePrima = false);
     // Every selected wall replaced by a changed copy in one macro: the old
-    // walls' neighbours are joined again, then each copy with its floor.
-    // Nothing is pushed when no wall is selected.
+    // walls' neighbours are joined again, then each copy with its floor
+    // (senzaSuddivisione: the walls it meets keep their length). Nothing is
+    // pushed when no wall is selected.
     void modificaGeometriaMuri(const QString& testo, const std::function<void(CTipoMurRec*)>& modifica,
-                               bool etichettePrima = false);
+                               bool etichettePrima = false, bool senzaSuddivisione = false);
     // The selected walls fused again at an end (0, 1, -1 both), with the
     // snap distance set there first when impostaAggancio.
     void forzaFusioneUNDO(short estremo, bool impostaAggancio, double aggancio);
     // copy fused with the walls near it at estremo; it stays selected, or
     // the working copy the fusion put in its place does.
-    void fondiSelezionato(CTipoMurRec* copy, short estremo);
+    void fondiSelezionato(CTipoMurRec* copy, short estremo, bool senzaSuddivisione = false);
 
 public:
     // Each selected wall standing under a selected roof or slab gives way to

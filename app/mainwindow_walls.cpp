@@ -94,12 +94,12 @@ bool sullAsse(const QLineF& axis, QPointF p)
 
 } // namespace
 
-void MainWindow::fondiSelezionato(CTipoMurRec* copy, short estremo)
+void MainWindow::fondiSelezionato(CTipoMurRec* copy, short estremo, bool senzaSuddivisione)
 {
     const QLineF axis = copy->getAxeScene();
     QList<QGraphicsItem*> near = CTipoMurRec::listaFusione(copy);
     const int at = near.indexOf(copy);
-    CTipoMurRec::fondiMuro(copy, near, false, estremo);
+    CTipoMurRec::fondiMuro(copy, near, senzaSuddivisione, estremo);
     // The fusion hands a wall it changes over to a working copy in the same
     // place of the list, which stays on the wall's axis: that one is what
     // the user had selected now.
@@ -118,7 +118,8 @@ void MainWindow::fondiSelezionato(CTipoMurRec* copy, short estremo)
 }
 
 void MainWindow::modificaGeometriaMuri(const QString& testo,
-                                       const std::function<void(CTipoMurRec*)>& modifica, bool etichettePrima)
+                                       const std::function<void(CTipoMurRec*)>& modifica, bool etichettePrima,
+                                       bool senzaSuddivisione)
 {
     const QList<CTipoMurRec*> walls = muriDellaSelezione();
     if (walls.isEmpty() || !m_scene)
@@ -139,7 +140,7 @@ void MainWindow::modificaGeometriaMuri(const QString& testo,
             copy->setOnlyDeleted(false);
         for (CTipoMurRec* copy : qAsConst(copies)) {
             if (copy->type() == CTipoMurRec::Type && !copy->deleted())
-                fondiSelezionato(copy, -1);
+                fondiSelezionato(copy, -1, senzaSuddivisione);
         }
         m_list_currentSelection = m_scene->listSelectedItem(false, false);
         verificaSelezione(false, false);
@@ -225,7 +226,7 @@ void MainWindow::on_lineEdit_angolomuro_editingFinished()
             for (CTipoAperturaRec* opening : openings)
                 opening->addLabels();
         },
-        true);
+        true, row != 0);
 }
 
 void MainWindow::on_comboBox_estremodamodificare_activated(int)

@@ -51,6 +51,7 @@ private slots:
     void widthRebuildsTheOpening();
     void widthZeroSwapsLikeTheButton();
     void refusedWidthChangesNothing();
+    void widthRebuildsAParametricFrame();
     void parametricFrameMaterialRebuildsItsObject();
     void frameMaterialLeavesOtherFramesAlone();
 
@@ -223,6 +224,36 @@ void TestOpeningPageFields::refusedWidthChangesNothing()
     QCOMPARE(a->getBiPF(), side);
     QCOMPARE(full(a) + full(b), before);
     QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestOpeningPageFields::widthRebuildsAParametricFrame()
+{
+    CTipoAperturaRec* a = opening(50, 100);
+    auto* frame = new CTipoInfissoRec(a, m_w);
+    frame->SetTipo(CTipoInfissoRec::kParametrico);
+    a->setInfisso(frame);
+    creaInfisso(a, true);
+    CTipoObjRec* old = frame->idOggetto();
+    QVERIFY(old);
+    select({a});
+    const QByteArray before = full(a);
+    typeAndEnter(m_w->ui->lineEdit_larghezza_apertura, QStringLiteral("140"));
+    QCOMPARE(liveOpenings().size(), 1);
+    CTipoAperturaRec* rebuilt = liveOpenings().first();
+    QVERIFY(rebuilt != a);
+    QCOMPARE(rebuilt->larghezza(), 140.0);
+    // A frame of its own, with the window behind it, and a new object.
+    CTipoInfissoRec* own = rebuilt->infisso();
+    QVERIFY(own && own != frame);
+    QCOMPARE(own->tipo(), int(CTipoInfissoRec::kParametrico));
+    QCOMPARE(own->myDocument(), static_cast<Documento*>(m_w));
+    QVERIFY(own->idOggetto() && own->idOggetto() != old);
+    QCOMPARE(own->idOggetto()->pos().y(), old->pos().y());
+    QCOMPARE(a->infisso(), frame);
+    QCOMPARE(frame->idOggetto(), old);
+    m_w->undoStack->undo();
+    QCOMPARE(liveOpenings(), QList<CTipoAperturaRec*>{a});
+    QCOMPARE(full(a), before);
 }
 
 void TestOpeningPageFields::parametricFrameMaterialRebuildsItsObject()
