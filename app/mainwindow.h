@@ -28,6 +28,8 @@ class MainWindow;
 
 struct DocumentoLetto;
 struct PredefinitiFinestra;
+class CTipoAperturaRec;
+class CTipoMurRec;
 class GraphicsView;
 class QFileDialog;
 class QPageSetupDialog;
@@ -229,6 +231,43 @@ public:
 
 public slots:
     void on_comboBox_porta_fin_currentIndexChanged(int index);
+    // The opening page: position, width and sides rebuild or move the
+    // selected openings in their walls, each edit one undo step.
+    void on_lineEdit_distanza_estremo_1_editingFinished();
+    void on_lineEdit_larghezza_apertura_editingFinished();
+    void on_pushButton_invertiEsternoInterno_clicked();
+    void on_checkBox_Mazzette_semplificate_clicked(bool checked);
+    void on_comboBox_tipo_aperture_currentIndexChanged(int row);
+    void on_comboBox_geometria_aperture_currentIndexChanged(int row);
+    void on_lineEdit_altezza_apertura_editingFinished();
+    void on_lineEdit_soglia_apertura_editingFinished();
+    void on_lineEdit_Apertura_Freccia_editingFinished();
+    void on_lineEdit_spessDav_editingFinished();
+    void on_lineEdit_dimMazL_editingFinished();
+    void on_lineEdit_dimMazR_editingFinished();
+    void on_lineEdit_ampMazL_editingFinished();
+    void on_lineEdit_ampMazR_editingFinished();
+    void on_checkBox_Apertura_visibile_clicked(bool checked);
+    void on_comboBox_Apertura_mat_esterno_currentIndexChanged(int row);
+    void on_comboBox_Apertura_mat_interno_currentIndexChanged(int row);
+
+public:
+    // The live openings of the selection list that stand in a wall.
+    QList<CTipoAperturaRec*> apertureDellaSelezione() const;
+    // The selected openings centred in their walls, one undo step.
+    void centraApertura();
+    // Each selected opening rebuilt v wide by its wall, or below 0.01 as
+    // wide as it is with its sides swapped; false when a wall refused one
+    // (reported, that opening unchanged).
+    bool updateOpeningLarg(double v);
+    // Whether a wall takes at least one selected opening v wide (as
+    // updateOpeningLarg reads v); reported when none.
+    bool larghezzaAmmessa(double v);
+    // Each selected opening moved to the start inizio gives it, in its
+    // wall, one undo step; refusals reported once.
+    void posizionaAperture(const std::function<double(CTipoAperturaRec*)>& inizio);
+
+public slots:
     void on_comboBox_Poligono_activated(int index);
     void on_lineEdit_spessoresolaio_editingFinished();
     void on_lineEdit_quotasolaio_editingFinished();
@@ -832,6 +871,57 @@ public slots:
     void on_pushButton_invertimuro_clicked();
     void on_actionAdegua_muri_sopra_falda_triggered();
     void on_actionAdegua_muri_sotto_falda_triggered();
+    // The wall page: thickness, length and angle replace the selected walls
+    // by copies fused again with their floor, each edit one undo step.
+    void on_lineEdit_spessoreMuro_editingFinished();
+    void on_lineEdit_lunghezzamuro_editingFinished();
+    void on_lineEdit_angolomuro_editingFinished();
+    void on_comboBox_estremodamodificare_activated(int row);
+    void on_lineEdit_altezzaMuro_1_editingFinished();
+    void on_lineEdit_altezzaMuro_2_editingFinished();
+    void on_lineEdit_quotaMuro_1_editingFinished();
+    void on_lineEdit_quotaMuro_2_editingFinished();
+    void on_lineEdit_distMaxIntersezione_1_editingFinished();
+    void on_lineEdit_distMaxIntersezione_2_editingFinished();
+    void on_lineEdit_distMaxAggancio_1_editingFinished();
+    void on_lineEdit_distMaxAggancio_2_editingFinished();
+    void on_pushButton_Forza_Fusione_1_clicked();
+    void on_pushButton_Forza_Fusione_2_clicked();
+    void on_checkBox_muro_alto_clicked(bool checked);
+    void on_comboBox_spessoreMuro_currentIndexChanged(int row);
+    void on_checkBox_vis_esterno_clicked(bool checked);
+    void on_checkBox_vis_sopra_clicked(bool checked);
+    void on_checkBox_vis_interno_clicked(bool checked);
+    void on_checkBox_vis_sotto_clicked(bool checked);
+    void on_checkBox_vis_ext1_clicked(bool checked);
+    void on_checkBox_vis_ext2_clicked(bool checked);
+    void on_comboBox_materialeMuroEsterno_currentIndexChanged(int row);
+    void on_comboBox_materialeMuroSopra_currentIndexChanged(int row);
+    void on_comboBox_materialeMuroInterno_currentIndexChanged(int row);
+    void on_comboBox_materialeMuroSotto_currentIndexChanged(int row);
+    void on_comboBox_materialeMuroEstremi_currentIndexChanged(int row);
+
+public:
+    // The live walls of the selection list.
+    QList<CTipoMurRec*> muriDellaSelezione() const;
+    // wall leaves the drawing through a delete command and a copy under
+    // parent, changed by modifica, takes its place through an add command;
+    // the caller's macro holds both. The copy is selected, with its grips
+    // and labels (labels first when etichettePrima).
+    CTipoMurRec* sostituisciMuro(CTipoMurRec* wall, const std::function<void(CTipoMurRec*)>& modifica,
+                                 QGraphicsItem* parent, bool etichettePrima = false);
+    // Every selected wall replaced by a changed copy in one macro: the old
+    // walls' neighbours are joined again, then each copy with its floor
+    // (senzaSuddivisione: the walls it meets keep their length). Nothing is
+    // pushed when no wall is selected.
+    void modificaGeometriaMuri(const QString& testo, const std::function<void(CTipoMurRec*)>& modifica,
+                               bool etichettePrima = false, bool senzaSuddivisione = false);
+    // The selected walls fused again at an end (0, 1, -1 both), with the
+    // snap distance set there first when impostaAggancio.
+    void forzaFusioneUNDO(short estremo, bool impostaAggancio, double aggancio);
+    // copy fused with the walls near it at estremo; it stays selected, or
+    // the working copy the fusion put in its place does.
+    void fondiSelezionato(CTipoMurRec* copy, short estremo, bool senzaSuddivisione = false);
 
 public:
     // Each selected wall standing under a selected roof or slab gives way to

@@ -7847,4 +7847,62 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The fill &quot;%1&quot; is in use (%2) by elements, strata, prototypes or as the current fill: it is not deleted.</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Modifica spessore</source>
+        <translation>Change thickness</translation>
+    </message>
+    <message>
+        <source>Altezza Muro</source>
+        <translation>Wall height</translation>
+    </message>
+    <message>
+        <source>Quota Muro</source>
+        <translation>Wall level</translation>
+    </message>
+    <message>
+        <source>Dist Max Intersezione</source>
+        <translation>Max intersection distance</translation>
+    </message>
+    <message>
+        <source>Distanza Aggancio Muro</source>
+        <translation>Wall snap distance</translation>
+    </message>
+    <message>
+        <source>Fusione Muri</source>
+        <translation>Merge walls</translation>
+    </message>
+    <message>
+        <source>Alto/Basso</source>
+        <translation>High/Low</translation>
+    </message>
+    <message>
+        <source>Posizione Aperture</source>
+        <translation>Openings position</translation>
+    </message>
+    <message>
+        <source>Modifica larghezza apertura</source>
+        <translation>Change opening width</translation>
+    </message>
+    <message>
+        <source>Inverti apertura</source>
+        <translation>Reverse opening</translation>
+    </message>
+    <message>
+        <source>Materiale infisso</source>
+        <translation>Frame material</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Visibilità facce muro</source>
+        <translation>Wall face visibility</translation>
+    </message>
+    <message>
+        <source>Materiale infisso</source>
+        <translation>Frame material</translation>
+    </message>
+</context>
 </TS>

@@ -192,7 +192,11 @@ void TestWallPanel::thicknessIndexOutsideTheTable()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 300, 0));
     wall->setSpessore(7);
     select(wall);
-    ui->comboBox_spessoreMuro->setCurrentIndex(0);
+    {
+        // Stale rows left by an earlier page, not a user's choice of pen.
+        const QSignalBlocker quiet(ui->comboBox_spessoreMuro);
+        ui->comboBox_spessoreMuro->setCurrentIndex(0);
+    }
     ui->spessori->setCurrentIndex(0);
     m_w->riempiPannello(kMuroPanel);
     QCOMPARE(ui->comboBox_spessoreMuro->currentIndex(), 2);

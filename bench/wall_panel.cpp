@@ -1,0 +1,126 @@
+// Time of a thickness, length or angle typed into the wall page, per changed
+// wall, as the floor grows: each edit replaces the k selected walls by
+// copies and fuses them again with the floor. Floors of 2,000 and 20,000
+// walls (apart, in rows), with 1, 10 and 100 selected; each edit is undone
+// before the next. Reported: the median time per changed wall of a few
+// edits; the reference is the 2,000-wall floor with the same selection, and
+// the ratio stays near 1 while fusion finds its candidates through the
+// floor's index instead of walking its walls.
+//
+//   bench_wall_panel [repeats]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTextStream>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "scene/scene.h"
+#include "support/benchsupport.h"
+
+namespace {
+
+struct Edit
+{
+    const char* name;
+    const char* field;
+    const char* text;
+};
+
+const Edit kEdits[] = {
+    {"thickness", "lineEdit_spessoreMuro", "30"},
+    {"length", "lineEdit_lunghezzamuro", "280"},
+    {"angle", "lineEdit_angolomuro", "5"},
+};
+
+// n walls 300 cm long, 100 cm apart in rows of 50, none within snap reach of
+// another.
+QList<CTipoMurRec*> buildFloor(MainWindow& w, CTipoLucRec* floor, int n)
+{
+    QList<CTipoMurRec*> walls;
+    for (int i = 0; i < n; ++i) {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(QPointF((i % 50) * 400.0, (i / 50) * 100.0));
+        wall->setAxe(QPointF(0, 0), QPointF(300, 0));
+        wall->setSpessP(10, 10);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setSelectableMovable();
+        walls.append(wall);
+    }
+    return walls;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchHome home;
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    QTextStream out(stdout);
+
+    MainWindow w;
+    Scene* scene = w.scene();
+    w.selezionaTutto = true;
+    auto* combo = w.findChild<QWidget*>(QStringLiteral("comboBox_estremodamodificare"));
+    if (combo)
+        combo->setProperty("currentIndex", 1);
+
+    const int floors[] = {2000, 20000};
+    const int selections[] = {1, 10, 100};
+    // [edit][selection] per-wall median on the smallest floor.
+    double reference[3][3] = {};
+    for (int size : floors) {
+        auto* floor = new CTipoLucRec;
+        floor->setMyDocument(&w);
+        scene->addItem(floor);
+        w.mainHdl = {floor};
+        w.pnAtt = 0;
+        const QList<CTipoMurRec*> walls = buildFloor(w, floor, size);
+        out << "floor of " << size << " walls\n";
+        for (int e = 0; e < 3; ++e) {
+            auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(kEdits[e].field));
+            for (int s = 0; s < 3; ++s) {
+                const int k = selections[s];
+                std::vector<double> perWall;
+                for (int r = 0; r < repeats; ++r) {
+                    scene->clearSelection();
+                    // Spread over the floor: the middle rows as much as the first.
+                    for (int i = 0; i < k; ++i)
+                        walls.at((i * (size / k) + r) % size)->setSelected(true);
+                    w.verificaSelezione(false, false);
+                    field->setText(QString::fromLatin1(kEdits[e].text));
+                    field->setModified(true);
+                    QElapsedTimer clock;
+                    clock.start();
+                    QMetaObject::invokeMethod(field, "editingFinished");
+                    perWall.push_back(clock.nsecsElapsed() / 1e3 / k);
+                    w.undoStack->undo();
+                }
+                w.undoStack->clear();
+                const double m = median(perWall);
+                if (size == floors[0])
+                    reference[e][s] = m;
+                out << "  " << kEdits[e].name << ", " << k << " selected: " << m << " us per wall";
+                if (size != floors[0])
+                    out << " (reference on " << floors[0] << " walls: " << reference[e][s] << " us; ratio "
+                        << m / reference[e][s] << ")";
+                out << "\n";
+                out.flush();
+            }
+        }
+        scene->clearSelection();
+        w.verificaSelezione(false, false);
+        w.undoStack->clear();
+        w.mainHdl.clear();
+        scene->removeItem(floor);
+        delete floor;
+    }
+    return 0;
+}
