@@ -75,8 +75,23 @@ void DialogRiempimenti::leggiParametriDefault()
     QFile file(CartelleImpostazioni::lookupB(win->LINGUAGGIO_SAVE, FILLS_SAVE));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    if (!win->leggiFileRiempimenti(file))
+    // A file that breaks off midway would leave the lists half replaced:
+    // they go back to what they were.
+    const auto bitmaps = win->bitmapFill;
+    const auto images = win->bitmapImage;
+    const auto diagonals = win->diagonaleFill;
+    const auto tiles = win->tasselloFill;
+    const auto gradients = win->gradienteFill;
+    const auto hatches = win->hatchFill;
+    if (!win->leggiFileRiempimenti(file)) {
+        win->bitmapFill = bitmaps;
+        win->bitmapImage = images;
+        win->diagonaleFill = diagonals;
+        win->tasselloFill = tiles;
+        win->gradienteFill = gradients;
+        win->hatchFill = hatches;
         avvisa(tr("File riempimenti di default incompatibili."));
+    }
     win->setFileVersion(serieDocumento);
     file.close();
     initDialog();

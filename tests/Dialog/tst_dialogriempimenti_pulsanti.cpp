@@ -63,6 +63,8 @@ private slots:
 
     void saveAndRestoreGiveTheSameLists();
     void restoreReadsTheUsersFileFirst();
+    void damagedDefaultsChangeNothing_data();
+    void damagedDefaultsChangeNothing();
     void saveIntoAnUnwritableFolderStaysOpen();
     void importAddsExactlyTheFileFills();
     void damagedImportAddsNothing_data();
@@ -124,6 +126,42 @@ void TestDialogRiempimentiPulsanti::restoreReadsTheUsersFileFirst()
     QCOMPARE(m_win->gradienteFill.size(), gradients + 1);
     QCOMPARE(m_win->gradienteFill.last()->nomeFill(), QStringLiteral("in più"));
     m_win->gradienteFill.resize(gradients);
+}
+
+void TestDialogRiempimentiPulsanti::damagedDefaultsChangeNothing_data()
+{
+    QTest::addColumn<int>("keep"); // bytes of a good file kept, -1 a series below 100
+    QTest::newRow("cut early, refused by a count") << 900;
+    QTest::newRow("cut inside the hatch patterns") << -2;
+    QTest::newRow("series 41") << -1;
+}
+
+void TestDialogRiempimentiPulsanti::damagedDefaultsChangeNothing()
+{
+    QFETCH(int, keep);
+    QString error;
+    QVERIFY2(FileRiempimenti::salvaDefault(*m_win, &error), qPrintable(error));
+    const QString path = CartelleImpostazioni::fileUtenteLingua(QStringLiteral("italian/"), FILLS_SAVE);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (keep == -1) {
+        QDataStream out(&file);
+        out << qint32(41);
+    } else {
+        QVERIFY(file.resize(keep > 0 ? keep : file.size() - 10));
+    }
+    file.close();
+    const QStringList before = nomi(m_win);
+    QStringList texts;
+    {
+        DialogRiempimenti d(m_win);
+        MessageRecord record;
+        d.leggiParametriDefault();
+        texts = record.texts();
+    }
+    QCOMPARE(nomi(m_win), before);
+    QCOMPARE(texts, QStringList(QStringLiteral("File riempimenti di default incompatibili.")));
+    QCOMPARE(m_win->fileVersion(), 123);
 }
 
 void TestDialogRiempimentiPulsanti::saveIntoAnUnwritableFolderStaysOpen()
