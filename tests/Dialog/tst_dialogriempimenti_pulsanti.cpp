@@ -61,6 +61,7 @@ private slots:
     void cleanupTestCase() { delete m_win; }
     void init();
 
+    void shippedFillsAreTheBuiltIns();
     void saveAndRestoreGiveTheSameLists();
     void restoreReadsTheUsersFileFirst();
     void damagedDefaultsChangeNothing_data();
@@ -84,6 +85,21 @@ void TestDialogRiempimentiPulsanti::init()
     m_win->LINGUAGGIO_SAVE = QStringLiteral("italian/");
     QFile::remove(CartelleImpostazioni::fileUtenteLingua(m_win->LINGUAGGIO_SAVE, FILLS_SAVE));
     QFile::remove(CartelleImpostazioni::fileUtente(FILLS_SAVE));
+}
+
+// Without a file of the user's, Restore Defaults reads the copy made at
+// build time from the built-in fills: the same lists.
+void TestDialogRiempimentiPulsanti::shippedFillsAreTheBuiltIns()
+{
+    QVERIFY(
+        QFile::exists(CartelleImpostazioni::cartellaRisorse() + QStringLiteral("/italian/") + FILLS_SAVE));
+    const QStringList before = nomi(m_win);
+    DialogRiempimenti d(m_win);
+    MessageRecord record;
+    d.leggiParametriDefault();
+    QVERIFY(record.messages.isEmpty());
+    QCOMPARE(nomi(m_win), before);
+    QVERIFY(!m_win->bitmapFill.isEmpty() && !m_win->hatchFill.isEmpty());
 }
 
 void TestDialogRiempimentiPulsanti::saveAndRestoreGiveTheSameLists()
