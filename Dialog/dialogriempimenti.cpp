@@ -3,6 +3,7 @@
 #include "Dialog/dialogriempimenti.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "core/myformatter.h"
 #include "document/documento.h"
 #include "elements/ctipoobjrec.h"
+#include "styles/combobrushdelegate.h"
 #include "styles/combodiagonaledelegate.h"
 #include "styles/combohatchdelegate.h"
 #include "styles/combospessoredelegate.h"
@@ -29,6 +31,8 @@
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/spessorelineacombo.h"
 #include "styles/tipolineacombo.h"
+#include "styles/widgetbrush.h"
+#include "styles/widgetdiagonale.h"
 #include "ui_dialogriempimenti.h"
 
 namespace {
@@ -65,9 +69,13 @@ DialogRiempimenti::DialogRiempimenti(QWidget* parent)
         frame->setStyleSheet(frameStyle);
     const QString comboStyle = QStringLiteral("background-color: lightgray");
     for (QComboBox* combo :
-         {ui->comboBitMap, ui->comboImmagini, static_cast<QComboBox*>(ui->comboDiagonale),
-          static_cast<QComboBox*>(ui->comboHatch), ui->comboBoxTassello, ui->comboGradienti})
+         std::initializer_list<QComboBox*>{ui->comboBitMap, ui->comboImmagini, ui->comboDiagonale,
+                                           ui->comboHatch, ui->comboBoxTassello, ui->comboGradienti})
         combo->setStyleSheet(comboStyle);
+    // Each list reads its swatches from its own rows.
+    for (QComboBox* combo : std::initializer_list<QComboBox*>{ui->comboBitMap, ui->comboImmagini,
+                                                              ui->comboBoxTassello, ui->comboGradienti})
+        combo->setItemDelegate(new comboBrushDelegate(combo));
 
     pagineInerti();
     initDialog();
@@ -92,13 +100,8 @@ DialogRiempimenti::~DialogRiempimenti()
 void DialogRiempimenti::pagineInerti()
 {
     // Nothing answers these yet: shown, not editable.
-    for (QWidget* page : {ui->tratteggio, ui->scalabile, ui->tassello, ui->tab})
+    for (QWidget* page : {ui->tratteggio, ui->tassello, ui->tab})
         page->setEnabled(false);
-    ui->pushButton->setEnabled(false);
-    for (auto button : {QDialogButtonBox::Save, QDialogButtonBox::RestoreDefaults}) {
-        if (QPushButton* b = ui->buttonBox->button(button))
-            b->setEnabled(false);
-    }
 }
 
 void DialogRiempimenti::initDialog()
@@ -112,6 +115,17 @@ void DialogRiempimenti::initDialog()
     initHatch();
     initTassello();
     initGradiente();
+    ui->widgetbitmap->setBrush(bitMapAttuale);
+    ui->widgetImmagini->setBrush(imageAttuale);
+    ui->widgetimmagini2->setBrush(imageAttuale);
+    ui->widgetdiagonale->setTratteggio(diagonaleAttuale);
+    ui->widgetHatch->setTratteggio(hatchAttuale);
+    // Set, not multiplied: "100" stays true after every rebuild.
+    ui->widgetHatch->impostaScalaHatch(win->pixelCm() / 100.0);
+    ui->label_scala->setText(QStringLiteral("100"));
+    ui->widgetgradiente->setBrush(gradienteAttuale);
+    ui->widgettassello->setBrush(tasselloAttuale);
+    update();
 }
 
 void DialogRiempimenti::initBitmap()
@@ -177,6 +191,7 @@ void DialogRiempimenti::initDiagonale()
     currentIndexDiagonale = win->digonaleFillCorrente;
     ui->comboDiagonale->setCurrentIndex(currentIndexDiagonale);
     ui->comboDiagonale->setItemDelegate(new comboDiagonaleDelegate(ui->comboDiagonale));
+    ui->comboDiagonale->setDialogRiempimenti(this);
 
     const CTipoDiagonaleFill* entry = win->diagonaleFill.at(currentIndexDiagonale);
     diagonaleAttuale->setNomeFill(entry->nomeFill());
@@ -246,6 +261,7 @@ void DialogRiempimenti::initHatch()
     ui->comboHatch->clear();
     delete hatchAttuale;
     hatchAttuale = new CTipoHatchRecFill(win->oggetto());
+    ui->tableWidget_scalabile->setRowCount(0);
     if (win->hatchFill.isEmpty())
         return;
     ui->comboHatch->setMaximumHeight(25);
@@ -287,30 +303,7 @@ void DialogRiempimenti::initHatch()
         testo(win->FormatCoordinate(), hatchAttuale->originPointY, numeroDecimaliTratteggio));
     ui->label_numline->setText(QString::number(hatchAttuale->numTotLine));
 
-    QTableWidget* table = ui->tableWidget_scalabile;
-    table->setRowCount(hatchAttuale->numTotLine);
-    const QString star = QStringLiteral("*");
-    for (int i = 0; i < hatchAttuale->numTotLine; ++i) {
-        const CTipoHatchRecFill::tipoDiagScalFill& line = hatchAttuale->arrDash.at(i);
-        const auto length = [&](double v) {
-            return testo(win->FormatLunghezza(), v, numeroDecimaliTratteggio);
-        };
-        const QString cells[11] = {
-            testo(win->FormatAngle(), line.angle),
-            length(line.baseX),
-            length(line.baseY),
-            length(line.offsetX),
-            length(line.offsetY),
-            length(line.dash[0]),
-            length(line.dash[1]),
-            line.nDash > 1 ? length(line.dash[2]) : star,
-            line.nDash > 1 ? length(line.dash[3]) : star,
-            line.nDash > 2 ? length(line.dash[4]) : star,
-            line.nDash > 2 ? length(line.dash[5]) : star,
-        };
-        for (int c = 0; c < 11; ++c)
-            table->setItem(i, c, new QTableWidgetItem(cells[c]));
-    }
+    mostraLineeHatch(numeroDecimaliTratteggio);
 }
 
 void DialogRiempimenti::initTassello()

@@ -13,6 +13,7 @@ class CTipoGradienteFill;
 class CTipoHatchRecFill;
 class CTipoTasselloFill;
 class Documento;
+class QAbstractButton;
 class QImage;
 
 namespace Ui {
@@ -33,8 +34,30 @@ public:
 
     // Every page rebuilt from the window's lists, with fresh working copies.
     void initDialog();
+    // "fills2.vltcfg" from the six lists; false, after telling the user,
+    // when nothing was saved (a refused cell pending, a file not written).
+    bool salvaParametriDefault();
+    // The first "fills2.vltcfg" found replaces the six lists; the pages
+    // are rebuilt.
+    void leggiParametriDefault();
 
 private slots:
+    void on_buttonBox_clicked(QAbstractButton* button);
+
+    void on_comboHatch_currentIndexChanged(int index);
+    void on_lineEdit_angolo_editingFinished();
+    void on_lineEdit_scala_editingFinished();
+    void on_lineEdit_punto_origX_editingFinished();
+    void on_lineEdit_punto_origY_editingFinished();
+    void on_pushButton_hatch_piu_clicked();
+    void on_pushButton_hatch_meno_clicked();
+    void on_pushButton_openPat_clicked();
+    void on_addHatch_clicked();
+    void on_modificaHatch_clicked();
+    void on_removeHatch_clicked();
+    // The ".fills" import.
+    void on_pushButton_clicked();
+
     void on_comboBitMap_currentIndexChanged(int index);
     void on_piubitmap_clicked();
     void on_menobitmap_clicked();
@@ -56,6 +79,15 @@ private slots:
     void on_altezzaimmagine_editingFinished();
 
 private:
+    // A file to open, through the one chooser every page uses.
+    static QString chiediFileDaAprire(QWidget* parent, const QString& title, const QString& filter);
+    // The pattern lines of the hatch working copy in its table; decimals
+    // below 0 take the formatter's own.
+    void mostraLineeHatch(int decimals);
+    // The scale label of the hatch preview: pixelCm over its scale.
+    void mostraScalaHatch();
+    // Line values of from into to, the name apart.
+    static void copiaHatch(const CTipoHatchRecFill& from, CTipoHatchRecFill& to);
     void initBitmap();
     void initImmagini();
     void initDiagonale();

@@ -17,11 +17,12 @@
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/treewidgetdelegate.h"
 #include "ui_dialogtabellariempimenti.h"
 
 namespace {
 
-constexpr int ruoloGruppo = Qt::UserRole + 1;
+constexpr int ruoloGruppo = TreeWidgetDelegate::ruoloGruppo;
 constexpr int ruoloIndice = Qt::UserRole + 2;
 
 template <typename T>
@@ -45,6 +46,7 @@ DialogTabellaRIempimenti::DialogTabellaRIempimenti(QWidget* parent, CTipiElement
     QTreeWidget* tree = ui->treeWidget;
     tree->setStyleSheet(QStringLiteral("background-color: lightgray;color:black"));
     tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tree->setItemDelegate(new TreeWidgetDelegate(tree));
 
     tree->addTopLevelItem(new QTreeWidgetItem(tree, QStringList(tr("Vuoto"))));
     if (!win)
@@ -155,7 +157,8 @@ void DialogTabellaRIempimenti::on_pushButton_clicked()
             return;
         out << qint32(123);
         // The order the ".fills" import reads: hatch patterns before diagonals.
-        for (int gruppo : {Monocolore, Immagini, Scalabili, Tratteggi, Tasselli, Gradienti}) {
+        for (typefill kind : OrdiniRiempimenti::kFileFills) {
+            const int gruppo = OrdiniRiempimenti::codice(kind);
             const QVector<int>& indici = perGruppo[gruppo];
             out << qint32(indici.size());
             for (int index : indici)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "styles/ordiniriempimenti.h"
+
 class CTipiElementi;
 class CTipoFill;
 class Documento;
@@ -19,7 +21,13 @@ class DialogTabellaRIempimenti : public QDialog
 
 public:
     // Cell kinds of this table; they are not the fills' own kinds.
-    enum Gruppo { Monocolore = 1, Immagini, Tratteggi, Scalabili, Tasselli, Gradienti };
+    using Gruppo = OrdiniRiempimenti::Codice;
+    static constexpr Gruppo Monocolore = OrdiniRiempimenti::Monocolore;
+    static constexpr Gruppo Immagini = OrdiniRiempimenti::Immagini;
+    static constexpr Gruppo Tratteggi = OrdiniRiempimenti::Tratteggi;
+    static constexpr Gruppo Scalabili = OrdiniRiempimenti::Scalabili;
+    static constexpr Gruppo Tasselli = OrdiniRiempimenti::Tasselli;
+    static constexpr Gruppo Gradienti = OrdiniRiempimenti::Gradienti;
 
     DialogTabellaRIempimenti(QWidget* parent, CTipiElementi* element);
     ~DialogTabellaRIempimenti() override;

@@ -767,6 +767,7 @@ public:
     bool view3dSopra() const override;
     bool view3dSotto() const override;
     // --- fills editor (mainwindow_fills.cpp) ---
+    bool scegliRiempimento(QWidget* parent) override;
     QString chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,
                            const QString& filter) override;
     void aggiungiCartellaPreferita(const QString& path) override;

@@ -82,6 +82,12 @@ void MainWindow::on_actionRiempimenti_triggered()
     mostraFillAttuale();
 }
 
+bool MainWindow::scegliRiempimento(QWidget* parent)
+{
+    DialogTabellaRIempimenti picker(parent ? parent : this, nullptr);
+    return picker.exec() == QDialog::Accepted;
+}
+
 QString MainWindow::chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter)
 {

@@ -6,4 +6,6 @@
 void MainWindow::buildForm()
 {
     ui->setupUi(this);
+    // The panel's fill button is answered by on_fillAree_clicked alone.
+    ui->fillAree->setApreSelettore(false);
 }

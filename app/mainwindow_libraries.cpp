@@ -259,6 +259,7 @@ void MainWindow::setFillAttuale(CTipoFill* fill)
 
 void MainWindow::mostraFillAttuale()
 {
+    ui->fillAree->mfill = myfillAttuale;
     ui->fillAree->update();
 }
 

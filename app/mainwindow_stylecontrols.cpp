@@ -426,19 +426,19 @@ void MainWindow::on_materiali_activated(int row)
         return;
     aggiornaSubito3D = false;
     if (row == 0) {
-        ui->mostraMateriale->setTexture(QImage());
+        ui->mostraMateriale->setTexture(nullptr);
     } else {
         indexMaterialeAttuale = row;
         materialeAttuale = materiale.at(row);
-        const CtipoTexture* texture = materialeAttuale ? materialeAttuale->textureDiffuse : nullptr;
+        CtipoTexture* texture = materialeAttuale ? materialeAttuale->textureDiffuse : nullptr;
         if (materialeAttuale && materialeAttuale->textureAttiva && texture && texture->hBitDiffuse
             && !texture->hBitDiffuse->isNull()) {
             const QImage& image = *texture->hBitDiffuse;
             ui->mostraMateriale->setScala(texture->larghezza / gPOF.scalaNaturale * pixelCm()
                                           / image.width());
-            ui->mostraMateriale->setTexture(image);
+            ui->mostraMateriale->setTexture(texture);
         } else {
-            ui->mostraMateriale->setTexture(QImage());
+            ui->mostraMateriale->setTexture(nullptr);
         }
     }
     ui->mostraMateriale->update();

@@ -50,6 +50,26 @@ QString CartelleImpostazioni::fileUtente(const QString& name)
     return joined(cartellaUtente(), name);
 }
 
+bool CartelleImpostazioni::linguaValida(const QString& language)
+{
+    if (!language.endsWith(QLatin1Char('/')))
+        return false;
+    const QString folder = language.chopped(1);
+    return !folder.isEmpty() && folder != QLatin1String(".") && folder != QLatin1String("..")
+           && !folder.contains(QLatin1Char('/')) && !folder.contains(QLatin1Char('\\'))
+           && !folder.contains(QLatin1Char(':'));
+}
+
+int CartelleImpostazioni::annoModifica(const QString& path)
+{
+    return QFileInfo(path).lastModified().toLocalTime().date().year();
+}
+
+QString CartelleImpostazioni::fileUtenteLingua(const QString& language, const QString& name)
+{
+    return linguaValida(language) ? fileUtente(language + name) : QString();
+}
+
 QString CartelleImpostazioni::primoEsistente(const QStringList& candidates)
 {
     for (const QString& path : candidates) {
@@ -66,8 +86,11 @@ QString CartelleImpostazioni::lookupA(const QString& name)
 
 QString CartelleImpostazioni::lookupB(const QString& language, const QString& name)
 {
+    // A language that is no plain folder name reads only the user's folder.
+    if (!linguaValida(language))
+        return fileUtente(name);
     return primoEsistente(
-        {fileUtente(language + name), fileUtente(name), joined(cartellaRisorse(), language + name)});
+        {fileUtenteLingua(language, name), fileUtente(name), joined(cartellaRisorse(), language + name)});
 }
 
 QString CartelleImpostazioni::lookupC(const QString& language, const QString& name)

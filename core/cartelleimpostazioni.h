@@ -25,6 +25,18 @@ public:
     static QString cartellaRisorse();
     // The user's folder + "/" + name.
     static QString fileUtente(const QString& name);
+    // The user's language folder + name, where the library settings are
+    // written; empty when language is not one plain folder name ending in
+    // "/" (no separators inside, no "." or "..").
+    static QString fileUtenteLingua(const QString& language, const QString& name);
+    static bool linguaValida(const QString& language);
+
+    // Fills files last changed (local time) in 2021 or before carry no
+    // series number and are read as series 110; the date tells, never the
+    // content.
+    static constexpr int kSerieSenzaSerie = 110;
+    static bool portaSerie(int modifiedYear) { return modifiedYear > 2021; }
+    static int annoModifica(const QString& path);
     // The first candidate that exists; with none, the last one, which then
     // fails to open.
     static QString primoEsistente(const QStringList& candidates);

@@ -147,6 +147,9 @@ public:
     }
     // The folder of path joins the side bar of the window's file dialogs.
     virtual void aggiungiCartellaPreferita(const QString&) {}
+    // The fill picker over parent, for no element; true when the user
+    // accepted it (the choice is then the current fill).
+    virtual bool scegliRiempimento(QWidget*) { return false; }
 
     // --- preferences ---
     // The autosave timer started again for minute minutes; 0 stops it.

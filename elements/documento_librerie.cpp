@@ -31,9 +31,7 @@
 
 namespace {
 
-// Fills files of 2021 and earlier carry no series: they are series 110.
-constexpr int kUltimoAnnoSenzaSerie = 2021;
-constexpr qint32 kSerieRiempimentiSenzaSerie = 110;
+// Series numbers start here: a smaller first number is no series.
 constexpr qint32 kSerieRiempimentiMinima = 100;
 // Smallest records, to cap the counts of damaged files by the bytes left.
 constexpr qint64 kMaterialeBytes = 4;
@@ -266,8 +264,8 @@ bool Documento::leggiFileRiempimenti(QFile& file)
     QDataStream in(&file);
     in.setVersion(_DataStream_);
     // The file's date tells whether a series leads it, never its content.
-    qint32 serie = kSerieRiempimentiSenzaSerie;
-    if (QFileInfo(file).lastModified().date().year() > kUltimoAnnoSenzaSerie)
+    qint32 serie = CartelleImpostazioni::kSerieSenzaSerie;
+    if (CartelleImpostazioni::portaSerie(CartelleImpostazioni::annoModifica(file.fileName())))
         in >> serie;
     if (in.status() != QDataStream::Ok || serie < kSerieRiempimentiMinima)
         return false;

@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QImage>
 #include <QPushButton>
+#include <QRect>
+#include <QVector>
 
-// A push button painted with a material's texture tiled over its face.
+class CtipoTexture;
+
+// A push button painted with a material's texture tiled over its face as
+// it would lie on a surface: turned by its angle, shifted by its offsets.
 class TextureButton : public QPushButton
 {
     Q_OBJECT
@@ -13,10 +17,14 @@ public:
 
     void setScala(double scala) { m_scala = scala; }
     double scala() const { return m_scala; }
-    // The texture shown, tiled at the scale; a null image shows none.
-    void setTexture(const QImage& image) { m_texture = image; }
-    const QImage& texture() const { return m_texture; }
+    // The texture shown, owned elsewhere; none shows the plain button.
+    void setTexture(CtipoTexture* texture) { m_texture = texture; }
+    CtipoTexture* texture() const { return m_texture; }
     bool isPressedDown() const { return mpressed; }
+
+    // The rectangles of the tiles drawn, in the painter's coordinates
+    // once scaled and turned; empty when the texture cannot size them.
+    QVector<QRect> tessere() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -26,5 +34,5 @@ protected:
 private:
     bool mpressed = false;
     double m_scala = 1.0;
-    QImage m_texture;
+    CtipoTexture* m_texture = nullptr;
 };

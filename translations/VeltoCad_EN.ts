@@ -7846,6 +7846,60 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Il riempimento &quot;%1&quot; è in uso (%2) da elementi, strati, prototipi o come riempimento corrente: non viene eliminato.</source>
         <translation>The fill &quot;%1&quot; is in use (%2) by elements, strata, prototypes or as the current fill: it is not deleted.</translation>
     </message>
+    <message>
+        <source>Riempimenti di default non salvati: un valore della tabella dei tratteggi è stato rifiutato.</source>
+        <translation>Default fills not saved: a value in the hatch table was refused.</translation>
+    </message>
+    <message>
+        <source>Riempimenti di default non salvati.
+%1</source>
+        <translation>Default fills not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>File riempimenti di default incompatibili.</source>
+        <translation>Incompatible default fills file.</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Importa riempimenti (*.fills)</source>
+        <translation>Import fills (*.fills)</translation>
+    </message>
+    <message>
+        <source>Il file %1 è danneggiato: nessun riempimento importato.</source>
+        <translation>The file %1 is damaged: no fill imported.</translation>
+    </message>
+    <message>
+        <source>Apri File .pat</source>
+        <translation>Open .pat File</translation>
+    </message>
+    <message>
+        <source>Pat (*.pat)</source>
+        <translation>Pat (*.pat)</translation>
+    </message>
+    <message>
+        <source>centimetri</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>millimetri</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>pollici</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>Unità delle lunghezze del file:</source>
+        <translation>Unit of the file's lengths:</translation>
+    </message>
+    <message>
+        <source>Le linee %1 del file hanno più di tre coppie tratto e spazio: sono tenute le prime tre.</source>
+        <translation>Lines %1 of the file have more than three dash and gap pairs: the first three are kept.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7903,6 +7957,13 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Materiale infisso</source>
         <translation>Frame material</translation>
+    </message>
+</context>
+<context>
+    <name>FileRiempimenti</name>
+    <message>
+        <source>cartella della lingua non valida</source>
+        <translation>invalid language folder</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,9 @@
 #include "modalwatch.h"
 #include "scene/scene.h"
 #include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
 #include "styles/ctipogradientefill.h"
+#include "styles/fillbutton.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -60,6 +62,8 @@ private slots:
     void prototypeOfTheTool_data();
     void prototypeOfTheTool();
     void selectionInOneUndoStep();
+    void panelButtonShowsTheChoice();
+    void tableButtonOpensThePicker();
 
 private:
     void clickFill(const QString& group, int column, QDialogButtonBox::StandardButton button);
@@ -145,6 +149,45 @@ void TestMainWindowFills::selectionInOneUndoStep()
     w->getUndoStack()->undo();
     QCOMPARE(wall->fill(), static_cast<CTipoFill*>(w->diagonaleFill.at(1)));
     w->scene()->setMode(kDrawLine);
+}
+
+// The panel's button keeps its fill when the picker is cancelled and shows
+// the one chosen when it is accepted; one click, one picker.
+void TestMainWindowFills::panelButtonShowsTheChoice()
+{
+    MainWindow* w = m_fixture.window();
+    w->scene()->clearSelection();
+    w->scene()->setMode(kDrawPolygon);
+    w->setFillAttuale(w->diagonaleFill.at(1));
+    QCOMPARE(w->ui->fillAree->mfill, static_cast<CTipoFill*>(w->diagonaleFill.at(1)));
+    clickFill("Gradienti", 2, QDialogButtonBox::Cancel);
+    QCOMPARE(w->ui->fillAree->mfill, static_cast<CTipoFill*>(w->diagonaleFill.at(1)));
+    clickFill("Gradienti", 2, QDialogButtonBox::Ok);
+    QCOMPARE(w->ui->fillAree->mfill, static_cast<CTipoFill*>(w->gradienteFill.at(1)));
+    QVERIFY(!w->ui->fillAree->isPressedDown());
+    w->changeFillAreaItem(w->defaultPolygon(), 0, undefined);
+    w->scene()->setMode(kDrawLine);
+}
+
+// A button made with the window as parent, as the strata tables make
+// them, opens the picker itself.
+void TestMainWindowFills::tableButtonOpensThePicker()
+{
+    MainWindow* w = m_fixture.window();
+    auto* button = new FillButton(w);
+    button->setGeometry(0, 0, 80, 24);
+    button->show();
+    button->mfill = w->bitmapFill.at(0);
+    for (const auto& step :
+         {std::make_pair(QDialogButtonBox::Cancel, false), std::make_pair(QDialogButtonBox::Ok, true)}) {
+        PickerAnswer answer("Gradienti", 1, step.first);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(answer.shown(), 1);
+        QCOMPARE(button->mfill, step.second ? static_cast<CTipoFill*>(w->gradienteFill.at(0))
+                                            : static_cast<CTipoFill*>(w->bitmapFill.at(0)));
+        QVERIFY(!button->isPressedDown());
+    }
+    delete button;
 }
 
 VELTOCAD_TEST_MAIN(TestMainWindowFills)

@@ -920,7 +920,7 @@ void TestStyleControls::materialTableSlot()
     emit w->ui->materiali->activated(0);
     for (int face = 0; face < 5; ++face)
         QCOMPARE(w->defaultWall()->muroMat(face), static_cast<CTipoMateriale*>(nullptr));
-    QVERIFY(w->ui->mostraMateriale->texture().isNull());
+    QVERIFY(!w->ui->mostraMateriale->texture());
     // The current material stays the last one chosen.
     QCOMPARE(w->materialeAttuale, w->materiale.at(3));
     QCOMPARE(w->undoStack->count(), 0);

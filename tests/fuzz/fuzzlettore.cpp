@@ -32,6 +32,16 @@
 #include "elements/razedpointcloud.h"
 #include "io/binaryinterpretsfile.h"
 #include "io/cserialize.h"
+#include "io/fileriempimenti.h"
+#include "io/lettorepat.h"
+#include "styles/widgetdiagonale.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipofillimage.h"
+#include "styles/ctipogradientefill.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/ctipotassellofill.h"
+#include "styles/fillbutton.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 
@@ -366,6 +376,69 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             cloud->setSelectableMovable();
             if (!StreamIO::misuraValida(cloud->sceneBoundingRect()))
                 std::abort();
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Fills: {
+        const int before = w->bitmapFill.size() + w->bitmapImage.size() + w->diagonaleFill.size()
+                           + w->tasselloFill.size() + w->gradienteFill.size() + w->hatchFill.size();
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            std::abort();
+        accepted = FileRiempimenti::importaFills(*w, file, 2024);
+        if (w->fileVersion() != serieDocumento)
+            std::abort();
+        if (accepted) {
+            QVector<CTipoFill*> all;
+            for (CTipoFill* fill : w->bitmapFill)
+                all << fill;
+            for (CTipoFill* fill : w->bitmapImage)
+                all << fill;
+            for (CTipoFill* fill : w->diagonaleFill)
+                all << fill;
+            for (CTipoFill* fill : w->tasselloFill)
+                all << fill;
+            for (CTipoFill* fill : w->gradienteFill)
+                all << fill;
+            for (CTipoFill* fill : w->hatchFill)
+                all << fill;
+            if (all.size() < before)
+                std::abort();
+            FillButton swatch;
+            swatch.resize(64, 32);
+            for (CTipoFill* fill : qAsConst(all)) {
+                swatch.mfill = fill;
+                swatch.grab();
+            }
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Pat: {
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            std::abort();
+        const LettorePat::Risultato read = LettorePat::leggi(file, 2.54);
+        accepted = read.intestazione;
+        if (accepted) {
+            auto* hatch = new CTipoHatchRecFill(w);
+            hatch->setNomeFill(read.nome);
+            hatch->arrDash = read.linee;
+            hatch->numTotLine = hatch->arrDash.size();
+            w->hatchFill.append(hatch);
+            WidgetDiagonale preview;
+            preview.resize(200, 120);
+            preview.setTratteggio(hatch);
+            preview.grab();
+            preview.setScalaHatch(8);
+            preview.grab();
+            FillButton swatch;
+            swatch.resize(64, 32);
+            swatch.mfill = hatch;
+            swatch.grab();
             dipingi(w);
             CSerialize::saveGraphics(output, w);
         }

@@ -15,8 +15,11 @@ public:
     // list, the rest is the list. Colori: a ".colr" favourite-colour file,
     // imported in the colour dialog and applied with OK.
     // Vecchio: an old Mac-version document. Nuvola: a ".cldc" side file of
-    // one point-cloud part.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola };
+    // one point-cloud part. Fills: a ".fills" exchange file, imported as the
+    // fills editor imports it; each fill it adds is painted as a swatch.
+    // Pat: a ".pat" hatch-pattern file, its first pattern added to the
+    // library and painted.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

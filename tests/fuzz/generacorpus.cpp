@@ -477,6 +477,49 @@ CTipoObjRec* annida(Documento* w, CTipoLucRec* floor)
     return object;
 }
 
+// Hatch-pattern files: two patterns in CR-LF lines with comments, one with
+// a line of four pairs and text where numbers belong, one without header.
+bool scriviPat(const QDir& root)
+{
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    return scrivi(path("pat/ansi.pat"), "*ANSI31, ANSI Iron, Brick\r\n; comment\r\n\r\n45, 0,0, 0,.125\r\n"
+                                        "0, 0,0, 0.25,0.25, 0.125,-0.125\r\n*SECOND, x\r\n90, 1,1, 0,1\r\n")
+           && scrivi(path("pat/lunghe.pat"), "*L\n0,0,0,0,1,1,-1,2,-2,3,-3,4,-4\nabc,1e999,nan,2,1,x\n0,0\n")
+           && scrivi(path("pat/senza.pat"), "; nothing\n45,0,0,0,1\n");
+}
+
+// Fill exchange files: every kind the program builds in, as the picker
+// exports them, one cut inside its last record, one whose count runs past
+// the end.
+bool scriviFills(const QDir& root)
+{
+    MainWindow w;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(123);
+        const auto list = [&out](const auto& fills, int most) {
+            const int n = std::min(int(fills.size()), most);
+            out << qint32(n);
+            for (int i = 0; i < n; ++i)
+                fills.at(i)->serialize(out);
+        };
+        list(w.bitmapFill, 2);
+        list(w.bitmapImage, 1);
+        list(w.hatchFill, 2);
+        list(w.diagonaleFill, 2);
+        list(w.tasselloFill, 1);
+        list(w.gradienteFill, 2);
+    }
+    QByteArray huge = bytes;
+    huge.replace(4, 4, comeNelFile(qint32(1000000)));
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    return scrivi(path("fills/tutti.fills"), bytes)
+           && scrivi(path("fills/troncato.fills"), bytes.left(bytes.size() - 7))
+           && scrivi(path("fills/conteggio.fills"), huge);
+}
+
 // Favourite-colour files: a list as the colour dialog exports it, one that
 // stops inside its last colour, one that announces more than it holds.
 bool scriviColori(const QDir& root)
@@ -721,7 +764,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola"})
+    for (const char* sub :
+         {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola", "fills", "pat"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -830,6 +874,8 @@ int main(int argc, char** argv)
     ok = ok && scriviAlterati(root);
     ok = ok && scriviListeXYZ(root);
     ok = ok && scriviColori(root);
+    ok = ok && scriviFills(root);
+    ok = ok && scriviPat(root);
     ok = ok && scriviVecchi(root);
     ok = ok && scriviNuvole(root);
     return ok ? 0 : 1;

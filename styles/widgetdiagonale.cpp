@@ -1,0 +1,42 @@
+#include "styles/widgetdiagonale.h"
+
+#include <QPainter>
+
+#include "document/documento.h"
+#include "styles/campioneriempimento.h"
+#include "styles/ctipodiagonalefill.h"
+
+WidgetDiagonale::WidgetDiagonale(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void WidgetDiagonale::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    if (!m_fill)
+        return;
+    const QRectF area(0, 0, width(), height());
+    switch (m_fill->tipo()) {
+    case diagonali:
+        CampioneRiempimento::tratteggio(painter, CampioneRiempimento::angoli(area),
+                                        *static_cast<CTipoDiagonaleFill*>(m_fill),
+                                        Documento::di(m_fill->parent()), CampioneRiempimento::kPixelCm110,
+                                        CampioneRiempimento::Larghezza::Spessore);
+        break;
+    case autocad:
+        if (!(m_scala > 0))
+            return;
+        painter.scale(m_scala, m_scala);
+        CampioneRiempimento::hatch(
+            painter, CampioneRiempimento::angoli(QRectF(0, 0, width() / m_scala, height() / m_scala)),
+            m_fill);
+        break;
+    case bitmap:
+    case image:
+    case tassello:
+    case gradiente: CampioneRiempimento::pennello(painter, area, *m_fill); break;
+    default: break;
+    }
+}
