@@ -28,7 +28,11 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
 #include "testenvironment.h"
+#include "testfloor.h"
 #include "testrect.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
+#include <QListWidget>
 #include "ui_dialogparametrimateriali.h"
 #include "ui_dialogtexture.h"
 #include "ui_mainwindow.h"
@@ -138,6 +142,7 @@ private slots:
     void zoomFollowsTheNaturalScale();
     void replacedTexturesOutliveResetAndDelete();
     void menuOpensTheDialog();
+    void objectButtonTakesTheRowsMaterial();
 
 private:
     // The library becomes these materials, in order, from slot 1.
@@ -316,6 +321,9 @@ void TestDialogParametriMateriali::headerDragOrdersTheLibrary()
     }
     QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
     QCOMPARE(names(tableOf(d)), (QStringList{"Pietra", "Legno", "Vetro"}));
+    // The row shown on top is still row 2: its own material is the choice.
+    clickCell(tableOf(d), 2, 6);
+    QCOMPARE(d.materialeCorrente(), made[2]);
     clickBox(d, QDialogButtonBox::Ok);
     QCOMPARE(m_win->materiale.mid(1), (QVector<CTipoMateriale*>{made[2], made[0], made[1]}));
     QCOMPARE(rect->materiale(), made[2]);
@@ -554,6 +562,40 @@ void TestDialogParametriMateriali::menuOpensTheDialog()
     });
     m_win->ui->actionMateriali->trigger();
     QCOMPARE(table.shown(), 1);
+}
+
+void TestDialogParametriMateriali::objectButtonTakesTheRowsMaterial()
+{
+    const auto made = library({"Legno", "Vetro", "Pietra"});
+    QVERIFY(showPlainPlanView(m_win, 500));
+    CTipoLucRec* floor = addPointerTestFloor(m_win);
+    auto* box = new CTipoRetRec(QRectF(20, 20, 50, 50), floor);
+    box->setMyDocument(m_win);
+    box->setTipo3D(prisma);
+    box->setMateriale(made[0]);
+    CTipoObjRec* object = m_win->createObjFromList({box}, floor, true);
+    QVERIFY(object);
+    object->setSelected(true);
+    m_win->riempiPannello(kOggettoPanel);
+    QListWidget* list = m_win->ui->listWidget_materialioggetto;
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    QVERIFY(m_win->ui->pushButton_modificamateriale->isEnabled());
+
+    // Pietra's header dragged to the top, then its row made current: slot
+    // "row + 1" would be Vetro's.
+    ModalWatch table(DialogParametriMateriali::staticMetaObject, [&](QDialog* box) {
+        auto* d = static_cast<DialogParametriMateriali*>(box);
+        d->ui->tableWidgetMateriali->verticalHeader()->moveSection(2, 0);
+        clickCell(d->ui->tableWidgetMateriali, 2, 6);
+        clickBox(*d, QDialogButtonBox::Ok);
+    });
+    QTest::mouseClick(m_win->ui->pushButton_modificamateriale, Qt::LeftButton);
+    QCOMPARE(table.shown(), 1);
+    QCOMPARE(m_win->materiale.mid(1), (QVector<CTipoMateriale*>{made[2], made[0], made[1]}));
+    QCOMPARE(box->materiale(), made[2]);
+    QCOMPARE(m_win->materialeAttuale, made[0]);
+    removePointerTestFloor(m_win, floor);
 }
 
 VELTOCAD_TEST_MAIN(TestDialogParametriMateriali)
