@@ -522,6 +522,8 @@ void TestDialogParametriMateriali::replacedTexturesOutliveResetAndDelete()
 {
     const auto made = library({"Legno", "Vetro"});
     QPointer<CtipoTexture> first = giveTexture(made[0], 20, 10, 100, 50);
+    CTipoRetRec* rect = addTestRectangle(m_win->currentLayer(), m_win, QRectF(0, 0, 100, 100));
+    rect->setMateriale(made[0]);
     const QString path = DialogTexture::cartellaCatalogo() + "/mattone.png";
     QDir().mkpath(DialogTexture::cartellaCatalogo());
     QVERIFY(picture(30, 30).save(path));
@@ -547,6 +549,8 @@ void TestDialogParametriMateriali::replacedTexturesOutliveResetAndDelete()
     QVERIFY(first);
     QCOMPARE(made[0]->textureDiffuse, first.data());
     QCOMPARE(first->hBitDiffuse->width(), 20);
+    // Deleted, then back with Reset: its elements keep it.
+    QCOMPARE(rect->materiale(), made[0]);
     QCOMPARE(m_win->materiale.mid(1), (QVector<CTipoMateriale*>{made[0], made[1]}));
 }
 

@@ -75,6 +75,7 @@ private slots:
     void dropSavesAtMostThirtyTwo();
     void dropReportsTheBrokenFileAndKeepsTheOthers();
     void dropWritesOnlyInsideTheCatalogue();
+    void dropAsksBeforeReplacing();
     void deleteAsksAndRemovesTheFile();
     void endings_data();
     void endings();
@@ -221,6 +222,29 @@ void TestDialogTexture::dropWritesOnlyInsideTheCatalogue()
     QCOMPARE(record.messages.size(), 1);
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{"inside.png"});
     QCOMPARE(QDir(m_folder + "/..").entryList({"inside.png"}, QDir::Files), QStringList());
+}
+
+void TestDialogTexture::dropAsksBeforeReplacing()
+{
+    QDir().mkpath(m_folder);
+    QVERIFY(writePicture(m_folder + "/tile.png", Qt::red, 8));
+    const QString source = m_outside.filePath("tile.png");
+    QVERIFY(writePicture(source, Qt::red, 16));
+    DialogTexture d(m_win);
+    {
+        MessageRecord keep(false);
+        drop(&d, {source});
+        QCOMPARE(keep.questions.size(), 1);
+        QVERIFY(keep.questions[0].text.contains("tile.png"));
+        QVERIFY(keep.messages.isEmpty());
+    }
+    QCOMPARE(QImage(m_folder + "/tile.png").width(), 8);
+    {
+        MessageRecord replace(true);
+        drop(&d, {source});
+        QCOMPARE(replace.questions.size(), 1);
+    }
+    QCOMPARE(QImage(m_folder + "/tile.png").width(), 16);
 }
 
 void TestDialogTexture::deleteAsksAndRemovesTheFile()
