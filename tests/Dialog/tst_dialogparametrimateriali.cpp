@@ -141,6 +141,7 @@ private slots:
     void refusedFields();
     void zoomFollowsTheNaturalScale();
     void replacedTexturesOutliveResetAndDelete();
+    void resetDropsAddedRowsAndKeepsPanelEdits();
     void menuOpensTheDialog();
     void objectButtonTakesTheRowsMaterial();
 
@@ -552,6 +553,32 @@ void TestDialogParametriMateriali::replacedTexturesOutliveResetAndDelete()
     // Deleted, then back with Reset: its elements keep it.
     QCOMPARE(rect->materiale(), made[0]);
     QCOMPARE(m_win->materiale.mid(1), (QVector<CTipoMateriale*>{made[0], made[1]}));
+}
+
+void TestDialogParametriMateriali::resetDropsAddedRowsAndKeepsPanelEdits()
+{
+    const auto made = library({"Legno"});
+    CtipoTexture* t = giveTexture(made[0], 40, 20, 100, 50);
+    DialogParametriMateriali d(m_win);
+    d.initTable();
+    d.show();
+    d.activateWindow();
+    QTableWidget* table = tableOf(d);
+    clickCell(table, 0, 6);
+    typeField(d.ui->larghezza, m_win->FormatLunghezza()->formatReal(300));
+    table->clearSelection();
+    QTest::mouseClick(d.ui->pushButtonAggiungi, Qt::LeftButton);
+    table->clearSelection();
+    QTest::mouseClick(d.ui->pushButtonAggiungi, Qt::LeftButton);
+    QCOMPARE(names(table), (QStringList{"Legno", "Legno1", "Legno11"}));
+    clickBox(d, QDialogButtonBox::Reset);
+    QCOMPARE(names(table), QStringList{"Legno"});
+    QCOMPARE(t->larghezza, 300.0);
+    QCOMPARE(t->altezza, 150.0);
+    clickBox(d, QDialogButtonBox::Cancel);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_win->materiale.mid(1), QVector<CTipoMateriale*>{made[0]});
+    QCOMPARE(made[0]->textureDiffuse, t);
 }
 
 void TestDialogParametriMateriali::menuOpensTheDialog()
