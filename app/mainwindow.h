@@ -85,6 +85,12 @@ public:
     bool getNeedLaunchUpdater() const { return needLaunchUpdater; }
     void launchUpdater();
 
+    // --- the material library dialog (mainwindow_materials.cpp) ---
+public slots:
+    void on_actionMateriali_triggered();
+    void on_mostraMateriale_clicked();
+    void on_pushButton_modificamateriale_clicked();
+
     // --- help menu, drawing information and point-list import ---
 public slots:
     void on_actionInformazioni_triggered();
@@ -682,6 +688,8 @@ public:
     void aggiornaMenuTipiLinea() override;
     void menuMarker();
     void aggiornaMenuMateriali();
+    // The panel's swatch shows the current material's texture.
+    void mostraTextureMaterialeAttuale();
     // Texture swatches scaled by aggiornaMenuMateriali since start.
     static quint64 campioniScalati();
     void aggiornaMenuPiani() override;

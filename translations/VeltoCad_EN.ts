@@ -7966,4 +7966,265 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>invalid language folder</translation>
     </message>
 </context>
+<context>
+    <name>DialogTexture</name>
+    <message>
+        <source>Catalogo texture</source>
+        <translation>Texture catalogue</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nessuna Texture</source>
+        <translation>No texture</translation>
+    </message>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Cannot load %1.</translation>
+    </message>
+    <message>
+        <source>Nel catalogo esiste già la texture %1. Vuoi sostituirla?</source>
+        <translation>The catalogue already holds the texture %1. Replace it?</translation>
+    </message>
+    <message>
+        <source>Apri immaginee</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Sei sicuto di voler eliminare la texture: %1?</source>
+        <translation>Are you sure you want to delete the texture: %1?</translation>
+    </message>
+    <message>
+        <source>Non posso cancellare la texture: %1</source>
+        <translation>Cannot delete the texture: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogParametriMateriali</name>
+    <message>
+        <source>Materiali</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Speculare</source>
+        <translation>Specular</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Attiva</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Coeff. Ambiente</source>
+        <translation>Ambient coeff.</translation>
+    </message>
+    <message>
+        <source>Coeff. Speculare</source>
+        <translation>Specular coeff.</translation>
+    </message>
+    <message>
+        <source>Tipo OSPRay</source>
+        <translation>OSPRay kind</translation>
+    </message>
+    <message>
+        <source>Parametri texture</source>
+        <translation>Texture parameters</translation>
+    </message>
+    <message>
+        <source>Nime della texture</source>
+        <translation>Name of the texture</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Altezza reale della texture</source>
+        <translation>Real height of the texture</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Larghezza reale della texture</source>
+        <translation>Real width of the texture</translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Angolo della texture</source>
+        <translation>Angle of the texture</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Offset inizio texture</source>
+        <translation>Texture start offset</translation>
+    </message>
+    <message>
+        <source>Mantieni </source>
+        <translation>Keep </translation>
+    </message>
+    <message>
+        <source>proporzioni</source>
+        <translation>proportions</translation>
+    </message>
+    <message>
+        <source>Ripeti X</source>
+        <translation>Repeat X</translation>
+    </message>
+    <message>
+        <source>Ripeti Y</source>
+        <translation>Repeat Y</translation>
+    </message>
+    <message>
+        <source>Zoom Più</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom Meno</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Dim. Orig</source>
+        <translation>Orig. size</translation>
+    </message>
+    <message>
+        <source>Dimensioni originali</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Aggiungi materiale</source>
+        <translation>Add material</translation>
+    </message>
+    <message>
+        <source>Cancella materiali selezionati</source>
+        <translation>Delete the selected materials</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Esporta materiali selezionati</source>
+        <translation>Export the selected materials</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importa materiali</source>
+        <translation>Import materials</translation>
+    </message>
+    <message>
+        <source>Salva materiali di default</source>
+        <translation>Save the default materials</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Salva materiali default</source>
+        <translation>Save default materials</translation>
+    </message>
+    <message>
+        <source>Annulla cambiamenti</source>
+        <translation>Undo changes</translation>
+    </message>
+    <message>
+        <source>Legge materiali default</source>
+        <translation>Read default materials</translation>
+    </message>
+    <message>
+        <source>BASE</source>
+        <translation>BASE</translation>
+    </message>
+    <message>
+        <source>Metallo</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Vetro</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Luminous</source>
+        <translation>Luminous</translation>
+    </message>
+    <message>
+        <source>Vetro sotttile</source>
+        <translation>Thin glass</translation>
+    </message>
+    <message>
+        <source>Vetro sottile</source>
+        <translation>Thin glass</translation>
+    </message>
+    <message>
+        <source>no texture</source>
+        <translation>no texture</translation>
+    </message>
+    <message>
+        <source>Il nome del materiale esiste già! Cambialo</source>
+        <translation>The material name already exists! Change it</translation>
+    </message>
+    <message>
+        <source>Cambia nome</source>
+        <translation>Change name</translation>
+    </message>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Cannot load %1.</translation>
+    </message>
+    <message>
+        <source>Errore: i dati non sono stati salvati</source>
+        <translation>Error: the data have not been saved</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Nessun materiale selezionato. Seleziona un materiale</source>
+        <translation>No material selected. Select a material</translation>
+    </message>
+</context>
 </TS>
