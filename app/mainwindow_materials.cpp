@@ -15,8 +15,16 @@
 
 void MainWindow::mostraTextureMaterialeAttuale()
 {
-    const CtipoTexture* texture = materialeAttuale ? materialeAttuale->textureDiffuse : nullptr;
-    ui->mostraMateriale->setTexture(texture && texture->hBitDiffuse ? *texture->hBitDiffuse : QImage());
+    CtipoTexture* texture = materialeAttuale ? materialeAttuale->textureDiffuse : nullptr;
+    if (materialeAttuale && materialeAttuale->textureAttiva && texture && texture->hBitDiffuse
+        && !texture->hBitDiffuse->isNull()) {
+        // The swatch shows the texture at the size it has on the plan.
+        ui->mostraMateriale->setScala(texture->larghezza / gPOF.scalaNaturale * pixelCm()
+                                      / texture->hBitDiffuse->width());
+        ui->mostraMateriale->setTexture(texture);
+    } else {
+        ui->mostraMateriale->setTexture(nullptr);
+    }
     ui->mostraMateriale->update();
 }
 

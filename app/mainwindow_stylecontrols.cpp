@@ -430,16 +430,7 @@ void MainWindow::on_materiali_activated(int row)
     } else {
         indexMaterialeAttuale = row;
         materialeAttuale = materiale.at(row);
-        CtipoTexture* texture = materialeAttuale ? materialeAttuale->textureDiffuse : nullptr;
-        if (materialeAttuale && materialeAttuale->textureAttiva && texture && texture->hBitDiffuse
-            && !texture->hBitDiffuse->isNull()) {
-            const QImage& image = *texture->hBitDiffuse;
-            ui->mostraMateriale->setScala(texture->larghezza / gPOF.scalaNaturale * pixelCm()
-                                          / image.width());
-            ui->mostraMateriale->setTexture(texture);
-        } else {
-            ui->mostraMateriale->setTexture(nullptr);
-        }
+        mostraTextureMaterialeAttuale();
     }
     ui->mostraMateriale->update();
 
