@@ -3,6 +3,7 @@
 #include <QUndoStack>
 
 #include "app/campodigitato.h"
+#include "app/macroannulla.h"
 #include "app/codicipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -19,27 +20,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-class Macro
-{
-public:
-    Macro(MainWindow* window, const QString& text)
-        : m_stack(window->sospendiUndoRedo() ? nullptr : window->undoStack)
-    {
-        if (m_stack)
-            m_stack->beginMacro(text);
-    }
-    ~Macro()
-    {
-        if (m_stack)
-            m_stack->endMacro();
-    }
-    Macro(const Macro&) = delete;
-    Macro& operator=(const Macro&) = delete;
-
-private:
-    QUndoStack* m_stack;
-};
 
 void nonAmmissibile()
 {
@@ -117,7 +97,7 @@ void MainWindow::posizionaAperture(const std::function<double(CTipoAperturaRec*)
     }
     bool refused = !any;
     if (any) {
-        const Macro macro(this, tr("Posizione Aperture"));
+        const MacroAnnulla macro(this, tr("Posizione Aperture"));
         pushUndoCommand(new MoveCommand(m_scene, nullptr, true));
         // One after the other: each place counts from the one before.
         for (CTipoAperturaRec* opening : openings) {
@@ -150,7 +130,7 @@ void MainWindow::on_lineEdit_larghezza_apertura_editingFinished()
     if (!larghezzaAmmessa(value))
         return;
     {
-        const Macro macro(this, tr("Modifica larghezza apertura"));
+        const MacroAnnulla macro(this, tr("Modifica larghezza apertura"));
         updateOpeningLarg(value);
     }
     usaRenderOneFrame();
@@ -162,7 +142,7 @@ void MainWindow::on_pushButton_invertiEsternoInterno_clicked()
     if (!m_scene || !larghezzaAmmessa(0))
         return;
     {
-        const Macro macro(this, tr("Inverti apertura"));
+        const MacroAnnulla macro(this, tr("Inverti apertura"));
         updateOpeningLarg(0);
     }
     usaRenderOneFrame();
@@ -357,7 +337,7 @@ void MainWindow::on_comboBox_Apertura_mat_interno_currentIndexChanged(int row)
     if (openings.isEmpty())
         return;
     {
-        const Macro macro(this, tr("Materiale infisso"));
+        const MacroAnnulla macro(this, tr("Materiale infisso"));
         for (CTipoAperturaRec* opening : qAsConst(openings)) {
             CTipoInfissoRec* frame = opening->infisso();
             CTipoObjRec* old = frame->idOggetto();

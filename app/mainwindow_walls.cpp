@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/campodigitato.h"
+#include "app/macroannulla.h"
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -16,32 +17,6 @@
 #include "scene/scene.h"
 #include "scene/visibilitafacciamurocommand.h"
 #include "ui_mainwindow.h"
-
-namespace {
-
-// A macro on the window's stack, when undo is not suspended.
-class Macro
-{
-public:
-    Macro(MainWindow* window, const QString& text)
-        : m_stack(window->sospendiUndoRedo() ? nullptr : window->undoStack)
-    {
-        if (m_stack)
-            m_stack->beginMacro(text);
-    }
-    ~Macro()
-    {
-        if (m_stack)
-            m_stack->endMacro();
-    }
-    Macro(const Macro&) = delete;
-    Macro& operator=(const Macro&) = delete;
-
-private:
-    QUndoStack* m_stack;
-};
-
-} // namespace
 
 QList<CTipoMurRec*> MainWindow::muriDellaSelezione() const
 {
@@ -125,7 +100,7 @@ void MainWindow::modificaGeometriaMuri(const QString& testo,
     if (walls.isEmpty() || !m_scene)
         return;
     {
-        const Macro macro(this, testo);
+        const MacroAnnulla macro(this, testo);
         QList<CTipoMurRec*> copies;
         for (CTipoMurRec* wall : walls)
             copies.append(sostituisciMuro(wall, modifica, wall->parentItem(), etichettePrima));
@@ -244,7 +219,7 @@ void valoreEstremo1(MainWindow* w, QLineEdit* field, QLineEdit* twin, double min
     double value = 0;
     if (!CampoDigitato::reale(field, w->FormatLunghezza(), min, 1e99, value) || !w->scene())
         return;
-    const Macro macro(w, text);
+    const MacroAnnulla macro(w, text);
     first(value);
     if (w->ui->checkBox_copiasu2->isChecked()) {
         twin->setText(field->text());
@@ -298,7 +273,7 @@ void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
     if (!CampoDigitato::reale(ui->lineEdit_distMaxIntersezione_2, FormatLunghezza(), 0, 1e99, value)
         || !m_scene)
         return;
-    const Macro macro(this, tr("Dist Max Intersezione"));
+    const MacroAnnulla macro(this, tr("Dist Max Intersezione"));
     m_scene->UpdateDistMaxInters_2(value);
 }
 
@@ -318,7 +293,7 @@ void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()
     }
     if (muriDellaSelezione().isEmpty())
         return;
-    const Macro macro(this, tr("Distanza Aggancio Muro"));
+    const MacroAnnulla macro(this, tr("Distanza Aggancio Muro"));
     forzaFusioneUNDO(both ? -1 : 0, true, value);
 }
 
@@ -333,7 +308,7 @@ void MainWindow::on_lineEdit_distMaxAggancio_2_editingFinished()
     }
     if (muriDellaSelezione().isEmpty())
         return;
-    const Macro macro(this, tr("Distanza Aggancio Muro"));
+    const MacroAnnulla macro(this, tr("Distanza Aggancio Muro"));
     forzaFusioneUNDO(1, true, value);
 }
 
@@ -354,7 +329,7 @@ void MainWindow::forzaFusioneUNDO(short estremo, bool impostaAggancio, double ag
     const QList<CTipoMurRec*> walls = muriDellaSelezione();
     if (walls.isEmpty())
         return;
-    const Macro macro(this, tr("Fusione Muri"));
+    const MacroAnnulla macro(this, tr("Fusione Muri"));
     // The copies wait on the overlay sheet, out of each other's fusion,
     // until their turn comes.
     QList<CTipoMurRec*> copies;

@@ -17,23 +17,7 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
 #include "support/benchsupport.h"
-
-namespace {
-
-CTipoMateriale* textured(MainWindow& w, int i)
-{
-    auto* material = new CTipoMateriale(&w);
-    material->nomeMateriale = QStringLiteral("Materiale %1").arg(i);
-    auto* texture = new CtipoTexture(0, material);
-    QImage image(512, 512, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(i % 360, 200, 200));
-    texture->hBitDiffuse = new QImage(image);
-    material->textureDiffuse = texture;
-    material->textureAttiva = true;
-    return material;
-}
-
-} // namespace
+#include "support/texturedmaterial.h"
 
 int main(int argc, char** argv)
 {
@@ -45,7 +29,7 @@ int main(int argc, char** argv)
     MainWindow w;
     std::vector<CTipoMateriale*> pool;
     for (int i = 0; i < 1000; ++i)
-        pool.push_back(textured(w, i));
+        pool.push_back(texturedMaterial(&w, i));
 
     out << "materials  ms/fill  us/row  ratio  scalings/fill  ms/refill  scalings/refill\n";
     double reference = 0;
