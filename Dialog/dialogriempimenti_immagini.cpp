@@ -4,6 +4,7 @@
 #include "Dialog/dialogriempimenti.h"
 
 #include <QBitmap>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -38,6 +39,48 @@ double scalaX(const QTransform& t)
 double scalaY(const QTransform& t)
 {
     return qSqrt(t.m21() * t.m21() + t.m22() * t.m22());
+}
+
+// The working copy added to list as a new entry, last in its combo and
+// current there.
+template <typename Fill>
+void aggiungiVoce(QVector<Fill*>& list, QObject* owner, QComboBox* combo, const QString& name,
+                  const CTipoFill* working, int& current)
+{
+    auto* fill = new Fill(owner);
+    fill->setNomeFill(name);
+    fill->setFillBrush(working->fillBrush());
+    list.append(fill);
+    combo->addItem(name);
+    current = combo->count() - 1;
+    combo->setItemData(current, fill->fillBrush(), Qt::DecorationRole);
+    combo->setCurrentIndex(current);
+}
+
+// The current entry takes the working copy's name and brush.
+template <typename Fill>
+void modificaVoce(const QVector<Fill*>& list, QComboBox* combo, const QString& name, const CTipoFill* working,
+                  int current)
+{
+    if (current < 0 || current >= list.size())
+        return;
+    Fill* entry = list.at(current);
+    entry->setNomeFill(name);
+    entry->setFillBrush(working->fillBrush());
+    combo->setItemData(current, entry->fillBrush(), Qt::DecorationRole);
+}
+
+// The combo's row of a removed entry taken out, quietly; the row now
+// current, or -1 when none is left.
+int togliVoce(QComboBox* combo, int removed)
+{
+    const QSignalBlocker block(combo);
+    combo->removeItem(removed);
+    if (combo->count() == 0)
+        return -1;
+    const int next = qMin(removed, combo->count() - 1);
+    combo->setCurrentIndex(next);
+    return next;
 }
 
 } // namespace
@@ -145,14 +188,8 @@ void DialogRiempimenti::on_piubitmap_clicked()
 {
     if (!win)
         return;
-    auto* fill = new CTipoFillBitmap(win->oggetto());
-    fill->setNomeFill(ui->nomebitmap->text());
-    fill->setFillBrush(bitMapAttuale->fillBrush());
-    win->bitmapFill.append(fill);
-    ui->comboBitMap->addItem(ui->nomebitmap->text());
-    currentIndex = ui->comboBitMap->count() - 1;
-    ui->comboBitMap->setItemData(currentIndex, fill->fillBrush(), Qt::DecorationRole);
-    ui->comboBitMap->setCurrentIndex(currentIndex);
+    aggiungiVoce(win->bitmapFill, win->oggetto(), ui->comboBitMap, ui->nomebitmap->text(), bitMapAttuale,
+                 currentIndex);
     update();
 }
 
@@ -165,27 +202,17 @@ void DialogRiempimenti::on_menobitmap_clicked()
     // The fill object stays, a child of the window; those behind move up.
     win->bitmapFill.remove(currentIndex);
     win->rinumeraFill(bitmap);
-    {
-        const QSignalBlocker block(ui->comboBitMap);
-        ui->comboBitMap->removeItem(currentIndex);
-    }
-    if (ui->comboBitMap->count() > 0) {
-        const int next = qMin(currentIndex, ui->comboBitMap->count() - 1);
-        const QSignalBlocker block(ui->comboBitMap);
-        ui->comboBitMap->setCurrentIndex(next);
+    const int next = togliVoce(ui->comboBitMap, currentIndex);
+    if (next >= 0)
         on_comboBitMap_currentIndexChanged(next);
-    }
     update();
 }
 
 void DialogRiempimenti::on_modificabitmap_clicked()
 {
-    if (!win || currentIndex < 0 || currentIndex >= win->bitmapFill.size())
+    if (!win)
         return;
-    CTipoFillBitmap* entry = win->bitmapFill.at(currentIndex);
-    entry->setNomeFill(ui->nomebitmap->text());
-    entry->setFillBrush(bitMapAttuale->fillBrush());
-    ui->comboBitMap->setItemData(currentIndex, entry->fillBrush(), Qt::DecorationRole);
+    modificaVoce(win->bitmapFill, ui->comboBitMap, ui->nomebitmap->text(), bitMapAttuale, currentIndex);
     update();
 }
 
@@ -249,14 +276,8 @@ void DialogRiempimenti::on_piubitImmagini_clicked()
 {
     if (!win)
         return;
-    auto* fill = new CTipoFillImage(win->oggetto());
-    fill->setNomeFill(ui->nomeImmagini->text());
-    fill->setFillBrush(imageAttuale->fillBrush());
-    win->bitmapImage.append(fill);
-    ui->comboImmagini->addItem(ui->nomeImmagini->text());
-    currentIndexImage = ui->comboImmagini->count() - 1;
-    ui->comboImmagini->setItemData(currentIndexImage, fill->fillBrush(), Qt::DecorationRole);
-    ui->comboImmagini->setCurrentIndex(currentIndexImage);
+    aggiungiVoce(win->bitmapImage, win->oggetto(), ui->comboImmagini, ui->nomeImmagini->text(), imageAttuale,
+                 currentIndexImage);
     update();
 }
 
@@ -268,29 +289,17 @@ void DialogRiempimenti::on_menoImmagini_clicked()
         return;
     win->bitmapImage.remove(currentIndexImage);
     win->rinumeraFill(image);
-    {
-        const QSignalBlocker block(ui->comboImmagini);
-        ui->comboImmagini->removeItem(currentIndexImage);
-    }
-    if (ui->comboImmagini->count() > 0) {
-        const int next = qMin(currentIndexImage, ui->comboImmagini->count() - 1);
-        {
-            const QSignalBlocker block(ui->comboImmagini);
-            ui->comboImmagini->setCurrentIndex(next);
-        }
+    const int next = togliVoce(ui->comboImmagini, currentIndexImage);
+    if (next >= 0)
         on_comboImmagini_currentIndexChanged(next);
-    }
     update();
 }
 
 void DialogRiempimenti::on_modificaImmagini_clicked()
 {
-    if (!win || currentIndexImage < 0 || currentIndexImage >= win->bitmapImage.size())
+    if (!win)
         return;
-    CTipoFillImage* entry = win->bitmapImage.at(currentIndexImage);
-    entry->setNomeFill(ui->nomeImmagini->text());
-    entry->setFillBrush(imageAttuale->fillBrush());
-    ui->comboImmagini->setItemData(currentIndexImage, entry->fillBrush(), Qt::DecorationRole);
+    modificaVoce(win->bitmapImage, ui->comboImmagini, ui->nomeImmagini->text(), imageAttuale, currentIndexImage);
     update();
 }
 
