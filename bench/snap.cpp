@@ -71,14 +71,6 @@ void mouseMove(QWidget* viewport, QPoint at)
     QApplication::sendEvent(viewport, &ev);
 }
 
-// Until the posted work (the scene's update processing, then the repaint it
-// asks for) is done.
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 struct Figures
 {
     double move = 0;

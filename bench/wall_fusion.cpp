@@ -58,14 +58,6 @@ void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton butt
     QApplication::sendEvent(viewport, &ev);
 }
 
-// Until the posted work (the scene's update processing, then the repaint it
-// asks for) is done.
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // Time of a thickness, length or angle typed into the wall page, per changed
 // wall, as the floor grows: each edit replaces the k selected walls by
-// copies and fuses them again with the floor. Floors of 2,000 and 20,000
+// copies and fuses them again with the floor, and the window shows it (the
+// repaint is in the time; the selection's own repaint is not). Floors of 2,000 and 20,000
 // walls (apart, in rows), with 1, 10 and 100 selected; each edit is undone
 // before the next. Reported: the median time per changed wall of a few
 // edits; the reference is the 2,000-wall floor with the same selection, and
@@ -66,6 +67,9 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
 
     MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    settle();
     Scene* scene = w.scene();
     w.selezionaTutto = true;
     auto* combo = w.findChild<QWidget*>(QStringLiteral("comboBox_estremodamodificare"));
@@ -83,6 +87,7 @@ int main(int argc, char** argv)
         w.mainHdl = {floor};
         w.pnAtt = 0;
         const QList<CTipoMurRec*> walls = buildFloor(w, floor, size);
+        settle();
         out << "floor of " << size << " walls\n";
         for (int e = 0; e < 3; ++e) {
             auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(kEdits[e].field));
@@ -95,13 +100,16 @@ int main(int argc, char** argv)
                     for (int i = 0; i < k; ++i)
                         walls.at((i * (size / k) + r) % size)->setSelected(true);
                     w.verificaSelezione(false, false);
+                    settle();
                     field->setText(QString::fromLatin1(kEdits[e].text));
                     field->setModified(true);
                     QElapsedTimer clock;
                     clock.start();
                     QMetaObject::invokeMethod(field, "editingFinished");
+                    settle();
                     perWall.push_back(clock.nsecsElapsed() / 1e3 / k);
                     w.undoStack->undo();
+                    settle();
                 }
                 w.undoStack->clear();
                 const double m = median(perWall);

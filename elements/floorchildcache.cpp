@@ -107,7 +107,7 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
     // its address would compare equal.
     if (!m_valid || children.size() != m_children.size()
         || (!children.isEmpty() && children.constBegin() != m_children.constBegin())) {
-        if (!m_valid || !(appended(children) || removed(children))) {
+        if (!m_valid || !(appended(children) || removed(children) || edited(children))) {
             rebuild(children);
             return;
         }
@@ -191,22 +191,39 @@ bool FloorChildCache::removed(const QList<QGraphicsItem*>& children)
     m_kinds.resize(size_t(n));
     if (m_gridValid) {
         m_seen.resize(size_t(n));
-        auto renumber = [&to](std::vector<int>& list) {
-            size_t kept = 0;
-            for (int i : list) {
-                if (to[size_t(i)] >= 0)
-                    list[kept++] = to[size_t(i)];
-            }
-            list.resize(kept);
-        };
-        for (std::vector<int>& cell : m_cells)
-            renumber(cell);
-        for (std::vector<int>& cell : m_coarse)
-            renumber(cell);
-        renumber(m_wide);
-        renumber(m_unboxed);
+        renumberGrid([&to](int i) { return to[size_t(i)]; });
     }
     m_children = children;
+    forgetChanged(gone);
+    return true;
+}
+
+template <typename P>
+void FloorChildCache::renumberGrid(P place)
+{
+    // Entries gone (a place below 0) leave the lists; the unboxed stay in
+    // order.
+    auto renumber = [&place](std::vector<int>& list) {
+        size_t kept = 0;
+        for (int i : list) {
+            const int k = place(i);
+            if (k >= 0)
+                list[kept++] = k;
+        }
+        list.resize(kept);
+    };
+    for (std::vector<int>& cell : m_cells)
+        renumber(cell);
+    for (std::vector<int>& cell : m_coarse)
+        renumber(cell);
+    renumber(m_wide);
+    renumber(m_unboxed);
+    if (!std::is_sorted(m_unboxed.begin(), m_unboxed.end()))
+        std::sort(m_unboxed.begin(), m_unboxed.end());
+}
+
+void FloorChildCache::forgetChanged(std::vector<QGraphicsItem*>& gone)
+{
     // What was noted of the children gone no longer matters; they are only
     // compared, never reached: they may be freed already.
     std::sort(gone.begin(), gone.end(), std::less<QGraphicsItem*>());
@@ -215,6 +232,123 @@ bool FloorChildCache::removed(const QList<QGraphicsItem*>& children)
                                        return std::binary_search(gone.begin(), gone.end(), c, std::less<QGraphicsItem*>());
                                    }),
                     m_changed.end());
+}
+
+bool FloorChildCache::edited(const QList<QGraphicsItem*>& children)
+{
+    // An edit takes a few children out, puts a few in (a wall replaced by
+    // its copy) and brings a few forward or back (a selection raised): the
+    // others keep their descriptions and only change places. Between the
+    // first and the last child out of place the walk pairs those that kept
+    // their relative order at once and holds the others until their other
+    // place comes; those still held at the end left or came.
+    const int oldSize = m_children.size();
+    const int n = children.size();
+    int lo = 0;
+    while (lo < oldSize && lo < n && children.at(lo) == m_children.at(lo))
+        ++lo;
+    int hiOld = oldSize, hiNew = n;
+    while (hiOld > lo && hiNew > lo && children.at(hiNew - 1) == m_children.at(hiOld - 1))
+        --hiOld, --hiNew;
+    struct Held
+    {
+        QGraphicsItem* item;
+        int at;
+    };
+    std::vector<Held> heldOld, heldNew;
+    auto takeHeld = [](std::vector<Held>& held, QGraphicsItem* item) {
+        for (size_t h = 0; h < held.size(); ++h) {
+            if (held[h].item == item) {
+                const int at = held[h].at;
+                held[h] = held.back();
+                held.pop_back();
+                return at;
+            }
+        }
+        return -1;
+    };
+    // to[i - lo]: the new place of the entry at old place i in the window.
+    std::vector<int> to(size_t(hiOld - lo), -1);
+    std::vector<int> redo;
+    int j = lo, k = lo;
+    while (j < hiOld || k < hiNew) {
+        if (j < hiOld && k < hiNew && m_children.at(j) == children.at(k)) {
+            to[size_t(j++ - lo)] = k++;
+            continue;
+        }
+        bool paired = false;
+        if (j < hiOld) {
+            const int at = takeHeld(heldNew, m_children.at(j));
+            if (at >= 0) {
+                to[size_t(j++ - lo)] = at;
+                redo.push_back(at);
+                paired = true;
+            }
+        }
+        if (k < hiNew) {
+            const int at = takeHeld(heldOld, children.at(k));
+            if (at >= 0) {
+                to[size_t(at - lo)] = k;
+                redo.push_back(k++);
+                paired = true;
+            }
+        }
+        if (paired)
+            continue;
+        if (int(heldOld.size() + heldNew.size()) >= kMaxChanged)
+            return false;
+        if (j < hiOld) {
+            heldOld.push_back(Held{m_children.at(j), j});
+            ++j;
+        }
+        if (k < hiNew) {
+            heldNew.push_back(Held{children.at(k), k});
+            ++k;
+        }
+    }
+
+    const int shift = n - oldSize;
+    auto place = [&](int i) { return i < lo ? i : i < hiOld ? to[size_t(i - lo)] : i + shift; };
+    std::vector<Box> boxes(size_t(n), Box{0, 0, 0, 0});
+    std::vector<unsigned char> kinds(size_t(n), Visit);
+    std::vector<unsigned> seen(m_gridValid ? size_t(n) : 0, 0);
+    for (int i = lo; i < oldSize; ++i) {
+        const int at = place(i);
+        if (at < 0)
+            continue;
+        boxes[size_t(at)] = m_boxes[size_t(i)];
+        kinds[size_t(at)] = m_kinds[size_t(i)];
+        if (m_gridValid)
+            seen[size_t(at)] = m_seen[size_t(i)];
+    }
+    std::copy(m_boxes.begin(), m_boxes.begin() + lo, boxes.begin());
+    std::copy(m_kinds.begin(), m_kinds.begin() + lo, kinds.begin());
+    if (m_gridValid)
+        std::copy(m_seen.begin(), m_seen.begin() + lo, seen.begin());
+    m_boxes.swap(boxes);
+    m_kinds.swap(kinds);
+    if (m_gridValid) {
+        m_seen.swap(seen);
+        renumberGrid(place);
+    }
+    m_children = children;
+    std::vector<QGraphicsItem*> gone;
+    for (const Held& h : heldOld)
+        gone.push_back(h.item);
+    forgetChanged(gone);
+    // Those that came are new to the grid; one that moved may be another
+    // child made where a freed one was, so it is described again.
+    for (const Held& h : heldNew) {
+        describeEntry(h.at);
+        if (!m_gridValid)
+            continue;
+        if (m_kinds[size_t(h.at)] != Visit)
+            file(h.at);
+        else
+            m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), h.at), h.at);
+    }
+    for (int i : redo)
+        describe(i);
     return true;
 }
 

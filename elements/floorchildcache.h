@@ -87,6 +87,14 @@ private:
     // Takes children that are the known ones with some left out, in the same
     // order; false otherwise.
     bool removed(const QList<QGraphicsItem*>& children);
+    // Takes children that are the known ones with a few left out, a few
+    // new and a few moved; false otherwise.
+    bool edited(const QList<QGraphicsItem*>& children);
+    // Gives every grid entry its new place (below 0: gone).
+    template <typename P>
+    void renumberGrid(P place);
+    // Drops the noted changes of children gone.
+    void forgetChanged(std::vector<QGraphicsItem*>& gone);
     // The boxed entries whose box meets one of areas, by the grid.
     void boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out);
     // Describes the entry and files it again in the grid.

@@ -430,14 +430,17 @@ bool FloorPaintEffect::pezziConvengono(const QTransform& view, const QRectF& vis
         m_children.near(toFloor.mapRect(back.mapRect(area.adjusted(-4, -4, 4, 4))), near, reach);
         return near.size();
     };
-    const size_t whole = count(visible);
-    size_t inParts = 0;
+    // Areas that share no element never paint more than their box would;
+    // only when some do is the box counted, which costs what is in view.
+    std::vector<int> inParts;
     for (const Pezzo& part : parts) {
-        inParts += count(part.box);
-        if (inParts > whole)
-            return false;
+        count(part.box);
+        inParts.insert(inParts.end(), near.begin(), near.end());
     }
-    return true;
+    std::sort(inParts.begin(), inParts.end());
+    if (std::adjacent_find(inParts.begin(), inParts.end()) == inParts.end())
+        return true;
+    return inParts.size() <= count(visible);
 }
 
 void FloorPaintEffect::draw(QPainter* painter)

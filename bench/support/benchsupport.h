@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +29,14 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Until the posted work (the scene's update processing, then the repaint it
+// asks for) is done.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
 
 inline double median(std::vector<double> v)
 {

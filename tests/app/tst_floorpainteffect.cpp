@@ -8,6 +8,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <functional>
+
 #include "app/mainwindow.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoaperturarec.h"
@@ -120,6 +122,7 @@ private slots:
     void queriesFindWhatIsShown();
     void queriesFollowRemovals();
     void queriesFindLongElements();
+    void queriesFollowStackingOrder();
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
     void recordFollowsChanges_data();
@@ -493,6 +496,83 @@ void TestFloorPaintEffect::queriesFindLongElements()
                                  QRectF(400, 474, 3, 3), QRectF(580, 48, 4, 4),  QRectF(33, 33, 1, 1)};
     for (const QRectF& area : areas)
         QVERIFY(findsWhatMeets(floor, segments, area, found));
+}
+
+// Elements raised and lowered (a selection brought forward, then put back),
+// replaced by copies or taken out take their places in the floor's order
+// along: a query finds what meets an area, and in the order the floor
+// paints it.
+void TestFloorPaintEffect::queriesFollowStackingOrder()
+{
+    Scene scene(nullptr);
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    QList<CTipoSegRec*> segments;
+    for (int row = 0; row < 15; ++row) {
+        for (int col = 0; col < 20; ++col)
+            segments << new CTipoSegRec(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor,
+                                        nullptr);
+    }
+    segments << new CTipoSegRec(QLineF(0, 150, 400, 150), floor, nullptr);
+    const QList<QRectF> areas = {QRectF(0, 0, 15, 8),    QRectF(100, 100, 40, 40), QRectF(300, 200, 20, 20),
+                                 QRectF(379, 279, 5, 5), QRectF(0, 148, 400, 4),   QRectF(0, 0, 400, 300)};
+    auto inOrder = [floor](const QVector<QGraphicsItem*>& found) {
+        const QList<QGraphicsItem*> order = floor->childItems();
+        int at = 0;
+        for (QGraphicsItem* item : found) {
+            while (at < order.size() && order.at(at) != item)
+                ++at;
+            if (at++ == order.size())
+                return false;
+        }
+        return true;
+    };
+    QVector<QGraphicsItem*> found;
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
+
+    const std::function<void()> steps[] = {
+        // One to the top, one to the bottom, one moved while raised.
+        [&] {
+            segments.at(5)->setZValue(10);
+            segments.at(200)->setZValue(-10);
+            segments.at(42)->setZValue(10);
+            segments.at(42)->setLine(QLineF(305, 205, 312, 212));
+        },
+        // Put back where they were.
+        [&] {
+            segments.at(5)->setZValue(0);
+            segments.at(200)->setZValue(0);
+            segments.at(42)->setZValue(0);
+        },
+        // The long line raised between neighbours.
+        [&] { segments.last()->setZValue(1); },
+        // One replaced by a moved copy, raised as a new selection is, and
+        // one taken out of the middle.
+        [&] {
+            auto* copy = new CTipoSegRec(QLineF(100, 100, 130, 120), floor, nullptr);
+            copy->setZValue(10);
+            delete segments.takeAt(120);
+            delete segments.takeAt(7);
+            segments.insert(7, copy);
+            segments.at(60)->setZValue(10);
+            // Another made where a freed one was, in its place.
+            auto* old = segments.takeAt(30);
+            delete old;
+            segments.insert(30, new CTipoSegRec(QLineF(250, 30, 270, 60), floor, nullptr));
+        },
+        // Everything turned over: no longer a few moved.
+        [&] {
+            for (int i = 0; i < segments.size(); ++i)
+                segments.at(i)->setZValue(-i);
+        },
+    };
+    for (const auto& step : steps) {
+        step();
+        for (const QRectF& area : areas) {
+            QVERIFY(findsWhatMeets(floor, segments, area, found));
+            QVERIFY(inOrder(found));
+        }
+    }
 }
 
 namespace {
