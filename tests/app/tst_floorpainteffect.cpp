@@ -436,6 +436,19 @@ bool findsWhatMeets(QGraphicsItem* floor, const QList<CTipoSegRec*>& segments, c
     return true;
 }
 
+// rows by cols short segments of size, step apart, on floor.
+QList<CTipoSegRec*> gridOfSegments(CTipoLucRec* floor, int rows, int cols, qreal step, QSizeF size)
+{
+    QList<CTipoSegRec*> segments;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col)
+            segments << new CTipoSegRec(
+                QLineF(col * step, row * step, col * step + size.width(), row * step + size.height()), floor,
+                nullptr);
+    }
+    return segments;
+}
+
 } // namespace
 
 // Elements freed from the middle of the floor's order: the others move up,
@@ -445,11 +458,7 @@ void TestFloorPaintEffect::queriesFollowRemovals()
     Scene scene(nullptr);
     auto* floor = new CTipoLucRec;
     scene.addItem(floor);
-    QList<CTipoSegRec*> segments;
-    for (int row = 0; row < 15; ++row) {
-        for (int col = 0; col < 20; ++col)
-            segments << new CTipoSegRec(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor, nullptr);
-    }
+    QList<CTipoSegRec*> segments = gridOfSegments(floor, 15, 20, 20, QSizeF(10, 5));
     QVector<QGraphicsItem*> found;
     QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
     for (int i = segments.size() - 1; i >= 0; i -= 7)
@@ -472,12 +481,7 @@ void TestFloorPaintEffect::queriesFindLongElements()
     Scene scene(nullptr);
     auto* floor = new CTipoLucRec;
     scene.addItem(floor);
-    QList<CTipoSegRec*> segments;
-    for (int row = 0; row < 60; ++row) {
-        for (int col = 0; col < 60; ++col)
-            segments << new CTipoSegRec(QLineF(col * 10, row * 10, col * 10 + 4, row * 10 + 2), floor,
-                                        nullptr);
-    }
+    QList<CTipoSegRec*> segments = gridOfSegments(floor, 60, 60, 10, QSizeF(4, 2));
     QList<CTipoSegRec*> long_;
     long_ << new CTipoSegRec(QLineF(0, 305, 600, 305), floor, nullptr)    // across the floor
           << new CTipoSegRec(QLineF(0, 0, 600, 600), floor, nullptr)      // its diagonal
@@ -507,12 +511,7 @@ void TestFloorPaintEffect::queriesFollowStackingOrder()
     Scene scene(nullptr);
     auto* floor = new CTipoLucRec;
     scene.addItem(floor);
-    QList<CTipoSegRec*> segments;
-    for (int row = 0; row < 15; ++row) {
-        for (int col = 0; col < 20; ++col)
-            segments << new CTipoSegRec(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor,
-                                        nullptr);
-    }
+    QList<CTipoSegRec*> segments = gridOfSegments(floor, 15, 20, 20, QSizeF(10, 5));
     segments << new CTipoSegRec(QLineF(0, 150, 400, 150), floor, nullptr);
     const QList<QRectF> areas = {QRectF(0, 0, 15, 8),    QRectF(100, 100, 40, 40), QRectF(300, 200, 20, 20),
                                  QRectF(379, 279, 5, 5), QRectF(0, 148, 400, 4),   QRectF(0, 0, 400, 300)};
