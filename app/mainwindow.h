@@ -89,6 +89,11 @@ public:
 public slots:
     void on_actionMateriali_triggered();
     void on_mostraMateriale_clicked();
+
+    // --- material replacement (mainwindow_cambiamateriali.cpp) ---
+public slots:
+    void on_toolButton_cambimateriali_clicked();
+    void on_action_cambiamateriale_triggered();
     void on_pushButton_modificamateriale_clicked();
 
     // --- help menu, drawing information and point-list import ---

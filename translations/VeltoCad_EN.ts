@@ -8227,4 +8227,30 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>No material selected. Select a material</translation>
     </message>
 </context>
+<context>
+    <name>DialogCambiaMateriale</name>
+    <message>
+        <source>Cambia materiale</source>
+        <translation>Change material</translation>
+    </message>
+    <message>
+        <source>Cambia un materialem utilizzato nel progetto con uno diverso</source>
+        <translation>Replace a material used in the project with a different one</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sostituisci materiale</source>
+        <translation>Replace material</translation>
+    </message>
+</context>
 </TS>

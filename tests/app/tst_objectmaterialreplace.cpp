@@ -1,0 +1,175 @@
+// The object page's "Modifica materiale": one material of the selected
+// objects replaced through the material table as one undo step, which
+// brings back every slot exactly, a door frame's parts included.
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUndoStack>
+
+#include "Dialog/dialogparametrimateriali.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/slotmateriali.h"
+#include "mainwindow.h"
+#include "messagerecord.h"
+#include "modalwatch.h"
+#include "styles/ctipomateriale.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "ui_dialogparametrimateriali.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+using Materials = QVector<CTipoMateriale*>;
+
+Materials slotsUnder(QGraphicsItem* item)
+{
+    Materials list;
+    for (int i = 0; i < SlotMateriali::numero(item); ++i)
+        list << SlotMateriali::leggi(item, i);
+    for (QGraphicsItem* child : item->childItems())
+        list << slotsUnder(child);
+    return list;
+}
+
+CTipoRetRec* box(QGraphicsItem* parent, MainWindow* w, qreal x, CTipoMateriale* m)
+{
+    auto* r = new CTipoRetRec(QRectF(x, 0, 10, 5), parent);
+    r->setMyDocument(w);
+    r->setTipo3D(prisma);
+    r->setMateriale(m);
+    return r;
+}
+
+} // namespace
+
+class TestObjectMaterialReplace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup() { removePointerTestFloor(m_w, m_floor); }
+
+    void replacementIsOneExactUndoStep();
+    void noRowShowsItsMessage();
+
+private:
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    Materials m_lib;
+};
+
+void TestObjectMaterialReplace::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+    CTipoMateriale* zero = m_w->materiale.value(0, nullptr);
+    m_w->materiale = {zero};
+    for (const char* name : {"A", "B", "C"}) {
+        auto* m = new CTipoMateriale(m_w);
+        m->nomeMateriale = QString::fromLatin1(name);
+        m->coloreMatRGB = QColor(100, 50, 25);
+        m_w->materiale.append(m);
+        m_lib << m;
+    }
+    m_w->numMateriali = m_w->materiale.size();
+    m_w->aggiornaMenuMateriali();
+}
+
+void TestObjectMaterialReplace::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->materialeAttuale = m_lib[2];
+    m_w->indexMaterialeAttuale = 3;
+}
+
+void TestObjectMaterialReplace::replacementIsOneExactUndoStep()
+{
+    CTipoMateriale* a = m_lib[0];
+    CTipoMateriale* b = m_lib[1];
+    CTipoMateriale* c = m_lib[2];
+    CTipoRetRec* plain = box(m_floor, m_w, 0, a);
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 100, 300, 100));
+    for (int i = 0; i < 5; ++i)
+        wall->setMuroMat(i, i == 1 ? c : a);
+    auto* opening = new CTipoAperturaRec(50, 120, m_w->defaultOpening(), m_w, wall);
+    opening->setDist_abs_extr_1(50);
+    wall->updateOpening();
+    opening->setMateriale(0, a);
+    opening->setMateriale(1, c);
+    auto* frame = new CTipoInfissoRec(opening, m_w);
+    auto* frameObject = new CTipoObjRec(frame, m_w);
+    frame->setIdOggetto(frameObject);
+    opening->setInfisso(frame);
+    box(frameObject, m_w, 0, a);
+    box(frameObject, m_w, 10, c);
+    CTipoObjRec* object = m_w->createObjFromList({plain, wall}, m_floor, true);
+    QVERIFY(object);
+    object->setSelected(true);
+    m_w->riempiPannello(kOggettoPanel);
+    const Materials before = slotsUnder(object);
+    QCOMPARE(before, (Materials{a, a, c, a, a, a, a, c, a, c}));
+
+    QListWidget* list = m_w->ui->listWidget_materialioggetto;
+    int rowOfA = -1;
+    for (int r = 0; r < list->count(); ++r) {
+        if (list->item(r)->data(Qt::UserRole).value<void*>() == a)
+            rowOfA = r;
+    }
+    QVERIFY(rowOfA >= 0);
+    list->setCurrentRow(rowOfA);
+    m_w->undoStack->clear();
+    m_w->undoStack->setClean();
+    m_w->setWindowModified(false);
+
+    ModalWatch table(DialogParametriMateriali::staticMetaObject, [&](QDialog* dialog) {
+        auto* d = static_cast<DialogParametriMateriali*>(dialog);
+        QTableWidget* t = d->ui->tableWidgetMateriali;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 6)).center());
+        QTest::mouseClick(d->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_w->ui->pushButton_modificamateriale, Qt::LeftButton);
+    QCOMPARE(table.shown(), 1);
+
+    // The frame's slot carries B into both its parts.
+    const Materials after = slotsUnder(object);
+    QCOMPARE(after, (Materials{b, b, c, b, b, b, b, c, b, b}));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Sostituisci materiale"));
+    QVERIFY(m_w->isWindowModified());
+    QCOMPARE(m_w->materialeAttuale, c);
+    QCOMPARE(m_w->indexMaterialeAttuale, 3);
+
+    m_w->undoStack->undo();
+    QCOMPARE(slotsUnder(object), before);
+    m_w->undoStack->redo();
+    QCOMPARE(slotsUnder(object), after);
+    m_w->undoStack->undo();
+    QCOMPARE(slotsUnder(object), before);
+    QCOMPARE(m_w->undoStack->count(), 1);
+}
+
+void TestObjectMaterialReplace::noRowShowsItsMessage()
+{
+    CTipoObjRec* object = m_w->createObjFromList({box(m_floor, m_w, 0, m_lib[0])}, m_floor, true);
+    QVERIFY(object);
+    object->setSelected(true);
+    m_w->riempiPannello(kOggettoPanel);
+    m_w->ui->listWidget_materialioggetto->setCurrentRow(-1);
+    MessageRecord messages;
+    QTest::mouseClick(m_w->ui->pushButton_modificamateriale, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{"Nessun materiale selezionato. Seleziona un materiale"});
+    QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+VELTOCAD_TEST_MAIN(TestObjectMaterialReplace)
+#include "tst_objectmaterialreplace.moc"
