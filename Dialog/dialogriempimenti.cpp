@@ -63,7 +63,8 @@ DialogRiempimenti::DialogRiempimenti(QWidget* parent)
     dpcm = (screen ? screen->physicalDotsPerInch() : 96.0) / 2.54;
     ui->setupUi(this);
     ui->tabWidget->setCurrentIndex(lastPanel);
-    connect(ui->tableWidget, &QTableWidget::currentCellChanged, this, &DialogRiempimenti::myCurrentCellChanged);
+    connect(ui->tableWidget, &QTableWidget::currentCellChanged, this,
+            &DialogRiempimenti::myCurrentCellChanged);
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &DialogRiempimenti::myItemPressed);
 
     const QString frameStyle = QStringLiteral(" .QFrame { background-color : lightgray } ");

@@ -18,8 +18,9 @@
 #include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
+#include "elements/ctiporetrec.h"
 #include "mainwindow.h"
-#include "modalanswer.h"
+#include "messagerecord.h"
 #include "modalwatch.h"
 #include "plainlengths.h"
 #include "styles/ctipodiagonalefill.h"
@@ -27,6 +28,7 @@
 #include "styles/spessorelineacombo.h"
 #include "styles/tipolineacombo.h"
 #include "testenvironment.h"
+#include "testrect.h"
 #include "typedfield.h"
 #include "ui_mainwindow.h"
 
@@ -134,6 +136,7 @@ private slots:
     void removedRowsRenumberTheCombos();
     void colourCellPicksTheFamilyColour();
     void modifyAddAndDelete();
+    void removalSparesAndFollowsTheHolders();
     void saveWithARefusedCellWritesNothing();
 
 private:
@@ -438,6 +441,32 @@ void TestDialogRiempimentiDiagonale::modifyAddAndDelete()
     QCOMPARE(m_win->diagonaleFill.first()->nomeFill(), QStringLiteral("di nuovo"));
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->currentIndex(), 0);
+}
+
+void TestDialogRiempimentiDiagonale::removalSparesAndFollowsTheHolders()
+{
+    CTipoDiagonaleFill* held = m_win->diagonaleFill.at(1);
+    CTipoRetRec* rect = addTestRectangle(m_win->currentLayer(), m_win, QRectF(0, 0, 10, 10));
+    rect->setIndexFill(1, diagonali);
+    QCOMPARE(rect->fill(), static_cast<CTipoFill*>(held));
+    {
+        DialogRiempimenti d(m_win);
+        d.show();
+        clickTab(d, 2);
+        MessageRecord record;
+        click(d, "eliminadiagonale");
+        // The rectangle's hatch moved up a place and still is its own.
+        QCOMPARE(m_win->diagonaleFill.size(), 1);
+        QCOMPARE(rect->fill(), static_cast<CTipoFill*>(held));
+        QCOMPARE(rect->indexFill(), 0);
+        QVERIFY(record.messages.isEmpty());
+        // The one it holds stays, and the user is told.
+        click(d, "eliminadiagonale");
+        QCOMPARE(m_win->diagonaleFill, QVector<CTipoDiagonaleFill*>{held});
+        QCOMPARE(record.messages.size(), 1);
+        QCOMPARE(child<QComboBox>(d, "comboDiagonale")->count(), 1);
+    }
+    delete rect;
 }
 
 void TestDialogRiempimentiDiagonale::saveWithARefusedCellWritesNothing()
