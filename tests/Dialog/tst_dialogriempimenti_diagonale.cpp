@@ -138,6 +138,7 @@ private slots:
     void modifyAddAndDelete();
     void removalSparesAndFollowsTheHolders();
     void saveWithARefusedCellWritesNothing();
+    void removingTheRefusedRowEndsTheRefusal();
 
 private:
     MainWindow* m_win = nullptr;
@@ -498,6 +499,30 @@ void TestDialogRiempimentiDiagonale::saveWithARefusedCellWritesNothing()
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(QFile::exists(file));
+    QFile::remove(file);
+}
+
+void TestDialogRiempimentiDiagonale::removingTheRefusedRowEndsTheRefusal()
+{
+    const QString file = CartelleImpostazioni::fileUtenteLingua(m_win->LINGUAGGIO_SAVE, FILLS_SAVE);
+    QFile::remove(file);
+    DialogRiempimenti d(m_win);
+    d.show();
+    clickTab(d, 2);
+    QTableWidget* table = tabella(d);
+    Boxes boxes;
+    typeInCell(table, 3, 1, "0");
+    clickCell(table, 0, 0);
+    QCOMPARE(boxes.texts.size(), 1);
+    QTest::keyClick(cellEditor(table), Qt::Key_Escape);
+    // The refused cell's row is the one selected: it goes.
+    click(d, "rimuoviRiga");
+    QCOMPARE(table->rowCount(), 3);
+    // Nothing is pending any more: Save writes.
+    QTest::mouseClick(child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(QFile::exists(file));
     QFile::remove(file);
 }
