@@ -63,6 +63,9 @@ DialogRiempimenti::DialogRiempimenti(QWidget* parent)
     dpcm = (screen ? screen->physicalDotsPerInch() : 96.0) / 2.54;
     ui->setupUi(this);
     ui->tabWidget->setCurrentIndex(lastPanel);
+    connect(ui->tableWidget, &QTableWidget::currentCellChanged, this,
+            &DialogRiempimenti::myCurrentCellChanged);
+    connect(ui->tableWidget, &QTableWidget::itemPressed, this, &DialogRiempimenti::myItemPressed);
 
     const QString frameStyle = QStringLiteral(" .QFrame { background-color : lightgray } ");
     for (QFrame* frame : {ui->frame_2, ui->frame_3, ui->frame_4, ui->frame_5, ui->frame_6, ui->frame})
@@ -100,7 +103,7 @@ DialogRiempimenti::~DialogRiempimenti()
 void DialogRiempimenti::pagineInerti()
 {
     // Nothing answers these yet: shown, not editable.
-    for (QWidget* page : {ui->tratteggio, ui->tassello, ui->tab})
+    for (QWidget* page : {ui->tassello})
         page->setEnabled(false);
 }
 
@@ -181,78 +184,20 @@ void DialogRiempimenti::initDiagonale()
     const QSignalBlocker block(ui->comboDiagonale);
     ui->comboDiagonale->clear();
     delete diagonaleAttuale;
-    diagonaleAttuale = new CTipoDiagonaleFill(win->oggetto());
-    if (win->diagonaleFill.isEmpty())
+    diagonaleAttuale = nullptr;
+    if (win->diagonaleFill.isEmpty()) {
+        mostraFamiglie();
         return;
+    }
     ui->comboDiagonale->setMaximumHeight(25);
     for (CTipoDiagonaleFill* fill : qAsConst(win->diagonaleFill))
         ui->comboDiagonale->addItem(fill->nomeFill(), QVariant::fromValue(static_cast<void*>(fill)));
     win->digonaleFillCorrente = qBound(0, win->digonaleFillCorrente, win->diagonaleFill.size() - 1);
-    currentIndexDiagonale = win->digonaleFillCorrente;
-    ui->comboDiagonale->setCurrentIndex(currentIndexDiagonale);
+    ui->comboDiagonale->setCurrentIndex(win->digonaleFillCorrente);
     ui->comboDiagonale->setItemDelegate(new comboDiagonaleDelegate(ui->comboDiagonale));
     ui->comboDiagonale->setDialogRiempimenti(this);
-
-    const CTipoDiagonaleFill* entry = win->diagonaleFill.at(currentIndexDiagonale);
-    diagonaleAttuale->setNomeFill(entry->nomeFill());
-    for (const CTipoTratteggioDiagonale* family : entry->diag) {
-        if (!family)
-            continue;
-        // The copy's families go with the copy.
-        auto* own = new CTipoTratteggioDiagonale(diagonaleAttuale);
-        own->colore = family->colore;
-        own->spessore = family->spessore;
-        own->angolo = family->angolo;
-        own->m_listTipoLinea = family->m_listTipoLinea;
-        own->offSet = family->offSet;
-        own->passo = family->passo;
-        diagonaleAttuale->diag.append(own);
-    }
-    ui->nomeDiagonale->setText(entry->nomeFill());
-
-    QTableWidget* table = ui->tableWidget;
-    const QSignalBlocker blockTable(table);
-    table->setRowCount(diagonaleAttuale->diag.size());
-    for (int i = 0; i < diagonaleAttuale->diag.size(); ++i) {
-        const CTipoTratteggioDiagonale* family = diagonaleAttuale->diag.at(i);
-        table->setItem(i, 0, new QTableWidgetItem(testo(win->FormatAngle(), family->angolo)));
-        table->setItem(
-            i, 1,
-            new QTableWidgetItem(testo(win->FormatLunghezza(), family->passo, numeroDecimaliTratteggio)));
-        table->setItem(
-            i, 2,
-            new QTableWidgetItem(testo(win->FormatLunghezza(), family->offSet, numeroDecimaliTratteggio)));
-        auto* colour = new QTableWidgetItem(QString());
-        colour->setBackground(family->colore);
-        table->setItem(i, 4, colour);
-
-        auto* thickness = new SpessoreLineaCombo(table);
-        thickness->setMaximumHeight(25);
-        for (CSpessoreLinee* t : qAsConst(win->m_listSpessorePenne))
-            thickness->addItem(t->nome(), QVariant::fromValue(t));
-        thickness->setCurrentIndex(family->spessore);
-        connect(thickness, QOverload<int>::of(&QComboBox::currentIndexChanged), thickness,
-                &SpessoreLineaCombo::myCurrentIndexChanged);
-        thickness->setRigaCorrent(i);
-        thickness->setDialogRiempimenti(this);
-        thickness->setItemDelegate(new comboSpessoreDelegate(thickness));
-        table->setCellWidget(i, 3, thickness);
-
-        auto* type = new TipoLineaCombo(table);
-        type->setMaximumHeight(25);
-        {
-            const QSignalBlocker blockType(type);
-            for (CTipoLinea* l : qAsConst(win->m_listTipoLinea))
-                type->addItem(l->nome(), QVariant::fromValue(static_cast<void*>(l)));
-            type->setCurrentIndex(family->m_listTipoLinea);
-        }
-        connect(type, QOverload<int>::of(&QComboBox::currentIndexChanged), type,
-                &TipoLineaCombo::myCurrentIndexChanged);
-        type->setRigaCorrent(i);
-        type->setDialogRiempimenti(this);
-        type->setItemDelegate(new comboTipoLineaDelegate(type));
-        table->setCellWidget(i, 5, type);
-    }
+    diagonaleAttuale = new CTipoDiagonaleFill(win->oggetto());
+    caricaDiagonale(win->digonaleFillCorrente);
 }
 
 void DialogRiempimenti::initHatch()
@@ -363,31 +308,15 @@ void DialogRiempimenti::initGradiente()
     }
     delete gradienteAttuale;
     gradienteAttuale = new CTipoGradienteFill(win->oggetto());
-    currentIndexGradiente = 0;
-    if (win->gradienteFill.isEmpty())
+    currentIndexGradiente = -1;
+    rotazioneGradiente = 0;
+    if (win->gradienteFill.isEmpty()) {
+        // The defaults, ready for "Aggiungi".
+        mostraGradiente();
+        aggiornaGradiente();
         return;
-    const CTipoGradienteFill* first = win->gradienteFill.first();
-    gradienteAttuale->setNomeFill(first->nomeFill());
-    gradienteAttuale->setFillBrush(first->fillBrush());
-    gradienteAttuale->stop = {first->stop.value(0, 0), first->stop.value(1, 1)};
-    gradienteAttuale->color = {first->color.value(0), first->color.value(1)};
-    gradienteAttuale->tipoGradiente = first->tipoGradiente;
-
-    ui->nomegradiente->setText(first->nomeFill());
-    const QTransform t = gradienteAttuale->fillBrush().transform();
-    rotazioneattuale = qAtan2(t.m12(), t.m11()) * kGradi;
-    ui->angologradiente->setText(testo(win->FormatAngle(), rotazioneattuale));
-    ui->dialangologradiente->setValue(posizioneQuadrante(rotazioneattuale));
-    ui->coloreiniziale->setColor(gradienteAttuale->color.at(0));
-    ui->colorefinale->setColor(gradienteAttuale->color.at(1));
-    ui->posizioneiniziale->setText(testo(win->FormatCoefficienti(), gradienteAttuale->stop.at(0)));
-    ui->posizionefinale->setText(testo(win->FormatCoefficienti(), gradienteAttuale->stop.at(1)));
-    const QSignalBlocker blockLinear(ui->radioLineare);
-    const QSignalBlocker blockRadial(ui->radioRadiale);
-    if (gradienteAttuale->tipoGradiente == 0)
-        ui->radioLineare->setChecked(true);
-    else
-        ui->radioRadiale->setChecked(true);
+    }
+    caricaGradiente(0);
 }
 
 void DialogRiempimenti::mostraDimensioniImmagine(double width, double height, int decimals)

@@ -6,15 +6,19 @@
 #include <QTransform>
 
 class CTipoDiagonaleFill;
+class ColorButton;
 class CTipoFill;
 class CTipoFillBitmap;
 class CTipoFillImage;
 class CTipoGradienteFill;
 class CTipoHatchRecFill;
 class CTipoTasselloFill;
+class CTipoTratteggioDiagonale;
 class Documento;
 class QAbstractButton;
 class QImage;
+class QLineEdit;
+class QTableWidgetItem;
 
 namespace Ui {
 class DialogRiempimenti;
@@ -41,7 +45,38 @@ public:
     // are rebuilt.
     void leggiParametriDefault();
 
+    // The row combos of the family table call these back by name.
+    Q_INVOKABLE void spessoreIndexChanged(int index, int row);
+    Q_INVOKABLE void tipolineaIndexChanged(int index, int row);
+
 private slots:
+    // "Tratteggio"
+    void on_comboDiagonale_currentIndexChanged(int index);
+    void myCurrentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void on_tableWidget_itemChanged(QTableWidgetItem* item);
+    void myItemPressed(QTableWidgetItem* item);
+    void on_aggiungiRiga_clicked();
+    void on_rimuoviRiga_clicked();
+    void on_modificadiagonale_clicked();
+    void on_aggiungiDiagonale_clicked();
+    void on_eliminadiagonale_clicked();
+
+    // "Gradiente"
+    void on_comboGradienti_currentIndexChanged(int index);
+    void on_dialangologradiente_valueChanged(int value);
+    void on_coloreiniziale_clicked();
+    void on_colorefinale_clicked();
+    void on_posizioneiniziale_editingFinished();
+    void on_posizionefinale_editingFinished();
+    void on_radioLineare_toggled(bool checked);
+    void on_radioRadiale_toggled(bool checked);
+    // The working gradient's brush from its colours, positions, type and
+    // the page's angle.
+    void aggiornaGradiente();
+    void on_aggiungigradiente_clicked();
+    void on_eliminagradiente_clicked();
+    void on_modificagradiente_clicked();
+
     void on_buttonBox_clicked(QAbstractButton* button);
 
     void on_comboHatch_currentIndexChanged(int index);
@@ -117,6 +152,25 @@ private:
     // would turn 370 into 10, where its range ends at 360.
     static int posizioneQuadrante(double angle);
 
+    // "Tratteggio": the library entry at index into the working copy and
+    // the table; one table row per family.
+    void caricaDiagonale(int index);
+    void mostraFamiglie();
+    void rigaFamiglia(int row, const CTipoTratteggioDiagonale& family, const QString& angle,
+                      const QString& step, const QString& offset);
+    // Checks a typed cell into its family; false, after the formatter's
+    // message, when the value is refused.
+    bool validaCella(QTableWidgetItem* item);
+    // Back to the refused cell, its editor open.
+    void tornaAllErrore();
+    void azzeraErrore();
+    // "Gradiente": the library entry at index into the working copy, and
+    // the page's fields from the working copy.
+    void caricaGradiente(int index);
+    void mostraGradiente();
+    void posizioneGradiente(QLineEdit* field, int which);
+    void coloreGradiente(ColorButton* button, int which);
+
     Ui::DialogRiempimenti* ui = nullptr;
     Documento* win = nullptr;
 
@@ -140,4 +194,15 @@ private:
     bool minputOK = true;
     double rotazioneattuale = 0;
     int numeroDecimaliTratteggio = 0;
+
+    // The cell the last text change validated, so that leaving it right
+    // after does not tell the user twice.
+    int m_cellaRiga = -1;
+    int m_cellaColonna = -1;
+    QString m_cellaTesto;
+    bool m_cellaOK = true;
+    // Set while the dialog itself moves the current cell back.
+    bool m_ritornoErrore = false;
+    // The gradient page's rotation, its own.
+    double rotazioneGradiente = 0;
 };

@@ -248,8 +248,8 @@ void TestDialogRiempimenti::pagesShowTheLists()
         QCOMPARE(lines->item(1, 9)->text(), star);
         QCOMPARE(child<QLabel>(&d, "label_numline")->text(), QStringLiteral("2"));
         QVERIFY(child<QRadioButton>(&d, "radioRadiale")->isChecked());
-        // Nothing answers the diagonal page yet; the import does.
-        QVERIFY(!child<QWidget>(&d, "tratteggio")->isEnabled());
+        QVERIFY(child<QWidget>(&d, "tratteggio")->isEnabled());
+        QVERIFY(child<QWidget>(&d, "tab")->isEnabled());
         QVERIFY(child<QPushButton>(&d, "pushButton")->isEnabled());
     }
     m_win->diagonaleFill.removeLast();
