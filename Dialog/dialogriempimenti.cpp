@@ -100,7 +100,7 @@ DialogRiempimenti::~DialogRiempimenti()
 void DialogRiempimenti::pagineInerti()
 {
     // Nothing answers these yet: shown, not editable.
-    for (QWidget* page : {ui->tratteggio, ui->tassello, ui->tab})
+    for (QWidget* page : {ui->tratteggio, ui->tab})
         page->setEnabled(false);
 }
 
@@ -336,7 +336,11 @@ void DialogRiempimenti::initTassello()
 
     ui->nomeTassello->setText(first->nomeFill());
     ui->angolotassello->setText(testo(win->FormatAngle(), tasselloAttuale->angolo));
-    ui->dialAngolotassello->setValue(posizioneQuadrante(tasselloAttuale->angolo));
+    {
+        // The dial shows whole degrees; the tile keeps its own angle.
+        const QSignalBlocker blockDial(ui->dialAngolotassello);
+        ui->dialAngolotassello->setValue(posizioneQuadrante(tasselloAttuale->angolo));
+    }
     const int d = numeroDecimaliTratteggio;
     ui->offsetinizialex->setText(testo(win->FormatLunghezza(), tasselloAttuale->offsetIniX, d));
     ui->offsetinizialey->setText(testo(win->FormatLunghezza(), tasselloAttuale->offsetIniY, d));

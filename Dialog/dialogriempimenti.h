@@ -41,6 +41,10 @@ public:
     // are rebuilt.
     void leggiParametriDefault();
 
+    // The tile working copy rendered again into its picture, which becomes
+    // the preview's brush.
+    void aggiornaBrushtassello();
+
 private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
 
@@ -77,6 +81,27 @@ private slots:
     void on_angoloimmagine_editingFinished();
     void on_largezzaimmagine_editingFinished();
     void on_altezzaimmagine_editingFinished();
+
+    void on_comboBoxTassello_currentIndexChanged(int index);
+    void on_importaSelezione_clicked();
+    void on_importapianoattivo_clicked();
+    void on_esportapianoattivo_clicked();
+    void on_angolotassello_editingFinished();
+    void on_dialAngolotassello_valueChanged(int value);
+    void on_offsetinizialex_editingFinished();
+    void on_offsetinizialey_editingFinished();
+    void on_offsettassellox_editingFinished();
+    void on_offsettasselloy_editingFinished();
+    void on_coeffdefx_editingFinished();
+    void on_coeffdefy_editingFinished();
+    void on_coeffscala_editingFinished();
+    void on_zoompiutassello_clicked();
+    void on_zoommenotassello_clicked();
+    void on_aggiungiTassello_clicked();
+    void on_cancellaTassello_clicked();
+    void on_modificaTassello_clicked();
+    void on_leggitassello_clicked();
+    void on_salvatassello_clicked();
 
 private:
     // A file to open, through the one chooser every page uses.
@@ -116,6 +141,18 @@ private:
     // The whole degrees a dial shows for angle: the toolkit's wrapping dial
     // would turn 370 into 10, where its range ends at 360.
     static int posizioneQuadrante(double angle);
+
+    // The tile working copy holds a drawing: without one the tile page's
+    // fields and buttons have nothing to change.
+    bool tasselloPronto() const;
+    // A new working tile from items of the drawing, which stay as they were.
+    void importaTassello(const QList<class QGraphicsItem*>& items);
+    // The tile's numbers in the fields and on the dial, its size in the labels.
+    void mostraNumeriTassello();
+    void mostraDimensioniTassello();
+    // A length or coefficient field read into value; the tile rendered again.
+    void campoTassello(class QLineEdit* field, class MyFormatter* format, double& value);
+    void ruotaTassello(double angle);
 
     Ui::DialogRiempimenti* ui = nullptr;
     Documento* win = nullptr;
