@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     CTipoLucRec* floor = w.currentLayer();
     if (!floor)
         return 1;
+    // Elements take a selection made in code.
+    w.selezionaTutto = true;
 
     out << "segments  us/segment  ratio  picture\n";
     double first = 0;
@@ -68,8 +70,10 @@ int main(int argc, char** argv)
             times.push_back(clock.nsecsElapsed() / 1e3 / n);
             auto* tile = dynamic_cast<CTipoTasselloFill*>(preview->brush());
             const auto* object = tile ? dynamic_cast<CTipoObjRec*>(tile->oggetto) : nullptr;
-            if (!object || object->partiTassello() < n)
+            if (!object || object->partiTassello() < n) {
+                out << "no tile made of " << n << " segments\n";
                 return 1;
+            }
             picture = tile->image.size();
         }
         const double us = median(times);
