@@ -80,7 +80,6 @@ DialogRiempimenti::DialogRiempimenti(QWidget* parent)
                                                               ui->comboBoxTassello, ui->comboGradienti})
         combo->setItemDelegate(new comboBrushDelegate(combo));
 
-    pagineInerti();
     initDialog();
     merrorColumn = -1;
     merrorRow = -1;
@@ -98,13 +97,6 @@ DialogRiempimenti::~DialogRiempimenti()
     delete gradienteAttuale;
     delete hatchAttuale;
     delete ui;
-}
-
-void DialogRiempimenti::pagineInerti()
-{
-    // Nothing answers these yet: shown, not editable.
-    for (QWidget* page : {ui->tassello})
-        page->setEnabled(false);
 }
 
 void DialogRiempimenti::initDialog()
@@ -281,7 +273,11 @@ void DialogRiempimenti::initTassello()
 
     ui->nomeTassello->setText(first->nomeFill());
     ui->angolotassello->setText(testo(win->FormatAngle(), tasselloAttuale->angolo));
-    ui->dialAngolotassello->setValue(posizioneQuadrante(tasselloAttuale->angolo));
+    {
+        // The dial shows whole degrees; the tile keeps its own angle.
+        const QSignalBlocker blockDial(ui->dialAngolotassello);
+        ui->dialAngolotassello->setValue(posizioneQuadrante(tasselloAttuale->angolo));
+    }
     const int d = numeroDecimaliTratteggio;
     ui->offsetinizialex->setText(testo(win->FormatLunghezza(), tasselloAttuale->offsetIniX, d));
     ui->offsetinizialey->setText(testo(win->FormatLunghezza(), tasselloAttuale->offsetIniY, d));

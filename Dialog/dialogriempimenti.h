@@ -48,6 +48,9 @@ public:
     // The row combos of the family table call these back by name.
     Q_INVOKABLE void spessoreIndexChanged(int index, int row);
     Q_INVOKABLE void tipolineaIndexChanged(int index, int row);
+    // The tile working copy rendered again into its picture, which becomes
+    // the preview's brush.
+    void aggiornaBrushtassello();
 
 private slots:
     // "Tratteggio"
@@ -113,6 +116,27 @@ private slots:
     void on_largezzaimmagine_editingFinished();
     void on_altezzaimmagine_editingFinished();
 
+    void on_comboBoxTassello_currentIndexChanged(int index);
+    void on_importaSelezione_clicked();
+    void on_importapianoattivo_clicked();
+    void on_esportapianoattivo_clicked();
+    void on_angolotassello_editingFinished();
+    void on_dialAngolotassello_valueChanged(int value);
+    void on_offsetinizialex_editingFinished();
+    void on_offsetinizialey_editingFinished();
+    void on_offsettassellox_editingFinished();
+    void on_offsettasselloy_editingFinished();
+    void on_coeffdefx_editingFinished();
+    void on_coeffdefy_editingFinished();
+    void on_coeffscala_editingFinished();
+    void on_zoompiutassello_clicked();
+    void on_zoommenotassello_clicked();
+    void on_aggiungiTassello_clicked();
+    void on_cancellaTassello_clicked();
+    void on_modificaTassello_clicked();
+    void on_leggitassello_clicked();
+    void on_salvatassello_clicked();
+
 private:
     // A file to open, through the one chooser every page uses.
     static QString chiediFileDaAprire(QWidget* parent, const QString& title, const QString& filter);
@@ -129,8 +153,6 @@ private:
     void initHatch();
     void initTassello();
     void initGradiente();
-    // The pages whose handlers are not there yet take no input.
-    void pagineInerti();
 
     // The picture the user picks, null when none or when it does not load.
     QImage importaImmagine(QString& path);
@@ -170,6 +192,17 @@ private:
     void mostraGradiente();
     void posizioneGradiente(QLineEdit* field, int which);
     void coloreGradiente(ColorButton* button, int which);
+    // The tile working copy holds a drawing: without one the tile page's
+    // fields and buttons have nothing to change.
+    bool tasselloPronto() const;
+    // A new working tile from items of the drawing, which stay as they were.
+    void importaTassello(const QList<class QGraphicsItem*>& items);
+    // The tile's numbers in the fields and on the dial, its size in the labels.
+    void mostraNumeriTassello();
+    void mostraDimensioniTassello();
+    // A length or coefficient field read into value; the tile rendered again.
+    void campoTassello(class QLineEdit* field, class MyFormatter* format, double& value);
+    void ruotaTassello(double angle);
 
     Ui::DialogRiempimenti* ui = nullptr;
     Documento* win = nullptr;

@@ -7900,6 +7900,36 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Le linee %1 del file hanno più di tre coppie tratto e spazio: sono tenute le prime tre.</source>
         <translation>Lines %1 of the file have more than three dash and gap pairs: the first three are kept.</translation>
     </message>
+    <message>
+        <source>Il tassello non può essere disegnato con questi valori: l&apos;anteprima non è stata aggiornata.</source>
+        <translation>The tile cannot be drawn with these values: the preview was not updated.</translation>
+    </message>
+    <message>
+        <source>Importa tassello (*.tile)</source>
+        <translation>Import tile (*.tile)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può leggere come tassello (%2): nessun tassello aggiunto.</source>
+        <translation>The file %1 cannot be read as a tile (%2): no tile added.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Importa tassello</source>
+        <translation>Import tile</translation>
+    </message>
+    <message>
+        <source>(*.tile)</source>
+        <translation>(*.tile)</translation>
+    </message>
+    <message>
+        <source>Tassello non salvato.
+%1</source>
+        <translation>Tile not saved.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -7964,6 +7994,17 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>cartella della lingua non valida</source>
         <translation>invalid language folder</translation>
+    </message>
+</context>
+<context>
+    <name>FileTassello</name>
+    <message>
+        <source>non è un file tassello</source>
+        <translation>not a tile file</translation>
+    </message>
+    <message>
+        <source>file danneggiato</source>
+        <translation>damaged file</translation>
     </message>
 </context>
 <context>

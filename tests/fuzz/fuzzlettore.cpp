@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QBuffer>
 #include <QDataStream>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "Dialog/dialogriempimenti.h"
 #include "Dialog/dialogsceltacolori.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
@@ -33,6 +35,7 @@
 #include "io/binaryinterpretsfile.h"
 #include "io/cserialize.h"
 #include "io/fileriempimenti.h"
+#include "io/filetassello.h"
 #include "io/lettorepat.h"
 #include "styles/widgetdiagonale.h"
 #include "styles/ctipodiagonalefill.h"
@@ -42,6 +45,7 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/fillbutton.h"
+#include "styles/widgetbrush.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 
@@ -441,6 +445,40 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             swatch.grab();
             dipingi(w);
             CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Tile: {
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            std::abort();
+        QString error;
+        CTipoTasselloFill* tile = FileTassello::leggi(*w, file, &error);
+        if (w->fileVersion() != serieDocumento || (!tile && error.isEmpty()))
+            std::abort();
+        accepted = tile != nullptr;
+        if (accepted) {
+            w->tasselloFill.append(tile);
+            {
+                // Chosen in the editor, which renders it from its numbers.
+                DialogRiempimenti dialog(w);
+                auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("comboBoxTassello"));
+                combo->setCurrentIndex(combo->count() - 1);
+                dialog.aggiornaBrushtassello();
+                auto* preview = dialog.findChild<WidgetBrush*>(QStringLiteral("widgettassello"));
+                auto* shown = dynamic_cast<CTipoTasselloFill*>(preview->brush());
+                if (!shown || shown->image.width() > 4096 || shown->image.height() > 4096)
+                    std::abort();
+                preview->resize(120, 120);
+                preview->grab();
+            }
+            FillButton swatch;
+            swatch.resize(64, 32);
+            swatch.mfill = tile;
+            swatch.grab();
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+            FileTassello::salva(*w, *tile, output + QStringLiteral(".tile"), nullptr);
         }
         break;
     }

@@ -19,7 +19,9 @@ public:
     // fills editor imports it; each fill it adds is painted as a swatch.
     // Pat: a ".pat" hatch-pattern file, its first pattern added to the
     // library and painted.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat };
+    // Tile: a ".tile" file read as the fills editor reads it, its tile
+    // rendered in the editor and written again.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

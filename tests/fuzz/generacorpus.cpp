@@ -41,6 +41,7 @@
 #include "elements/mypuntographicitem.h"
 #include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
+#include "io/filetassello.h"
 #include "scene/graphicsview.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
@@ -520,6 +521,53 @@ bool scriviFills(const QDir& root)
            && scrivi(path("fills/conteggio.fills"), huge);
 }
 
+// Tile files: a tile of two segments and an arc with every number set, the
+// same cut inside its picture, one with a scale whose picture needs the
+// size cap, and one that is not a tile file at all.
+bool scriviTasselli(const QDir& root)
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    if (!floor)
+        return false;
+    QList<QGraphicsItem*> items;
+    items << new CTipoSegRec(QLineF(0, 0, 120, 0), floor, &w)
+          << new CTipoSegRec(QLineF(0, 0, 0, 80), floor, &w);
+    auto* arc = new CTipoArcoRec(floor, &w);
+    arc->setRadius(30);
+    arc->setAngoloIniziale(0);
+    arc->setAngoloFinale(90);
+    arc->rebuildPath();
+    items << arc;
+    CTipoObjRec* object = w.createNewObjFromList(items, floor, true);
+    if (!object)
+        return false;
+    object->setPos(0, 0);
+    CTipoTasselloFill tile(&w, &CTipoObjRec::nuovoTassello);
+    tile.setNomeFill(QStringLiteral("tassello"));
+    tile.oggetto = object;
+    tile.offsetIniX = 5;
+    tile.offsetIniY = -3;
+    tile.offsetTasselloX = 10;
+    tile.offsetTasselloY = 4;
+    tile.coeffDefX = 1.5;
+    tile.coeffDefY = 0.75;
+    tile.angolo = 30.5;
+    tile.image = QImage(8, 6, QImage::Format_ARGB32);
+    tile.image.fill(QColor(20, 90, 160, 200));
+    tile.setFillBrush(QBrush(tile.image));
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    bool ok = FileTassello::salva(w, tile, path("tile/tassello.tile"), nullptr);
+    QFile whole(path("tile/tassello.tile"));
+    ok = ok && whole.open(QIODevice::ReadOnly);
+    const QByteArray bytes = whole.readAll();
+    ok = ok && scrivi(path("tile/troncato.tile"), bytes.left(bytes.size() - 30));
+    tile.coeffScala = 1e6;
+    ok = ok && FileTassello::salva(w, tile, path("tile/grande.tile"), nullptr);
+    ok = ok && scrivi(path("tile/estraneo.tile"), QByteArrayLiteral("PK\x03\x04 an archive"));
+    return ok;
+}
+
 // Favourite-colour files: a list as the colour dialog exports it, one that
 // stops inside its last colour, one that announces more than it holds.
 bool scriviColori(const QDir& root)
@@ -764,8 +812,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub :
-         {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola", "fills", "pat"})
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola",
+                            "fills", "pat", "tile"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -876,6 +924,7 @@ int main(int argc, char** argv)
     ok = ok && scriviColori(root);
     ok = ok && scriviFills(root);
     ok = ok && scriviPat(root);
+    ok = ok && scriviTasselli(root);
     ok = ok && scriviVecchi(root);
     ok = ok && scriviNuvole(root);
     return ok ? 0 : 1;
