@@ -18,8 +18,10 @@ public:
     // one point-cloud part. Fills: a ".fills" exchange file, imported as the
     // fills editor imports it; each fill it adds is painted as a swatch.
     // Pat: a ".pat" hatch-pattern file, its first pattern added to the
-    // library and painted.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat };
+    // library and painted. Mats: a ".mats" material file, imported in the
+    // materials dialog and applied with OK; each material it adds is painted
+    // as a texture preview and a combo swatch.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Mats };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.
