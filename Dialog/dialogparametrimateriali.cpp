@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <QHeaderView>
 #include <QImage>
@@ -78,12 +79,6 @@ DialogParametriMateriali::DialogParametriMateriali(QWidget* parent)
     box->button(QDialogButtonBox::Save)->setToolTip(tr("Salva materiali default"));
     box->button(QDialogButtonBox::Reset)->setToolTip(tr("Annulla cambiamenti"));
     box->button(QDialogButtonBox::RestoreDefaults)->setToolTip(tr("Legge materiali default"));
-    // The default-materials file and the exchange files are not read or
-    // written yet.
-    box->button(QDialogButtonBox::Save)->setEnabled(false);
-    box->button(QDialogButtonBox::RestoreDefaults)->setEnabled(false);
-    ui->pushButtonEsporta->setEnabled(false);
-    ui->pushButtonImporta->setEnabled(false);
 }
 
 DialogParametriMateriali::~DialogParametriMateriali()
@@ -190,40 +185,50 @@ void DialogParametriMateriali::initTable()
     // Rows and headers from scratch: an earlier drag is forgotten too.
     table->setRowCount(0);
     table->setRowCount(win->numMateriali - 1);
-    MyFormatter* coeff = win->FormatCoefficienti();
     for (int i = 1; i < win->numMateriali; ++i) {
         const int r = i - 1;
         CTipoMateriale* m = win->materiale[i];
-        auto* name = new QTableWidgetItem(m->nomeMateriale);
-        name->setData(Qt::UserRole, comeDato(m));
-        table->setItem(r, kNome, name);
-        auto* diffuse = new QTableWidgetItem(QString());
-        diffuse->setBackground(m->coloreMatRGB);
-        table->setItem(r, kColore, diffuse);
-        auto* specular = new QTableWidgetItem(QString());
-        specular->setBackground(m->coloreSpeculareRGB);
-        table->setItem(r, kSpeculare, specular);
-        auto* transparency = new QTableWidgetItem(QString());
-        transparency->setBackground(m->coloreTrasparenzaRGB);
-        transparency->setFlags(Qt::NoItemFlags);
-        table->setItem(r, kTrasparenza, transparency);
-        auto* texture = new QTableWidgetItem(m->textureDiffuse ? QString() : tr("no texture"));
-        if (m->textureDiffuse) {
-            texture->setIcon(campione(m->textureDiffuse));
-            texture->setData(Qt::UserRole, comeDato(m->textureDiffuse));
-        }
-        table->setItem(r, kTexture, texture);
-        table->setItem(r, kAmbiente, new QTableWidgetItem(coeff->formatReal(m->coefficienteAmbientale)));
-        table->setItem(r, kCoeffSpeculare, new QTableWidgetItem(coeff->formatReal(m->controlloSpeculare)));
-        const int kind = qBound(0, int(m->matOsp), 4);
-        auto* tipo = new QTableWidgetItem(kind);
-        tipo->setData(Qt::UserRole, comeDato(m->matOSP));
-        table->setItem(r, kTipo, tipo);
-        creaWidgetRiga(r, m->textureAttiva, m->textureDiffuse != nullptr, kind, tr("Vetro sotttile"));
+        riempiRiga(r, *m, m, m->textureDiffuse, m->matOSP, tr("Vetro sotttile"));
         table->selectRow(r);
         aggiornaDatiTexture(r);
+        riempiPagina(tipoRiga(r), parametriRiga(r));
     }
     table->clearSelection();
+}
+
+void DialogParametriMateriali::riempiRiga(int r, const CTipoMateriale& m, CTipoMateriale* attached,
+                                          CtipoTexture* texture, CTipoMaterialeOspRay* set,
+                                          const QString& vetroSottile)
+{
+    QTableWidget* table = ui->tableWidgetMateriali;
+    MyFormatter* coeff = win->FormatCoefficienti();
+    auto* name = new QTableWidgetItem(m.nomeMateriale);
+    if (attached)
+        name->setData(Qt::UserRole, comeDato(attached));
+    table->setItem(r, kNome, name);
+    auto* diffuse = new QTableWidgetItem(QString());
+    diffuse->setBackground(m.coloreMatRGB);
+    table->setItem(r, kColore, diffuse);
+    auto* specular = new QTableWidgetItem(QString());
+    specular->setBackground(m.coloreSpeculareRGB);
+    table->setItem(r, kSpeculare, specular);
+    auto* transparency = new QTableWidgetItem(QString());
+    transparency->setBackground(m.coloreTrasparenzaRGB);
+    transparency->setFlags(Qt::NoItemFlags);
+    table->setItem(r, kTrasparenza, transparency);
+    auto* textureItem = new QTableWidgetItem(texture ? QString() : tr("no texture"));
+    if (texture) {
+        textureItem->setIcon(campione(texture));
+        textureItem->setData(Qt::UserRole, comeDato(texture));
+    }
+    table->setItem(r, kTexture, textureItem);
+    table->setItem(r, kAmbiente, new QTableWidgetItem(coeff->formatReal(m.coefficienteAmbientale)));
+    table->setItem(r, kCoeffSpeculare, new QTableWidgetItem(coeff->formatReal(m.controlloSpeculare)));
+    const int kind = qBound(0, int(m.matOsp), 4);
+    auto* tipo = new QTableWidgetItem(kind);
+    tipo->setData(Qt::UserRole, comeDato(set));
+    table->setItem(r, kTipo, tipo);
+    creaWidgetRiga(r, m.textureAttiva, texture != nullptr, kind, vetroSottile);
 }
 
 bool DialogParametriMateriali::esisteMateriale(const QString& name, int row) const
@@ -493,26 +498,6 @@ void DialogParametriMateriali::on_pushButtonCancella_clicked()
     table->selectRow(0);
 }
 
-void DialogParametriMateriali::aggiustaPannello(int index, int row)
-{
-    QTableWidget* table = ui->tableWidgetMateriali;
-    mrigaAttuale = row;
-    if (row < 0 || row >= table->rowCount() || index < 0 || index > 4)
-        return;
-    const int present = tipoRiga(row);
-    CTipoMaterialeOspRay* set = parametriRiga(row);
-    if (index == 0) {
-        if (present != 0)
-            table->setItem(row, kTipo, new QTableWidgetItem(0));
-        return;
-    }
-    if (present != index || !set)
-        set = CTipoMaterialeOspRay::NewMaterialeOSP(TipoMatOsp(index), win ? win->oggetto() : nullptr);
-    auto* tipo = new QTableWidgetItem(index);
-    tipo->setData(Qt::UserRole, comeDato(set));
-    table->setItem(row, kTipo, tipo);
-}
-
 void DialogParametriMateriali::rilasciaTexture()
 {
     QSet<CtipoTexture*> usate;
@@ -580,26 +565,27 @@ bool DialogParametriMateriali::accettaTabella()
     }
     // A material back in the table (after Reset) keeps its elements.
     bool attualeTolto = false;
-    QList<CTipoMateriale*> tolti;
+    // One walk over the drawing lets go of every removed material.
+    QHash<CTipoMateriale*, CTipoMateriale*> tolti;
+    const QSet<CTipoMateriale*> mostrati(rows.begin(), rows.end());
     for (CTipoMateriale* m : qAsConst(materialOriginDelete)) {
-        if (!m || rows.contains(m) || tolti.contains(m))
+        if (!m || mostrati.contains(m) || tolti.contains(m))
             continue;
-        tolti << m;
-        MaterialiInUso::testMaterialAllEntities(win, m);
+        tolti.insert(m, nullptr);
         if (m == win->materialeAttuale)
             attualeTolto = true;
     }
     // Materials of the library that no row shows any more leave it too.
     for (int i = 1; i < win->materiale.size(); ++i) {
         CTipoMateriale* m = win->materiale[i];
-        if (m && !rows.contains(m) && !tolti.contains(m)) {
-            tolti << m;
+        if (m && !mostrati.contains(m) && !tolti.contains(m)) {
+            tolti.insert(m, nullptr);
             materialOriginDelete << m;
-            MaterialiInUso::testMaterialAllEntities(win, m);
             if (m == win->materialeAttuale)
                 attualeTolto = true;
         }
     }
+    MaterialiInUso::sostituisciMateriali(win, tolti);
 
     CTipoMateriale* zero = win->materiale.value(0, nullptr);
     win->materiale.clear();
@@ -641,6 +627,16 @@ void DialogParametriMateriali::on_buttonBox_clicked(QAbstractButton* button)
 {
     switch (ui->buttonBox->standardButton(button)) {
     case QDialogButtonBox::Reset: initTable(); break;
+    case QDialogButtonBox::RestoreDefaults: leggiParametriDefault(); break;
+    case QDialogButtonBox::Save:
+        // The dialog stays open either way.
+        if (accettaTabella()) {
+            if (salvaParametriDefault())
+                utility::alertMessage(tr("Materiali default archiviati con successo!"));
+            else
+                utility::alertMessage(tr("Errore archiviazione materiali!"));
+        }
+        break;
     case QDialogButtonBox::Cancel: reject(); break;
     case QDialogButtonBox::Ok:
         // An open cell editor hands its text to the table first.

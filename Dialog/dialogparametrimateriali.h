@@ -9,6 +9,7 @@
 #include "styles/proprietariotabellamateriali.h"
 
 class CTipoMateriale;
+class QDataStream;
 class CTipoMaterialeOspRay;
 class CtipoTexture;
 class Documento;
@@ -45,6 +46,17 @@ public:
     // The current row's material, whatever order the headers show.
     CTipoMateriale* materialeCorrente() const;
 
+    // The default-materials file's content: the library, and the library
+    // replaced by what in holds (false, with the library as it was, on a
+    // damaged file).
+    void saveParametriMateriali(QDataStream& out);
+    bool loadParametriMateriali(QDataStream& in);
+    bool salvaParametriDefault();
+    // The rows of a ".mats" file appended to the table; a damaged file adds
+    // none and is told to the user. False when nothing was read.
+    bool importaMats(const QString& path);
+    void leggiParametriDefault();
+
     void aggiornaDatiTexture(int row);
     void aggiornaPannelloTexture(bool show, int row) override;
     void aggiustaPannello(int index, int row) override;
@@ -74,6 +86,21 @@ private slots:
     void on_previewMeno_clicked();
     void on_dimensionioriginali_clicked();
 
+    void on_pushButton_esporta_clicked();
+    void on_pushButton_importa_clicked();
+
+    void on_pushButton_metallo_clicked();
+    void on_pushButton_vetro_clicked();
+    void on_pushButton_acettaluminous_clicked();
+    void on_pushButton_vetro_2_clicked();
+    void on_sceltaColoreAttenuazione_clicked();
+    void on_sceltaColoreAEmesso_clicked();
+    void on_sceltaColoreAttenuazione_vs_clicked();
+    void on_lineEdit_indicerifrazione_editingFinished();
+    void on_lineEdit_indicerifrazione_vs_editingFinished();
+    void on_lineEdit_distanzaattenuazione_vs_editingFinished();
+    void on_lineEdit_spessorevirtuale_editingFinished();
+
 private:
     CtipoTexture* textureRiga(int row) const;
     CTipoMaterialeOspRay* parametriRiga(int row) const;
@@ -91,6 +118,21 @@ private:
     void vaiAllErrore();
     // Releases the pending textures nothing uses any more.
     void rilasciaTexture();
+    // Row r's cells made from material m; attached is the library material
+    // the row edits (none for an imported one), texture and set the row's.
+    void riempiRiga(int r, const CTipoMateriale& m, CTipoMateriale* attached, CtipoTexture* texture,
+                    CTipoMaterialeOspRay* set, const QString& vetroSottile);
+    // The photoreal page of kind filled from set.
+    void riempiPagina(int kind, const CTipoMaterialeOspRay* set);
+    // A new set of kind as this dialog starts it.
+    CTipoMaterialeOspRay* nuovoSet(int kind) const;
+    // The set "Conferma" of page kind writes: the current row's, made when
+    // it has none; null when there is no current row or it is of another
+    // kind.
+    CTipoMaterialeOspRay* setDaConfermare(int kind);
+    // The library replaced by read: elements and the current material move
+    // to equal materials of it or let go of theirs.
+    void sostituisciLibreria(const QVector<CTipoMateriale*>& read);
 
     Documento* win = nullptr;
     bool minputOK = true;

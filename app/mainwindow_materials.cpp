@@ -26,8 +26,9 @@ void MainWindow::on_actionMateriali_triggered()
 {
     DialogParametriMateriali dialog(this);
     dialog.initTable();
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    // Save and Restore Defaults change the library also when the dialog is
+    // then cancelled.
+    dialog.exec();
     aggiornaMenuMateriali();
     mostraTextureMaterialeAttuale();
 }

@@ -70,6 +70,11 @@ QString CartelleImpostazioni::fileUtenteLingua(const QString& language, const QS
     return linguaValida(language) ? fileUtente(language + name) : QString();
 }
 
+QString CartelleImpostazioni::fileRisorseLingua(const QString& language, const QString& name)
+{
+    return linguaValida(language) ? joined(cartellaRisorse(), language + name) : QString();
+}
+
 QString CartelleImpostazioni::primoEsistente(const QStringList& candidates)
 {
     for (const QString& path : candidates) {
@@ -107,8 +112,13 @@ QString CartelleImpostazioni::lookupD(const QString& name)
 QString CartelleImpostazioni::lookupM(const QString& language, const QString& name, const QString& olderName,
                                       bool* older)
 {
-    const QString older1 = fileUtente(language + olderName);
     const QString older2 = fileUtente(olderName);
+    if (!linguaValida(language)) {
+        if (older)
+            *older = false;
+        return older2;
+    }
+    const QString older1 = fileUtente(language + olderName);
     const QString chosen = primoEsistente(
         {fileUtente(language + name), older1, older2, joined(cartellaRisorse(), language + name)});
     if (older)

@@ -29,6 +29,8 @@ public:
     // written; empty when language is not one plain folder name ending in
     // "/" (no separators inside, no "." or "..").
     static QString fileUtenteLingua(const QString& language, const QString& name);
+    // The shipped libraries' language folder + name; empty as above.
+    static QString fileRisorseLingua(const QString& language, const QString& name);
     static bool linguaValida(const QString& language);
 
     // Fills files last changed (local time) in 2021 or before carry no

@@ -26,6 +26,7 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
+#include "styles/filemateriali.h"
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
 
@@ -33,8 +34,6 @@ namespace {
 
 // Series numbers start here: a smaller first number is no series.
 constexpr qint32 kSerieRiempimentiMinima = 100;
-// Smallest records, to cap the counts of damaged files by the bytes left.
-constexpr qint64 kMaterialeBytes = 4;
 
 struct ColorePreferito
 {
@@ -136,43 +135,12 @@ void Documento::materialiDefault()
 {
     materiale.clear();
     materiale.append(nullptr);
-
-    bool older = false;
-    const QString chosen =
-        CartelleImpostazioni::lookupM(LINGUAGGIO_SAVE, MATERIALS_SAVE, OLD_MATERIALS_SAVE, &older);
-
-    // Reads count materials after slot 0 onto the list; stops at damage.
-    auto readMaterials = [this](QDataStream& in, qint32 count) {
-        for (qint32 i = 0; i < count; ++i) {
-            auto* material = new CTipoMateriale(oggetto());
-            material->deserialize(in);
-            if (in.status() != QDataStream::Ok) {
-                delete material;
-                qDebug() << "materials file damaged after" << i << "materials";
-                return;
-            }
-            materiale.append(material);
-        }
-    };
-
-    QFile file(chosen);
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
-        in.setVersion(_DataStream_);
-        qint32 c = 0;
-        if (StreamIO::readCount(in, c, kMaterialeBytes))
-            readMaterials(in, c - 1);
-        file.close();
-        if (older) {
-            QFile advanced(CartelleImpostazioni::cartellaRisorse() + QLatin1Char('/') + LINGUAGGIO_SAVE
-                           + ADVANCED_MATERIALS);
-            if (advanced.open(QIODevice::ReadOnly)) {
-                QDataStream extra(&advanced);
-                qint32 m = 0;
-                if (StreamIO::readCount(extra, m, kMaterialeBytes))
-                    readMaterials(extra, m);
-            }
-        }
+    // The same chain as Restore Defaults in the materials dialog.
+    const FileMateriali::Lettura read = FileMateriali::leggiCatena(*this);
+    materiale += read.materiali;
+    if (!read.errore.isEmpty()) {
+        qCDebug(lcTraccia) << read.errore;
+        utility::alertMessage(read.errore);
     }
     // Slot 1 is the current material: a library without one gets the
     // neutral material.

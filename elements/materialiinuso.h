@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 class CTipoMateriale;
 class Documento;
 
@@ -15,4 +17,7 @@ public:
     // objects), every prototype and every stratum that points to it points
     // to none. The material stays alive and in no list is it removed.
     static void testMaterialAllEntities(Documento* doc, CTipoMateriale* material);
+    // The same walk for many materials at once: each key's references
+    // point to its value (none for a null value).
+    static void sostituisciMateriali(Documento* doc, const QHash<CTipoMateriale*, CTipoMateriale*>& map);
 };

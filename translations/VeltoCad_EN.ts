@@ -8260,6 +8260,137 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Errore: i dati non sono stati salvati</source>
         <translation>Error: the data have not been saved</translation>
     </message>
+    <message>
+        <source>Tipo di metallo</source>
+        <translation>Metal type</translation>
+    </message>
+    <message>
+        <source>Scegli il tipo di metallo</source>
+        <translation>Choose the metal type</translation>
+    </message>
+    <message>
+        <source>Argento</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Alluminio</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Oro</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Cromo</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>Rame</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Ruvidità</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Ruvidità della superficie del metallo</source>
+        <translation>Roughness of the metal surface</translation>
+    </message>
+    <message>
+        <source>Indice di rifrazione</source>
+        <translation>Index of refraction</translation>
+    </message>
+    <message>
+        <source>Indice di rifrazione del vetro</source>
+        <translation>Index of refraction of the glass</translation>
+    </message>
+    <message>
+        <source>Colore attenuazione</source>
+        <translation>Attenuation colour</translation>
+    </message>
+    <message>
+        <source>colore risultante dovuto all'attenuazionen (linear RGB)</source>
+        <translation>colour resulting from attenuation (linear RGB)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Distanza attenuazione</source>
+        <translation>Attenuation distance</translation>
+    </message>
+    <message>
+        <source>distanza che influenza l'attenuazione</source>
+        <translation>distance that affects attenuation</translation>
+    </message>
+    <message>
+        <source>Lminous</source>
+        <translation>Luminous</translation>
+    </message>
+    <message>
+        <source>Trasparenza del materiale</source>
+        <translation>Transparency of the material</translation>
+    </message>
+    <message>
+        <source>Intensità</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>intensità della luce</source>
+        <translation>intensity of the light</translation>
+    </message>
+    <message>
+        <source>Colore emesso</source>
+        <translation>Emitted colour</translation>
+    </message>
+    <message>
+        <source>Spessore virtuale</source>
+        <translation>Virtual thickness</translation>
+    </message>
+    <message>
+        <source>Materiali default archiviati con successo!</source>
+        <translation>Default materials saved successfully!</translation>
+    </message>
+    <message>
+        <source>Errore archiviazione materiali!</source>
+        <translation>Error saving the materials!</translation>
+    </message>
+    <message>
+        <source>Non ci sono materiali selezionati!</source>
+        <translation>No materials are selected!</translation>
+    </message>
+    <message>
+        <source>Esporta formato materiali</source>
+        <translation>Export materials format</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare i materiali: %1</source>
+        <translation>Cannot export the materials: %1</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Importa materiali (*.mats)</source>
+        <translation>Import materials (*.mats)</translation>
+    </message>
+    <message>
+        <source>Il file %1 è danneggiato: nessun materiale importato.</source>
+        <translation>The file %1 is damaged: no material imported.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMateriali</name>
+    <message>
+        <source>Il file dei materiali %1 è danneggiato: nessun materiale letto.</source>
+        <translation>The materials file %1 is damaged: no material read.</translation>
+    </message>
+    <message>
+        <source>cartella della lingua non valida</source>
+        <translation>invalid language folder</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

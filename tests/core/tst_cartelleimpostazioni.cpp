@@ -90,6 +90,7 @@ private slots:
     void lookup();
     void materials_data();
     void materials();
+    void materialsLanguageOutsideTheFolders();
     void writeFailureKeepsOldFile_data();
     void writeFailureKeepsOldFile();
     void writeCreatesFolder();
@@ -192,6 +193,21 @@ void TestCartelleImpostazioni::materials()
     QCOMPARE(QDir::cleanPath(CartelleImpostazioni::lookupM(kLanguage, current, old, &gotOlder)),
              path(chosen));
     QCOMPARE(gotOlder, older);
+}
+
+void TestCartelleImpostazioni::materialsLanguageOutsideTheFolders()
+{
+    // A language that climbs out of the folders reads neither the shipped
+    // library nor its extras, wherever the files lie.
+    const QString language = QStringLiteral("../");
+    bool older = true;
+    QCOMPARE(CartelleImpostazioni::lookupM(language, QStringLiteral("m3"), QStringLiteral("m2"), &older),
+             CartelleImpostazioni::fileUtente(QStringLiteral("m2")));
+    QVERIFY(!older);
+    QVERIFY(CartelleImpostazioni::fileRisorseLingua(language, QStringLiteral("extra.mats")).isEmpty());
+    QCOMPARE(CartelleImpostazioni::fileRisorseLingua(kLanguage, QStringLiteral("extra.mats")),
+             CartelleImpostazioni::cartellaRisorse() + QLatin1Char('/') + kLanguage
+                 + QStringLiteral("extra.mats"));
 }
 
 void TestCartelleImpostazioni::writeFailureKeepsOldFile_data()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "Dialog/dialogparametrimateriali.h"
 #include "Dialog/dialogriempimenti.h"
 #include "Dialog/dialogsceltacolori.h"
 #include "app/mainwindow.h"
@@ -45,6 +46,9 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/fillbutton.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotexture.h"
+#include "styles/texturepreviewwidget.h"
 #include "styles/widgetbrush.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
@@ -416,6 +420,30 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 swatch.mfill = fill;
                 swatch.grab();
             }
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Mats: {
+        const int before = w->materiale.size();
+        DialogParametriMateriali dialog(w);
+        dialog.initTable();
+        accepted = dialog.importaMats(input);
+        if (accepted) {
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            if (w->materiale.size() < before || w->numMateriali != w->materiale.size())
+                std::abort();
+            texturePreviewWidget preview;
+            preview.resize(128, 96);
+            for (int i = 1; i < w->materiale.size(); ++i) {
+                CTipoMateriale* m = w->materiale.at(i);
+                if (!m)
+                    std::abort();
+                preview.setTexture(m->textureDiffuse);
+                preview.grab();
+            }
+            preview.setTexture(nullptr);
             dipingi(w);
             CSerialize::saveGraphics(output, w);
         }

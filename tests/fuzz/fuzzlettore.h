@@ -21,7 +21,10 @@ public:
     // library and painted.
     // Tile: a ".tile" file read as the fills editor reads it, its tile
     // rendered in the editor and written again.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile };
+    // Mats: a ".mats" material file, imported in the materials dialog and
+    // applied with OK; each material it adds is painted as a texture
+    // preview and a combo swatch.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

@@ -51,6 +51,8 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipomaterialeospray.h"
 #include "styles/ctipotexture.h"
+#include "styles/cmatthinglasslosp.h"
+#include "styles/filemateriali.h"
 #include "styles/coloripreferiti.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
@@ -568,6 +570,45 @@ bool scriviTasselli(const QDir& root)
     return ok;
 }
 
+// Material exchange files: a textured thin glass, a metal, a luminous and
+// an alloy as the materials dialog exports them, one cut inside its last
+// record, one whose count runs past the end.
+bool scriviMats(const QDir& root)
+{
+    MainWindow w;
+    QVector<CTipoMateriale*> list;
+    for (TipoMatOsp kind : {THINGLASS, METAL, LUMINOUS, ALLOY}) {
+        auto* m = new CTipoMateriale(w.oggetto());
+        m->nomeMateriale = QStringLiteral("scambio %1").arg(int(kind));
+        m->coloreMatRGB = QColor::fromHsv(int(kind) * 50, 180, 220);
+        m->coloreTrasparenzaRGB = QColor(200, 200, 200);
+        m->matOsp = kind;
+        m->matOSP = CTipoMaterialeOspRay::copiaPer(kind, nullptr, m);
+        list << m;
+    }
+    auto* thin = static_cast<CMatThinGlasslOsp*>(list[0]->matOSP);
+    thin->eta = 1.2f;
+    thin->thickness = 3;
+    list[0]->textureDiffuse = new CtipoTexture(102, list[0]);
+    list[0]->textureDiffuse->hBitDiffuse = new QImage(4, 2, QImage::Format_RGB32);
+    list[0]->textureDiffuse->hBitDiffuse->fill(Qt::darkCyan);
+    list[0]->textureDiffuse->larghezza = 100;
+    list[0]->textureDiffuse->altezza = 50;
+    list[0]->textureAttiva = true;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        FileMateriali::scriviMats(out, list);
+    }
+    QByteArray huge = bytes;
+    huge.replace(0, 4, comeNelFile(qint32(1000000)));
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    return scrivi(path("mats/quattro.mats"), bytes)
+           && scrivi(path("mats/troncato.mats"), bytes.left(bytes.size() - 5))
+           && scrivi(path("mats/conteggio.mats"), huge);
+}
+
 // Favourite-colour files: a list as the colour dialog exports it, one that
 // stops inside its last colour, one that announces more than it holds.
 bool scriviColori(const QDir& root)
@@ -813,7 +854,7 @@ int main(int argc, char** argv)
     }
     const QDir root(QFile::decodeName(argv[1]));
     for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola",
-                            "fills", "pat", "tile"})
+                            "fills", "pat", "tile", "mats"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -925,6 +966,7 @@ int main(int argc, char** argv)
     ok = ok && scriviFills(root);
     ok = ok && scriviPat(root);
     ok = ok && scriviTasselli(root);
+    ok = ok && scriviMats(root);
     ok = ok && scriviVecchi(root);
     ok = ok && scriviNuvole(root);
     return ok ? 0 : 1;
