@@ -68,7 +68,7 @@ void writeStrata(const QString& path, const QStringList& names)
 }
 
 // The strata library shipped with the program, read when the user has none.
-const QStringList kStratiDistribuiti{"Intonaco",    "Mattone pieno", "Laterizio forato",
+const QStringList kStratiDistribuiti{"Intonaco", "Mattone pieno", "Laterizio forato",
                                      "Isolante", "Calcestruzzo",  "Massetto"};
 
 QStringList strataNames(const MainWindow& w)

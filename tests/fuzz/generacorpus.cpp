@@ -813,9 +813,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const QDir root(QFile::decodeName(argv[1]));
-    for (const char* sub :
-         {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola", "fills", "pat",
-          "stra", "stratidefault"})
+    for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola",
+                            "fills", "pat", "stra", "stratidefault"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
