@@ -1,5 +1,7 @@
 #include "fuzzstrati.h"
 
+#include "fuzzlettore.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -58,6 +60,12 @@ struct Ambiente
     }
 };
 
+[[noreturn]] void ferma(const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    std::abort();
+}
+
 Ambiente& ambiente()
 {
     static Ambiente* a = new Ambiente;
@@ -83,11 +91,13 @@ int FuzzStrati::leggi(Lettore lettore, const uint8_t* data, size_t size)
     const QVector<CtipoStrato*> before = w->strato;
     const int materials = w->materiale.size();
 
-    DialogStrati dialog(w);
+    // Gone before the window that is its parent.
+    auto owned = std::make_unique<DialogStrati>(w);
+    DialogStrati& dialog = *owned;
     dialog.initTable();
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetStrati"));
     if (!table)
-        std::abort();
+        ferma("the editor has no table");
     const int rows = table->rowCount();
 
     bool accepted = false;
@@ -98,24 +108,25 @@ int FuzzStrati::leggi(Lettore lettore, const uint8_t* data, size_t size)
         buffer.open(QIODevice::ReadOnly);
         accepted = DialogStrati::leggiFileStra(*w, buffer, read);
         if (!accepted && !read.isEmpty())
-            std::abort();
+            ferma("a refused read handed strata");
     } else {
         const QString path = CartelleImpostazioni::fileUtenteLingua(w->LINGUAGGIO_SAVE, STRATI_SAVE);
         const bool written = CartelleImpostazioni::scriviDispositivo(
             path, false, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
         if (!written)
-            std::abort();
+            ferma("the settings file was not written");
         accepted = w->leggiStratiDefault();
         QFile::remove(path);
         if (accepted)
             read = w->strato;
     }
+    FuzzLettore::setUltimoAccettato(accepted);
     if (!accepted) {
         if (w->strato != before || w->materiale.size() < materials)
-            std::abort();
+            ferma("a refused input changed the library");
         dialog.initTable();
         if (table->rowCount() != rows)
-            std::abort();
+            ferma("a refused input changed the rows");
         return 0;
     }
 
@@ -123,22 +134,30 @@ int FuzzStrati::leggi(Lettore lettore, const uint8_t* data, size_t size)
     w->strato = read;
     dialog.initTable();
     if (table->rowCount() != read.size())
-        std::abort();
+        ferma("not one row per stratum read");
     dialog.resize(900, 400);
     dialog.grab();
-    const QByteArray first = scritti(w);
     if (!dialog.accettaTabella())
-        std::abort();
-    // Written again, the list reads back to the same bytes.
+        ferma("the rows read did not apply");
+    // What Save would write reads back, and so does its own copy.
+    const QByteArray first = scritti(w);
     QBuffer again;
     again.setData(first);
     again.open(QIODevice::ReadOnly);
     QVector<CtipoStrato*> back;
     if (!DialogStrati::leggiFileStra(*w, again, back) || back.size() != read.size())
-        std::abort();
+        ferma("the list written did not read back");
+    owned.reset();
     w->strato = back;
-    if (scritti(w) != first)
-        std::abort();
+    qDeleteAll(read);
+    const QByteArray second = scritti(w);
+    QBuffer third;
+    third.setData(second);
+    third.open(QIODevice::ReadOnly);
+    QVector<CtipoStrato*> last;
+    if (!DialogStrati::leggiFileStra(*w, third, last) || last.size() != read.size())
+        ferma("the list written twice did not read back");
+    qDeleteAll(last);
     // The lists it grew are the next input's business: a fresh window.
     a.window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -580,12 +580,14 @@ bool scriviStrati(const QDir& root)
     huge.replace(0, 4, comeNelFile(qint32(1000000)));
     const QByteArray empty = comeNelFile(qint32(0));
     bool ok = true;
-    for (const char* folder : {"stra", "stratidefault"}) {
-        const QString base = QString::fromLatin1(folder) + QLatin1Char('/');
-        ok = ok && scrivi(root.filePath(base + QStringLiteral("tre")), bytes)
-             && scrivi(root.filePath(base + QStringLiteral("troncato")), bytes.left(bytes.size() - 9))
-             && scrivi(root.filePath(base + QStringLiteral("conteggio")), huge)
-             && scrivi(root.filePath(base + QStringLiteral("vuoto")), empty);
+    const QPair<const char*, const char*> kinds[] = {{"stra/", ".stra"}, {"stratidefault/", ".vltcfg"}};
+    for (const auto& kind : kinds) {
+        const auto path = [&root, &kind](const char* name) {
+            return root.filePath(QLatin1String(kind.first) + QLatin1String(name)
+                                 + QLatin1String(kind.second));
+        };
+        ok = ok && scrivi(path("tre"), bytes) && scrivi(path("troncato"), bytes.left(bytes.size() - 9))
+             && scrivi(path("conteggio"), huge) && scrivi(path("vuoto"), empty);
     }
     return ok;
 }
