@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "Dialog/dialogsceltacolori.h"
 #include "Dialog/dialogstrati.h"
 #include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
@@ -20,6 +22,7 @@
 #include "filedialoganswer.h"
 #include "mainwindow.h"
 #include "messagerecord.h"
+#include "modalwatch.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostrato.h"
@@ -170,6 +173,7 @@ private slots:
     void refusedThicknessKeepsOkFromClosing_data();
     void refusedThicknessKeepsOkFromClosing();
     void removedRowsLeaveTheLibrary();
+    void colourCellTakesTheChosenColour();
     void exportedRangeImportsBackUpsideDown();
     void exportNeedsTwoRowsAndASelection();
     void failedSaveIsTold();
@@ -347,6 +351,7 @@ void TestDialogStrati::removedRowsLeaveTheLibrary()
     m_w->strato = {stratum("A", 1, kVolume, false), stratum("B", 2, kVolume, false),
                    stratum("C", 3, kVolume, false)};
     CtipoStrato* kept = m_w->strato.at(1);
+    const QPointer<CtipoStrato> first = m_w->strato.at(0);
     DialogStrati d(m_w);
     d.initTable();
     d.show();
@@ -357,6 +362,30 @@ void TestDialogStrati::removedRowsLeaveTheLibrary()
     QCOMPARE(table(d)->rowCount(), 1);
     clickBox(d, QDialogButtonBox::Ok);
     QCOMPARE(m_w->strato, QVector<CtipoStrato*>{kept});
+    // Out of the library, not destroyed: someone may still hold it.
+    QVERIFY(first);
+}
+
+void TestDialogStrati::colourCellTakesTheChosenColour()
+{
+    m_w->strato = {stratum("A", 1, kVolume, false)};
+    DialogStrati d(m_w);
+    d.initTable();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QColor offered;
+    ModalWatch watch(DialogSceltaColori::staticMetaObject, [&offered](QDialog* dialog) {
+        auto* colours = static_cast<DialogSceltaColori*>(dialog);
+        offered = colours->currentColor();
+        colours->setCurrentColor(QColor(10, 200, 30));
+        colours->accept();
+    });
+    clickCell(d, 0, kColore);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(watch.failures(), QStringList());
+    QCOMPARE(offered, QColor(Qt::black));
+    clickBox(d, QDialogButtonBox::Ok);
+    QCOMPARE(m_w->strato.first()->coloreStrato, QColor(10, 200, 30));
 }
 
 void TestDialogStrati::exportedRangeImportsBackUpsideDown()
