@@ -176,6 +176,7 @@ private slots:
     void colourCellTakesTheChosenColour();
     void exportedRangeImportsBackUpsideDown();
     void exportNeedsTwoRowsAndASelection();
+    void exportWritesOnlyTheRowsThatApply();
     void failedSaveIsTold();
     void damagedImportAddsNoRow_data();
     void damagedImportAddsNoRow();
@@ -468,6 +469,46 @@ void TestDialogStrati::exportNeedsTwoRowsAndASelection()
         QCOMPARE(record.dialogs(), 0);
         QCOMPARE(record.texts(), QStringList{"Non ci sono materiali selezionati!"});
     }
+}
+
+void TestDialogStrati::exportWritesOnlyTheRowsThatApply()
+{
+    m_w->strato = {stratum("A", 1, kVolume, false), stratum("B", 2, kVolume, false),
+                   stratum("C", 3, kVolume, false)};
+    const QString path = TestEnvironment::current()->root() + QStringLiteral("/validi.stra");
+    QFile::remove(path);
+    DialogStrati d(m_w);
+    d.initTable();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    clickCell(d, 0, kNome);
+    clickCell(d, 2, kSpessore, Qt::ShiftModifier);
+    // Typed over the current cell, which is not left: no check yet, and the
+    // selection stays.
+    QTest::keyClick(table(d), Qt::Key_F2);
+    auto* editor = table(d)->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "abc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    {
+        FileDialogAnswer answer(path);
+        click(d, "pushButton_esporta");
+        QVERIFY(answer.seen());
+    }
+    QCOMPARE(table(d)->item(2, kSpessore)->text(), QStringLiteral("abc"));
+    QCOMPARE(table(d)->selectedRanges().size(), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVector<CtipoStrato*> read;
+    QVERIFY(DialogStrati::leggiFileStra(*m_w, file, read));
+    QVERIFY(file.atEnd());
+    QStringList names;
+    for (const CtipoStrato* s : read)
+        names << s->nomeStrato;
+    // The count tells the two records written, bottom row first.
+    QCOMPARE(names, (QStringList{"B", "A"}));
+    qDeleteAll(read);
 }
 
 void TestDialogStrati::failedSaveIsTold()
