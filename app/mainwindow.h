@@ -565,6 +565,8 @@ public slots:
     // The thickness and line-type editors.
     void on_actionSpessori_triggered();
     void on_actionTipi_di_linea_triggered();
+    // The strata library editor (mainwindow_strati.cpp).
+    void on_actionStrati_triggered();
 
 public slots:
     // --- settings dialogs, old-document import, axial grips

@@ -539,8 +539,15 @@ public:
     void riempimentiDiagonali();
     void riempimentiHatch();
     void stratiDefault();
-    // True when a strata file was read.
+    // True when a strata file was read; a damaged one leaves the library
+    // as it was.
     bool leggiStratiDefault();
+    // Strata library file: a strata list (count, records) read whole, or
+    // nothing with the stream marked damaged (a negative thickness is
+    // damage too); and the library written into
+    // the user's language folder, which is made when missing.
+    QVector<class CtipoStrato*> leggiListaStrati(QDataStream& stream);
+    bool salvaStratiDefault(QString* error = nullptr);
     // True when a stratigraphy file was read.
     bool leggiStratigrafieDefault();
     int indexMaterialeAttuale = 0;

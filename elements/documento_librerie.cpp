@@ -276,14 +276,28 @@ bool Documento::leggiStratiDefault()
         return false;
     QDataStream in(&file);
     in.setVersion(_DataStream_);
-    loadStrati(in);
+    const QVector<CtipoStrato*> read = leggiListaStrati(in);
     file.close();
-    finestra()->aggiornaMenuStratigrafie();
     if (in.status() != QDataStream::Ok) {
         qDebug() << "strata file damaged:" << file.fileName();
         return false;
     }
+    // The strata replaced are only dropped: a dialog's rows may still hold them.
+    strato = read;
+    finestra()->aggiornaMenuStratigrafie();
     return true;
+}
+
+bool Documento::salvaStratiDefault(QString* error)
+{
+    const QString path = CartelleImpostazioni::fileUtenteLingua(LINGUAGGIO_SAVE, STRATI_SAVE);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate("MainWindow", "cartella della lingua non valida");
+        return false;
+    }
+    return CartelleImpostazioni::scrivi(
+        path, [this](QDataStream& out) { saveStrati(out); }, error);
 }
 
 bool Documento::leggiStratigrafieDefault()

@@ -399,6 +399,24 @@ void Documento::loadStrati(QDataStream& stream)
     readRecords(stream, this, strato, kStratumBytes);
 }
 
+QVector<CtipoStrato*> Documento::leggiListaStrati(QDataStream& stream)
+{
+    IndiceMateriali lookup(materiale);
+    QVector<CtipoStrato*> read;
+    readRecords(stream, this, read, kStratumBytes);
+    // No build-up is thinner than nothing.
+    for (const CtipoStrato* stratum : qAsConst(read)) {
+        if (stratum->spessoreStrato < 0)
+            stream.setStatus(QDataStream::ReadCorruptData);
+    }
+    if (stream.status() != QDataStream::Ok) {
+        // Nobody holds them yet.
+        qDeleteAll(read);
+        read.clear();
+    }
+    return read;
+}
+
 void Documento::printerSerialize(QDataStream& stream, QPrinter& p)
 {
     stream << p;

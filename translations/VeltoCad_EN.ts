@@ -8398,6 +8398,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Nessun materiale selezionato. Seleziona un materiale</source>
         <translation>No material selected. Select a material</translation>
     </message>
+    <message>
+        <source>cartella della lingua non valida</source>
+        <translation>invalid language folder</translation>
+    </message>
 </context>
 <context>
     <name>DialogCambiaMateriale</name>
@@ -8423,6 +8427,141 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Sostituisci materiale</source>
         <translation>Replace material</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStrati</name>
+    <message>
+        <source>Strati</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Retino</source>
+        <translation>Hatch</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Computazione</source>
+        <translation>Computation</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Strutturale</source>
+        <translation>Structural</translation>
+    </message>
+    <message>
+        <source>Aggiungi materiale</source>
+        <translation>Add material</translation>
+    </message>
+    <message>
+        <source>Cancella materiali selezionati</source>
+        <translation>Delete selected materials</translation>
+    </message>
+    <message>
+        <source>Esporta materiali selezionati</source>
+        <translation>Export selected materials</translation>
+    </message>
+    <message>
+        <source>Importa materiali</source>
+        <translation>Import materials</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Superficie</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Non ci sono materiali selezionati!</source>
+        <translation>No materials selected!</translation>
+    </message>
+    <message>
+        <source>Esporta formato strati</source>
+        <translation>Export strata format</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare gli strati: %1</source>
+        <translation>Cannot export the strata: %1</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Importa strati (*.stra)</source>
+        <translation>Import strata (*.stra)</translation>
+    </message>
+    <message>
+        <source>Il file %1 è danneggiato: nessuno strato importato.</source>
+        <translation>The file %1 is damaged: no stratum imported.</translation>
+    </message>
+    <message>
+        <source>Strati default non trovati</source>
+        <translation>Default strata not found</translation>
+    </message>
+    <message>
+        <source>Strati default archiviati con successo!</source>
+        <translation>Default strata saved successfully!</translation>
+    </message>
+    <message>
+        <source>Errore archiviazione strati!</source>
+        <translation>Error saving strata!</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@ void writeStrata(const QString& path, const QStringList& names)
     writeFile(path, [&](QDataStream& out) { source.saveStrati(out); });
 }
 
+// The strata library shipped with the program, read when the user has none.
+const QStringList kStratiDistribuiti{"Intonaco", "Mattone pieno", "Laterizio forato",
+                                     "Isolante", "Calcestruzzo",  "Massetto"};
+
 QStringList strataNames(const MainWindow& w)
 {
     QStringList names;
@@ -257,7 +261,7 @@ void TestInitGlobal::builtInLibraries()
              QVector<qreal>({0.212, 0.212, 0.001, 0.212, 0.001, 0.212}));
     QCOMPARE(w.tratteggioCorrente(), 0);
 
-    QCOMPARE(w.strato.size(), 1);
+    QCOMPARE(strataNames(w), kStratiDistribuiti);
     // The shipped stratigraphy library is empty: nothing read, no message.
     QVERIFY(w.stratigrafia.isEmpty());
     QCOMPARE(w.angoliPreferiti, QVector<qreal>({0, 30, 45, 60}));
@@ -355,7 +359,7 @@ void TestInitGlobal::strataLookup_data()
     QTest::addColumn<bool>("inLanguage");
     QTest::addColumn<bool>("inRoot");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("none: one default stratum") << false << false << QStringList{QString()};
+    QTest::newRow("none of the user's: the shipped ones") << false << false << kStratiDistribuiti;
     QTest::newRow("root only, second candidate") << false << true << QStringList{"root A", "root B"};
     QTest::newRow("language folder only") << true << false << QStringList{"lang A", "lang B", "lang C"};
     QTest::newRow("language folder wins") << true << true << QStringList{"lang A", "lang B", "lang C"};
@@ -371,11 +375,6 @@ void TestInitGlobal::strataLookup()
     if (inLanguage)
         writeStrata(languageFile(STRATI_SAVE), {"lang A", "lang B", "lang C"});
     MainWindow w;
-    if (expected == QStringList{QString()}) {
-        QCOMPARE(w.strato.size(), 1);
-        QVERIFY(!w.leggiStratiDefault());
-        return;
-    }
     QCOMPARE(strataNames(w), expected);
     QVERIFY(w.leggiStratiDefault());
 }
@@ -793,7 +792,7 @@ void TestInitGlobal::firstStartScenario()
     QCOMPARE(w.materiale.size(), 2);
     QVERIFY(!w.materiale.at(0));
     QCOMPARE(w.materiale.at(1)->nomeMateriale, QStringLiteral("Materiale base"));
-    QCOMPARE(w.strato.size(), 1);
+    QCOMPARE(strataNames(w), kStratiDistribuiti);
     QCOMPARE(w.angoliPreferiti, QVector<qreal>({0, 30, 45, 60}));
     // The drafting-angle menu was built with them: "Libero", four, "Scegli...".
     QCOMPARE(w.ui->menuTracciamento->actions().size(), 6);

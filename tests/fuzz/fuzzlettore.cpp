@@ -271,6 +271,11 @@ bool FuzzLettore::ultimoAccettato()
     return g_accettato;
 }
 
+void FuzzLettore::setUltimoAccettato(bool accepted)
+{
+    g_accettato = accepted;
+}
+
 int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
 {
     Ambiente& a = ambiente();

@@ -29,4 +29,6 @@ public:
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.
     static bool ultimoAccettato();
+    // For targets that read through a helper of their own.
+    static void setUltimoAccettato(bool accepted);
 };

@@ -630,6 +630,57 @@ bool scriviColori(const QDir& root)
            && scrivi(path("colori/conteggio.colr"), huge);
 }
 
+// Strata lists, as a ".stra" export and as the strata settings file hold
+// them: strata with a material, a fill, a new category and set, one list
+// cut inside its last record, one whose count runs past the end, and the
+// empty list.
+bool scriviStrati(const QDir& root)
+{
+    MainWindow w;
+    auto* material = new CTipoMateriale(w.oggetto());
+    material->nomeMateriale = QStringLiteral("Laterizio");
+    material->coloreMatRGB = QColor(190, 80, 50);
+    w.materiale.append(material);
+    QVector<CtipoStrato*> strata;
+    for (int i = 0; i < 3; ++i) {
+        auto* s = new CtipoStrato(&w);
+        s->nomeStrato = QStringLiteral("strato %1").arg(i);
+        s->spessoreStrato = 1.5 + i * 10;
+        s->coloreStrato = QColor::fromHsv(i * 90, 180, 200, 255 - i * 40);
+        s->codiceStrato = QStringLiteral("ST.%1").arg(i);
+        s->computazione = i == 0 ? kSuperficieTotale : (i == 1 ? kVolume : kNiente);
+        s->strutturale = i == 1;
+        strata.append(s);
+    }
+    strata[1]->materialeStrato = material;
+    strata[1]->fillStrato = w.diagonaleFill.value(0);
+    w.listaCategorie.append(QStringLiteral("Murature"));
+    w.listaInsieme.append(QStringLiteral("Piano terra"));
+    strata[2]->categoria = short(w.listaCategorie.size() - 1);
+    strata[2]->insieme = short(w.listaInsieme.size() - 1);
+    w.strato = strata;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        w.saveStrati(out);
+    }
+    QByteArray huge = bytes;
+    huge.replace(0, 4, comeNelFile(qint32(1000000)));
+    const QByteArray empty = comeNelFile(qint32(0));
+    bool ok = true;
+    const QPair<const char*, const char*> kinds[] = {{"stra/", ".stra"}, {"stratidefault/", ".vltcfg"}};
+    for (const auto& kind : kinds) {
+        const auto path = [&root, &kind](const char* name) {
+            return root.filePath(QLatin1String(kind.first) + QLatin1String(name)
+                                 + QLatin1String(kind.second));
+        };
+        ok = ok && scrivi(path("tre"), bytes) && scrivi(path("troncato"), bytes.left(bytes.size() - 9))
+             && scrivi(path("conteggio"), huge) && scrivi(path("vuoto"), empty);
+    }
+    return ok;
+}
+
 // Old Mac-version documents, laid out field by field: one the import
 // builds, a floor with its sheets, one with walls and doors, one with every
 // kind of record (fills, lights, materials and views too), and one cut
@@ -854,7 +905,8 @@ int main(int argc, char** argv)
     }
     const QDir root(QFile::decodeName(argv[1]));
     for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola",
-                            "fills", "pat", "tile", "mats"})
+                            "fills", "pat", "tile", "mats", "stra",
+                            "stratidefault"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -967,6 +1019,7 @@ int main(int argc, char** argv)
     ok = ok && scriviPat(root);
     ok = ok && scriviTasselli(root);
     ok = ok && scriviMats(root);
+    ok = ok && scriviStrati(root);
     ok = ok && scriviVecchi(root);
     ok = ok && scriviNuvole(root);
     return ok ? 0 : 1;
