@@ -22,12 +22,14 @@
 #include <QTemporaryDir>
 
 #include "Dialog/dialogsceltacolori.h"
+#include "Dialog/widgetstratigrafia.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/razedpointcloud.h"
 #include "io/binaryinterpretsfile.h"
@@ -42,6 +44,8 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/fillbutton.h"
+#include "styles/ctipostratigrafia.h"
+#include "testwall.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 
@@ -439,6 +443,31 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             swatch.resize(64, 32);
             swatch.mfill = hatch;
             swatch.grab();
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
+        }
+        break;
+    }
+    case Stratigrafie: {
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            std::abort();
+        accepted = w->leggiFileStratigrafie(file);
+        if (accepted) {
+            WidgetStratigrafia preview;
+            preview.resize(300, 200);
+            for (double zoom : {1.0, 1.0 / 64, 64.0}) {
+                preview.zoom = zoom;
+                for (CTipoStratigrafia* entry : qAsConst(w->stratigrafia)) {
+                    preview.strati = &entry->listaStrati;
+                    preview.grab();
+                }
+            }
+            if (!w->stratigrafia.isEmpty() && w->currentLayer()) {
+                CTipoMurRec* wall = addTestWall(w->currentLayer(), w, QLineF(0, 0, 300, 0));
+                wall->setStratigrafia(w->stratigrafia.first());
+                wall->creaPolSolai();
+            }
             dipingi(w);
             CSerialize::saveGraphics(output, w);
         }

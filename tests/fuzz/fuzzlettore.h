@@ -19,7 +19,21 @@ public:
     // fills editor imports it; each fill it adds is painted as a swatch.
     // Pat: a ".pat" hatch-pattern file, its first pattern added to the
     // library and painted.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat };
+    // Stratigrafie: a "stratigrafie.vltcfg" library read in place of the
+    // window's; each build-up is drawn in the preview and on a wall.
+    enum Lettore {
+        Documento,
+        Piano,
+        Oggetto,
+        Appunti,
+        Xyz,
+        Colori,
+        Vecchio,
+        Nuvola,
+        Fills,
+        Pat,
+        Stratigrafie
+    };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.
