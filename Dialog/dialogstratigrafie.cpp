@@ -16,6 +16,7 @@
 #include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
@@ -446,10 +447,19 @@ bool DialogStratigrafie::modifica()
 QList<QGraphicsItem*> DialogStratigrafie::elementiCon(const CTipoStratigrafia* s) const
 {
     QList<QGraphicsItem*> out;
-    if (!win || !win->scene() || !s)
+    if (!win || !s)
         return out;
-    const QList<QGraphicsItem*> items = win->scene()->items();
-    for (QGraphicsItem* item : items) {
+    // Every element lies under a floor: one walk down the floors, with no
+    // sorting of the whole scene by stacking order.
+    QVector<QGraphicsItem*> pending;
+    for (CTipoLucRec* floor : qAsConst(win->mainHdl))
+        pending.append(floor);
+    if (win->overlayLayer)
+        pending.append(win->overlayLayer);
+    while (!pending.isEmpty()) {
+        QGraphicsItem* item = pending.takeLast();
+        if (!item)
+            continue;
         switch (item->type() - QGraphicsItem::UserType) {
         case TYPE_WALL:
             if (static_cast<CTipoMurRec*>(item)->getStratigrafia() == s)
@@ -461,6 +471,9 @@ QList<QGraphicsItem*> DialogStratigrafie::elementiCon(const CTipoStratigrafia* s
             break;
         default: break;
         }
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children)
+            pending.append(child);
     }
     return out;
 }

@@ -7,11 +7,13 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "Dialog/dialogstratigrafie.h"
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "modalwatch.h"
 #include "plainlengths.h"
 #include "scene/scene.h"
 #include "styles/ctipostratigrafia.h"
@@ -38,6 +40,7 @@ private slots:
     void startSideIsOneStep();
     void computationKindByMenu_data();
     void computationKindByMenu();
+    void menuOpensTheDialogThenRefillsTheBoxes();
 
 private:
     CTipoMurRec* wall(QLineF axis);
@@ -287,6 +290,28 @@ void TestStrata::computationKindByMenu()
     m_w->undoStack->undo();
     QCOMPARE(int(a->tipoDiComputazione()), int(kDueSuperfici));
     QCOMPARE(int(p->tipoDiComputazione()), int(kDueSuperfici));
+}
+
+void TestStrata::menuOpensTheDialogThenRefillsTheBoxes()
+{
+    auto* other = new CTipoStratigrafia(m_w);
+    other->nomeStratigrafia = QStringLiteral("Altra");
+    m_w->stratigrafia.append(other);
+    QString shown;
+    ModalWatch watch(DialogStratigrafie::staticMetaObject, [&shown](QDialog* d) {
+        if (auto* box = d->findChild<QComboBox*>(QStringLiteral("comboBoxStratigrafia")))
+            shown = box->itemText(0);
+        d->reject();
+    });
+    m_w->findChild<QAction*>(QStringLiteral("actionStratigrafie"))->trigger();
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(shown, QStringLiteral("Trenta"));
+    for (QComboBox* box : {m_w->ui->comboBox_stratigrafiamuro, m_w->ui->comboBox_stratigrafiasolai}) {
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->itemText(2), QStringLiteral("Altra"));
+    }
+    m_w->stratigrafia.removeAll(other);
+    m_w->aggiornaMenuStratigrafie();
 }
 
 QTEST_MAIN(TestStrata)
