@@ -1,8 +1,8 @@
 // Taking a stratigraphy off the drawing, as its deletion in the stratigraphy
 // dialog does: the count that decides the question, then the clearing, over
 // N elements (half walls, half slabs, all built on it) for N = 2,000 and
-// 20,000. The median time per element of the whole wait; the time per
-// element should not grow with N.
+// 20,000. The median time per element of the whole wait, and of the count
+// alone; the time per element should not grow with N.
 //
 //   bench_strata [runs]
 
@@ -63,8 +63,9 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
 
     out << "The reference is the first count: the time per element should not grow with it.\n";
-    out << "elements  cleared  us/element  ratio\n";
+    out << "elements  cleared  us/element  ratio  count us/element  ratio\n";
     double reference = 0;
+    double referenceCount = 0;
     for (int n : {2000, 20000}) {
         auto w = std::make_unique<MainWindow>();
         app.processEvents();
@@ -79,9 +80,14 @@ int main(int argc, char** argv)
         DialogStratigrafie dialog(w.get());
         dialog.initTable();
         std::vector<double> times;
+        std::vector<double> counts;
         int cleared = 0;
         for (int r = 0; r < runs; ++r) {
             rimetti(floor, buildUp);
+            QElapsedTimer counting;
+            counting.start();
+            dialog.rimuoviStratigrafia(buildUp, true);
+            counts.push_back(counting.nsecsElapsed() / 1e3 / n);
             QElapsedTimer clock;
             clock.start();
             if (dialog.rimuoviStratigrafia(buildUp, true) > 0)
@@ -89,13 +95,18 @@ int main(int argc, char** argv)
             times.push_back(clock.nsecsElapsed() / 1e3 / n);
         }
         const double us = median(times);
+        const double countUs = median(counts);
         if (reference == 0)
             reference = us;
-        out << QStringLiteral("%1  %2  %3  %4\n")
+        if (referenceCount == 0)
+            referenceCount = countUs;
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                    .arg(n, 8)
                    .arg(cleared, 7)
                    .arg(us, 10, 'f', 3)
-                   .arg(us / reference, 5, 'f', 2);
+                   .arg(us / reference, 5, 'f', 2)
+                   .arg(countUs, 16, 'f', 3)
+                   .arg(countUs / referenceCount, 5, 'f', 2);
         out.flush();
     }
     return 0;
