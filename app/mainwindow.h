@@ -1191,6 +1191,31 @@ public slots:
     void on_CheckBoxCollegatiOggetto_clicked(bool checked);
     void on_lineEditquota_editingFinished();
 
+public slots:
+    // --- stratigraphies (mainwindow_strata.cpp): the library dialog, the
+    //     wall and slab choices, the start side and the computation kind,
+    //     each change of the drawing one undo step ---
+    void on_actionStratigrafie_triggered();
+    void on_comboBox_stratigrafiamuro_activated(int row);
+    void on_comboBox_stratigrafiasolai_activated(int row);
+    void on_comboBox_internostratigrafia_activated(int row);
+    void on_actionIngora_triggered();
+    void on_actionNumero_triggered();
+    void on_actionLughezza_triggered();
+    void on_actionPerimetro_triggered();
+    void on_actionUna_superficie_triggered();
+    void on_actionSuperficie_impronta_triggered();
+    void on_actionsuperficie_superiore_triggered();
+    void on_actionSuperficie_inferiore_triggered();
+    void on_actionSuperficie_fianchi_triggered();
+    void on_actionSuperficie_totale_triggered();
+    void on_actionVolume_triggered();
+    void on_actionContenuto_triggered();
+
+public:
+    // The selected elements, openings included, take the kind.
+    void modificaTipoComputazione(TipoComputazione kind);
+
 private:
     // The modified mark and the stack's clean state follow each other.
     void bindUndoStack();

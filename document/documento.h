@@ -550,6 +550,13 @@ public:
     bool salvaStratiDefault(QString* error = nullptr);
     // True when a stratigraphy file was read.
     bool leggiStratigrafieDefault();
+    // The stratigraphy library as the user's default file, its folder made
+    // when missing; false when it could not be written whole.
+    bool salvaStratigrafieDefault();
+    // A stratigraphy list file in place of the library. A damaged one is
+    // refused whole: the library, materials, categories and sets stay as
+    // they were.
+    bool leggiFileStratigrafie(class QIODevice& file);
     int indexMaterialeAttuale = 0;
     // The favourite drafting angles, degrees.
     QVector<qreal> angoliPreferiti;

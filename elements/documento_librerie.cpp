@@ -309,12 +309,12 @@ bool Documento::leggiStratigrafieDefault()
         utility::alertMessage(QCoreApplication::translate("MainWindow", "Nessuna stratigrafia caricata!"));
         return false;
     }
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
-    loadStratigrafie(in);
+    const bool read = leggiFileStratigrafie(file);
     file.close();
     finestra()->aggiornaMenuStratigrafie();
-    if (in.status() != QDataStream::Ok)
+    if (!read) {
         qDebug() << "stratigraphy file damaged:" << path;
-    return true;
+        utility::alertMessage(QCoreApplication::translate("MainWindow", "Nessuna stratigrafia caricata!"));
+    }
+    return read;
 }

@@ -8564,4 +8564,146 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Error saving strata!</translation>
     </message>
 </context>
+<context>
+    <name>DialogStratigrafie</name>
+    <message>
+        <source>Stratigrafie</source>
+        <translation>Stratigraphies</translation>
+    </message>
+    <message>
+        <source>Gestione stratigrafie</source>
+        <translation>Stratigraphy management</translation>
+    </message>
+    <message>
+        <source>Stratigrafia: </source>
+        <translation>Stratigraphy: </translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Grafico stratigrafia</source>
+        <translation>Stratigraphy chart</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Retino</source>
+        <translation>Hatch</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Computazione</source>
+        <translation>Computation</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Strutturale</source>
+        <translation>Structural</translation>
+    </message>
+    <message>
+        <source>Aggiungi strato: </source>
+        <translation>Add layer: </translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Superficie</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Inserisci il nome della stratigrafia</source>
+        <translation>Enter the name of the stratigraphy</translation>
+    </message>
+    <message>
+        <source> esiste già. Operazione annullata.</source>
+        <translation> already exists. Operation cancelled.</translation>
+    </message>
+    <message>
+        <source>Non ci sono strati</source>
+        <translation>There are no layers</translation>
+    </message>
+    <message>
+        <source>Ci sono elementi che usano questa stratigrafia. Questa operazione toglie la stratigrafia da tutti gli elementi che la contengono. Vuoi continuare?</source>
+        <translation>Some elements use this stratigraphy. This operation removes the stratigraphy from every element that holds it. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Stratigrafie default non trovate</source>
+        <translation>Default stratigraphies not found</translation>
+    </message>
+    <message>
+        <source>Stratigrafie default archiviate con successo!</source>
+        <translation>Default stratigraphies saved successfully!</translation>
+    </message>
+    <message>
+        <source>Errore archiviazione stratigrafie!</source>
+        <translation>Error saving stratigraphies!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Stratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>Inizio stratigrafia</source>
+        <translation>Stratigraphy start</translation>
+    </message>
+    <message>
+        <source>Tipo di computazione</source>
+        <translation>Computation kind</translation>
+    </message>
+</context>
 </TS>

@@ -33,6 +33,10 @@
 
 namespace {
 
+// The build-ups shipped with the program.
+const QStringList kShippedBuildUps = {"Muro a cassetta", "Muro in blocchi di laterizio", "Tramezzo",
+                                      "Solaio in laterocemento"};
+
 QString appFile(const QString& name)
 {
     return TestEnvironment::appDataDir() + QLatin1Char('/') + name;
@@ -262,8 +266,13 @@ void TestInitGlobal::builtInLibraries()
     QCOMPARE(w.tratteggioCorrente(), 0);
 
     QCOMPARE(strataNames(w), kStratiDistribuiti);
-    // The shipped stratigraphy library is empty: nothing read, no message.
-    QVERIFY(w.stratigrafia.isEmpty());
+    // The shipped stratigraphy library, read without a message; its strata
+    // bring no material.
+    QStringList buildUps;
+    for (const CTipoStratigrafia* entry : qAsConst(w.stratigrafia))
+        buildUps << entry->nomeStratigrafia;
+    QCOMPARE(buildUps, kShippedBuildUps);
+    QCOMPARE(w.stratigrafia.first()->spessore(), 29.0);
     QCOMPARE(w.angoliPreferiti, QVector<qreal>({0, 30, 45, 60}));
     QVERIFY(!w.myfillAttuale);
 }
@@ -299,7 +308,7 @@ void TestInitGlobal::comboRows()
     QCOMPARE(w.ui->tipilinea->count(), 9);
     QCOMPARE(w.ui->tipilinea->itemData(2, Qt::UserRole).value<void*>(),
              static_cast<void*>(w.m_listTipoLinea.at(2)));
-    QCOMPARE(comboTexts(w.ui->comboBox_stratigrafiamuro), QStringList{"Nessuna"});
+    QCOMPARE(comboTexts(w.ui->comboBox_stratigrafiamuro), QStringList{"Nessuna"} + kShippedBuildUps);
     QCOMPARE(comboTexts(w.ui->comboBox_categoria), QStringList{"assente"});
 }
 

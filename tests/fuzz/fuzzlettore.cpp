@@ -50,6 +50,10 @@
 #include "styles/ctipotexture.h"
 #include "styles/texturepreviewwidget.h"
 #include "styles/widgetbrush.h"
+#include "Dialog/widgetstratigrafia.h"
+#include "elements/ctipomurrec.h"
+#include "styles/ctipostratigrafia.h"
+#include "testwall.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 
@@ -512,6 +516,31 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             dipingi(w);
             CSerialize::saveGraphics(output, w);
             FileTassello::salva(*w, *tile, output + QStringLiteral(".tile"), nullptr);
+        }
+        break;
+    }
+    case Stratigrafie: {
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            std::abort();
+        accepted = w->leggiFileStratigrafie(file);
+        if (accepted) {
+            WidgetStratigrafia preview;
+            preview.resize(300, 200);
+            for (double zoom : {1.0, 1.0 / 64, 64.0}) {
+                preview.zoom = zoom;
+                for (CTipoStratigrafia* entry : qAsConst(w->stratigrafia)) {
+                    preview.strati = &entry->listaStrati;
+                    preview.grab();
+                }
+            }
+            if (!w->stratigrafia.isEmpty() && w->currentLayer()) {
+                CTipoMurRec* wall = addTestWall(w->currentLayer(), w, QLineF(0, 0, 300, 0));
+                wall->setStratigrafia(w->stratigrafia.first());
+                wall->creaPolSolai();
+            }
+            dipingi(w);
+            CSerialize::saveGraphics(output, w);
         }
         break;
     }

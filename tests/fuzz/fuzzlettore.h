@@ -24,7 +24,9 @@ public:
     // Mats: a ".mats" material file, imported in the materials dialog and
     // applied with OK; each material it adds is painted as a texture
     // preview and a combo swatch.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats };
+    // Stratigrafie: a "stratigrafie.vltcfg" library read in place of the
+    // window's; each build-up is drawn in the preview and on a wall.
+    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.

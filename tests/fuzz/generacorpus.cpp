@@ -609,6 +609,56 @@ bool scriviMats(const QDir& root)
            && scrivi(path("mats/conteggio.mats"), huge);
 }
 
+// Stratigraphy libraries: one as the dialog saves it, with strata of a
+// fill, a material and a new category, one cut inside its last stratum,
+// one whose count runs past the end, and an empty one.
+bool scriviStratigrafie(const QDir& root)
+{
+    MainWindow w;
+    auto* entry = new CTipoStratigrafia(&w);
+    entry->nomeStratigrafia = QStringLiteral("Muro a cassetta");
+    const double thicknesses[] = {1.5, 12, 6};
+    for (int i = 0; i < 3; ++i) {
+        auto* stratum = new CtipoStrato(&w);
+        stratum->nomeStrato = QStringLiteral("strato %1").arg(i);
+        stratum->spessoreStrato = thicknesses[i];
+        stratum->coloreStrato = QColor::fromHsv(i * 80, 180, 200);
+        stratum->computazione = i == 1 ? kVolume : kSuperficieTotale;
+        stratum->strutturale = i == 1;
+        entry->listaStrati.append(stratum);
+    }
+    entry->listaStrati.at(0)->fillStrato = w.diagonaleFill.value(0, nullptr);
+    entry->listaStrati.at(1)->materialeStrato = w.materiale.value(1, nullptr);
+    entry->listaStrati.at(2)->fillStrato = w.hatchFill.value(0, nullptr);
+    w.listaCategorie.append(QStringLiteral("murature"));
+    entry->listaStrati.at(2)->categoria = short(w.listaCategorie.size() - 1);
+    auto* second = new CTipoStratigrafia(&w);
+    second->nomeStratigrafia = QStringLiteral("Solaio");
+    auto* slab = new CtipoStrato(&w);
+    slab->spessoreStrato = 20;
+    slab->fillStrato = w.bitmapFill.value(0, nullptr);
+    second->listaStrati.append(slab);
+    w.stratigrafia = {entry, second};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        w.saveStratigrafie(out);
+    }
+    QByteArray huge = bytes;
+    huge.replace(0, 4, comeNelFile(qint32(1000000)));
+    QByteArray empty;
+    {
+        QDataStream out(&empty, QIODevice::WriteOnly);
+        out << qint32(0);
+    }
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    return scrivi(path("stratigrafie/stratigrafie.vltcfg"), bytes)
+           && scrivi(path("stratigrafie/troncato.vltcfg"), bytes.left(bytes.size() - 9))
+           && scrivi(path("stratigrafie/conteggio.vltcfg"), huge)
+           && scrivi(path("stratigrafie/vuoto.vltcfg"), empty);
+}
+
 // Favourite-colour files: a list as the colour dialog exports it, one that
 // stops inside its last colour, one that announces more than it holds.
 bool scriviColori(const QDir& root)
@@ -906,7 +956,7 @@ int main(int argc, char** argv)
     const QDir root(QFile::decodeName(argv[1]));
     for (const char* sub : {"documento", "piano", "oggetto", "appunti", "xyz", "colori", "vecchio", "nuvola",
                             "fills", "pat", "tile", "mats", "stra",
-                            "stratidefault"})
+                            "stratidefault", "stratigrafie"})
         root.mkpath(QString::fromLatin1(sub));
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
 
@@ -1016,6 +1066,7 @@ int main(int argc, char** argv)
     ok = ok && scriviListeXYZ(root);
     ok = ok && scriviColori(root);
     ok = ok && scriviFills(root);
+    ok = ok && scriviStratigrafie(root);
     ok = ok && scriviPat(root);
     ok = ok && scriviTasselli(root);
     ok = ok && scriviMats(root);

@@ -1,0 +1,50 @@
+// The stratigraphy library's default file.
+
+#include "document/documento.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QIODevice>
+
+#include "core/cartelleimpostazioni.h"
+#include "core/globaliunit.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
+
+bool Documento::salvaStratigrafieDefault()
+{
+    const QString path = CartelleImpostazioni::fileUtenteLingua(LINGUAGGIO_SAVE, STRATIGRAFIE_SAVE);
+    if (path.isEmpty())
+        return false;
+    QString error;
+    const bool ok = CartelleImpostazioni::scrivi(
+        path, [this](QDataStream& out) { saveStratigrafie(out); }, &error);
+    if (!ok)
+        qDebug() << "stratigraphy file not written:" << path << error;
+    return ok;
+}
+
+bool Documento::leggiFileStratigrafie(QIODevice& file)
+{
+    const QVector<CTipoStratigrafia*> before = stratigrafia;
+    const int materials = materiale.size();
+    const int categories = listaCategorie.size();
+    const int sets = listaInsieme.size();
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    loadStratigrafie(in);
+    if (in.status() == QDataStream::Ok)
+        return true;
+    // What the damaged file brought is nobody's yet: it goes.
+    for (CTipoStratigrafia* read : qAsConst(stratigrafia)) {
+        qDeleteAll(read->listaStrati);
+        delete read;
+    }
+    stratigrafia = before;
+    while (materiale.size() > materials)
+        delete materiale.takeLast();
+    listaCategorie.resize(categories);
+    listaInsieme.resize(sets);
+    return false;
+}
