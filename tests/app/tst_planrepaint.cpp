@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -484,8 +485,10 @@ void TestPlanRepaint::scenario()
     CHECK("zoomed out");
 
     // Saved, closed and opened again: the same drawing, the same pixels.
-    const QString file = QDir::temp().filePath(QStringLiteral("planrepaint-%1.vltc").arg(m_tag));
-    QFile::remove(file);
+    // A folder of its own: another run of this test may save at the same time.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("planrepaint-%1.vltc").arg(m_tag));
     {
         FileDialogAnswer answer(file);
         w.ui->actionSalva_col_nome->trigger();
