@@ -3,10 +3,11 @@
 #include <QDialog>
 #include <QVector>
 
-class CTipoFill;
+#include <memory>
+
 class CtipoStrato;
 class Documento;
-class MaterialiComboBox;
+class TabellaStrati;
 class QAbstractButton;
 class QIODevice;
 class QTableWidgetItem;
@@ -50,41 +51,10 @@ private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
 
 private:
-    // What a row shows, as its cells hold it.
-    struct Riga
-    {
-        QString nome;
-        int materiale = 0;
-        bool conColore = false;
-        QColor colore;
-        CTipoFill* fill = nullptr;
-        QString spessore;
-        QString codice;
-        int computazione = 0;    // entry of the computation box, -1 for none
-        bool conNessuno = false; // the box also offers "Nessuno"
-        int categoria = 0;
-        int insieme = 0;
-        bool strutturale = false;
-        CtipoStrato* sorgente = nullptr;
-    };
-
-    Riga rigaDi(const CtipoStrato& stratum);
-    Riga rigaDi(int row) const;
-    void aggiungiRiga(const Riga& values);
-    void aggiornaModelloMateriali();
     QList<int> righeSelezionate() const;
-    // The row's thickness in cm: false when it is not a number, below 0 or
-    // past what a drawing holds; told when tell is set.
-    bool spessoreRiga(int row, double& thickness, bool tell) const;
-    void applicaRiga(int row, CtipoStrato& stratum, double thickness) const;
     void riapriCellaErrata();
 
     Ui::DialogStrati* ui = nullptr;
     Documento* win = nullptr;
-    bool minputOK = true;
-    int merrorRow = -1;
-    int merrorColumn = -1;
-    // Every row's material box copies this one, so that each material is
-    // scaled once per dialog.
-    MaterialiComboBox* m_modelloMateriali = nullptr;
+    std::unique_ptr<TabellaStrati> m_righe;
 };

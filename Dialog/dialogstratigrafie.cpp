@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-#include "Dialog/dialogsceltacolori.h"
+#include "Dialog/tabellastrati.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -30,28 +30,8 @@
 
 namespace {
 
-enum Colonna {
-    kNome,
-    kMateriale,
-    kColore,
-    kRetino,
-    kSpessore,
-    kCodice,
-    kComputazione,
-    kCategoria,
-    kInsieme,
-    kStrutturale,
-};
-
-constexpr int kPuntatore = Qt::UserRole;
-const QSize kCampione(24, 24);
-quint64 g_campioniScalati = 0;
-
-template <typename T>
-T* cella(QTableWidget* table, int row, int column)
-{
-    return qobject_cast<T*>(table->cellWidget(row, column));
-}
+// Stratigraphy layers have no bound a drawing sets.
+constexpr double kSpessoreMassimo = 1e99;
 
 } // namespace
 
@@ -74,10 +54,12 @@ DialogStratigrafie::DialogStratigrafie(QWidget* parent)
     connect(table->verticalHeader(), &QHeaderView::sectionMoved, this,
             [this] { on_pushButton_aggiorna_clicked(); });
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    table->setColumnWidth(kNome, 150);
-    table->setColumnWidth(kSpessore, 80);
-    table->setColumnWidth(kCategoria, 120);
-    table->setColumnWidth(kStrutturale, 80);
+    TabellaStrati::Modo modo;
+    modo.campione = QSize(24, 24);
+    modo.spessoreMassimo = kSpessoreMassimo;
+    modo.riapreSelezionando = true;
+    m_righe = std::make_unique<TabellaStrati>(table, win, parent, modo);
+    m_righe->impostaLarghezze();
     mostra(&stratiCorrenti);
 }
 
@@ -88,35 +70,13 @@ DialogStratigrafie::~DialogStratigrafie()
 
 quint64 DialogStratigrafie::campioniScalati()
 {
-    return g_campioniScalati;
+    return TabellaStrati::campioniScalati();
 }
 
 void DialogStratigrafie::mostra(const QVector<CtipoStrato*>* strata)
 {
     ui->widget_stratigrafia->strati = strata;
     ui->widget_stratigrafia->update();
-}
-
-const QVector<QBrush>& DialogStratigrafie::campioni()
-{
-    if (m_campioniFatti || !win)
-        return m_campioni;
-    m_campioniFatti = true;
-    m_campioni.fill(QBrush(), win->materiale.size());
-    for (int i = 1; i < win->materiale.size(); ++i) {
-        const CTipoMateriale* material = win->materiale.at(i);
-        if (!material)
-            continue;
-        const CtipoTexture* texture = material->textureDiffuse;
-        if (texture && material->textureAttiva && texture->hBitDiffuse && !texture->hBitDiffuse->isNull()) {
-            ++g_campioniScalati;
-            m_campioni[i] = QBrush(QPixmap::fromImage(
-                texture->hBitDiffuse->scaled(kCampione, Qt::KeepAspectRatio, Qt::FastTransformation)));
-        } else {
-            m_campioni[i] = QBrush(material->coloreMatRGB);
-        }
-    }
-    return m_campioni;
 }
 
 void DialogStratigrafie::initTable()
@@ -173,109 +133,18 @@ void DialogStratigrafie::aggiungi_riga_strato(CtipoStrato* s)
 {
     if (!s || !win)
         return;
-    QTableWidget* table = ui->tableWidgetStrati;
-    const QSignalBlocker block(table);
-    const int row = table->rowCount();
-    table->insertRow(row);
-
-    auto* name = new QTableWidgetItem(s->nomeStrato);
-    name->setData(kPuntatore, QVariant::fromValue(static_cast<void*>(s)));
-    table->setItem(row, kNome, name);
-
-    auto* material = new MaterialiComboBox(table);
-    material->addItem(tr("nessuno"));
-    const QVector<QBrush>& swatches = campioni();
-    for (int i = 1; i < win->materiale.size(); ++i) {
-        const CTipoMateriale* entry = win->materiale.at(i);
-        material->addItem(entry ? entry->nomeMateriale : QString());
-        material->setItemData(i, swatches.value(i), Qt::DecorationRole);
-    }
-    material->setCurrentIndex(MaterialiComboBox::materialeIndex(s->materialeStrato, win));
-    table->setCellWidget(row, kMateriale, material);
-
-    auto* colour = new QTableWidgetItem(QString());
-    colour->setBackground(QBrush(s->coloreStrato, Qt::SolidPattern));
-    colour->setFlags(colour->flags() & ~Qt::ItemIsEditable);
-    table->setItem(row, kColore, colour);
-
-    auto* fill = new FillButton(parentWidget());
-    fill->setApreSelettore(true);
-    fill->mfill = s->fillStrato;
-    table->setCellWidget(row, kRetino, fill);
-
-    table->setItem(row, kSpessore,
-                   new QTableWidgetItem(win->FormatLunghezza()->formatReal(s->spessoreStrato)));
-    table->setItem(row, kCodice, new QTableWidgetItem(s->codiceStrato));
-
-    auto* computation = new QComboBox(table);
-    computation->addItems({tr("Superficie"), tr("Volume"), tr("Nessuno")});
-    computation->setCurrentIndex(s->computazione == kVolume             ? 1
-                                 : s->computazione == kSuperficieTotale ? 0
-                                                                        : 2);
-    table->setCellWidget(row, kComputazione, computation);
-
-    auto* category = new QComboBox(table);
-    for (const QString& entry : qAsConst(win->listaCategorie))
-        category->addItem(entry);
-    category->setCurrentIndex(s->categoria < category->count() ? s->categoria : -1);
-    table->setCellWidget(row, kCategoria, category);
-
-    auto* set = new QComboBox(table);
-    for (const QString& entry : qAsConst(win->listaInsieme))
-        set->addItem(entry);
-    set->setCurrentIndex(s->insieme < set->count() ? s->insieme : -1);
-    table->setCellWidget(row, kInsieme, set);
-
-    auto* structural = new QCheckBox(table);
-    structural->setChecked(s->strutturale);
-    table->setCellWidget(row, kStrutturale, structural);
-
+    TabellaStrati::Riga values = m_righe->rigaDi(*s);
+    // A material the window does not hold shows as none.
+    values.materiale = MaterialiComboBox::materialeIndex(s->materialeStrato, win);
+    values.sorgente = s;
+    m_righe->aggiungiRiga(values);
     stratiCorrenti.append(s);
     ui->widget_stratigrafia->update();
 }
 
 CtipoStrato* DialogStratigrafie::stratoDellaRiga(int row) const
 {
-    const QTableWidgetItem* name = ui->tableWidgetStrati->item(row, kNome);
-    return name ? static_cast<CtipoStrato*>(name->data(kPuntatore).value<void*>()) : nullptr;
-}
-
-void DialogStratigrafie::scriviRiga(int row, CtipoStrato* s)
-{
-    QTableWidget* table = ui->tableWidgetStrati;
-    if (const QTableWidgetItem* name = table->item(row, kNome))
-        s->nomeStrato = name->text();
-    if (auto* material = cella<MaterialiComboBox>(table, row, kMateriale)) {
-        const int i = material->currentIndex();
-        s->materialeStrato = i >= 0 ? win->materiale.value(i, nullptr) : s->materialeStrato;
-    }
-    if (const QTableWidgetItem* colour = table->item(row, kColore))
-        s->coloreStrato = colour->background().color();
-    if (auto* fill = cella<FillButton>(table, row, kRetino))
-        s->fillStrato = fill->mfill;
-    if (const QTableWidgetItem* thickness = table->item(row, kSpessore)) {
-        double value = 0;
-        const QString text = thickness->text();
-        // A build-up has no negative layers; a text that does not read
-        // leaves the thickness as it was.
-        if (text.trimmed().isEmpty())
-            s->spessoreStrato = 0;
-        else if (win->FormatLunghezza()->stringToReal(text, value) && value >= 0)
-            s->spessoreStrato = value;
-    }
-    if (const QTableWidgetItem* code = table->item(row, kCodice))
-        s->codiceStrato = code->text();
-    if (auto* computation = cella<QComboBox>(table, row, kComputazione)) {
-        const int i = computation->currentIndex();
-        s->computazione = i == 0 ? kSuperficieTotale : i == 1 ? kVolume : kNiente;
-    }
-    // A box with no current entry (an empty list) keeps the stratum's own.
-    if (auto* category = cella<QComboBox>(table, row, kCategoria); category && category->currentIndex() >= 0)
-        s->categoria = short(category->currentIndex());
-    if (auto* set = cella<QComboBox>(table, row, kInsieme); set && set->currentIndex() >= 0)
-        s->insieme = short(set->currentIndex());
-    if (auto* structural = cella<QCheckBox>(table, row, kStrutturale))
-        s->strutturale = structural->isChecked();
+    return m_righe->sorgente(row);
 }
 
 void DialogStratigrafie::on_pushButton_aggiorna_clicked()
@@ -291,7 +160,7 @@ void DialogStratigrafie::on_pushButton_aggiorna_clicked()
         CtipoStrato* s = stratoDellaRiga(row);
         if (!s)
             continue;
-        scriviRiga(row, s);
+        m_righe->aggiornaStrato(row, *s);
         ordered.append(s);
     }
     stratiCorrenti = ordered;
@@ -310,47 +179,23 @@ void DialogStratigrafie::on_pushButton_aggiungistrato_clicked()
 
 void DialogStratigrafie::riapriCellaErrata()
 {
-    QTableWidget* table = ui->tableWidgetStrati;
-    QTableWidgetItem* item = table->item(merrorRow, merrorColumn);
-    if (!item)
-        return;
-    const QSignalBlocker block(table);
-    table->setCurrentItem(item);
-    item->setSelected(true);
-    table->editItem(item);
+    m_righe->riapriCellaErrata();
 }
 
 void DialogStratigrafie::myCurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
-    if (previousColumn != kSpessore || !win)
+    if (!win)
         return;
-    QTableWidgetItem* item = ui->tableWidgetStrati->item(previousRow, kSpessore);
-    if (!item)
+    if (m_righe->cellaLasciata(previousRow, previousColumn) != TabellaStrati::Esito::Valida)
         return;
-    double value = 0;
-    minputOK = win->FormatLunghezza()->lineEditToReal(item, 0, 1e99, value);
-    if (minputOK) {
-        if (CtipoStrato* s = stratoDellaRiga(previousRow))
-            s->spessoreStrato = value;
-        ui->widget_stratigrafia->update();
-        return;
-    }
-    if (merrorRow == -1) {
-        merrorRow = previousRow;
-        merrorColumn = kSpessore;
-    }
-    riapriCellaErrata();
+    if (CtipoStrato* s = stratoDellaRiga(previousRow))
+        s->spessoreStrato = m_righe->spessoreLetto();
+    ui->widget_stratigrafia->update();
 }
 
 void DialogStratigrafie::myItemPressed(QTableWidgetItem* item)
 {
-    if (!minputOK && merrorRow >= 0 && merrorColumn >= 0) {
-        riapriCellaErrata();
-    } else if (item && item->column() == kColore) {
-        DialogSceltaColori colours(item->background().color(), parentWidget());
-        if (colours.exec() == QDialog::Accepted)
-            item->setBackground(QBrush(colours.choosedColor(), Qt::SolidPattern));
-    }
+    m_righe->cellaPremuta(item);
     on_pushButton_aggiorna_clicked();
 }
 
@@ -370,8 +215,7 @@ void DialogStratigrafie::on_pushButton_cancellastrati_clicked()
         table->removeRow(r);
     }
     // The thickness cell remembered may have gone with its row.
-    merrorRow = merrorColumn = -1;
-    minputOK = true;
+    m_righe->dimenticaErrore();
     mostra(&stratiCorrenti);
 }
 

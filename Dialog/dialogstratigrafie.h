@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QBrush>
 #include <QDialog>
 #include <QList>
 #include <QVector>
+
+#include <memory>
 
 class CTipoStratigrafia;
 class CtipoStrato;
@@ -11,6 +12,7 @@ class Documento;
 class QAbstractButton;
 class QGraphicsItem;
 class QTableWidgetItem;
+class TabellaStrati;
 
 namespace Ui {
 class DialogStratigrafie;
@@ -62,18 +64,12 @@ private:
     bool modifica();
     bool nomeValido(const QString& name, int except);
     CtipoStrato* stratoDellaRiga(int row) const;
-    void scriviRiga(int row, CtipoStrato* s);
     void riapriCellaErrata();
     void mostra(const QVector<CtipoStrato*>* strata);
     // The walls and slabs of the drawing whose stratigraphy is s.
     QList<QGraphicsItem*> elementiCon(const CTipoStratigrafia* s) const;
-    const QVector<QBrush>& campioni();
 
     Ui::DialogStratigrafie* ui = nullptr;
     Documento* win = nullptr;
-    bool minputOK = true;
-    int merrorRow = -1;
-    int merrorColumn = -1;
-    QVector<QBrush> m_campioni;
-    bool m_campioniFatti = false;
+    std::unique_ptr<TabellaStrati> m_righe;
 };

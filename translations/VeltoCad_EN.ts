@@ -8508,22 +8508,6 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Import</translation>
     </message>
     <message>
-        <source>nessuno</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Superficie</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Nessuno</source>
-        <translation>None</translation>
-    </message>
-    <message>
         <source>Testo</source>
         <translation>Text</translation>
     </message>
@@ -8647,22 +8631,6 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Add layer: </translation>
     </message>
     <message>
-        <source>nessuno</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Superficie</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Nessuno</source>
-        <translation>None</translation>
-    </message>
-    <message>
         <source>Inserisci il nome della stratigrafia</source>
         <translation>Enter the name of the stratigraphy</translation>
     </message>
@@ -8689,6 +8657,25 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Errore archiviazione stratigrafie!</source>
         <translation>Error saving stratigraphies!</translation>
+    </message>
+</context>
+<context>
+    <name>TabellaStrati</name>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Superficie</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
