@@ -29,6 +29,7 @@
 #include "styles/ctipotexture.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testmesh.h"
 #include "testwall.h"
 #include "ui_dialogcambiamateriale.h"
@@ -37,17 +38,6 @@
 namespace {
 
 using Materials = QVector<CTipoMateriale*>;
-
-// Every slot under the item, its own first.
-Materials slotsUnder(QGraphicsItem* item)
-{
-    Materials list;
-    for (int i = 0; i < SlotMateriali::numero(item); ++i)
-        list << SlotMateriali::leggi(item, i);
-    for (QGraphicsItem* child : item->childItems())
-        list << slotsUnder(child);
-    return list;
-}
 
 QStringList rowNames(QTableWidget* table)
 {

@@ -20,6 +20,7 @@
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testmaterials.h"
 #include "testwall.h"
 #include "ui_dialogparametrimateriali.h"
 #include "ui_mainwindow.h"
@@ -27,16 +28,6 @@
 namespace {
 
 using Materials = QVector<CTipoMateriale*>;
-
-Materials slotsUnder(QGraphicsItem* item)
-{
-    Materials list;
-    for (int i = 0; i < SlotMateriali::numero(item); ++i)
-        list << SlotMateriali::leggi(item, i);
-    for (QGraphicsItem* child : item->childItems())
-        list << slotsUnder(child);
-    return list;
-}
 
 CTipoRetRec* box(QGraphicsItem* parent, MainWindow* w, qreal x, CTipoMateriale* m)
 {
