@@ -126,6 +126,10 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
         return out;
     const double cosA = std::cos(motivo.angolo);
     const double sinA = std::sin(motivo.angolo);
+    // One budget for the whole pattern: a pattern of many dense families
+    // would otherwise take a family's worth of work many times over.
+    double incrociRestanti = kMaxIncroci;
+    double segmentiRestanti = kMaxSegmenti;
     for (const Famiglia& f : motivo.famiglie) {
         const double phi = f.angolo + motivo.angolo;
         if (!std::isfinite(phi) || !finito(f.base) || !finito(f.offset))
@@ -188,10 +192,12 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
         int vertices = 0;
         for (const QPolygonF& ring : qAsConst(rings))
             vertices += ring.size();
-        if (lines * vertices > kMaxIncroci)
+        const double incroci = lines * vertices;
+        const double pezzi = tratteggiata ? lines * ((tmax - tmin) / periodo + 1) * tratti.size() : lines;
+        if (incroci > incrociRestanti || pezzi > segmentiRestanti)
             continue;
-        if (tratteggiata && lines * ((tmax - tmin) / periodo + 1) * tratti.size() > kMaxSegmenti)
-            continue;
+        incrociRestanti -= incroci;
+        segmentiRestanti -= pezzi;
 
         const auto punto = [&](double t, double s) { return d * t + n * s; };
         for (double k = k0; k <= k1; ++k) {

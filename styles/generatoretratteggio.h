@@ -48,9 +48,10 @@ public:
     // How many times segmenti has run in this process.
     static quint64 calcoli();
 
-    // Past these counts a family is not laid at all.
+    // Lines of one family; past it the family is not laid at all.
     static constexpr int kMaxLinee = 100000;
+    // Segments and edges met by all the families of one pattern together:
+    // a family that would pass what the ones before it left is not laid.
     static constexpr int kMaxSegmenti = 2000000;
-    // Edges met by all the lines of a family together.
     static constexpr double kMaxIncroci = 2e7;
 };

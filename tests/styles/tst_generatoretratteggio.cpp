@@ -24,6 +24,7 @@ private slots:
     void expectedSegments();
     void builtInPatterns_data();
     void builtInPatterns();
+    void denseFamiliesShareOneBudget();
 };
 
 namespace {
@@ -214,6 +215,20 @@ void TestGeneratoreTratteggio::builtInPatterns()
         QVERIFY2(std::fabs(drawn / full - on / period) < 0.05,
                  qPrintable(QStringLiteral("%1 against %2").arg(drawn / full).arg(on / period)));
     }
+}
+
+// Each family alone fits what one paint may lay; ten of them together
+// would lay five times as much, so the pattern stops at its budget.
+void TestGeneratoreTratteggio::denseFamiliesShareOneBudget()
+{
+    CTipoHatchRecFill fill;
+    for (int i = 0; i < 10; ++i)
+        fill.arrDash.append(linea(i * 18, 0, 1, {1, -1}));
+    fill.numTotLine = fill.arrDash.size();
+    fill.scale = 1;
+    const Segmenti got = GeneratoreTratteggio::segmenti(GeneratoreTratteggio::motivoDi(fill), square(900));
+    QVERIFY(!got.isEmpty());
+    QVERIFY2(got.size() <= GeneratoreTratteggio::kMaxSegmenti, qPrintable(QString::number(got.size())));
 }
 
 VELTOCAD_TEST_MAIN(TestGeneratoreTratteggio)
