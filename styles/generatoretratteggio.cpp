@@ -11,6 +11,9 @@ namespace {
 
 quint64 g_calcoli = 0;
 
+// The largest whole number a double counts up to one at a time.
+constexpr double kPreciso = 4503599627370496.0; // 2^52
+
 bool finito(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -174,7 +177,10 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
         } else if (s0 < smin - eps || s0 > smax + eps) {
             continue;
         }
-        if (!(k1 >= k0) || k1 - k0 >= kMaxLinee)
+        // Past kPreciso the numbers no longer tell one line, or one dash,
+        // from the next: a spacing that small lays nothing.
+        if (!(k1 >= k0) || k1 - k0 >= kMaxLinee || !(std::fabs(k0) <= kPreciso)
+            || !(std::fabs(k1) <= kPreciso))
             continue;
 
         QVector<double> tratti;
@@ -212,7 +218,10 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
             // offset's part along the line moves from one line to the next.
             const double origine = t0 + k * along;
             for (const Intervallo& p : parti) {
-                for (double m = std::floor((p.da - origine) / periodo);; ++m) {
+                const double m0 = std::floor((p.da - origine) / periodo);
+                if (!(std::fabs(m0) <= kPreciso) || !(std::fabs((p.a - origine) / periodo) <= kPreciso))
+                    continue;
+                for (double m = m0;; ++m) {
                     double u = origine + m * periodo;
                     if (u > p.a)
                         break;

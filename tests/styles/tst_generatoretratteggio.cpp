@@ -111,6 +111,12 @@ void TestGeneratoreTratteggio::expectedSegments_data()
     QTest::newRow("empty outline") << rows << 0.0 << 1.0 << QPolygonF() << Segmenti{};
     QTest::newRow("no pattern lines") << Linee{} << 0.0 << 1.0 << square(20) << Segmenti{};
     QTest::newRow("scale 0 lays nothing") << rows << 0.0 << 0.0 << square(20) << Segmenti{};
+    // Spacings and offsets that the numbers cannot step through.
+    QTest::newRow("spacing too small to count lines lays nothing")
+        << Linee{linea(0, 0, 1e-320, {}, 0, -5)} << 0.0 << 1.0 << square(20) << Segmenti{};
+    QTest::newRow("a line whose dashes start too far away is left out")
+        << Linee{linea(0, 1e300, 10, {4, -6})} << 0.0 << 1.0 << square(20)
+        << Segmenti{QLineF(0, 0, 4, 0), QLineF(10, 0, 14, 0)};
 }
 
 void TestGeneratoreTratteggio::expectedSegments()
