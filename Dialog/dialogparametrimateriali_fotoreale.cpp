@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QTableWidget>
+#include <cmath>
 #include <memory>
 
 #include "core/myformatter.h"
@@ -55,13 +56,20 @@ QColor coloreDi(const QVector3D& v)
 
 QColor coloreEmesso(const QVector3D& v)
 {
-    const int r = int(v.x() * 255);
-    const int g = int(v.y() * 255);
-    const int b = int(v.z() * 255);
-    const auto level = [](int c) { return c >= 0 && c <= 255; };
-    if (!level(r) || !level(g) || !level(b))
+    const QVector3D levels = v * 255;
+    // Checked before they become whole numbers: a file may hold any float.
+    const auto level = [](float c) { return c >= 0 && c < 256; };
+    if (!level(levels.x()) || !level(levels.y()) || !level(levels.z()))
         return QColor();
-    return QColor(r, g, b);
+    return QColor(int(levels.x()), int(levels.y()), int(levels.z()));
+}
+
+// A share in hundredths for a slider; a file's value out of range shows
+// at the nearer end, one that is no number at the start.
+int centesimi(float share)
+{
+    const float c = share * 100;
+    return std::isnan(c) ? 0 : int(qBound(0.0f, c, 100.0f));
 }
 
 // A colour button's choice written into v; an invalid one changes nothing.
@@ -137,7 +145,7 @@ void DialogParametriMateriali::riempiPagina(int kind, const CTipoMaterialeOspRay
     MyFormatter* coeff = win->FormatCoefficienti();
     if (const auto* metal = qobject_cast<const CMatMetalOsp*>(set)) {
         ui->comboBox->setCurrentIndex(qBound(0, int(metal->tipoMetal), 4));
-        ui->horizontalSlider_ruvidita->setValue(int(metal->roughness * 100));
+        ui->horizontalSlider_ruvidita->setValue(centesimi(metal->roughness));
     } else if (const auto* thin = qobject_cast<const CMatThinGlasslOsp*>(set)) {
         ui->lineEdit_indicerifrazione_vs->setText(coeff->formatReal(thin->eta));
         ui->lineEdit_spessorevirtuale->setText(coeff->formatReal(thin->thickness));
@@ -150,7 +158,7 @@ void DialogParametriMateriali::riempiPagina(int kind, const CTipoMaterialeOspRay
         ui->sceltaColoreAttenuazione->setColor(coloreDi(glass->attenuationColor));
     } else if (const auto* light = qobject_cast<const CMatLiminousOsp*>(set)) {
         ui->lineEdit_intensita->setText(coeff->formatReal(light->intensity));
-        ui->horizontalSlidertrasparenza->setValue(int(light->transparency * 100));
+        ui->horizontalSlidertrasparenza->setValue(centesimi(light->transparency));
         ui->sceltaColoreAEmesso->setColor(coloreEmesso(light->color));
     }
 }

@@ -25,7 +25,9 @@ class CTipoMeshRec;
 class CTipoSegRec;
 class CTipoSolSpezRec;
 class Documento;
+class QPainterPath;
 class QTableWidget;
+class QTextLayout;
 class QLineFEx;
 class CSpessoreLinee;
 class QComboBox;
@@ -211,6 +213,13 @@ public:
     // not finite, none is drawn.
     static void Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacing, double offset,
                               double dash, double angle);
+    // Whether some glyph of layout, under transform, is one the toolkit
+    // would keep as an image although it is stretched past what its
+    // rasteriser can make (it then copies from nothing and crashes): such a
+    // text is filled as outlines.
+    static bool glifiTroppoStirati(const QTextLayout& layout, const QTransform& transform);
+    // The outlines of layout's glyphs, at its position moved by offset.
+    static void aggiungiContorni(QPainterPath& path, const QTextLayout& layout, const QPointF& offset);
 
     // ------------------------------------------------------------------
     // Polygon helpers (utility_polygons.cpp; the element conversions in

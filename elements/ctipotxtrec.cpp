@@ -1,5 +1,7 @@
 #include "elements/ctipotxtrec.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -8,6 +10,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +24,7 @@
 #include "elements/recthandle.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
+#include "core/utility.h"
 #include "elements/elementkinds.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -467,6 +471,32 @@ void CTipoTxtRec::disegnaImpaginato(QPainter* painter, const QStyleOptionGraphic
     painter->drawRect(bordo);
 }
 
+bool CTipoTxtRec::disegnaContorni(QPainter* painter, bool impaginato)
+{
+    // The lines as laid out for the paint: the read text's own, or the
+    // document's blocks.
+    QVector<const QTextLayout*> righe;
+    QTextDocument* doc = impaginato ? nullptr : QGraphicsTextItem::document();
+    if (impaginato) {
+        for (const std::unique_ptr<QTextLayout>& layout : m_attesa->righe)
+            righe.append(layout.get());
+    } else {
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.layout())
+                righe.append(b.layout());
+        }
+    }
+    const QTransform t = painter->worldTransform();
+    if (std::none_of(righe.cbegin(), righe.cend(),
+                     [&t](const QTextLayout* l) { return utility::glifiTroppoStirati(*l, t); }))
+        return false;
+    QPainterPath contorni;
+    for (const QTextLayout* layout : qAsConst(righe))
+        utility::aggiungiContorni(contorni, *layout, QPointF());
+    painter->fillPath(contorni, impaginato ? m_attesa->colore : defaultTextColor());
+    return true;
+}
+
 QTextDocument* CTipoTxtRec::document() const
 {
     costruisciDocumento();
@@ -665,10 +695,12 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         painter->drawRect(m_rectDraw);
         painter->restore();
     }
-    if (impaginato)
-        disegnaImpaginato(painter, option);
-    else if (!minuscolo)
-        QGraphicsTextItem::paint(painter, option, widget);
+    if (!minuscolo && !disegnaContorni(painter, impaginato)) {
+        if (impaginato)
+            disegnaImpaginato(painter, option);
+        else
+            QGraphicsTextItem::paint(painter, option, widget);
+    }
     if (visibileSoloInStampa()) {
         QPen dash(coloreNonInStampa, 2, Qt::DashLine);
         dash.setCosmetic(true);

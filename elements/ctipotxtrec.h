@@ -120,6 +120,11 @@ protected:
     // Folds a transform of the parent's coordinates into the placement, as
     // dissolving a group that was so transformed would.
     void applicaTrasformazioneGenitore(const QTransform& t);
+    // Glyphs the painter's transform stretches past what the toolkit can
+    // draw are filled as outlines: the lines laid out at reading when
+    // impaginato, the document's otherwise. False when none is stretched
+    // and nothing was painted.
+    bool disegnaContorni(QPainter* painter, bool impaginato);
 
 private:
     struct Attesa;

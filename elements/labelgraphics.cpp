@@ -81,7 +81,8 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     if (ElementKinds::is(parent, TYPE_OPENING)) {
         if (owner->sfondoOpaco() && !toPlainText().isEmpty())
             painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
-        QGraphicsTextItem::paint(painter, option, widget);
+        if (!disegnaContorni(painter, false))
+            QGraphicsTextItem::paint(painter, option, widget);
         return;
     }
 

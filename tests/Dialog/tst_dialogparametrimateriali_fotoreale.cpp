@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <limits>
+
 #include "Dialog/dialogparametrimateriali.h"
 #include "core/myformatter.h"
 #include "mainwindow.h"
@@ -80,6 +82,8 @@ private slots:
     void kindChoiceGivesANewSet();
     void baseHidesThePageAndLeavesNoSet();
     void pagesShowTheirSet();
+    void damagedSharesShownAtTheEnds_data();
+    void damagedSharesShownAtTheEnds();
     void glassIndexRange_data();
     void glassIndexRange();
     void thinGlassDistanceInMetres();
@@ -221,6 +225,44 @@ void TestDialogParametriMaterialiFotoreale::pagesShowTheirSet()
     QCOMPARE(light->color, QVector3D(0, 0, 1));
     QCOMPARE(light->transparency, 0.6f);
     QCOMPARE(light->intensity, 4.0f);
+}
+
+void TestDialogParametriMaterialiFotoreale::damagedSharesShownAtTheEnds_data()
+{
+    QTest::addColumn<float>("share");
+    QTest::addColumn<int>("roughness");
+    QTest::addColumn<int>("transparency");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("in range") << 0.25f << 25 << 25;
+    QTest::newRow("below") << -3.0f << 0 << 0;
+    QTest::newRow("above") << 7.0f << 99 << 100;
+    QTest::newRow("infinite") << inf << 99 << 100;
+    QTest::newRow("minus infinite") << -inf << 0 << 0;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0 << 0;
+}
+
+// A material file may hold any float: the sliders show it at their nearer
+// end, and a colour that is no colour shows none.
+void TestDialogParametriMaterialiFotoreale::damagedSharesShownAtTheEnds()
+{
+    QFETCH(float, share);
+    QFETCH(int, roughness);
+    QFETCH(int, transparency);
+    const auto made = library({METAL, LUMINOUS});
+    static_cast<CMatMetalOsp*>(made[0]->matOSP)->roughness = share;
+    auto* light = static_cast<CMatLiminousOsp*>(made[1]->matOSP);
+    light->transparency = share;
+    light->color = QVector3D(share, 0.5f, 0);
+    DialogParametriMateriali d(m_win);
+    d.initTable();
+    d.show();
+    QTableWidget* table = d.ui->tableWidgetMateriali;
+    clickCell(table, 0, 0);
+    QCOMPARE(d.ui->horizontalSlider_ruvidita->value(), roughness);
+    clickCell(table, 1, 0);
+    QCOMPARE(d.ui->horizontalSlidertrasparenza->value(), transparency);
+    const bool colour = share >= 0 && share <= 1;
+    QCOMPARE(d.ui->sceltaColoreAEmesso->color().isValid(), colour);
 }
 
 void TestDialogParametriMaterialiFotoreale::glassIndexRange_data()

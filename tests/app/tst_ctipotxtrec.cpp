@@ -117,6 +117,31 @@ bool hasDocument(CTipoTxtRec* text)
     return !static_cast<QGraphicsTextItem*>(text)->findChildren<QTextDocument*>().isEmpty();
 }
 
+// The text painted alone into an image of size under transform.
+QImage paintedUnder(CTipoTxtRec* text, const QTransform& transform, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setTransform(transform);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = text->boundingRect();
+    text->paint(&p, &option, nullptr);
+    return image;
+}
+
+// The box of the pixels that are not white.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 int inked(const QImage& image)
 {
     int n = 0;
@@ -172,6 +197,8 @@ private slots:
     void readTextPaintsAsItsDocument_data();
     void readTextPaintsAsItsDocument();
     void openedPlainTextsBuildNoDocument();
+    void stretchedTextFilledAsOutlines_data();
+    void stretchedTextFilledAsOutlines();
 
 private:
     MainWindow* m_window = nullptr;
@@ -1136,6 +1163,54 @@ void TestCTipoTxtRec::openedPlainTextsBuildNoDocument()
     }
     QCOMPARE(plain, 59);
     QCOMPARE(rich, 1);
+}
+
+void TestCTipoTxtRec::stretchedTextFilledAsOutlines_data()
+{
+    QTest::addColumn<bool>("rich");
+    QTest::newRow("read plain text") << false;
+    QTest::newRow("rich document") << true;
+}
+
+// Stretched along x and squeezed along y, glyphs are small by area and long
+// on the device: the toolkit would keep them as images its rasteriser
+// cannot make, and crash. They are filled as outlines where the text lies.
+void TestCTipoTxtRec::stretchedTextFilledAsOutlines()
+{
+    QFETCH(bool, rich);
+    CTipoTxtRec source(m_floor, m_window);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(11.5);
+    source.setFont(f);
+    if (rich)
+        source.setHtml(QStringLiteral("<p>Testo <b>123</b></p>"));
+    else
+        source.setPlainText(QStringLiteral("Testo 123"));
+    source.setDefaultTextColor(QColor(20, 60, 160));
+    QGraphicsScene scene;
+    CTipoTxtRec* text = readText(elementBytes(&source), m_window, scene);
+    if (rich)
+        text->costruisciDocumento();
+
+    const QRect plain = inkBox(paintedUnder(text, QTransform::fromTranslate(5, 5), QSize(200, 60)));
+    QVERIFY(plain.width() > 20);
+    const QTransform stretched(8, 0, 0, 0.1, 10, 20);
+    const QImage image = paintedUnder(text, stretched, QSize(1000, 40));
+    const QRect box = inkBox(image);
+    // Where the plain ink lands under the stretch, a pixel of blur aside.
+    const QRectF expected = stretched.mapRect(QRectF(plain).translated(-5, -5));
+    QVERIFY2(std::fabs(box.left() - expected.left()) <= 9
+                 && std::fabs(box.right() + 1 - expected.right()) <= 9,
+             qPrintable(QStringLiteral("%1..%2, expected %3..%4")
+                            .arg(box.left())
+                            .arg(box.right() + 1)
+                            .arg(expected.left())
+                            .arg(expected.right())));
+    QVERIFY(box.top() >= std::floor(expected.top()) - 1 && box.bottom() <= std::ceil(expected.bottom()) + 1);
+
+    // The transform a damaged object gave, which crashed the paint.
+    paintedUnder(text, QTransform(1607.76, -5995.54, -0.313786, 1.17107, -28270.6, 118883), QSize(400, 400));
+    paintedUnder(text, QTransform(100, 0, 0, 0.01, 10, 10), QSize(400, 40));
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoTxtRec)
