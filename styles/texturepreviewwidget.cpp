@@ -35,8 +35,14 @@ texturePreviewWidget::texturePreviewWidget(QWidget* parent)
 {
 }
 
+namespace {
+// Tile sizes and offsets, in pixels of the tiles' frame, that whole pixel
+// rectangles can still hold.
+constexpr double kMaxPixel = 1 << 29;
+} // namespace
+
 // Nothing to tile without an image, with a zero size or zoom, or when the
-// numbers are not finite.
+// numbers are not finite or past what pixels count.
 bool texturePreviewWidget::tiling(Tiling& t) const
 {
     const CtipoTexture* texture = myTexture;
@@ -50,7 +56,7 @@ bool texturePreviewWidget::tiling(Tiling& t) const
     if (t.h <= 0)
         return false;
     t.w = t.h * texture->larghezza / texture->altezza;
-    if (!std::isfinite(t.w) || int(t.w) <= 0)
+    if (!(t.w >= 1) || !(t.w <= kMaxPixel))
         return false;
     const double across = std::max(widget.height() / scala / t.h + 1, widget.width() / scala / t.w + 1);
     if (!std::isfinite(across))
@@ -58,7 +64,7 @@ bool texturePreviewWidget::tiling(Tiling& t) const
     t.n = int(std::min(across, double(std::numeric_limits<int>::max() / 2)));
     t.ox = texture->offsetX / texture->larghezza * t.w;
     t.oy = texture->offsetY / texture->altezza * t.h;
-    return std::isfinite(t.ox) && std::isfinite(t.oy);
+    return std::fabs(t.ox) <= kMaxPixel && std::fabs(t.oy) <= kMaxPixel;
 }
 
 int texturePreviewWidget::ripetizioni() const
@@ -85,7 +91,11 @@ bool texturePreviewWidget::campo(Campo& c) const
         range(seen.left(), seen.right(), t.w, t.ox, t.n, c.i0, c.i1);
     if (myTexture->ripetiY)
         range(seen.top(), seen.bottom(), t.h, t.oy, t.n, c.j0, c.j1);
-    return c.i1 >= c.i0 && c.j1 >= c.j0;
+    // The tiles are placed in whole pixels: a range past what they count
+    // is not drawn.
+    const auto conta = [](double v) { return std::fabs(v) <= 2 * kMaxPixel; };
+    return c.i1 >= c.i0 && c.j1 >= c.j0 && conta(c.i0 * t.w + t.ox) && conta((c.i1 + 1) * t.w + t.ox)
+           && conta(double(c.j0) * t.h + t.oy) && conta(double(c.j1 + 1) * t.h + t.oy);
 }
 
 QRect texturePreviewWidget::tessera(const Campo& c, qint64 i, qint64 j) const

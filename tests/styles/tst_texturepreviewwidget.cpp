@@ -198,6 +198,7 @@ void TestTexturePreview::nothingToDraw_data()
     QTest::newRow("image of height 0") << 100.0 << 100.0 << QSize(64, 0) << 1.0;
     QTest::newRow("no image") << 100.0 << 100.0 << QSize() << 1.0;
     QTest::newRow("zero zoom") << 100.0 << 100.0 << QSize(64, 64) << 0.0;
+    QTest::newRow("width past any pixel count") << 1e300 << 1.0 << QSize(64, 64) << 1.0;
 }
 
 // Nothing drawn, and at once: no tile is even counted.
