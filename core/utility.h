@@ -218,6 +218,9 @@ public:
     // rasteriser can make (it then copies from nothing and crashes): such a
     // text is filled as outlines.
     static bool glifiTroppoStirati(const QTextLayout& layout, const QTransform& transform);
+    // Whether transform stretches one way more than another: only then can
+    // glyphs be too stretched, and asking costs nothing.
+    static bool stiraDiseguale(const QTransform& transform);
     // The outlines of layout's glyphs, at its position moved by offset.
     static void aggiungiContorni(QPainterPath& path, const QTextLayout& layout, const QPointF& offset);
 

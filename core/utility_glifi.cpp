@@ -37,12 +37,21 @@ QList<QGlyphRun> glifi(const QTextLayout& layout)
 
 } // namespace
 
+bool utility::stiraDiseguale(const QTransform& transform)
+{
+    // The longest stretch squared is the area exactly when every direction
+    // is stretched alike (rounding aside).
+    const qreal lungo = stiramento(transform);
+    const qreal area = std::fabs(transform.determinant());
+    return std::isfinite(lungo) && std::isfinite(area) && lungo * lungo > area * (1 + 1e-6);
+}
+
 bool utility::glifiTroppoStirati(const QTextLayout& layout, const QTransform& transform)
 {
+    if (!stiraDiseguale(transform))
+        return false;
     const qreal area = std::fabs(transform.determinant());
     const qreal lungo = stiramento(transform);
-    if (!std::isfinite(area) || !std::isfinite(lungo))
-        return false;
     const QList<QGlyphRun> runs = glifi(layout);
     return std::any_of(runs.cbegin(), runs.cend(), [&](const QGlyphRun& run) {
         const qreal px = run.rawFont().pixelSize();

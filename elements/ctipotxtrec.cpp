@@ -473,6 +473,9 @@ void CTipoTxtRec::disegnaImpaginato(QPainter* painter, const QStyleOptionGraphic
 
 bool CTipoTxtRec::disegnaContorni(QPainter* painter, bool impaginato)
 {
+    const QTransform t = painter->worldTransform();
+    if (!utility::stiraDiseguale(t))
+        return false;
     // The lines as laid out for the paint: the read text's own, or the
     // document's blocks.
     QVector<const QTextLayout*> righe;
@@ -486,7 +489,6 @@ bool CTipoTxtRec::disegnaContorni(QPainter* painter, bool impaginato)
                 righe.append(b.layout());
         }
     }
-    const QTransform t = painter->worldTransform();
     if (std::none_of(righe.cbegin(), righe.cend(),
                      [&t](const QTextLayout* l) { return utility::glifiTroppoStirati(*l, t); }))
         return false;
