@@ -15,6 +15,7 @@
 
 #include "Dialog/dialogsceltacolori.h"
 #include "Dialog/dialogstrati.h"
+#include "Dialog/tabellastrati.h"
 #include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
 #include "core/messagehook.h"
@@ -34,19 +35,6 @@
 #include "typedfield.h"
 
 namespace {
-
-enum {
-    kNome,
-    kMateriale,
-    kColore,
-    kRetino,
-    kSpessore,
-    kCodice,
-    kComputazione,
-    kCategoria,
-    kInsieme,
-    kStrutturale
-};
 
 QTableWidget* table(QDialog& d)
 {
@@ -83,7 +71,7 @@ void typeInCell(QDialog& d, int row, int column, const QString& text)
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    clickCell(d, row, kNome);
+    clickCell(d, row, TabellaStrati::kNome);
 }
 
 template <typename T>
@@ -252,16 +240,16 @@ void TestDialogStrati::plusCopiesSelectedRowsLastFirst()
     d.initTable();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    clickCell(d, 1, kNome);
-    clickCell(d, 3, kNome, Qt::ControlModifier);
+    clickCell(d, 1, TabellaStrati::kNome);
+    clickCell(d, 3, TabellaStrati::kNome, Qt::ControlModifier);
     click(d, "pushButtonAggiungi");
     QCOMPARE(table(d)->rowCount(), 6);
-    QCOMPARE(table(d)->item(4, kNome)->text(), QStringLiteral("D"));
-    QCOMPARE(table(d)->item(5, kNome)->text(), QStringLiteral("B"));
-    QVERIFY(cell<QCheckBox>(d, 4, kStrutturale)->isChecked());
-    QVERIFY(cell<QCheckBox>(d, 5, kStrutturale)->isChecked());
+    QCOMPARE(table(d)->item(4, TabellaStrati::kNome)->text(), QStringLiteral("D"));
+    QCOMPARE(table(d)->item(5, TabellaStrati::kNome)->text(), QStringLiteral("B"));
+    QVERIFY(cell<QCheckBox>(d, 4, TabellaStrati::kStrutturale)->isChecked());
+    QVERIFY(cell<QCheckBox>(d, 5, TabellaStrati::kStrutturale)->isChecked());
     // A copy offers the two kinds a new row may take.
-    QCOMPARE(cell<QComboBox>(d, 4, kComputazione)->count(), 2);
+    QCOMPARE(cell<QComboBox>(d, 4, TabellaStrati::kComputazione)->count(), 2);
 
     clickBox(d, QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -280,10 +268,10 @@ void TestDialogStrati::copyOfNoneRowAppliesNoComputation()
     d.initTable();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QCOMPARE(cell<QComboBox>(d, 0, kComputazione)->currentText(), QStringLiteral("Nessuno"));
-    clickCell(d, 0, kNome);
+    QCOMPARE(cell<QComboBox>(d, 0, TabellaStrati::kComputazione)->currentText(), QStringLiteral("Nessuno"));
+    clickCell(d, 0, TabellaStrati::kNome);
     click(d, "pushButtonAggiungi");
-    QCOMPARE(cell<QComboBox>(d, 1, kComputazione)->currentIndex(), -1);
+    QCOMPARE(cell<QComboBox>(d, 1, TabellaStrati::kComputazione)->currentIndex(), -1);
     clickBox(d, QDialogButtonBox::Ok);
     QCOMPARE(m_w->strato.size(), 2);
     QCOMPARE(m_w->strato.at(0)->computazione, int(kNiente));
@@ -315,10 +303,10 @@ void TestDialogStrati::refusedThicknessKeepsOkFromClosing()
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     // A change to the first row must not reach the library either.
-    typeInCell(d, 0, kCodice, "X1");
+    typeInCell(d, 0, TabellaStrati::kCodice, "X1");
     {
         MessageRecord record;
-        typeInCell(d, 1, kSpessore, typed);
+        typeInCell(d, 1, TabellaStrati::kSpessore, typed);
         QVERIFY2(record.texts().join('|').contains(told), qPrintable(record.texts().join('|')));
         clickBox(d, QDialogButtonBox::Ok);
     }
@@ -327,16 +315,16 @@ void TestDialogStrati::refusedThicknessKeepsOkFromClosing()
     QCOMPARE(libreria(*m_w), values);
     // Sent back to the cell it refused.
     QCOMPARE(table(d)->currentRow(), 1);
-    QCOMPARE(table(d)->currentColumn(), int(kSpessore));
+    QCOMPARE(table(d)->currentColumn(), int(TabellaStrati::kSpessore));
 
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!editor) {
-        typeInCell(d, 1, kSpessore, "12");
+        typeInCell(d, 1, TabellaStrati::kSpessore, "12");
     } else {
         editor->selectAll();
         QTest::keyClicks(editor, "12");
         QTest::keyClick(editor, Qt::Key_Return);
-        clickCell(d, 1, kNome);
+        clickCell(d, 1, TabellaStrati::kNome);
     }
     clickBox(d, QDialogButtonBox::Ok);
     QVERIFY(!d.isVisible());
@@ -357,8 +345,8 @@ void TestDialogStrati::removedRowsLeaveTheLibrary()
     d.initTable();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    clickCell(d, 0, kNome);
-    clickCell(d, 2, kNome, Qt::ControlModifier);
+    clickCell(d, 0, TabellaStrati::kNome);
+    clickCell(d, 2, TabellaStrati::kNome, Qt::ControlModifier);
     click(d, "pushButtonCancella");
     QCOMPARE(table(d)->rowCount(), 1);
     clickBox(d, QDialogButtonBox::Ok);
@@ -381,7 +369,7 @@ void TestDialogStrati::colourCellTakesTheChosenColour()
         colours->setCurrentColor(QColor(10, 200, 30));
         colours->accept();
     });
-    clickCell(d, 0, kColore);
+    clickCell(d, 0, TabellaStrati::kColore);
     QCOMPARE(watch.shown(), 1);
     QCOMPARE(watch.failures(), QStringList());
     QCOMPARE(offered, QColor(Qt::black));
@@ -409,8 +397,8 @@ void TestDialogStrati::exportedRangeImportsBackUpsideDown()
     d.initTable();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    clickCell(d, 0, kNome);
-    clickCell(d, 2, kNome, Qt::ShiftModifier);
+    clickCell(d, 0, TabellaStrati::kNome);
+    clickCell(d, 2, TabellaStrati::kNome, Qt::ShiftModifier);
     {
         FileDialogAnswer answer(TestEnvironment::current()->root() + QStringLiteral("/tre"));
         click(d, "pushButton_esporta");
@@ -437,7 +425,7 @@ void TestDialogStrati::exportedRangeImportsBackUpsideDown()
         QCOMPARE(answer.title, QStringLiteral("Apri File"));
     }
     QCOMPARE(table(d)->rowCount(), 6);
-    QCOMPARE(cell<QComboBox>(d, 3, kComputazione)->currentText(), QStringLiteral("Nessuno"));
+    QCOMPARE(cell<QComboBox>(d, 3, TabellaStrati::kComputazione)->currentText(), QStringLiteral("Nessuno"));
     clickBox(d, QDialogButtonBox::Ok);
     QCOMPARE(m_w->strato.size(), 6);
     // The material read is the window's own: nothing was added.
@@ -456,7 +444,7 @@ void TestDialogStrati::exportNeedsTwoRowsAndASelection()
     QVERIFY(QTest::qWaitForWindowActive(&d));
     {
         MessageRecord record;
-        clickCell(d, 0, kNome);
+        clickCell(d, 0, TabellaStrati::kNome);
         click(d, "pushButton_esporta");
         QCOMPARE(record.dialogs(), 0);
         QCOMPARE(record.texts(), QStringList());
@@ -481,8 +469,8 @@ void TestDialogStrati::exportWritesOnlyTheRowsThatApply()
     d.initTable();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    clickCell(d, 0, kNome);
-    clickCell(d, 2, kSpessore, Qt::ShiftModifier);
+    clickCell(d, 0, TabellaStrati::kNome);
+    clickCell(d, 2, TabellaStrati::kSpessore, Qt::ShiftModifier);
     // Typed over the current cell, which is not left: no check yet, and the
     // selection stays.
     QTest::keyClick(table(d), Qt::Key_F2);
@@ -496,7 +484,7 @@ void TestDialogStrati::exportWritesOnlyTheRowsThatApply()
         click(d, "pushButton_esporta");
         QVERIFY(answer.seen());
     }
-    QCOMPARE(table(d)->item(2, kSpessore)->text(), QStringLiteral("abc"));
+    QCOMPARE(table(d)->item(2, TabellaStrati::kSpessore)->text(), QStringLiteral("abc"));
     QCOMPARE(table(d)->selectedRanges().size(), 1);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -619,7 +607,7 @@ void TestDialogStrati::saveThenRestoreGivesTheSavedStrata()
     d.initTable();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    clickCell(d, 0, kNome);
+    clickCell(d, 0, TabellaStrati::kNome);
     click(d, "pushButtonCancella");
     clickBox(d, QDialogButtonBox::Ok);
     QCOMPARE(m_w->strato.size(), 1);
@@ -697,8 +685,8 @@ void TestDialogStrati::eachMaterialIsScaledOncePerDialog()
         click(d, "pushButtonAggiungi");
         d.initTable();
         QCOMPARE(DialogStrati::campioniScalati() - before, quint64(1));
-        QCOMPARE(cell<MaterialiComboBox>(d, 0, kMateriale)->currentIndex(), 2);
-        QCOMPARE(cell<MaterialiComboBox>(d, 2, kMateriale)
+        QCOMPARE(cell<MaterialiComboBox>(d, 0, TabellaStrati::kMateriale)->currentIndex(), 2);
+        QCOMPARE(cell<MaterialiComboBox>(d, 2, TabellaStrati::kMateriale)
                      ->itemData(2, Qt::DecorationRole)
                      .value<QBrush>()
                      .textureImage()

@@ -280,6 +280,11 @@ void FuzzLettore::setUltimoAccettato(bool accepted)
     g_accettato = accepted;
 }
 
+void FuzzLettore::prepara()
+{
+    ambiente();
+}
+
 int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
 {
     Ambiente& a = ambiente();

@@ -33,4 +33,8 @@ public:
     static bool ultimoAccettato();
     // For targets that read through a helper of their own.
     static void setUltimoAccettato(bool accepted);
+    // Starts, once, the process every target reads in: the offscreen
+    // application in a home of its own, a fatal message aborting the run,
+    // message boxes closed as they open.
+    static void prepara();
 };

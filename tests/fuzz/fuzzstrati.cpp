@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include "Dialog/dialogstrati.h"
 #include "app/mainwindow.h"
@@ -19,37 +18,19 @@
 #include "core/globaliunit.h"
 #include "core/messagehook.h"
 #include "styles/ctipostrato.h"
-#include "testenvironment.h"
 
 namespace {
 
-void silenzio(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::abort();
-    }
-}
-
+// The window is this target's own; the process is the one every reader
+// runs in, with no message waiting for a user.
 struct Ambiente
 {
-    TestEnvironment environment;
-    int argc = 1;
-    char name[8] = "fuzz";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
 
     Ambiente()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(silenzio);
-        app = std::make_unique<QApplication>(argc, argv);
-        TestEnvironment::nameApplication();
-        // Nothing waits for a user.
+        FuzzLettore::prepara();
         MessageHook::setShow([](const MessageHook::Message&) {});
-        dir = std::make_unique<QTemporaryDir>();
     }
 
     MainWindow* finestra()
