@@ -605,17 +605,26 @@ void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-void FloorChildCache::near(const QRectF& area, std::vector<int>& out, qreal reach)
+void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach)
+{
+    near(&area, 1, out, reach);
+}
+
+void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach)
 {
     out.clear();
     const int n = size();
-    if (!(reach >= 0))
-        reach = 0;
-    const QRectF wider = area.adjusted(-reach, -reach, reach, reach);
-    if (!finite(wider)) {
-        for (int i = 0; i < n; ++i)
-            out.push_back(i);
-        return;
+    // A side of reach below 0 or not a number widens nothing.
+    auto side = [](qreal r) { return r >= 0 ? r : qreal(0); };
+    const QMarginsF by(side(reach.left()), side(reach.top()), side(reach.right()), side(reach.bottom()));
+    std::vector<QRectF> wider(size_t(std::max(count, 0)));
+    for (int a = 0; a < count; ++a) {
+        wider[size_t(a)] = areas[a].marginsAdded(by);
+        if (!finite(wider[size_t(a)])) {
+            for (int i = 0; i < n; ++i)
+                out.push_back(i);
+            return;
+        }
     }
     if (!m_gridValid)
         buildGrid();
@@ -623,42 +632,64 @@ void FloorChildCache::near(const QRectF& area, std::vector<int>& out, qreal reac
         std::fill(m_seen.begin(), m_seen.end(), 0u);
         m_query = 1;
     }
-    auto holds = [&](int i) {
+    auto meetsArea = [&](int i, int a) {
         const unsigned char k = m_kinds[size_t(i)];
-        return k == Visit || meets(i, k == Adorned ? wider : area);
+        return k == Visit || meets(i, k == Adorned ? wider[size_t(a)] : areas[a]);
     };
-    auto take = [&](int i) {
+    // A child is marked once taken: one that a cell of an area lists but
+    // that misses it may still meet another.
+    auto take = [&](int i, int a) {
         unsigned& seen = m_seen[size_t(i)];
-        if (seen == m_query)
+        if (seen == m_query || !meetsArea(i, a))
             return;
         seen = m_query;
-        if (holds(i))
-            out.push_back(i);
+        out.push_back(i);
     };
-    const Span s = spanOf(Box{wider.left(), wider.top(), wider.right(), wider.bottom()});
-    // An area over more cells than there are children: one pass is cheaper.
-    if (qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1) > qint64(n)) {
+    auto boxOf = [](const QRectF& r) { return Box{r.left(), r.top(), r.right(), r.bottom()}; };
+    // Areas over more cells than there are children: one pass over them,
+    // by the box around the areas.
+    // (By their sides: the toolkit's union drops areas of no size.)
+    qint64 cells = 0;
+    QRectF all, allWider;
+    auto join = [](QRectF& to, const QRectF& r, bool first) {
+        to = first ? r
+                   : QRectF(QPointF(std::min(to.left(), r.left()), std::min(to.top(), r.top())),
+                            QPointF(std::max(to.right(), r.right()), std::max(to.bottom(), r.bottom())));
+    };
+    for (int a = 0; a < count; ++a) {
+        const Span s = spanOf(boxOf(wider[size_t(a)]));
+        cells += qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1);
+        join(all, areas[a], a == 0);
+        join(allWider, wider[size_t(a)], a == 0);
+    }
+    if (cells > qint64(n)) {
         for (int i = 0; i < n; ++i) {
-            if (holds(i))
+            const unsigned char k = m_kinds[size_t(i)];
+            if (k == Visit || meets(i, k == Adorned ? allWider : all))
                 out.push_back(i);
         }
         return;
     }
-    for (int cy = s.cy0; cy <= s.cy1; ++cy) {
-        for (int cx = s.cx0; cx <= s.cx1; ++cx) {
-            for (int i : m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)])
-                take(i);
+    for (int a = 0; a < count; ++a) {
+        const Span s = spanOf(boxOf(wider[size_t(a)]));
+        for (int cy = s.cy0; cy <= s.cy1; ++cy) {
+            for (int cx = s.cx0; cx <= s.cx1; ++cx) {
+                for (int i : m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)])
+                    take(i, a);
+            }
+        }
+        const Span c = coarseSpanOf(boxOf(wider[size_t(a)]));
+        for (int cy = c.cy0; cy <= c.cy1; ++cy) {
+            for (int cx = c.cx0; cx <= c.cx1; ++cx) {
+                for (int i : m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)])
+                    take(i, a);
+            }
         }
     }
-    const Span c = coarseSpanOf(Box{wider.left(), wider.top(), wider.right(), wider.bottom()});
-    for (int cy = c.cy0; cy <= c.cy1; ++cy) {
-        for (int cx = c.cx0; cx <= c.cx1; ++cx) {
-            for (int i : m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)])
-                take(i);
-        }
+    for (int i : m_wide) {
+        for (int a = 0; a < count; ++a)
+            take(i, a);
     }
-    for (int i : m_wide)
-        take(i);
     std::sort(out.begin(), out.end());
     const auto boxed = out.size();
     out.insert(out.end(), m_unboxed.begin(), m_unboxed.end());

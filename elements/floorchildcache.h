@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMarginsF>
 #include <QRectF>
 #include <QVector>
 
@@ -56,9 +57,12 @@ public:
     }
     // The children that may meet area (floor coordinates): the boxed ones
     // whose box meets it and all the others, by their place in the order.
-    // The boxes of adorned children are met from reach farther (floor
-    // units: what their grips span on screen). Call after refresh.
-    void near(const QRectF& area, std::vector<int>& out, qreal reach = 0);
+    // The boxes of adorned children are met from reach farther, side by
+    // side (floor units: how far their grips paint past their places on
+    // screen). Call after refresh.
+    void near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach = {});
+    // The same for count areas at once: each child once, in the order.
+    void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {});
 
 private:
     struct Box

@@ -3,6 +3,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMarginsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -35,26 +36,33 @@ bool opacityNull(qreal opacity)
     return opacity < qreal(0.001);
 }
 
-// A repaint's areas are painted in at most these many groups; an area
+// A repaint's areas are looked up in at most these many groups; an area
 // joins the nearest group when that widens it by less than this square.
-constexpr int kMaxPezzi = 32;
+constexpr int kMaxPezzi = 128;
 constexpr qint64 kPezzoPiccolo = 64 * 64;
 
-// How far a grip and the number beside it reach on screen from their place.
-constexpr qreal kGripReachPixels = 64;
-
-// The grips' reach in floor units: for a painting through floorToDevice,
-// and for the first view, whose zoom sizes the grips.
-qreal gripReach(const QGraphicsItem* floor, const QTransform* floorToDevice)
+// How far, in floor units, the grips of an element reach past their places:
+// a query for an area widens it by as much to meet the elements whose grips
+// paint into it. For a painting through floorToDevice, and for the first
+// view, whose zoom sizes the grips.
+QMarginsF gripReach(const QGraphicsItem* floor, const QTransform* floorToDevice)
 {
-    auto reachThrough = [](const QTransform& t) {
-        const qreal scale = std::sqrt(std::fabs(t.determinant()));
-        return scale > 0 ? kGripReachPixels / scale : std::numeric_limits<qreal>::infinity();
+    const QRectF screen = RectHandle::areaSchermo();
+    auto reachThrough = [&screen](const QTransform& t) {
+        const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+        bool invertible = false;
+        const QTransform back = linear.inverted(&invertible);
+        const qreal inf = std::numeric_limits<qreal>::infinity();
+        return invertible ? back.mapRect(screen) : QRectF(QPointF(-inf, -inf), QPointF(inf, inf));
     };
-    qreal reach = floorToDevice ? reachThrough(*floorToDevice) : 0;
+    QRectF reach;
+    if (floorToDevice)
+        reach = reachThrough(*floorToDevice);
     if (QGraphicsScene* scene = floor->scene(); scene && !scene->views().isEmpty())
-        reach = std::max(reach, reachThrough(floor->sceneTransform() * scene->views().first()->transform()));
-    return reach;
+        reach |= reachThrough(floor->sceneTransform() * scene->views().first()->transform());
+    // A grip at p paints within p + reach: it meets an area from as far as
+    // reach's far sides.
+    return QMarginsF(reach.right(), reach.bottom(), -reach.left(), -reach.top());
 }
 
 // What an item inherits of its parent's opacity, as the toolkit combines it.
@@ -340,19 +348,11 @@ void FloorPaintEffect::repaintUnscaled()
     }
 }
 
-QVector<FloorPaintEffect::Pezzo> FloorPaintEffect::pezziDaDipingere(const QPainter* painter,
-                                                                   const QRegion& system,
-                                                                   const QTransform& toLogical,
-                                                                   const QRectF& visible)
+QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const QTransform& toLogical,
+                                                   const QRectF& visible)
 {
-    QVector<Pezzo> parts;
-    const QPaintEngine* engine = painter->paintEngine();
-    const int count = system.rectCount();
-    // Disjoint clips give the pixels of one pass on the raster engine only,
-    // and only when they fall on whole pixels.
-    if (!engine || engine->type() != QPaintEngine::Raster || count < 2 || toLogical.type() > QTransform::TxTranslate
-        || painter->hasClipping() || toLogical.dx() != std::round(toLogical.dx())
-        || toLogical.dy() != std::round(toLogical.dy()))
+    QVector<QRectF> parts;
+    if (system.rectCount() < 2)
         return parts;
     const QRect box = system.boundingRect();
     qint64 covered = 0;
@@ -361,86 +361,47 @@ QVector<FloorPaintEffect::Pezzo> FloorPaintEffect::pezziDaDipingere(const QPaint
     if (covered * 2 > qint64(box.width()) * box.height())
         return parts;
 
-    // The region's rectangles gathered in a few groups of neighbours: a
-    // rectangle joins the group whose box it widens least, unless that adds
-    // more than a small square and another group can still be started. A
-    // group is painted within its own rectangles, so no pixel is painted
-    // twice.
-    struct Gruppo
-    {
-        QRect box;
-        QVector<QRect> rects;
-    };
-    auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
-    std::vector<Gruppo> groups;
+    // The region keeps its rectangles in bands of rows: a line across it
+    // comes in a piece for each band it crosses. The pieces of one column
+    // are joined again first.
+    std::vector<QRect> rects;
     for (const QRect& r : system) {
+        auto above = std::find_if(rects.rbegin(), rects.rend(), [&r](const QRect& q) {
+            return q.left() == r.left() && q.right() == r.right() && q.bottom() + 1 == r.top();
+        });
+        if (above != rects.rend())
+            above->setBottom(r.bottom());
+        else
+            rects.push_back(r);
+    }
+    // Then gathered in groups of neighbours: a rectangle joins the group
+    // whose box it widens least, unless that adds more than a small square
+    // and another group can still be started.
+    auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    std::vector<QRect> groups;
+    for (const QRect& r : rects) {
         int best = -1;
         qint64 bestGrowth = 0;
         for (int g = 0; g < int(groups.size()); ++g) {
-            const qint64 growth = area(groups[size_t(g)].box | r) - area(groups[size_t(g)].box);
+            const qint64 growth = area(groups[size_t(g)] | r) - area(groups[size_t(g)]);
             if (best < 0 || growth < bestGrowth) {
                 best = g;
                 bestGrowth = growth;
             }
         }
-        if (best < 0 || (bestGrowth > area(r) + kPezzoPiccolo && int(groups.size()) < kMaxPezzi)) {
-            groups.push_back({r, {r}});
-            continue;
-        }
-        Gruppo& g = groups[size_t(best)];
-        g.box |= r;
-        g.rects.append(r);
+        if (best < 0 || (bestGrowth > area(r) + kPezzoPiccolo && int(groups.size()) < kMaxPezzi))
+            groups.push_back(r);
+        else
+            groups[size_t(best)] |= r;
     }
     if (groups.size() < 2)
         return parts;
-    const int dx = int(toLogical.dx());
-    const int dy = int(toLogical.dy());
-    for (const Gruppo& g : groups) {
-        Pezzo part;
-        part.box = toLogical.mapRect(QRectF(g.box)) & visible;
-        if (part.box.isEmpty())
-            continue;
-        part.area.setRects(g.rects.constData(), g.rects.size());
-        part.area.translate(dx, dy);
-        parts.append(part);
+    for (const QRect& g : groups) {
+        const QRectF part = toLogical.mapRect(QRectF(g)) & visible;
+        if (!part.isEmpty())
+            parts.append(part);
     }
     return parts;
-}
-
-bool FloorPaintEffect::pezziConvengono(const QTransform& view, const QRectF& visible,
-                                       const QVector<Pezzo>& parts)
-{
-    // Elements over several of the areas (a long wall under both arms of a
-    // cross) are painted once for each: one pass is better when the areas
-    // together hold more of them than their box does.
-    QGraphicsItem* floor = m_item;
-    bool invertible = false;
-    const QTransform back = view.inverted(&invertible);
-    if (!invertible || floor->parentItem())
-        return false;
-    const QTransform toFloor = floor->sceneTransform().inverted(&invertible);
-    if (!invertible)
-        return false;
-    followScene();
-    m_children.refresh(floor);
-    const QTransform floorToDevice = floor->sceneTransform() * view;
-    const qreal reach = gripReach(floor, &floorToDevice);
-    std::vector<int> near;
-    auto count = [&](const QRectF& area) {
-        m_children.near(toFloor.mapRect(back.mapRect(area.adjusted(-4, -4, 4, 4))), near, reach);
-        return near.size();
-    };
-    // Areas that share no element never paint more than their box would;
-    // only when some do is the box counted, which costs what is in view.
-    std::vector<int> inParts;
-    for (const Pezzo& part : parts) {
-        count(part.box);
-        inParts.insert(inParts.end(), near.begin(), near.end());
-    }
-    std::sort(inParts.begin(), inParts.end());
-    if (std::adjacent_find(inParts.begin(), inParts.end()) == inParts.end())
-        return true;
-    return inParts.size() <= count(visible);
 }
 
 void FloorPaintEffect::draw(QPainter* painter)
@@ -485,33 +446,16 @@ void FloorPaintEffect::draw(QPainter* painter)
     const QGraphicsItem* parent = m_item->parentItem();
     const qreal parentOpacity = parent ? parent->effectiveOpacity() : 1.0;
     // Small areas far apart (a cursor's marks and axes, the ends of a
-    // wall): each group painted with what meets it, not the whole box
-    // around them.
-    QVector<Pezzo> parts = pezziDaDipingere(painter, system, toLogical, visible);
-    if (!parts.isEmpty() && !pezziConvengono(view, visible, parts))
-        parts.clear();
-    if (!parts.isEmpty()) {
-        const QTransform world = painter->worldTransform();
-        bool recorded = true;
-        for (const Pezzo& part : parts) {
-            painter->save();
-            painter->setWorldTransform(QTransform());
-            painter->setClipRegion(part.area, Qt::IntersectClip);
-            painter->setWorldTransform(world);
-            recorded = paintRecorded(painter, view, part.box, widget, parentOpacity);
-            painter->restore();
-            if (!recorded)
-                break;
-        }
-        if (recorded)
-            return;
-    }
-    if (!paintRecorded(painter, view, visible, widget, parentOpacity))
+    // wall): one pass over what meets one of them, not over the whole box
+    // around them. The region clips the pass, so what lies between them
+    // would paint nothing anyway.
+    const QVector<QRectF> parts = pezziDaDipingere(system, toLogical, visible);
+    if (!paintRecorded(painter, view, visible, widget, parentOpacity, parts))
         paintTree(painter, m_item, view, visible, widget, parentOpacity);
 }
 
 bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, const QRectF& visible,
-                                     QWidget* widget, qreal parentOpacity)
+                                     QWidget* widget, qreal parentOpacity, const QVector<QRectF>& parts)
 {
     QGraphicsItem* floor = m_item;
     // The walk's own handling of a floor that clips, keeps its size on
@@ -556,7 +500,16 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     LineRun run;
     std::vector<int> near;
     const QTransform floorToDevice = floor->sceneTransform() * view;
-    m_children.near(area, near, gripReach(floor, &floorToDevice));
+    const QMarginsF reach = gripReach(floor, &floorToDevice);
+    if (parts.isEmpty()) {
+        m_children.near(area, near, reach);
+    } else {
+        std::vector<QRectF> areas;
+        areas.reserve(size_t(parts.size()));
+        for (const QRectF& part : parts)
+            areas.push_back(toFloor.mapRect(back.mapRect(part.adjusted(-4, -4, 4, 4))));
+        m_children.near(areas.data(), int(areas.size()), near, reach);
+    }
     for (int i : near) {
         QGraphicsItem* child = m_children.item(i);
         if (m_children.kind(i) != FloorChildCache::Segment) {

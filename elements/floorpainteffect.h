@@ -67,34 +67,25 @@ protected:
 private:
     struct Pass;
     struct LineRun;
-    // Part of a repaint: its pixels and their box, in the painter's logical
-    // coordinates.
-    struct Pezzo
-    {
-        QRectF box;
-        QRegion area;
-    };
     static void paintItem(Pass& pass, QGraphicsItem* item, qreal parentOpacity, bool parentIgnoresTransform);
     static void drawRun(Pass& pass, LineRun& run);
     // Paints one element of the floor with its tree, and notes where the
     // tree reaches past the element's own box (toScene maps device to scene
     // coordinates).
     void paintElement(Pass& pass, QGraphicsItem* element, qreal floorOpacity, const QTransform& toScene);
-    // The areas of a repaint to paint one by one, in the painter's logical
-    // coordinates: none when one pass over their box is as good.
-    // Whether painting the parts one by one paints fewer elements than one
-    // pass over visible.
-    bool pezziConvengono(const QTransform& view, const QRectF& visible, const QVector<Pezzo>& parts);
-    static QVector<Pezzo> pezziDaDipingere(const QPainter* painter, const QRegion& system,
-                                           const QTransform& toLogical, const QRectF& visible);
+    // A few boxes over the areas of a sparse repaint, in the painter's
+    // logical coordinates: none when the areas fill most of their box.
+    static QVector<QRectF> pezziDaDipingere(const QRegion& system, const QTransform& toLogical,
+                                            const QRectF& visible);
     // Repaints the trees last painted where the scene changed.
     void repaintSpread(const QList<QRectF>& areas);
 
     // The floor's children from the record of them: only what meets the
-    // area is looked at, and runs of plain segments with one pen are drawn
-    // with one call. False where the record cannot stand in for the walk.
+    // area (or one of parts, boxes within it) is looked at, and runs of
+    // plain segments with one pen are drawn with one call. False where the
+    // record cannot stand in for the walk.
     bool paintRecorded(QPainter* painter, const QTransform& view, const QRectF& visible, QWidget* widget,
-                       qreal parentOpacity);
+                       qreal parentOpacity, const QVector<QRectF>& parts = {});
     void followScene();
     void sceneChanged(const QList<QRectF>& areas);
 

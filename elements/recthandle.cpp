@@ -114,12 +114,13 @@ QRectF RectHandle::boundingRect() const
     return daSchermo(rect());
 }
 
-QRectF RectHandle::areaDipinta() const
+namespace {
+
+// The box of the number written beside a grip, in screen pixels.
+// Measured once per font: shaping the text at every grip of a band or a
+// delete of thousands cost more than the rest of their repaint.
+QRectF numberBox()
 {
-    // The number is written beside the square, past the box that picks and
-    // bands go by.
-    // Measured once per font: shaping the text at every grip of a band or a
-    // delete of thousands cost more than the rest of their repaint.
     static QFont measured;
     static QRectF number;
     const QFont font = QApplication::font();
@@ -129,7 +130,22 @@ QRectF RectHandle::areaDipinta() const
                         metrics.height());
         measured = font;
     }
-    return daSchermo(rect().united(number.adjusted(-1, -1, 1, 1)));
+    return number.adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+QRectF RectHandle::areaDipinta() const
+{
+    // The number is written beside the square, past the box that picks and
+    // bands go by.
+    return daSchermo(rect().united(numberBox()));
+}
+
+QRectF RectHandle::areaSchermo()
+{
+    // Two pixels more for the square's outline and its antialiasing.
+    return kGripRect.united(numberBox()).adjusted(-2, -2, 2, 2);
 }
 
 void RectHandle::ridisegnaArea()

@@ -30,6 +30,9 @@ public:
     QPainterPath shape() const override;
     // All the grip paints, its number beside it too, in its own coordinates.
     QRectF areaDipinta() const;
+    // What a plain grip may paint around its place, in screen pixels: its
+    // square, its outline and the number beside it.
+    static QRectF areaSchermo();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     enum { Type = QGraphicsItem::UserType + TYPE_HANDLE };
     int type() const override { return Type; }

@@ -125,6 +125,7 @@ private slots:
     void queriesFollowStackingOrder();
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
+    void sparseRepaintPaintsAsTheWhole();
     void recordFollowsChanges_data();
     void recordFollowsChanges();
 
@@ -674,6 +675,65 @@ void TestFloorPaintEffect::crowdsPaintAsTheToolkit()
     below->setVisible(false);
     above->setVisible(false);
     QVERIFY(differingPixels(ours, rendered(scene, antialiased, source)) > 0);
+}
+
+// A repaint of small areas far apart and of thin lines across the view (a
+// cursor's marks and axes) paints in them what a whole repaint paints:
+// elements met by any of them, long walls cut to the repaint, and the
+// grips of a selected wall whose end lies beside one of them.
+void TestFloorPaintEffect::sparseRepaintPaintsAsTheWhole()
+{
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    m_w->view()->setScala(4);
+    for (int i = 0; i < 6; ++i) {
+        auto* wall = new CTipoMurRec(floor, m_w);
+        wall->setPos(-400 + i * 13, -300 + i * 17);
+        wall->setAxe(QPointF(0, 0), QPointF(1000 - i * 90, 700 + i * 40));
+        wall->setSpessP(4, 4);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setSelectableMovable();
+    }
+    // One ending in view, selected: its grips show.
+    auto* shortWall = new CTipoMurRec(floor, m_w);
+    shortWall->setPos(30, 20);
+    shortWall->setAxe(QPointF(0, 0), QPointF(40, 0));
+    shortWall->setSpessP(3, 3);
+    shortWall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    shortWall->setSelectableMovable();
+    m_w->scene()->clearSelection();
+    shortWall->setSelected(true);
+    settle();
+
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage whole = painted(viewport);
+    const QPoint end = m_w->view()->mapFromScene(shortWall->mapToScene(QPointF(40, 0)));
+    QRegion region;
+    region += QRect(20, 30, 24, 18);
+    region += QRect(viewport->width() - 60, viewport->height() - 50, 30, 20);
+    region += QRect(end + QPoint(12, -12), QSize(14, 14));
+    region += QRect(0, viewport->height() / 2, viewport->width(), 1);
+    region += QRect(viewport->width() / 3, 0, 2, viewport->height());
+    QImage sparse(whole.size(), QImage::Format_RGB32);
+    sparse.fill(Qt::magenta);
+    viewport->render(&sparse, QPoint(), region);
+
+    // The raster engine antialiases a line cut at a repaint's edge a few
+    // levels apart from the same line painted whole.
+    int apart = 0, inked = 0;
+    for (const QRect& r : region) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = whole.pixel(x, y), q = sparse.pixel(x, y);
+                apart += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
+                         || std::abs(qBlue(p) - qBlue(q)) > 8;
+                inked += qGray(p) < 200;
+            }
+        }
+    }
+    QCOMPARE(apart, 0);
+    // Something is drawn there to be missed.
+    QVERIFY(inked > 50);
+    m_w->scene()->clearSelection();
 }
 
 void TestFloorPaintEffect::recordFollowsChanges_data()
