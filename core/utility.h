@@ -221,6 +221,19 @@ public:
     // Whether transform stretches one way more than another: only then can
     // glyphs be too stretched, and asking costs nothing.
     static bool stiraDiseguale(const QTransform& transform);
+    // How far transform stretches a length at most (its larger singular
+    // value).
+    static qreal stiramento(const QTransform& transform);
+    // Where lines drawn now in pen can leave ink, in the painter's current
+    // coordinates: the area being painted (the device's, or its repaint's
+    // bounds) widened past the pen's reach. Null where lines are to be drawn
+    // whole: other engines than the raster one, dashes (their pattern starts
+    // at a line's start) or no bounds to go by.
+    static QRectF areaLinee(const QPainter& painter, const QPen& pen);
+    // Cuts lines to area, a null one leaving them whole; lines outside it
+    // leave the list. A line's end inside area is kept exactly.
+    static void tagliaLinee(QVector<QLineF>& lines, const QRectF& area);
+    static bool tagliaLinea(QLineF& line, const QRectF& area);
     // The outlines of layout's glyphs, at its position moved by offset.
     static void aggiungiContorni(QPainterPath& path, const QTextLayout& layout, const QPointF& offset);
 

@@ -16,15 +16,6 @@ namespace {
 // small: here its longest side counts.
 constexpr qreal kGlifoInImmagine = 64;
 
-// How far transform stretches a length at most (its larger singular value).
-qreal stiramento(const QTransform& t)
-{
-    const qreal a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
-    const qreal somma = a * a + b * b + c * c + d * d;
-    const qreal det = a * d - b * c;
-    return std::sqrt((somma + std::sqrt(std::max<qreal>(0, somma * somma - 4 * det * det))) / 2);
-}
-
 // Every glyph run of layout's lines. A document's block keeps its text in
 // the block, not in the layout, so the runs are asked by the lines' extent.
 QList<QGlyphRun> glifi(const QTextLayout& layout)
@@ -37,11 +28,19 @@ QList<QGlyphRun> glifi(const QTextLayout& layout)
 
 } // namespace
 
+qreal utility::stiramento(const QTransform& t)
+{
+    const qreal a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const qreal somma = a * a + b * b + c * c + d * d;
+    const qreal det = a * d - b * c;
+    return std::sqrt((somma + std::sqrt(std::max<qreal>(0, somma * somma - 4 * det * det))) / 2);
+}
+
 bool utility::stiraDiseguale(const QTransform& transform)
 {
     // The longest stretch squared is the area exactly when every direction
     // is stretched alike (rounding aside).
-    const qreal lungo = stiramento(transform);
+    const qreal lungo = utility::stiramento(transform);
     const qreal area = std::fabs(transform.determinant());
     return std::isfinite(lungo) && std::isfinite(area) && lungo * lungo > area * (1 + 1e-6);
 }
@@ -51,7 +50,7 @@ bool utility::glifiTroppoStirati(const QTextLayout& layout, const QTransform& tr
     if (!stiraDiseguale(transform))
         return false;
     const qreal area = std::fabs(transform.determinant());
-    const qreal lungo = stiramento(transform);
+    const qreal lungo = utility::stiramento(transform);
     const QList<QGlyphRun> runs = glifi(layout);
     return std::any_of(runs.cbegin(), runs.cend(), [&](const QGlyphRun& run) {
         const qreal px = run.rawFont().pixelSize();

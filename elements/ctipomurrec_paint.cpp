@@ -101,6 +101,12 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         }
         painter->setPen(wallPen);
         painter->setBrush(Qt::NoBrush);
+        // A long wall's sides cut to what is painted: the raster engine
+        // strokes a line over all its length on the device, however little
+        // of it a repaint shows.
+        const QRectF painted = utility::areaLinee(*painter, wallPen);
+        utility::tagliaLinee(fronts, painted);
+        utility::tagliaLinee(backs, painted);
         if (m_visFront)
             painter->drawLines(fronts);
         if (m_visBack)
