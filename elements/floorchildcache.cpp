@@ -1,6 +1,7 @@
 #include "elements/floorchildcache.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 
 // Past these, refreshing entry by entry costs more than starting again.
 constexpr int kMaxChanged = 64;
+// Changed children up to these many are looked for one by one.
+constexpr int kCercaUnoAUno = 8;
 constexpr int kMaxAreas = 64;
 // Cells a box may cover before it goes to the list of wide ones.
 constexpr int kMaxCells = 64;
@@ -56,11 +59,14 @@ void FloorChildCache::noteChanged(QGraphicsItem* child)
 {
     if (!m_valid)
         return;
-    if (m_changed.size() >= kMaxChanged) {
+    // Past a share of the floor, starting again costs less than describing
+    // them one by one. A child noted again at once is kept once; the others
+    // are sorted out at the refresh.
+    if (m_changed.size() >= std::max(kMaxChanged, size() / 4)) {
         m_valid = false;
         return;
     }
-    if (!m_changed.contains(child))
+    if (m_changed.isEmpty() || m_changed.constLast() != child)
         m_changed.append(child);
 }
 
@@ -112,15 +118,27 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
             return;
         }
     }
-    for (QGraphicsItem* child : qAsConst(m_changed)) {
-        const int i = m_children.indexOf(child);
-        if (i < 0) {
-            rebuild(children);
-            return;
+    if (!m_changed.isEmpty()) {
+        std::sort(m_changed.begin(), m_changed.end(), std::less<QGraphicsItem*>());
+        m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
+        // Many are found through a table: a search each would walk the
+        // floor once for every one of them.
+        QHash<QGraphicsItem*, int> at;
+        if (m_changed.size() > kCercaUnoAUno) {
+            at.reserve(m_children.size());
+            for (int i = 0; i < m_children.size(); ++i)
+                at.insert(m_children.at(i), i);
         }
-        describe(i);
+        for (QGraphicsItem* child : qAsConst(m_changed)) {
+            const int i = at.isEmpty() ? m_children.indexOf(child) : at.value(child, -1);
+            if (i < 0) {
+                rebuild(children);
+                return;
+            }
+            describe(i);
+        }
+        m_changed.clear();
     }
-    m_changed.clear();
     if (!m_areas.isEmpty()) {
         std::vector<int> hit;
         boxedMeeting(m_areas, hit);

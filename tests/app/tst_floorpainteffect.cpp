@@ -121,6 +121,7 @@ private slots:
     void repaintsWhatChanged();
     void queriesFindWhatIsShown();
     void queriesFollowRemovals();
+    void queriesFollowManyChanges();
     void queriesFindLongElements();
     void queriesFollowStackingOrder();
     void crowdsPaintAsTheToolkit_data();
@@ -473,6 +474,29 @@ void TestFloorPaintEffect::queriesFollowRemovals()
         for (QGraphicsItem* item : found)
             QVERIFY(segments.contains(static_cast<CTipoSegRec*>(item)));
     }
+}
+
+// Hundreds of children changed at once (a block of walls edited together)
+// are followed one by one: each query finds them where they are now.
+void TestFloorPaintEffect::queriesFollowManyChanges()
+{
+    Scene scene(nullptr);
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    QList<CTipoSegRec*> segments = gridOfSegments(floor, 30, 40, 10, QSizeF(4, 2));
+    QVector<QGraphicsItem*> found;
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
+    // A quarter of the floor less one, each moved twice: the second place
+    // counts.
+    for (int i = 0; i < segments.size() / 4 - 1; ++i) {
+        CTipoSegRec* s = segments.at(i * 4 + i % 4);
+        s->setLine(QLineF(500, 500, 505, 505));
+        s->setLine(QLineF(600 + i, 20, 602 + i, 24));
+    }
+    const QList<QRectF> areas = {QRectF(600, 20, 3, 3), QRectF(700, 18, 40, 10),  QRectF(499, 499, 8, 8),
+                                 QRectF(0, 0, 15, 8),   QRectF(100, 100, 40, 40), QRectF(0, 0, 1000, 600)};
+    for (const QRectF& area : areas)
+        QVERIFY(findsWhatMeets(floor, segments, area, found));
 }
 
 // Lines across much of a crowded floor are filed apart from the short
