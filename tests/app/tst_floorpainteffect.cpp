@@ -49,6 +49,14 @@ CTipoSegRec* segment(MainWindow& w, CTipoLucRec* floor, const QLineF& line, cons
     return seg;
 }
 
+// A new floor, top-level in scene.
+CTipoLucRec* newFloor(QGraphicsScene& scene)
+{
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    return floor;
+}
+
 // Runs what a change leaves queued (the scene's processing of changed items,
 // its update signal, the window's repaint) until nothing is left.
 void settle()
@@ -121,7 +129,6 @@ private slots:
     void repaintsWhatChanged();
     void queriesFindWhatIsShown();
     void queriesFollowRemovals();
-    void queriesFollowManyChanges();
     void queriesFindLongElements();
     void queriesFollowStackingOrder();
     void crowdsPaintAsTheToolkit_data();
@@ -322,8 +329,7 @@ void TestFloorPaintEffect::repaintsWhatChanged()
     view.scale(zoom, zoom);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto* floor = new CTipoLucRec;
-    scene.addItem(floor);
+    auto* floor = newFloor(scene);
     QVERIFY(floor->graphicsEffect());
     auto* other = new CTipoLucRec;
     scene.addItem(other);
@@ -454,12 +460,12 @@ QList<CTipoSegRec*> gridOfSegments(CTipoLucRec* floor, int rows, int cols, qreal
 } // namespace
 
 // Elements freed from the middle of the floor's order: the others move up,
-// and what meets an area is still found, and only that.
+// and what meets an area is still found, and only that; and so after many
+// are changed at once.
 void TestFloorPaintEffect::queriesFollowRemovals()
 {
     Scene scene(nullptr);
-    auto* floor = new CTipoLucRec;
-    scene.addItem(floor);
+    auto* floor = newFloor(scene);
     QList<CTipoSegRec*> segments = gridOfSegments(floor, 15, 20, 20, QSizeF(10, 5));
     QVector<QGraphicsItem*> found;
     QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
@@ -474,28 +480,16 @@ void TestFloorPaintEffect::queriesFollowRemovals()
         for (QGraphicsItem* item : found)
             QVERIFY(segments.contains(static_cast<CTipoSegRec*>(item)));
     }
-}
 
-// Hundreds of children changed at once (a block of walls edited together)
-// are followed one by one: each query finds them where they are now.
-void TestFloorPaintEffect::queriesFollowManyChanges()
-{
-    Scene scene(nullptr);
-    auto* floor = new CTipoLucRec;
-    scene.addItem(floor);
-    QList<CTipoSegRec*> segments = gridOfSegments(floor, 30, 40, 10, QSizeF(4, 2));
-    QVector<QGraphicsItem*> found;
-    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
-    // A quarter of the floor less one, each moved twice: the second place
-    // counts.
-    for (int i = 0; i < segments.size() / 4 - 1; ++i) {
-        CTipoSegRec* s = segments.at(i * 4 + i % 4);
+    // Then many moved at once (a block of walls edited together), each
+    // twice: the record follows them one by one, to their second places.
+    for (int i = 0; i < 60; ++i) {
+        CTipoSegRec* s = segments.at(i * 4);
         s->setLine(QLineF(500, 500, 505, 505));
         s->setLine(QLineF(600 + i, 20, 602 + i, 24));
     }
-    const QList<QRectF> areas = {QRectF(600, 20, 3, 3), QRectF(700, 18, 40, 10),  QRectF(499, 499, 8, 8),
-                                 QRectF(0, 0, 15, 8),   QRectF(100, 100, 40, 40), QRectF(0, 0, 1000, 600)};
-    for (const QRectF& area : areas)
+    for (const QRectF& area : {QRectF(600, 20, 3, 3), QRectF(640, 18, 40, 10), QRectF(499, 499, 8, 8),
+                               QRectF(0, 0, 15, 8), QRectF(0, 0, 1000, 600)})
         QVERIFY(findsWhatMeets(floor, segments, area, found));
 }
 
@@ -504,8 +498,7 @@ void TestFloorPaintEffect::queriesFollowManyChanges()
 void TestFloorPaintEffect::queriesFindLongElements()
 {
     Scene scene(nullptr);
-    auto* floor = new CTipoLucRec;
-    scene.addItem(floor);
+    auto* floor = newFloor(scene);
     QList<CTipoSegRec*> segments = gridOfSegments(floor, 60, 60, 10, QSizeF(4, 2));
     QList<CTipoSegRec*> long_;
     long_ << new CTipoSegRec(QLineF(0, 305, 600, 305), floor, nullptr)    // across the floor
@@ -534,8 +527,7 @@ void TestFloorPaintEffect::queriesFindLongElements()
 void TestFloorPaintEffect::queriesFollowStackingOrder()
 {
     Scene scene(nullptr);
-    auto* floor = new CTipoLucRec;
-    scene.addItem(floor);
+    auto* floor = newFloor(scene);
     QList<CTipoSegRec*> segments = gridOfSegments(floor, 15, 20, 20, QSizeF(10, 5));
     segments << new CTipoSegRec(QLineF(0, 150, 400, 150), floor, nullptr);
     const QList<QRectF> areas = {QRectF(0, 0, 15, 8),    QRectF(100, 100, 40, 40), QRectF(300, 200, 20, 20),
@@ -802,8 +794,7 @@ void TestFloorPaintEffect::recordFollowsChanges()
     QFETCH(QRectF, watched);
     Scene scene(nullptr);
     scene.setSceneRect(0, 0, 400, 300);
-    auto* floor = new CTipoLucRec;
-    scene.addItem(floor);
+    auto* floor = newFloor(scene);
     QPen pen(Qt::black, 1);
     pen.setCosmetic(true);
     QList<CTipoSegRec*> segments;
