@@ -430,8 +430,9 @@ void CTipoMeshRec::deserialize(QDataStream& in)
             m_materiale = win->materiale.value(material, nullptr);
         }
     }
-    if (fillKind < 0)
-        fillKind = 0;
+    // A fill kind this program does not know means no fill.
+    if (fillKind < undefined || fillKind > gradiente)
+        fillKind = undefined;
     if (fillIndex < 0)
         fillIndex = fillKind = 0;
     if (StileForma::indiceFillLetto(win, fillKind, fillIndex))

@@ -402,6 +402,9 @@ void TestCTipoMeshRec::materialAndFillReferences_data()
     QTest::newRow("one past the list") << 99 << -1 << 0 << 0 << 0;
     QTest::newRow("negative fill index") << 1 << 1 << -1 << int(bitmap) << 0;
     QTest::newRow("negative fill kind") << 1 << 1 << 2 << -3 << 0;
+    // Kinds past the known ones read as no fill (a damaged file gave one).
+    QTest::newRow("fill kind past the last") << 1 << 1 << 2 << int(gradiente) + 1 << 0;
+    QTest::newRow("fill kind far past the last") << 1 << 1 << 2 << 4194304 << 0;
 }
 
 void TestCTipoMeshRec::materialAndFillReferences()
