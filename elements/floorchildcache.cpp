@@ -667,20 +667,19 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
     // Areas over more cells than there are children: one pass over them,
     // by the box around the areas.
     // (By their sides: the toolkit's union drops areas of no size.)
+    std::vector<Span> spans(wider.size());
     qint64 cells = 0;
-    QRectF all, allWider;
-    auto join = [](QRectF& to, const QRectF& r, bool first) {
-        to = first ? r
-                   : QRectF(QPointF(std::min(to.left(), r.left()), std::min(to.top(), r.top())),
-                            QPointF(std::max(to.right(), r.right()), std::max(to.bottom(), r.bottom())));
-    };
+    QRectF all;
     for (int a = 0; a < count; ++a) {
-        const Span s = spanOf(boxOf(wider[size_t(a)]));
+        const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[size_t(a)]));
         cells += qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1);
-        join(all, areas[a], a == 0);
-        join(allWider, wider[size_t(a)], a == 0);
+        const QRectF& r = areas[a];
+        all = a == 0 ? r
+                     : QRectF(QPointF(std::min(all.left(), r.left()), std::min(all.top(), r.top())),
+                              QPointF(std::max(all.right(), r.right()), std::max(all.bottom(), r.bottom())));
     }
     if (cells > qint64(n)) {
+        const QRectF allWider = all.marginsAdded(by);
         for (int i = 0; i < n; ++i) {
             const unsigned char k = m_kinds[size_t(i)];
             if (k == Visit || meets(i, k == Adorned ? allWider : all))
@@ -689,7 +688,7 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         return;
     }
     for (int a = 0; a < count; ++a) {
-        const Span s = spanOf(boxOf(wider[size_t(a)]));
+        const Span& s = spans[size_t(a)];
         for (int cy = s.cy0; cy <= s.cy1; ++cy) {
             for (int cx = s.cx0; cx <= s.cx1; ++cx) {
                 for (int i : m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)])
