@@ -230,6 +230,12 @@ public:
     // whole: other engines than the raster one, dashes (their pattern starts
     // at a line's start) or no bounds to go by.
     static QRectF areaLinee(const QPainter& painter, const QPen& pen);
+    // pen, or the pen to stroke its lines with faster: on the raster engine,
+    // a solid round-capped line at most two pixels wide on the device with
+    // a square cap instead. Its caps then reach as far and differ only in a
+    // fraction of the corner pixels' ink, and only a square or flat cap
+    // takes the engine's line path instead of stroking the line's outline.
+    static QPen pennaLinee(const QPainter& painter, const QPen& pen);
     // Cuts lines to area, a null one leaving them whole; lines outside it
     // leave the list. A line's end inside area is kept exactly.
     static void tagliaLinee(QVector<QLineF>& lines, const QRectF& area);

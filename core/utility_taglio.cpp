@@ -14,6 +14,8 @@ namespace {
 // Device pixels past a pen's half width that a line's antialiasing and caps
 // may still touch.
 constexpr qreal kMargine = 4;
+// The widest line, in device pixels, whose round cap a square one stands for.
+constexpr qreal kCapoUguale = 2;
 
 } // namespace
 
@@ -44,6 +46,21 @@ QRectF utility::areaLinee(const QPainter& painter, const QPen& pen)
         || !std::isfinite(area.bottom()))
         return {};
     return area;
+}
+
+QPen utility::pennaLinee(const QPainter& painter, const QPen& pen)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || pen.style() != Qt::SolidLine
+        || pen.capStyle() != Qt::RoundCap)
+        return pen;
+    const qreal width = pen.isCosmetic() ? std::max<qreal>(1, pen.widthF())
+                                         : pen.widthF() * utility::stiramento(painter.deviceTransform());
+    if (!(width <= kCapoUguale))
+        return pen;
+    QPen square = pen;
+    square.setCapStyle(Qt::SquareCap);
+    return square;
 }
 
 bool utility::tagliaLinea(QLineF& line, const QRectF& area)

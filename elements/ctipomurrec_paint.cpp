@@ -99,7 +99,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         } else if (win && win->faseCreaImmagine()) {
             wallPen.setWidthF(wallPen.widthF() * win->rapportoRisoluzione());
         }
-        painter->setPen(wallPen);
+        painter->setPen(utility::pennaLinee(*painter, wallPen));
         painter->setBrush(Qt::NoBrush);
         // A long wall's sides cut to what is painted: the raster engine
         // strokes a line over all its length on the device, however little

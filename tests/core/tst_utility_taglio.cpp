@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPicture>
 #include <QtTest>
 
 #include "core/utility.h"
@@ -17,6 +18,9 @@ private slots:
     void areaFollowsPainterAndPen_data();
     void areaFollowsPainterAndPen();
     void cutLinesPaintAsWhole();
+    void fasterPenOnlyWhereCapsLookAlike_data();
+    void fasterPenOnlyWhereCapsLookAlike();
+    void squareCapsPaintAsRound();
 };
 
 void TestUtilityTaglio::cut_data()
@@ -133,6 +137,95 @@ void TestUtilityTaglio::cutLinesPaintAsWhole()
         }
     }
     QCOMPARE(apart, 0);
+}
+
+void TestUtilityTaglio::fasterPenOnlyWhereCapsLookAlike_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("square");
+    QPen wall(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    wall.setCosmetic(true);
+    QPen wide = wall;
+    wide.setWidthF(3);
+    QPen dashed = wall;
+    dashed.setStyle(Qt::DashLine);
+    QPen flat = wall;
+    flat.setCapStyle(Qt::FlatCap);
+    const QPen scaled(Qt::black, 0.5, Qt::SolidLine, Qt::RoundCap);
+    QTest::newRow("wall's pen") << wall << qreal(3) << false << true;
+    QTest::newRow("three pixels") << wide << qreal(1) << false << false;
+    QTest::newRow("dashed") << dashed << qreal(1) << false << false;
+    QTest::newRow("flat cap kept") << flat << qreal(1) << false << false;
+    QTest::newRow("scaled to two pixels") << scaled << qreal(4) << false << true;
+    QTest::newRow("scaled past two pixels") << scaled << qreal(5) << false << false;
+    QTest::newRow("recorded") << wall << qreal(1) << true << false;
+}
+
+void TestUtilityTaglio::fasterPenOnlyWhereCapsLookAlike()
+{
+    QFETCH(QPen, pen);
+    QFETCH(qreal, scale);
+    QFETCH(bool, picture);
+    QFETCH(bool, square);
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    QPicture recording;
+    QPainter painter;
+    if (picture)
+        painter.begin(&recording);
+    else
+        painter.begin(&image);
+    painter.scale(scale, scale);
+    const QPen faster = utility::pennaLinee(painter, pen);
+    QCOMPARE(faster.capStyle(), square ? Qt::SquareCap : pen.capStyle());
+    QPen back = faster;
+    back.setCapStyle(pen.capStyle());
+    QCOMPARE(back, pen);
+}
+
+// A wall's outline and loose lines at several angles, antialiased, with the
+// faster pen: the pixels of the round caps but for a few levels at corners.
+void TestUtilityTaglio::squareCapsPaintAsRound()
+{
+    QPen round(QColor(20, 40, 160), 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    round.setCosmetic(true);
+    QImage a(240, 240, QImage::Format_ARGB32_Premultiplied);
+    a.fill(Qt::white);
+    QImage b = a;
+    QVector<QLineF> lines;
+    for (int k = 0; k < 12; ++k) {
+        const QLineF l = QLineF::fromPolar(70 + 3 * k, 15 * k + 7.5).translated(120.3, 119.6);
+        lines << QLineF(l.pointAt(0.3), l.p2());
+    }
+    const QPolygonF outline = QTransform().rotate(23).map(QPolygonF(QRectF(-40.2, -8.1, 80.5, 16.3)));
+    for (int i = 0; i < 4; ++i)
+        lines << QLineF(outline.at(i), outline.at(i + 1)).translated(120, 120);
+    {
+        QPainter pa(&a), pb(&b);
+        pa.setRenderHint(QPainter::Antialiasing);
+        pb.setRenderHint(QPainter::Antialiasing);
+        pa.setPen(round);
+        pa.drawLines(lines);
+        const QPen faster = utility::pennaLinee(pb, round);
+        QCOMPARE(faster.capStyle(), Qt::SquareCap);
+        pb.setPen(faster);
+        pb.drawLines(lines);
+    }
+    // The two ways antialias an edge pixel differently, by up to a third of
+    // the ink; a line missing, wider or moved differs by far more.
+    qint64 inkA = 0, inkB = 0;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int p = qRed(a.pixel(x, y)), q = qRed(b.pixel(x, y));
+            inkA += 255 - p;
+            inkB += 255 - q;
+            worst = std::max(worst, std::abs(p - q));
+        }
+    }
+    QVERIFY2(worst <= 80, qPrintable(QString::number(worst)));
+    QVERIFY2(std::abs(inkA - inkB) * 200 < inkA, qPrintable(QStringLiteral("%1 %2").arg(inkA).arg(inkB)));
 }
 
 QTEST_MAIN(TestUtilityTaglio)
