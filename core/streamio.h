@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include <initializer_list>
 #include <type_traits>
 
 class QBrush;
@@ -78,6 +79,9 @@ public:
     // The same for a record that is neither (the work area, the view, a
     // font), named by what it sets.
     static bool verificaMisure(QDataStream& in, bool valid, const QString& what);
+    // Writes values as the stream writes each double, in one write: a
+    // record of many numbers costs the device one call, not one a number.
+    static void writeReals(QDataStream& out, std::initializer_list<double> values);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

@@ -196,6 +196,12 @@ CTipiElementi* CTipiElementi::newclone()
     return nullptr;
 }
 
+const QVector<bool>& CTipiElementi::listaDiUno(bool value)
+{
+    static const QVector<bool> yes{true}, no{false};
+    return value ? yes : no;
+}
+
 void CTipiElementi::serialize(QDataStream& out)
 {
     out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione) << m_classeIFC << m_codice
@@ -205,8 +211,7 @@ void CTipiElementi::serialize(QDataStream& out)
     m_listaRealBase.clear();
     m_listaIntBase.clear();
     m_listaStringBase.clear();
-    m_listaBoolBase.clear();
-    m_listaBoolBase.append(m_bloccato);
+    m_listaBoolBase = listaDiUno(m_bloccato);
     out << m_listaRealBase << m_listaIntBase << m_listaBoolBase << m_listaStringBase;
 
     out << listaReal << listaInt << listaBool << listaString;

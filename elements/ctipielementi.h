@@ -229,6 +229,9 @@ protected:
     // The 3D window exists, is visible and interactive 3D is on.
     bool vista3DAttiva() const;
     Ogre::SceneNode* nodo3DDaAggiornare() const;
+    // A list of the one flag value, shared: a save of many elements makes
+    // none of its own.
+    static const QVector<bool>& listaDiUno(bool value);
 
 private:
     // The cross-cast is costly and paint paths ask for it on every item.

@@ -304,7 +304,7 @@ void CTipoMeshRec::serialize(QDataStream& out)
     listaReal.clear();
     listaInt.clear();
     listaString.clear();
-    listaBool = {invisibileInStamoa()};
+    listaBool = listaDiUno(invisibileInStamoa());
     CTipiElementi::serialize(out);
 }
 

@@ -237,7 +237,7 @@ void CTipoScalaRec::serialize(QDataStream& out)
     // The rotation and the not-printed flag travel in the element's own lists.
     listaReal = {rotation()};
     listaInt.clear();
-    listaBool = {invisibileInStamoa()};
+    listaBool = listaDiUno(invisibileInStamoa());
     listaString.clear();
     CTipiElementi::serialize(out);
 }

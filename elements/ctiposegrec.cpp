@@ -455,14 +455,23 @@ void CTipoSegRec::serialize(QDataStream& out)
         lineType = win->indiceTipiLinea.indexOf(m_tipoLineaIndex);
         thickness = win->indiceSpessori.indexOf(m_spessore);
     }
-    out << line() << pen() << pos() << transform() << quotaSegP1 << quotaSegP2 << extraPoint
-        << qint32(extraValue) << lineType << thickness << m_z1 << m_z2 << qint32(m_terminatore1)
-        << qint32(m_terminatore2) << m_terminatoreSize << zValue() << opacity();
+    // The line, its pen, place, transform, measures and extra point, the
+    // values, the heights, the end shapes, the end size, z and opacity.
+    const QLineF l = line();
+    StreamIO::writeReals(out, {l.x1(), l.y1(), l.x2(), l.y2()});
+    out << pen();
+    const QPointF p = pos();
+    const QTransform t = transform();
+    StreamIO::writeReals(out, {p.x(), p.y(), t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(),
+                               t.m32(), t.m33(), quotaSegP1, quotaSegP2, extraPoint.x(), extraPoint.y()});
+    out << qint32(extraValue) << lineType << thickness;
+    StreamIO::writeReals(out, {m_z1, m_z2});
+    out << qint32(m_terminatore1) << qint32(m_terminatore2);
+    StreamIO::writeReals(out, {m_terminatoreSize, zValue(), opacity()});
     listaReal.clear();
     listaInt.clear();
-    listaBool.clear();
     listaString.clear();
-    listaBool.append(invisibileInStamoa());
+    listaBool = listaDiUno(invisibileInStamoa());
     CTipiElementi::serialize(out);
 }
 

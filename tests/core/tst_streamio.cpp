@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 #include "core/globaliunit.h"
 #include "core/streamio.h"
@@ -23,6 +24,8 @@ private slots:
     void pathRoundTrip();
     void damagedPathStops_data();
     void damagedPathStops();
+    void realsWrittenAsTheStreamWritesThem_data();
+    void realsWrittenAsTheStreamWritesThem();
 };
 
 namespace {
@@ -108,6 +111,57 @@ void TestStreamIO::damagedPathStops()
     QVERIFY(!StreamIO::readPainterPath(in, read));
     QVERIFY(in.status() != QDataStream::Ok);
     QCOMPARE(read, before);
+}
+
+void TestStreamIO::realsWrittenAsTheStreamWritesThem_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("big endian") << int(QDataStream::BigEndian) << int(QDataStream::DoublePrecision);
+    QTest::newRow("little endian") << int(QDataStream::LittleEndian) << int(QDataStream::DoublePrecision);
+    QTest::newRow("single precision") << int(QDataStream::BigEndian) << int(QDataStream::SinglePrecision);
+}
+
+// The bytes of numbers written in one go are those of the numbers written
+// one by one, and what follows them stays in place.
+void TestStreamIO::realsWrittenAsTheStreamWritesThem()
+{
+    QFETCH(int, order);
+    QFETCH(int, precision);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto stream = [&](QByteArray& bytes) {
+        auto out = std::make_unique<QDataStream>(&bytes, QIODevice::WriteOnly);
+        out->setVersion(_DataStream_);
+        out->setByteOrder(QDataStream::ByteOrder(order));
+        out->setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        return out;
+    };
+    QByteArray one, all;
+    {
+        auto out = stream(one);
+        for (double v : {0.0, -0.0, 1.5, -123456.789, 1e300, nan, inf, 5e-324})
+            *out << v;
+        *out << qint32(7);
+        // More numbers than one write takes.
+        for (int i = 0; i < 40; ++i)
+            *out << i * 0.37;
+        *out << qint32(8);
+    }
+    {
+        auto out = stream(all);
+        StreamIO::writeReals(*out, {});
+        StreamIO::writeReals(*out, {0.0, -0.0, 1.5, -123456.789, 1e300, nan, inf, 5e-324});
+        *out << qint32(7);
+        const auto v = [](int i) { return i * 0.37; };
+        StreamIO::writeReals(*out, {v(0),  v(1),  v(2),  v(3),  v(4),  v(5),  v(6),  v(7),  v(8),  v(9),
+                                    v(10), v(11), v(12), v(13), v(14), v(15), v(16), v(17), v(18), v(19),
+                                    v(20), v(21), v(22), v(23), v(24), v(25), v(26), v(27), v(28), v(29),
+                                    v(30), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39)});
+        *out << qint32(8);
+        QCOMPARE(out->status(), QDataStream::Ok);
+    }
+    QCOMPARE(all.toHex(), one.toHex());
 }
 
 VELTOCAD_TEST_MAIN(TestStreamIO)
