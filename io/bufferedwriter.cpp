@@ -1,8 +1,11 @@
 #include "io/bufferedwriter.h"
 
+#include <chrono>
+
 BufferedWriter::BufferedWriter(QIODevice* target, qint64 chunk)
     : m_target(target)
     , m_chunk(qMax<qint64>(chunk, 1))
+    , m_flushAt(m_chunk)
 {
     m_buffer.reserve(int(m_chunk));
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -15,12 +18,50 @@ BufferedWriter::~BufferedWriter()
 
 bool BufferedWriter::flushToTarget()
 {
-    if (!m_failed && !m_buffer.isEmpty()) {
-        m_failed = !m_target || m_target->write(m_buffer) != m_buffer.size();
-        // Not clear(): it gives the reserved chunk back, and every chunk
-        // after the first would grow again by reallocations.
-        m_buffer.resize(0);
+    return flush(true);
+}
+
+void BufferedWriter::writeLater(std::future<QByteArray> later)
+{
+    // One piece waits at a time.
+    flush(true);
+    m_later = std::move(later);
+    m_laterAt = m_buffer.size();
+}
+
+bool BufferedWriter::send(const char* data, qint64 size)
+{
+    if (!m_failed && size > 0)
+        m_failed = !m_target || m_target->write(data, size) != size;
+    return !m_failed;
+}
+
+bool BufferedWriter::flush(bool wait)
+{
+    if (m_laterAt >= 0) {
+        if (!wait && m_later.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            // Asked again a chunk later, not at every write.
+            m_flushAt = m_buffer.size() + m_chunk;
+            return !m_failed;
+        }
+        QByteArray later;
+        try {
+            later = m_later.get();
+        } catch (...) {
+        }
+        m_failed = m_failed || later.isEmpty();
+        send(m_buffer.constData(), m_laterAt);
+        send(later.constData(), later.size());
+        send(m_buffer.constData() + m_laterAt, m_buffer.size() - m_laterAt);
+        m_laterAt = -1;
+        m_later = {};
+    } else {
+        send(m_buffer.constData(), m_buffer.size());
     }
+    // Not clear(): it gives the reserved chunk back, and every chunk after
+    // the first would grow again by reallocations.
+    m_buffer.resize(0);
+    m_flushAt = m_chunk;
     return !m_failed;
 }
 
@@ -34,7 +75,7 @@ qint64 BufferedWriter::writeData(const char* data, qint64 size)
     if (m_failed)
         return -1;
     m_buffer.append(data, int(size));
-    if (m_buffer.size() >= m_chunk && !flushToTarget())
+    if (m_buffer.size() >= m_flushAt && !flush(false))
         return -1;
     return size;
 }

@@ -2,8 +2,10 @@
 #include "document/finestradocumento.h"
 
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
+#include <system_error>
 
 #include <QBuffer>
 #include <QDebug>
@@ -406,6 +408,11 @@ bool sostituisciSpessori(QDataStream& in, Documento* w)
     return in.status() == QDataStream::Ok;
 }
 
+void writeMagic(QDataStream& out, qint32 series)
+{
+    out << kMagic << series;
+}
+
 } // namespace
 
 CSerialize::CSerialize(QObject* parent)
@@ -419,8 +426,18 @@ void CSerialize::writeHeader(QDataStream& out, const QImage& preview, qint32 ser
     if (!preview.isNull()) {
         if (out.version() >= QDataStream::Qt_4_0 && out.device()) {
             // The stream's own image record, a marker and a PNG, with the
-            // PNG packed for speed: it goes into every save.
+            // PNG packed for speed: it goes into every save. Through a
+            // gathering writer it is packed while the rest is written.
             out << qint32(1);
+            if (auto* writer = dynamic_cast<BufferedWriter*>(out.device())) {
+                try {
+                    writer->writeLater(
+                        std::async(std::launch::async, [preview] { return PngEncoder::encode(preview); }));
+                    return writeMagic(out, series);
+                } catch (const std::system_error&) {
+                    // No thread to be had: packed here.
+                }
+            }
             const QByteArray png = PngEncoder::encode(preview);
             if (png.isEmpty() || out.device()->write(png) != png.size())
                 out.setStatus(QDataStream::WriteFailed);
@@ -428,7 +445,7 @@ void CSerialize::writeHeader(QDataStream& out, const QImage& preview, qint32 ser
             out << preview;
         }
     }
-    out << kMagic << series;
+    writeMagic(out, series);
 }
 
 bool CSerialize::readHeader(QDataStream& in, qint32& series, QString& error, QImage* preview)
