@@ -1,6 +1,9 @@
 #include "elements/ctipotxtrec.h"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -31,6 +34,9 @@
 #include "elements/ctipoobjrec.h"
 
 namespace {
+
+// Fewer texts than this to each thread are not worth its start.
+constexpr int kTestiPerThread = 64;
 
 // The lines of plain text an html record shows, and the largest point size
 // its styles name: enough to size a text without building its document.
@@ -731,6 +737,48 @@ void CTipoTxtRec::annullaHtml()
 
 // --- Record -------------------------------------------------------------------
 
+void CTipoTxtRec::preparaHtml(const QVector<CTipoTxtRec*>& texts)
+{
+    QVector<CTipoTxtRec*> built;
+    for (CTipoTxtRec* text : texts) {
+        // As serialize does: a text read and never built keeps its record.
+        if (text->m_attesa && !text->m_attesa->daRecord)
+            text->costruisciDocumento();
+        if (!text->m_attesa)
+            built.append(text);
+    }
+    // Each thread takes a share; a document is only read.
+    const int threads =
+        std::min<int>(int(std::thread::hardware_concurrency()), built.size() / kTestiPerThread);
+    if (threads < 2)
+        return;
+    auto share = [&built, threads](int from) {
+        for (int i = from; i < built.size(); i += threads) {
+            CTipoTxtRec* text = built.at(i);
+            text->m_htmlPronto = text->QGraphicsTextItem::toHtml();
+            text->m_conHtmlPronto = true;
+        }
+    };
+    std::vector<std::thread> workers;
+    try {
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back(share, t);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: what they leave serialize writes itself.
+    }
+    share(0);
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+void CTipoTxtRec::dimenticaHtml(const QVector<CTipoTxtRec*>& texts)
+{
+    for (CTipoTxtRec* text : texts) {
+        text->m_htmlPronto.clear();
+        text->m_conHtmlPronto = false;
+    }
+}
+
 void CTipoTxtRec::serialize(QDataStream& out)
 {
     // A text read and never built writes back the record it was read from.
@@ -740,9 +788,18 @@ void CTipoTxtRec::serialize(QDataStream& out)
     int alignment = a ? a->allineamento : textCursor().blockFormat().intProperty(QTextFormat::BlockAlignment);
     if (alignment == 0)
         alignment = Qt::AlignLeft;
-    out << (a ? a->html : toHtml()) << rotation() << scale() << pos() << font() << transform() << m_background
-        << m_areaColor << opacity() << defaultTextColor() << zValue() << m_dimFix << m_background
-        << m_rectDraw << textWidth() << qint32(alignment) << opacity();
+    QString html;
+    if (a)
+        html = a->html;
+    else if (m_conHtmlPronto)
+        html = std::move(m_htmlPronto);
+    else
+        html = toHtml();
+    m_htmlPronto.clear();
+    m_conHtmlPronto = false;
+    out << html << rotation() << scale() << pos() << font() << transform() << m_background << m_areaColor
+        << opacity() << defaultTextColor() << zValue() << m_dimFix << m_background << m_rectDraw
+        << textWidth() << qint32(alignment) << opacity();
 
     listaReal.clear();
     listaInt.clear();

@@ -87,6 +87,13 @@ public:
     bool clone(CTipiElementi* other) override;
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
+    // Writes out the HTML of the texts' built documents ahead of their
+    // serialize, which takes it, several at once: a save of many texts
+    // spends most of their time there. For the length of a save only: while
+    // prepared, nothing else may touch the texts, and dimenticaHtml drops
+    // what no serialize took.
+    static void preparaHtml(const QVector<CTipoTxtRec*>& texts);
+    static void dimenticaHtml(const QVector<CTipoTxtRec*>& texts);
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
@@ -146,4 +153,6 @@ private:
     QPointF m_ultimaPosScena;
     QPointF m_posScenaCorrente;
     std::unique_ptr<Attesa> m_attesa;
+    QString m_htmlPronto;
+    bool m_conHtmlPronto = false;
 };

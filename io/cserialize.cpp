@@ -34,6 +34,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "geometry3d/graphicsviewvr.h"
@@ -408,6 +409,18 @@ bool sostituisciSpessori(QDataStream& in, Documento* w)
     return in.status() == QDataStream::Ok;
 }
 
+// The texts under item, at any depth.
+void testiSotto(QGraphicsItem* item, QVector<CTipoTxtRec*>& out)
+{
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(child))
+            out.append(text);
+        if (!child->childItems().isEmpty())
+            testiSotto(child, out);
+    }
+}
+
 void writeMagic(QDataStream& out, qint32 series)
 {
     out << kMagic << series;
@@ -535,6 +548,11 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
         if (floor && !floor->deleted())
             floors.append(floor);
     }
+    QVector<CTipoTxtRec*> texts;
+    for (CTipoLucRec* floor : qAsConst(floors))
+        testiSotto(floor, texts);
+    CTipoTxtRec::preparaHtml(texts);
+    const auto preparati = qScopeGuard([&texts] { CTipoTxtRec::dimenticaHtml(texts); });
     out << qint32(floors.size());
     for (CTipoLucRec* floor : qAsConst(floors))
         serializeGraphics(floor, out);

@@ -197,6 +197,7 @@ private slots:
     void readTextPaintsAsItsDocument_data();
     void readTextPaintsAsItsDocument();
     void openedPlainTextsBuildNoDocument();
+    void preparedHtmlWritesTheSameRecords();
     void stretchedTextFilledAsOutlines_data();
     void stretchedTextFilledAsOutlines();
 
@@ -1117,6 +1118,58 @@ void TestCTipoTxtRec::readTextPaintsAsItsDocument()
 
 // Opening a drawing and painting it the first time builds no rich-text
 // document for its plain texts; a rich one shown is built.
+// A save writes the texts' HTML ahead, on several threads: the records are
+// those each text writes by itself, read ones included, and what is dropped
+// after the save does not outlive an edit.
+void TestCTipoTxtRec::preparedHtmlWritesTheSameRecords()
+{
+    QVector<CTipoTxtRec*> texts;
+    QVector<QByteArray> alone;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(9);
+    for (int i = 0; i < 400; ++i) {
+        auto* text = new CTipoTxtRec(m_floor, m_window);
+        switch (i % 5) {
+        case 0: text->setPlainText(QStringLiteral("Testo %1").arg(i)); break;
+        case 1:
+            text->setHtml(
+                QStringLiteral("<p><b>grassetto %1</b> <span style=\"color:#c00\">rosso</span></p>").arg(i));
+            break;
+        case 2: text->setPlainText(QStringLiteral("riga %1\n\nàèìòù €\tfine").arg(i)); break;
+        case 3:
+            text->setFont(f);
+            text->setPlainText(QStringLiteral("carattere %1").arg(i));
+            break;
+        default: {
+            // Read and never built: it writes back its record.
+            CTipoTxtRec source(m_floor, m_window);
+            source.setPlainText(QStringLiteral("letto %1").arg(i));
+            const QByteArray bytes = elementBytes(&source);
+            QDataStream in(bytes);
+            in.setVersion(_DataStream_);
+            text->deserialize(in);
+            break;
+        }
+        }
+        texts.append(text);
+        alone.append(elementBytes(text));
+    }
+    CTipoTxtRec::preparaHtml(texts);
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(elementBytes(texts.at(i)), alone.at(i));
+
+    CTipoTxtRec::preparaHtml(texts);
+    CTipoTxtRec::dimenticaHtml(texts);
+    texts.first()->setPlainText(QStringLiteral("cambiato"));
+    const QByteArray bytes = elementBytes(texts.first());
+    CTipoTxtRec back(m_floor, m_window);
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    back.deserialize(in);
+    QCOMPARE(back.toPlainText(), QStringLiteral("cambiato"));
+    qDeleteAll(texts);
+}
+
 void TestCTipoTxtRec::openedPlainTextsBuildNoDocument()
 {
     MainWindow source;
