@@ -124,9 +124,12 @@ QImage DrawingPreview::render(Documento* window, int side)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
 
-    // The view's own transform, brought to the picture's size.
-    const QTransform toImage = QTransform::fromScale(qreal(size.width()) / viewport.width(),
-                                                     qreal(size.height()) / viewport.height());
+    // The view's own transform, brought to the picture's size by one scale
+    // both ways: the size's rounding would stretch it a little one way, and
+    // a stretched pen leaves the raster engine's quick line paths.
+    const qreal k =
+        std::max(qreal(size.width()) / viewport.width(), qreal(size.height()) / viewport.height());
+    const QTransform toImage = QTransform::fromScale(k, k);
     const QTransform t = view->viewportTransform() * toImage;
     const QRectF visibleScene =
         view->viewportTransform().inverted().mapRect(QRectF(view->viewport()->rect()));
@@ -147,7 +150,7 @@ QImage DrawingPreview::render(Documento* window, int side)
     std::stable_sort(tops.begin(), tops.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
         return a->zValue() < b->zValue();
     });
-    Pass pass(painter, view->viewportTransform() * toImage, QRectF(image.rect()));
+    Pass pass(painter, t, QRectF(image.rect()));
     for (QGraphicsItem* top : qAsConst(tops))
         pass.drawItem(top, 1);
     pass.flush();
