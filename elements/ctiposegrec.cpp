@@ -1108,7 +1108,7 @@ bool CTipoSegRec::soloLinea(QPen& pen) const
     if (win && (win->scalaStampa() > 1.0 || win->faseCreaImmagine() || win->m_mostraPos))
         return false;
     pen = QGraphicsLineItem::pen();
-    return pen.isCosmetic();
+    return true;
 }
 
 void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -103,8 +103,8 @@ public:
     // before painting.
     void aggiornaAlone();
 
-    // Whether paint() would draw nothing but the line with one cosmetic pen
-    // (given in pen), so that a floor may draw it in a batch with others.
+    // Whether paint() would draw nothing but the line with its pen (given
+    // in pen), so that a floor may draw it in a batch with others.
     bool soloLinea(QPen& pen) const;
 
     // The toolkit's setters, which also tell the floor that paints from its

@@ -65,6 +65,21 @@ QMarginsF gripReach(const QGraphicsItem* floor, const QTransform* floorToDevice)
     return QMarginsF(reach.right(), reach.bottom(), -reach.left(), -reach.top());
 }
 
+// Whether pen, through toDevice, draws lines at most a pixel wide, which the
+// raster engine draws one by one alike whether in a run or alone. A pen that
+// scales does so only under a transform that scales both ways alike;
+// others it strokes as outlines, which blend apart under a run's clip.
+bool lineaSottile(const QPen& pen, const QTransform& toDevice)
+{
+    if (pen.isCosmetic())
+        return pen.widthF() <= 1;
+    if (toDevice.type() > QTransform::TxRotate)
+        return false;
+    const qreal sx = std::hypot(toDevice.m11(), toDevice.m12());
+    const qreal sy = std::hypot(toDevice.m21(), toDevice.m22());
+    return qFuzzyCompare(sx, sy) && pen.widthF() * sx <= 1;
+}
+
 // What an item inherits of its parent's opacity, as the toolkit combines it.
 qreal combinedOpacity(const QGraphicsItem* item, qreal parentOpacity)
 {
@@ -526,12 +541,13 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         // about it, a pen the raster engine draws line by line.
         auto* segment = static_cast<CTipoSegRec*>(child);
         QPen pen;
-        if (!runs || !segment->soloLinea(pen) || pen.widthF() > 1 || pen.style() == Qt::NoPen) {
+        const QTransform toScene = child->sceneTransform();
+        if (!runs || !segment->soloLinea(pen) || !lineaSottile(pen, toScene * pass.view)
+            || pen.style() == Qt::NoPen) {
             drawRun(pass, run);
             paintElement(pass, child, opacity, back);
             continue;
         }
-        const QTransform toScene = child->sceneTransform();
         if (!run.lines.empty() && (run.opacity != childOpacity || run.toScene != toScene || run.pen != pen))
             drawRun(pass, run);
         if (run.lines.empty()) {

@@ -47,7 +47,7 @@ public:
             && t.mapRect(item->boundingRect()).adjusted(-2, -2, 2, 2).intersects(m_visible)) {
             QPen pen;
             if (qgraphicsitem_cast<CTipoSegRec*>(item) && static_cast<CTipoSegRec*>(item)->soloLinea(pen)
-                && pen.style() == Qt::SolidLine) {
+                && pen.isCosmetic() && pen.style() == Qt::SolidLine) {
                 const QLineF l = static_cast<CTipoSegRec*>(item)->line();
                 addLine(QLineF(t.map(l.p1()), t.map(l.p2())), pen, opacity);
             } else if (!qgraphicsitem_cast<CTipoLucRec*>(item)) {

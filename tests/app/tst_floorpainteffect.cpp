@@ -607,6 +607,16 @@ void crowd(CTipoLucRec* floor, int seed, const QColor& colour)
         const QPointF b = i % 37 == 0 ? a : a + QPointF(rng.bounded(120.0) - 60, rng.bounded(120.0) - 60);
         auto* seg = new CTipoSegRec(QLineF(a, b), floor, nullptr);
         QPen pen = plain;
+        // Pens that scale: thin from far, wide close up; and wider than a
+        // pixel on screen, square or round.
+        if (i % 11 == 0)
+            pen = QPen(colour, 1.0);
+        if (i % 13 == 0)
+            pen = QPen(colour, 0.3);
+        if (i % 17 == 0 || i % 19 == 0) {
+            pen = QPen(colour, 1.4, Qt::SolidLine, i % 17 == 0 ? Qt::SquareCap : Qt::RoundCap);
+            pen.setCosmetic(true);
+        }
         if (i % 29 == 0)
             pen.setStyle(Qt::DashLine);
         if (i % 41 == 0)
@@ -625,6 +635,18 @@ void crowd(CTipoLucRec* floor, int seed, const QColor& colour)
         if (i % 97 == 0) {
             auto* box = new QGraphicsRectItem(a.x(), a.y(), 25, 12, floor);
             box->setBrush(Qt::yellow);
+        }
+    }
+    // Runs of one pen wider than a pixel, crossing one another: a star of
+    // square caps and one of round caps.
+    for (Qt::PenCapStyle cap : {Qt::SquareCap, Qt::RoundCap}) {
+        QPen wide(colour, 1.4, Qt::SolidLine, cap);
+        wide.setCosmetic(true);
+        const QPointF centre = cap == Qt::SquareCap ? QPointF(100, 80) : QPointF(300, 200);
+        for (int k = 0; k < 12; ++k) {
+            const QLineF spoke = QLineF::fromPolar(50, 15 * k + 3).translated(centre);
+            auto* seg = new CTipoSegRec(QLineF(spoke.pointAt(-1), spoke.p2()), floor, nullptr);
+            seg->setPen(wide);
         }
     }
 }
