@@ -493,3 +493,32 @@ void StreamIO::writeReals(QDataStream& out, std::initializer_list<double> values
     if (out.writeRawData(bytes, size) != size)
         out.setStatus(QDataStream::WriteFailed);
 }
+
+void StreamIO::writePen(QDataStream& out, const QPen& pen)
+{
+    // The bytes depend on the stream's form as well as on the pen.
+    struct Written
+    {
+        QPen pen;
+        int version = -1;
+        QDataStream::ByteOrder order = QDataStream::BigEndian;
+        QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
+        QByteArray bytes;
+    };
+    thread_local Written last;
+    if (last.version != out.version() || last.order != out.byteOrder()
+        || last.precision != out.floatingPointPrecision() || !(last.pen == pen)) {
+        last.bytes.clear();
+        QDataStream bytes(&last.bytes, QIODevice::WriteOnly);
+        bytes.setVersion(out.version());
+        bytes.setByteOrder(out.byteOrder());
+        bytes.setFloatingPointPrecision(out.floatingPointPrecision());
+        bytes << pen;
+        last.pen = pen;
+        last.version = out.version();
+        last.order = out.byteOrder();
+        last.precision = out.floatingPointPrecision();
+    }
+    if (out.writeRawData(last.bytes.constData(), last.bytes.size()) != last.bytes.size())
+        out.setStatus(QDataStream::WriteFailed);
+}

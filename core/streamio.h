@@ -82,6 +82,9 @@ public:
     // Writes values as the stream writes each double, in one write: a
     // record of many numbers costs the device one call, not one a number.
     static void writeReals(QDataStream& out, std::initializer_list<double> values);
+    // Writes pen as the stream writes it, in one write: the bytes of the
+    // last pen written are kept, and the elements of a drawing share few.
+    static void writePen(QDataStream& out, const QPen& pen);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

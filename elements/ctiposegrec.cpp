@@ -459,7 +459,7 @@ void CTipoSegRec::serialize(QDataStream& out)
     // values, the heights, the end shapes, the end size, z and opacity.
     const QLineF l = line();
     StreamIO::writeReals(out, {l.x1(), l.y1(), l.x2(), l.y2()});
-    out << pen();
+    StreamIO::writePen(out, pen());
     const QPointF p = pos();
     const QTransform t = transform();
     StreamIO::writeReals(out, {p.x(), p.y(), t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(),

@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QDataStream>
+#include <QLinearGradient>
 #include <QPainterPath>
+#include <QPen>
 #include <QtTest>
 
 #include <limits>
@@ -26,6 +28,7 @@ private slots:
     void damagedPathStops();
     void realsWrittenAsTheStreamWritesThem_data();
     void realsWrittenAsTheStreamWritesThem();
+    void pensWrittenAsTheStreamWritesThem();
 };
 
 namespace {
@@ -162,6 +165,42 @@ void TestStreamIO::realsWrittenAsTheStreamWritesThem()
         QCOMPARE(out->status(), QDataStream::Ok);
     }
     QCOMPARE(all.toHex(), one.toHex());
+}
+
+// Pens written through the kept bytes of the last one are written as the
+// stream writes them, however they follow one another and whatever the
+// stream's form.
+void TestStreamIO::pensWrittenAsTheStreamWritesThem()
+{
+    QPen plain(Qt::black, 1);
+    QPen dashed(QColor(10, 20, 30, 40), 2.5, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+    dashed.setDashPattern({3, 1.5, 0.5, 2});
+    dashed.setCosmetic(true);
+    QLinearGradient gradient(0, 0, 10, 10);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    const QPen shaded(QBrush(gradient), 4);
+    QPen changed = plain;
+    changed.setWidthF(3);
+    // Each stream starts with the pen the one before ended with.
+    const QVector<QPen> pens{dashed, plain, plain, shaded, shaded, changed, plain, dashed};
+    for (int version : {int(_DataStream_), int(QDataStream::Qt_4_0), int(_DataStream_)}) {
+        for (int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+            QByteArray one, kept;
+            QDataStream a(&one, QIODevice::WriteOnly), b(&kept, QIODevice::WriteOnly);
+            for (QDataStream* s : {&a, &b}) {
+                s->setVersion(version);
+                s->setByteOrder(QDataStream::ByteOrder(order));
+            }
+            for (const QPen& pen : pens) {
+                a << pen << qint8(1);
+                StreamIO::writePen(b, pen);
+                b << qint8(1);
+            }
+            QCOMPARE(b.status(), QDataStream::Ok);
+            QCOMPARE(kept.toHex(), one.toHex());
+        }
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestStreamIO)
