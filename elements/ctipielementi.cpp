@@ -14,6 +14,7 @@
 #include <OgreSceneNode.h>
 
 #include "document/documento.h"
+#include "core/pacchettoflusso.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
@@ -204,17 +205,18 @@ const QVector<bool>& CTipiElementi::listaDiUno(bool value)
 
 void CTipiElementi::serialize(QDataStream& out)
 {
-    out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione) << m_classeIFC << m_codice
-        << m_visibileSoloInStampa;
+    PacchettoFlusso record(out);
+    record << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione) << m_classeIFC
+           << m_codice << m_visibileSoloInStampa;
 
     // The second lists carry the locked flag and nothing else.
     m_listaRealBase.clear();
     m_listaIntBase.clear();
     m_listaStringBase.clear();
     m_listaBoolBase = listaDiUno(m_bloccato);
-    out << m_listaRealBase << m_listaIntBase << m_listaBoolBase << m_listaStringBase;
+    record << m_listaRealBase << m_listaIntBase << m_listaBoolBase << m_listaStringBase;
 
-    out << listaReal << listaInt << listaBool << listaString;
+    record << listaReal << listaInt << listaBool << listaString;
 }
 
 void CTipiElementi::deserialize(QDataStream& in)

@@ -1,0 +1,74 @@
+#include "core/pacchettoflusso.h"
+
+#include <QtTest>
+
+#include <limits>
+
+#include "testenvironment.h"
+
+class TestPacchettoFlusso : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesAsTheStream_data();
+    void writesAsTheStream();
+};
+
+void TestPacchettoFlusso::writesAsTheStream_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    const int big = QDataStream::BigEndian;
+    const int little = QDataStream::LittleEndian;
+    const int dbl = QDataStream::DoublePrecision;
+    QTest::newRow("documents") << int(QDataStream::Qt_5_15) << big << dbl;
+    QTest::newRow("little endian") << int(QDataStream::Qt_5_15) << little << dbl;
+    QTest::newRow("single precision")
+        << int(QDataStream::Qt_5_15) << big << int(QDataStream::SinglePrecision);
+    QTest::newRow("old version") << int(QDataStream::Qt_4_0) << big << dbl;
+}
+
+// Every kind of value gathered and written in one go gives the bytes of the
+// same values streamed one by one, and what is streamed after it follows.
+void TestPacchettoFlusso::writesAsTheStream()
+{
+    QFETCH(int, version);
+    QFETCH(int, order);
+    QFETCH(int, precision);
+    const QString nullString;
+    const QString empty(QLatin1String(""));
+    const QString text = QString::fromUtf8("Muro è 𝄞 €");
+    const QVector<double> reals{1.5, -0.0, std::numeric_limits<double>::quiet_NaN(), 1e-310};
+    const QVector<int> ints{0, -1, 2147483647};
+    const QVector<bool> flags{true, false, true};
+    const QVector<QString> strings{text, nullString, empty};
+    auto stream = [&](QByteArray& bytes) {
+        auto out = std::make_unique<QDataStream>(&bytes, QIODevice::WriteOnly);
+        out->setVersion(version);
+        out->setByteOrder(QDataStream::ByteOrder(order));
+        out->setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        return out;
+    };
+    QByteArray one, packed;
+    {
+        auto out = stream(one);
+        *out << qint16(-7) << qint32(123456) << true << 2.25 << nullString << empty << text << reals << ints
+             << flags << strings << QVector<double>() << QVector<QString>() << qint32(99);
+    }
+    {
+        auto out = stream(packed);
+        {
+            PacchettoFlusso record(*out);
+            record << qint16(-7) << qint32(123456) << true << 2.25 << nullString << empty << text << reals
+                   << ints << flags << strings << QVector<double>() << QVector<QString>();
+        }
+        *out << qint32(99);
+        QCOMPARE(out->status(), QDataStream::Ok);
+    }
+    QCOMPARE(packed.toHex(), one.toHex());
+}
+
+VELTOCAD_TEST_MAIN(TestPacchettoFlusso)
+#include "tst_pacchettoflusso.moc"
