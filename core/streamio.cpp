@@ -1,10 +1,10 @@
 #include "core/streamio.h"
 
+#include "core/pacchettoflusso.h"
+
 #include <cmath>
-#include <cstring>
 
 #include <QCoreApplication>
-#include <QtEndian>
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -470,28 +470,9 @@ bool StreamIO::readPainterPath(QDataStream& in, QPainterPath& path)
 
 void StreamIO::writeReals(QDataStream& out, std::initializer_list<double> values)
 {
-    constexpr int kMax = 32;
-    // Single precision writes floats: the stream's own operator does it.
-    if (values.size() > size_t(kMax) || out.floatingPointPrecision() != QDataStream::DoublePrecision) {
-        for (double value : values)
-            out << value;
-        return;
-    }
-    char bytes[kMax * sizeof(double)];
-    char* at = bytes;
-    const bool big = out.byteOrder() == QDataStream::BigEndian;
-    for (double value : values) {
-        quint64 bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        if (big)
-            qToBigEndian(bits, at);
-        else
-            qToLittleEndian(bits, at);
-        at += sizeof bits;
-    }
-    const int size = int(at - bytes);
-    if (out.writeRawData(bytes, size) != size)
-        out.setStatus(QDataStream::WriteFailed);
+    PacchettoFlusso record(out);
+    for (double value : values)
+        record << value;
 }
 
 void StreamIO::writePen(QDataStream& out, const QPen& pen)
