@@ -49,6 +49,10 @@ CTipoLucRec::CTipoLucRec(QGraphicsItem* parent)
 
 CTipoLucRec::~CTipoLucRec()
 {
+    // The children go after this part of the floor: it hears of none of
+    // them leaving, so its record of them is dropped first.
+    if (auto* effect = qobject_cast<FloorPaintEffect*>(graphicsEffect()))
+        effect->setItem(nullptr);
     if (scene()) {
         qDebug() << "Dtor Piano con scene!";
         return;
@@ -67,6 +71,8 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
         updatePaintEffect();
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
+        FloorPaintEffect::noteFloorChild(this, value.value<QGraphicsItem*>(), change == ItemChildAddedChange);
     // The child may go to the top level, where the scene's queries look.
     if (change == ItemChildRemovedChange) {
         if (auto* s = qobject_cast<Scene*>(scene()))

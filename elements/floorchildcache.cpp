@@ -18,8 +18,6 @@ namespace {
 
 // Past these, refreshing entry by entry costs more than starting again.
 constexpr int kMaxChanged = 64;
-// Changed children up to these many are looked for one by one.
-constexpr int kCercaUnoAUno = 8;
 constexpr int kMaxAreas = 64;
 // Cells a box may cover before it goes to the list of wide ones.
 constexpr int kMaxCells = 64;
@@ -48,22 +46,79 @@ void FloorChildCache::clear()
 {
     m_valid = false;
     m_gridValid = false;
-    m_children.clear();
+    m_orderValid = false;
+    m_items.clear();
     m_boxes.clear();
     m_kinds.clear();
+    m_states.clear();
+    m_keys.clear();
+    m_freeSlots.clear();
+    m_slotOf.clear();
+    m_pending.clear();
     m_changed.clear();
+    m_allChanged = false;
     m_areas.clear();
+    m_order.clear();
+}
+
+void FloorChildCache::noteAdded(QGraphicsItem* child)
+{
+    if (!m_valid || !child || m_slotOf.contains(child))
+        return;
+    int i;
+    if (!m_freeSlots.empty()) {
+        i = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        i = int(m_items.size());
+        m_items.push_back(nullptr);
+        m_boxes.push_back(Box{0, 0, 0, 0});
+        m_kinds.push_back(Visit);
+        m_states.push_back(Free);
+        m_keys.push_back(Key());
+        if (m_gridValid)
+            m_seen.push_back(0);
+    }
+    m_items[size_t(i)] = child;
+    m_kinds[size_t(i)] = Visit;
+    m_states[size_t(i)] = Pending;
+    // The toolkit stacks children of one height in the order they came.
+    m_keys[size_t(i)].order = m_nextOrder++;
+    m_slotOf.insert(child, i);
+    m_pending.push_back(i);
+}
+
+void FloorChildCache::noteRemoved(QGraphicsItem* child)
+{
+    if (!m_valid)
+        return;
+    const auto at = m_slotOf.find(child);
+    if (at == m_slotOf.end())
+        return;
+    const int i = at.value();
+    m_slotOf.erase(at);
+    // Only its slot is touched: the child may be half destroyed.
+    if (m_states[size_t(i)] == Described) {
+        if (m_gridValid)
+            unlist(i);
+        m_orderValid = false;
+    }
+    m_states[size_t(i)] = Free;
+    m_items[size_t(i)] = nullptr;
+    m_kinds[size_t(i)] = Visit;
+    m_freeSlots.push_back(i);
 }
 
 void FloorChildCache::noteChanged(QGraphicsItem* child)
 {
-    if (!m_valid)
+    if (!m_valid || m_allChanged)
         return;
-    // Past a share of the floor, starting again costs less than describing
-    // them one by one. A child noted again at once is kept once; the others
-    // are sorted out at the refresh.
+    // Past a share of the floor, describing them all again costs less than
+    // one by one. A child noted again at once is kept once; the others are
+    // sorted out at the refresh.
     if (m_changed.size() >= std::max(kMaxChanged, size() / 4)) {
-        m_valid = false;
+        m_allChanged = true;
+        m_changed.clear();
         return;
     }
     if (m_changed.isEmpty() || m_changed.constLast() != child)
@@ -72,10 +127,10 @@ void FloorChildCache::noteChanged(QGraphicsItem* child)
 
 void FloorChildCache::noteChangedArea(const QRectF& area)
 {
-    if (!m_valid)
+    if (!m_valid || m_allChanged)
         return;
     if (!std::isfinite(area.width()) || !std::isfinite(area.height())) {
-        m_valid = false;
+        m_allChanged = true;
         return;
     }
     // Changes come in runs over neighbours (a band's selection, a moved
@@ -108,34 +163,53 @@ void FloorChildCache::noteChangedArea(const QRectF& area)
 
 void FloorChildCache::refresh(QGraphicsItem* floor)
 {
-    const QList<QGraphicsItem*> children = floor->childItems();
-    // The same list, not an equal one: a child deleted and another made at
-    // its address would compare equal.
-    if (!m_valid || children.size() != m_children.size()
-        || (!children.isEmpty() && children.constBegin() != m_children.constBegin())) {
-        if (!m_valid || !(appended(children) || removed(children) || edited(children))) {
-            rebuild(children);
-            return;
-        }
+    if (!m_valid) {
+        rebuild(floor->childItems());
+        return;
     }
+    if (m_allChanged) {
+        m_allChanged = false;
+        m_pending.clear();
+        m_changed.clear();
+        m_areas.clear();
+        m_gridValid = false;
+        m_orderValid = false;
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            if (m_states[size_t(i)] != Free) {
+                m_states[size_t(i)] = Described;
+                describeEntry(i);
+            }
+        }
+        return;
+    }
+    for (int i : m_pending) {
+        // Gone again before it was looked at, or listed twice: its slot
+        // was taken by another that came after it.
+        if (m_states[size_t(i)] != Pending)
+            continue;
+        m_states[size_t(i)] = Described;
+        describeEntry(i);
+        if (m_orderValid && (m_order.empty() || less(m_order.back(), i)))
+            m_order.push_back(i);
+        else
+            m_orderValid = false;
+        if (!m_gridValid)
+            continue;
+        if (m_kinds[size_t(i)] != Visit)
+            file(i);
+        else
+            listUnboxed(i);
+    }
+    m_pending.clear();
     if (!m_changed.isEmpty()) {
         std::sort(m_changed.begin(), m_changed.end(), std::less<QGraphicsItem*>());
         m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
-        // Many are found through a table: a search each would walk the
-        // floor once for every one of them.
-        QHash<QGraphicsItem*, int> at;
-        if (m_changed.size() > kCercaUnoAUno) {
-            at.reserve(m_children.size());
-            for (int i = 0; i < m_children.size(); ++i)
-                at.insert(m_children.at(i), i);
-        }
+        // A child noted and gone since is no longer known, and not looked
+        // at: it may be freed.
         for (QGraphicsItem* child : qAsConst(m_changed)) {
-            const int i = at.isEmpty() ? m_children.indexOf(child) : at.value(child, -1);
-            if (i < 0) {
-                rebuild(children);
-                return;
-            }
-            describe(i);
+            const int i = m_slotOf.value(child, -1);
+            if (i >= 0)
+                describe(i);
         }
         m_changed.clear();
     }
@@ -148,267 +222,112 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
     }
 }
 
-bool FloorChildCache::appended(const QList<QGraphicsItem*>& children)
-{
-    // An element drawn goes to the end of the floor's order: the entries
-    // before it keep their places, and only the new ones are described.
-    const int old = m_children.size();
-    if (children.size() <= old || !std::equal(m_children.cbegin(), m_children.cend(), children.cbegin()))
-        return false;
-    m_children = children;
-    const int n = children.size();
-    m_boxes.resize(size_t(n), Box{0, 0, 0, 0});
-    m_kinds.resize(size_t(n), Visit);
-    if (m_gridValid)
-        m_seen.resize(size_t(n), 0);
-    for (int i = old; i < n; ++i) {
-        describeEntry(i);
-        if (!m_gridValid)
-            continue;
-        if (m_kinds[size_t(i)] != Visit)
-            file(i);
-        else
-            m_unboxed.push_back(i);
-    }
-    return true;
-}
-
-bool FloorChildCache::removed(const QList<QGraphicsItem*>& children)
-{
-    // Elements freed with the history that held them leave the floor's
-    // order otherwise unchanged: the others keep their descriptions and
-    // only move up.
-    const int old = m_children.size();
-    const int n = children.size();
-    if (n >= old)
-        return false;
-    std::vector<int> to(size_t(old), -1);
-    std::vector<QGraphicsItem*> gone;
-    int j = 0;
-    for (int k = 0; k < n; ++k) {
-        QGraphicsItem* child = children.at(k);
-        while (j < old && m_children.at(j) != child)
-            gone.push_back(m_children.at(j++));
-        if (j == old)
-            return false;
-        to[size_t(j++)] = k;
-    }
-    while (j < old)
-        gone.push_back(m_children.at(j++));
-
-    for (int i = 0; i < old; ++i) {
-        const int k = to[size_t(i)];
-        if (k < 0 || k == i)
-            continue;
-        m_boxes[size_t(k)] = m_boxes[size_t(i)];
-        m_kinds[size_t(k)] = m_kinds[size_t(i)];
-        if (m_gridValid)
-            m_seen[size_t(k)] = m_seen[size_t(i)];
-    }
-    m_boxes.resize(size_t(n));
-    m_kinds.resize(size_t(n));
-    if (m_gridValid) {
-        m_seen.resize(size_t(n));
-        renumberGrid([&to](int i) { return to[size_t(i)]; });
-    }
-    m_children = children;
-    forgetChanged(gone);
-    return true;
-}
-
-template <typename P>
-void FloorChildCache::renumberGrid(P place)
-{
-    // Entries gone (a place below 0) leave the lists; the unboxed stay in
-    // order.
-    auto renumber = [&place](std::vector<int>& list) {
-        size_t kept = 0;
-        for (int i : list) {
-            const int k = place(i);
-            if (k >= 0)
-                list[kept++] = k;
-        }
-        list.resize(kept);
-    };
-    for (std::vector<int>& cell : m_cells)
-        renumber(cell);
-    for (std::vector<int>& cell : m_coarse)
-        renumber(cell);
-    renumber(m_wide);
-    renumber(m_unboxed);
-    if (!std::is_sorted(m_unboxed.begin(), m_unboxed.end()))
-        std::sort(m_unboxed.begin(), m_unboxed.end());
-}
-
-void FloorChildCache::forgetChanged(std::vector<QGraphicsItem*>& gone)
-{
-    // What was noted of the children gone no longer matters; they are only
-    // compared, never reached: they may be freed already.
-    std::sort(gone.begin(), gone.end(), std::less<QGraphicsItem*>());
-    m_changed.erase(std::remove_if(m_changed.begin(), m_changed.end(),
-                                   [&gone](QGraphicsItem* c) {
-                                       return std::binary_search(gone.begin(), gone.end(), c, std::less<QGraphicsItem*>());
-                                   }),
-                    m_changed.end());
-}
-
-bool FloorChildCache::edited(const QList<QGraphicsItem*>& children)
-{
-    // An edit takes a few children out, puts a few in (a wall replaced by
-    // its copy) and brings a few forward or back (a selection raised): the
-    // others keep their descriptions and only change places. Between the
-    // first and the last child out of place the walk pairs those that kept
-    // their relative order at once and holds the others until their other
-    // place comes; those still held at the end left or came.
-    const int oldSize = m_children.size();
-    const int n = children.size();
-    int lo = 0;
-    while (lo < oldSize && lo < n && children.at(lo) == m_children.at(lo))
-        ++lo;
-    int hiOld = oldSize, hiNew = n;
-    while (hiOld > lo && hiNew > lo && children.at(hiNew - 1) == m_children.at(hiOld - 1))
-        --hiOld, --hiNew;
-    struct Held
-    {
-        QGraphicsItem* item;
-        int at;
-    };
-    std::vector<Held> heldOld, heldNew;
-    auto takeHeld = [](std::vector<Held>& held, QGraphicsItem* item) {
-        for (size_t h = 0; h < held.size(); ++h) {
-            if (held[h].item == item) {
-                const int at = held[h].at;
-                held[h] = held.back();
-                held.pop_back();
-                return at;
-            }
-        }
-        return -1;
-    };
-    // to[i - lo]: the new place of the entry at old place i in the window.
-    std::vector<int> to(size_t(hiOld - lo), -1);
-    std::vector<int> redo;
-    int j = lo, k = lo;
-    while (j < hiOld || k < hiNew) {
-        if (j < hiOld && k < hiNew && m_children.at(j) == children.at(k)) {
-            to[size_t(j++ - lo)] = k++;
-            continue;
-        }
-        bool paired = false;
-        if (j < hiOld) {
-            const int at = takeHeld(heldNew, m_children.at(j));
-            if (at >= 0) {
-                to[size_t(j++ - lo)] = at;
-                redo.push_back(at);
-                paired = true;
-            }
-        }
-        if (k < hiNew) {
-            const int at = takeHeld(heldOld, children.at(k));
-            if (at >= 0) {
-                to[size_t(at - lo)] = k;
-                redo.push_back(k++);
-                paired = true;
-            }
-        }
-        if (paired)
-            continue;
-        if (int(heldOld.size() + heldNew.size()) >= kMaxChanged)
-            return false;
-        if (j < hiOld) {
-            heldOld.push_back(Held{m_children.at(j), j});
-            ++j;
-        }
-        if (k < hiNew) {
-            heldNew.push_back(Held{children.at(k), k});
-            ++k;
-        }
-    }
-
-    const int shift = n - oldSize;
-    auto place = [&](int i) { return i < lo ? i : i < hiOld ? to[size_t(i - lo)] : i + shift; };
-    std::vector<Box> boxes(size_t(n), Box{0, 0, 0, 0});
-    std::vector<unsigned char> kinds(size_t(n), Visit);
-    std::vector<unsigned> seen(m_gridValid ? size_t(n) : 0, 0);
-    for (int i = lo; i < oldSize; ++i) {
-        const int at = place(i);
-        if (at < 0)
-            continue;
-        boxes[size_t(at)] = m_boxes[size_t(i)];
-        kinds[size_t(at)] = m_kinds[size_t(i)];
-        if (m_gridValid)
-            seen[size_t(at)] = m_seen[size_t(i)];
-    }
-    std::copy(m_boxes.begin(), m_boxes.begin() + lo, boxes.begin());
-    std::copy(m_kinds.begin(), m_kinds.begin() + lo, kinds.begin());
-    if (m_gridValid)
-        std::copy(m_seen.begin(), m_seen.begin() + lo, seen.begin());
-    m_boxes.swap(boxes);
-    m_kinds.swap(kinds);
-    if (m_gridValid) {
-        m_seen.swap(seen);
-        renumberGrid(place);
-    }
-    m_children = children;
-    std::vector<QGraphicsItem*> gone;
-    for (const Held& h : heldOld)
-        gone.push_back(h.item);
-    forgetChanged(gone);
-    // Those that came are new to the grid; one that moved may be another
-    // child made where a freed one was, so it is described again.
-    for (const Held& h : heldNew) {
-        describeEntry(h.at);
-        if (!m_gridValid)
-            continue;
-        if (m_kinds[size_t(h.at)] != Visit)
-            file(h.at);
-        else
-            m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), h.at), h.at);
-    }
-    for (int i : redo)
-        describe(i);
-    return true;
-}
-
 void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
 {
-    m_children = children;
+    clear();
     const int n = children.size();
+    m_items.assign(children.cbegin(), children.cend());
     m_boxes.assign(size_t(n), Box{0, 0, 0, 0});
     m_kinds.assign(size_t(n), Visit);
-    for (int i = 0; i < n; ++i)
-        describe(i);
-    m_changed.clear();
-    m_areas.clear();
+    m_states.assign(size_t(n), Described);
+    m_keys.assign(size_t(n), Key());
+    m_slotOf.reserve(n);
+    // The toolkit's own order: where heights are equal it is the order
+    // the children came in, which the places keep.
+    for (int i = 0; i < n; ++i) {
+        m_slotOf.insert(children.at(i), i);
+        m_keys[size_t(i)].order = quint64(i);
+        describeEntry(i);
+    }
+    m_nextOrder = quint64(n);
     m_valid = true;
-    m_gridValid = false;
 }
 
 void FloorChildCache::describe(int i)
 {
     if (!m_gridValid) {
+        const Key old = m_keys[size_t(i)];
         describeEntry(i);
+        if (old < m_keys[size_t(i)] || m_keys[size_t(i)] < old)
+            m_orderValid = false;
         return;
     }
-    const bool wasBoxed = m_kinds[size_t(i)] != Visit;
-    const Box old = m_boxes[size_t(i)];
+    const Key old = m_keys[size_t(i)];
+    unlist(i);
     describeEntry(i);
-    if (wasBoxed) {
-        unfile(i, old);
-    } else {
-        auto at = std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i);
-        if (at != m_unboxed.end() && *at == i)
-            m_unboxed.erase(at);
-    }
+    if (old < m_keys[size_t(i)] || m_keys[size_t(i)] < old)
+        m_orderValid = false;
     if (m_kinds[size_t(i)] != Visit)
         file(i);
     else
-        m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i), i);
+        listUnboxed(i);
+}
+
+void FloorChildCache::unlist(int i)
+{
+    if (m_kinds[size_t(i)] != Visit) {
+        unfile(i, m_boxes[size_t(i)]);
+        return;
+    }
+    // The list is sorted by the keys kept, whatever the heights are now.
+    const auto by = [this](int a, int b) { return less(a, b); };
+    auto at = std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, by);
+    if (at != m_unboxed.end() && *at == i)
+        m_unboxed.erase(at);
+}
+
+void FloorChildCache::listUnboxed(int i)
+{
+    const auto by = [this](int a, int b) { return less(a, b); };
+    m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, by), i);
+}
+
+FloorChildCache::Key FloorChildCache::keyOf(int i) const
+{
+    const QGraphicsItem* child = m_items[size_t(i)];
+    Key key = m_keys[size_t(i)];
+    key.front = !(child->flags() & QGraphicsItem::ItemStacksBehindParent);
+    const qreal z = child->zValue();
+    key.z = std::isnan(z) ? qreal(0) : z;
+    return key;
+}
+
+void FloorChildCache::followUnboxed()
+{
+    bool moved = false;
+    for (int i : m_unboxed) {
+        const Key key = keyOf(i);
+        Key& kept = m_keys[size_t(i)];
+        if (key.front != kept.front || key.z != kept.z) {
+            kept = key;
+            moved = true;
+        }
+    }
+    if (!moved)
+        return;
+    std::sort(m_unboxed.begin(), m_unboxed.end(), [this](int a, int b) { return less(a, b); });
+    m_orderValid = false;
+}
+
+const std::vector<int>& FloorChildCache::order()
+{
+    if (m_orderValid)
+        return m_order;
+    m_order.clear();
+    m_order.reserve(size_t(size()));
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        if (m_states[size_t(i)] == Described)
+            m_order.push_back(i);
+    }
+    std::sort(m_order.begin(), m_order.end(), [this](int a, int b) { return less(a, b); });
+    m_orderValid = true;
+    return m_order;
 }
 
 void FloorChildCache::describeEntry(int i)
 {
-    QGraphicsItem* child = m_children.at(i);
+    QGraphicsItem* child = m_items[size_t(i)];
+    m_keys[size_t(i)] = keyOf(i);
     unsigned char& kind = m_kinds[size_t(i)];
     kind = Visit;
     const int type = child->type();
@@ -552,17 +471,19 @@ void FloorChildCache::unfile(int i, const Box& old)
 
 void FloorChildCache::buildGrid()
 {
-    const int n = size();
+    const int entries = int(m_items.size());
     m_cells.clear();
     m_coarse.clear();
     m_wide.clear();
     m_unboxed.clear();
-    m_seen.assign(size_t(n), 0);
+    m_seen.assign(size_t(entries), 0);
     m_query = 0;
     // The cells about as many as the boxes, over the extent they cover now.
     int boxed = 0;
     qreal x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < entries; ++i) {
+        if (m_states[size_t(i)] != Described)
+            continue;
         if (m_kinds[size_t(i)] == Visit) {
             m_unboxed.push_back(i);
             continue;
@@ -575,6 +496,7 @@ void FloorChildCache::buildGrid()
             x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
         }
     }
+    std::sort(m_unboxed.begin(), m_unboxed.end(), [this](int a, int b) { return less(a, b); });
     const int side = std::clamp(int(std::ceil(std::sqrt(qreal(boxed)))), 1, kMaxSide);
     m_cell = std::max(x1 - x0, y1 - y0) / side;
     if (!(m_cell > 0) || !std::isfinite(m_cell))
@@ -588,8 +510,8 @@ void FloorChildCache::buildGrid()
     m_cny = (m_ny + kCoarse - 1) / kCoarse;
     m_coarse.assign(size_t(m_cnx) * size_t(m_cny), {});
     m_gridValid = true;
-    for (int i = 0; i < n; ++i) {
-        if (m_kinds[size_t(i)] != Visit)
+    for (int i = 0; i < entries; ++i) {
+        if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
             file(i);
     }
 }
@@ -597,10 +519,9 @@ void FloorChildCache::buildGrid()
 void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out)
 {
     out.clear();
-    const int n = size();
     if (!m_gridValid) {
-        for (int i = 0; i < n; ++i) {
-            if (m_kinds[size_t(i)] == Visit)
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            if (m_states[size_t(i)] != Described || m_kinds[size_t(i)] == Visit)
                 continue;
             for (const QRectF& area : areas) {
                 if (meets(i, area)) {
@@ -611,11 +532,14 @@ void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int
         }
         return;
     }
-    std::vector<int> found;
     for (const QRectF& area : areas) {
-        near(area, found);
-        for (int i : found) {
-            if (m_kinds[size_t(i)] != Visit)
+        const size_t before = out.size();
+        if (boxedNear(&area, 1, out, {}) == Listed)
+            continue;
+        // Everything, or a pass over all of them.
+        out.resize(before);
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit && meets(i, area))
                 out.push_back(i);
         }
     }
@@ -628,31 +552,24 @@ void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMar
     near(&area, 1, out, reach);
 }
 
-void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach)
+FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count, std::vector<int>& out,
+                                                  const QMarginsF& reach)
 {
-    out.clear();
-    const int n = size();
     // A side of reach below 0 or not a number widens nothing.
     auto side = [](qreal r) { return r >= 0 ? r : qreal(0); };
     const QMarginsF by(side(reach.left()), side(reach.top()), side(reach.right()), side(reach.bottom()));
     std::vector<QRectF> wider(size_t(std::max(count, 0)));
     for (int a = 0; a < count; ++a) {
         wider[size_t(a)] = areas[a].marginsAdded(by);
-        if (!finite(wider[size_t(a)])) {
-            for (int i = 0; i < n; ++i)
-                out.push_back(i);
-            return;
-        }
+        if (!finite(wider[size_t(a)]))
+            return Everything;
     }
-    if (!m_gridValid)
-        buildGrid();
     if (++m_query == 0) {
         std::fill(m_seen.begin(), m_seen.end(), 0u);
         m_query = 1;
     }
     auto meetsArea = [&](int i, int a) {
-        const unsigned char k = m_kinds[size_t(i)];
-        return k == Visit || meets(i, k == Adorned ? wider[size_t(a)] : areas[a]);
+        return meets(i, m_kinds[size_t(i)] == Adorned ? wider[size_t(a)] : areas[a]);
     };
     // A child is marked once taken: one that a cell of an area lists but
     // that misses it may still meet another.
@@ -664,29 +581,15 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         out.push_back(i);
     };
     auto boxOf = [](const QRectF& r) { return Box{r.left(), r.top(), r.right(), r.bottom()}; };
-    // Areas over more cells than there are children: one pass over them,
-    // by the box around the areas.
-    // (By their sides: the toolkit's union drops areas of no size.)
+    // Areas over more cells than there are children: one pass over them.
     std::vector<Span> spans(wider.size());
     qint64 cells = 0;
-    QRectF all;
     for (int a = 0; a < count; ++a) {
         const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[size_t(a)]));
         cells += qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1);
-        const QRectF& r = areas[a];
-        all = a == 0 ? r
-                     : QRectF(QPointF(std::min(all.left(), r.left()), std::min(all.top(), r.top())),
-                              QPointF(std::max(all.right(), r.right()), std::max(all.bottom(), r.bottom())));
     }
-    if (cells > qint64(n)) {
-        const QRectF allWider = all.marginsAdded(by);
-        for (int i = 0; i < n; ++i) {
-            const unsigned char k = m_kinds[size_t(i)];
-            if (k == Visit || meets(i, k == Adorned ? allWider : all))
-                out.push_back(i);
-        }
-        return;
-    }
+    if (cells > qint64(size()))
+        return Pass;
     for (int a = 0; a < count; ++a) {
         const Span& s = spans[size_t(a)];
         for (int cy = s.cy0; cy <= s.cy1; ++cy) {
@@ -707,8 +610,45 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         for (int a = 0; a < count; ++a)
             take(i, a);
     }
-    std::sort(out.begin(), out.end());
+    return Listed;
+}
+
+void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach)
+{
+    out.clear();
+    if (!m_gridValid)
+        buildGrid();
+    followUnboxed();
+    const Found found = boxedNear(areas, count, out, reach);
+    if (found == Everything) {
+        out = order();
+        return;
+    }
+    if (found == Pass) {
+        // By the box around the areas (by their sides: the toolkit's union
+        // drops areas of no size).
+        out.clear();
+        auto side = [](qreal r) { return r >= 0 ? r : qreal(0); };
+        const QMarginsF by(side(reach.left()), side(reach.top()), side(reach.right()), side(reach.bottom()));
+        QRectF all;
+        for (int a = 0; a < count; ++a) {
+            const QRectF& r = areas[a];
+            all = a == 0
+                      ? r
+                      : QRectF(QPointF(std::min(all.left(), r.left()), std::min(all.top(), r.top())),
+                               QPointF(std::max(all.right(), r.right()), std::max(all.bottom(), r.bottom())));
+        }
+        const QRectF allWider = all.marginsAdded(by);
+        for (int i : order()) {
+            const unsigned char k = m_kinds[size_t(i)];
+            if (k == Visit || meets(i, k == Adorned ? allWider : all))
+                out.push_back(i);
+        }
+        return;
+    }
+    const auto by = [this](int a, int b) { return less(a, b); };
+    std::sort(out.begin(), out.end(), by);
     const auto boxed = out.size();
     out.insert(out.end(), m_unboxed.begin(), m_unboxed.end());
-    std::inplace_merge(out.begin(), out.begin() + std::ptrdiff_t(boxed), out.end());
+    std::inplace_merge(out.begin(), out.begin() + std::ptrdiff_t(boxed), out.end(), by);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
@@ -13,11 +14,15 @@ class QGraphicsItem;
 // without asking each of them every time: their stacking order, and for
 // plain segments and walls (most of a large drawing) their box in the
 // floor's coordinates, filed in a grid so that what meets an area is found
-// without a pass over the floor. The order is the floor's
-// own list, shared: any change of it (a child added or removed, a new
-// stacking order) leaves the floor with a copy of its own, which tells the
-// cache. Segments and walls report their own moves and reshapes; the scene's
-// reports of changed areas catch what reaches them past their own class.
+// without a pass over the floor. The floor tells the cache of each child it
+// gains or loses, so the cache never asks the floor for its list: the
+// toolkit sorts the whole list again for that after any child is added or
+// raised, and then again to add the next one. Each child keeps its entry
+// (its slot) for as long as it stays; the stacking order is the toolkit's,
+// by z and then by the order the children came. Segments and walls report
+// their own moves, reshapes and heights; the others' heights are looked at
+// whenever they are listed, and the scene's reports of changed areas catch
+// what reaches the boxed ones past their own class.
 class FloorChildCache
 {
 public:
@@ -38,15 +43,22 @@ public:
 
     // Brings the cache up to date with floor's children.
     void refresh(QGraphicsItem* floor);
-    // child, a child of the floor, moved or changed its shape or make-up.
+    // The floor gained or lost child (as it happens: the child may be
+    // half made, or half gone, and is not looked at until the refresh).
+    void noteAdded(QGraphicsItem* child);
+    void noteRemoved(QGraphicsItem* child);
+    // child, a child of the floor, moved or changed its shape, make-up or
+    // height.
     void noteChanged(QGraphicsItem* child);
     // Something changed within area, in the floor's coordinates.
     void noteChangedArea(const QRectF& area);
-    // Forgets everything: the next refresh rebuilds.
+    // Forgets everything: the next refresh asks the floor for its children.
     void clear();
 
-    int size() const { return int(m_kinds.size()); }
-    QGraphicsItem* item(int i) const { return m_children.at(i); }
+    // The children known.
+    int size() const { return m_slotOf.size(); }
+    // By slot, as near() gives them.
+    QGraphicsItem* item(int i) const { return m_items[size_t(i)]; }
     Kind kind(int i) const { return Kind(m_kinds[size_t(i)]); }
     // Whether the cached box of a segment meets area (closed intervals, so
     // that a box of no width or height still meets what it lies on).
@@ -55,8 +67,8 @@ public:
         const Box& b = m_boxes[size_t(i)];
         return b.x0 <= area.right() && area.left() <= b.x1 && b.y0 <= area.bottom() && area.top() <= b.y1;
     }
-    // The children that may meet area (floor coordinates): the boxed ones
-    // whose box meets it and all the others, by their place in the order.
+    // The slots of the children that may meet area (floor coordinates): the
+    // boxed ones whose box meets it and all the others, in stacking order.
     // The boxes of adorned children are met from reach farther, side by
     // side (floor units: how far their grips paint past their places on
     // screen). Call after refresh.
@@ -69,6 +81,23 @@ private:
     {
         qreal x0, y0, x1, y1;
     };
+    // Where a child stacks: those behind the floor first, then by height,
+    // then by the order they came.
+    struct Key
+    {
+        bool front = true;
+        qreal z = 0;
+        quint64 order = 0;
+        bool operator<(const Key& o) const
+        {
+            if (front != o.front)
+                return !front;
+            if (z != o.z)
+                return z < o.z;
+            return order < o.order;
+        }
+    };
+    enum State : unsigned char { Free, Pending, Described };
     // Cells of the grid a box covers, inclusive.
     struct Span
     {
@@ -84,34 +113,49 @@ private:
     void eachListOf(const Box& b, F visit);
     void file(int i);
     void unfile(int i, const Box& old);
+    // Takes slot i out of the grid or the unboxed list.
+    void unlist(int i);
+    void listUnboxed(int i);
 
     void rebuild(const QList<QGraphicsItem*>& children);
-    // Takes children that follow the known ones unchanged; false otherwise.
-    bool appended(const QList<QGraphicsItem*>& children);
-    // Takes children that are the known ones with some left out, in the same
-    // order; false otherwise.
-    bool removed(const QList<QGraphicsItem*>& children);
-    // Takes children that are the known ones with a few left out, a few
-    // new and a few moved; false otherwise.
-    bool edited(const QList<QGraphicsItem*>& children);
-    // Gives every grid entry its new place (below 0: gone).
-    template <typename P>
-    void renumberGrid(P place);
-    // Drops the noted changes of children gone.
-    void forgetChanged(std::vector<QGraphicsItem*>& gone);
+    // What a query by the grid found: the boxed children meeting the areas
+    // listed, or a pass over every child needed instead (past the grid's
+    // cells, or over areas without bounds).
+    enum Found { Listed, Pass, Everything };
+    Found boxedNear(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach);
     // The boxed entries whose box meets one of areas, by the grid.
     void boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out);
     // Describes the entry and files it again in the grid.
     void describe(int i);
     void describeEntry(int i);
+    Key keyOf(int i) const;
+    bool less(int a, int b) const { return m_keys[size_t(a)] < m_keys[size_t(b)]; }
+    // The unboxed children's heights, which nothing reports, looked at
+    // again; their list sorted again if one moved.
+    void followUnboxed();
+    // Every child, in stacking order.
+    const std::vector<int>& order();
 
-    QList<QGraphicsItem*> m_children;
+    // By slot.
+    std::vector<QGraphicsItem*> m_items;
     std::vector<Box> m_boxes;
     std::vector<unsigned char> m_kinds;
+    std::vector<unsigned char> m_states;
+    std::vector<Key> m_keys;
+    std::vector<int> m_freeSlots;
+    QHash<QGraphicsItem*, int> m_slotOf;
+    quint64 m_nextOrder = 0;
+    // Slots of children come since the last refresh.
+    std::vector<int> m_pending;
     QVector<QGraphicsItem*> m_changed;
+    bool m_allChanged = false;
     QVector<QRectF> m_areas;
     int m_lastJoined = 0;
     bool m_valid = false;
+    // All slots in stacking order, made again when it is asked for after a
+    // change other than a child added on top.
+    std::vector<int> m_order;
+    bool m_orderValid = false;
 
     // The grid, built at the first query after a rebuild and kept up to
     // date entry by entry after it. Boxes past the grid's extent go to its
@@ -125,7 +169,7 @@ private:
     int m_cnx = 0, m_cny = 0;
     std::vector<std::vector<int>> m_coarse;
     std::vector<int> m_wide;
-    // The children without a box, in order.
+    // The children without a box, in stacking order.
     std::vector<int> m_unboxed;
     std::vector<unsigned> m_seen;
     unsigned m_query = 0;

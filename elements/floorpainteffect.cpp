@@ -312,6 +312,7 @@ void FloorPaintEffect::noteChildChange(QGraphicsItem* child, int change)
     case QGraphicsItem::ItemTransformOriginPointHasChanged:
     case QGraphicsItem::ItemScenePositionHasChanged:
     case QGraphicsItem::ItemFlagsHaveChanged:
+    case QGraphicsItem::ItemZValueHasChanged:
     case QGraphicsItem::ItemChildAddedChange:
     case QGraphicsItem::ItemChildRemovedChange: noteChildChanged(child); break;
     default: break;
@@ -327,6 +328,19 @@ void FloorPaintEffect::noteChildChanged(QGraphicsItem* child)
         if (effect->m_item == parent)
             effect->m_children.noteChanged(child);
     }
+}
+
+void FloorPaintEffect::noteFloorChild(QGraphicsItem* floor, QGraphicsItem* child, bool added)
+{
+    if (!floor || floor->parentItem())
+        return;
+    auto* effect = qobject_cast<FloorPaintEffect*>(floor->graphicsEffect());
+    if (!effect || effect->m_item != floor)
+        return;
+    if (added)
+        effect->m_children.noteAdded(child);
+    else
+        effect->m_children.noteRemoved(child);
 }
 
 bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,

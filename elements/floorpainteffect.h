@@ -53,6 +53,10 @@ public:
     // records (place, transform, flags, the child's own children).
     static void noteChildChange(QGraphicsItem* child, int change);
 
+    // floor, a floor, gained (added) or lost child: the record of a floor
+    // that carries the effect follows.
+    static void noteFloorChild(QGraphicsItem* floor, QGraphicsItem* child, bool added);
+
     // The children of floor, a top-level floor carrying the effect, that
     // may meet area (scene coordinates, or the floor's own with inFloor), in
     // the floor's stacking order: the ones the floor's record boxes where

@@ -131,6 +131,7 @@ private slots:
     void queriesFollowRemovals();
     void queriesFindLongElements();
     void queriesFollowStackingOrder();
+    void queriesFollowChildrenComingAndGoing();
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
     void sparseRepaintPaintsAsTheWhole();
@@ -588,6 +589,117 @@ void TestFloorPaintEffect::queriesFollowStackingOrder()
             QVERIFY(findsWhatMeets(floor, segments, area, found));
             QVERIFY(inOrder(found));
         }
+    }
+}
+
+// Children come and go between queries, the floor's own list never asked
+// for: made and freed before any query, moved between floors, made at once
+// by the hundred and freed by the hundred; plain items, which report
+// nothing, change height or go behind the floor; new ones of one height
+// stack in the order they came. Each query finds what meets its area, every
+// plain child of the floor and nothing else, in the floor's stacking order.
+void TestFloorPaintEffect::queriesFollowChildrenComingAndGoing()
+{
+    Scene scene(nullptr);
+    auto* floor = newFloor(scene);
+    auto* other = newFloor(scene);
+    QList<CTipoSegRec*> segments = gridOfSegments(floor, 12, 16, 20, QSizeF(10, 5));
+    QList<QGraphicsItem*> plain;
+    for (int i = 0; i < 12; ++i) {
+        auto* item = new StateItem(QRectF(0, 0, 6, 6), floor);
+        item->setPos(i * 25, i * 17);
+        plain << item;
+    }
+    const QList<QRectF> areas = {QRectF(0, 0, 15, 8), QRectF(100, 100, 40, 40), QRectF(250, 180, 60, 60),
+                                 QRectF(-5, -5, 1, 1), QRectF(0, 0, 400, 300)};
+    auto check = [&]() {
+        const QList<QGraphicsItem*> order = floor->childItems();
+        const QSet<QGraphicsItem*> children(order.cbegin(), order.cend());
+        for (const QRectF& area : areas) {
+            QVector<QGraphicsItem*> found;
+            if (!findsWhatMeets(floor, segments, area, found))
+                return false;
+            const QSet<QGraphicsItem*> got(found.cbegin(), found.cend());
+            if (got.size() != found.size())
+                return false;
+            for (QGraphicsItem* item : plain) {
+                if (!got.contains(item))
+                    return false;
+            }
+            for (QGraphicsItem* item : found) {
+                if (!children.contains(item))
+                    return false;
+            }
+            // In the floor's order.
+            int at = 0;
+            for (QGraphicsItem* item : found) {
+                while (at < order.size() && order.at(at) != item)
+                    ++at;
+                if (at++ == order.size())
+                    return false;
+            }
+        }
+        return true;
+    };
+    QVector<QGraphicsItem*> found;
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
+
+    const std::function<void()> steps[] = {
+        // Plain items raised, lowered, and one put at a segment's height.
+        [&] {
+            plain.at(0)->setZValue(5);
+            plain.at(3)->setZValue(-2);
+            plain.at(7)->setZValue(segments.at(40)->zValue());
+            segments.at(40)->setZValue(1);
+            plain.at(7)->setZValue(1);
+        },
+        // New ones of one height, after and among the others; one made and
+        // freed before any query; one from the other floor, one to it.
+        [&] {
+            for (int i = 0; i < 5; ++i) {
+                auto* item = new StateItem(QRectF(0, 0, 4, 4), floor);
+                item->setPos(200 + i * 3, 150);
+                item->setZValue(1);
+                plain << item;
+                segments << new CTipoSegRec(QLineF(201 + i * 3, 151, 203 + i * 3, 153), floor, nullptr);
+                segments.last()->setZValue(1);
+            }
+            delete new StateItem(QRectF(0, 0, 4, 4), floor);
+            delete new CTipoSegRec(QLineF(1, 1, 2, 2), floor, nullptr);
+            auto* visitor = new StateItem(QRectF(0, 0, 4, 4), other);
+            visitor->setParentItem(floor);
+            plain << visitor;
+            auto* leaving = segments.takeAt(3);
+            leaving->setParentItem(other);
+            plain.takeAt(5)->setParentItem(other);
+        },
+        // A plain one behind the floor, then in front again at once.
+        [&] {
+            plain.at(1)->setFlag(QGraphicsItem::ItemStacksBehindParent);
+            plain.at(2)->setFlag(QGraphicsItem::ItemStacksBehindParent);
+            plain.at(2)->setFlag(QGraphicsItem::ItemStacksBehindParent, false);
+        },
+        // A hundred made, a hundred freed, and a freed one's place taken.
+        [&] {
+            for (int i = 0; i < 100; ++i)
+                segments << new CTipoSegRec(QLineF(i * 4, 290, i * 4 + 2, 296), floor, nullptr);
+            for (int i = 0; i < 100; ++i)
+                delete segments.takeAt(i + 10);
+            delete plain.takeAt(4);
+            plain << new StateItem(QRectF(0, 0, 4, 4), floor);
+        },
+        // Everything turned over, plain items among them.
+        [&] {
+            const QList<QGraphicsItem*> all = floor->childItems();
+            for (int i = 0; i < all.size(); ++i)
+                all.at(i)->setZValue(-i);
+        },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        QVERIFY2(check(), qPrintable(QStringLiteral("step %1").arg(step)));
+        ++step;
     }
 }
 
