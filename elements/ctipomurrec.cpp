@@ -99,8 +99,8 @@ CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, Documento* doc)
     setPen(p);
     setClasseIFC(QStringLiteral("IfcWallStandardCase"));
     setToolTip(tr("Muro"));
-    // Its floor's index learns of its moves, which tell nothing else.
-    setFlag(QGraphicsItem::ItemSendsScenePositionChanges, true);
+    // Its floor's record learns of its moves from the position changes.
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     FloorWalls::aggiorna(this);
 }
 
@@ -108,7 +108,6 @@ CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
     : QGraphicsLineItem(parent)
     , CTipiElementi(nullptr)
 {
-    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     setMyDocument(src->myDocument());
     clone(src);
@@ -118,8 +117,7 @@ CTipoMurRec::CTipoMurRec(CTipoMurRec* src, QGraphicsItem* parent)
     }
     m_currentIndex = src->m_currentIndex;
     setToolTip(tr("Muro"));
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
-    setFlag(QGraphicsItem::ItemSendsScenePositionChanges, true);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     FloorWalls::aggiorna(this);
 }
 

@@ -336,12 +336,7 @@ void FloorChildCache::describeEntry(int i)
     // A segment or wall that reports its moves and has nothing under it; one
     // that ignores the view's scale or clips has no box of its own to cull by.
     const QGraphicsItem::GraphicsItemFlags flags = child->flags();
-    // A wall tells its moves by its place in the scene.
-    const auto tells =
-        type == QGraphicsItem::UserType + TYPE_WALL
-            ? QGraphicsItem::ItemSendsGeometryChanges | QGraphicsItem::ItemSendsScenePositionChanges
-            : QGraphicsItem::ItemSendsGeometryChanges;
-    if (!(flags & tells)
+    if (!(flags & QGraphicsItem::ItemSendsGeometryChanges)
         || (flags
             & (QGraphicsItem::ItemIgnoresTransformations | QGraphicsItem::ItemHasNoContents
                | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape

@@ -83,7 +83,9 @@ enum Change {
     WallsWithGripsAndLabels,
     GripsAfterZoomingOut,
     WallWithGripsMoved,
-    WallWithGripsMovedWithoutNotice
+    WallWithGripsMovedWithoutNotice,
+    NewWallMoved,
+    WallMovedWithNoticeOff
 };
 
 // Every wall with its grips and length label, as drawn walls have them.
@@ -249,6 +251,8 @@ void TestFloorIndex::answersAsTheToolkit_data()
     QTest::newRow("grips after zooming out") << int(GripsAfterZoomingOut);
     QTest::newRow("wall with grips moved") << int(WallWithGripsMoved);
     QTest::newRow("wall with grips moved without notice") << int(WallWithGripsMovedWithoutNotice);
+    QTest::newRow("new wall moved before it was ever placed") << int(NewWallMoved);
+    QTest::newRow("wall moved with its notices left off") << int(WallMovedWithNoticeOff);
 }
 
 // Right after each change, with no event processed in between (but where
@@ -319,6 +323,22 @@ void TestFloorIndex::answersAsTheToolkit()
         adorn(m_walls);
         compareQueries();
         wall->setPosNoSignal(wall->pos() + QPointF(330, -90));
+        break;
+    case NewWallMoved: {
+        // Made as the generators make walls, and moved as they are.
+        auto* fresh = new CTipoMurRec(m_w->mainHdl.at(0), m_w);
+        fresh->setAxe(QPointF(), QPointF(300, 200));
+        fresh->setSpessP(20, 20);
+        fresh->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        m_walls << fresh;
+        compareQueries();
+        fresh->setPos(QPointF(650, -420));
+        break;
+    }
+    case WallMovedWithNoticeOff:
+        compareQueries();
+        wall->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        wall->setPos(wall->pos() + QPointF(-280, -360));
         break;
     }
     compareQueries();
