@@ -103,10 +103,25 @@ QRectF RectHandle::daSchermo(const QRectF& box) const
     QGraphicsScene* s = scene();
     if (!s || s->views().isEmpty())
         return box;
-    QTransform m = s->views().first()->transform().inverted();
-    if (parentItem())
-        m = m * parentItem()->transform().inverted();
-    return m.mapRect(box);
+    const QTransform view = s->views().first()->transform();
+    const QTransform parent = parentItem() ? parentItem()->transform() : QTransform();
+    // A repaint, or the toolkit's walk of a press, asks every grip under the
+    // same view and the same (mostly plain) parent transform: the inverse is
+    // made once for them.
+    struct Inverse
+    {
+        QTransform view, parent, inverse;
+        bool hasParent = false, valid = false;
+    };
+    static thread_local Inverse last;
+    const bool hasParent = parentItem() != nullptr;
+    if (!last.valid || last.hasParent != hasParent || last.view != view || last.parent != parent) {
+        QTransform m = view.inverted();
+        if (hasParent)
+            m = m * parent.inverted();
+        last = Inverse{view, parent, m, hasParent, true};
+    }
+    return last.inverse.mapRect(box);
 }
 
 QRectF RectHandle::boundingRect() const
