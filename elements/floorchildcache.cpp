@@ -42,6 +42,104 @@ int cellIndex(qreal v, qreal origin, qreal cell, int count)
 
 } // namespace
 
+namespace {
+
+// Never a child's address: an entry whose child left.
+const QGraphicsItem* const kGone = reinterpret_cast<const QGraphicsItem*>(quintptr(1));
+
+} // namespace
+
+size_t FloorChildCache::SlotTable::place(const QGraphicsItem* child) const
+{
+    // Addresses differ in their middle bits; a multiply spreads them.
+    const quint64 h = quint64(quintptr(child) >> 4) * 0x9E3779B97F4A7C15ull;
+    return size_t(h >> 20) & (m_keys.size() - 1);
+}
+
+int FloorChildCache::SlotTable::find(const QGraphicsItem* child) const
+{
+    if (m_keys.empty())
+        return -1;
+    const size_t mask = m_keys.size() - 1;
+    for (size_t at = place(child);; at = (at + 1) & mask) {
+        if (m_keys[at] == child)
+            return m_slots[at];
+        if (!m_keys[at])
+            return -1;
+    }
+}
+
+void FloorChildCache::SlotTable::insert(const QGraphicsItem* child, int slot)
+{
+    // At most three quarters used, those gone counted.
+    if (4 * size_t(m_count + m_gone + 1) > 3 * m_keys.size())
+        grow(2 * size_t(m_count + 1));
+    const size_t mask = m_keys.size() - 1;
+    size_t at = place(child);
+    while (m_keys[at] && m_keys[at] != kGone)
+        at = (at + 1) & mask;
+    if (m_keys[at] == kGone)
+        --m_gone;
+    m_keys[at] = child;
+    m_slots[at] = slot;
+    ++m_count;
+}
+
+int FloorChildCache::SlotTable::take(const QGraphicsItem* child)
+{
+    if (m_keys.empty())
+        return -1;
+    const size_t mask = m_keys.size() - 1;
+    for (size_t at = place(child);; at = (at + 1) & mask) {
+        if (m_keys[at] == child) {
+            m_keys[at] = kGone;
+            --m_count;
+            ++m_gone;
+            return m_slots[at];
+        }
+        if (!m_keys[at])
+            return -1;
+    }
+}
+
+void FloorChildCache::SlotTable::clear()
+{
+    m_keys.clear();
+    m_slots.clear();
+    m_count = 0;
+    m_gone = 0;
+}
+
+void FloorChildCache::SlotTable::reserve(int count)
+{
+    if (4 * size_t(m_count + m_gone + count) > 3 * m_keys.size())
+        grow((4 * size_t(m_count + count)) / 3 + 1);
+}
+
+void FloorChildCache::SlotTable::grow(size_t capacity)
+{
+    size_t size = 16;
+    while (size < capacity)
+        size *= 2;
+    std::vector<const QGraphicsItem*> keys(size, nullptr);
+    std::vector<int> kept(size, -1);
+    keys.swap(m_keys);
+    kept.swap(m_slots);
+    m_count = 0;
+    m_gone = 0;
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i] || keys[i] == kGone)
+            continue;
+        size_t at = place(keys[i]);
+        while (m_keys[at])
+            at = (at + 1) & mask;
+        m_keys[at] = keys[i];
+        m_slots[at] = kept[i];
+        ++m_count;
+    }
+}
+
 void FloorChildCache::clear()
 {
     m_valid = false;
@@ -63,8 +161,14 @@ void FloorChildCache::clear()
 
 void FloorChildCache::noteAdded(QGraphicsItem* child)
 {
-    if (!m_valid || !child || m_slotOf.contains(child))
+    if (!m_valid || !child || m_slotOf.find(child) >= 0)
         return;
+    // Past four thousand million children come, the order starts again
+    // from the floor's own list.
+    if (m_nextOrder == std::numeric_limits<quint32>::max()) {
+        m_valid = false;
+        return;
+    }
     int i;
     if (!m_freeSlots.empty()) {
         i = m_freeSlots.back();
@@ -92,11 +196,9 @@ void FloorChildCache::noteRemoved(QGraphicsItem* child)
 {
     if (!m_valid)
         return;
-    const auto at = m_slotOf.find(child);
-    if (at == m_slotOf.end())
+    const int i = m_slotOf.take(child);
+    if (i < 0)
         return;
-    const int i = at.value();
-    m_slotOf.erase(at);
     // Only its slot is touched: the child may be half destroyed.
     if (m_states[size_t(i)] == Described) {
         if (m_gridValid)
@@ -207,7 +309,7 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
         // A child noted and gone since is no longer known, and not looked
         // at: it may be freed.
         for (QGraphicsItem* child : qAsConst(m_changed)) {
-            const int i = m_slotOf.value(child, -1);
+            const int i = m_slotOf.find(child);
             if (i >= 0)
                 describe(i);
         }
@@ -236,11 +338,18 @@ void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
     // the children came in, which the places keep.
     for (int i = 0; i < n; ++i) {
         m_slotOf.insert(children.at(i), i);
-        m_keys[size_t(i)].order = quint64(i);
+        m_keys[size_t(i)].order = quint32(i);
         describeEntry(i);
     }
-    m_nextOrder = quint64(n);
+    m_nextOrder = quint32(n);
     m_valid = true;
+    // The floor's list is in stacking order already, unless a height is not
+    // a number.
+    m_order.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        m_order[size_t(i)] = i;
+    m_orderValid =
+        std::is_sorted(m_order.begin(), m_order.end(), [this](int a, int b) { return less(a, b); });
 }
 
 void FloorChildCache::describe(int i)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
@@ -85,9 +84,9 @@ private:
     // then by the order they came.
     struct Key
     {
-        bool front = true;
         qreal z = 0;
-        quint64 order = 0;
+        quint32 order = 0;
+        bool front = true;
         bool operator<(const Key& o) const
         {
             if (front != o.front)
@@ -98,6 +97,29 @@ private:
         }
     };
     enum State : unsigned char { Free, Pending, Described };
+    // The slot of each child known, by its address: open addressing over two
+    // arrays, about half the memory of a toolkit hash of as many children.
+    class SlotTable
+    {
+    public:
+        int find(const QGraphicsItem* child) const;
+        // child must not be there yet.
+        void insert(const QGraphicsItem* child, int slot);
+        // The slot child had, or -1.
+        int take(const QGraphicsItem* child);
+        void clear();
+        void reserve(int count);
+        int size() const { return m_count; }
+
+    private:
+        size_t place(const QGraphicsItem* child) const;
+        // To at least capacity places, those gone dropped.
+        void grow(size_t capacity);
+        std::vector<const QGraphicsItem*> m_keys;
+        std::vector<int> m_slots;
+        int m_count = 0;
+        int m_gone = 0;
+    };
     // Cells of the grid a box covers, inclusive.
     struct Span
     {
@@ -143,8 +165,8 @@ private:
     std::vector<unsigned char> m_states;
     std::vector<Key> m_keys;
     std::vector<int> m_freeSlots;
-    QHash<QGraphicsItem*, int> m_slotOf;
-    quint64 m_nextOrder = 0;
+    SlotTable m_slotOf;
+    quint32 m_nextOrder = 0;
     // Slots of children come since the last refresh.
     std::vector<int> m_pending;
     QVector<QGraphicsItem*> m_changed;
