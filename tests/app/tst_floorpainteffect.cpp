@@ -445,6 +445,20 @@ bool findsWhatMeets(QGraphicsItem* floor, const QList<CTipoSegRec*>& segments, c
     return true;
 }
 
+// Whether found lists children of floor in the floor's stacking order.
+bool inStackingOrder(QGraphicsItem* floor, const QVector<QGraphicsItem*>& found)
+{
+    const QList<QGraphicsItem*> order = floor->childItems();
+    int at = 0;
+    for (QGraphicsItem* item : found) {
+        while (at < order.size() && order.at(at) != item)
+            ++at;
+        if (at++ == order.size())
+            return false;
+    }
+    return true;
+}
+
 // rows by cols short segments of size, step apart, on floor.
 QList<CTipoSegRec*> gridOfSegments(CTipoLucRec* floor, int rows, int cols, qreal step, QSizeF size)
 {
@@ -533,17 +547,7 @@ void TestFloorPaintEffect::queriesFollowStackingOrder()
     segments << new CTipoSegRec(QLineF(0, 150, 400, 150), floor, nullptr);
     const QList<QRectF> areas = {QRectF(0, 0, 15, 8),    QRectF(100, 100, 40, 40), QRectF(300, 200, 20, 20),
                                  QRectF(379, 279, 5, 5), QRectF(0, 148, 400, 4),   QRectF(0, 0, 400, 300)};
-    auto inOrder = [floor](const QVector<QGraphicsItem*>& found) {
-        const QList<QGraphicsItem*> order = floor->childItems();
-        int at = 0;
-        for (QGraphicsItem* item : found) {
-            while (at < order.size() && order.at(at) != item)
-                ++at;
-            if (at++ == order.size())
-                return false;
-        }
-        return true;
-    };
+    auto inOrder = [floor](const QVector<QGraphicsItem*>& found) { return inStackingOrder(floor, found); };
     QVector<QGraphicsItem*> found;
     QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
 
@@ -630,14 +634,8 @@ void TestFloorPaintEffect::queriesFollowChildrenComingAndGoing()
                 if (!children.contains(item))
                     return false;
             }
-            // In the floor's order.
-            int at = 0;
-            for (QGraphicsItem* item : found) {
-                while (at < order.size() && order.at(at) != item)
-                    ++at;
-                if (at++ == order.size())
-                    return false;
-            }
+            if (!inStackingOrder(floor, found))
+                return false;
         }
         return true;
     };
