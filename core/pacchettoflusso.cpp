@@ -112,14 +112,7 @@ PacchettoFlusso& PacchettoFlusso::operator<<(const QVector<double>& values)
 
 PacchettoFlusso& PacchettoFlusso::operator<<(const QVector<int>& values)
 {
-    if (m_diretto) {
-        m_out << values;
-        return *this;
-    }
-    intero(quint32(values.size()));
-    for (int value : values)
-        intero(qint32(value));
-    return *this;
+    return lista(values);
 }
 
 PacchettoFlusso& PacchettoFlusso::operator<<(const QVector<bool>& values)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
 
 #include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
@@ -40,9 +41,12 @@ int cellIndex(qreal v, qreal origin, qreal cell, int count)
     return int(c);
 }
 
-} // namespace
-
-namespace {
+// A side of reach below 0 or not a number widens nothing.
+QMarginsF widening(const QMarginsF& reach)
+{
+    auto side = [](qreal r) { return r >= 0 ? r : qreal(0); };
+    return QMarginsF(side(reach.left()), side(reach.top()), side(reach.right()), side(reach.bottom()));
+}
 
 // Never a child's address: an entry whose child left.
 const QGraphicsItem* const kGone = reinterpret_cast<const QGraphicsItem*>(quintptr(1));
@@ -295,12 +299,8 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
             m_order.push_back(i);
         else
             m_orderValid = false;
-        if (!m_gridValid)
-            continue;
-        if (m_kinds[size_t(i)] != Visit)
-            file(i);
-        else
-            listUnboxed(i);
+        if (m_gridValid)
+            list(i);
     }
     m_pending.clear();
     if (!m_changed.isEmpty()) {
@@ -346,30 +346,20 @@ void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
     // The floor's list is in stacking order already, unless a height is not
     // a number.
     m_order.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        m_order[size_t(i)] = i;
-    m_orderValid =
-        std::is_sorted(m_order.begin(), m_order.end(), [this](int a, int b) { return less(a, b); });
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_orderValid = std::is_sorted(m_order.begin(), m_order.end(), byKey());
 }
 
 void FloorChildCache::describe(int i)
 {
-    if (!m_gridValid) {
-        const Key old = m_keys[size_t(i)];
-        describeEntry(i);
-        if (old < m_keys[size_t(i)] || m_keys[size_t(i)] < old)
-            m_orderValid = false;
-        return;
-    }
     const Key old = m_keys[size_t(i)];
-    unlist(i);
+    if (m_gridValid)
+        unlist(i);
     describeEntry(i);
     if (old < m_keys[size_t(i)] || m_keys[size_t(i)] < old)
         m_orderValid = false;
-    if (m_kinds[size_t(i)] != Visit)
-        file(i);
-    else
-        listUnboxed(i);
+    if (m_gridValid)
+        list(i);
 }
 
 void FloorChildCache::unlist(int i)
@@ -379,16 +369,17 @@ void FloorChildCache::unlist(int i)
         return;
     }
     // The list is sorted by the keys kept, whatever the heights are now.
-    const auto by = [this](int a, int b) { return less(a, b); };
-    auto at = std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, by);
+    auto at = std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, byKey());
     if (at != m_unboxed.end() && *at == i)
         m_unboxed.erase(at);
 }
 
-void FloorChildCache::listUnboxed(int i)
+void FloorChildCache::list(int i)
 {
-    const auto by = [this](int a, int b) { return less(a, b); };
-    m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, by), i);
+    if (m_kinds[size_t(i)] != Visit)
+        file(i);
+    else
+        m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, byKey()), i);
 }
 
 FloorChildCache::Key FloorChildCache::keyOf(int i) const
@@ -414,7 +405,7 @@ void FloorChildCache::followUnboxed()
     }
     if (!moved)
         return;
-    std::sort(m_unboxed.begin(), m_unboxed.end(), [this](int a, int b) { return less(a, b); });
+    std::sort(m_unboxed.begin(), m_unboxed.end(), byKey());
     m_orderValid = false;
 }
 
@@ -428,7 +419,7 @@ const std::vector<int>& FloorChildCache::order()
         if (m_states[size_t(i)] == Described)
             m_order.push_back(i);
     }
-    std::sort(m_order.begin(), m_order.end(), [this](int a, int b) { return less(a, b); });
+    std::sort(m_order.begin(), m_order.end(), byKey());
     m_orderValid = true;
     return m_order;
 }
@@ -600,7 +591,7 @@ void FloorChildCache::buildGrid()
             x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
         }
     }
-    std::sort(m_unboxed.begin(), m_unboxed.end(), [this](int a, int b) { return less(a, b); });
+    std::sort(m_unboxed.begin(), m_unboxed.end(), byKey());
     const int side = std::clamp(int(std::ceil(std::sqrt(qreal(boxed)))), 1, kMaxSide);
     m_cell = std::max(x1 - x0, y1 - y0) / side;
     if (!(m_cell > 0) || !std::isfinite(m_cell))
@@ -659,9 +650,7 @@ void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMar
 FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count, std::vector<int>& out,
                                                   const QMarginsF& reach)
 {
-    // A side of reach below 0 or not a number widens nothing.
-    auto side = [](qreal r) { return r >= 0 ? r : qreal(0); };
-    const QMarginsF by(side(reach.left()), side(reach.top()), side(reach.right()), side(reach.bottom()));
+    const QMarginsF by = widening(reach);
     std::vector<QRectF> wider(size_t(std::max(count, 0)));
     for (int a = 0; a < count; ++a) {
         wider[size_t(a)] = areas[a].marginsAdded(by);
@@ -732,8 +721,6 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         // By the box around the areas (by their sides: the toolkit's union
         // drops areas of no size).
         out.clear();
-        auto side = [](qreal r) { return r >= 0 ? r : qreal(0); };
-        const QMarginsF by(side(reach.left()), side(reach.top()), side(reach.right()), side(reach.bottom()));
         QRectF all;
         for (int a = 0; a < count; ++a) {
             const QRectF& r = areas[a];
@@ -742,7 +729,7 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
                       : QRectF(QPointF(std::min(all.left(), r.left()), std::min(all.top(), r.top())),
                                QPointF(std::max(all.right(), r.right()), std::max(all.bottom(), r.bottom())));
         }
-        const QRectF allWider = all.marginsAdded(by);
+        const QRectF allWider = all.marginsAdded(widening(reach));
         for (int i : order()) {
             const unsigned char k = m_kinds[size_t(i)];
             if (k == Visit || meets(i, k == Adorned ? allWider : all))
@@ -750,7 +737,7 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         }
         return;
     }
-    const auto by = [this](int a, int b) { return less(a, b); };
+    const ByKey by = byKey();
     std::sort(out.begin(), out.end(), by);
     const auto boxed = out.size();
     out.insert(out.end(), m_unboxed.begin(), m_unboxed.end());

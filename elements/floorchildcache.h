@@ -135,9 +135,9 @@ private:
     void eachListOf(const Box& b, F visit);
     void file(int i);
     void unfile(int i, const Box& old);
-    // Takes slot i out of the grid or the unboxed list.
+    // Takes slot i out of the grid or the unboxed list, and puts it back.
     void unlist(int i);
-    void listUnboxed(int i);
+    void list(int i);
 
     void rebuild(const QList<QGraphicsItem*>& children);
     // What a query by the grid found: the boxed children meeting the areas
@@ -152,6 +152,12 @@ private:
     void describeEntry(int i);
     Key keyOf(int i) const;
     bool less(int a, int b) const { return m_keys[size_t(a)] < m_keys[size_t(b)]; }
+    struct ByKey
+    {
+        const FloorChildCache* cache;
+        bool operator()(int a, int b) const { return cache->less(a, b); }
+    };
+    ByKey byKey() const { return ByKey{this}; }
     // The unboxed children's heights, which nothing reports, looked at
     // again; their list sorted again if one moved.
     void followUnboxed();

@@ -101,26 +101,23 @@ QRectF RectHandle::daSchermo(const QRectF& box) const
     if (box.isNull())
         return utility::boxWithoutArea(box.topLeft());
     QGraphicsScene* s = scene();
-    if (!s || s->views().isEmpty())
+    const QList<QGraphicsView*> views = s ? s->views() : QList<QGraphicsView*>();
+    if (views.isEmpty())
         return box;
-    const QTransform view = s->views().first()->transform();
-    const QTransform parent = parentItem() ? parentItem()->transform() : QTransform();
+    const QTransform view = views.first()->transform();
+    const QGraphicsItem* owner = parentItem();
+    const QTransform parent = owner ? owner->transform() : QTransform();
     // A repaint, or the toolkit's walk of a press, asks every grip under the
     // same view and the same (mostly plain) parent transform: the inverse is
-    // made once for them.
+    // made once for them. A plain transform multiplies as nothing at all.
     struct Inverse
     {
         QTransform view, parent, inverse;
-        bool hasParent = false, valid = false;
+        bool valid = false;
     };
     static thread_local Inverse last;
-    const bool hasParent = parentItem() != nullptr;
-    if (!last.valid || last.hasParent != hasParent || last.view != view || last.parent != parent) {
-        QTransform m = view.inverted();
-        if (hasParent)
-            m = m * parent.inverted();
-        last = Inverse{view, parent, m, hasParent, true};
-    }
+    if (!last.valid || last.view != view || last.parent != parent)
+        last = Inverse{view, parent, view.inverted() * parent.inverted(), true};
     return last.inverse.mapRect(box);
 }
 
