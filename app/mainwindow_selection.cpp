@@ -97,22 +97,33 @@ QLineF lineaScena(QGraphicsItem* item)
     return QLineF();
 }
 
-// Checked element buttons of the palette decide in this order.
-template <typename Ui>
-QList<QPair<QAbstractButton*, int>> bottoniFiltro(Ui* ui)
+// Checked element buttons of the palette decide in this order. A table of
+// members, since the filter is asked for every grip a band reaches.
+struct BottoneFiltro
 {
-    return {
-        {ui->toolButton_Linea, TYPE_SEGMENTI},      {ui->toolButton_Archi, TYPE_ARC},
-        {ui->toolButton_Cerchi, TYPE_CIRCLE},       {ui->toolButton_Poligoni, TYPE_POLYGON},
-        {ui->toolButton_Dimension, TYPE_DIMENSION}, {ui->toolButton_Rettangolo, TYPE_RECT},
-        {ui->toolButton_cloud, TYPE_CLOUD},         {ui->toolButton_Scale, TYPE_STAIRS},
-        {ui->toolButton_Mesh, TYPE_MESH},           {ui->toolButton_Oggetti, TYPE_OGGETTI},
-        {ui->toolButton_dxf, TYPE_DXFGRAPHICITEM},  {ui->toolButton_Testo, TYPE_TEXT},
-        {ui->toolButton_Luci, TYPE_LIGHT},          {ui->toolButton_Muri, TYPE_WALL},
-        {ui->toolButton_Aperture, TYPE_OPENING},    {ui->toolButton_Marker, TYPE_PUNTO},
-        {ui->toolButton_Immagini, TYPE_IMMAGINI},
-    };
-}
+    QToolButton* Ui::MainWindow::*bottone;
+    int tipo;
+};
+
+constexpr BottoneFiltro kBottoniFiltro[] = {
+    {&Ui::MainWindow::toolButton_Linea, TYPE_SEGMENTI},
+    {&Ui::MainWindow::toolButton_Archi, TYPE_ARC},
+    {&Ui::MainWindow::toolButton_Cerchi, TYPE_CIRCLE},
+    {&Ui::MainWindow::toolButton_Poligoni, TYPE_POLYGON},
+    {&Ui::MainWindow::toolButton_Dimension, TYPE_DIMENSION},
+    {&Ui::MainWindow::toolButton_Rettangolo, TYPE_RECT},
+    {&Ui::MainWindow::toolButton_cloud, TYPE_CLOUD},
+    {&Ui::MainWindow::toolButton_Scale, TYPE_STAIRS},
+    {&Ui::MainWindow::toolButton_Mesh, TYPE_MESH},
+    {&Ui::MainWindow::toolButton_Oggetti, TYPE_OGGETTI},
+    {&Ui::MainWindow::toolButton_dxf, TYPE_DXFGRAPHICITEM},
+    {&Ui::MainWindow::toolButton_Testo, TYPE_TEXT},
+    {&Ui::MainWindow::toolButton_Luci, TYPE_LIGHT},
+    {&Ui::MainWindow::toolButton_Muri, TYPE_WALL},
+    {&Ui::MainWindow::toolButton_Aperture, TYPE_OPENING},
+    {&Ui::MainWindow::toolButton_Marker, TYPE_PUNTO},
+    {&Ui::MainWindow::toolButton_Immagini, TYPE_IMMAGINI},
+};
 
 // "Ang." and the two angles between the lines, in the document's unit.
 QString testoAngoloLinee(const MyFormatter* f, QGraphicsItem* first, QGraphicsItem* second)
@@ -284,9 +295,9 @@ int MainWindow::tipoFiltroSelezione() const
 {
     if (!ui)
         return 0;
-    for (const auto& b : bottoniFiltro(ui)) {
-        if (b.first->isChecked())
-            return b.second;
+    for (const BottoneFiltro& b : kBottoniFiltro) {
+        if ((ui->*b.bottone)->isChecked())
+            return b.tipo;
     }
     return 0;
 }

@@ -371,9 +371,10 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
         ridisegnaArea();
 
     if (change == ItemSelectedChange && win && value.toBool()) {
+        // The count first: past the limit a band refuses thousands of grips.
         if (parent
-            && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(parent)
-                || win->numeroHandleSelezionati >= win->maxHandleSelezionati))
+            && (win->numeroHandleSelezionati >= win->maxHandleSelezionati
+                || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(parent)))
             return false;
         // The attempt that reaches the limit counts and is refused here: a
         // refusal after the change would leave the grip selected.

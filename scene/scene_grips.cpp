@@ -128,6 +128,10 @@ void Scene::maniglieVicinoA(QPointF p)
 
 void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
 {
+    // Past the gesture's limit no grip takes the selection, and the selected
+    // elements made their grips when they were selected.
+    if (m_mainWin && m_mainWin->numeroHandleSelezionati >= m_mainWin->maxHandleSelezionati)
+        return;
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
         if (!maniglieSuRichiesta(item))

@@ -170,8 +170,11 @@ void TestRubberBandSelection::askedOncePerChange()
     QVERIFY(few.band >= 0 && many.band >= 0);
     QCOMPARE(few.selected, 40);
     QCOMPARE(many.selected, 160);
-    QVERIFY2(many.band == few.band,
-             qPrintable(QStringLiteral("band asked %1 times for 40, %2 for 160").arg(few.band).arg(many.band)));
+    // Never more for the larger block: past the grips' limit the band stops
+    // looking for grips to take, so it may ask less.
+    QVERIFY2(
+        many.band <= few.band,
+        qPrintable(QStringLiteral("band asked %1 times for 40, %2 for 160").arg(few.band).arg(many.band)));
     QVERIFY2(few.deleted >= 0 && many.deleted >= 0, "the delete, its undo or its redo went wrong");
     QVERIFY2(many.deleted == few.deleted,
              qPrintable(
