@@ -30,39 +30,43 @@ namespace {
 
 const QRectF kGripRect(-4, -4, 8, 8);
 
+const QPen& gripPen()
+{
+    static const QPen pen(QColor(0, 0, 0, 100));
+    return pen;
+}
+
 } // namespace
 
+// Grips are made by the thousand when a band selects: each is set up before
+// it joins its parent, so that only joining the scene touches the scene.
 RectHandle::RectHandle(int index, QPointF pos, QGraphicsItem* parent)
-    : QGraphicsRectItem(parent)
+    : QGraphicsRectItem(nullptr)
     , CTipiElementi(nullptr)
 {
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     setPos(pos);
     setRect(kGripRect);
-    setPen(QPen(QColor(0, 0, 0, 100)));
+    setPen(gripPen());
     indexParent = index;
     setAcceptHoverEvents(true);
     mhover = false;
-    setFlag(QGraphicsItem::ItemIsMovable, true);
-    setFlag(QGraphicsItem::ItemIsSelectable, true);
+    setFlags(flags() | ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     if (auto* element = dynamic_cast<CTipiElementi*>(parent))
         setMyDocument(element->myDocument());
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setParentItem(parent);
 }
 
 RectHandle::RectHandle(QGraphicsItem* parent, QPointF scenePoint)
-    : QGraphicsRectItem(parent)
+    : QGraphicsRectItem(nullptr)
     , CTipiElementi(nullptr)
 {
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     setRect(kGripRect);
-    setPen(QPen(QColor(0, 0, 0, 100)));
+    setPen(gripPen());
     setPos(parent ? parent->mapFromScene(scenePoint) : scenePoint);
     if (parent && parent->scene())
         setMyDocument(Scene::mainWin(parent->scene()));
-    setFlag(QGraphicsItem::ItemIsMovable, true);
-    setFlag(QGraphicsItem::ItemIsSelectable, true);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setFlags(flags() | ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+    setParentItem(parent);
 }
 
 RectHandle::RectHandle(QGraphicsItem* parent)
@@ -162,8 +166,14 @@ QRectF RectHandle::areaSchermo()
 
 void RectHandle::ridisegnaArea()
 {
-    if (QGraphicsScene* s = scene(); s && isVisible())
+    // A plain grip that drew nothing has nothing to take away: a band or a
+    // delete of thousands of elements past the grips' limit hides thousands.
+    if (type() == Type && !m_dipinta)
+        return;
+    if (QGraphicsScene* s = scene(); s && isVisible()) {
         s->update(sceneTransform().mapRect(areaDipinta()));
+        m_dipinta = false;
+    }
 }
 
 QPainterPath RectHandle::shape() const
@@ -200,6 +210,7 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 {
     if (!paintAllowed())
         return;
+    m_dipinta = true;
     Documento* win = myDocument();
     const QTransform inv = painter->worldTransform().inverted();
     const qreal sx = std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());

@@ -75,6 +75,8 @@ protected:
 
     int indexParent = 0;
     bool mhover = false;
+    // Drawn since its area was last repainted (plain grips only).
+    bool m_dipinta = false;
     QPointF snapStart;
     bool m_canMove = false;
     double m_dist_opening = 0;
