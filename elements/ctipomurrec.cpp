@@ -641,8 +641,36 @@ void CTipoMurRec::annullaTrasformaRotazione()
 
 // --- grips ---
 
+namespace {
+
+// The six grips as addHandles makes them and nothing has touched since: not
+// picked, under no pointer, in no drag.
+bool maniglieIntatte(const QGraphicsItem* wall)
+{
+    int seen = 0;
+    for (const QGraphicsItem* child : wall->childItems()) {
+        const auto* grip = qgraphicsitem_cast<const RectHandle*>(child);
+        if (!grip)
+            continue;
+        const int i = grip->index();
+        if (i < 0 || i >= 6 || (seen & (1 << i)) || grip->isSelected() || grip->hover() || grip->canMove())
+            return false;
+        seen |= 1 << i;
+    }
+    return seen == 0x3f;
+}
+
+} // namespace
+
 void CTipoMurRec::addHandles()
 {
+    // Grips the selection has just made are the ones this would make: they
+    // stay, since a grip taken out of the scene makes the toolkit repaint the
+    // whole scene while the floors follow its changes.
+    if (maniglieIntatte(this)) {
+        updateHandles();
+        return;
+    }
     removeAllHandles();
     for (int i = 0; i < 6; ++i) {
         auto* grip = new RectHandle(i, QPointF(), this);

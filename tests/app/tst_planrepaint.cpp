@@ -34,6 +34,20 @@ namespace {
 constexpr int kTolerance = 8;
 
 // A value typed over a page field, and Return.
+
+// What a widget was asked to paint, added up.
+class PaintedArea : public QObject
+{
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestPlanRepaint : public QObject
@@ -265,13 +279,20 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
         }
         return false;
     };
+    // Nor does the view repaint it.
+    PaintedArea viewport;
+    w.view()->viewport()->installEventFilter(&viewport);
+    const QRect farOnScreen = w.view()->mapFromScene(far).boundingRect() & w.view()->viewport()->rect();
+    QVERIFY(!farOnScreen.isEmpty());
     auto step = [&](const char* name, const std::function<void()>& action) {
         settlePaint();
         areas.clear();
+        viewport.painted = QRegion();
         action();
         settlePaint();
         QVERIFY2(!areas.isEmpty(), name);
         QVERIFY2(!reachedFar(), name);
+        QVERIFY2(viewport.painted.intersected(farOnScreen) != QRegion(farOnScreen), name);
         check(name);
     };
 
@@ -293,6 +314,13 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
     step("selected", [&] { click(middle(TYPE_WALL, at(0.6, 0.5))); });
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(selected(TYPE_WALL), 1);
+    // The page replaces the wall by a thicker copy and joins it again.
+    step("thickness typed",
+         [&] { typeInto(w.ui->lineEdit_spessoreMuro, QStringLiteral("40"), Qt::Key_Return); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Modifica spessore"));
     QCOMPARE(selected(TYPE_WALL), 1);
     step("deleted", [&] { QTest::keyClick(w.view()->viewport(), Qt::Key_Delete); });
     if (QTest::currentTestFailed())
