@@ -2,9 +2,10 @@
 // wall, as the floor grows: each edit replaces the k selected walls by
 // copies and fuses them again with the floor, and the window shows it (the
 // repaint is in the time; the selection's own repaint is not). Floors of 2,000 and 20,000
-// walls (apart, in rows), with 1, 10 and 100 selected; each edit is undone
-// before the next. Reported: the median time per changed wall of a few
-// edits; the reference is the 2,000-wall floor with the same selection, and
+// walls (apart, in rows) in one document, edited in turn, with 1, 10 and 100
+// selected; each edit is undone before the next. Reported: the median time
+// per changed wall of a few edits; the reference is the 2,000-wall floor
+// with the same selection, and
 // the ratio stays near 1 while fusion finds its candidates through the
 // floor's index instead of walking its walls.
 //
@@ -76,29 +77,46 @@ int main(int argc, char** argv)
     if (combo)
         combo->setProperty("currentIndex", 1);
 
-    const int floors[] = {2000, 20000};
+    const int sizes[] = {2000, 20000};
     const int selections[] = {1, 10, 100};
-    // [edit][selection] per-wall median on the smallest floor.
-    double reference[3][3] = {};
-    for (int size : floors) {
-        auto* floor = new CTipoLucRec;
-        floor->setMyDocument(&w);
-        scene->addItem(floor);
-        w.mainHdl = {floor};
+    // The edits alternate between the two floors, so that a machine that
+    // slows down or speeds up meanwhile moves both figures alike and leaves
+    // the ratio as it is. Only the floor edited is in the document: nothing
+    // of the other one counts in its time.
+    CTipoLucRec* floors[2] = {};
+    QList<CTipoMurRec*> walls[2];
+    for (int f = 0; f < 2; ++f) {
+        floors[f] = new CTipoLucRec;
+        floors[f]->setMyDocument(&w);
+        scene->addItem(floors[f]);
+        walls[f] = buildFloor(w, floors[f], sizes[f]);
+        scene->removeItem(floors[f]);
+    }
+    int shown = -1;
+    const auto show = [&](int f) {
+        if (shown == f)
+            return;
+        scene->clearSelection();
+        if (shown >= 0)
+            scene->removeItem(floors[shown]);
+        scene->addItem(floors[f]);
+        w.mainHdl = {floors[f]};
         w.pnAtt = 0;
-        const QList<CTipoMurRec*> walls = buildFloor(w, floor, size);
+        shown = f;
         settle();
-        out << "floor of " << size << " walls\n";
-        for (int e = 0; e < 3; ++e) {
-            auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(kEdits[e].field));
-            for (int s = 0; s < 3; ++s) {
-                const int k = selections[s];
-                std::vector<double> perWall;
-                for (int r = 0; r < repeats; ++r) {
+    };
+    for (int e = 0; e < 3; ++e) {
+        auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(kEdits[e].field));
+        for (int s = 0; s < 3; ++s) {
+            const int k = selections[s];
+            std::vector<double> perWall[2];
+            for (int r = 0; r < repeats; ++r) {
+                for (int f = 0; f < 2; ++f) {
+                    show(f);
                     scene->clearSelection();
                     // Spread over the floor: the middle rows as much as the first.
                     for (int i = 0; i < k; ++i)
-                        walls.at((i * (size / k) + r) % size)->setSelected(true);
+                        walls[f].at((i * (sizes[f] / k) + r) % sizes[f])->setSelected(true);
                     w.verificaSelezione(false, false);
                     settle();
                     field->setText(QString::fromLatin1(kEdits[e].text));
@@ -107,28 +125,25 @@ int main(int argc, char** argv)
                     clock.start();
                     QMetaObject::invokeMethod(field, "editingFinished");
                     settle();
-                    perWall.push_back(clock.nsecsElapsed() / 1e3 / k);
+                    perWall[f].push_back(clock.nsecsElapsed() / 1e3 / k);
                     w.undoStack->undo();
                     settle();
                 }
-                w.undoStack->clear();
-                const double m = median(perWall);
-                if (size == floors[0])
-                    reference[e][s] = m;
-                out << "  " << kEdits[e].name << ", " << k << " selected: " << m << " us per wall";
-                if (size != floors[0])
-                    out << " (reference on " << floors[0] << " walls: " << reference[e][s] << " us; ratio "
-                        << m / reference[e][s] << ")";
-                out << "\n";
-                out.flush();
             }
+            w.undoStack->clear();
+            const double reference = median(perWall[0]);
+            const double m = median(perWall[1]);
+            out << "  " << kEdits[e].name << ", " << k << " selected: " << m << " us per wall on " << sizes[1]
+                << " walls (reference on " << sizes[0] << " walls: " << reference << " us; ratio "
+                << m / reference << ")\n";
+            out.flush();
         }
-        scene->clearSelection();
-        w.verificaSelezione(false, false);
-        w.undoStack->clear();
-        w.mainHdl.clear();
-        scene->removeItem(floor);
-        delete floor;
     }
+    scene->clearSelection();
+    w.verificaSelezione(false, false);
+    w.mainHdl.clear();
+    scene->removeItem(floors[shown]);
+    for (CTipoLucRec* floor : floors)
+        delete floor;
     return 0;
 }
