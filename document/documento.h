@@ -125,6 +125,8 @@ public:
     // --- segments and grips ---
     // Grips selected since the scene's last press; none beyond the limit.
     int numeroHandleSelezionati = 0;
+    // Past it no grip takes the selection or paints until the next press.
+    bool limiteManiglieRaggiunto() const { return numeroHandleSelezionati >= maxHandleSelezionati; }
     // The grip-moving flag, on from a grip press to its release.
     void setMovingPhase(bool on) { m_movingHandle = on; }
     // While raised, edits apply directly and push no undo command.

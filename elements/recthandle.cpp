@@ -189,7 +189,7 @@ bool RectHandle::paintAllowed() const
     if (!parent)
         return false;
     Documento* win = myDocument();
-    if (win && win->numeroHandleSelezionati >= win->maxHandleSelezionati)
+    if (win && win->limiteManiglieRaggiunto())
         return false;
     auto* s = qobject_cast<Scene*>(scene());
     const bool endMove = s && s->undoEndMuoviElementi();
@@ -384,8 +384,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     if (change == ItemSelectedChange && win && value.toBool()) {
         // The count first: past the limit a band refuses thousands of grips.
         if (parent
-            && (win->numeroHandleSelezionati >= win->maxHandleSelezionati
-                || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(parent)))
+            && (win->limiteManiglieRaggiunto() || (s && s->sceneMode == kZoomWindow)
+                || !win->currentStateId(parent)))
             return false;
         // The attempt that reaches the limit counts and is refused here: a
         // refusal after the change would leave the grip selected.
@@ -399,7 +399,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool()) {
             ++win->numeroHandleSelezionati;
-            if (win->numeroHandleSelezionati < win->maxHandleSelezionati) {
+            if (!win->limiteManiglieRaggiunto()) {
                 setBrush(QColor(0, 255, 0, 150));
                 win->finestra()->mostraQuotaAssoluta(getZParent());
                 if (s)

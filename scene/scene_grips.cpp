@@ -130,7 +130,7 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
 {
     // Past the gesture's limit no grip takes the selection, and the selected
     // elements made their grips when they were selected.
-    if (m_mainWin && m_mainWin->numeroHandleSelezionati >= m_mainWin->maxHandleSelezionati)
+    if (m_mainWin && m_mainWin->limiteManiglieRaggiunto())
         return;
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {

@@ -33,8 +33,6 @@ namespace {
 // differs by far more.
 constexpr int kTolerance = 8;
 
-// A value typed over a page field, and Return.
-
 // What a widget was asked to paint, added up.
 class PaintedArea : public QObject
 {
