@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QComboBox>
@@ -85,6 +87,18 @@ void silenzio(QtMsgType type, const QMessageLogContext&, const QString& message)
     }
 }
 
+// The environment lives until exit, and libFuzzer leaves through exit():
+// its folders go then, without the toolkit, whose globals may be gone.
+std::string g_cartelle[2];
+
+void rimuoviCartelle()
+{
+    std::error_code ignored;
+    for (const std::string& cartella : g_cartelle)
+        if (!cartella.empty())
+            std::filesystem::remove_all(cartella, ignored);
+}
+
 struct Ambiente
 {
     TestEnvironment environment;
@@ -102,6 +116,9 @@ struct Ambiente
         TestEnvironment::nameApplication();
         app->installEventFilter(new ChiudiMessaggi(app.get()));
         dir = std::make_unique<QTemporaryDir>();
+        g_cartelle[0] = QFile::encodeName(environment.root()).toStdString();
+        g_cartelle[1] = QFile::encodeName(dir->path()).toStdString();
+        std::atexit(rimuoviCartelle);
     }
 
     QString path(const QString& name) const { return dir->filePath(name); }
