@@ -447,6 +447,7 @@ void FloorChildCache::describeEntry(int i)
     // follows the zoom).
     QRectF adornments;
     bool adorned = false;
+    bool grips = false;
     const QList<QGraphicsItem*> grandChildren = child->childItems();
     for (QGraphicsItem* g : grandChildren) {
         const int t = g->type();
@@ -459,7 +460,12 @@ void FloorChildCache::describeEntry(int i)
             t == RectHandle::Type ? QRectF(g->pos(), QSizeF(0, 0)) : g->mapRectToParent(g->boundingRect());
         adornments = adorned ? adornments.united(r) : r;
         adorned = true;
+        // A plain grip paints only while it or its element is selected, or
+        // while it is under the pointer; each of these re-describes the entry.
+        if (t == RectHandle::Type)
+            grips = grips || child->isSelected() || g->isSelected() || static_cast<RectHandle*>(g)->hover();
     }
+    const Kind adornedKind = grips ? Adorned : Labelled;
     if (type == QGraphicsItem::UserType + TYPE_WALL) {
         auto* wall = static_cast<CTipoMurRec*>(child);
         // The bounds in every mode of the scene: the outline alone while a
@@ -474,7 +480,7 @@ void FloorChildCache::describeEntry(int i)
         if (!finite(box))
             return;
         m_boxes[size_t(i)] = Box{box.left(), box.top(), box.right(), box.bottom()};
-        kind = adorned ? Adorned : Wall;
+        kind = adorned ? adornedKind : Wall;
         return;
     }
     auto* segment = static_cast<CTipoSegRec*>(child);
@@ -493,7 +499,7 @@ void FloorChildCache::describeEntry(int i)
         || !std::isfinite(box.bottom()))
         return;
     m_boxes[size_t(i)] = Box{box.left(), box.top(), box.right(), box.bottom()};
-    kind = adorned ? Adorned : Segment;
+    kind = adorned ? adornedKind : Segment;
 }
 
 FloorChildCache::Span FloorChildCache::spanOf(const Box& b) const
@@ -629,7 +635,7 @@ void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int
     }
     for (const QRectF& area : areas) {
         const size_t before = out.size();
-        if (boxedNear(&area, 1, out, {}) == Listed)
+        if (boxedNear(&area, 1, out, {}, false) == Listed)
             continue;
         // Everything, or a pass over all of them.
         out.resize(before);
@@ -642,13 +648,13 @@ void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach)
+void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach, bool painting)
 {
-    near(&area, 1, out, reach);
+    near(&area, 1, out, reach, painting);
 }
 
 FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count, std::vector<int>& out,
-                                                  const QMarginsF& reach)
+                                                  const QMarginsF& reach, bool painting)
 {
     const QMarginsF by = widening(reach);
     std::vector<QRectF> wider(size_t(std::max(count, 0)));
@@ -662,7 +668,7 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count
         m_query = 1;
     }
     auto meetsArea = [&](int i, int a) {
-        return meets(i, m_kinds[size_t(i)] == Adorned ? wider[size_t(a)] : areas[a]);
+        return meets(i, reachedFor(i, painting) ? wider[size_t(a)] : areas[a]);
     };
     // A child is marked once taken: one that a cell of an area lists but
     // that misses it may still meet another.
@@ -706,34 +712,51 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count
     return Listed;
 }
 
-void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach)
+void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach,
+                           bool painting)
 {
     out.clear();
     if (!m_gridValid)
         buildGrid();
     followUnboxed();
-    const Found found = boxedNear(areas, count, out, reach);
+    const Found found = boxedNear(areas, count, out, reach, painting);
     if (found == Everything) {
         out = order();
         return;
     }
     if (found == Pass) {
-        // By the box around the areas (by their sides: the toolkit's union
-        // drops areas of no size).
+        // One pass over the children, each against the areas themselves:
+        // the box around areas far apart (a cursor's axes across the view,
+        // the ends of a wall) takes in most of the floor. By their sides:
+        // an area of no size still meets what lies on it.
         out.clear();
+        const QMarginsF by = widening(reach);
+        std::vector<QRectF> wider(size_t(std::max(count, 0)));
         QRectF all;
+        QRectF allWider;
         for (int a = 0; a < count; ++a) {
             const QRectF& r = areas[a];
+            wider[size_t(a)] = r.marginsAdded(by);
             all = a == 0
                       ? r
                       : QRectF(QPointF(std::min(all.left(), r.left()), std::min(all.top(), r.top())),
                                QPointF(std::max(all.right(), r.right()), std::max(all.bottom(), r.bottom())));
         }
-        const QRectF allWider = all.marginsAdded(widening(reach));
+        allWider = all.marginsAdded(by);
         for (int i : order()) {
-            const unsigned char k = m_kinds[size_t(i)];
-            if (k == Visit || meets(i, k == Adorned ? allWider : all))
+            if (m_kinds[size_t(i)] == Visit) {
                 out.push_back(i);
+                continue;
+            }
+            const bool reached = reachedFor(i, painting);
+            if (!meets(i, reached ? allWider : all))
+                continue;
+            for (int a = 0; a < count; ++a) {
+                if (meets(i, reached ? wider[size_t(a)] : areas[a])) {
+                    out.push_back(i);
+                    break;
+                }
+            }
         }
         return;
     }

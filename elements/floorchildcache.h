@@ -34,10 +34,14 @@ public:
         // through the full walk.
         Wall,
         // A wall or segment whose only children are its grips and length
-        // labels: its box holds the labels and the grips' places, and a
-        // query reaches past it by the grips' size on screen. Painted
-        // through the full walk.
-        Adorned
+        // labels, with grips that may paint: its box holds the labels and
+        // the grips' places, and a query reaches past it by the grips' size
+        // on screen. Painted through the full walk.
+        Adorned,
+        // The same with grips that paint nothing (neither they nor their
+        // element selected, none under the pointer), or none: its box holds
+        // the labels and the grips' places. Painted through the full walk.
+        Labelled
     };
 
     // Brings the cache up to date with floor's children.
@@ -69,11 +73,14 @@ public:
     // The slots of the children that may meet area (floor coordinates): the
     // boxed ones whose box meets it and all the others, in stacking order.
     // The boxes of adorned children are met from reach farther, side by
-    // side (floor units: how far their grips paint past their places on
-    // screen). Call after refresh.
-    void near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach = {});
+    // side (floor units: how far their grips reach past their places on
+    // screen). For a paint (painting), only the children whose grips may
+    // paint are reached for: a query meets grips that paint nothing too.
+    // Call after refresh.
+    void near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach = {}, bool painting = false);
     // The same for count areas at once: each child once, in the order.
-    void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {});
+    void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {},
+              bool painting = false);
 
 private:
     struct Box
@@ -144,7 +151,14 @@ private:
     // listed, or a pass over every child needed instead (past the grid's
     // cells, or over areas without bounds).
     enum Found { Listed, Pass, Everything };
-    Found boxedNear(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach);
+    Found boxedNear(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach,
+                    bool painting);
+    // Whether a query reaches past the box of slot i by the grips' reach.
+    bool reachedFor(int i, bool painting) const
+    {
+        const unsigned char k = m_kinds[size_t(i)];
+        return k == Adorned || (k == Labelled && !painting);
+    }
     // The boxed entries whose box meets one of areas, by the grid.
     void boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out);
     // Describes the entry and files it again in the grid.

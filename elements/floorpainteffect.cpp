@@ -313,6 +313,7 @@ void FloorPaintEffect::noteChildChange(QGraphicsItem* child, int change)
     case QGraphicsItem::ItemScenePositionHasChanged:
     case QGraphicsItem::ItemFlagsHaveChanged:
     case QGraphicsItem::ItemZValueHasChanged:
+    case QGraphicsItem::ItemSelectedHasChanged:
     case QGraphicsItem::ItemChildAddedChange:
     case QGraphicsItem::ItemChildRemovedChange: noteChildChanged(child); break;
     default: break;
@@ -531,13 +532,13 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     const QTransform floorToDevice = floor->sceneTransform() * view;
     const QMarginsF reach = gripReach(floor, &floorToDevice);
     if (parts.isEmpty()) {
-        m_children.near(area, near, reach);
+        m_children.near(area, near, reach, true);
     } else {
         std::vector<QRectF> areas;
         areas.reserve(size_t(parts.size()));
         for (const QRectF& part : parts)
             areas.push_back(toFloor.mapRect(back.mapRect(part.adjusted(-4, -4, 4, 4))));
-        m_children.near(areas.data(), int(areas.size()), near, reach);
+        m_children.near(areas.data(), int(areas.size()), near, reach, true);
     }
     for (int i : near) {
         QGraphicsItem* child = m_children.item(i);

@@ -50,7 +50,8 @@ public:
     // own children: the floor's record of its children follows.
     static void noteChildChanged(QGraphicsItem* child);
     // The same, for the changes among these that alter what the floor
-    // records (place, transform, flags, the child's own children).
+    // records (place, transform, flags, selection, the child's own
+    // children).
     static void noteChildChange(QGraphicsItem* child, int change);
 
     // floor, a floor, gained (added) or lost child: the record of a floor

@@ -21,6 +21,7 @@
 #include "scene/scene.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipomurrec.h"
+#include "elements/floorpainteffect.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
@@ -344,6 +345,8 @@ bool RectHandle::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point
 void RectHandle::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
     mhover = true;
+    // Whether the grip may paint decides how far the floor looks for it.
+    FloorPaintEffect::noteChildChanged(parentItem());
     update();
     QGraphicsRectItem::hoverEnterEvent(event);
 }
@@ -361,6 +364,7 @@ void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     mhover = false;
+    FloorPaintEffect::noteChildChanged(parentItem());
     update();
     QGraphicsRectItem::hoverLeaveEvent(event);
     auto* s = qobject_cast<Scene*>(scene());
@@ -381,6 +385,8 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
         || (change == ItemSceneChange && !value.value<QGraphicsScene*>()))
         ridisegnaArea();
 
+    if (change == ItemSelectedHasChanged)
+        FloorPaintEffect::noteChildChanged(parent);
     if (change == ItemSelectedChange && win && value.toBool()) {
         // The count first: past the limit a band refuses thousands of grips.
         if (parent

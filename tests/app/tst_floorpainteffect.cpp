@@ -18,6 +18,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/recthandle.h"
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -39,6 +40,20 @@ public:
             painter->fillRect(rect().adjusted(2, 2, -2, -2), Qt::gray);
     }
 };
+
+// A wall that counts its paints.
+class CountedWall : public CTipoMurRec
+{
+public:
+    using CTipoMurRec::CTipoMurRec;
+    static int painted;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++painted;
+        CTipoMurRec::paint(painter, option, widget);
+    }
+};
+int CountedWall::painted = 0;
 
 CTipoSegRec* segment(MainWindow& w, CTipoLucRec* floor, const QLineF& line, const QColor& colour, qreal width)
 {
@@ -135,6 +150,9 @@ private slots:
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
     void sparseRepaintPaintsAsTheWhole();
+    void sparseRepaintPaintsWhatItMeets_data();
+    void sparseRepaintPaintsWhatItMeets();
+    void gripUnderThePointerRepaintsWhole();
     void recordFollowsChanges_data();
     void recordFollowsChanges();
 
@@ -882,6 +900,140 @@ void TestFloorPaintEffect::sparseRepaintPaintsAsTheWhole()
     // Something is drawn there to be missed.
     QVERIFY(inked > 50);
     m_w->scene()->clearSelection();
+}
+
+void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets_data()
+{
+    QTest::addColumn<bool>("selected");
+    // Grips that paint nothing reach no farther than their places.
+    QTest::newRow("walls with idle grips") << false;
+    QTest::newRow("walls selected") << true;
+}
+
+// A repaint of many areas far apart (a cursor's axes, grips across the view)
+// paints the walls that meet them, not every wall in the box around them,
+// and gives the pixels of a whole repaint.
+void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets()
+{
+    QFETCH(bool, selected);
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    QList<CountedWall*> walls;
+    for (int i = 0; i < 24 * 16; ++i) {
+        auto* wall = new CountedWall(floor, m_w);
+        wall->setPos(1000 + (i % 24) * 50, 1000 + (i / 24) * 150);
+        wall->setAxe(QPointF(0, 0), QPointF(24, 0));
+        wall->setSpessP(2, 2);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setSelectableMovable();
+        walls << wall;
+    }
+    m_w->scene()->clearSelection();
+    for (CountedWall* wall : qAsConst(walls)) {
+        wall->addHandles();
+        wall->setSelected(selected);
+    }
+    m_w->view()->setScala(1);
+    m_w->view()->centerOn(QPointF(1600, 2000));
+    settle();
+
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage whole = painted(viewport);
+    // Thin bands between the rows of walls, across the view (the first within
+    // the reach of the grips of the row above), and one down it: more cells
+    // of the floor's grid than it has walls.
+    QRegion region;
+    for (int row = 0; row < 16; ++row) {
+        for (int off : {40, 48, 56, 64, 72}) {
+            const int y = m_w->view()->mapFromScene(QPointF(0, 1000 + row * 150 + off)).y();
+            region += QRect(0, y, viewport->width(), 2);
+        }
+    }
+    region += QRect(viewport->width() / 3, 0, 2, viewport->height());
+    // Within the view: a region reaching past its top-left corner would be
+    // rendered shifted.
+    region &= viewport->rect();
+    int shown = 0;
+    const QRectF visible = m_w->view()->mapToScene(viewport->rect()).boundingRect();
+    for (CountedWall* wall : qAsConst(walls))
+        shown += visible.contains(wall->sceneBoundingRect());
+    QVERIFY(shown > 120);
+    CountedWall::painted = 0;
+    QImage sparse(whole.size(), QImage::Format_RGB32);
+    sparse.fill(Qt::magenta);
+    viewport->render(&sparse, QPoint(), region);
+    // The column the band down the view crosses; with the walls selected,
+    // also the rows whose grips reach into the first band below them.
+    if (!selected)
+        QVERIFY2(CountedWall::painted * 3 < shown, qPrintable(QString::number(CountedWall::painted)));
+    else
+        QVERIFY(CountedWall::painted > 0);
+
+    int apart = 0;
+    for (const QRect& r : region) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = whole.pixel(x, y), q = sparse.pixel(x, y);
+                apart += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
+                         || std::abs(qBlue(p) - qBlue(q)) > 8;
+            }
+        }
+    }
+    QCOMPARE(apart, 0);
+    m_w->scene()->clearSelection();
+    for (CountedWall* wall : qAsConst(walls)) {
+        m_w->scene()->removeItem(wall);
+        delete wall;
+    }
+}
+
+// A grip that paints only under the pointer is found where it paints once
+// the pointer is on it: a repaint of its outer edge alone, past its wall's
+// box, shows it.
+void TestFloorPaintEffect::gripUnderThePointerRepaintsWhole()
+{
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    auto* wall = new CTipoMurRec(floor, m_w);
+    wall->setPos(1000, 1000);
+    wall->setAxe(QPointF(0, 0), QPointF(60, 0));
+    wall->setSpessP(2, 2);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setSelectableMovable();
+    m_w->scene()->clearSelection();
+    wall->addHandles();
+    RectHandle* grip = nullptr;
+    for (QGraphicsItem* child : wall->childItems()) {
+        auto* h = qgraphicsitem_cast<RectHandle*>(child);
+        if (h && h->index() == 0)
+            grip = h;
+    }
+    QVERIFY(grip);
+    m_w->view()->setScala(1);
+    m_w->view()->centerOn(QPointF(1030, 1000));
+    settle();
+
+    QWidget* viewport = m_w->view()->viewport();
+    const QPoint at = m_w->view()->mapFromScene(grip->scenePos());
+    QTest::mouseMove(viewport, at);
+    settle();
+    QVERIFY(grip->hover());
+    const QImage whole = painted(viewport);
+    // The grip's square reaches 4 pixels left of the wall's end.
+    const QRect edge(at.x() - 5, at.y() - 5, 3, 11);
+    QImage sparse(whole.size(), QImage::Format_RGB32);
+    sparse.fill(Qt::magenta);
+    viewport->render(&sparse, QPoint(), QRegion(edge));
+    int apart = 0, inked = 0;
+    for (int y = edge.top(); y <= edge.bottom(); ++y) {
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            const QRgb p = whole.pixel(x, y), q = sparse.pixel(x - edge.left(), y - edge.top());
+            apart += p != q;
+            inked += qGray(p) < 160;
+        }
+    }
+    QVERIFY(inked > 0);
+    QCOMPARE(apart, 0);
+    m_w->scene()->removeItem(wall);
+    delete wall;
 }
 
 void TestFloorPaintEffect::recordFollowsChanges_data()
