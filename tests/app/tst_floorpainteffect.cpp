@@ -64,6 +64,19 @@ CTipoSegRec* segment(MainWindow& w, CTipoLucRec* floor, const QLineF& line, cons
     return seg;
 }
 
+// A wall of the given kind from pos to pos + axis, half as thick on each side.
+template <class Wall = CTipoMurRec>
+Wall* wallOn(MainWindow& w, CTipoLucRec* floor, QPointF pos, QPointF axis, qreal half)
+{
+    auto* wall = new Wall(floor, &w);
+    wall->setPos(pos);
+    wall->setAxe(QPointF(0, 0), axis);
+    wall->setSpessP(half, half);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setSelectableMovable();
+    return wall;
+}
+
 // A new floor, top-level in scene.
 CTipoLucRec* newFloor(QGraphicsScene& scene)
 {
@@ -124,6 +137,27 @@ int differingPixels(const QImage& a, const QImage& b, const QRegion& covered = Q
             n += la[x] != lb[x] && !covered.contains(QPoint(x, y));
     }
     return n;
+}
+
+// Pixels of region that a repaint of it alone (sparse) gives apart from the
+// whole paint: the raster engine antialiases a line cut at a repaint's edge
+// a few levels apart from the same line painted whole. With inked, also the
+// dark pixels of the whole paint there.
+int apartInRegion(const QImage& whole, const QImage& sparse, const QRegion& region, int* inked = nullptr)
+{
+    int apart = 0;
+    for (const QRect& r : region) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = whole.pixel(x, y), q = sparse.pixel(x, y);
+                apart += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
+                         || std::abs(qBlue(p) - qBlue(q)) > 8;
+                if (inked)
+                    *inked += qGray(p) < 200;
+            }
+        }
+    }
+    return apart;
 }
 
 } // namespace
@@ -851,21 +885,10 @@ void TestFloorPaintEffect::sparseRepaintPaintsAsTheWhole()
 {
     CTipoLucRec* floor = m_w->mainHdl.at(0);
     m_w->view()->setScala(4);
-    for (int i = 0; i < 6; ++i) {
-        auto* wall = new CTipoMurRec(floor, m_w);
-        wall->setPos(-400 + i * 13, -300 + i * 17);
-        wall->setAxe(QPointF(0, 0), QPointF(1000 - i * 90, 700 + i * 40));
-        wall->setSpessP(4, 4);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setSelectableMovable();
-    }
+    for (int i = 0; i < 6; ++i)
+        wallOn(*m_w, floor, QPointF(-400 + i * 13, -300 + i * 17), QPointF(1000 - i * 90, 700 + i * 40), 4);
     // One ending in view, selected: its grips show.
-    auto* shortWall = new CTipoMurRec(floor, m_w);
-    shortWall->setPos(30, 20);
-    shortWall->setAxe(QPointF(0, 0), QPointF(40, 0));
-    shortWall->setSpessP(3, 3);
-    shortWall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    shortWall->setSelectableMovable();
+    auto* shortWall = wallOn(*m_w, floor, QPointF(30, 20), QPointF(40, 0), 3);
     m_w->scene()->clearSelection();
     shortWall->setSelected(true);
     settle();
@@ -883,20 +906,8 @@ void TestFloorPaintEffect::sparseRepaintPaintsAsTheWhole()
     sparse.fill(Qt::magenta);
     viewport->render(&sparse, QPoint(), region);
 
-    // The raster engine antialiases a line cut at a repaint's edge a few
-    // levels apart from the same line painted whole.
-    int apart = 0, inked = 0;
-    for (const QRect& r : region) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb p = whole.pixel(x, y), q = sparse.pixel(x, y);
-                apart += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
-                         || std::abs(qBlue(p) - qBlue(q)) > 8;
-                inked += qGray(p) < 200;
-            }
-        }
-    }
-    QCOMPARE(apart, 0);
+    int inked = 0;
+    QCOMPARE(apartInRegion(whole, sparse, region, &inked), 0);
     // Something is drawn there to be missed.
     QVERIFY(inked > 50);
     m_w->scene()->clearSelection();
@@ -918,15 +929,9 @@ void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets()
     QFETCH(bool, selected);
     CTipoLucRec* floor = m_w->mainHdl.at(0);
     QList<CountedWall*> walls;
-    for (int i = 0; i < 24 * 16; ++i) {
-        auto* wall = new CountedWall(floor, m_w);
-        wall->setPos(1000 + (i % 24) * 50, 1000 + (i / 24) * 150);
-        wall->setAxe(QPointF(0, 0), QPointF(24, 0));
-        wall->setSpessP(2, 2);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setSelectableMovable();
-        walls << wall;
-    }
+    for (int i = 0; i < 24 * 16; ++i)
+        walls << wallOn<CountedWall>(*m_w, floor, QPointF(1000 + (i % 24) * 50, 1000 + (i / 24) * 150),
+                                     QPointF(24, 0), 2);
     m_w->scene()->clearSelection();
     for (CountedWall* wall : qAsConst(walls)) {
         wall->addHandles();
@@ -968,17 +973,7 @@ void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets()
     else
         QVERIFY(CountedWall::painted > 0);
 
-    int apart = 0;
-    for (const QRect& r : region) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb p = whole.pixel(x, y), q = sparse.pixel(x, y);
-                apart += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
-                         || std::abs(qBlue(p) - qBlue(q)) > 8;
-            }
-        }
-    }
-    QCOMPARE(apart, 0);
+    QCOMPARE(apartInRegion(whole, sparse, region), 0);
     m_w->scene()->clearSelection();
     for (CountedWall* wall : qAsConst(walls)) {
         m_w->scene()->removeItem(wall);
@@ -992,12 +987,7 @@ void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets()
 void TestFloorPaintEffect::gripUnderThePointerRepaintsWhole()
 {
     CTipoLucRec* floor = m_w->mainHdl.at(0);
-    auto* wall = new CTipoMurRec(floor, m_w);
-    wall->setPos(1000, 1000);
-    wall->setAxe(QPointF(0, 0), QPointF(60, 0));
-    wall->setSpessP(2, 2);
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    wall->setSelectableMovable();
+    CTipoMurRec* wall = wallOn(*m_w, floor, QPointF(1000, 1000), QPointF(60, 0), 2);
     m_w->scene()->clearSelection();
     wall->addHandles();
     RectHandle* grip = nullptr;
