@@ -635,7 +635,7 @@ void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int
     }
     for (const QRectF& area : areas) {
         const size_t before = out.size();
-        if (boxedNear(&area, 1, out, {}, false) == Listed)
+        if (boxedNear(&area, &area, 1, out, false) == Listed)
             continue;
         // Everything, or a pass over all of them.
         out.resize(before);
@@ -653,23 +653,18 @@ void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMar
     near(&area, 1, out, reach, painting);
 }
 
-FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count, std::vector<int>& out,
-                                                  const QMarginsF& reach, bool painting)
+FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, const QRectF* wider, int count,
+                                                  std::vector<int>& out, bool painting)
 {
-    const QMarginsF by = widening(reach);
-    std::vector<QRectF> wider(size_t(std::max(count, 0)));
     for (int a = 0; a < count; ++a) {
-        wider[size_t(a)] = areas[a].marginsAdded(by);
-        if (!finite(wider[size_t(a)]))
+        if (!finite(wider[a]))
             return Everything;
     }
     if (++m_query == 0) {
         std::fill(m_seen.begin(), m_seen.end(), 0u);
         m_query = 1;
     }
-    auto meetsArea = [&](int i, int a) {
-        return meets(i, reachedFor(i, painting) ? wider[size_t(a)] : areas[a]);
-    };
+    auto meetsArea = [&](int i, int a) { return meets(i, reachedFor(i, painting) ? wider[a] : areas[a]); };
     // A child is marked once taken: one that a cell of an area lists but
     // that misses it may still meet another.
     auto take = [&](int i, int a) {
@@ -681,10 +676,10 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count
     };
     auto boxOf = [](const QRectF& r) { return Box{r.left(), r.top(), r.right(), r.bottom()}; };
     // Areas over more cells than there are children: one pass over them.
-    std::vector<Span> spans(wider.size());
+    std::vector<Span> spans(size_t(std::max(count, 0)));
     qint64 cells = 0;
     for (int a = 0; a < count; ++a) {
-        const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[size_t(a)]));
+        const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[a]));
         cells += qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1);
     }
     if (cells > qint64(size()))
@@ -697,7 +692,7 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, int count
                     take(i, a);
             }
         }
-        const Span c = coarseSpanOf(boxOf(wider[size_t(a)]));
+        const Span c = coarseSpanOf(boxOf(wider[a]));
         for (int cy = c.cy0; cy <= c.cy1; ++cy) {
             for (int cx = c.cx0; cx <= c.cx1; ++cx) {
                 for (int i : m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)])
@@ -719,7 +714,11 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
     if (!m_gridValid)
         buildGrid();
     followUnboxed();
-    const Found found = boxedNear(areas, count, out, reach, painting);
+    const QMarginsF widen = widening(reach);
+    std::vector<QRectF> wider(size_t(std::max(count, 0)));
+    for (int a = 0; a < count; ++a)
+        wider[size_t(a)] = areas[a].marginsAdded(widen);
+    const Found found = boxedNear(areas, wider.data(), count, out, painting);
     if (found == Everything) {
         out = order();
         return;
@@ -730,19 +729,15 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         // the ends of a wall) takes in most of the floor. By their sides:
         // an area of no size still meets what lies on it.
         out.clear();
-        const QMarginsF by = widening(reach);
-        std::vector<QRectF> wider(size_t(std::max(count, 0)));
         QRectF all;
-        QRectF allWider;
         for (int a = 0; a < count; ++a) {
             const QRectF& r = areas[a];
-            wider[size_t(a)] = r.marginsAdded(by);
             all = a == 0
                       ? r
                       : QRectF(QPointF(std::min(all.left(), r.left()), std::min(all.top(), r.top())),
                                QPointF(std::max(all.right(), r.right()), std::max(all.bottom(), r.bottom())));
         }
-        allWider = all.marginsAdded(by);
+        const QRectF allWider = all.marginsAdded(widen);
         for (int i : order()) {
             if (m_kinds[size_t(i)] == Visit) {
                 out.push_back(i);

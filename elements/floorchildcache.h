@@ -151,7 +151,8 @@ private:
     // listed, or a pass over every child needed instead (past the grid's
     // cells, or over areas without bounds).
     enum Found { Listed, Pass, Everything };
-    Found boxedNear(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach,
+    // wider: each area widened by the grips' reach.
+    Found boxedNear(const QRectF* areas, const QRectF* wider, int count, std::vector<int>& out,
                     bool painting);
     // Whether a query reaches past the box of slot i by the grips' reach.
     bool reachedFor(int i, bool painting) const
