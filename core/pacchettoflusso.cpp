@@ -1,7 +1,5 @@
 #include "core/pacchettoflusso.h"
 
-#include <QtEndian>
-
 #include <cstring>
 
 PacchettoFlusso::PacchettoFlusso(QDataStream& out)
@@ -10,27 +8,20 @@ PacchettoFlusso::PacchettoFlusso(QDataStream& out)
                 || out.floatingPointPrecision() != QDataStream::DoublePrecision)
     , m_grande(out.byteOrder() == QDataStream::BigEndian)
 {
-    if (!m_diretto)
-        m_bytes.reserve(256);
 }
 
 PacchettoFlusso::~PacchettoFlusso()
 {
-    if (m_bytes.isEmpty())
-        return;
-    if (m_out.writeRawData(m_bytes.constData(), m_bytes.size()) != m_bytes.size())
-        m_out.setStatus(QDataStream::WriteFailed);
+    scarica();
 }
 
-template <typename T>
-void PacchettoFlusso::intero(T value)
+void PacchettoFlusso::scarica()
 {
-    char bytes[sizeof(T)];
-    if (m_grande)
-        qToBigEndian(value, bytes);
-    else
-        qToLittleEndian(value, bytes);
-    m_bytes.append(bytes, int(sizeof(T)));
+    if (m_usati == 0)
+        return;
+    if (m_out.writeRawData(m_spazio, m_usati) != m_usati)
+        m_out.setStatus(QDataStream::WriteFailed);
+    m_usati = 0;
 }
 
 PacchettoFlusso& PacchettoFlusso::operator<<(qint16 value)
@@ -57,7 +48,7 @@ PacchettoFlusso& PacchettoFlusso::operator<<(bool value)
     if (m_diretto)
         m_out << value;
     else
-        m_bytes.append(char(value ? 1 : 0));
+        intero(quint8(value ? 1 : 0));
     return *this;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDataStream>
+#include <QtEndian>
+
+#include <cstring>
 #include <QString>
 #include <QVector>
 
 // Values laid out as a stream writes them, then handed to it in one write:
-// an element's record of many small fields costs the device one call. A
-// stream of another form (single precision, an old version) takes the
-// values one by one as usual.
+// an element's record of many small fields costs the device one call. They
+// gather in the object itself, with no allocation; a record longer than
+// that goes out in pieces, in order. A stream of another form (single
+// precision, an old version) takes the values one by one as usual.
 class PacchettoFlusso
 {
 public:
@@ -30,12 +33,24 @@ public:
 
 private:
     template <typename T>
-    void intero(T value);
+    void intero(T value)
+    {
+        if (m_usati + int(sizeof(T)) > kSpazio)
+            scarica();
+        if (m_grande)
+            qToBigEndian(value, m_spazio + m_usati);
+        else
+            qToLittleEndian(value, m_spazio + m_usati);
+        m_usati += int(sizeof(T));
+    }
     template <typename T>
     PacchettoFlusso& lista(const QVector<T>& values);
+    void scarica();
 
+    static constexpr int kSpazio = 1024;
     QDataStream& m_out;
     bool m_diretto;
     bool m_grande;
-    QByteArray m_bytes;
+    int m_usati = 0;
+    char m_spazio[kSpazio];
 };
