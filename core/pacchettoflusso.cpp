@@ -83,6 +83,23 @@ PacchettoFlusso& PacchettoFlusso::operator<<(const QString& value)
     return *this;
 }
 
+PacchettoFlusso& PacchettoFlusso::grezzi(const char* data, int size)
+{
+    if (size <= 0)
+        return *this;
+    if (m_diretto || size > kSpazio) {
+        scarica();
+        if (m_out.writeRawData(data, size) != size)
+            m_out.setStatus(QDataStream::WriteFailed);
+        return *this;
+    }
+    if (m_usati + size > kSpazio)
+        scarica();
+    std::memcpy(m_spazio + m_usati, data, size_t(size));
+    m_usati += size;
+    return *this;
+}
+
 template <typename T>
 PacchettoFlusso& PacchettoFlusso::lista(const QVector<T>& values)
 {

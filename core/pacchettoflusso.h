@@ -30,6 +30,10 @@ public:
     PacchettoFlusso& operator<<(const QVector<int>& values);
     PacchettoFlusso& operator<<(const QVector<bool>& values);
     PacchettoFlusso& operator<<(const QVector<QString>& values);
+    // Bytes already laid out for this stream, as they stand.
+    PacchettoFlusso& grezzi(const char* data, int size);
+
+    QDataStream& flusso() const { return m_out; }
 
 private:
     template <typename T>

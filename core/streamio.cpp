@@ -475,7 +475,7 @@ void StreamIO::writeReals(QDataStream& out, std::initializer_list<double> values
         record << value;
 }
 
-void StreamIO::writePen(QDataStream& out, const QPen& pen)
+const QByteArray& StreamIO::penBytes(const QDataStream& out, const QPen& pen)
 {
     // The bytes depend on the stream's form as well as on the pen.
     struct Written
@@ -500,6 +500,12 @@ void StreamIO::writePen(QDataStream& out, const QPen& pen)
         last.order = out.byteOrder();
         last.precision = out.floatingPointPrecision();
     }
-    if (out.writeRawData(last.bytes.constData(), last.bytes.size()) != last.bytes.size())
+    return last.bytes;
+}
+
+void StreamIO::writePen(QDataStream& out, const QPen& pen)
+{
+    const QByteArray& bytes = penBytes(out, pen);
+    if (out.writeRawData(bytes.constData(), bytes.size()) != bytes.size())
         out.setStatus(QDataStream::WriteFailed);
 }

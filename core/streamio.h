@@ -85,6 +85,8 @@ public:
     // Writes pen as the stream writes it, in one write: the bytes of the
     // last pen written are kept, and the elements of a drawing share few.
     static void writePen(QDataStream& out, const QPen& pen);
+    // Those bytes, for a stream of out's form; valid until the next call.
+    static const QByteArray& penBytes(const QDataStream& out, const QPen& pen);
     template <typename T>
     static void writeVector(QDataStream& out, const QVector<T>& list)
     {

@@ -1,7 +1,10 @@
 #include "elements/ctipielementi.h"
 #include "document/finestradocumento.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <typeinfo>
 
 #include <QDebug>
 #include <QGraphicsItem>
@@ -36,6 +39,34 @@ CTipiElementi::CTipiElementi(QObject* parent)
 }
 
 CTipiElementi::~CTipiElementi() = default;
+
+CTipiElementi* CTipiElementi::di(QGraphicsItem* item)
+{
+    if (!item)
+        return nullptr;
+    // The cross-cast walks the class tree; for one class of complete object
+    // its answer is always the same step from the item's address. The steps
+    // of the last classes met are kept, by class, never by type code: two
+    // classes may share a code and lay their parts out apart.
+    struct Passo
+    {
+        const std::type_info* classe = nullptr;
+        std::ptrdiff_t scarto = 0;
+        bool elemento = false;
+    };
+    thread_local std::array<Passo, 8> noti;
+    thread_local size_t prossimo = 0;
+    const std::type_info* classe = &typeid(*item);
+    char* indirizzo = reinterpret_cast<char*>(item);
+    for (const Passo& passo : noti) {
+        if (passo.classe == classe)
+            return passo.elemento ? reinterpret_cast<CTipiElementi*>(indirizzo + passo.scarto) : nullptr;
+    }
+    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+    noti[prossimo] = {classe, element ? reinterpret_cast<char*>(element) - indirizzo : 0, element != nullptr};
+    prossimo = (prossimo + 1) % noti.size();
+    return element;
+}
 
 QGraphicsItem* CTipiElementi::graphicsItem() const
 {
@@ -206,6 +237,11 @@ const QVector<bool>& CTipiElementi::listaDiUno(bool value)
 void CTipiElementi::serialize(QDataStream& out)
 {
     PacchettoFlusso record(out);
+    serializeBase(record);
+}
+
+void CTipiElementi::serializeBase(PacchettoFlusso& record)
+{
     record << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione) << m_classeIFC
            << m_codice << m_visibileSoloInStampa;
 

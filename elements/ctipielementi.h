@@ -17,6 +17,7 @@
 
 class CTipoFill;
 class CTipoLucRec;
+class PacchettoFlusso;
 class CTipoMateriale;
 class Documento;
 class QGraphicsItem;
@@ -31,7 +32,7 @@ class SceneNode;
 
 // The common part of every drawing element. Each element class derives from
 // one graphics item class and from this one; the two parts have different
-// addresses, so code moves between them only with dynamic_cast.
+// addresses, so code moves between them only with dynamic_cast, or with di.
 //
 // Creating an element: construct it with its parent item, set the owner
 // window, read its record, add grips and labels, make it selectable.
@@ -42,6 +43,11 @@ class CTipiElementi : public QObject
 public:
     explicit CTipiElementi(QObject* parent = nullptr);
     ~CTipiElementi() override;
+
+    // The element part of item, null when it has none: dynamic_cast's
+    // answer, for the price of a look at the item's class once that class
+    // has been met (walks over many items ask it of each).
+    static CTipiElementi* di(QGraphicsItem* item);
 
     // --- Virtual operations, in the order every element class relies on ---
     virtual int type() const;
@@ -232,6 +238,9 @@ protected:
     // A list of the one flag value, shared: a save of many elements makes
     // none of its own.
     static const QVector<bool>& listaDiUno(bool value);
+    // What serialize writes of this part, into a kind's own record: a
+    // kind that gathers its fields writes the whole element at once.
+    void serializeBase(PacchettoFlusso& record);
 
 private:
     // The cross-cast is costly and paint paths ask for it on every item.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "core/pacchettoflusso.h"
 #include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "core/myformatter.h"
@@ -456,23 +457,26 @@ void CTipoSegRec::serialize(QDataStream& out)
         thickness = win->indiceSpessori.indexOf(m_spessore);
     }
     // The line, its pen, place, transform, measures and extra point, the
-    // values, the heights, the end shapes, the end size, z and opacity.
+    // values, the heights, the end shapes, the end size, z and opacity,
+    // then the common part: one record, one write for most segments.
+    PacchettoFlusso record(out);
     const QLineF l = line();
-    StreamIO::writeReals(out, {l.x1(), l.y1(), l.x2(), l.y2()});
-    StreamIO::writePen(out, pen());
+    record << l.x1() << l.y1() << l.x2() << l.y2();
+    const QByteArray& penRecord = StreamIO::penBytes(out, pen());
+    record.grezzi(penRecord.constData(), penRecord.size());
     const QPointF p = pos();
     const QTransform t = transform();
-    StreamIO::writeReals(out, {p.x(), p.y(), t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(),
-                               t.m32(), t.m33(), quotaSegP1, quotaSegP2, extraPoint.x(), extraPoint.y()});
-    out << qint32(extraValue) << lineType << thickness;
-    StreamIO::writeReals(out, {m_z1, m_z2});
-    out << qint32(m_terminatore1) << qint32(m_terminatore2);
-    StreamIO::writeReals(out, {m_terminatoreSize, zValue(), opacity()});
+    record << p.x() << p.y() << t.m11() << t.m12() << t.m13() << t.m21() << t.m22() << t.m23() << t.m31()
+           << t.m32() << t.m33() << quotaSegP1 << quotaSegP2 << extraPoint.x() << extraPoint.y();
+    record << qint32(extraValue) << lineType << thickness;
+    record << m_z1 << m_z2;
+    record << qint32(m_terminatore1) << qint32(m_terminatore2);
+    record << m_terminatoreSize << zValue() << opacity();
     listaReal.clear();
     listaInt.clear();
     listaString.clear();
     listaBool = listaDiUno(invisibileInStamoa());
-    CTipiElementi::serialize(out);
+    serializeBase(record);
 }
 
 void CTipoSegRec::deserialize(QDataStream& in)

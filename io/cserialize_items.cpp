@@ -182,7 +182,7 @@ QList<QGraphicsItem*> CSerialize::childVisibleItems(QGraphicsItem* item)
     for (QGraphicsItem* child : children) {
         if (!Kinds::holds(child, Kinds::InFile))
             continue;
-        const CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
+        const CTipiElementi* element = CTipiElementi::di(child);
         if (element && !element->deleted())
             out.append(child);
     }
@@ -192,7 +192,7 @@ QList<QGraphicsItem*> CSerialize::childVisibleItems(QGraphicsItem* item)
 void CSerialize::SerializeTypeOut(QGraphicsItem* item, QDataStream& out)
 {
     const int code = item->type();
-    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+    CTipiElementi* element = CTipiElementi::di(item);
     if (!element || !(Kinds::holds(code, Kinds::InFile) || Kinds::holds(code, Kinds::OnOverlayAlways))) {
         qDebug() << "SORRY TYPE UNKNOW" << code;
         return;

@@ -1,0 +1,78 @@
+// The common part of the elements: finding it from the item.
+#include "elements/ctipielementi.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "documentoprova.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+namespace {
+
+// A segment's type code on a class that lays its two parts out the other
+// way round from the element classes.
+class SegmentoRovescio : public QGraphicsLineItem, public CTipiElementi
+{
+public:
+    int type() const override { return UserType + TYPE_SEGMENTI; }
+};
+
+} // namespace
+
+class TestCTipiElementi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void elementOfAnItemAsTheCast();
+};
+
+// More classes than are kept, met in turn and again: each answer is the
+// cross-cast's, for elements, plain items and a class sharing a kind's code.
+void TestCTipiElementi::elementOfAnItemAsTheCast()
+{
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    std::vector<std::unique_ptr<QGraphicsItem>> items;
+    items.emplace_back(new CTipoSegRec(QLineF(0, 0, 10, 10), floor, &doc));
+    items.emplace_back(new SegmentoRovescio);
+    items.emplace_back(new CTipoTxtRec(floor, &doc));
+    items.emplace_back(new QGraphicsRectItem);
+    items.emplace_back(new CTipoEllisseRec(floor, &doc));
+    items.emplace_back(new QGraphicsLineItem);
+    items.emplace_back(new CTipoRetRec(floor, &doc));
+    items.emplace_back(new QGraphicsEllipseItem);
+    items.emplace_back(new QGraphicsSimpleTextItem);
+    items.emplace_back(new CTipoSegRec(QLineF(5, 0, 10, 10), floor, &doc));
+    items.emplace_back(new SegmentoRovescio);
+    QVERIFY(items.size() > 8);
+    int elements = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            // Forwards, then backwards, then every other one.
+            const size_t at = round == 1 ? items.size() - 1 - i : round == 2 ? (i * 2) % items.size() : i;
+            QGraphicsItem* item = items.at(at).get();
+            QCOMPARE(CTipiElementi::di(item), dynamic_cast<CTipiElementi*>(item));
+            elements += CTipiElementi::di(item) != nullptr;
+        }
+    }
+    QCOMPARE(elements, 3 * 7);
+    QCOMPARE(CTipiElementi::di(nullptr), nullptr);
+    // The elements go before their floor.
+    items.clear();
+}
+
+VELTOCAD_TEST_MAIN(TestCTipiElementi)
+#include "tst_ctipielementi.moc"

@@ -1,0 +1,98 @@
+// A segment's record, byte for byte as the file format lays it out.
+#include "elements/ctiposegrec.h"
+
+#include <QtTest>
+
+#include "elements/ctipolucrec.h"
+#include "documentoprova.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+class TestCTipoSegRec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordAsTheFormatLaysItOut_data();
+    void recordAsTheFormatLaysItOut();
+};
+
+void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    const int big = QDataStream::BigEndian;
+    const int dbl = QDataStream::DoublePrecision;
+    QTest::newRow("documents") << int(QDataStream::Qt_5_15) << big << dbl;
+    QTest::newRow("little endian") << int(QDataStream::Qt_5_15) << int(QDataStream::LittleEndian) << dbl;
+    QTest::newRow("single precision")
+        << int(QDataStream::Qt_5_15) << big << int(QDataStream::SinglePrecision);
+    QTest::newRow("old version") << int(QDataStream::Qt_4_0) << big << dbl;
+}
+
+// The fields in their order, each streamed as the toolkit streams its type,
+// then the common part: what readers of every earlier save expect.
+void TestCTipoSegRec::recordAsTheFormatLaysItOut()
+{
+    QFETCH(int, version);
+    QFETCH(int, order);
+    QFETCH(int, precision);
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
+    QPen pen(QColor(10, 20, 30, 200), 2.5, Qt::DashDotLine, Qt::FlatCap, Qt::BevelJoin);
+    seg.setPen(pen);
+    seg.setPos(7, -9);
+    seg.setTransform(QTransform().rotate(30).scale(2, 0.5));
+    seg.setQuotaSegP1(12.5);
+    seg.setQuotaSegP2(-3);
+    seg.setExtraPoint(QPointF(4, 5));
+    seg.setExtraValue(77);
+    seg.setZ1(100);
+    seg.setZ2(250);
+    seg.setTerminatore1(MarkerType(1));
+    seg.setTerminatore2(MarkerType(2));
+    seg.setTerminatoreSize(22);
+    seg.setZValue(3.5);
+    seg.setOpacity(0.75);
+    seg.setCategoria(4);
+    seg.setInsieme(6);
+    seg.setClasseIFC(QStringLiteral("IfcBeam"));
+    seg.setCodice(QString::fromUtf8("Linea è"));
+    seg.setVisibileSoloInStampa(true);
+    seg.setInvisibileInStampa(true);
+    seg.setBloccato(true);
+
+    auto form = [&](QDataStream& out) {
+        out.setVersion(version);
+        out.setByteOrder(QDataStream::ByteOrder(order));
+        out.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+    };
+    QByteArray written, expected;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        form(out);
+        seg.serialize(out);
+        out << qint32(99);
+        QCOMPARE(out.status(), QDataStream::Ok);
+    }
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        form(out);
+        out << seg.line() << seg.pen() << seg.pos() << seg.transform() << seg.getQuotaSegP1()
+            << seg.getQuotaSegP2() << seg.getExtraPoint() << qint32(seg.getExtraValue())
+            << qint32(seg.tipoLineaIndex()) << qint32(seg.spessore()) << seg.z1() << seg.z2()
+            << qint32(seg.getTerminatore1()) << qint32(seg.getTerminatore2()) << seg.terminatoreSize()
+            << double(seg.zValue()) << double(seg.opacity());
+        out << qint16(seg.categoria()) << qint16(seg.insieme()) << qint32(seg.tipoDiComputazione())
+            << seg.classeIFC() << seg.codice() << seg.visibileSoloInStampa();
+        out << QVector<double>() << QVector<int>() << QVector<bool>{true} << QVector<QString>();
+        out << QVector<double>() << QVector<int>() << QVector<bool>{true} << QVector<QString>();
+        out << qint32(99);
+    }
+    QCOMPARE(written.toHex(), expected.toHex());
+}
+
+VELTOCAD_TEST_MAIN(TestCTipoSegRec)
+#include "tst_ctiposegrec.moc"
