@@ -1,6 +1,12 @@
 #include "io/bufferedwriter.h"
 
+#include <QFileDevice>
+
 #include <chrono>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 BufferedWriter::BufferedWriter(QIODevice* target, qint64 chunk)
     : m_target(target)
@@ -58,11 +64,25 @@ bool BufferedWriter::flush(bool wait)
     } else {
         send(m_buffer.constData(), m_buffer.size());
     }
+    if (!wait)
+        startWriteBack();
     // Not clear(): it gives the reserved chunk back, and every chunk after
     // the first would grow again by reallocations.
     m_buffer.resize(0);
     m_flushAt = m_chunk;
     return !m_failed;
+}
+
+void BufferedWriter::startWriteBack()
+{
+#ifdef Q_OS_LINUX
+    auto* file = qobject_cast<QFileDevice*>(m_target);
+    if (m_failed || !file || !file->flush())
+        return;
+    // Only a request: a failure shows in the writes and the sync after it.
+    if (file->handle() >= 0)
+        sync_file_range(file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 qint64 BufferedWriter::readData(char*, qint64)

@@ -8,7 +8,8 @@
 // A write-only device that gathers what a stream writes in large chunks and
 // hands them to the target device. A document's save writes hundreds of
 // thousands of small values; each write through a file costs far more than
-// the bytes it carries.
+// the bytes it carries. A file's bytes go to the disk chunk by chunk, so
+// the sync that ends a safe save finds less left to write.
 class BufferedWriter : public QIODevice
 {
 public:
@@ -33,6 +34,8 @@ private:
     // before bytes not ready yet.
     bool flush(bool wait);
     bool send(const char* data, qint64 size);
+    // Sets the disk writing what a file holds so far, without waiting.
+    void startWriteBack();
 
     QIODevice* m_target;
     qint64 m_chunk;
