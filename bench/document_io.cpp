@@ -5,7 +5,8 @@
 // first save in the process apart from later ones; for the fresh process the
 // open, its first paint of the whole working area in a 1600x1000 window (what
 // the user waits for before seeing the drawing), the whole process from its
-// start to the painted drawing, and its peak memory.
+// start to the painted drawing, its peak memory, and then its first save
+// (what a user who opens a drawing, looks at it and saves it waits for).
 // The same-machine reference is a plain QDataStream write and read of the
 // same lines (4 reals each) and texts (one string each) with no items made.
 // Then 20,000 polygons with two holes each (--polygons N to change it): save
@@ -103,8 +104,8 @@ double firstPaint(MainWindow& window)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The fresh process: open the file and paint it once; report the times,
-// elements and memory.
+// The fresh process: open the file, paint it once and save it; report the
+// times, elements and memory.
 int openOnly(const QString& path)
 {
     QTextStream out(stdout);
@@ -121,8 +122,17 @@ int openOnly(const QString& path)
     if (!ok)
         return 1;
     const double paint = firstPaint(*window);
-    out << "open " << ms << " " << elementsOf(*window) << " " << residentKiB() << " " << before << " "
-        << peakKiB() << " " << paint << "\n";
+    const qint64 resident = residentKiB();
+    const qint64 peak = peakKiB();
+    // Then what a user does next with a drawing just opened and looked at:
+    // the first save in the process, beside the file.
+    QElapsedTimer saveClock;
+    saveClock.start();
+    if (!CSerialize::saveGraphics(path + QStringLiteral(".salvato.vltc"), window.get()))
+        return 1;
+    const double save = saveClock.nsecsElapsed() / 1e6;
+    out << "open " << ms << " " << elementsOf(*window) << " " << resident << " " << before << " " << peak
+        << " " << paint << " " << save << "\n";
     out.flush();
     // Leaving without tearing a large drawing down: the time is the open's.
     std::_Exit(0);
@@ -135,6 +145,7 @@ struct FreshOpens
     std::vector<double> paints;
     std::vector<double> openAndPaint;
     std::vector<double> process;
+    std::vector<double> saves;
     qint64 peak = 0;
     qint64 base = 0;
     qint64 resident = 0;
@@ -152,15 +163,18 @@ bool openFresh(const QString& path, int runs, int expected, FreshOpens& fresh, Q
             out << "open failed\n" << child.readAllStandardError();
             return false;
         }
-        fresh.process.push_back(whole.nsecsElapsed() / 1e6);
+        const double wholeMs = whole.nsecsElapsed() / 1e6;
         const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() != 7 || words.at(0) != "open" || words.at(2).toInt() != expected) {
+        if (words.size() != 8 || words.at(0) != "open" || words.at(2).toInt() != expected) {
             out << "open failed: " << words.join(' ') << "\n";
             return false;
         }
         fresh.opens.push_back(words.at(1).toDouble());
         fresh.paints.push_back(words.at(6).toDouble());
         fresh.openAndPaint.push_back(fresh.opens.back() + fresh.paints.back());
+        fresh.saves.push_back(words.at(7).toDouble());
+        // To the painted drawing: the save that follows is not part of it.
+        fresh.process.push_back(wholeMs - fresh.saves.back());
         fresh.resident = words.at(3).toLongLong();
         fresh.base = words.at(4).toLongLong();
         fresh.peak = std::max(fresh.peak, words.at(5).toLongLong());
@@ -284,6 +298,8 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
         << QString::number(median(fresh.paints) * 1000 / std::max(count, 1), 'f', 2)
         << " us per element); open plus first paint: median " << median(fresh.openAndPaint)
         << " ms; the whole process to the painted drawing: median " << median(fresh.process) << " ms\n";
+    out << "first save after the open and its paint, in that process: median " << median(fresh.saves)
+        << " ms\n";
 
     const Reference ref = plainStreams(lines, texts, dir + QStringLiteral("/plain_%1.bin").arg(count));
     out << "reference, plain QDataStream of the same lines and strings: write " << ref.write << " ms, read "
