@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "streambytes.h"
 #include "testenvironment.h"
 
 class TestPacchettoFlusso : public QObject
@@ -17,17 +18,7 @@ private slots:
 
 void TestPacchettoFlusso::writesAsTheStream_data()
 {
-    QTest::addColumn<int>("version");
-    QTest::addColumn<int>("order");
-    QTest::addColumn<int>("precision");
-    const int big = QDataStream::BigEndian;
-    const int little = QDataStream::LittleEndian;
-    const int dbl = QDataStream::DoublePrecision;
-    QTest::newRow("documents") << int(QDataStream::Qt_5_15) << big << dbl;
-    QTest::newRow("little endian") << int(QDataStream::Qt_5_15) << little << dbl;
-    QTest::newRow("single precision")
-        << int(QDataStream::Qt_5_15) << big << int(QDataStream::SinglePrecision);
-    QTest::newRow("old version") << int(QDataStream::Qt_4_0) << big << dbl;
+    addStreamFormRows();
 }
 
 // Every kind of value gathered and written in one go gives the bytes of the
@@ -36,9 +27,6 @@ void TestPacchettoFlusso::writesAsTheStream_data()
 // list).
 void TestPacchettoFlusso::writesAsTheStream()
 {
-    QFETCH(int, version);
-    QFETCH(int, order);
-    QFETCH(int, precision);
     const QString nullString;
     const QString empty(QLatin1String(""));
     const QString text = QString::fromUtf8("Muro è 𝄞 €");
@@ -52,9 +40,7 @@ void TestPacchettoFlusso::writesAsTheStream()
         longReals[i] = i * 0.25 - 7;
     auto stream = [&](QByteArray& bytes) {
         auto out = std::make_unique<QDataStream>(&bytes, QIODevice::WriteOnly);
-        out->setVersion(version);
-        out->setByteOrder(QDataStream::ByteOrder(order));
-        out->setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        setStreamForm(*out);
         return out;
     };
     QByteArray one, packed;

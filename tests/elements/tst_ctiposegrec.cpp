@@ -5,6 +5,7 @@
 
 #include "elements/ctipolucrec.h"
 #include "documentoprova.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -19,25 +20,13 @@ private slots:
 
 void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
 {
-    QTest::addColumn<int>("version");
-    QTest::addColumn<int>("order");
-    QTest::addColumn<int>("precision");
-    const int big = QDataStream::BigEndian;
-    const int dbl = QDataStream::DoublePrecision;
-    QTest::newRow("documents") << int(QDataStream::Qt_5_15) << big << dbl;
-    QTest::newRow("little endian") << int(QDataStream::Qt_5_15) << int(QDataStream::LittleEndian) << dbl;
-    QTest::newRow("single precision")
-        << int(QDataStream::Qt_5_15) << big << int(QDataStream::SinglePrecision);
-    QTest::newRow("old version") << int(QDataStream::Qt_4_0) << big << dbl;
+    addStreamFormRows();
 }
 
 // The fields in their order, each streamed as the toolkit streams its type,
 // then the common part: what readers of every earlier save expect.
 void TestCTipoSegRec::recordAsTheFormatLaysItOut()
 {
-    QFETCH(int, version);
-    QFETCH(int, order);
-    QFETCH(int, precision);
     DocumentoProva doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
@@ -64,22 +53,17 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut()
     seg.setInvisibileInStampa(true);
     seg.setBloccato(true);
 
-    auto form = [&](QDataStream& out) {
-        out.setVersion(version);
-        out.setByteOrder(QDataStream::ByteOrder(order));
-        out.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
-    };
     QByteArray written, expected;
     {
         QDataStream out(&written, QIODevice::WriteOnly);
-        form(out);
+        setStreamForm(out);
         seg.serialize(out);
         out << qint32(99);
         QCOMPARE(out.status(), QDataStream::Ok);
     }
     {
         QDataStream out(&expected, QIODevice::WriteOnly);
-        form(out);
+        setStreamForm(out);
         out << seg.line() << seg.pen() << seg.pos() << seg.transform() << seg.getQuotaSegP1()
             << seg.getQuotaSegP2() << seg.getExtraPoint() << qint32(seg.getExtraValue())
             << qint32(seg.tipoLineaIndex()) << qint32(seg.spessore()) << seg.z1() << seg.z2()

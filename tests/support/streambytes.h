@@ -35,6 +35,13 @@ inline QByteArray writtenBy(const std::function<void(QDataStream&)>& writer)
 QByteArray ownLists(const QVector<qreal>& reals, const QVector<int>& ints, const QVector<bool>& flags,
                     const QVector<QString>& texts = QVector<QString>());
 
+// The forms a stream may write in, as rows of the columns "version",
+// "order" and "precision": documents', little endian, single precision and
+// an old version.
+void addStreamFormRows();
+// Puts out in the form of the current row.
+void setStreamForm(QDataStream& out);
+
 // Takes piece out of bytes when it stands there exactly once, after the
 // start; false (bytes untouched) otherwise.
 bool removeOnlyCopy(QByteArray& bytes, const QByteArray& piece);
