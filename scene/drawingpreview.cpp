@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QPainter>
+#include <QWindow>
 #include <QStyleOptionGraphicsItem>
 #include <QVector>
 
@@ -109,6 +112,34 @@ private:
     qreal m_opacity = 1;
 };
 
+// The view as the window shows it, from the pixels the window keeps of it,
+// once the changes still waiting to be painted are in: null when the window
+// is not on screen or keeps no picture of its own.
+QImage shown(QGraphicsView* view, QGraphicsScene* scene)
+{
+    QWidget* viewport = view->viewport();
+    QWidget* top = viewport->window();
+    const QWindow* handle = top->windowHandle();
+    if (!viewport->isVisible() || !handle || !handle->isExposed())
+        return QImage();
+    // Only the scene's own pending work and the window's pending repaint:
+    // no input is taken while the document is being written.
+    QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+    if (!handle->isExposed())
+        return QImage();
+    QBackingStore* store = top->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    const QImage& pixels = *static_cast<const QImage*>(device);
+    const qreal ratio = pixels.devicePixelRatio();
+    const QRect area(viewport->mapTo(top, QPoint(0, 0)) * ratio, viewport->size() * ratio);
+    if (area.isEmpty() || !pixels.rect().contains(area))
+        return QImage();
+    return pixels.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 QImage DrawingPreview::render(Documento* window, int side)
@@ -121,6 +152,11 @@ QImage DrawingPreview::render(Documento* window, int side)
     if (viewport.isEmpty())
         return QImage();
     const QSize size = viewport.scaled(side, side, Qt::KeepAspectRatio);
+    // A view on screen has its picture already: taken and scaled, not
+    // painted again.
+    const QImage onScreen = shown(view, scene);
+    if (!onScreen.isNull())
+        return onScreen.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
 
