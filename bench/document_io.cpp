@@ -104,6 +104,30 @@ double firstPaint(MainWindow& window)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// Lets the event loop paint the view on its screen until it has nothing
+// left to paint (a first paint may make more: texts laid out for it).
+void paintOnScreen(MainWindow& window)
+{
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    QWidget* viewport = window.view()->viewport();
+    viewport->installEventFilter(&paints);
+    for (int pass = 0; pass < 10; ++pass) {
+        paints.count = 0;
+        QCoreApplication::processEvents();
+        if (paints.count == 0)
+            break;
+    }
+    viewport->removeEventFilter(&paints);
+}
+
 // The fresh process: open the file, paint it once and save it; report the
 // times, elements and memory.
 int openOnly(const QString& path)
@@ -125,7 +149,9 @@ int openOnly(const QString& path)
     const qint64 resident = residentKiB();
     const qint64 peak = peakKiB();
     // Then what a user does next with a drawing just opened and looked at:
-    // the first save in the process, beside the file.
+    // the first save in the process, beside the file. The window paints the
+    // drawing on its screen first, as the event loop does after the open.
+    paintOnScreen(*window);
     QElapsedTimer saveClock;
     saveClock.start();
     if (!CSerialize::saveGraphics(path + QStringLiteral(".salvato.vltc"), window.get()))
