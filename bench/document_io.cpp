@@ -130,7 +130,7 @@ void paintOnScreen(MainWindow& window)
 
 // The fresh process: open the file, paint it once and save it; report the
 // times, elements and memory.
-int openOnly(const QString& path)
+int openOnly(const QString& path, const BenchHome& home)
 {
     QTextStream out(stdout);
     auto window = std::make_unique<MainWindow>();
@@ -160,8 +160,7 @@ int openOnly(const QString& path)
     out << "open " << ms << " " << elementsOf(*window) << " " << resident << " " << before << " " << peak
         << " " << paint << " " << save << "\n";
     out.flush();
-    // Leaving without tearing a large drawing down: the time is the open's.
-    std::_Exit(0);
+    home.leaveNow();
 }
 
 // What the fresh processes that opened a file reported.
@@ -709,7 +708,7 @@ int main(int argc, char** argv)
     const BenchHome home;
     QApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--open")
-        return openOnly(QString::fromLocal8Bit(argv[2]));
+        return openOnly(QString::fromLocal8Bit(argv[2]), home);
     if (argc > 1 && QByteArray(argv[1]) == "--objects") {
         QTextStream out(stdout);
         return runObjects(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),

@@ -36,10 +36,10 @@ bool scriviLista(const QString& path, int lines)
     return out.status() == QTextStream::Ok;
 }
 
-int una(const QString& folder, int lines)
+int una(const BenchHome& home, int lines)
 {
     QTextStream out(stdout);
-    const QString path = folder + QStringLiteral("/punti.xyz");
+    const QString path = home.path() + QStringLiteral("/punti.xyz");
     if (!scriviLista(path, lines))
         return 1;
     tFormatoXYZ formato;
@@ -82,7 +82,7 @@ int una(const QString& folder, int lines)
                .arg(w.undoStack->count());
     out.flush();
     // The process ends here: tearing down a million points is not measured.
-    std::_Exit(0);
+    home.leaveNow();
 }
 
 } // namespace
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.first() == QLatin1String("--una"))
-        return una(home.path(), args.at(1).toInt());
+        return una(home, args.at(1).toInt());
     if (args.isEmpty())
         args = QStringList{QStringLiteral("100000"), QStringLiteral("1000000")};
     for (const QString& count : qAsConst(args)) {

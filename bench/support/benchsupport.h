@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 // Keeps a benchmark's settings, documents and data away from the user's own
@@ -25,6 +27,15 @@ public:
     }
 
     QString path() const { return m_dir.path(); }
+
+    // Ends the process at once, with no teardown of what it built (a large
+    // drawing's is not what the bench measures), and without leaving this
+    // folder behind.
+    [[noreturn]] void leaveNow() const
+    {
+        QDir(m_dir.path()).removeRecursively();
+        std::_Exit(0);
+    }
 
 private:
     QTemporaryDir m_dir;
