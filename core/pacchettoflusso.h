@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QDataStream>
-#include <QtEndian>
-
-#include <cstring>
 #include <QString>
 #include <QVector>
+#include <QtEndian>
 
 // Values laid out as a stream writes them, then handed to it in one write:
 // an element's record of many small fields costs the device one call. They
@@ -32,8 +30,6 @@ public:
     PacchettoFlusso& operator<<(const QVector<QString>& values);
     // Bytes already laid out for this stream, as they stand.
     PacchettoFlusso& grezzi(const char* data, int size);
-
-    QDataStream& flusso() const { return m_out; }
 
 private:
     template <typename T>

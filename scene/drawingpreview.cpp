@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QPainter>
-#include <QWindow>
 #include <QStyleOptionGraphicsItem>
 #include <QVector>
+#include <QWindow>
 
 #include "core/utility.h"
 #include "document/documento.h"

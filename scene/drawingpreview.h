@@ -8,8 +8,7 @@ class Documento;
 // A view on screen gives the pixels its window keeps, scaled; any other is
 // drawn straight at the picture's own size in one pass over the floors,
 // plain lines in batches and texts too small to read left out, instead of
-// grabbing the view (a full repaint
-// through every item at screen size).
+// grabbing the view (a full repaint through every item at screen size).
 class DrawingPreview
 {
 public:
