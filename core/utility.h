@@ -15,6 +15,8 @@
 #include <QTransform>
 #include <QVector3D>
 
+#include <functional>
+
 #include <OgrePrerequisites.h>
 
 #include "core/globaliunit.h"
@@ -194,6 +196,10 @@ public:
     static void collocaNelPiano(QGraphicsItem* copy, const QGraphicsItem* original, QGraphicsItem* floor);
     static void removeChildLabels(QGraphicsItem* owner);
     static void removeChildGrips(QGraphicsItem* owner);
+    // Runs gather, in which removeChildGrips only notes the grips, then
+    // detaches and frees all of them at once (the outermost call does, when
+    // nested): never from an event of one of those grips.
+    static void removeGripsTogether(const std::function<void()>& gather);
     // What the item and its children cover in the scene, a pixel wider, to
     // repaint it and nothing else.
     static QRectF sceneArea(const QGraphicsItem* item);

@@ -3,6 +3,8 @@
 #include "core/utility.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <QDebug>
 #include <QGraphicsLineItem>
@@ -132,6 +134,13 @@ QRectF utility::sceneArea(const QGraphicsItem* item)
     return item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect()).adjusted(-1, -1, 1, 1);
 }
 
+namespace {
+
+// The grips noted while removeGripsTogether gathers; null otherwise.
+std::vector<RectHandle*>* gathered = nullptr;
+
+} // namespace
+
 void utility::removeChildGrips(QGraphicsItem* owner)
 {
     const QList<QGraphicsItem*> children = owner->childItems();
@@ -139,8 +148,34 @@ void utility::removeChildGrips(QGraphicsItem* owner)
         auto* grip = qgraphicsitem_cast<RectHandle*>(child);
         if (!grip)
             continue;
+        if (gathered) {
+            gathered->push_back(grip);
+            continue;
+        }
         detachItem(grip);
         grip->deleteLater();
+    }
+}
+
+void utility::removeGripsTogether(const std::function<void()>& gather)
+{
+    if (gathered) {
+        gather();
+        return;
+    }
+    std::vector<RectHandle*> grips;
+    gathered = &grips;
+    gather();
+    gathered = nullptr;
+    // The toolkit keeps its items in address order and closes the gap after
+    // each removal: from the highest address down, the grips (made last)
+    // leave little behind them to move. An owner noted twice notes its grips
+    // twice.
+    std::sort(grips.begin(), grips.end(), std::greater<>());
+    grips.erase(std::unique(grips.begin(), grips.end()), grips.end());
+    for (RectHandle* grip : grips) {
+        detachItem(grip);
+        delete grip;
     }
 }
 

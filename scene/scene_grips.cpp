@@ -89,13 +89,16 @@ void Scene::controllaManiglie()
     m_controlloManiglieProgrammato = false;
     const QList<QPointer<CTipiElementi>> pending = std::move(m_maniglieDaControllare);
     m_maniglieDaControllare.clear();
-    for (const QPointer<CTipiElementi>& element : pending) {
-        QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
-        if (!item || item->scene() != this || item->isSelected() || m_maniglieVicine.contains(element))
-            continue;
-        if (!element->handlesInUse())
-            element->removeAllHandles();
-    }
+    // A selection of thousands leaves as many elements to strip at once.
+    utility::removeGripsTogether([&] {
+        for (const QPointer<CTipiElementi>& element : pending) {
+            QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
+            if (!item || item->scene() != this || item->isSelected() || m_maniglieVicine.contains(element))
+                continue;
+            if (!element->handlesInUse())
+                element->removeAllHandles();
+        }
+    });
 }
 
 void Scene::maniglieVicinoA(QPointF p)

@@ -6,8 +6,10 @@
 
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -30,7 +32,7 @@
 
 namespace {
 
-enum Kind { Segment, Text, Point, Light };
+enum Kind { Segment, Text, Point, Light, Wall, Polygon };
 
 // A polygon-like element whose grips are vertices deleted through copies.
 class VertexElement : public CTipiElementi, public QGraphicsPolygonItem
@@ -90,6 +92,8 @@ private slots:
     void deleteUndoRedo_data();
     void deleteUndoRedo();
     void deleteListsOnlyTopElements();
+    void deletedElementsLoseIdleGrips_data();
+    void deletedElementsLoseIdleGrips();
     void moveUndoRedo_data();
     void moveUndoRedo();
     void moveRedoRefreshes3D();
@@ -175,6 +179,23 @@ QGraphicsItem* TestUndoCommands::make(Kind kind)
         light->setMyDocument(m_w);
         light->setPos(200, 100);
         item = light;
+        break;
+    }
+    case Wall: {
+        auto* wall = new CTipoMurRec(m_w->defaultWall(), m_floor);
+        wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        item = wall;
+        break;
+    }
+    case Polygon: {
+        auto* polygon = new CTipoSolSpezRec(
+            QPolygonF({QPointF(0, 100), QPointF(200, 100), QPointF(200, 300), QPointF(0, 300)}), m_floor);
+        polygon->setMyDocument(m_w);
+        auto* hole =
+            new CTipoSolSpezRec(QPolygonF({QPointF(50, 150), QPointF(100, 150), QPointF(100, 200)}), polygon);
+        hole->setMyDocument(m_w);
+        item = polygon;
         break;
     }
     }
@@ -280,6 +301,66 @@ void TestUndoCommands::deleteListsOnlyTopElements()
     // Dropping it undone hands nothing to the garbage set.
     m_w->undoStack->push(new AddCommand(make(Point), m_w->scene(), m_floor));
     QVERIFY(m_w->m_garbageCollector.isEmpty());
+}
+
+void TestUndoCommands::deletedElementsLoseIdleGrips_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("wall") << int(Wall);
+    QTest::newRow("polygon with a hole") << int(Polygon);
+    QTest::newRow("segment") << int(Segment);
+}
+
+void TestUndoCommands::deletedElementsLoseIdleGrips()
+{
+    QFETCH(int, kind);
+    // Grips of the element and of what it holds (a polygon's holes).
+    auto gripsOf = [](QGraphicsItem* item) {
+        QList<QGraphicsItem*> out;
+        QList<QGraphicsItem*> owners{item};
+        owners += item->childItems();
+        for (QGraphicsItem* owner : qAsConst(owners)) {
+            for (QGraphicsItem* child : owner->childItems()) {
+                if (qgraphicsitem_cast<RectHandle*>(child))
+                    out << child;
+            }
+        }
+        return out;
+    };
+    auto gripsInScene = [this] {
+        int n = 0;
+        for (QGraphicsItem* item : m_w->scene()->items())
+            n += qgraphicsitem_cast<RectHandle*>(item) != nullptr;
+        return n;
+    };
+    m_w->selezionaTutto = true;
+    QGraphicsItem* item = make(Kind(kind));
+    item->setSelected(true);
+    const QList<QGraphicsItem*> grips = gripsOf(item);
+    QVERIFY(!grips.isEmpty());
+    QList<QPointer<QObject>> guards;
+    for (QGraphicsItem* grip : grips)
+        guards << static_cast<RectHandle*>(grip);
+    const int others = gripsInScene() - grips.size();
+
+    // Out of the scene once the event loop has turned, then freed.
+    m_w->undoStack->push(new DeleteCommand(m_w->scene()->selectedItems()));
+    QVERIFY(!item->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(gripsOf(item).isEmpty());
+    QCOMPARE(gripsInScene(), others);
+    drainDeletes();
+    for (const QPointer<QObject>& guard : qAsConst(guards))
+        QVERIFY(!guard);
+
+    // Shown again unselected without them; selected, it has them again.
+    m_w->undoStack->undo();
+    QVERIFY(item->isVisible() && !item->isSelected());
+    QVERIFY(gripsOf(item).isEmpty());
+    item->setSelected(true);
+    QCOMPARE(gripsOf(item).size(), grips.size());
+    m_w->scene()->clearSelection();
+    m_w->selezionaTutto = false;
 }
 
 void TestUndoCommands::moveUndoRedo_data()

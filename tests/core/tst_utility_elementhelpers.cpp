@@ -1,6 +1,7 @@
 // The toolbox's helpers that know the drawing elements: thickness lookups,
 // the floor of an item, the census of items, transparent colours, the red
-// material and the marks added to a scene while tracing.
+// material, the marks added to a scene while tracing and the removal of
+// grips.
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
@@ -9,6 +10,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QPen>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -17,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/recthandle.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -38,6 +41,7 @@ private slots:
     void redMaterial();
     void traceMarks();
     void itemValid();
+    void gripsRemovedTogether();
 };
 
 namespace {
@@ -217,6 +221,55 @@ void TestElementHelpers::itemValid()
     QGraphicsRectItem item;
     QVERIFY(utility::myGraphicsItemValid(&item));
     QVERIFY(!utility::myGraphicsItemValid(nullptr));
+}
+
+void TestElementHelpers::gripsRemovedTogether()
+{
+    QGraphicsScene scene;
+    QList<QGraphicsRectItem*> owners;
+    QList<QPointer<RectHandle>> grips;
+    for (int i = 0; i < 3; ++i) {
+        auto* owner = new QGraphicsRectItem(QRectF(100 * i, 0, 50, 50));
+        scene.addItem(owner);
+        owners << owner;
+        for (int k = 0; k < 4; ++k)
+            grips << new RectHandle(k, QPointF(100 * i + 10 * k, 0), owner);
+    }
+    auto* kept = new QGraphicsRectItem(QRectF(0, 0, 5, 5), owners.first());
+    auto gripsIn = [](QGraphicsItem* owner) {
+        int n = 0;
+        for (QGraphicsItem* child : owner->childItems())
+            n += qgraphicsitem_cast<RectHandle*>(child) != nullptr;
+        return n;
+    };
+
+    utility::removeGripsTogether([&] {
+        // The first owner twice, and a nested gathering that leaves its
+        // grips to the outer one.
+        utility::removeChildGrips(owners.at(0));
+        utility::removeChildGrips(owners.at(0));
+        utility::removeGripsTogether([&] { utility::removeChildGrips(owners.at(1)); });
+        QCOMPARE(gripsIn(owners.at(0)), 4);
+        QCOMPARE(gripsIn(owners.at(1)), 4);
+    });
+    // Freed, once each, at the end.
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(!grips.at(i));
+    QCOMPARE(gripsIn(owners.at(0)), 0);
+    QCOMPARE(gripsIn(owners.at(2)), 4);
+    QCOMPARE(kept->parentItem(), owners.first());
+    QCOMPARE(scene.items().size(), 3 + 1 + 4);
+
+    // Alone, a removal takes the grips out at once and frees them when the
+    // event loop runs.
+    utility::removeChildGrips(owners.at(2));
+    QCOMPARE(gripsIn(owners.at(2)), 0);
+    QCOMPARE(scene.items().size(), 3 + 1);
+    for (int i = 8; i < 12; ++i)
+        QVERIFY(grips.at(i) && !grips.at(i)->scene() && !grips.at(i)->parentItem());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 8; i < 12; ++i)
+        QVERIFY(!grips.at(i));
 }
 
 VELTOCAD_TEST_MAIN(TestElementHelpers)
