@@ -226,8 +226,13 @@ void FloorPaintEffect::sceneChanged(const QList<QRectF>& areas)
         m_children.clear();
         return;
     }
-    for (const QRectF& area : areas)
-        m_children.noteChangedArea(toFloor.mapRect(area));
+    // A floor with no children has none to look at again: a new one is
+    // looked at whole when it comes. The other floors of a document are
+    // often empty, and a large selection reports tens of thousands of areas.
+    if (m_children.size() > 0) {
+        for (const QRectF& area : areas)
+            m_children.noteChangedArea(toFloor.mapRect(area));
+    }
     repaintSpread(areas);
 }
 
