@@ -111,6 +111,16 @@ bool meets(const QRectF& a, const QRectF& b)
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+// Whether a holds b, but for the rounding of the toolkit's own mapping of
+// the same box.
+bool holds(const QRectF& a, const QRectF& b)
+{
+    const qreal e =
+        1e-9 * (std::abs(b.left()) + std::abs(b.top()) + std::abs(b.right()) + std::abs(b.bottom())) + 1e-9;
+    return a.left() <= b.left() + e && b.right() <= a.right() + e && a.top() <= b.top() + e
+           && b.bottom() <= a.bottom() + e;
+}
+
 // Per screen, where items of a fixed screen size were painted since the
 // last change of a scene.
 QVector<std::pair<QPointer<QWidget>, QRegion>>& unscaledPainted()
@@ -265,19 +275,25 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
             for (int x = cellX(area.left()); x <= cellX(area.right()); ++x)
                 cells[size_t(y) * side + x].push_back(i);
     }
+    // A tree is repainted only when its element's own box is among the
+    // areas: the toolkit reports that box when the element moves or changes
+    // shape, and the old places of its children are then not reported. A
+    // change of anything else nearby (the cursor's axes, a neighbour)
+    // reports its own area, which the toolkit repaints by itself.
     QVector<QRectF> trees;
     for (auto it = m_spread.begin(); it != m_spread.end();) {
-        const QRectF tree = it.value();
+        const QRectF& own = it.value().own;
+        const QRectF& tree = it.value().tree;
         bool met = false;
         bool covered = false;
-        if (meets(all, tree)) {
-            for (int y = cellY(tree.top()); y <= cellY(tree.bottom()) && !covered; ++y) {
-                for (int x = cellX(tree.left()); x <= cellX(tree.right()) && !covered; ++x) {
+        if (meets(all, own)) {
+            for (int y = cellY(own.top()); y <= cellY(own.bottom()) && !covered; ++y) {
+                for (int x = cellX(own.left()); x <= cellX(own.right()) && !covered; ++x) {
                     for (int i : cells[size_t(y) * side + x]) {
                         const QRectF& area = areas.at(i);
-                        if (meets(area, tree)) {
+                        if (holds(area, own)) {
                             met = true;
-                            if (area.contains(tree)) {
+                            if (holds(area, tree)) {
                                 covered = true;
                                 break;
                             }
@@ -593,13 +609,13 @@ void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal fl
     // texts) are not repainted where they were when the element moves:
     // the toolkit repaints the element's own old box only, once anything
     // follows the scene's changes. Where its whole tree was painted is
-    // kept, so that a change there repaints all of it.
+    // kept, so that a change of the element repaints all of it.
     const QRectF tree = toScene.mapRect(pass.drawn);
     const QRectF own = element->sceneBoundingRect();
     if (own.contains(tree))
         m_spread.remove(element);
     else
-        m_spread.insert(element, tree);
+        m_spread.insert(element, {tree, own});
 }
 
 void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)

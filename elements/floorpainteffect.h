@@ -96,8 +96,13 @@ private:
 
     QGraphicsItem* m_item = nullptr;
     FloorChildCache m_children;
-    // Elements whose painted tree reached past their own box, with where
-    // it was painted, in scene coordinates.
-    QHash<QGraphicsItem*, QRectF> m_spread;
+    // Where an element's painted tree reached past its own box, with that
+    // box, in scene coordinates, as they were painted.
+    struct Spread
+    {
+        QRectF tree;
+        QRectF own;
+    };
+    QHash<QGraphicsItem*, Spread> m_spread;
     QPointer<QGraphicsScene> m_scene;
 };

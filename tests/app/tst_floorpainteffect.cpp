@@ -187,6 +187,8 @@ private slots:
     void sparseRepaintPaintsWhatItMeets_data();
     void sparseRepaintPaintsWhatItMeets();
     void gripUnderThePointerRepaintsWhole();
+    void treeRepaintsForItsElementOnly_data();
+    void treeRepaintsForItsElementOnly();
     void recordFollowsChanges_data();
     void recordFollowsChanges();
 
@@ -1024,6 +1026,63 @@ void TestFloorPaintEffect::gripUnderThePointerRepaintsWhole()
     QCOMPARE(apart, 0);
     m_w->scene()->removeItem(wall);
     delete wall;
+}
+
+void TestFloorPaintEffect::treeRepaintsForItsElementOnly_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("treeRepainted");
+    QTest::newRow("element moved") << 0 << true;
+    QTest::newRow("element's shape changed") << 1 << true;
+    QTest::newRow("neighbour over the child moved") << 2 << false;
+    QTest::newRow("line across the tree redrawn") << 3 << false;
+}
+
+// An element whose child paints far past its own box is repainted with the
+// child when the element itself moves, where the child was too; a change of
+// something else over the child repaints only that, not the whole tree.
+void TestFloorPaintEffect::treeRepaintsForItsElementOnly()
+{
+    QFETCH(int, change);
+    QFETCH(bool, treeRepainted);
+    Scene scene(nullptr);
+    scene.setSceneRect(0, 0, 400, 300);
+    QGraphicsView view(&scene);
+    view.resize(600, 460);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* floor = newFloor(scene);
+    auto* element = new StateItem(QRectF(0, 0, 30, 20), floor);
+    element->setPos(40, 40);
+    auto* child = new StateItem(QRectF(0, 0, 40, 30), element);
+    child->setPos(200, 150);
+    auto* neighbour = new StateItem(QRectF(0, 0, 10, 10), floor);
+    neighbour->setPos(255, 200);
+    auto* across = new StateItem(QRectF(0, 0, 400, 1), floor);
+    across->setPos(0, 100);
+    settle();
+
+    QWidget* viewport = view.viewport();
+    RepaintRecorder repaints(viewport);
+    const QImage before = painted(viewport);
+    const QPoint elementAt = view.mapFromScene(element->sceneBoundingRect().center());
+    const QPoint childWas = view.mapFromScene(child->sceneBoundingRect().center());
+    settle();
+    repaints.clear();
+    switch (change) {
+    case 0: element->setPos(element->pos() + QPointF(0, 30)); break;
+    case 1: element->setRect(0, 0, 30, 40); break;
+    case 2: neighbour->setPos(neighbour->pos() + QPointF(5, 0)); break;
+    case 3: across->update(); break;
+    }
+    settle();
+    const QRegion repainted = repaints.region();
+    const QImage after = painted(viewport);
+    QCOMPARE(differingPixels(after, before, repainted), 0);
+    QCOMPARE(repainted.contains(elementAt), treeRepainted);
+    QCOMPARE(repainted.contains(childWas), treeRepainted || change == 2);
+    QVERIFY2(!(QRegion(viewport->rect()) - repainted).isEmpty(),
+             "the whole view was repainted: nothing is proven");
 }
 
 void TestFloorPaintEffect::recordFollowsChanges_data()
