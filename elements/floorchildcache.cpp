@@ -352,14 +352,34 @@ void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
 
 void FloorChildCache::describe(int i)
 {
-    const Key old = m_keys[size_t(i)];
-    if (m_gridValid)
-        unlist(i);
+    const Key oldKey = m_keys[size_t(i)];
+    const unsigned char oldKind = m_kinds[size_t(i)];
+    const Box oldBox = m_boxes[size_t(i)];
     describeEntry(i);
-    if (old < m_keys[size_t(i)] || m_keys[size_t(i)] < old)
+    const Key key = m_keys[size_t(i)];
+    const bool reordered = oldKey < key || key < oldKey;
+    if (reordered)
         m_orderValid = false;
-    if (m_gridValid)
-        list(i);
+    if (!m_gridValid)
+        return;
+    // Most children looked at again are as they were (a change next to
+    // them, the cursor's axes across them): filed where they are already.
+    const unsigned char kind = m_kinds[size_t(i)];
+    const Box box = m_boxes[size_t(i)];
+    if (kind == oldKind
+        && (kind == Visit
+                ? !reordered
+                : box.x0 == oldBox.x0 && box.y0 == oldBox.y0 && box.x1 == oldBox.x1 && box.y1 == oldBox.y1))
+        return;
+    // Out of the grid as it was filed, into it as it is now.
+    m_keys[size_t(i)] = oldKey;
+    m_kinds[size_t(i)] = oldKind;
+    m_boxes[size_t(i)] = oldBox;
+    unlist(i);
+    m_keys[size_t(i)] = key;
+    m_kinds[size_t(i)] = kind;
+    m_boxes[size_t(i)] = box;
+    list(i);
 }
 
 void FloorChildCache::unlist(int i)
