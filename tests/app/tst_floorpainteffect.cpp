@@ -95,6 +95,22 @@ void settle()
     }
 }
 
+// A view of its own over a scene of 400 x 300, shown: its updates cover
+// only what changed (the window's own view repaints more for its overlay).
+struct BareView
+{
+    Scene scene{nullptr};
+    QGraphicsView view{&scene};
+    explicit BareView(qreal zoom = 1)
+    {
+        scene.setSceneRect(0, 0, 400, 300);
+        view.resize(600, 460);
+        view.scale(zoom, zoom);
+        view.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&view); }
+};
+
 // The regions a widget repaints, as its paint events give them.
 class RepaintRecorder : public QObject
 {
@@ -370,20 +386,15 @@ void TestFloorPaintEffect::repaintsWhatChanged_data()
 
 // After each change, the view repaints every pixel whose look changed:
 // nothing is left where an item was, nothing is missing where it now is.
-// A bare view, whose updates cover only what changed (the window's own
-// view repaints more for its overlay).
 void TestFloorPaintEffect::repaintsWhatChanged()
 {
     QFETCH(int, change);
     QFETCH(bool, partial);
     QFETCH(qreal, zoom);
-    Scene scene(nullptr);
-    scene.setSceneRect(0, 0, 400, 300);
-    QGraphicsView view(&scene);
-    view.resize(600, 460);
-    view.scale(zoom, zoom);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    BareView bare(zoom);
+    QVERIFY(bare.exposed());
+    Scene& scene = bare.scene;
+    QGraphicsView& view = bare.view;
     auto* floor = newFloor(scene);
     QVERIFY(floor->graphicsEffect());
     auto* other = new CTipoLucRec;
@@ -1045,13 +1056,10 @@ void TestFloorPaintEffect::treeRepaintsForItsElementOnly()
 {
     QFETCH(int, change);
     QFETCH(bool, treeRepainted);
-    Scene scene(nullptr);
-    scene.setSceneRect(0, 0, 400, 300);
-    QGraphicsView view(&scene);
-    view.resize(600, 460);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto* floor = newFloor(scene);
+    BareView bare;
+    QVERIFY(bare.exposed());
+    QGraphicsView& view = bare.view;
+    auto* floor = newFloor(bare.scene);
     auto* element = new StateItem(QRectF(0, 0, 30, 20), floor);
     element->setPos(40, 40);
     auto* child = new StateItem(QRectF(0, 0, 40, 30), element);
