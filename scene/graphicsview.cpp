@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -65,6 +66,38 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 Scene* GraphicsView::drawingScene() const
 {
     return qobject_cast<Scene*>(scene());
+}
+
+QVector<const QGraphicsLineItem*> GraphicsView::assi() const
+{
+    QVector<const QGraphicsLineItem*> out;
+    if (Scene* s = drawingScene()) {
+        for (const QGraphicsLineItem* axis : {s->getAxisMouseX(), s->getAxisMouseY()}) {
+            if (axis)
+                out.append(axis);
+        }
+    }
+    return out;
+}
+
+void GraphicsView::assiCambiati()
+{
+    m_assi.assiCambiati(viewport(), viewportTransform(), assi());
+}
+
+void GraphicsView::paintEvent(QPaintEvent* event)
+{
+    m_assi.dipingi(viewport(), event, viewportTransform(), assi(), !rubberBandRect().isEmpty(),
+                   [this](const QRegion& region) {
+                       QPaintEvent part(region);
+                       QGraphicsView::paintEvent(&part);
+                   });
+}
+
+void GraphicsView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    m_assi.scorsa(viewport(), isRightToLeft() ? -dx : dx, dy, viewportTransform());
 }
 
 void GraphicsView::setScala(const qreal& scale)

@@ -2,6 +2,8 @@
 
 #include <QGraphicsView>
 
+#include "scene/sovrapposizioneassi.h"
+
 class Documento;
 class QMouseEvent;
 
@@ -25,6 +27,8 @@ public:
     void updateAxeMose();
     // The N of the displayed scale 1:N.
     qreal scalaVideo() const;
+    // The mouse axes of the scene moved, turned, or were shown or hidden.
+    void assiCambiati();
 
     Documento* m_win = nullptr;
 
@@ -44,6 +48,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // The drawing, with the mouse axes drawn over it.
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     // The sheet behind the drawing, over a margin of a few pixels round the
     // exposed area: a line just outside it still has pixels inside.
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -52,6 +59,9 @@ private:
     class Scene* drawingScene() const;
 
     void selezionaManiglieBanda();
+    QVector<const QGraphicsLineItem*> assi() const;
+
+    SovrapposizioneAssi m_assi;
     QMouseEvent* m_pressEvent = nullptr;
     qreal m_scale = 1.0;
     bool m_primaPitturaFatta = false;

@@ -1,6 +1,7 @@
 // Construction, tool mode, drawing/selection state and the cursor set.
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
+#include "scene/assemouse.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -108,6 +109,10 @@ Scene::~Scene()
     m_timer = nullptr;
     // The base class's clearing changes no page.
     disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::riempiPannelloRichiesto);
+    // The axes are not the scene's items: the views draw them.
+    delete m_axisX;
+    delete m_axisY;
+    m_axisX = m_axisY = nullptr;
 }
 
 void Scene::initialize()
@@ -123,15 +128,13 @@ void Scene::createAxes()
     QPen pen(Qt::gray);
     pen.setCosmetic(true);
     pen.setStyle(Qt::SolidLine);
-    // The data strings let walks over the scene's items skip the two axes.
     auto make = [this, &pen](const char* name) {
-        auto* axis = new QGraphicsLineItem;
+        auto* axis = new AsseMouse(this);
         axis->setPen(pen);
         axis->setData(0, QString::fromLatin1(name));
         axis->setAcceptedMouseButtons(Qt::NoButton);
         axis->setFlag(QGraphicsItem::ItemIsSelectable, false);
         axis->setVisible(false);
-        addItem(axis);
         return axis;
     };
     m_axisX = make("axisX");
@@ -144,6 +147,7 @@ void Scene::setAxesXY(qreal lineX, qreal lineY)
         m_axisX->setLine(-lineX, 0, lineX, 0);
     if (m_axisY)
         m_axisY->setLine(0, -lineY, 0, lineY);
+    AsseMouse::avvisaViste(this);
 }
 
 void Scene::setMode(Mode mode)

@@ -330,16 +330,22 @@ void TestPlanRepaint::scenario_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("zoom");
-    QTest::newRow("small window") << QSize(1280, 800) << qreal(1);
-    QTest::newRow("small window, zoomed in") << QSize(1280, 800) << qreal(2.5);
-    QTest::newRow("large window") << QSize(1900, 1150) << qreal(1);
-    QTest::newRow("large window, zoomed out") << QSize(1900, 1150) << qreal(0.4);
+    QTest::addColumn<bool>("axes");
+    QTest::newRow("small window") << QSize(1280, 800) << qreal(1) << false;
+    QTest::newRow("small window, zoomed in") << QSize(1280, 800) << qreal(2.5) << false;
+    QTest::newRow("large window") << QSize(1900, 1150) << qreal(1) << false;
+    QTest::newRow("large window, zoomed out") << QSize(1900, 1150) << qreal(0.4) << false;
+    // The axes are drawn over the drawing the view keeps: every step must
+    // leave neither an axis nor the drawing under it behind.
+    QTest::newRow("small window, mouse with axes") << QSize(1280, 800) << qreal(1) << true;
+    QTest::newRow("large window zoomed in, mouse with axes") << QSize(1900, 1150) << qreal(2.5) << true;
 }
 
 void TestPlanRepaint::scenario()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, zoom);
+    QFETCH(bool, axes);
     m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     m_tag.remove(QLatin1Char(','));
 
@@ -350,6 +356,9 @@ void TestPlanRepaint::scenario()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     quietDrawingWindow(w);
     w.gPOG.selUltimoElem = false;
+    if (axes != w.ui->actionMouse_con_assi->isChecked())
+        w.ui->actionMouse_con_assi->trigger();
+    QCOMPARE(w.gPOG.assiMsVisibili, axes);
     w.view()->scale(zoom, zoom);
     w.view()->centerOn(0, 0);
     settlePaint();
@@ -369,6 +378,25 @@ void TestPlanRepaint::scenario()
     CHECK("room");
     hover(at(0.5, 0.5));
     CHECK("hover");
+    // A pixel at a time, over the walls just drawn, and along the borders.
+    {
+        const QPointF pixel = m_toScene.map(QPointF(1, 1)) - m_toScene.map(QPointF(0, 0));
+        for (int i = 1; i <= 3; ++i)
+            hover(at(0.65, 0.7) + pixel * i);
+        CHECK("hover by a pixel");
+        hover(at(0, 0.5));
+        hover(at(0.5, 0));
+        hover(at(0, 0));
+        CHECK("hover at the border");
+    }
+    // Turned with the drafting angle, and straight again.
+    w.scene()->setAngleMouseAxes(-30);
+    hover(at(0.45, 0.3));
+    hover(at(0.5, 0.35));
+    CHECK("axes turned");
+    w.scene()->setAngleMouseAxes(0);
+    hover(at(0.55, 0.4));
+    CHECK("axes straight again");
 
     QCOMPARE(count(TYPE_WALL), 4);
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Inserimento Muro"));
@@ -509,6 +537,16 @@ void TestPlanRepaint::scenario()
                       QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.view()->viewport(), &wheel);
     CHECK("zoomed out");
+    // Scrolled by the wheel: the screen's pixels move, the axes with them;
+    // the one along the top wall shows where it went.
+    hover(at(0.5, 0.25));
+    CHECK("on the top wall");
+    QWheelEvent scroll(QPointF(300, 200), w.view()->viewport()->mapToGlobal(QPoint(300, 200)), QPoint(),
+                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view()->viewport(), &scroll);
+    CHECK("scrolled");
+    hover(w.view()->mapToScene(QPoint(310, 190)));
+    CHECK("scrolled, then moved");
 
     // Saved, closed and opened again: the same drawing, the same pixels.
     // A folder of its own: another run of this test may save at the same time.

@@ -200,7 +200,10 @@ void TestScene::newSceneState()
 
     for (QGraphicsLineItem* axis : {scene.getAxisMouseX(), scene.getAxisMouseY()}) {
         QVERIFY(axis);
-        QCOMPARE(axis->scene(), &scene);
+        // The views draw the axes: as items of the scene, each move would
+        // repaint what they cross.
+        QCOMPARE(axis->scene(), nullptr);
+        QVERIFY(!scene.items().contains(axis));
         QVERIFY(!axis->isVisible());
         QVERIFY(!(axis->flags() & QGraphicsItem::ItemIsSelectable));
         QCOMPARE(axis->acceptedMouseButtons(), Qt::NoButton);
