@@ -1,11 +1,12 @@
 // Time of one snapped mouse move as the user waits for it: the move sent to
-// the shown plan view in line drawing mode, with every snap on, and the
-// repaint it leads to, over a floor of walls and segments (two walls to five
-// segments) at 1k, 10k and 100k elements, the cursor at random places, at
-// several zooms. Median of the moves. Printed as well: the scene's snapping
-// alone (aggiustaPunto, as the move calls it) and, for reference, the index
-// query and the nearest end among what it answers over plain top-level line
-// items at the same places. The figures must stay flat as the floor grows.
+// the shown plan view in line drawing mode, with every snap on and the mouse
+// axes shown, and the repaint it leads to, over a floor of walls and
+// segments (two walls to five segments) at 1k, 10k and 100k elements, the
+// cursor at random places, at several zooms. Median of the moves. Printed
+// as well: the scene's snapping alone (aggiustaPunto, as the move calls it)
+// and, for reference, the index query and the nearest end among what it
+// answers over plain top-level line items at the same places. The figures
+// must stay flat as the floor grows.
 //
 //   bench_snap [moves] [--walls N --segments N]
 //
