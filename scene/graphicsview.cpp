@@ -87,7 +87,7 @@ void GraphicsView::assiCambiati()
 
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
-    m_assi.dipingi(viewport(), event, viewportTransform(), assi(), !rubberBandRect().isEmpty(),
+    m_assi.dipingi(viewport(), event, viewportTransform(), assi(), rubberBandRect(),
                    [this](const QRegion& region) {
                        QPaintEvent part(region);
                        QGraphicsView::paintEvent(&part);

@@ -261,7 +261,7 @@ void SovrapposizioneAssi::scorsa(QWidget* viewport, int dx, int dy, const QTrans
 
 void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
                                   const QTransform& viewportTransform,
-                                  const QVector<const QGraphicsLineItem*>& axes, bool rubberBand,
+                                  const QVector<const QGraphicsLineItem*>& axes, const QRect& rubberBand,
                                   const std::function<void(const QRegion&)>& dipingiDisegno)
 {
     const QRegion asked = event->region();
@@ -295,9 +295,12 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
         m_disegno = QImage(bounds.size(), store.format());
         m_valido = QRegion();
     }
-    // A band drawn by the toolkit is in the pixels painted with it.
-    if (m_trasformata != viewportTransform || m_offset != offset || rubberBand || m_bandaPrima)
+    if (m_trasformata != viewportTransform || m_offset != offset)
         m_valido = QRegion();
+    // The toolkit draws the rubber band in the drawing's own pixels: there
+    // they are painted anew each time, and not kept.
+    const QRegion band =
+        rubberBand.isEmpty() ? QRegion() : QRegion(rubberBand.normalized().adjusted(-2, -2, 2, 2)) & bounds;
 
     QVector<QRect> strips = m_disegnate + m_richieste;
     QRegion turned = m_altreDisegnate;
@@ -312,7 +315,7 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
         axesOnly += s;
     axesOnly &= asked;
     const QRegion other = asked - axesOnly;
-    const QRegion doubtful = attraversate(strips, other, bounds) + turned + coperta(viewport);
+    const QRegion doubtful = attraversate(strips, other, bounds) + turned + coperta(viewport) + band;
     const QRegion kept = (axesOnly - doubtful) & m_valido;
     const QRegion fresh = asked - kept;
 
@@ -336,8 +339,8 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
         for (const QRect& r : kept)
             painter.drawImage(r.topLeft(), m_disegno, r);
     }
-    copiaNelDisegno(store, offset, fresh);
-    m_valido += asked;
+    copiaNelDisegno(store, offset, fresh - band);
+    m_valido = (m_valido + asked) - band;
     {
         QPainter painter(viewport);
         disegna(painter, lines);
@@ -354,5 +357,4 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
     m_richieste.clear();
     m_trasformata = viewportTransform;
     m_offset = offset;
-    m_bandaPrima = rubberBand;
 }

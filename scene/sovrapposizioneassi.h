@@ -32,9 +32,10 @@ public:
     // the axes drawn went with them.
     void scorsa(QWidget* viewport, int dx, int dy, const QTransform& viewportTransform);
     // Paints what event asks for: dipingiDisegno paints the drawing over a
-    // region of the viewport, then the axes are drawn over it.
+    // region of the viewport (with the rubber band, where rubberBand is not
+    // empty), then the axes are drawn over it.
     void dipingi(QWidget* viewport, const QPaintEvent* event, const QTransform& viewportTransform,
-                 const QVector<const QGraphicsLineItem*>& axes, bool rubberBand,
+                 const QVector<const QGraphicsLineItem*>& axes, const QRect& rubberBand,
                  const std::function<void(const QRegion&)>& dipingiDisegno);
 
 private:
@@ -68,5 +69,4 @@ private:
     QRegion m_valido;
     QTransform m_trasformata;
     QPoint m_offset;
-    bool m_bandaPrima = false;
 };

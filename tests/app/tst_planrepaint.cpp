@@ -452,7 +452,15 @@ void TestPlanRepaint::scenario()
     // Selecting and deselecting: the arrow picks the kind of the tool
     // chosen last.
     arrowFor("toolButton_Rettangolo");
-    dragPath({at(0.7, 0.15), at(0.9, 0.35)});
+    // Held half way, the band shows over the drawing and the axes.
+    hover(at(0.7, 0.15));
+    press(at(0.7, 0.15));
+    for (int k = 1; k <= 4; ++k)
+        drag(at(0.7 + 0.025 * k, 0.15 + 0.025 * k));
+    CHECK("band held");
+    for (int k = 5; k <= 8; ++k)
+        drag(at(0.7 + 0.025 * k, 0.15 + 0.025 * k));
+    release(at(0.9, 0.35));
     QCOMPARE(selected(TYPE_RECT), 1);
     CHECK("rubber band");
     click(at(0.95, 0.95));
