@@ -53,10 +53,9 @@ QVector<SovrapposizioneAssi::Linea> SovrapposizioneAssi::linee(QWidget* viewport
         const qreal tolerance = 1e-6 * std::max<qreal>(1, line.length());
         if (std::abs(line.dy()) < tolerance || std::abs(line.dx()) < tolerance) {
             l.diritta = true;
-            l.orizzontale = std::abs(line.dy()) < tolerance;
             // Whole pixels, so that the axis takes exactly one row or column.
             auto pixel = [](qreal v) { return int(std::floor(std::clamp<qreal>(v, -1e6, 1e6) + 0.5)); };
-            if (l.orizzontale) {
+            if (std::abs(line.dy()) < tolerance) {
                 const int row = pixel(line.y1());
                 const int a = pixel(std::min(line.x1(), line.x2()));
                 const int b = pixel(std::max(line.x1(), line.x2()));
@@ -302,14 +301,17 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
     const QRegion band =
         rubberBand.isEmpty() ? QRegion() : QRegion(rubberBand.normalized().adjusted(-2, -2, 2, 2)) & bounds;
 
-    QVector<QRect> strips = m_disegnate + m_richieste;
-    QRegion turned = m_altreDisegnate;
+    // Where the axes go now.
+    QVector<QRect> nowStraight;
+    QRegion nowTurned;
     for (const Linea& l : lines) {
         if (l.diritta)
-            strips.append(l.strip);
+            nowStraight.append(l.strip);
         else
-            turned += l.area;
+            nowTurned += l.area;
     }
+    const QVector<QRect> strips = m_disegnate + m_richieste + nowStraight;
+    const QRegion turned = m_altreDisegnate + nowTurned;
     QRegion axesOnly;
     for (const QRect& s : qAsConst(strips))
         axesOnly += s;
@@ -346,14 +348,8 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
         disegna(painter, lines);
     }
 
-    m_disegnate.clear();
-    m_altreDisegnate = QRegion();
-    for (const Linea& l : lines) {
-        if (l.diritta)
-            m_disegnate.append(l.strip);
-        else
-            m_altreDisegnate += l.area;
-    }
+    m_disegnate = nowStraight;
+    m_altreDisegnate = nowTurned;
     m_richieste.clear();
     m_trasformata = viewportTransform;
     m_offset = offset;

@@ -49,7 +49,6 @@ private:
         QRect strip;
         QRegion area;
         bool diritta = false;
-        bool orizzontale = false;
     };
     static QVector<Linea> linee(QWidget* viewport, const QTransform& viewportTransform,
                                 const QVector<const QGraphicsLineItem*>& axes);
