@@ -9,6 +9,7 @@
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
 #include "scene/scene.h"
@@ -163,9 +164,26 @@ QRectF DeleteCommand::area() const
     return area;
 }
 
+bool DeleteCommand::repaintWhole() const
+{
+    Documento* win = Scene::mainWin(myGraphicsScene);
+    if (!myGraphicsScene || !win)
+        return false;
+    qint64 held = 0;
+    for (const CTipoLucRec* floor : qAsConst(win->mainHdl)) {
+        if (floor)
+            held += floor->childItems().size();
+    }
+    if (2 * qint64(list.size()) < held || !myGraphicsScene->sceneRect().contains(area()))
+        return false;
+    myGraphicsScene->update();
+    return true;
+}
+
 void DeleteCommand::redo()
 {
     m_done = true;
+    const bool whole = repaintWhole();
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.old, false);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
@@ -195,13 +213,14 @@ void DeleteCommand::redo()
             e->setSelectableMovable();
         }
     }
-    if (myGraphicsScene)
+    if (myGraphicsScene && !whole)
         myGraphicsScene->update(area());
 }
 
 void DeleteCommand::undo()
 {
     m_done = false;
+    const bool whole = repaintWhole();
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.old, true);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
@@ -220,6 +239,6 @@ void DeleteCommand::undo()
             e->setSelectableMovable();
         }
     }
-    if (myGraphicsScene)
+    if (myGraphicsScene && !whole)
         myGraphicsScene->update(area());
 }

@@ -617,6 +617,19 @@ void TestPlanRepaint::shippedExample()
                       QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.view()->viewport(), &wheel);
     CHECK("zoomed in");
+    // The whole floor selected and deleted at once, and back.
+    w.ui->actionSeleziona_piano_attivo->trigger();
+    const int all = count(TYPE_TEXT) + count(TYPE_WALL);
+    QCOMPARE(selected(TYPE_TEXT) + selected(TYPE_WALL), all);
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Delete);
+    QCOMPARE(count(TYPE_TEXT) + count(TYPE_WALL), 0);
+    CHECK("floor deleted");
+    w.undoStack->undo();
+    QCOMPARE(count(TYPE_TEXT) + count(TYPE_WALL), all);
+    CHECK("deletion undone");
+    w.undoStack->redo();
+    QCOMPARE(count(TYPE_TEXT) + count(TYPE_WALL), 0);
+    CHECK("deletion redone");
 }
 
 QTEST_MAIN(TestPlanRepaint)
