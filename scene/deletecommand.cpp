@@ -9,7 +9,6 @@
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
-#include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
 #include "scene/scene.h"
@@ -166,18 +165,8 @@ QRectF DeleteCommand::area() const
 
 bool DeleteCommand::repaintWhole() const
 {
-    Documento* win = Scene::mainWin(myGraphicsScene);
-    if (!myGraphicsScene || !win)
-        return false;
-    qint64 held = 0;
-    for (const CTipoLucRec* floor : qAsConst(win->mainHdl)) {
-        if (floor)
-            held += floor->childItems().size();
-    }
-    if (2 * qint64(list.size()) < held || !myGraphicsScene->sceneRect().contains(area()))
-        return false;
-    myGraphicsScene->update();
-    return true;
+    auto* s = qobject_cast<Scene*>(myGraphicsScene.data());
+    return s && s->ridisegnaTuttoPer(list.size(), [this] { return area(); });
 }
 
 void DeleteCommand::redo()

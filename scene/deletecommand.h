@@ -36,9 +36,7 @@ private:
     // What the items cover in the scene: repainted, not the whole scene.
     QRectF area() const;
     // Asks for the whole scene at once, before the items change, when they
-    // are at least half of what the floors hold: the toolkit following each
-    // of thousands of items costs more than a repaint of everything, which
-    // then holds at most as much again. Whether it did.
+    // are most of the drawing. Whether it did.
     bool repaintWhole() const;
 
     QList<GuardedItem> list;

@@ -20,6 +20,7 @@
 #include "document/documento.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
+#include "core/utility.h"
 
 GraphicsView::GraphicsView()
 {
@@ -264,7 +265,21 @@ void GraphicsView::selezionaManiglieBanda()
 
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
+    const QRect bandBefore = rubberBandRect();
+    const int selectedBefore = m_win ? m_win->m_list_currentSelection.size() : 0;
     QGraphicsView::mouseMoveEvent(event);
+    // A band step that picks or drops most of the drawing: what it changed
+    // lies within the band before and after (the press emptied the rest).
+    const QRect bandNow = rubberBandRect();
+    Scene* s = drawingScene();
+    if (s && m_win && !bandNow.isEmpty()) {
+        const int changed = std::abs(m_win->m_list_currentSelection.size() - selectedBefore);
+        s->ridisegnaTuttoPer(changed, [&] {
+            // With the grips drawn round the elements at its edges.
+            const qreal m = utility::pixelToSceneTolerance(this, 10);
+            return mapToScene(bandBefore | bandNow).boundingRect().adjusted(-m, -m, m, m);
+        });
+    }
     // Grips are made with the selection, after the band has picked its
     // items: the ones inside it join the selection here.
     selezionaManiglieBanda();

@@ -71,6 +71,21 @@ Documento* Scene::mainWin(const QGraphicsScene* scene)
     return own ? own->mainWin() : nullptr;
 }
 
+bool Scene::ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area)
+{
+    if (!m_mainWin || count <= 0)
+        return false;
+    qint64 held = 0;
+    for (const CTipoLucRec* floor : qAsConst(m_mainWin->mainHdl)) {
+        if (floor)
+            held += floor->childItems().size();
+    }
+    if (2 * count < held || !sceneRect().contains(area()))
+        return false;
+    update();
+    return true;
+}
+
 Vista3D* Scene::vista3D() const
 {
     return Documento::vista3DDi(m_mainWin);

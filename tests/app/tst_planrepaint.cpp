@@ -57,6 +57,7 @@ private slots:
     void scenario();
     void shippedExample();
     void editsRepaintWhereTheyAre();
+    void bandOverMostOfTheDrawing();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -324,6 +325,51 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(count(TYPE_WALL), 2);
+}
+
+// A band whose step picks most of the drawing at once, and a press that
+// drops it all: the whole view is repainted then, and shows the same.
+void TestPlanRepaint::bandOverMostOfTheDrawing()
+{
+    m_tag = QStringLiteral("most");
+    MainWindow w;
+    m_w = &w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = false;
+    w.view()->centerOn(0, 0);
+    settlePaint();
+    m_toScene = w.view()->viewportTransform().inverted();
+
+    tool("toolButton_Muri");
+    for (int i = 0; i < 4; ++i)
+        dragPath({at(0.2, 0.2 + 0.15 * i), at(0.6, 0.2 + 0.15 * i)});
+    tool("toolButton_Linea");
+    dragPath({at(0.7, 0.2), at(0.8, 0.7)});
+    CHECK("drawn");
+    QCOMPARE(count(TYPE_WALL), 4);
+
+    arrowFor("toolButton_Muri");
+    hover(at(0.1, 0.1));
+    press(at(0.1, 0.1));
+    drag(at(0.15, 0.15));
+    CHECK("band started");
+    // One step over every wall.
+    drag(at(0.65, 0.75));
+    QCOMPARE(selected(TYPE_WALL), 4);
+    CHECK("band over the walls");
+    drag(at(0.65, 0.5));
+    QCOMPARE(selected(TYPE_WALL), 2);
+    CHECK("band back over half");
+    drag(at(0.66, 0.76));
+    release(at(0.66, 0.76));
+    QCOMPARE(selected(TYPE_WALL), 4);
+    CHECK("band let go");
+    click(at(0.95, 0.95));
+    QCOMPARE(selected(TYPE_WALL), 0);
+    CHECK("dropped");
 }
 
 void TestPlanRepaint::scenario_data()

@@ -29,6 +29,8 @@ CTipoLucRec* addActiveTestFloor(Documento* window)
 void removeTestFloor(Documento* window, CTipoLucRec*& floor)
 {
     window->scene()->clearSelection();
+    // A document lists only the floors it has.
+    window->mainHdl.removeAll(floor);
     window->scene()->removeItem(floor);
     delete floor;
     floor = nullptr;
