@@ -81,6 +81,8 @@ private:
     // The middle of the element of the kind whose box holds near.
     QPointF middle(int type, QPointF near) const;
     void arrowFor(const char* tool);
+    // w shown at 1280x800, quiet, without the mouse axes, on the origin.
+    bool showQuiet(MainWindow& w, const QString& tag);
 
     MainWindow* m_w = nullptr;
     QString m_tag;
@@ -241,20 +243,27 @@ void TestPlanRepaint::arrowFor(const char* name)
     tool("toolButton_Freccia");
 }
 
-void TestPlanRepaint::editsRepaintWhereTheyAre()
+bool TestPlanRepaint::showQuiet(MainWindow& w, const QString& tag)
 {
-    m_tag = QStringLiteral("local");
-    MainWindow w;
+    m_tag = tag;
     m_w = &w;
     w.resize(1280, 800);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
     quietDrawingWindow(w);
     w.gPOG.selUltimoElem = false;
     w.gPOG.assiMsVisibili = false;
     w.view()->centerOn(0, 0);
     settlePaint();
     m_toScene = w.view()->viewportTransform().inverted();
+    return true;
+}
+
+void TestPlanRepaint::editsRepaintWhereTheyAre()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("local")));
 
     // Something far from where the edits take place, which no repaint of
     // theirs should take in (the marker of the last point drawn moves from
@@ -331,17 +340,8 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
 // drops it all: the whole view is repainted then, and shows the same.
 void TestPlanRepaint::bandOverMostOfTheDrawing()
 {
-    m_tag = QStringLiteral("most");
     MainWindow w;
-    m_w = &w;
-    w.resize(1280, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    quietDrawingWindow(w);
-    w.gPOG.selUltimoElem = false;
-    w.view()->centerOn(0, 0);
-    settlePaint();
-    m_toScene = w.view()->viewportTransform().inverted();
+    QVERIFY(showQuiet(w, QStringLiteral("most")));
 
     tool("toolButton_Muri");
     for (int i = 0; i < 4; ++i)
