@@ -53,6 +53,7 @@ public:
     Documento* mainWin() const { return m_mainWin; }
     // The window of any scene: null for a scene that is not a window's.
     static Documento* mainWin(const QGraphicsScene* scene);
+    void setMainWin(Documento* window) { m_mainWin = window; }
     // Asks for the whole scene to be repainted, before or just after count
     // elements within area change at once, when they are at least half of
     // what the floors hold: the toolkit following each of thousands of
@@ -60,7 +61,6 @@ public:
     // most as much again. Never when area reaches past the scene's rect,
     // the part a whole repaint takes in. Whether it asked.
     bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area);
-    void setMainWin(Documento* window) { m_mainWin = window; }
     // Never null: the 3D view of the scene's document, else a quiet one.
     Vista3D* vista3D() const;
 

@@ -121,7 +121,6 @@ void TestDialogCambiaMateriale::init()
 void TestDialogCambiaMateriale::cleanup()
 {
     for (CTipoLucRec*& floor : m_extra) {
-        m_w->mainHdl.removeAll(floor);
         removeTestFloor(m_w, floor);
     }
     m_extra.clear();

@@ -104,7 +104,6 @@ void TestCTipoLuceRec::cleanup()
     m_w->undoStack->clear();
     m_w->scene()->clearSelection();
     m_w->m_list_currentSelection.clear();
-    m_w->mainHdl.removeAll(m_floor);
     removeTestFloor(m_w, m_floor);
     m_w->defaultLight()->setAccesa(true);
     m_w->modoDisegno = true;

@@ -116,7 +116,6 @@ void TestCTipoMurRec::init()
 
 void TestCTipoMurRec::cleanup()
 {
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

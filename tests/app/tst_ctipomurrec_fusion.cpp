@@ -265,7 +265,6 @@ void TestWallFusion::cleanup()
     m_templates.clear();
     m_w->undoStack->clear();
     m_w->scene()->clearSelection();
-    m_w->mainHdl.removeAll(m_floor);
     m_w->selezionaTutto = false;
     m_w->modoDisegno = true;
     removeTestFloor(m_w, m_floor);

@@ -159,7 +159,6 @@ void TestWallPaint::init()
 
 void TestWallPaint::cleanup()
 {
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
     m_w->m_listSpessorePenne = m_keptTable;

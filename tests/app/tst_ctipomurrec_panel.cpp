@@ -66,7 +66,6 @@ void TestWallPanel::init()
 void TestWallPanel::cleanup()
 {
     m_w->selezionaTutto = false;
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

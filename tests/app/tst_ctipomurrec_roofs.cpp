@@ -90,7 +90,6 @@ void TestWallRoofs::init()
 void TestWallRoofs::cleanup()
 {
     m_w->getUndoStack()->clear();
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

@@ -186,7 +186,6 @@ void TestCTipoSolSpezRec::init()
 
 void TestCTipoSolSpezRec::cleanup()
 {
-    m_w->mainHdl.removeAll(m_floor);
     removeTestFloor(m_w, m_floor);
 }
 

@@ -104,7 +104,6 @@ void TestCTipoAperturaRec::init()
 void TestCTipoAperturaRec::cleanup()
 {
     m_w->getUndoStack()->clear();
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

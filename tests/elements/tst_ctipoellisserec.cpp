@@ -121,7 +121,6 @@ void TestCTipoEllisseRec::init()
 
 void TestCTipoEllisseRec::cleanup()
 {
-    m_w->mainHdl.removeAll(m_floor);
     removeTestFloor(m_w, m_floor);
 }
 

@@ -94,7 +94,6 @@ void TestWallEditing::cleanup()
     m_w->scene()->clearSelection();
     m_w->listaSelezionata.clear();
     m_w->m_list_currentSelection.clear();
-    m_w->mainHdl.removeAll(m_floor);
     removeTestFloor(m_w, m_floor);
 }
 
@@ -384,7 +383,6 @@ void TestWallEditing::doubleClickActivatesTheFloor()
     send(m_w->scene(), wall, QEvent::GraphicsSceneMouseDoubleClick, QPointF(50, 0));
     QCOMPARE(m_w->pnAtt, m_w->mainHdl.indexOf(second));
     QVERIFY(wall->isSelected());
-    m_w->mainHdl.removeAll(second);
     removeTestFloor(m_w, second);
 }
 

@@ -71,7 +71,6 @@ void TestWallOpenings::init()
 void TestWallOpenings::cleanup()
 {
     m_w->getUndoStack()->clear();
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

@@ -111,7 +111,6 @@ void TestWallOutline::init()
 
 void TestWallOutline::cleanup()
 {
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

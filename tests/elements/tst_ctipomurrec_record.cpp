@@ -151,7 +151,6 @@ void TestWallRecord::cleanup()
     m_w->getUndoStack()->clear();
     m_w->salvaApriOggetto = false;
     m_w->setFileVersion(serieDocumento);
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }
@@ -506,7 +505,6 @@ void TestWallRecord::floorFileKeepsWallStyles()
     QVERIFY(!read->muroMat(1));
     QCOMPARE(read->getListOpening().size(), 1);
     QVERIFY(read->getListOpening().first()->getMatEsterno());
-    m_w->mainHdl.removeAll(floor);
     removeTestFloor(m_w, floor);
 }
 

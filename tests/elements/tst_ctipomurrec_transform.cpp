@@ -131,7 +131,6 @@ void TestWallTransforms::init()
 void TestWallTransforms::cleanup()
 {
     m_w->getUndoStack()->clear();
-    m_w->mainHdl.removeAll(m_floor);
     m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }

@@ -67,8 +67,6 @@ private slots:
     }
     void cleanup()
     {
-        m_w->mainHdl.removeAll(m_floor);
-        m_w->mainHdl.removeAll(m_background);
         if (m_background)
             removeTestFloor(m_w, m_background);
         removeTestFloor(m_w, m_floor);

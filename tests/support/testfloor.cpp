@@ -102,7 +102,6 @@ void FloorFixture::end()
     w->m_list_currentSelection.clear();
     w->m_garbageCollector.clear();
     for (CTipoLucRec* floor : qAsConst(m_floors)) {
-        w->mainHdl.removeAll(floor);
         removeTestFloor(w, floor);
     }
     m_floors.clear();
@@ -141,7 +140,6 @@ void removePointerTestFloor(MainWindow* window, CTipoLucRec*& floor)
     window->scene()->sceneMode = kSelectObject;
     window->listaSelezionata.clear();
     window->undoStack->clear();
-    window->mainHdl.removeAll(floor);
     window->selezionaTutto = false;
     window->modoDisegno = true;
     removeTestFloor(window, floor);
