@@ -71,8 +71,10 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
         updatePaintEffect();
-    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
+        m_numeroFigli += change == ItemChildAddedChange ? 1 : -1;
         FloorPaintEffect::noteFloorChild(this, value.value<QGraphicsItem*>(), change == ItemChildAddedChange);
+    }
     // The child may go to the top level, where the scene's queries look.
     if (change == ItemChildRemovedChange) {
         if (auto* s = qobject_cast<Scene*>(scene()))

@@ -40,6 +40,9 @@ public:
 
     QList<CTipiElementi*> listItem() override;
     int NumOfElements() const;
+    // The children the floor holds, known without asking the toolkit for
+    // its list (which it sorts again after any child came).
+    int numeroFigli() const { return m_numeroFigli; }
     int totObj() const;
     QList<QGraphicsItem*> visibileChildItems();
     QRectF getBoundingRect();
@@ -123,4 +126,5 @@ private:
     qreal m_quotaSezioneCloud = 150;
     bool m_vediSezioneCloud = true;
     bool m_vediSezioneCloud3D = true;
+    int m_numeroFigli = 0;
 };

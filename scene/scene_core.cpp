@@ -78,7 +78,7 @@ bool Scene::ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area)
     qint64 held = 0;
     for (const CTipoLucRec* floor : qAsConst(m_mainWin->mainHdl)) {
         if (floor)
-            held += floor->childItems().size();
+            held += floor->numeroFigli();
     }
     if (2 * count < held || !sceneRect().contains(area()))
         return false;

@@ -96,6 +96,7 @@ private slots:
     void floorRecordWithOneFlag();
     void floorRecordOfSeries119();
     void listedChildren();
+    void childCountFollowsTheList();
     void boundingRect();
     void visibleIn3D();
     void visibleChildren();
@@ -318,6 +319,40 @@ void TestCTipoLucRec::listedChildren()
     QVERIFY(deletedSheet->deleted());
     deletedSheet->setDeleted(false);
     QVERIFY(!deletedSheet->deleted() && !deletedSheet->deletedLuc());
+}
+
+void TestCTipoLucRec::childCountFollowsTheList()
+{
+    QGraphicsScene scene;
+    auto* floor = new CTipoLucRec;
+    scene.addItem(floor);
+    auto same = [floor] { return floor->numeroFigli() == floor->childItems().size(); };
+    auto* made = new TestElement(TYPE_SEGMENTI, floor);
+    auto* adopted = new QGraphicsRectItem;
+    scene.addItem(adopted);
+    adopted->setParentItem(floor);
+    auto* deleted = new QGraphicsRectItem(floor);
+    new QGraphicsRectItem(made); // a grandchild is not the floor's
+    QCOMPARE(floor->numeroFigli(), 3);
+    QVERIFY(same());
+
+    delete deleted;
+    QVERIFY(same());
+    adopted->setParentItem(nullptr);
+    QVERIFY(same());
+    scene.removeItem(made);
+    QCOMPARE(floor->numeroFigli(), 0);
+    QVERIFY(same());
+    made->setParentItem(floor);
+    QVERIFY(same());
+
+    // Outside a scene too.
+    scene.removeItem(floor);
+    delete new QGraphicsRectItem(floor);
+    QCOMPARE(floor->numeroFigli(), 1);
+    QVERIFY(same());
+    delete adopted;
+    delete floor;
 }
 
 void TestCTipoLucRec::boundingRect()
