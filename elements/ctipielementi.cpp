@@ -748,10 +748,39 @@ RectHandle* CTipiElementi::getIndexHandle(int i) const
     return last;
 }
 
+namespace {
+
+// A grip writes its number past its box, where the toolkit's own repaint of
+// a new item does not reach.
+void ridisegnaManiglie(QGraphicsItem* item)
+{
+    QGraphicsScene* s = item ? item->scene() : nullptr;
+    if (!s)
+        return;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            s->update(grip->sceneTransform().mapRect(grip->areaDipinta()));
+    }
+}
+
+} // namespace
+
 void CTipiElementi::ensureHandles()
 {
-    if (!hasHandles())
-        addHandles();
+    if (hasHandles())
+        return;
+    addHandles();
+    ridisegnaManiglie(graphicsItem());
+}
+
+void CTipiElementi::remakeHandles()
+{
+    const QGraphicsItem* item = graphicsItem();
+    if (item && !item->isSelected() && ElementKinds::hasTrait(item, ElementKinds::GripsOnDemand))
+        return;
+    addHandles();
+    ridisegnaManiglie(graphicsItem());
 }
 
 bool CTipiElementi::hasHandles() const

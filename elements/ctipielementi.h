@@ -211,6 +211,10 @@ public:
     // pointer comes near an end. ensureHandles makes them when missing;
     // handlesInUse tells whether one is selected, hovered or dragged.
     void ensureHandles();
+    // Grips for an element just made or remade: of a kind that makes them
+    // on demand, only a selected one gets them (selecting it later makes
+    // them then).
+    void remakeHandles();
     bool hasHandles() const;
     bool handlesInUse() const;
 

@@ -390,8 +390,8 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
         else
             riportaApertura(b, o, o->dist_abs_extr_1());
     }
-    b->addHandles();
-    a->addHandles();
+    b->remakeHandles();
+    a->remakeHandles();
     f.tocca(a);
     f.tocca(b);
     if (!undoSospeso(f.win)) {
@@ -423,7 +423,7 @@ CTipoMurRec* copiaAlPosto(Fusione& f, CTipoMurRec* w)
     ritira(w);
     f.tocca(w);
     c->addLabels();
-    c->addHandles();
+    c->remakeHandles();
     rendiSelezionabile(c, f.win);
     selezionaSenzaGancio(c, selected);
     if (!undoSospeso(f.win))
@@ -506,7 +506,7 @@ QPair<CTipoMurRec*, CTipoMurRec*> tagliaAlPunto(Fusione& f, CTipoMurRec* p, QPoi
     f.tocca(p);
     for (CTipoMurRec* piece : {first, second}) {
         piece->addLabels();
-        piece->addHandles();
+        piece->remakeHandles();
         rendiSelezionabile(piece, f.win);
         f.tocca(piece);
     }
@@ -894,7 +894,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 CTipoMurRec::aggiornaPos(joined);
                 joined->setSelectableMovable();
                 joined->addLabels();
-                joined->addHandles();
+                joined->remakeHandles();
                 // The doors and windows of both walls join the new wall at
                 // their places in the plan: the wall nearer its first end
                 // first, the other one beyond it.
@@ -1032,7 +1032,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         // Stage F: every wall of the junction gives way to its copy.
         for (FusionWall& entry : entries) {
             CTipoMurRec* c = entry.copia;
-            c->addHandles();
+            c->remakeHandles();
             c->addLabels();
             c->setSelectableMovable();
             if (!undoSospeso(win)) {
@@ -1238,7 +1238,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
             const bool selected = n->isSelected();
             ritira(n);
             c->addLabels();
-            c->addHandles();
+            c->remakeHandles();
             c->setSelectableMovable();
             selezionaSenzaGancio(c, selected);
             if (!undoSospeso(win))

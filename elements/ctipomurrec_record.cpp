@@ -45,7 +45,7 @@ QGraphicsItem* CTipoMurRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
     if (parent)
         CTipoLucRec::reparentChild(wall, parent);
     FloorWalls::aggiorna(wall);
-    wall->addHandles();
+    wall->remakeHandles();
     return wall;
 }
 

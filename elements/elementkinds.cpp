@@ -172,8 +172,8 @@ K::Kind g_kinds[] = {
      K::ChildrenInRecord, 0, slot(K::ProtoWall),
      [](Documento* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
      K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
+     K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable
+         | K::Principal | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
      K::RepairLinear, 0},
     // Openings travel inside their wall's record.
     {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,
@@ -187,8 +187,9 @@ K::Kind g_kinds[] = {
      [](Documento* w) -> CTipiElementi* { return w->defaultPunto(); }, "toolButton_Marker", kMarkerPanel,
      K::PickByButton, K::Drawing | K::Groupable | K::Stackable | K::Principal | K::Listed, K::RepairLinear,
      0},
-    {TYPE_DXFGRAPHICITEM, "DXFGraphicsItem", NOME("blocco DWG/DXF"), &DXFGraphicsItem::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
+    {TYPE_DXFGRAPHICITEM, "DXFGraphicsItem", NOME("blocco DWG/DXF"), &DXFGraphicsItem::readRecord,
+     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel,
+     K::PickByButton,
      K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
          | K::Listed | K::HoldsLengthLabels,
      K::RepairLinear, 0},
@@ -198,8 +199,9 @@ K::Kind g_kinds[] = {
     // A frame travels inside its opening's record.
     {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr,
      -1, K::PickNever, K::GripsWithoutVertices, K::RepairLinear, 0},
-    {TYPE_CLOUD, "CTipoCloudRec", NOME("nuvola di punti"), &CTipoCloudRec::readRecord, K::InFile | K::InBlock | K::OnClipboard,
-     K::ChildrenListed, 0, 0, nullptr, "toolButton_cloud", kCloudPanel, K::PickByButton,
+    {TYPE_CLOUD, "CTipoCloudRec", NOME("nuvola di punti"), &CTipoCloudRec::readRecord,
+     K::InFile | K::InBlock | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_cloud",
+     kCloudPanel, K::PickByButton,
      K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
 };
 

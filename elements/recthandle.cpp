@@ -495,6 +495,9 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsItem* parent = parentItem();
     if (parent && win) {
         if (!win->currentStateId(parent)) {
+            // Not dragged: left in use, the grip would outlive its owner's
+            // selection.
+            m_canMove = false;
             event->ignore();
             return;
         }

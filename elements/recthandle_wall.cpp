@@ -144,23 +144,12 @@ void RectHandle::commitWall()
     else if (indexParent == 1 && wall->m_agganciaAsse[1])
         wall->setAxeP1Scene(wall->m_ptAggancia[1]);
 
-    QGraphicsItem* floor = wall->parentItem();
     QList<QGraphicsItem*> list = CTipoMurRec::listaFusione(wall);
     wall->setSelectableMovable();
     wall->m_noChange = false;
     wall->setSelected(true);
     CTipoMurRec::aggiornaPos(wall);
     CTipoMurRec::fondiMuro(wall, list);
-    if (floor) {
-        const QList<QGraphicsItem*> children = floor->childItems();
-        for (QGraphicsItem* child : children) {
-            auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
-            if (!w)
-                continue;
-            if (!w->deleted() && !w->hasHandles())
-                w->addHandles();
-        }
-    }
     win->finestra()->usaRenderOneFrame();
     if (s)
         s->clear_list_originWallSelection();

@@ -302,7 +302,7 @@ void Scene::rilasciaMuro()
     if (!wall->deleted()) {
         wall->addLabels();
         if (!wall->hasHandles())
-            wall->addHandles();
+            wall->remakeHandles();
     }
     // The copies the fusion put in place of the walls it changed, the new
     // one's included, need their labels and grips too.
@@ -316,7 +316,7 @@ void Scene::rilasciaMuro()
             if (!w->getLabel())
                 w->addLabels();
             if (!w->hasHandles())
-                w->addHandles();
+                w->remakeHandles();
             w->setIsTracing(false);
         }
     }

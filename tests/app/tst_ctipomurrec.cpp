@@ -807,10 +807,20 @@ void TestCTipoMurRec::recordJoinsTheItemTable()
     QCOMPARE(read->parentItem(), m_floor);
     QCOMPARE(read->getAxeScene(), wall->getAxeScene());
     QCOMPARE(read->spessP(0), 10.0);
-    int grips = 0;
-    for (QGraphicsItem* child : read->childItems())
-        grips += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
-    QCOMPARE(grips, 6);
+    auto grips = [read] {
+        int n = 0;
+        for (QGraphicsItem* child : read->childItems())
+            n += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+        return n;
+    };
+    // Its grips come when it is picked, not when it is read.
+    QCOMPARE(grips(), 0);
+    read->setSelectableMovable();
+    m_w->selezionaTutto = true;
+    read->setSelected(true);
+    m_w->selezionaTutto = false;
+    QVERIFY(read->isSelected());
+    QCOMPARE(grips(), 6);
 }
 
 void TestCTipoMurRec::gripsStandAtTheirPlaces()

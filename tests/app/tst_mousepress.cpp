@@ -660,13 +660,18 @@ void TestMousePress::emptyPressOpensNoMoveStep()
 void TestMousePress::gripDrag_data()
 {
     QTest::addColumn<bool>("wall");
-    QTest::newRow("segment end") << false;
-    QTest::newRow("wall end") << true;
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("segment end") << false << true;
+    QTest::newRow("wall end") << true << true;
+    // An end not picked first makes its grips as the press comes near it.
+    QTest::newRow("segment end, not picked") << false << false;
+    QTest::newRow("wall end, not picked") << true << false;
 }
 
 void TestMousePress::gripDrag()
 {
     QFETCH(bool, wall);
+    QFETCH(bool, picked);
     MainWindow w;
     quiet(w);
     w.modoDisegno = false;
@@ -681,18 +686,20 @@ void TestMousePress::gripDrag()
         m->setSpessP(10, 10);
         m->updateSelectionPolygon(CTipoMurRec::kCentrato);
         m->setSelectableMovable();
-        m->setSelected(true);
-        m->ensureHandles();
         element = m;
     } else {
         auto* seg = new CTipoSegRec(QLineF(0, 0, 200, 0), w.currentLayer(), &w);
         seg->setSelectableMovable();
-        seg->setSelected(true);
-        seg->ensureHandles();
-        QVERIFY(seg->getIndexHandle(1));
         element = seg;
     }
     auto* item = dynamic_cast<QGraphicsItem*>(element);
+    if (picked) {
+        item->setSelected(true);
+        element->ensureHandles();
+        QVERIFY(element->getIndexHandle(1));
+    } else {
+        QVERIFY(!element->hasHandles());
+    }
     const QRectF before = item->sceneBoundingRect();
     press(scene, QPointF(200, 0));
     auto* grip = qgraphicsitem_cast<RectHandle*>(scene->mouseGrabberItem());

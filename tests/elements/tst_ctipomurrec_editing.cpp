@@ -68,6 +68,7 @@ private slots:
     void snappingOutsideAScene();
     void selectionRaisesAndLists();
     void noSelectionChangeDuringAGripDrag();
+    void refusedGripPressLeavesTheGripsFree();
     void pressGroupEndsAtRelease();
     void doubleClickActivatesTheFloor();
 
@@ -350,6 +351,26 @@ void TestWallEditing::noSelectionChangeDuringAGripDrag()
     wall->m_noChange = false;
     wall->setSelected(true);
     QVERIFY(wall->isSelected());
+}
+
+// A grip that refuses the press (while drawing) is not in use, so the grips
+// go when the wall is not picked.
+void TestWallEditing::refusedGripPressLeavesTheGripsFree()
+{
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0));
+    RectHandle* end = grip(wall, 1);
+    QVERIFY(end);
+    m_w->selezionaTutto = false;
+    m_w->modoDisegno = true;
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(end->scenePos());
+    press.setAccepted(true);
+    m_w->scene()->sendEvent(end, &press);
+    m_w->modoDisegno = false;
+    QVERIFY(!press.isAccepted());
+    QVERIFY(!wall->handlesInUse());
 }
 
 // After the release, a move of the wall (an edit, an undo) must not drag the

@@ -386,7 +386,7 @@ void TestElementKinds::traits_data()
     QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("light")       << TYPE_LIGHT          << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << X  << X  << X  << X  << int(K::RepairLinear)   << 0;
     QTest::newRow("opening")     << TYPE_OPENING        << X  << X  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
     QTest::newRow("point")       << TYPE_PUNTO          << X  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
