@@ -576,11 +576,16 @@ void FloorChildCache::eachListOf(const Box& b, F visit)
 
 void FloorChildCache::file(int i)
 {
-    eachListOf(m_boxes[size_t(i)], [i](std::vector<int>& list) { list.push_back(i); });
+    const Box& b = m_boxes[size_t(i)];
+    ++m_filed;
+    if (b.x0 < m_gridX || b.y0 < m_gridY || b.x1 > m_gridX + m_nx * m_cell || b.y1 > m_gridY + m_ny * m_cell)
+        ++m_filedOutside;
+    eachListOf(b, [i](std::vector<int>& list) { list.push_back(i); });
 }
 
 void FloorChildCache::unfile(int i, const Box& old)
 {
+    --m_filed;
     eachListOf(old, [i](std::vector<int>& list) {
         auto it = std::find(list.begin(), list.end(), i);
         if (it != list.end()) {
@@ -631,15 +636,21 @@ void FloorChildCache::buildGrid()
     m_cny = (m_ny + kCoarse - 1) / kCoarse;
     m_coarse.assign(size_t(m_cnx) * size_t(m_cny), {});
     m_gridValid = true;
+    m_filed = 0;
+    m_filedOutside = 0;
     for (int i = 0; i < entries; ++i) {
         if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
             file(i);
     }
+    m_filedAtBuild = m_filed;
+    m_filedOutside = 0;
 }
 
 void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int>& out)
 {
     out.clear();
+    if (m_gridValid && gridOutgrown())
+        buildGrid();
     if (!m_gridValid) {
         for (int i = 0; i < int(m_items.size()); ++i) {
             if (m_states[size_t(i)] != Described || m_kinds[size_t(i)] == Visit)
@@ -731,7 +742,7 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
                            bool painting)
 {
     out.clear();
-    if (!m_gridValid)
+    if (!m_gridValid || gridOutgrown())
         buildGrid();
     followUnboxed();
     const QMarginsF widen = widening(reach);

@@ -134,6 +134,10 @@ private:
     };
 
     void buildGrid();
+    bool gridOutgrown() const
+    {
+        return m_filed > 2 * m_filedAtBuild + 64 || m_filedOutside > m_filedAtBuild / 4 + 64;
+    }
     Span spanOf(const Box& b) const;
     Span coarseSpanOf(const Box& b) const;
     // The list a box of span s goes to: fine cells, coarse cells or the
@@ -202,8 +206,14 @@ private:
 
     // The grid, built at the first query after a rebuild and kept up to
     // date entry by entry after it. Boxes past the grid's extent go to its
-    // edge cells, and boxes over many cells to one list of their own.
+    // edge cells, and boxes over many cells to one list of their own. A
+    // floor that grows well past what the grid was built for (twice the
+    // boxes, or a quarter more beyond its extent) has it built again, so
+    // its cells keep about as few boxes as they had.
     bool m_gridValid = false;
+    int m_filed = 0;
+    int m_filedAtBuild = 0;
+    int m_filedOutside = 0;
     qreal m_gridX = 0, m_gridY = 0, m_cell = 1;
     int m_nx = 0, m_ny = 0;
     std::vector<std::vector<int>> m_cells;

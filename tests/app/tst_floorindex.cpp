@@ -85,7 +85,8 @@ enum Change {
     WallWithGripsMoved,
     WallWithGripsMovedWithoutNotice,
     NewWallMoved,
-    WallMovedWithNoticeOff
+    WallMovedWithNoticeOff,
+    FloorGrownFarPastItsGrid
 };
 
 // Every wall with its grips and length label, as drawn walls have them.
@@ -253,6 +254,7 @@ void TestFloorIndex::answersAsTheToolkit_data()
     QTest::newRow("wall with grips moved without notice") << int(WallWithGripsMovedWithoutNotice);
     QTest::newRow("new wall moved before it was ever placed") << int(NewWallMoved);
     QTest::newRow("wall moved with its notices left off") << int(WallMovedWithNoticeOff);
+    QTest::newRow("floor grown far past its grid") << int(FloorGrownFarPastItsGrid);
 }
 
 // Right after each change, with no event processed in between (but where
@@ -307,6 +309,20 @@ void TestFloorIndex::answersAsTheToolkit()
     case WallAdded:
         m_walls << makeWall(*m_w, m_w->mainHdl.at(0), QPointF(40, 40), QPointF(900, 880), 30);
         break;
+    case FloorGrownFarPastItsGrid: {
+        // Twice the elements the grid was made for, most of them beyond it.
+        QRandomGenerator rng(3);
+        for (int i = 0; i < 700; ++i) {
+            auto* seg =
+                new CTipoSegRec(QLineF(0, 0, rng.bounded(80.0), rng.bounded(80.0)), m_w->mainHdl.at(0), m_w);
+            seg->setPos(i % 7 ? QPointF(1500 + rng.bounded(3000.0), -3000 + rng.bounded(7000.0))
+                              : QPointF(rng.bounded(1000.0), rng.bounded(1000.0)));
+            m_segments << seg;
+            if (i % 100 == 0)
+                compareQueries();
+        }
+        break;
+    }
     case WallsWithGripsAndLabels: adorn(m_walls); break;
     case GripsAfterZoomingOut:
         adorn(m_walls);
