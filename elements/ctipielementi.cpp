@@ -754,13 +754,12 @@ namespace {
 // a new item does not reach.
 void ridisegnaManiglie(QGraphicsItem* item)
 {
-    QGraphicsScene* s = item ? item->scene() : nullptr;
-    if (!s)
+    if (!item || !item->scene())
         return;
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
-            s->update(grip->sceneTransform().mapRect(grip->areaDipinta()));
+            grip->ridisegnaDipinta();
     }
 }
 

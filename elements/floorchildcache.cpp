@@ -637,7 +637,6 @@ void FloorChildCache::buildGrid()
     m_coarse.assign(size_t(m_cnx) * size_t(m_cny), {});
     m_gridValid = true;
     m_filed = 0;
-    m_filedOutside = 0;
     for (int i = 0; i < entries; ++i) {
         if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
             file(i);

@@ -171,10 +171,16 @@ void RectHandle::ridisegnaArea()
     // delete of thousands of elements past the grips' limit hides thousands.
     if (type() == Type && !m_dipinta)
         return;
-    if (QGraphicsScene* s = scene(); s && isVisible()) {
-        s->update(sceneTransform().mapRect(areaDipinta()));
+    if (scene() && isVisible()) {
+        ridisegnaDipinta();
         m_dipinta = false;
     }
+}
+
+void RectHandle::ridisegnaDipinta()
+{
+    if (QGraphicsScene* s = scene(); s && isVisible())
+        s->update(sceneTransform().mapRect(areaDipinta()));
 }
 
 QPainterPath RectHandle::shape() const

@@ -30,6 +30,8 @@ public:
     QPainterPath shape() const override;
     // All the grip paints, its number beside it too, in its own coordinates.
     QRectF areaDipinta() const;
+    // Asks the scene to repaint all the grip paints where it stands now.
+    void ridisegnaDipinta();
     // What a plain grip may paint around its place, in screen pixels: its
     // square, its outline and the number beside it.
     static QRectF areaSchermo();
@@ -103,7 +105,7 @@ protected:
 
 private:
     QRectF daSchermo(const QRectF& box) const;
-    // Asks the scene to repaint all the grip paints where it stands now.
+    // The same, unless a plain grip drew nothing since it last asked.
     void ridisegnaArea();
     void commonEnd(QGraphicsSceneMouseEvent* event);
     // Wall grips in selection mode: the press saves the wall's outline, the
