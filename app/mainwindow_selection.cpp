@@ -264,6 +264,8 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
     selezioneSenzaClick = true;
     selezionaTutto = true;
     numeroHandleSelezionati = 0;
+    if (m_scene)
+        m_scene->faiManiglieRimandate();
     m_usaRenderOneFrame = false;
     int counter = 0;
     {

@@ -773,6 +773,14 @@ void CTipiElementi::ensureHandles()
     ridisegnaManiglie(graphicsItem());
 }
 
+void CTipiElementi::maniglieAllaSelezione()
+{
+    const QGraphicsItem* item = graphicsItem();
+    if (auto* s = item ? qobject_cast<Scene*>(item->scene()) : nullptr; s && s->maniglieDellaBanda(this))
+        return;
+    ensureHandles();
+}
+
 void CTipiElementi::remakeHandles()
 {
     const QGraphicsItem* item = graphicsItem();

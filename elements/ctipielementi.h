@@ -211,6 +211,9 @@ public:
     // pointer comes near an end. ensureHandles makes them when missing;
     // handlesInUse tells whether one is selected, hovered or dragged.
     void ensureHandles();
+    // The grips of an element just selected; a band past the gesture's
+    // grip limit leaves them to the scene (see Scene::maniglieDellaBanda).
+    void maniglieAllaSelezione();
     // Grips for an element just made or remade: of a kind that makes them
     // on demand, only a selected one gets them (selecting it later makes
     // them then).

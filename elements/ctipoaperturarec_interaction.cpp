@@ -477,7 +477,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
         ShapeGrips::riempiDopoSelezione(win, s, this, kAperturaPanel);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();
     }

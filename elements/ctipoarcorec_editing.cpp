@@ -274,7 +274,7 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (s)
             s->programmaControlloManiglie(this);
     }

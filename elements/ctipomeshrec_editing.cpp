@@ -227,7 +227,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (s)
             s->programmaControlloManiglie(this);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {

@@ -190,7 +190,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (s)
             s->programmaControlloManiglie(this);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {

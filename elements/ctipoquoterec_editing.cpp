@@ -135,7 +135,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
                 setZValue(zValue() - kSelectionRaise);
         }
     } else if (change == ItemSelectedHasChanged && value.toBool()) {
-        ensureHandles();
+        maniglieAllaSelezione();
     }
     return QGraphicsPolygonItem::itemChange(change, value);
 }

@@ -327,7 +327,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (s)
             s->programmaControlloManiglie(this);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_pressed && win) {

@@ -90,7 +90,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (s)
             s->programmaControlloManiglie(this);
     }

@@ -1190,7 +1190,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         // width of what is painted.
         aggiornaAlone();
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (s)
             s->programmaControlloManiglie(this);
     } else if (change == ItemPositionHasChanged && m_pressed && win) {

@@ -1235,7 +1235,7 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
     }
     if (change == ItemSelectedHasChanged && type() == Type) {
         if (value.toBool())
-            ensureHandles();
+            maniglieAllaSelezione();
         else if (Scene* s = getScene())
             s->programmaControlloManiglie(this);
     }

@@ -235,9 +235,15 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
                             event->button(), event->buttons(), Qt::ControlModifier, event->source());
         QGraphicsView::mousePressEvent(&toggled);
         event->setAccepted(toggled.isAccepted());
+        if (Scene* s = drawingScene())
+            s->faiManiglieRimandate();
         return;
     }
     QGraphicsView::mousePressEvent(event);
+    // After the toolkit's handling: a press that starts a band has emptied
+    // the selection by now.
+    if (Scene* s = drawingScene())
+        s->faiManiglieRimandate();
 }
 
 bool GraphicsView::viewportEvent(QEvent* event)

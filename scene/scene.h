@@ -394,6 +394,14 @@ public:
     // After a rubber band selection step: the grips of newly selected
     // elements that lie inside the band are selected with them.
     void selezionaManiglieNellaBanda(const QPainterPath& band);
+    // The grips of an element a band has just selected (true: handled
+    // here). Made and, inside the band, selected at once while the
+    // gesture's grip limit is not reached; past it they would neither take
+    // the selection nor paint, so the element waits for the next press.
+    bool maniglieDellaBanda(CTipiElementi* element);
+    // After a press, which starts the count again: the grips of the waiting
+    // elements still selected.
+    void faiManiglieRimandate();
     void checkScroll(QPointF scenePos);
     void aggiornaCampi(QPointF p);
     void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
@@ -872,6 +880,8 @@ private:
     bool spostaSuElementoVicino(QGraphicsSceneMouseEvent* event);
     void applicaSpostamento(QGraphicsSceneMouseEvent* event) const;
     void controllaManiglie();
+    // The grips of item inside band join the selection.
+    void selezionaManiglieDi(QGraphicsItem* item, const QPainterPath& band);
     void riempiPannelloRichiesto();
     // The pages asked for since the last change, by the asking element (only
     // compared, never followed).
@@ -880,6 +890,7 @@ private:
     bool m_selezioneInCorso = false;
     QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
     QList<QPointer<CTipiElementi>> m_maniglieVicine;
+    QList<QPointer<CTipiElementi>> m_maniglieRimandate;
     bool m_controlloManiglieProgrammato = false;
     bool m_spostamentoAttivo = false;
     QPointF m_spostamentoScena;

@@ -143,10 +143,48 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
         if (!element)
             continue;
         element->ensureHandles();
-        const QList<QGraphicsItem*> children = item->childItems();
-        for (QGraphicsItem* child : children) {
-            if (qgraphicsitem_cast<RectHandle*>(child) && band.contains(child->scenePos()))
-                child->setSelected(true);
-        }
+        selezionaManiglieDi(item, band);
+        if (m_mainWin && m_mainWin->limiteManiglieRaggiunto())
+            return;
+    }
+}
+
+void Scene::selezionaManiglieDi(QGraphicsItem* item, const QPainterPath& band)
+{
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (qgraphicsitem_cast<RectHandle*>(child) && band.contains(child->scenePos()))
+            child->setSelected(true);
+    }
+}
+
+bool Scene::maniglieDellaBanda(CTipiElementi* element)
+{
+    const QGraphicsView* view = views().value(0);
+    QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(element);
+    // The view's band is drawn before it selects: a band is under way.
+    if (!m_mainWin || !view || !item || view->rubberBandRect().isEmpty())
+        return false;
+    if (m_mainWin->limiteManiglieRaggiunto()) {
+        if (!element->hasHandles())
+            m_maniglieRimandate.append(element);
+        return true;
+    }
+    element->ensureHandles();
+    // Counted now, so that the elements after these know the limit.
+    selezionaManiglieDi(item, selectionArea());
+    return true;
+}
+
+void Scene::faiManiglieRimandate()
+{
+    if (m_maniglieRimandate.isEmpty())
+        return;
+    const QList<QPointer<CTipiElementi>> rimandate = std::move(m_maniglieRimandate);
+    m_maniglieRimandate.clear();
+    for (const QPointer<CTipiElementi>& element : rimandate) {
+        const QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
+        if (item && item->scene() == this && item->isSelected() && !element->deleted())
+            element->ensureHandles();
     }
 }

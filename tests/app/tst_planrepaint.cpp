@@ -58,6 +58,7 @@ private slots:
     void shippedExample();
     void editsRepaintWhereTheyAre();
     void bandOverMostOfTheDrawing();
+    void bandPastTheGripLimit();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -370,6 +371,50 @@ void TestPlanRepaint::bandOverMostOfTheDrawing()
     click(at(0.95, 0.95));
     QCOMPARE(selected(TYPE_WALL), 0);
     CHECK("dropped");
+}
+
+// A band past the gesture's grip limit: the walls it takes after the limit
+// make their grips at the next press that keeps them selected, and every
+// step shows what a fresh repaint shows.
+void TestPlanRepaint::bandPastTheGripLimit()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("limit")));
+    // Two walls' grips reach it.
+    w.maxHandleSelezionati = 12;
+    const auto gripped = [&w] {
+        int n = 0;
+        for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+            auto* element = dynamic_cast<CTipiElementi*>(item);
+            n += item->type() == QGraphicsItem::UserType + TYPE_WALL && element && element->hasHandles();
+        }
+        return n;
+    };
+
+    tool("toolButton_Muri");
+    for (int i = 0; i < 4; ++i)
+        dragPath({at(0.2, 0.2 + 0.15 * i), at(0.6, 0.2 + 0.15 * i)});
+    CHECK("drawn");
+    arrowFor("toolButton_Muri");
+    hover(at(0.1, 0.1));
+    press(at(0.1, 0.1));
+    drag(at(0.15, 0.15));
+    drag(at(0.65, 0.75));
+    release(at(0.65, 0.75));
+    QCOMPARE(selected(TYPE_WALL), 4);
+    QVERIFY(w.limiteManiglieRaggiunto());
+    QCOMPARE(gripped(), 2);
+    CHECK("band let go");
+
+    const QPointF on = middle(TYPE_WALL, at(0.4, 0.35));
+    hover(on);
+    press(on);
+    QCOMPARE(selected(TYPE_WALL), 4);
+    QCOMPARE(gripped(), 4);
+    CHECK("pressed on a selected wall");
+    release(on);
+    QCOMPARE(selected(TYPE_WALL), 1);
+    CHECK("let go");
 }
 
 void TestPlanRepaint::scenario_data()

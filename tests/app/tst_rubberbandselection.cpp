@@ -49,6 +49,8 @@ private slots:
     void askedOncePerChange_data();
     void askedOncePerChange();
     void oneElementFillsItsPage();
+    void gripsBoundedByTheLimit_data();
+    void gripsBoundedByTheLimit();
 
 private:
     // Elements of the kind in a row of columns, 30 apart; the band runs
@@ -200,6 +202,64 @@ void TestRubberBandSelection::oneElementFillsItsPage()
     QVERIFY(polygon->isSelected());
     QCOMPARE(w.ui->tiposelezione_poligoni->text(), w.stSingolo);
     QCOMPARE(w.ui->lineEdit_spessoresolaio->text(), w.FormatLunghezza()->formatReal(55));
+}
+
+void TestRubberBandSelection::gripsBoundedByTheLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("polygons") << "polygon";
+    QTest::newRow("walls") << "wall";
+    QTest::newRow("segments") << "segment";
+}
+
+// Past the gesture's grip limit a band's grips would neither take the
+// selection nor paint: a band over 160 elements makes as many grips as one
+// over 40, and a press that drops the selection makes none of the rest.
+void TestRubberBandSelection::gripsBoundedByTheLimit()
+{
+    QFETCH(QString, kind);
+    const auto bandOver = [this, &kind](int count, int& withGrips, int& afterPress) {
+        MainWindow w;
+        if (!showQuietWindow(w))
+            return;
+        w.maxHandleSelezionati = 40;
+        // Wide of the elements, where the pointer's approach makes no grips.
+        const QRectF band = fill(w, kind, count).adjusted(-40, -40, 40, 40);
+        w.view()->fitInView(band.adjusted(-50, -50, 50, 50), Qt::KeepAspectRatio);
+        QTest::mouseClick(w.ui->toolButton_Linea, Qt::LeftButton);
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+        QTest::mouseClick(kind == QLatin1String("polygon") ? w.ui->toolButton_Poligoni
+                          : kind == QLatin1String("wall")  ? w.ui->toolButton_Muri
+                                                           : w.ui->toolButton_Linea,
+                          Qt::LeftButton);
+        const auto gripped = [&w] {
+            int n = 0;
+            for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+                auto* element = dynamic_cast<CTipiElementi*>(item);
+                n += element && element->hasHandles();
+            }
+            return n;
+        };
+        viewDragPath(&w, {band.topLeft(), band.center(), band.bottomRight()});
+        if (w.m_list_currentSelection.size() != count || !w.limiteManiglieRaggiunto())
+            return;
+        withGrips = gripped();
+        // Above the drawing, where a new band starts and drops the selection.
+        viewPressAt(&w, band.topLeft() - QPointF(20, 20));
+        QCoreApplication::processEvents();
+        afterPress = w.scene()->selectedItems().isEmpty() ? gripped() : -1;
+        viewReleaseAt(&w, band.topLeft() - QPointF(20, 20));
+    };
+    int few = -1;
+    int many = -1;
+    int fewAfter = -1;
+    int manyAfter = -1;
+    bandOver(40, few, fewAfter);
+    bandOver(160, many, manyAfter);
+    QVERIFY2(few > 0 && few < 40, qPrintable(QString::number(few)));
+    QCOMPARE(many, few);
+    QCOMPARE(fewAfter, 0);
+    QCOMPARE(manyAfter, 0);
 }
 
 VELTOCAD_TEST_MAIN(TestRubberBandSelection)
