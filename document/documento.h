@@ -247,6 +247,10 @@ public:
     // the selection and the page to its end.
     bool selezioneInBlocco = false;
     QList<class CTipiElementi*> m_list_currentSelection;
+    // An element selected or deselected on its own: it joins the list once,
+    // at its end (the kind becomes the selection's when it is the first),
+    // or leaves it. A block leaves the list to its end.
+    void annotaSelezione(class CTipiElementi* element, bool selezionato, TipoSelezioneMultipla tipo);
     // The document's pen thicknesses; elements store an index into it.
     QVector<class CSpessoreLinee*> m_listSpessorePenne;
 
@@ -591,4 +595,9 @@ private:
     static Vista3D* nessunaVista3D();
     bool m_selezioneInclusi = false;
     bool m_selezioneIntersecati = false;
+    // What the list holds, for a band's thousands of elements asking each.
+    // The copy shares the list's data while nothing else has changed it: a
+    // change made elsewhere parts them, and the table is made again.
+    QHash<class CTipiElementi*, int> m_nellaSelezione;
+    QList<class CTipiElementi*> m_selezioneContata;
 };

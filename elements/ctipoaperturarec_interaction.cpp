@@ -463,17 +463,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
             return QVariant(false);
         if (s)
             s->update(utility::sceneArea(this));
-        if (win->selezioneInBlocco) {
-            // A bulk selection makes the list once at its end.
-        } else if (selecting) {
-            if (!win->m_list_currentSelection.contains(this)) {
-                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kApertura : kMista;
-                win->m_list_currentSelection.append(this);
-            }
-        } else {
-            win->m_list_currentSelection.removeAll(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
+        win->annotaSelezione(this, selecting, kApertura);
         ShapeGrips::riempiDopoSelezione(win, s, this, kAperturaPanel);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

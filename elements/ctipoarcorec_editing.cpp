@@ -270,7 +270,7 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
                 || !win->currentStateId(this)))
             return QGraphicsPathItem::itemChange(change, QVariant(false));
         repaintArea();
-        ShapeGrips::annotaSelezione(win, this, selecting, kArcoPath);
+        win->annotaSelezione(this, selecting, kArcoPath);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         if (value.toBool())

@@ -349,7 +349,7 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
             && ((s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)
                 || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)))
             return QGraphicsRectItem::itemChange(change, QVariant(false));
-        ShapeGrips::annotaSelezione(win, this, selecting, kCloud);
+        win->annotaSelezione(this, selecting, kCloud);
         ShapeGrips::riempiDopoSelezione(win, s, this, kCloudPanel);
         if (selecting && zValue() < 100000)
             setZValue(zValue() + 1000000);

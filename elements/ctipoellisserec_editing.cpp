@@ -591,7 +591,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         win->aggiornaSubito3D = false;
         if (s)
             s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
-        ShapeGrips::annotaSelezione(win, this, selecting, kOvale);
+        win->annotaSelezione(this, selecting, kOvale);
         ShapeGrips::riempiDopoSelezione(win, s, this, kCerchioPanel);
         if (selecting)
             alzaPerSelezione(true);

@@ -218,11 +218,11 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
             || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)) {
             // A deselection always leaves the window's list.
             if (!selecting)
-                ShapeGrips::annotaSelezione(win, this, false, kMesh);
+                win->annotaSelezione(this, false, kMesh);
             return QGraphicsItem::itemChange(change, QVariant(false));
         }
         ridisegnaConFigli(selectionPolygon.boundingRect());
-        ShapeGrips::annotaSelezione(win, this, selecting, kMesh);
+        win->annotaSelezione(this, selecting, kMesh);
         ShapeGrips::riempiDopoSelezione(win, s, this, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -173,17 +173,8 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QVariant(false);
         if (s)
             s->update(utility::sceneArea(this));
-        if (m_itemChangeSelection && !win->selezioneInBlocco) {
-            if (selecting) {
-                if (!win->m_list_currentSelection.contains(this)) {
-                    win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kMuro : kMista;
-                    win->m_list_currentSelection.append(this);
-                }
-            } else {
-                win->m_list_currentSelection.removeAll(this);
-                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-            }
-        }
+        if (m_itemChangeSelection)
+            win->annotaSelezione(this, selecting, kMuro);
         // The page shows the wall when it is the one item selected.
         if (m_itemChangeSelection && selecting)
             ShapeGrips::riempiDopoSelezione(win, s, this, kMuroPanel);

@@ -32,7 +32,7 @@ QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 return QGraphicsItemGroup::itemChange(change, QVariant(false));
             win->aggiornaSubito3D = false;
         }
-        ShapeGrips::annotaSelezione(win, this, selecting, kOggetto);
+        win->annotaSelezione(this, selecting, kOggetto);
         ShapeGrips::riempiDopoSelezione(win, s, this, kOggettoPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged) {

@@ -121,16 +121,11 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
         if (s)
             s->update(utility::sceneArea(this));
+        win->annotaSelezione(this, selecting, kDimension);
         if (selecting) {
-            if (!win->selezioneInBlocco && !win->m_list_currentSelection.contains(this)) {
-                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kDimension : kMista;
-                win->m_list_currentSelection.append(this);
-            }
             if (zValue() < kSelectionThreshold)
                 setZValue(zValue() + kSelectionRaise);
         } else {
-            win->m_list_currentSelection.removeOne(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
             if (zValue() > kSelectionThreshold)
                 setZValue(zValue() - kSelectionRaise);
         }

@@ -322,7 +322,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
-        ShapeGrips::annotaSelezione(win, this, selecting, kRect);
+        win->annotaSelezione(this, selecting, kRect);
         ShapeGrips::riempiDopoSelezione(win, s, this, kRettangoloPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -85,7 +85,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
-        ShapeGrips::annotaSelezione(win, this, selecting, kStair);
+        win->annotaSelezione(this, selecting, kStair);
         ShapeGrips::riempiDopoSelezione(win, s, this, kScalaPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -1169,19 +1169,11 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (s)
             s->update(utility::sceneArea(this));
         win->aggiornaSubito3D = false;
+        win->annotaSelezione(this, selecting, kSegmento);
         if (selecting) {
-            if (!win->selezioneInBlocco && !win->m_list_currentSelection.contains(this)) {
-                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSegmento : kMista;
-                win->m_list_currentSelection.append(this);
-            }
             if (zValue() < kSelectionThreshold)
                 setZValue(zValue() + kSelectionRaise);
         } else {
-            // A bulk change makes the list once at its end.
-            if (!win->selezioneInBlocco) {
-                win->m_list_currentSelection.removeAll(this);
-                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-            }
             if (zValue() > kSelectionThreshold)
                 setZValue(zValue() - kSelectionRaise);
         }

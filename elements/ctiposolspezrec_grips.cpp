@@ -449,7 +449,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
             s->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
                           .adjusted(-1, -1, 1, 1));
         // The page follows a selection of one, once the change is over.
-        ShapeGrips::annotaSelezione(win, this, selecting, kSolspez);
+        win->annotaSelezione(this, selecting, kSolspez);
         ShapeGrips::riempiDopoSelezione(win, s, this, kPoligonoPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -327,7 +327,7 @@ QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& 
             const QRectF area = mapRectToScene(m_frameRect.united(childrenBoundingRect()));
             sc->update(area.adjusted(-1, -1, 1, 1));
         }
-        ShapeGrips::annotaSelezione(win, this, selecting, kDXFDWG);
+        win->annotaSelezione(this, selecting, kDXFDWG);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged) {
         ShapeGrips::riempiDopoSelezione(win, s, this, kDWGDXFPanel);

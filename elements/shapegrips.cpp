@@ -81,23 +81,6 @@ void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
         grip->setSelected(item->isSelected());
 }
 
-void ShapeGrips::annotaSelezione(Documento* win, CTipiElementi* element, bool selecting,
-                                 TipoSelezioneMultipla kind)
-{
-    // A bulk selection makes the list once at its end.
-    if (win->selezioneInBlocco)
-        return;
-    QList<CTipiElementi*>& list = win->m_list_currentSelection;
-    if (selecting) {
-        win->m_statoSelezione = list.isEmpty() ? kind : kMista;
-        if (!list.contains(element))
-            list.append(element);
-    } else {
-        list.removeOne(element);
-        win->m_statoSelezione = list.isEmpty() ? kNessuna : kMista;
-    }
-}
-
 QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from,
                                   QPointF to)
 {

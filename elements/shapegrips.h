@@ -36,10 +36,6 @@ void raiseForSelection(QGraphicsItem* item, bool up, qreal& zBefore);
 // the release has settled.
 void restoreMoveLater(Documento* win);
 
-// Keeps the window's list of selected elements and its selection kind
-// (kind while element is the only one) as element is selected or not.
-void annotaSelezione(Documento* win, CTipiElementi* element, bool selecting, TipoSelezioneMultipla kind);
-
 // An element's change of selection fills its page pannello once the change
 // is over, when it is the one item selected in s and no command is
 // selecting a whole floor. Asked before the change (ItemSelectedChange):

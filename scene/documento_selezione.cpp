@@ -62,6 +62,35 @@ bool Documento::currentStateId(QGraphicsItem* item)
     return false;
 }
 
+void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSelezioneMultipla tipo)
+{
+    if (selezioneInBlocco)
+        return;
+    QList<CTipiElementi*>& list = m_list_currentSelection;
+    if (m_selezioneContata.size() != list.size() || m_selezioneContata.constBegin() != list.constBegin()) {
+        m_nellaSelezione.clear();
+        for (CTipiElementi* e : qAsConst(list))
+            ++m_nellaSelezione[e];
+    }
+    // Let go first, so that the list changes in place.
+    m_selezioneContata = QList<CTipiElementi*>();
+    const auto found = m_nellaSelezione.find(element);
+    if (selezionato) {
+        if (found == m_nellaSelezione.end()) {
+            m_statoSelezione = list.isEmpty() ? tipo : kMista;
+            list.append(element);
+            m_nellaSelezione.insert(element, 1);
+        }
+    } else {
+        if (found != m_nellaSelezione.end()) {
+            list.removeAll(element);
+            m_nellaSelezione.erase(found);
+        }
+        m_statoSelezione = list.isEmpty() ? kNessuna : kMista;
+    }
+    m_selezioneContata = list;
+}
+
 bool Documento::myGraphicsItemValid(QGraphicsItem* item)
 {
     if (!item)
