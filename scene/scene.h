@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QVector>
 
 #include "core/globaliunit.h"
@@ -891,6 +892,8 @@ private:
     QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
     QList<QPointer<CTipiElementi>> m_maniglieVicine;
     QList<QPointer<CTipiElementi>> m_maniglieRimandate;
+    // The same, only compared, never followed.
+    QSet<const CTipiElementi*> m_rimandateNote;
     bool m_controlloManiglieProgrammato = false;
     bool m_spostamentoAttivo = false;
     QPointF m_spostamentoScena;

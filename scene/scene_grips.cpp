@@ -166,8 +166,11 @@ bool Scene::maniglieDellaBanda(CTipiElementi* element)
     if (!m_mainWin || !view || !item || view->rubberBandRect().isEmpty())
         return false;
     if (m_mainWin->limiteManiglieRaggiunto()) {
-        if (!element->hasHandles())
+        // A band swept back and forth meets the same elements again.
+        if (!element->hasHandles() && !m_rimandateNote.contains(element)) {
+            m_rimandateNote.insert(element);
             m_maniglieRimandate.append(element);
+        }
         return true;
     }
     element->ensureHandles();
@@ -182,6 +185,7 @@ void Scene::faiManiglieRimandate()
         return;
     const QList<QPointer<CTipiElementi>> rimandate = std::move(m_maniglieRimandate);
     m_maniglieRimandate.clear();
+    m_rimandateNote.clear();
     for (const QPointer<CTipiElementi>& element : rimandate) {
         const QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
         if (item && item->scene() == this && item->isSelected() && !element->deleted())
