@@ -437,6 +437,11 @@ void BinaryInterpretsFile::leggiSegmento(CTipoLucRec* sheet)
     const short colour = leggii();
     const QString aref = LeggiStrAREF();
     salta(25);
+    // As for walls: ends past what a drawing holds would have every paint
+    // of the segment stroke that far, its dashes one by one.
+    if (!StreamIO::misuraValida(line.p1()) || !StreamIO::misuraValida(line.p2())
+        || !StreamIO::misuraValida(q1) || !StreamIO::misuraValida(q2))
+        m_guasto = true;
     if (m_guasto)
         return;
     auto* seg = new CTipoSegRec(sheet, m_mainWin);

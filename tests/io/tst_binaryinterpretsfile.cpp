@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
+
 #include <functional>
+#include <limits>
 
 #include "core/globaliunit.h"
 #include "elements/cameraitem.h"
@@ -1224,6 +1226,8 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport_data()
     QTest::newRow("text count past the data") << 5;
     QTest::newRow("picture count past the data") << 6;
     QTest::newRow("contour end past the points") << 7;
+    QTest::newRow("segment end past any measure") << 8;
+    QTest::newRow("segment height not a number") << 9;
 }
 
 void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
@@ -1253,6 +1257,10 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
         doc.piani[0].solai = {slab};
     } else if (fault == 5 || fault == 6) {
         doc.piani[0].altri[fault == 5 ? 0 : 4] = 1;
+    } else if (fault == 8) {
+        doc.piani[0].segmenti[1].v2 = 1e127;
+    } else if (fault == 9) {
+        doc.piani[0].segmenti[0].quota2 = std::numeric_limits<double>::quiet_NaN();
     } else {
         MvltDocumento::Spezzata polyline;
         polyline.tipo = 4;
