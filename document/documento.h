@@ -598,6 +598,6 @@ private:
     // What the list holds, for a band's thousands of elements asking each.
     // The copy shares the list's data while nothing else has changed it: a
     // change made elsewhere parts them, and the table is made again.
-    QHash<class CTipiElementi*, int> m_nellaSelezione;
+    QSet<class CTipiElementi*> m_nellaSelezione;
     QList<class CTipiElementi*> m_selezioneContata;
 };

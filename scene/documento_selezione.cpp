@@ -70,7 +70,7 @@ void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSe
     if (m_selezioneContata.size() != list.size() || m_selezioneContata.constBegin() != list.constBegin()) {
         m_nellaSelezione.clear();
         for (CTipiElementi* e : qAsConst(list))
-            ++m_nellaSelezione[e];
+            m_nellaSelezione.insert(e);
     }
     // Let go first, so that the list changes in place.
     m_selezioneContata = QList<CTipiElementi*>();
@@ -79,7 +79,7 @@ void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSe
         if (found == m_nellaSelezione.end()) {
             m_statoSelezione = list.isEmpty() ? tipo : kMista;
             list.append(element);
-            m_nellaSelezione.insert(element, 1);
+            m_nellaSelezione.insert(element);
         }
     } else {
         if (found != m_nellaSelezione.end()) {

@@ -235,11 +235,9 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
                             event->button(), event->buttons(), Qt::ControlModifier, event->source());
         QGraphicsView::mousePressEvent(&toggled);
         event->setAccepted(toggled.isAccepted());
-        if (Scene* s = drawingScene())
-            s->faiManiglieRimandate();
-        return;
+    } else {
+        QGraphicsView::mousePressEvent(event);
     }
-    QGraphicsView::mousePressEvent(event);
     // After the toolkit's handling: a press that starts a band has emptied
     // the selection by now.
     if (Scene* s = drawingScene())

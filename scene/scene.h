@@ -11,7 +11,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
-#include <QSet>
 #include <QVector>
 
 #include "core/globaliunit.h"
@@ -891,9 +890,9 @@ private:
     bool m_selezioneInCorso = false;
     QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
     QList<QPointer<CTipiElementi>> m_maniglieVicine;
-    QList<QPointer<CTipiElementi>> m_maniglieRimandate;
-    // The same, only compared, never followed.
-    QSet<const CTipiElementi*> m_rimandateNote;
+    // Each element once: a band swept back and forth meets it again. The
+    // key is only compared, never followed.
+    QHash<const CTipiElementi*, QPointer<CTipiElementi>> m_maniglieRimandate;
     bool m_controlloManiglieProgrammato = false;
     bool m_spostamentoAttivo = false;
     QPointF m_spostamentoScena;

@@ -166,10 +166,11 @@ bool Scene::maniglieDellaBanda(CTipiElementi* element)
     if (!m_mainWin || !view || !item || view->rubberBandRect().isEmpty())
         return false;
     if (m_mainWin->limiteManiglieRaggiunto()) {
-        // A band swept back and forth meets the same elements again.
-        if (!element->hasHandles() && !m_rimandateNote.contains(element)) {
-            m_rimandateNote.insert(element);
-            m_maniglieRimandate.append(element);
+        if (!element->hasHandles()) {
+            // A key left by a deleted element may stand for this one now.
+            QPointer<CTipiElementi>& waiting = m_maniglieRimandate[element];
+            if (!waiting)
+                waiting = element;
         }
         return true;
     }
@@ -183,9 +184,8 @@ void Scene::faiManiglieRimandate()
 {
     if (m_maniglieRimandate.isEmpty())
         return;
-    const QList<QPointer<CTipiElementi>> rimandate = std::move(m_maniglieRimandate);
+    const auto rimandate = std::move(m_maniglieRimandate);
     m_maniglieRimandate.clear();
-    m_rimandateNote.clear();
     for (const QPointer<CTipiElementi>& element : rimandate) {
         const QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
         if (item && item->scene() == this && item->isSelected() && !element->deleted())
