@@ -281,9 +281,12 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
     // change of anything else nearby (the cursor's axes, a neighbour)
     // reports its own area, which the toolkit repaints by itself.
     QVector<QRectF> trees;
-    for (auto it = m_spread.begin(); it != m_spread.end();) {
-        const QRectF& own = it.value().own;
-        const QRectF& tree = it.value().tree;
+    std::vector<QGraphicsItem*> near;
+    m_spread.near(areas, near);
+    for (QGraphicsItem* element : near) {
+        const SpreadTable::Spread& spread = m_spread.value(element);
+        const QRectF& own = spread.own;
+        const QRectF tree = spread.tree;
         bool met = false;
         bool covered = false;
         if (meets(all, own)) {
@@ -302,14 +305,12 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
                 }
             }
         }
-        if (!met) {
-            ++it;
+        if (!met)
             continue;
-        }
         // Repainted once: the next paint records the tree anew.
         if (!covered)
             trees.append(tree);
-        it = m_spread.erase(it);
+        m_spread.remove(element);
     }
     if (trees.isEmpty())
         return;
@@ -615,7 +616,7 @@ void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal fl
     if (own.contains(tree))
         m_spread.remove(element);
     else
-        m_spread.insert(element, {tree, own});
+        m_spread.insert(element, SpreadTable::Spread{tree, own});
 }
 
 void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "elements/floorchildcache.h"
+#include "elements/spreadtable.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -98,11 +99,6 @@ private:
     FloorChildCache m_children;
     // Where an element's painted tree reached past its own box, with that
     // box, in scene coordinates, as they were painted.
-    struct Spread
-    {
-        QRectF tree;
-        QRectF own;
-    };
-    QHash<QGraphicsItem*, Spread> m_spread;
+    SpreadTable m_spread;
     QPointer<QGraphicsScene> m_scene;
 };
