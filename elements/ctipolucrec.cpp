@@ -74,6 +74,13 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
         m_numeroFigli += change == ItemChildAddedChange ? 1 : -1;
         FloorPaintEffect::noteFloorChild(this, value.value<QGraphicsItem*>(), change == ItemChildAddedChange);
+        if (m_nuoviFigli) {
+            auto* child = value.value<QGraphicsItem*>();
+            if (change == ItemChildAddedChange)
+                m_nuoviFigli->append(child);
+            else
+                m_nuoviFigli->removeAll(child);
+        }
     }
     // The child may go to the top level, where the scene's queries look.
     if (change == ItemChildRemovedChange) {

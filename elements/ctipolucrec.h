@@ -43,6 +43,10 @@ public:
     // The children the floor holds, known without asking the toolkit for
     // its list (which it sorts again after any child came).
     int numeroFigli() const { return m_numeroFigli; }
+    // While out is set, the children the floor gains are appended to it
+    // (and taken out again should they leave), so that an action finds what
+    // it added without a pass over the floor. Null stops it.
+    void annotaNuoviFigli(QVector<QGraphicsItem*>* out) { m_nuoviFigli = out; }
     int totObj() const;
     QList<QGraphicsItem*> visibileChildItems();
     QRectF getBoundingRect();
@@ -127,4 +131,5 @@ private:
     bool m_vediSezioneCloud = true;
     bool m_vediSezioneCloud3D = true;
     int m_numeroFigli = 0;
+    QVector<QGraphicsItem*>* m_nuoviFigli = nullptr;
 };

@@ -268,9 +268,14 @@ void Scene::rilasciaMuro()
     QUndoStack* stack = win->undoStack;
     stack->beginMacro(QObject::tr("Inserimento Muro"));
     win->pushUndoCommand(new AddCommand(wall, this, parent, true));
-    // What stood on the floor before: only the walls the fusion puts in
-    // place of others get labels and grips below.
-    const QList<QGraphicsItem*> before = parent ? parent->childItems() : QList<QGraphicsItem*>();
+    // Only the walls the fusion puts in place of others get labels and
+    // grips below: those the floor gains from here on.
+    QVector<QGraphicsItem*> added;
+    auto* parentFloor = qgraphicsitem_cast<CTipoLucRec*>(parent);
+    const QList<QGraphicsItem*> before =
+        parent && !parentFloor ? parent->childItems() : QList<QGraphicsItem*>();
+    if (parentFloor)
+        parentFloor->annotaNuoviFigli(&added);
     QList<QGraphicsItem*> children = CTipoMurRec::listaFusione(wall);
 
     const bool savedAll = win->selezionaTutto;
@@ -298,6 +303,8 @@ void Scene::rilasciaMuro()
     }
     win->selezionaTutto = savedAll;
     stack->endMacro();
+    if (parentFloor)
+        parentFloor->annotaNuoviFigli(nullptr);
 
     if (!wall->deleted()) {
         wall->addLabels();
@@ -308,7 +315,10 @@ void Scene::rilasciaMuro()
     // one's included, need their labels and grips too.
     if (parent) {
         const QSet<QGraphicsItem*> old(before.cbegin(), before.cend());
-        const QList<QGraphicsItem*> now = parent->childItems();
+        if (parentFloor && wall->parentItem() == parent)
+            added.prepend(wall);
+        const QList<QGraphicsItem*> now =
+            parentFloor ? QList<QGraphicsItem*>(added.cbegin(), added.cend()) : parent->childItems();
         for (QGraphicsItem* child : now) {
             auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
             if (!w || w->deleted() || (w != wall && old.contains(child)))

@@ -222,10 +222,13 @@ struct TreeQuery
             return;
         const qreal opacity = combined(item, parentOpacity);
         const bool transparent = opacity < qreal(0.001);
-        const QList<QGraphicsItem*> children = item->childItems();
-        const bool hasChildren = !children.isEmpty();
-        if (transparent && (!hasChildren || childrenCombine(item, children)))
+        // A floor's record gave the children near: the toolkit would sort
+        // the floor's whole list again to hand it after any child came.
+        const QList<QGraphicsItem*> children =
+            some && !transparent ? QList<QGraphicsItem*>() : item->childItems();
+        if (transparent && (children.isEmpty() || childrenCombine(item, children)))
             return;
+        const bool hasChildren = some ? !some->isEmpty() : !children.isEmpty();
         const bool clips =
             item->flags()
             & (QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemContainsChildrenInShape);
@@ -268,14 +271,16 @@ const QVector<QGraphicsItem*>& Scene::primoLivello()
         return m_primoLivello;
     // The toolkit stacks the top level by z, then in the order items came
     // to it: those already there keep their order, the others follow in the
-    // order the scene got them.
-    QSet<QGraphicsItem*> now;
+    // order the scene got them. One pass over the items: they are many, the
+    // top level few.
+    QVector<QGraphicsItem*> fresh;
     for (QGraphicsItem* item : all) {
         if (!item->parentItem())
-            now.insert(item);
+            fresh.append(item);
     }
+    const QSet<QGraphicsItem*> now(fresh.cbegin(), fresh.cend());
     QVector<QGraphicsItem*> order;
-    order.reserve(now.size());
+    order.reserve(fresh.size());
     QSet<QGraphicsItem*> kept;
     for (QGraphicsItem* item : qAsConst(m_primoLivello)) {
         if (now.contains(item) && !kept.contains(item)) {
@@ -283,8 +288,8 @@ const QVector<QGraphicsItem*>& Scene::primoLivello()
             kept.insert(item);
         }
     }
-    for (QGraphicsItem* item : all) {
-        if (!item->parentItem() && !kept.contains(item))
+    for (QGraphicsItem* item : qAsConst(fresh)) {
+        if (!kept.contains(item))
             order.append(item);
     }
     m_primoLivello = order;
