@@ -131,7 +131,16 @@ void utility::removeChildLabels(QGraphicsItem* owner)
 
 QRectF utility::sceneArea(const QGraphicsItem* item)
 {
-    return item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect()).adjusted(-1, -1, 1, 1);
+    QRectF area = item->boundingRect() | item->childrenBoundingRect();
+    // A grip writes its number past its box. Floors (the top level) have
+    // no grips, and too many children to look at.
+    if (item->parentItem()) {
+        for (const QGraphicsItem* child : item->childItems()) {
+            if (const auto* grip = dynamic_cast<const RectHandle*>(child))
+                area |= grip->mapRectToParent(grip->areaDipinta());
+        }
+    }
+    return item->mapRectToScene(area).adjusted(-1, -1, 1, 1);
 }
 
 namespace {

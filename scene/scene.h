@@ -714,6 +714,11 @@ public:
     // Closes the "Muovi elementi" step the press opened: gone again when no
     // drag followed or the selection came back where it was.
     void chiudiMuoviElementi(QPointF releasePos);
+    // Ends the selection's move: its grips, which wrote no numbers while
+    // it moved, write them again where they are now.
+    void lasciaMuoviElementi();
+    // The numbers of the selection's grips written again where they are.
+    void riscriviNumeriManiglie();
     // At the first real drag step of the selection: the hidden copies of
     // its walls, which the joins of the moved walls start from.
     void copiaMuriSelezionati();

@@ -138,7 +138,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
     }
 
-    m_undoEndMuoviElementi = false;
+    lasciaMuoviElementi();
     if (sceneMode != kSetClickMouseRotation && sceneMode != kSetClickMouseReversal
         && sceneMode != kSetClickMouseDeformation && sceneMode != kMakeHole)
         m_faseTracRect = false;
@@ -526,13 +526,36 @@ void Scene::chiudiMuoviElementi(QPointF releasePos)
             stack->undo();
         }
         scartaCopie(m_list_originWallSelection);
-        return;
-    }
-    if (QLineF(releasePos, mclickedPoint).length() < 0.1) {
+    } else if (QLineF(releasePos, mclickedPoint).length() < 0.1) {
         // Back where it started: an empty move.
         stack->undo();
         m_mainWin->pushUndoCommand(new NullCommand);
         stack->undo();
+    }
+    riscriviNumeriManiglie();
+}
+
+void Scene::lasciaMuoviElementi()
+{
+    if (!m_undoEndMuoviElementi)
+        return;
+    m_undoEndMuoviElementi = false;
+    riscriviNumeriManiglie();
+}
+
+void Scene::riscriviNumeriManiglie()
+{
+    // Past the gesture's limit no grip paints, nor its number.
+    if (!m_mainWin || m_mainWin->limiteManiglieRaggiunto())
+        return;
+    for (CTipiElementi* e : qAsConst(m_mainWin->m_list_currentSelection)) {
+        auto* item = dynamic_cast<QGraphicsItem*>(e);
+        if (!item || !e->hasHandles())
+            continue;
+        for (QGraphicsItem* child : item->childItems()) {
+            if (auto* grip = dynamic_cast<RectHandle*>(child))
+                grip->ridisegnaDipinta();
+        }
     }
 }
 

@@ -419,5 +419,5 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         if (win->finestra()->menuTestVisibile())
             utility::alertMessage(QObject::tr("Errore Undo-Redo ") + stack->undoText());
     }
-    m_undoEndMuoviElementi = false;
+    lasciaMuoviElementi();
 }

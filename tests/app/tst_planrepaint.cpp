@@ -59,6 +59,7 @@ private slots:
     void editsRepaintWhereTheyAre();
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
+    void moveAmongManyLabelledWalls();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -415,6 +416,39 @@ void TestPlanRepaint::bandPastTheGripLimit()
     release(on);
     QCOMPARE(selected(TYPE_WALL), 1);
     CHECK("let go");
+}
+
+// Enough walls with length labels reaching past their boxes that the view
+// looks for the ones a change touches by their place: a wall moved away
+// leaves no label behind, its neighbours keep theirs, and the numbers its
+// grips write beside them (none while it moves) are whole where it lands.
+void TestPlanRepaint::moveAmongManyLabelledWalls()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("labelled")));
+    tool("toolButton_Muri");
+    for (int row = 0; row < 10; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const qreal x = 0.06 + 0.11 * col;
+            const qreal y = 0.07 + 0.09 * row;
+            dragPath({at(x, y), at(x + 0.06, y)});
+            // Each wall on its own, not started from the last one's end.
+            m_w->scene()->clearSelection();
+        }
+    }
+    QCOMPARE(count(TYPE_WALL), 80);
+    CHECK("drawn");
+    tool("toolButton_Freccia");
+    const QPointF wall = middle(TYPE_WALL, at(0.42, 0.43));
+    click(wall);
+    QCOMPARE(selected(TYPE_WALL), 1);
+    CHECK("selected");
+    dragPath({wall, wall + (at(0.45, 0.48) - at(0.42, 0.43))});
+    CHECK("moved");
+    w.undoStack->undo();
+    CHECK("undone");
+    w.undoStack->redo();
+    CHECK("redone");
 }
 
 void TestPlanRepaint::scenario_data()
