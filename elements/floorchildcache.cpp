@@ -637,6 +637,26 @@ void FloorChildCache::buildGrid()
     m_coarse.assign(size_t(m_cnx) * size_t(m_cny), {});
     m_gridValid = true;
     m_filed = 0;
+    // Each list sized once: growing a million of them entry by entry cost
+    // more than the filing itself.
+    std::vector<int> cellCounts(m_cells.size()), coarseCounts(m_coarse.size());
+    int wideCount = 0;
+    auto counterOf = [&](const std::vector<int>& list) -> int& {
+        if (&list >= m_cells.data() && &list < m_cells.data() + m_cells.size())
+            return cellCounts[size_t(&list - m_cells.data())];
+        if (&list >= m_coarse.data() && &list < m_coarse.data() + m_coarse.size())
+            return coarseCounts[size_t(&list - m_coarse.data())];
+        return wideCount;
+    };
+    for (int i = 0; i < entries; ++i) {
+        if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
+            eachListOf(m_boxes[size_t(i)], [&](std::vector<int>& list) { ++counterOf(list); });
+    }
+    for (size_t c = 0; c < m_cells.size(); ++c)
+        m_cells[c].reserve(size_t(cellCounts[c]));
+    for (size_t c = 0; c < m_coarse.size(); ++c)
+        m_coarse[c].reserve(size_t(coarseCounts[c]));
+    m_wide.reserve(size_t(wideCount));
     for (int i = 0; i < entries; ++i) {
         if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
             file(i);
