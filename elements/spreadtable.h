@@ -24,7 +24,6 @@ public:
 
     bool isEmpty() const { return m_entries.isEmpty(); }
     int size() const { return m_entries.size(); }
-    bool contains(QGraphicsItem* element) const { return m_entries.contains(element); }
     // element must be there.
     const Spread& value(QGraphicsItem* element) const { return m_entries.find(element)->spread; }
 

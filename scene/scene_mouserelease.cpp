@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
-#include <QSet>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -272,8 +271,6 @@ void Scene::rilasciaMuro()
     // grips below: those the floor gains from here on.
     QVector<QGraphicsItem*> added;
     auto* parentFloor = qgraphicsitem_cast<CTipoLucRec*>(parent);
-    const QList<QGraphicsItem*> before =
-        parent && !parentFloor ? parent->childItems() : QList<QGraphicsItem*>();
     if (parentFloor)
         parentFloor->annotaNuoviFigli(&added);
     QList<QGraphicsItem*> children = CTipoMurRec::listaFusione(wall);
@@ -313,22 +310,15 @@ void Scene::rilasciaMuro()
     }
     // The copies the fusion put in place of the walls it changed, the new
     // one's included, need their labels and grips too.
-    if (parent) {
-        const QSet<QGraphicsItem*> old(before.cbegin(), before.cend());
-        if (parentFloor && wall->parentItem() == parent)
-            added.prepend(wall);
-        const QList<QGraphicsItem*> now =
-            parentFloor ? QList<QGraphicsItem*>(added.cbegin(), added.cend()) : parent->childItems();
-        for (QGraphicsItem* child : now) {
-            auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
-            if (!w || w->deleted() || (w != wall && old.contains(child)))
-                continue;
-            if (!w->getLabel())
-                w->addLabels();
-            if (!w->hasHandles())
-                w->remakeHandles();
-            w->setIsTracing(false);
-        }
+    for (QGraphicsItem* child : qAsConst(added)) {
+        auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
+        if (!w || w->deleted())
+            continue;
+        if (!w->getLabel())
+            w->addLabels();
+        if (!w->hasHandles())
+            w->remakeHandles();
+        w->setIsTracing(false);
     }
     itemFromSnap = nullptr;
     wall->setIsTracing(false);
