@@ -31,6 +31,9 @@ const char* const kCrashReports = "/CrashReporter";
 MyApplication::MyApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Before the first icon: the program's own engine for SVG icons is found
+    // there ahead of the toolkit's, and reads an icon only when it is drawn.
+    addLibraryPath(InstallPaths::pluginsDir());
     setApplicationName(QStringLiteral("VeltoCad"));
     setOrganizationName(QStringLiteral("Calvestra"));
     setOrganizationDomain(QStringLiteral("calvestra.it"));

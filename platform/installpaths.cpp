@@ -11,6 +11,7 @@ const char kTranslations[] = "/translations";
 const char kLinkUpdate[] = "/linkUpdate.json";
 const char kUpdater[] = "/Updater";
 const char kFandrel[] = "/Fandrel";
+const char kPluginsFromProgram[] = "/../lib/veltocad/plugins";
 } // namespace
 
 QString InstallPaths::programDir()
@@ -51,4 +52,9 @@ QString InstallPaths::updaterExecutable()
 QString InstallPaths::fandrelExecutable()
 {
     return programDir() + QLatin1String(kFandrel);
+}
+
+QString InstallPaths::pluginsDir()
+{
+    return QDir::cleanPath(QDir(programDir()).absolutePath() + QLatin1String(kPluginsFromProgram));
 }

@@ -17,4 +17,5 @@ public:
     static QString linkUpdateFile();    // <dataDir>/linkUpdate.json
     static QString updaterExecutable(); // <programDir>/Updater
     static QString fandrelExecutable(); // <programDir>/Fandrel
+    static QString pluginsDir();        // <programDir>/../lib/veltocad/plugins
 };

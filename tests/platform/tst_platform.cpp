@@ -45,6 +45,7 @@ void TestPlatform::installPaths()
     QCOMPARE(InstallPaths::linkUpdateFile(), data + "/linkUpdate.json");
     QCOMPARE(InstallPaths::updaterExecutable(), bin + "/Updater");
     QCOMPARE(InstallPaths::fandrelExecutable(), bin + "/Fandrel");
+    QCOMPARE(InstallPaths::pluginsDir(), QDir::cleanPath(bin + "/../lib/veltocad/plugins"));
 }
 
 void TestPlatform::childProcessByExactName_data()
