@@ -31,9 +31,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(SignalRouter::fatalReportVariable()))
         return runFatalErrorReport(argc, argv);
 
-    // Nothing in the window draws through OpenGL: a raster window spares the
-    // start the loading of the system's GL driver.
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     MyApplication app(argc, argv);
 
     if (utility::isRunningWithRosetta())

@@ -34,6 +34,9 @@ MyApplication::MyApplication(int& argc, char** argv)
     // Before the first icon: the program's own engine for SVG icons is found
     // there ahead of the toolkit's, and reads an icon only when it is drawn.
     addLibraryPath(InstallPaths::pluginsDir());
+    // Nothing in the window draws through OpenGL: raster windows spare the
+    // start the loading of the system's GL driver.
+    setAttribute(Qt::AA_ForceRasterWidgets);
     setApplicationName(QStringLiteral("VeltoCad"));
     setOrganizationName(QStringLiteral("Calvestra"));
     setOrganizationDomain(QStringLiteral("calvestra.it"));
