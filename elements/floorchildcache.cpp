@@ -429,6 +429,57 @@ void FloorChildCache::followUnboxed()
     m_orderValid = false;
 }
 
+void FloorChildCache::followVisited()
+{
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        if (m_states[size_t(i)] != Described || m_kinds[size_t(i)] != Visit)
+            continue;
+        const Key key = keyOf(i);
+        Key& kept = m_keys[size_t(i)];
+        if (key.front != kept.front || key.z != kept.z) {
+            kept = key;
+            m_orderValid = false;
+        }
+    }
+}
+
+bool FloorChildCache::takesInMost(const QRectF* areas, int count) const
+{
+    bool any = false;
+    Box extent{0, 0, 0, 0};
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        if (m_states[size_t(i)] != Described || m_kinds[size_t(i)] == Visit)
+            continue;
+        const Box& b = m_boxes[size_t(i)];
+        if (!any) {
+            extent = b;
+            any = true;
+            continue;
+        }
+        extent = Box{std::min(extent.x0, b.x0), std::min(extent.y0, b.y0), std::max(extent.x1, b.x1),
+                     std::max(extent.y1, b.y1)};
+    }
+    if (!any)
+        return true;
+    // A floor all on one line is as wide as a unit across it.
+    const QRectF floor(QPointF(extent.x0, extent.y0),
+                       QPointF(std::max(extent.x1, extent.x0 + 1), std::max(extent.y1, extent.y0 + 1)));
+    qreal covered = 0;
+    for (int a = 0; a < count; ++a) {
+        if (!finite(areas[a]))
+            return true;
+        const QRectF part = areas[a].normalized() & floor;
+        covered += part.width() * part.height();
+    }
+    return covered * 4 >= floor.width() * floor.height();
+}
+
+void FloorChildCache::buildGridNow()
+{
+    if (m_valid && !m_gridValid)
+        buildGrid();
+}
+
 const std::vector<int>& FloorChildCache::order()
 {
     if (m_orderValid)
@@ -732,7 +783,9 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, const QRe
         const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[a]));
         cells += qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1);
     }
-    if (cells > qint64(size()))
+    // Or a quarter of the grid: listing that many costs more than a pass,
+    // which needs no sorting after it.
+    if (cells > qint64(size()) || cells * 4 > qint64(m_nx) * qint64(m_ny))
         return Pass;
     for (int a = 0; a < count; ++a) {
         const Span& s = spans[size_t(a)];
@@ -761,15 +814,24 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
                            bool painting)
 {
     out.clear();
-    if (!m_gridValid || gridOutgrown())
-        buildGrid();
-    followUnboxed();
     const QMarginsF widen = widening(reach);
     std::vector<QRectF> wider(size_t(std::max(count, 0)));
     for (int a = 0; a < count; ++a)
         wider[size_t(a)] = areas[a].marginsAdded(widen);
-    const Found found = boxedNear(areas, wider.data(), count, out, painting);
-    if (found == Everything) {
+    // Most of the floor asked for (the first paint of a drawing just
+    // opened, all of it in view) and no grid yet: a pass answers at once,
+    // where building the grid would cost several times as much.
+    const bool withoutGrid = !m_gridValid && takesInMost(wider.data(), count);
+    if (!withoutGrid && (!m_gridValid || gridOutgrown()))
+        buildGrid();
+    if (withoutGrid)
+        followVisited();
+    else
+        followUnboxed();
+    const Found found = withoutGrid ? Pass : boxedNear(areas, wider.data(), count, out, painting);
+    if (found == Everything
+        || (withoutGrid
+            && !std::all_of(wider.cbegin(), wider.cend(), [](const QRectF& r) { return finite(r); }))) {
         out = order();
         return;
     }

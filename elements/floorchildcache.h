@@ -81,6 +81,10 @@ public:
     // The same for count areas at once: each child once, in the order.
     void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {},
               bool painting = false);
+    // Whether queries have the grid: after a rebuild it is built by the
+    // first query over less than most of the floor, or by buildGridNow().
+    bool hasGrid() const { return m_gridValid; }
+    void buildGridNow();
 
 private:
     struct Box
@@ -180,6 +184,11 @@ private:
     // The unboxed children's heights, which nothing reports, looked at
     // again; their list sorted again if one moved.
     void followUnboxed();
+    // The same with no grid: every unboxed child's height looked at.
+    void followVisited();
+    // Whether areas (floor coordinates) take in a quarter or more of the
+    // box around the boxed children.
+    bool takesInMost(const QRectF* areas, int count) const;
     // Every child, in stacking order.
     const std::vector<int>& order();
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -78,6 +79,20 @@ bool lineaSottile(const QPen& pen, const QTransform& toDevice)
     const qreal sx = std::hypot(toDevice.m11(), toDevice.m12());
     const qreal sy = std::hypot(toDevice.m21(), toDevice.m22());
     return qFuzzyCompare(sx, sy) && pen.widthF() * sx <= 1;
+}
+
+// Whether the raster engine draws each line of one call as it draws that
+// line alone: thin pens, and wider solid pens with flat or square ends under
+// a transform that scales both ways alike, which its line rasterizer lays
+// down line by line. (Dashes would run on from line to line; round ends and
+// sheared pens are stroked as one outline of all the lines.)
+bool lineeUnaAUna(const QPen& pen, const QTransform& toDevice)
+{
+    if (lineaSottile(pen, toDevice))
+        return true;
+    if (pen.style() != Qt::SolidLine || pen.capStyle() > Qt::SquareCap || toDevice.type() > QTransform::TxScale)
+        return false;
+    return qFuzzyCompare(qAbs(toDevice.m11()), qAbs(toDevice.m22()));
 }
 
 // What an item inherits of its parent's opacity, as the toolkit combines it.
@@ -198,6 +213,8 @@ struct FloorPaintEffect::LineRun
     QPen pen;
     qreal opacity = 1;
     QTransform toScene;
+    // At most a pixel wide: the engine's stroker draws them.
+    bool sottile = false;
     std::vector<QLineF> lines;
 };
 
@@ -562,6 +579,8 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
             areas.push_back(toFloor.mapRect(back.mapRect(part.adjusted(-4, -4, 4, 4))));
         m_children.near(areas.data(), int(areas.size()), near, reach, true);
     }
+    if (!m_children.hasGrid())
+        queueGrid();
     for (int i : near) {
         QGraphicsItem* child = m_children.item(i);
         if (m_children.kind(i) != FloorChildCache::Segment) {
@@ -579,8 +598,8 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         auto* segment = static_cast<CTipoSegRec*>(child);
         QPen pen;
         const QTransform toScene = child->sceneTransform();
-        if (!runs || !segment->soloLinea(pen) || !lineaSottile(pen, toScene * pass.view)
-            || pen.style() == Qt::NoPen) {
+        if (!runs || !segment->soloLinea(pen) || pen.style() == Qt::NoPen
+            || !lineeUnaAUna(pen, toScene * pass.view)) {
             drawRun(pass, run);
             paintElement(pass, child, opacity, back);
             continue;
@@ -591,12 +610,25 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
             run.pen = pen;
             run.opacity = childOpacity;
             run.toScene = toScene;
+            run.sottile = lineaSottile(pen, toScene * pass.view);
         }
         run.lines.push_back(segment->line());
     }
     drawRun(pass, run);
     painter->restore();
     return true;
+}
+
+void FloorPaintEffect::queueGrid()
+{
+    if (m_gridQueued)
+        return;
+    m_gridQueued = true;
+    // Each floor apart: input is handled between them.
+    QTimer::singleShot(0, this, [this] {
+        m_gridQueued = false;
+        m_children.buildGridNow();
+    });
 }
 
 void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal floorOpacity,
@@ -633,11 +665,11 @@ void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)
     painter->setBrush(Qt::NoBrush);
     painter->setPen(run.pen);
     // A clip to the whole device clips nothing, but the raster engine then
-    // cuts each line to it once instead of testing every span it draws:
-    // the lines cost about half as much. (Only around the lines: fills
-    // blend a shade apart under a clip.)
+    // cuts each thin line to it once instead of testing every span it
+    // draws: the lines cost about half as much. (Only around thin lines:
+    // wider ones, as fills, blend a shade apart under a clip.)
     const QPaintDevice* device = painter->device();
-    const bool clip = !painter->hasClipping() && !painter->viewTransformEnabled() && device
+    const bool clip = run.sottile && !painter->hasClipping() && !painter->viewTransformEnabled() && device
                       && device->width() > 0 && device->height() > 0;
     if (clip) {
         painter->save();

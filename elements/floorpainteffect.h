@@ -97,6 +97,10 @@ private:
 
     QGraphicsItem* m_item = nullptr;
     FloorChildCache m_children;
+    // A paint went without the children's grid: it is built once the
+    // event loop is idle, for the queries that follow.
+    bool m_gridQueued = false;
+    void queueGrid();
     // Where an element's painted tree reached past its own box, with that
     // box, in scene coordinates, as they were painted.
     SpreadTable m_spread;

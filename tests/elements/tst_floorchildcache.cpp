@@ -1,0 +1,149 @@
+// What a floor's record of its children answers for an area: the same
+// children in the same stacking order whether it answers by its grid or,
+// for most of the floor at once, by a pass made before any grid exists.
+#include <QGraphicsRectItem>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/floorchildcache.h"
+
+namespace {
+
+constexpr int kSide = 20;
+constexpr qreal kCell = 10;
+
+// Segments on a lattice, each inside its cell with wide gaps between, and
+// plain items (listed whatever the area) among them at several heights.
+std::unique_ptr<CTipoLucRec> lattice()
+{
+    auto floor = std::make_unique<CTipoLucRec>();
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const qreal x = (i % kSide) * kCell;
+        const qreal y = (i / kSide) * kCell;
+        auto* segment = new CTipoSegRec(QLineF(x + 2, y + 3, x + 6, y + 5), floor.get(), nullptr);
+        segment->setPen(QPen(Qt::black, 0.5));
+        if (i % 7 == 0)
+            segment->setZValue(i % 3);
+        if (i % 10 == 0) {
+            auto* plain = new QGraphicsRectItem(x, y, 4, 4, floor.get());
+            plain->setZValue((i / 10) % 4 - 1);
+        }
+    }
+    return floor;
+}
+
+// The children meeting one of areas, by their lines, in the toolkit's
+// stacking order; plain items always.
+std::vector<QGraphicsItem*> expected(const QGraphicsItem* floor, const QVector<QRectF>& areas)
+{
+    std::vector<QGraphicsItem*> out;
+    for (QGraphicsItem* child : floor->childItems()) {
+        const auto* segment = qgraphicsitem_cast<CTipoSegRec*>(child);
+        bool take = !segment;
+        for (const QRectF& area : areas) {
+            if (segment && area.intersects(QRectF(segment->line().p1(), segment->line().p2()).normalized()))
+                take = true;
+            // An area of no width still meets what it lies across.
+            if (segment && area.width() == 0 && area.left() >= segment->line().x1()
+                && area.left() <= segment->line().x2() && area.top() <= segment->line().y2()
+                && area.bottom() >= segment->line().y1())
+                take = true;
+        }
+        if (take)
+            out.push_back(child);
+    }
+    return out;
+}
+
+std::vector<QGraphicsItem*> answer(FloorChildCache& cache, const QVector<QRectF>& areas)
+{
+    std::vector<int> found;
+    cache.near(areas.constData(), areas.size(), found);
+    std::vector<QGraphicsItem*> out;
+    for (int i : found)
+        out.push_back(cache.item(i));
+    return out;
+}
+
+} // namespace
+
+class TestFloorChildCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersAlikeWithOrWithoutGrid_data();
+    void answersAlikeWithOrWithoutGrid();
+    void heightsFollowedWithoutGrid();
+};
+
+void TestFloorChildCache::answersAlikeWithOrWithoutGrid_data()
+{
+    QTest::addColumn<QVector<QRectF>>("areas");
+    QTest::addColumn<bool>("grid");
+    const qreal all = kSide * kCell;
+    QTest::newRow("whole floor") << QVector<QRectF>{{-50, -50, all + 100, all + 100}} << false;
+    QTest::newRow("half") << QVector<QRectF>{{-5, -5, 105, all + 10}} << false;
+    QTest::newRow("a quarter") << QVector<QRectF>{{-5, -5, 105, 105}} << false;
+    QTest::newRow("two areas apart") << QVector<QRectF>{{-5, -5, 60, all + 10}, {150, -5, 60, all + 10}}
+                                     << false;
+    QTest::newRow("infinite") << QVector<QRectF>{{-qInf(), -qInf(), qInf(), qInf()}} << false;
+    QTest::newRow("a few cells") << QVector<QRectF>{{41, 41, 28, 18}} << true;
+    QTest::newRow("a line across") << QVector<QRectF>{{104, -5, 0, all + 10}} << true;
+    QTest::newRow("beyond the floor") << QVector<QRectF>{{all + 500, all + 500, 40, 40}} << true;
+}
+
+void TestFloorChildCache::answersAlikeWithOrWithoutGrid()
+{
+    QFETCH(QVector<QRectF>, areas);
+    QFETCH(bool, grid);
+    const auto floor = lattice();
+    const std::vector<QGraphicsItem*> want = expected(floor.get(), areas);
+
+    FloorChildCache fresh;
+    fresh.refresh(floor.get());
+    QCOMPARE(answer(fresh, areas), want);
+    // Most of the floor is answered by a pass, with no grid made for it.
+    QCOMPARE(fresh.hasGrid(), grid);
+
+    FloorChildCache gridded;
+    gridded.refresh(floor.get());
+    gridded.buildGridNow();
+    QVERIFY(gridded.hasGrid());
+    QCOMPARE(answer(gridded, areas), want);
+}
+
+void TestFloorChildCache::heightsFollowedWithoutGrid()
+{
+    const auto floor = lattice();
+    const QVector<QRectF> whole{{-50, -50, 300, 300}};
+    FloorChildCache cache;
+    cache.refresh(floor.get());
+    QCOMPARE(answer(cache, whole), expected(floor.get(), whole));
+    // A plain item raised over everything, and one sent below: nothing
+    // reports their heights, the next answer finds them.
+    QGraphicsItem* raised = nullptr;
+    QGraphicsItem* lowered = nullptr;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (child->type() != QGraphicsRectItem::Type)
+            continue;
+        (raised ? lowered : raised) = child;
+        if (lowered)
+            break;
+    }
+    raised->setZValue(10);
+    lowered->setZValue(-10);
+    cache.refresh(floor.get());
+    const std::vector<QGraphicsItem*> now = answer(cache, whole);
+    QCOMPARE(now, expected(floor.get(), whole));
+    QCOMPARE(now.back(), raised);
+    QCOMPARE(now.front(), lowered);
+    QVERIFY(!cache.hasGrid());
+}
+
+QTEST_MAIN(TestFloorChildCache)
+#include "tst_floorchildcache.moc"
