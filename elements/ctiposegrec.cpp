@@ -531,6 +531,14 @@ void CTipoSegRec::deserialize(QDataStream& in)
     if (l.length() <= kZeroLength)
         l = QLineF(l.p1(), l.p1() + QPointF(0.01, 0.01));
     p.setCosmetic(true);
+    // Segments read one after another with one pen share it: a drawing's
+    // thousands of lines of one pen then hold one, and the paint's runs tell
+    // it at a glance.
+    static thread_local QPen s_lastPen;
+    if (p == s_lastPen)
+        p = s_lastPen;
+    else
+        s_lastPen = p;
     setPen(p);
     setLine(l);
     setPosNoSignal(position);

@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 #include "elements/ctipolucrec.h"
 #include "documentoprova.h"
 #include "streambytes.h"
@@ -16,6 +19,7 @@ class TestCTipoSegRec : public QObject
 private slots:
     void recordAsTheFormatLaysItOut_data();
     void recordAsTheFormatLaysItOut();
+    void linesOfOnePenShareIt();
 };
 
 void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
@@ -76,6 +80,46 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut()
         out << qint32(99);
     }
     QCOMPARE(written.toHex(), expected.toHex());
+}
+
+// Segments read one after another with one pen hold one pen between them,
+// each still its own to change.
+void TestCTipoSegRec::linesOfOnePenShareIt()
+{
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    const QPen red(Qt::red, 2);
+    const QPen blue(Qt::blue, 1.5);
+    const QPen pens[] = {red, red, blue, red};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        for (const QPen& pen : pens) {
+            CTipoSegRec seg(QLineF(0, 0, 10, 5), floor, &doc);
+            seg.setPen(pen);
+            seg.serialize(out);
+        }
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    std::vector<std::unique_ptr<CTipoSegRec>> read;
+    for (const QPen& pen : pens) {
+        read.push_back(std::make_unique<CTipoSegRec>(QLineF(), floor, &doc));
+        read.back()->deserialize(in);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QPen expected = pen;
+        expected.setCosmetic(true);
+        QCOMPARE(read.back()->pen(), expected);
+    }
+    QVERIFY(read[0]->pen().data_ptr() == read[1]->pen().data_ptr());
+    QVERIFY(read[1]->pen().data_ptr() != read[2]->pen().data_ptr());
+
+    QPen wider = read[0]->pen();
+    wider.setWidthF(8);
+    read[0]->setPen(wider);
+    QCOMPARE(read[0]->pen().widthF(), 8.0);
+    QCOMPARE(read[1]->pen().widthF(), 2.0);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoSegRec)
