@@ -1165,8 +1165,10 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     FloorPaintEffect::noteChildChange(this, change);
     Documento* win = myDocument();
-    Scene* s = getScene();
+    // Every change of every item comes here (a million at a drawing's first
+    // paint): the scene is looked for only by those that use it.
     if (change == ItemSelectedChange && win) {
+        Scene* s = getScene();
         const bool selecting = value.toBool();
         if (selecting) {
             if ((s && s->sceneMode == kZoomWindow)
@@ -1191,7 +1193,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         aggiornaAlone();
         if (value.toBool())
             maniglieAllaSelezione();
-        else if (s)
+        else if (Scene* s = getScene())
             s->programmaControlloManiglie(this);
     } else if (change == ItemPositionHasChanged && m_pressed && win) {
         m_newScenePos = scenePos();

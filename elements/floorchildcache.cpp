@@ -156,6 +156,8 @@ void FloorChildCache::clear()
     m_keys.clear();
     m_freeSlots.clear();
     m_slotOf.clear();
+    m_slotsFiled = true;
+    m_unfiled = 0;
     m_pending.clear();
     m_changed.clear();
     m_allChanged = false;
@@ -165,7 +167,7 @@ void FloorChildCache::clear()
 
 void FloorChildCache::noteAdded(QGraphicsItem* child)
 {
-    if (!m_valid || !child || m_slotOf.find(child) >= 0)
+    if (!m_valid || !child || slotOf().find(child) >= 0)
         return;
     // Past four thousand million children come, the order starts again
     // from the floor's own list.
@@ -200,7 +202,7 @@ void FloorChildCache::noteRemoved(QGraphicsItem* child)
 {
     if (!m_valid)
         return;
-    const int i = m_slotOf.take(child);
+    const int i = slotOf().take(child);
     if (i < 0)
         return;
     // Only its slot is touched: the child may be half destroyed.
@@ -309,7 +311,7 @@ void FloorChildCache::refresh(QGraphicsItem* floor)
         // A child noted and gone since is no longer known, and not looked
         // at: it may be freed.
         for (QGraphicsItem* child : qAsConst(m_changed)) {
-            const int i = m_slotOf.find(child);
+            const int i = slotOf().find(child);
             if (i >= 0)
                 describe(i);
         }
@@ -333,11 +335,12 @@ void FloorChildCache::rebuild(const QList<QGraphicsItem*>& children)
     m_kinds.assign(size_t(n), Visit);
     m_states.assign(size_t(n), Described);
     m_keys.assign(size_t(n), Key());
-    m_slotOf.reserve(n);
+    // Filed by address when first looked up: a paint needs none of it.
+    m_slotsFiled = false;
+    m_unfiled = n;
     // The toolkit's own order: where heights are equal it is the order
     // the children came in, which the places keep.
     for (int i = 0; i < n; ++i) {
-        m_slotOf.insert(children.at(i), i);
         m_keys[size_t(i)].order = quint32(i);
         describeEntry(i);
     }
@@ -476,8 +479,24 @@ bool FloorChildCache::takesInMost(const QRectF* areas, int count) const
 
 void FloorChildCache::buildGridNow()
 {
-    if (m_valid && !m_gridValid)
+    if (!m_valid)
+        return;
+    slotOf();
+    if (!m_gridValid)
         buildGrid();
+}
+
+FloorChildCache::SlotTable& FloorChildCache::slotOf()
+{
+    if (!m_slotsFiled) {
+        m_slotsFiled = true;
+        m_slotOf.reserve(m_unfiled);
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            if (m_states[size_t(i)] != Free)
+                m_slotOf.insert(m_items[size_t(i)], i);
+        }
+    }
+    return m_slotOf;
 }
 
 const std::vector<int>& FloorChildCache::order()

@@ -59,7 +59,7 @@ public:
     void clear();
 
     // The children known.
-    int size() const { return m_slotOf.size(); }
+    int size() const { return m_slotsFiled ? m_slotOf.size() : m_unfiled; }
     // By slot, as near() gives them.
     QGraphicsItem* item(int i) const { return m_items[size_t(i)]; }
     Kind kind(int i) const { return Kind(m_kinds[size_t(i)]); }
@@ -82,7 +82,8 @@ public:
     void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {},
               bool painting = false);
     // Whether queries have the grid: after a rebuild it is built by the
-    // first query over less than most of the floor, or by buildGridNow().
+    // first query over less than most of the floor, or by buildGridNow(),
+    // which also files the children by address for the changes to come.
     bool hasGrid() const { return m_gridValid; }
     void buildGridNow();
 
@@ -200,6 +201,11 @@ private:
     std::vector<Key> m_keys;
     std::vector<int> m_freeSlots;
     SlotTable m_slotOf;
+    // After a rebuild the children are filed at the first lookup; until
+    // then m_unfiled of them are known.
+    bool m_slotsFiled = true;
+    int m_unfiled = 0;
+    SlotTable& slotOf();
     quint32 m_nextOrder = 0;
     // Slots of children come since the last refresh.
     std::vector<int> m_pending;
