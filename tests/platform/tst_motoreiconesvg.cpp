@@ -32,6 +32,23 @@ QImage image(const QPixmap& pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QByteArray streamed(const QIcon& icon)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << icon;
+    return bytes;
+}
+
+// The icon read back from bytes; a null icon if the stream failed.
+QIcon readBack(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    QIcon icon;
+    in >> icon;
+    return in.status() == QDataStream::Ok ? icon : QIcon();
+}
+
 } // namespace
 
 class TestMotoreIconeSvg : public QObject
@@ -210,18 +227,8 @@ void TestMotoreIconeSvg::streamsReadByEitherEngine()
     QVERIFY(sameLook(ours, toolkit));
 
     // Ours written, then read as the program reads an icon, and by the toolkit.
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << ours;
-    }
-    QIcon back;
-    {
-        QDataStream in(bytes);
-        in >> back;
-        QCOMPARE(in.status(), QDataStream::Ok);
-    }
-    QVERIFY(sameLook(back, toolkit));
+    const QByteArray bytes = streamed(ours);
+    QVERIFY(sameLook(readBack(bytes), toolkit));
     {
         QDataStream in(bytes);
         QString key;
@@ -234,18 +241,7 @@ void TestMotoreIconeSvg::streamsReadByEitherEngine()
     }
 
     // The toolkit's stream read by ours.
-    QByteArray fromToolkit;
-    {
-        QDataStream out(&fromToolkit, QIODevice::WriteOnly);
-        out << toolkit;
-    }
-    QIcon ofToolkit;
-    {
-        QDataStream in(fromToolkit);
-        in >> ofToolkit;
-        QCOMPARE(in.status(), QDataStream::Ok);
-    }
-    QVERIFY(sameLook(ofToolkit, toolkit));
+    QVERIFY(sameLook(readBack(streamed(toolkit)), toolkit));
 }
 
 VELTOCAD_TEST_MAIN(TestMotoreIconeSvg)
