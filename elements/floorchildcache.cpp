@@ -415,17 +415,21 @@ FloorChildCache::Key FloorChildCache::keyOf(int i) const
     return key;
 }
 
+bool FloorChildCache::followKey(int i)
+{
+    const Key key = keyOf(i);
+    Key& kept = m_keys[size_t(i)];
+    if (key.front == kept.front && key.z == kept.z)
+        return false;
+    kept = key;
+    return true;
+}
+
 void FloorChildCache::followUnboxed()
 {
     bool moved = false;
-    for (int i : m_unboxed) {
-        const Key key = keyOf(i);
-        Key& kept = m_keys[size_t(i)];
-        if (key.front != kept.front || key.z != kept.z) {
-            kept = key;
-            moved = true;
-        }
-    }
+    for (int i : m_unboxed)
+        moved = followKey(i) || moved;
     if (!moved)
         return;
     std::sort(m_unboxed.begin(), m_unboxed.end(), byKey());
@@ -435,34 +439,30 @@ void FloorChildCache::followUnboxed()
 void FloorChildCache::followVisited()
 {
     for (int i = 0; i < int(m_items.size()); ++i) {
-        if (m_states[size_t(i)] != Described || m_kinds[size_t(i)] != Visit)
-            continue;
-        const Key key = keyOf(i);
-        Key& kept = m_keys[size_t(i)];
-        if (key.front != kept.front || key.z != kept.z) {
-            kept = key;
+        if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] == Visit && followKey(i))
             m_orderValid = false;
-        }
     }
 }
 
-bool FloorChildCache::takesInMost(const QRectF* areas, int count) const
+int FloorChildCache::boxedExtent(Box& extent) const
 {
-    bool any = false;
-    Box extent{0, 0, 0, 0};
+    int boxed = 0;
+    extent = Box{0, 0, 0, 0};
     for (int i = 0; i < int(m_items.size()); ++i) {
         if (m_states[size_t(i)] != Described || m_kinds[size_t(i)] == Visit)
             continue;
         const Box& b = m_boxes[size_t(i)];
-        if (!any) {
-            extent = b;
-            any = true;
-            continue;
-        }
-        extent = Box{std::min(extent.x0, b.x0), std::min(extent.y0, b.y0), std::max(extent.x1, b.x1),
-                     std::max(extent.y1, b.y1)};
+        extent = boxed++ == 0 ? b
+                              : Box{std::min(extent.x0, b.x0), std::min(extent.y0, b.y0),
+                                    std::max(extent.x1, b.x1), std::max(extent.y1, b.y1)};
     }
-    if (!any)
+    return boxed;
+}
+
+bool FloorChildCache::takesInMost(const QRectF* areas, int count) const
+{
+    Box extent;
+    if (boxedExtent(extent) == 0)
         return true;
     // A floor all on one line is as wide as a unit across it.
     const QRectF floor(QPointF(extent.x0, extent.y0),
@@ -674,25 +674,15 @@ void FloorChildCache::buildGrid()
     m_unboxed.clear();
     m_seen.assign(size_t(entries), 0);
     m_query = 0;
-    // The cells about as many as the boxes, over the extent they cover now.
-    int boxed = 0;
-    qreal x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (int i = 0; i < entries; ++i) {
-        if (m_states[size_t(i)] != Described)
-            continue;
-        if (m_kinds[size_t(i)] == Visit) {
+        if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] == Visit)
             m_unboxed.push_back(i);
-            continue;
-        }
-        const Box& b = m_boxes[size_t(i)];
-        if (boxed++ == 0) {
-            x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
-        } else {
-            x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0);
-            x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
-        }
     }
     std::sort(m_unboxed.begin(), m_unboxed.end(), byKey());
+    // The cells about as many as the boxes, over the extent they cover now.
+    Box extent;
+    const int boxed = boxedExtent(extent);
+    const qreal x0 = extent.x0, y0 = extent.y0, x1 = extent.x1, y1 = extent.y1;
     const int side = std::clamp(int(std::ceil(std::sqrt(qreal(boxed)))), 1, kMaxSide);
     m_cell = std::max(x1 - x0, y1 - y0) / side;
     if (!(m_cell > 0) || !std::isfinite(m_cell))
@@ -847,10 +837,11 @@ void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out
         followVisited();
     else
         followUnboxed();
-    const Found found = withoutGrid ? Pass : boxedNear(areas, wider.data(), count, out, painting);
-    if (found == Everything
-        || (withoutGrid
-            && !std::all_of(wider.cbegin(), wider.cend(), [](const QRectF& r) { return finite(r); }))) {
+    const bool bounded = std::all_of(wider.cbegin(), wider.cend(), [](const QRectF& r) { return finite(r); });
+    const Found found = !withoutGrid ? boxedNear(areas, wider.data(), count, out, painting)
+                        : bounded    ? Pass
+                                     : Everything;
+    if (found == Everything) {
         out = order();
         return;
     }

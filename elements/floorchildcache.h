@@ -190,6 +190,10 @@ private:
     // Whether areas (floor coordinates) take in a quarter or more of the
     // box around the boxed children.
     bool takesInMost(const QRectF* areas, int count) const;
+    // Whether slot i's height moved; its key is kept up to date.
+    bool followKey(int i);
+    // The box around the boxed children, and how many there are.
+    int boxedExtent(Box& extent) const;
     // Every child, in stacking order.
     const std::vector<int>& order();
 
