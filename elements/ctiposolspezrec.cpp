@@ -13,6 +13,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
+#include "elements/tagliobuchi.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
@@ -715,11 +716,12 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             }
             cut = FormaComune::percorsoDisegnabile(holes) && FormaComune::percorsoDisegnabile(fillArea)
                   && FormaComune::percorsoDisegnabile(outline);
-            if (cut)
-                fillArea = fillArea.subtracted(holes);
-            else
+            if (!cut)
                 holes = QPainterPath();
         }
+        if (cut && !m_tagli)
+            m_tagli = std::make_unique<TaglioBuchi>();
+        auto lessHoles = [&](const QPainterPath& path) { return cut ? m_tagli->meno(path, holes) : path; };
 
         QPen p = pen();
         painter->setPen(p);
@@ -727,7 +729,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             // What lies under a hole stays visible.
             painter->setPen(Qt::NoPen);
             painter->setBrush(Qt::white);
-            painter->drawPath(cut ? outline.subtracted(holes) : outline);
+            painter->drawPath(lessHoles(outline));
         }
 
         QBrush b(Qt::NoBrush);
@@ -737,7 +739,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             if (kind == diagonali || kind == autocad) {
                 painter->save();
                 if (cut)
-                    painter->setClipPath(fillArea, Qt::IntersectClip);
+                    painter->setClipPath(lessHoles(fillArea), Qt::IntersectClip);
                 QVector<QPolygonF> inside = outlines;
                 if (m_arrotonda && m_path)
                     inside = m_path->toSubpathPolygons(QTransform()).toVector();
@@ -762,8 +764,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             typology = true;
         }
 
-        if (cut)
-            outline = outline.subtracted(holes);
+        outline = lessHoles(outline);
 
         if (!typology) {
             if (bordiVisibili()) {
@@ -783,7 +784,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->setPen(p);
         painter->setBrush(b);
         if (m_path)
-            painter->drawPath(cut ? m_path->subtracted(holes) : *m_path);
+            painter->drawPath(lessHoles(*m_path));
         else
             painter->drawPath(outline);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QGraphicsPolygonItem>
@@ -12,6 +13,7 @@
 #include "styles/stileforma.h"
 
 class CTipoStratigrafia;
+class TaglioBuchi;
 class LabelGraphics;
 class QGraphicsSceneMouseEvent;
 
@@ -290,6 +292,8 @@ private:
     StileForma m_stile;
     QPolygonF m_selectionPolygon;
     QPainterPath* m_path = nullptr;
+    // The outline less the holes, as last painted.
+    std::unique_ptr<TaglioBuchi> m_tagli;
     tipoSolido m_tipo3D = dueDim;
     bool m_chiuso = true;
     bool m_arrotonda = false;

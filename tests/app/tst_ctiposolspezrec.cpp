@@ -141,6 +141,8 @@ private slots:
 
     void paintFillWithHoles_data();
     void paintFillWithHoles();
+    void paintFollowsItsHoles_data();
+    void paintFollowsItsHoles();
     void paintTypology_data();
     void paintTypology();
     void paintHiddenBorders_data();
@@ -685,6 +687,55 @@ void TestCTipoSolSpezRec::paintFillWithHoles()
     QCOMPARE(countPixels(img, QRect(0, 0, 40, 40), blue), 0);
     if (diagonal)
         m_w->diagonaleFill.removeLast();
+}
+
+void TestCTipoSolSpezRec::paintFollowsItsHoles_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("a hole moved") << 0;
+    QTest::newRow("a hole reshaped") << 1;
+    QTest::newRow("a hole deleted") << 2;
+    QTest::newRow("a hole added") << 3;
+    QTest::newRow("the outline reshaped") << 4;
+    QTest::newRow("the outline rounded") << 5;
+}
+
+// A polygon painted, then changed, paints as one changed before any paint.
+void TestCTipoSolSpezRec::paintFollowsItsHoles()
+{
+    QFETCH(int, change);
+    auto build = [this] {
+        CTipoSolSpezRec* polygon = makePolygon(rect(0, 0, 100, 100));
+        polygon->setPenSpessore(1);
+        polygon->setColoreArea(QColor(0, 0, 200));
+        polygon->setIndexFill(m_w->bitmapFill.indexOf(m_solid), bitmap);
+        polygon->setIsSimple(false);
+        makePolygon(rect(10, 10, 30, 30), polygon)->setIsHole(true);
+        makePolygon(rect(60, 60, 30, 30), polygon)->setIsHole(true);
+        return polygon;
+    };
+    auto apply = [&](CTipoSolSpezRec* polygon) {
+        CTipoSolSpezRec* hole = polygon->holes().first();
+        switch (change) {
+        case 0: hole->setPos(5, 20); break;
+        case 1: hole->setPolygon(rect(20, 10, 10, 50)); break;
+        case 2: delete hole; break;
+        case 3: makePolygon(rect(60, 10, 20, 20), polygon)->setIsHole(true); break;
+        case 4: polygon->setPolygon(rect(0, 0, 120, 80)); break;
+        default:
+            polygon->setArrotonda(true);
+            polygon->createSmothedPath();
+            break;
+        }
+    };
+    CTipoSolSpezRec* painted = build();
+    const QImage before = render(painted);
+    apply(painted);
+    const QImage after = render(painted);
+    QVERIFY(after != before);
+    CTipoSolSpezRec* fresh = build();
+    apply(fresh);
+    QCOMPARE(after, render(fresh));
 }
 
 void TestCTipoSolSpezRec::paintTypology_data()
