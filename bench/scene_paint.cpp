@@ -21,8 +21,9 @@
 // default, over 10 floors: one text in ten, walls with a door or a window on
 // every other one, polygons with a hole, the rest segments) read back from
 // its file: its first paint and its later full repaints, against plain
-// antialiased QPainter drawing the same lines, outlines, fills and strings
-// floor after floor with the floors' opacities.
+// antialiased QPainter drawing the same lines, outlines and strings
+// floor after floor with the floors' opacities, with the pens the read
+// elements have (the document's line widths), and again with one-pixel pens.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -231,11 +232,52 @@ struct FloorPlain
     std::vector<std::pair<QTransform, QString>> texts;
 };
 
-// The plain antialiased floor: every floor's lines, wall outlines filled,
-// opening lines, polygons filled with their holes and strings in the texts'
-// placement, each floor at its opacity, with a bounding-box cull.
+// The pens plain QPainter draws the mixed drawing with: one cosmetic pixel
+// for all (the thin floor), or those the read elements have.
+struct PlainPens
+{
+    QPen lines;
+    QPen walls;
+    QPen polygons;
+};
+
+PlainPens thinPens()
+{
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(true);
+    return {pen, pen, pen};
+}
+
+// The pens of the first segment, wall and polygon read back: the document's
+// line widths, as the view draws them.
+PlainPens readPens(const QList<CTipoLucRec*>& floors)
+{
+    PlainPens pens = thinPens();
+    bool line = false, wall = false, polygon = false;
+    for (CTipoLucRec* floor : floors) {
+        for (QGraphicsItem* child : floor->childItems()) {
+            if (auto* s = dynamic_cast<CTipoSegRec*>(child); s && !line) {
+                pens.lines = s->pen();
+                line = true;
+            } else if (auto* w = dynamic_cast<CTipoMurRec*>(child); w && !wall) {
+                pens.walls = w->pen();
+                wall = true;
+            } else if (auto* g = dynamic_cast<CTipoSolSpezRec*>(child); g && !polygon) {
+                pens.polygons = g->pen();
+                polygon = true;
+            }
+        }
+    }
+    return pens;
+}
+
+// The plain antialiased floor: every floor's lines, wall outlines, opening
+// lines, polygon outlines with their holes and strings in the texts'
+// placement, each floor at its opacity, with a bounding-box cull. Walls and
+// polygons with no fill of their own are drawn unfilled, as the view shows
+// them.
 double plainMixedOnce(const std::vector<FloorPlain>& floors, const QList<CTipoLucRec*>& layers,
-                      const QFont& font, QImage& image, const QTransform& t)
+                      const QFont& font, const PlainPens& pens, QImage& image, const QTransform& t)
 {
     image.fill(Qt::white);
     QElapsedTimer clock;
@@ -243,39 +285,42 @@ double plainMixedOnce(const std::vector<FloorPlain>& floors, const QList<CTipoLu
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF visible = t.inverted().mapRect(QRectF(image.rect()));
-    QPen pen(Qt::black, 1);
-    pen.setCosmetic(true);
     p.setFont(font);
     const qreal ascent = QFontMetricsF(font).ascent();
+    std::vector<QLineF> shown;
     for (size_t f = 0; f < floors.size(); ++f) {
         const FloorPlain& fl = floors[f];
         p.setOpacity(layers.at(int(f))->opacity());
         p.setTransform(t);
-        p.setPen(pen);
+        p.setPen(pens.lines);
         p.setBrush(Qt::NoBrush);
+        // In one call, as the view draws runs of them: the cheapest way to
+        // the same pixels.
+        shown.clear();
         for (const QLineF& l : fl.lines) {
             if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
-                p.drawLine(l);
+                shown.push_back(l);
         }
-        p.setBrush(Qt::lightGray);
+        p.drawLines(shown.data(), int(shown.size()));
+        p.setPen(pens.walls);
         for (const QPolygonF& w : fl.walls) {
             if (w.boundingRect().intersects(visible))
                 p.drawPolygon(w);
         }
-        p.setBrush(Qt::NoBrush);
         for (const QLineF& l : fl.openings) {
             if (QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(visible))
                 p.drawLine(l);
         }
+        p.setPen(pens.polygons);
         for (size_t i = 0; i < fl.polygons.size(); ++i) {
             if (!fl.polygons[i].boundingRect().intersects(visible))
                 continue;
             QPainterPath path;
             path.addPolygon(fl.polygons[i]);
             path.addPolygon(fl.holes[i]);
-            p.fillPath(path, QColor(120, 170, 220));
             p.drawPath(path);
         }
+        p.setPen(Qt::black);
         for (const auto& text : fl.texts) {
             p.setTransform(text.first * t);
             p.drawText(QPointF(0, ascent), text.second);
@@ -400,21 +445,30 @@ int benchMixed(int count, int runs, const QString& dir, QTextStream& out)
     const qreal zoomScale = view->viewport()->width() / 400.0;
     const QTransform fullT = viewTransform(view, area.center(), fullScale);
     const QTransform zoomT = viewTransform(view, QPointF(-3000, 2000), zoomScale);
+    const PlainPens thin = thinPens();
+    const PlainPens read = readPens(r.mainHdl);
     const double first = renderOnce(view, image, area.center(), fullScale);
-    std::vector<double> full, zoomed, plainFull, plainZoomed;
+    std::vector<double> full, zoomed, plainFull, plainZoomed, thinFull, thinZoomed;
     for (int i = 0; i < runs; ++i) {
         full.push_back(renderOnce(view, image, area.center(), fullScale));
-        plainFull.push_back(plainMixedOnce(plain, r.mainHdl, font, image, fullT));
+        plainFull.push_back(plainMixedOnce(plain, r.mainHdl, font, read, image, fullT));
+        thinFull.push_back(plainMixedOnce(plain, r.mainHdl, font, thin, image, fullT));
         zoomed.push_back(renderOnce(view, image, QPointF(-3000, 2000), zoomScale));
-        plainZoomed.push_back(plainMixedOnce(plain, r.mainHdl, font, image, zoomT));
+        plainZoomed.push_back(plainMixedOnce(plain, r.mainHdl, font, read, image, zoomT));
+        thinZoomed.push_back(plainMixedOnce(plain, r.mainHdl, font, thin, image, zoomT));
     }
     out << "read back, first paint (full view): " << first << " ms\n";
     out << "read back, later paints " << image.width() << "x" << image.height() << ": full median "
         << median(full) << " ms (" << median(full) * 1000 / std::max(count, 1)
         << " us per element), zoomed median " << median(zoomed) << " ms over " << runs << " runs\n";
-    out << "reference, plain antialiased QPainter: full " << median(plainFull) << " ms, zoomed "
-        << median(plainZoomed) << " ms; ratios " << median(full) / median(plainFull) << "x full, "
-        << median(zoomed) / median(plainZoomed) << "x zoomed\n";
+    out << "reference, plain antialiased QPainter with the read pens (lines " << read.lines.widthF()
+        << " px, walls " << read.walls.widthF() << " px, polygons " << read.polygons.widthF() << " px): full "
+        << median(plainFull) << " ms, zoomed " << median(plainZoomed) << " ms; ratios "
+        << median(full) / median(plainFull) << "x full, " << median(zoomed) / median(plainZoomed)
+        << "x zoomed\n";
+    out << "reference, the same with one-pixel pens: full " << median(thinFull) << " ms, zoomed "
+        << median(thinZoomed) << " ms; ratios " << median(full) / median(thinFull) << "x full, "
+        << median(zoomed) / median(thinZoomed) << "x zoomed\n";
     r.mainHdl.clear();
     return 0;
 }
