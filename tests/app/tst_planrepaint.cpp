@@ -13,6 +13,8 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "styles/ctipofillbitmap.h"
 #include "io/cserialize.h"
 #include "platform/installpaths.h"
 #include "mainwindow.h"
@@ -32,6 +34,27 @@ namespace {
 // apart from the same line painted whole; anything missing or left behind
 // differs by far more.
 constexpr int kTolerance = 8;
+
+// How many pixels of two pictures of one size differ by more than the
+// tolerance, and where.
+int differing(const QImage& one, const QImage& other, QRect* where = nullptr)
+{
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
+                               qAbs(qBlue(a[x]) - qBlue(b[x])));
+            if (d > kTolerance) {
+                ++n;
+                if (where)
+                    *where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
 
 // What a widget was asked to paint, added up.
 class PaintedArea : public QObject
@@ -60,6 +83,7 @@ private slots:
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
+    void holesMadeUndoneRedone();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -107,20 +131,8 @@ void TestPlanRepaint::check(const char* step)
     const QImage before = shownPixels(viewport);
     const QImage after = freshPixels(viewport);
     QCOMPARE(before.size(), after.size());
-    int n = 0;
     QRect where;
-    for (int y = 0; y < before.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        for (int x = 0; x < before.width(); ++x) {
-            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
-                               qAbs(qBlue(a[x]) - qBlue(b[x])));
-            if (d > kTolerance) {
-                ++n;
-                where |= QRect(x, y, 1, 1);
-            }
-        }
-    }
+    const int n = differing(before, after, &where);
     if (n) {
         const QString base = QDir::temp().filePath(QStringLiteral("planrepaint-%1-%2").arg(m_tag, step));
         before.save(base + QStringLiteral("-shown.png"));
@@ -449,6 +461,73 @@ void TestPlanRepaint::moveAmongManyLabelledWalls()
     CHECK("undone");
     w.undoStack->redo();
     CHECK("redone");
+}
+
+// A polygon pierced twice with the hole tool, each step undone and redone:
+// the screen shows each time the holes the polygon has.
+void TestPlanRepaint::holesMadeUndoneRedone()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("holes")));
+    w.modoOperativoPoligoni = modoManoLibera;
+    const QList<QRectF> shapes = {QRectF(at(0.2, 0.2), at(0.6, 0.7)), QRectF(at(0.25, 0.25), at(0.35, 0.4)),
+                                  QRectF(at(0.42, 0.55), at(0.54, 0.66))};
+    QList<CTipoSolSpezRec*> polygons;
+    for (const QRectF& r : shapes) {
+        tool("toolButton_Poligoni");
+        dragPath({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+        CTipoSolSpezRec* made = nullptr;
+        for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+            auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+            if (polygon && !polygons.contains(polygon))
+                made = polygon;
+        }
+        QVERIFY(made);
+        polygons << made;
+    }
+    // The outer one filled, so that the holes show.
+    auto* solid = new CTipoFillBitmap(&w);
+    solid->setFillBrush(QBrush(Qt::SolidPattern));
+    w.bitmapFill.append(solid);
+    CTipoSolSpezRec* outer = polygons.first();
+    outer->setColoreArea(QColor(0, 0, 200));
+    outer->setIndexFill(w.bitmapFill.size() - 1, bitmap);
+    outer->update();
+    // The last click leaves its mark: every picture below is taken after one
+    // at the same place.
+    click(at(0.95, 0.95));
+    CHECK("three polygons");
+    QList<QImage> pictures = {shownPixels(w.view()->viewport())};
+
+    auto topEdge = [](const QGraphicsItem* item) {
+        const QRectF box = item->sceneBoundingRect();
+        return QPointF(box.left() + box.width() / 4, box.top());
+    };
+    for (int k = 1; k <= 2; ++k) {
+        arrowFor("toolButton_Poligoni");
+        click(topEdge(polygons.at(k)));
+        QCOMPARE(selected(TYPE_POLYGON), 1);
+        w.ui->actionFori->trigger();
+        click(topEdge(outer));
+        QVERIFY(polygons.at(k)->isHole());
+        QCOMPARE(w.undoStack->undoText(), QStringLiteral("Fori"));
+        click(at(0.95, 0.95));
+        CHECK(k == 1 ? "one hole" : "two holes");
+        pictures << shownPixels(w.view()->viewport());
+        QVERIFY(differing(pictures.at(k), pictures.at(k - 1)) > 100);
+    }
+
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!polygons.at(2)->isHole());
+    CHECK("second undone");
+    QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(1)), 0);
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    CHECK("second redone");
+    QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(2)), 0);
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    CHECK("both undone");
+    QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(0)), 0);
 }
 
 void TestPlanRepaint::scenario_data()
