@@ -271,13 +271,13 @@ QLineF CTipoAperturaRec::getMiddleLine() const
     return QLineF(half.p2(), m - (half.p2() - m));
 }
 
-QPainterPath CTipoAperturaRec::shape() const
+bool CTipoAperturaRec::bandaPresa(QLineF& band, qreal& width) const
 {
     Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     Scene* s = win ? win->scene() : nullptr;
     if (!s || s->getType() != kDrawing || !wall)
-        return QGraphicsLineItem::shape();
+        return false;
     const double spess = wall->spessP(0);
     double extra = 0;
     switch (m_tipoPF) {
@@ -288,17 +288,27 @@ QPainterPath CTipoAperturaRec::shape() const
         break;
     default: break;
     }
-    QLineF l = line();
-    if (extra != 0 && l.length() > 0) {
-        const QPointF u = (l.p2() - l.p1()) / l.length();
-        l = QLineF(l.p1() - u * (extra / 2), l.p2() + u * (extra / 2));
+    band = line();
+    if (extra != 0 && band.length() > 0) {
+        const QPointF u = (band.p2() - band.p1()) / band.length();
+        band = QLineF(band.p1() - u * (extra / 2), band.p2() + u * (extra / 2));
     }
+    width = 2 * spess + ingombro() + 5;
+    return true;
+}
+
+QPainterPath CTipoAperturaRec::shape() const
+{
+    QLineF band;
+    qreal width = 0;
+    if (!bandaPresa(band, width))
+        return QGraphicsLineItem::shape();
     QPainterPath path;
-    path.moveTo(l.p1());
-    path.lineTo(l.p2());
+    path.moveTo(band.p1());
+    path.lineTo(band.p2());
     QPainterPathStroker stroker;
     stroker.setCapStyle(Qt::FlatCap);
-    stroker.setWidth(2 * spess + ingombro() + 5);
+    stroker.setWidth(width);
     return stroker.createStroke(path);
 }
 

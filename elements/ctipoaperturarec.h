@@ -54,6 +54,10 @@ public:
     // The line with the cross mark, the selection band and the end rings.
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // The pick band of an opening in a wall of the drawing: its line,
+    // lengthened by the jambs, and its width. False elsewhere (the toolkit's
+    // own band of a line item holds).
+    bool bandaPresa(QLineF& band, qreal& width) const;
 
     // --- element operations ---
     void trasla(qreal dx, qreal dy) override;

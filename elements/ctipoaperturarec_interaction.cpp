@@ -48,7 +48,22 @@ QPointF versoMuro(const CTipoMurRec* wall)
 
 QRectF CTipoAperturaRec::boundingRect() const
 {
-    QRectF r = QGraphicsLineItem::boundingRect();
+    // The toolkit's bounds of a line item with a pen are those of its shape,
+    // which strokes the pick band on every call: the same box comes from the
+    // band's four corners. (With no pen, it gives the line's box.)
+    QRectF r;
+    QLineF band;
+    qreal width = 0;
+    if (pen().widthF() == 0 || !bandaPresa(band, width)) {
+        r = QGraphicsLineItem::boundingRect();
+    } else if (band.length() > 0) {
+        // The stroker takes a width that is not positive as one.
+        const qreal half = (width > 0 ? width : 1) / 2;
+        const QPointF d = band.p2() - band.p1();
+        const QPointF n = QPointF(-d.y(), d.x()) * (half / band.length());
+        const QPolygonF corners({band.p1() + n, band.p2() + n, band.p2() - n, band.p1() - n});
+        r = corners.boundingRect();
+    }
     const QLineF middle = getMiddleLine();
     r |= QRectF(middle.p1(), middle.p2()).normalized();
     const CTipoMurRec* wall = parentWall();

@@ -66,6 +66,8 @@ private slots:
     void labelTexts();
     void gripsStandOnTheOpening();
     void selectedOpeningShowsItsBand();
+    void boundsHoldTheBand_data();
+    void boundsHoldTheBand();
     void slidePastTheWallStart();
     void selectedOpeningsSlideTogether();
     void dragKeepsToTheWall_data();
@@ -321,6 +323,76 @@ void TestOpeningInteraction::selectedOpeningShowsItsBand()
     QVERIFY(traced != selected);
     QCOMPARE(grip(opening, 0)->getParentPoint(), QPointF(190, 0));
     QCOMPARE(grip(opening, 1)->getParentPoint(), QPointF(100, 0));
+}
+
+void TestOpeningInteraction::boundsHoldTheBand_data()
+{
+    QTest::addColumn<QLineF>("axis");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("door");
+    QTest::addColumn<int>("jambs");
+    QTest::addColumn<bool>("autoJambs");
+    QTest::addColumn<double>("pen");
+    const QLineF straight(0, 0, 400, 0);
+    const QLineF slanted = QLineF::fromPolar(400, 30);
+    QTest::newRow("window") << straight << 90.0 << false << int(CTipoAperturaRec::kPFnoMazzette) << true
+                            << 1.0;
+    QTest::newRow("door") << straight << 90.0 << true << int(CTipoAperturaRec::kPFnoMazzette) << true << 1.0;
+    QTest::newRow("slanted wall") << slanted << 90.0 << true << int(CTipoAperturaRec::kPFnoMazzette) << true
+                                  << 1.0;
+    QTest::newRow("square jambs, auto")
+        << slanted << 90.0 << false << int(CTipoAperturaRec::kPFMazzRette) << true << 1.0;
+    QTest::newRow("square jambs, sized")
+        << slanted << 90.0 << false << int(CTipoAperturaRec::kPFMazzRette) << false << 1.0;
+    QTest::newRow("slanted jambs") << slanted << 90.0 << true << int(CTipoAperturaRec::kPFMazzObliq) << true
+                                   << 2.0;
+    QTest::newRow("niche") << straight << 90.0 << false << int(CTipoAperturaRec::kPFNicchiaObliq) << false
+                           << 1.0;
+    QTest::newRow("no width") << slanted << 0.0 << false << int(CTipoAperturaRec::kPFnoMazzette) << true
+                              << 1.0;
+    QTest::newRow("no pen") << slanted << 90.0 << true << int(CTipoAperturaRec::kPFnoMazzette) << true << 0.0;
+}
+
+// The bounds are those the toolkit gives a line item, from the opening's own
+// pick band, widened alike on every side.
+void TestOpeningInteraction::boundsHoldTheBand()
+{
+    QFETCH(QLineF, axis);
+    QFETCH(double, width);
+    QFETCH(bool, door);
+    QFETCH(int, jambs);
+    QFETCH(bool, autoJambs);
+    QFETCH(double, pen);
+    CTipoMurRec* wall = makeWall(axis);
+    CTipoAperturaRec* opening = addOpening(wall, 100, std::max(width, 1.0));
+    opening->setPortaSI(door);
+    opening->setTipoPF(jambs);
+    opening->setDimAutoPF(autoJambs);
+    for (int side = 0; side < 2; ++side) {
+        opening->setDimMazzPF(side, 7 + side);
+        opening->setAmpMazzPF(side, 3 + side);
+    }
+    if (width == 0)
+        opening->setLine(QLineF(opening->line().p1(), opening->line().p1()));
+    QPen p = opening->pen();
+    p.setWidthF(pen);
+    opening->setPen(p);
+    QRectF toolkit = opening->QGraphicsLineItem::boundingRect();
+    const QLineF middle = opening->getMiddleLine();
+    toolkit |= QRectF(middle.p1(), middle.p2()).normalized();
+    const QRectF bounds = opening->boundingRect();
+    const qreal margin = toolkit.left() - bounds.left();
+    QVERIFY(margin > 0);
+    const qreal e = 1e-9 * (1 + toolkit.width() + toolkit.height());
+    QVERIFY(std::abs(toolkit.top() - bounds.top() - margin) < e);
+    QVERIFY(std::abs(bounds.right() - toolkit.right() - margin) < e);
+    QVERIFY(std::abs(bounds.bottom() - toolkit.bottom() - margin) < e);
+    // With a pen, the band lies within. (With none, the toolkit's bounds
+    // are the line's.)
+    const QRectF band = opening->shape().controlPointRect();
+    if (pen > 0)
+        QVERIFY(bounds.left() <= band.left() && band.right() <= bounds.right() && bounds.top() <= band.top()
+                && band.bottom() <= bounds.bottom());
 }
 
 void TestOpeningInteraction::slidePastTheWallStart()
