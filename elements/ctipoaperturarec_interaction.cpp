@@ -60,9 +60,11 @@ QRectF CTipoAperturaRec::boundingRect() const
         // The stroker takes a width that is not positive as one.
         const qreal half = (width > 0 ? width : 1) / 2;
         const QPointF d = band.p2() - band.p1();
-        const QPointF n = QPointF(-d.y(), d.x()) * (half / band.length());
-        const QPolygonF corners({band.p1() + n, band.p2() + n, band.p2() - n, band.p1() - n});
-        r = corners.boundingRect();
+        // The corners stand off the line's ends by the band's half width
+        // across it.
+        const qreal across = half / band.length();
+        const qreal nx = std::fabs(d.y() * across), ny = std::fabs(d.x() * across);
+        r = QRectF(band.p1(), band.p2()).normalized().adjusted(-nx, -ny, nx, ny);
     }
     const QLineF middle = getMiddleLine();
     r |= QRectF(middle.p1(), middle.p2()).normalized();
