@@ -1094,21 +1094,20 @@ void CTipoSegRec::setPen(const QPen& pen)
 // reach half the width past both ends.
 QRectF CTipoSegRec::strokeBounds(const QLineF& l, qreal width)
 {
-    const QPointF v = l.p2() - l.p1();
-    const qreal len = std::hypot(v.x(), v.y());
+    const qreal vx = l.x2() - l.x1();
+    const qreal vy = l.y2() - l.y1();
+    // Asked on every pass the toolkit makes over a floor's items: a plain
+    // root, unless the square of the length is past what a double holds.
+    qreal len = std::sqrt(vx * vx + vy * vy);
+    if (!std::isfinite(len))
+        len = std::hypot(vx, vy);
     if (!(len > 0))
         return QRectF(l.p1() - QPointF(width / 2, width / 2), QSizeF(width, width));
-    const QPointF d = v * (width * 0.5 / len);
-    const QPointF n(-d.y(), d.x());
-    const QPointF c[4] = {l.p1() - d + n, l.p1() - d - n, l.p2() + d + n, l.p2() + d - n};
-    qreal x0 = c[0].x(), x1 = x0, y0 = c[0].y(), y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, c[i].x());
-        x1 = std::max(x1, c[i].x());
-        y0 = std::min(y0, c[i].y());
-        y1 = std::max(y1, c[i].y());
-    }
-    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    // The corners of the stroke, its ends pushed out by half the width, lie
+    // that far past the line's box on both axes.
+    const qreal m = width * 0.5 * (std::fabs(vx) + std::fabs(vy)) / len;
+    return QRectF(QPointF(std::min(l.x1(), l.x2()) - m, std::min(l.y1(), l.y2()) - m),
+                  QPointF(std::max(l.x1(), l.x2()) + m, std::max(l.y1(), l.y2()) + m));
 }
 
 bool CTipoSegRec::soloLinea(QPen& pen) const

@@ -895,6 +895,8 @@ void TestCTipoSegRec::boundsIgnoreZoom_data()
     QTest::newRow("horizontal thick") << QLineF(-50, 5, 50, 5) << 3.0;
     QTest::newRow("vertical") << QLineF(0, 0, 0, 90) << 1.0;
     QTest::newRow("zero length") << QLineF(4, 4, 4, 4) << 1.0;
+    QTest::newRow("slanted thick") << QLineF(-30, 40, 170, -110) << 7.5;
+    QTest::newRow("steep thin, far away") << QLineF(2e7, -3e7, 2e7 + 1, -3e7 + 400) << 0.25;
 }
 
 // The bounds are the line and its pen at every zoom: the scene's index keeps
@@ -924,6 +926,21 @@ void TestCTipoSegRec::boundsIgnoreZoom()
     const QRectF b = seen.first().adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
     QVERIFY2(b.contains(painted) || penWidth == 0 || line.length() == 0,
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+    // And no wider than the stroke: every pass over the floor's items culls
+    // by them.
+    if (penWidth > 0 && line.length() > 0) {
+        const qreal slack = 1e-9 * std::max(1.0, std::abs(line.x1()) + std::abs(line.y1()));
+        QVERIFY2(painted.adjusted(-slack, -slack, slack, slack).contains(seen.first()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 past %5,%6 %7x%8")
+                                .arg(b.x())
+                                .arg(b.y())
+                                .arg(b.width())
+                                .arg(b.height())
+                                .arg(painted.x())
+                                .arg(painted.y())
+                                .arg(painted.width())
+                                .arg(painted.height())));
+    }
     QVERIFY(b.contains(seg->line().p1()) && b.contains(seg->line().p2()));
 }
 
