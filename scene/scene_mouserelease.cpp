@@ -181,8 +181,15 @@ void Scene::rilascioBase(QGraphicsSceneMouseEvent* event)
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
     QGraphicsScene::mouseReleaseEvent(event);
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         m_spostamentoAttivo = false;
+        // After the last button's release that an item took, the view looks
+        // for an item with a cursor of its own under the pointer, over every
+        // element of the floors. No item here has one (the tools set the
+        // viewport's), so that pass could only find nothing: handed back
+        // unaccepted, as a release no item took, it is not made.
+        event->ignore();
+    }
 }
 
 void Scene::rilasciaSegmento()

@@ -2,6 +2,7 @@
 // the same items in the same order as the toolkit's pass over every item,
 // after every kind of change, and a query looks at few elements however
 // large the floor.
+#include <QAbstractButton>
 #include <QGraphicsRectItem>
 #include <QRandomGenerator>
 #include <QUndoStack>
@@ -16,6 +17,7 @@
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 
 namespace {
 
@@ -110,6 +112,7 @@ private slots:
     void answersAsTheToolkit_data();
     void answersAsTheToolkit();
     void queriesLookAtFewElements();
+    void releaseLooksOverTheFloorOnce();
 
 private:
     // The scene's answers against the toolkit's over a table of areas,
@@ -414,6 +417,42 @@ void TestFloorIndex::queriesLookAtFewElements()
     const int many = asked(20000);
     QVERIFY2(few < 100, qPrintable(QString::number(few)));
     QVERIFY2(many <= 2 * few + 20, qPrintable(QStringLiteral("%1 against %2").arg(many).arg(few)));
+}
+
+// A click on an element: the toolkit hands the press to what is under it and
+// hovers what is there after the release, each time over every element of
+// the floor. The view's own look after the release for an item with a
+// cursor finds none (the tools set the viewport's) and is not made.
+void TestFloorIndex::releaseLooksOverTheFloorOnce()
+{
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    for (int i = 0; i < 400; ++i) {
+        auto* seg = new CountingSegment(QLineF(0, 0, 40, 10), floor, m_w);
+        seg->setPos(2000 + 60 * (i % 20), 2000 + 30 * (i / 20));
+    }
+    auto* target = new CTipoSegRec(QLineF(0, 0, 100, 0), floor, m_w);
+    target->setPos(500, 500);
+    target->setSelectableMovable();
+    settle();
+    // The arrow, picking segments.
+    for (const char* name : {"toolButton_Linea", "toolButton_Freccia"}) {
+        auto* button = m_w->findChild<QAbstractButton*>(QLatin1String(name));
+        QVERIFY2(button, name);
+        button->click();
+    }
+    settle();
+    QWidget* viewport = m_w->view()->viewport();
+    const Qt::CursorShape shape = viewport->cursor().shape();
+    const QPointF at(550, 500);
+    viewPressAt(m_w, at);
+    QVERIFY(m_w->scene()->mouseGrabberItem());
+    CountingSegment::asked = 0;
+    viewReleaseAt(m_w, at);
+    QVERIFY(target->isSelected());
+    QVERIFY2(CountingSegment::asked <= 400, qPrintable(QString::number(CountingSegment::asked)));
+    // The cursor the tool gave the view stays.
+    QVERIFY(viewport->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(viewport->cursor().shape(), shape);
 }
 
 QTEST_MAIN(TestFloorIndex)
