@@ -6,6 +6,9 @@
 // wait includes the events it leaves queued. Reported per element, the
 // median of the repeats, beside the time per element to make them, so a
 // flat figure and a steady ratio mean a cost that grows as the count.
+// Last, a click that picks the first element, in milliseconds: a figure
+// that stays put as the count grows is a click that costs the same on any
+// floor.
 //
 //   bench_selection [--count N]... [--kind polygons|walls|segments]... [--repeat R]
 
@@ -17,6 +20,7 @@
 #include <QTextStream>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/mainwindow.h"
@@ -38,12 +42,22 @@ QPointF cornerOf(int i)
     return QPointF(30 * (i % kPerRow), 30 * (i / kPerRow));
 }
 
+// Around the elements: the band's room past them, and the view's past it.
+qreal margin(int count)
+{
+    const int rows = (count + kPerRow - 1) / kPerRow;
+    // Well clear of the first and last elements on screen at every count:
+    // grips near the press would take it, and the band takes what it wholly
+    // holds. A share of the drawing stays some thirty pixels when the
+    // whole of it is fitted in the view.
+    return std::max(50.0, 0.03 * 30 * std::max(kPerRow, rows));
+}
+
 QRectF band(int count)
 {
     const int rows = (count + kPerRow - 1) / kPerRow;
-    // Well clear of the first and last elements: grips near the press would
-    // take it, and the band takes what it wholly holds.
-    return QRectF(-50, -50, 30 * kPerRow + 100, 30 * rows + 100);
+    const qreal m = margin(count);
+    return QRectF(-m, -m, 30 * kPerRow + 2 * m, 30 * rows + 2 * m);
 }
 
 void make(MainWindow& w, const QString& kind, int i)
@@ -133,7 +147,8 @@ int main(int argc, char** argv)
 
             const QRectF r = band(count);
             GraphicsView* view = w.view();
-            view->fitInView(r.adjusted(-100, -100, 100, 100), Qt::KeepAspectRatio);
+            const qreal m = margin(count);
+            view->fitInView(r.adjusted(-m, -m, m, m), Qt::KeepAspectRatio);
             // The arrow: the selection state, where a drag draws the band;
             // the kind's tool: the kind the band picks. The segment tool
             // starts drawing, so the arrow follows it there.
@@ -169,11 +184,23 @@ int main(int argc, char** argv)
                 w.scene()->clearSelection();
                 app.processEvents();
             }
+            std::vector<double> clicked;
+            const QPoint first = view->mapFromScene(cornerOf(0) + QPointF(10, 10));
+            for (int k = 0; k < repeat; ++k) {
+                w.scene()->clearSelection();
+                app.processEvents();
+                QElapsedTimer clock;
+                clock.start();
+                mouse(viewport, QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
+                mouse(viewport, QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
+                app.processEvents();
+                clicked.push_back(clock.nsecsElapsed() / 1e6);
+            }
             out << count << " " << kind << " (" << selected << " selected by the band), us per element"
                 << " (median of " << repeat << "): band " << median(banded) << ", delete " << median(deleted)
                 << ", undo " << median(undone) << ", redo " << median(redone) << "; made in " << made
                 << " us per element; ratios to making: band " << median(banded) / made << "x, delete "
-                << median(deleted) / made << "x\n";
+                << median(deleted) / made << "x; click on the first element " << median(clicked) << " ms\n";
             out.flush();
         }
     }
