@@ -186,8 +186,8 @@ void Scene::rilascioBase(QGraphicsSceneMouseEvent* event)
         // After the last button's release that an item took, the view looks
         // for an item with a cursor of its own under the pointer, over every
         // element of the floors. No item here has one (the tools set the
-        // viewport's), so that pass could only find nothing: handed back
-        // unaccepted, as a release no item took, it is not made.
+        // viewport's), so the release goes back unaccepted, as one that no
+        // item took, and the view skips that pass.
         event->ignore();
     }
 }
