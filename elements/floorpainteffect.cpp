@@ -23,6 +23,7 @@
 
 #include "core/globaliunit.h"
 #include "core/utility.h"
+#include "elements/bandedlines.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 
@@ -671,13 +672,20 @@ void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)
     const QPaintDevice* device = painter->device();
     const bool clip = run.sottile && !painter->hasClipping() && !painter->viewTransformEnabled() && device
                       && device->width() > 0 && device->height() > 0;
+    QRect deviceClip;
     if (clip) {
         painter->save();
         painter->resetTransform();
-        painter->setClipRect(QRect(0, 0, device->width(), device->height()));
+        const QRect whole(0, 0, device->width(), device->height());
+        painter->setClipRect(whole);
+        // Where that is on the engine's image (a window's backing store).
+        const QTransform redirected = painter->deviceTransform();
+        if (redirected.type() <= QTransform::TxTranslate)
+            deviceClip = redirected.mapRect(whole);
         painter->setWorldTransform(t);
     }
-    painter->drawLines(run.lines.data(), int(run.lines.size()));
+    if (!BandedLines::draw(painter, run.lines.data(), int(run.lines.size()), deviceClip))
+        painter->drawLines(run.lines.data(), int(run.lines.size()));
     if (clip)
         painter->restore();
     pass.loose = true;

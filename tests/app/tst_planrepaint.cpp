@@ -4,15 +4,20 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 #include "core/globaliunit.h"
+#include "elements/bandedlines.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "styles/ctipofillbitmap.h"
 #include "io/cserialize.h"
@@ -84,6 +89,7 @@ private slots:
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
     void holesMadeUndoneRedone();
+    void linesOnThreadsAsInOneCall();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -528,6 +534,50 @@ void TestPlanRepaint::holesMadeUndoneRedone()
     QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
     CHECK("both undone");
     QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(0)), 0);
+}
+
+// The long runs of lines of a large floor are drawn band by band on threads:
+// on screen they give the pixels of the one call, lines across the bands'
+// edges and the view's included.
+void TestPlanRepaint::linesOnThreadsAsInOneCall()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("threads")));
+    // Lines as a drawing read from a file has them, some across the view's
+    // edges; and a few drawn with the line tool among them.
+    QPen read(Qt::black, 1.40607, Qt::SolidLine, Qt::SquareCap);
+    read.setCosmetic(true);
+    QPen hair(Qt::darkBlue, 1, Qt::SolidLine, Qt::SquareCap);
+    hair.setCosmetic(true);
+    QRandomGenerator rng(5);
+    for (int i = 0; i < 600; ++i) {
+        const QPointF a = at(rng.bounded(1.1) - 0.05, rng.bounded(1.1) - 0.05);
+        const qreal reach = i % 40 ? 60 : 900;
+        auto* segment = new CTipoSegRec(
+            QLineF(a, a + QPointF(rng.bounded(2 * reach) - reach, rng.bounded(2 * reach) - reach)),
+            w.currentLayer(), &w);
+        segment->setPen(i < 300 ? read : hair);
+    }
+    tool("toolButton_Linea");
+    for (int i = 0; i < 3; ++i)
+        dragPath({at(0.1 + 0.3 * i, 0.05), at(0.3 + 0.3 * i, 0.95)});
+    QCOMPARE(count(TYPE_SEGMENTI), 603);
+    const int minimum = BandedLines::minimumLines();
+    auto restore = qScopeGuard([minimum] { BandedLines::setMinimumLines(minimum); });
+    QWidget* viewport = m_w->view()->viewport();
+    BandedLines::setMinimumLines(std::numeric_limits<int>::max());
+    const QImage one = freshPixels(viewport);
+    BandedLines::setMinimumLines(1);
+    const QImage banded = freshPixels(viewport);
+    QCOMPARE(banded, one);
+    // And what the drawing's own repaints leave is a fresh repaint.
+    // The last line drawn, picked and dropped with the mouse.
+    arrowFor("toolButton_Linea");
+    click(at(0.8, 0.5));
+    QCOMPARE(selected(TYPE_SEGMENTI), 1);
+    CHECK("picked");
+    click(at(0.97, 0.03));
+    CHECK("another picked or none");
 }
 
 void TestPlanRepaint::scenario_data()
