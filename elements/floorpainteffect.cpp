@@ -86,11 +86,13 @@ bool lineaSottile(const QPen& pen, const QTransform& toDevice)
 // line alone: thin pens, and wider solid pens with flat or square ends under
 // a transform that scales both ways alike, which its line rasterizer lays
 // down line by line. (Dashes would run on from line to line; round ends and
-// sheared pens are stroked as one outline of all the lines.)
-bool lineeUnaAUna(const QPen& pen, const QTransform& toDevice)
+// sheared pens are stroked as one outline of all the lines; an aliased thin
+// line with flat ends gets an end where the last line of the call turned
+// back.)
+bool lineeUnaAUna(const QPen& pen, const QTransform& toDevice, bool antialiased)
 {
     if (lineaSottile(pen, toDevice))
-        return true;
+        return antialiased || pen.capStyle() != Qt::FlatCap;
     if (pen.style() != Qt::SolidLine || pen.capStyle() > Qt::SquareCap || toDevice.type() > QTransform::TxScale)
         return false;
     return qFuzzyCompare(qAbs(toDevice.m11()), qAbs(toDevice.m22()));
@@ -600,7 +602,7 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         QPen pen;
         const QTransform toScene = child->sceneTransform();
         if (!runs || !segment->soloLinea(pen) || pen.style() == Qt::NoPen
-            || !lineeUnaAUna(pen, toScene * pass.view)) {
+            || !lineeUnaAUna(pen, toScene * pass.view, pass.hints & QPainter::Antialiasing)) {
             drawRun(pass, run);
             paintElement(pass, child, opacity, back);
             continue;

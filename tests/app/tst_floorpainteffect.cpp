@@ -824,6 +824,16 @@ void crowd(CTipoLucRec* floor, int seed, const QColor& colour)
             seg->setPen(wide);
         }
     }
+    // Hairlines with flat ends, one after another of one pen, each running
+    // back the way the last one came.
+    QPen flat(colour, 1, Qt::SolidLine, Qt::FlatCap);
+    flat.setCosmetic(true);
+    for (int k = 0; k < 40; ++k) {
+        const QPointF a(200 + 3 * k, 30 + (k % 5) * 7);
+        const QLineF hair = k % 2 ? QLineF(a + QPointF(24, 9), a) : QLineF(a, a + QPointF(24, 9));
+        auto* seg = new CTipoSegRec(hair, floor, nullptr);
+        seg->setPen(flat);
+    }
 }
 
 QImage rendered(QGraphicsScene& scene, bool antialiased, const QRectF& source = QRectF(0, 0, 400, 300))
