@@ -924,22 +924,16 @@ void TestCTipoSegRec::boundsIgnoreZoom()
     QCOMPARE(seen.at(0), seen.at(1));
     QCOMPARE(seen.at(1), seen.at(2));
     const QRectF b = seen.first().adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
-    QVERIFY2(b.contains(painted) || penWidth == 0 || line.length() == 0,
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+    auto text = [](const QRectF& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(b.contains(painted) || penWidth == 0 || line.length() == 0, qPrintable(text(b)));
     // And no wider than the stroke: every pass over the floor's items culls
     // by them.
     if (penWidth > 0 && line.length() > 0) {
         const qreal slack = 1e-9 * std::max(1.0, std::abs(line.x1()) + std::abs(line.y1()));
         QVERIFY2(painted.adjusted(-slack, -slack, slack, slack).contains(seen.first()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4 past %5,%6 %7x%8")
-                                .arg(b.x())
-                                .arg(b.y())
-                                .arg(b.width())
-                                .arg(b.height())
-                                .arg(painted.x())
-                                .arg(painted.y())
-                                .arg(painted.width())
-                                .arg(painted.height())));
+                 qPrintable(text(b) + QStringLiteral(" past ") + text(painted)));
     }
     QVERIFY(b.contains(seg->line().p1()) && b.contains(seg->line().p2()));
 }
