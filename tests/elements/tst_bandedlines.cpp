@@ -18,6 +18,8 @@ class TestBandedLines : public QObject
     Q_OBJECT
 
 private:
+    int m_minimum = BandedLines::minimumLines();
+
     static QImage background()
     {
         // Noise, so that a blend onto the wrong pixel shows.
@@ -83,10 +85,11 @@ private slots:
     {
         if (std::thread::hardware_concurrency() < 2)
             QSKIP("one processor: the lines are drawn in one call");
+        m_minimum = BandedLines::minimumLines();
         BandedLines::setMinimumLines(1);
     }
 
-    void cleanup() { BandedLines::setMinimumLines(8192); }
+    void cleanup() { BandedLines::setMinimumLines(m_minimum); }
 
     void samePixelsAsOneCall_data()
     {
