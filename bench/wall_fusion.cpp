@@ -9,6 +9,12 @@
 // floor, and the ratio of the last block to it stays near 1 when the time
 // per wall does not grow with the floor.
 //
+// The grid's own walls grow as it does (its columns and rows join into
+// walls as long as the grid, with a T-joint at every cell), so a second
+// figure keeps the drawing alike and only the floor grows: one small block
+// of 100 walls beside the grid before it is drawn, the same block on the
+// other side after it; their ratio is the cost of the floor alone.
+//
 //   bench_wall_fusion [walls] [--cell px]
 
 #include <QApplication>
@@ -79,7 +85,8 @@ int main(int argc, char** argv)
     app.installEventFilter(&answers);
 
     MainWindow w;
-    w.resize(1600, 1000);
+    // Wide enough for the small blocks left and right of the grid.
+    w.resize(2600, 1000);
     w.show();
     settle();
     Scene* scene = w.scene();
@@ -97,39 +104,67 @@ int main(int argc, char** argv)
     view->setScala(1.0 / 16);
     settle();
 
-    // Cells per row: the grid is about square.
-    const int perRow = std::max(2, int(std::ceil(std::sqrt(walls / 2.0))));
-    const QPoint origin = view->mapFromScene(QPointF(0, 0)) - QPoint(perRow * cell / 2, perRow * cell / 2);
     struct Stroke
     {
         QPoint from, to;
     };
-    std::vector<Stroke> strokes;
-    for (int k = 0; strokes.size() < size_t(walls); ++k) {
-        const QPoint node = origin + QPoint((k % perRow) * cell, (k / perRow) * cell);
-        strokes.push_back({node, node + QPoint(cell, 0)});
-        if (strokes.size() < size_t(walls))
-            strokes.push_back({node, node + QPoint(0, cell)});
-    }
-
+    // Each cell's top and left side, row by row from the top left node.
+    const auto cells = [](QPoint origin, int perRow, int count, int cell) {
+        std::vector<Stroke> strokes;
+        for (int k = 0; strokes.size() < size_t(count); ++k) {
+            const QPoint node = origin + QPoint((k % perRow) * cell, (k / perRow) * cell);
+            strokes.push_back({node, node + QPoint(cell, 0)});
+            if (strokes.size() < size_t(count))
+                strokes.push_back({node, node + QPoint(0, cell)});
+        }
+        return strokes;
+    };
     QWidget* viewport = view->viewport();
-    std::vector<double> times;
-    times.reserve(strokes.size());
+    // Microseconds for each stroke, press to repaint.
+    const auto draw = [&](const std::vector<Stroke>& strokes) {
+        std::vector<double> times;
+        times.reserve(strokes.size());
+        for (const Stroke& s : strokes) {
+            QElapsedTimer clock;
+            clock.start();
+            mouse(viewport, QEvent::MouseButtonPress, s.from, Qt::LeftButton, Qt::LeftButton);
+            // A hand's drag comes after the press's dead time.
+            scene->m_firstClickTime = 0;
+            mouse(viewport, QEvent::MouseMove, (s.from + s.to) / 2, Qt::NoButton, Qt::LeftButton);
+            mouse(viewport, QEvent::MouseMove, s.to, Qt::NoButton, Qt::LeftButton);
+            mouse(viewport, QEvent::MouseButtonRelease, s.to, Qt::LeftButton, Qt::NoButton);
+            settle();
+            times.push_back(clock.nsecsElapsed() / 1e3);
+        }
+        return times;
+    };
+
+    // Cells per row: the grid is about square.
+    const int perRow = std::max(2, int(std::ceil(std::sqrt(walls / 2.0))));
+    const QPoint centre = view->mapFromScene(QPointF(0, 0));
+    const QPoint origin = centre - QPoint(perRow * cell / 2, perRow * cell / 2);
+    const std::vector<Stroke> strokes = cells(origin, perRow, walls, cell);
+
+    // The small blocks, 5 cells a row, sit in the view's margins left and
+    // right of the grid, clear of it and of each other.
+    const int blockRow = 5;
+    const int margin = (viewport->width() - perRow * cell) / 2;
+    const bool room = margin >= (blockRow + 2) * cell;
+    // Half a cell down: on no line of the grid, so nothing of it joins them.
+    const QPoint blockTop(0, origin.y() + cell / 2);
+    const QPoint leftBlock = blockTop + QPoint((margin - blockRow * cell) / 2, 0);
+    const QPoint rightBlock = leftBlock + QPoint(margin + perRow * cell, 0);
+    std::vector<double> before;
+    if (room)
+        before = draw(cells(leftBlock, blockRow, 100, cell));
+
     QElapsedTimer total;
     total.start();
-    for (const Stroke& s : strokes) {
-        QElapsedTimer clock;
-        clock.start();
-        mouse(viewport, QEvent::MouseButtonPress, s.from, Qt::LeftButton, Qt::LeftButton);
-        // A hand's drag comes after the press's dead time.
-        scene->m_firstClickTime = 0;
-        mouse(viewport, QEvent::MouseMove, (s.from + s.to) / 2, Qt::NoButton, Qt::LeftButton);
-        mouse(viewport, QEvent::MouseMove, s.to, Qt::NoButton, Qt::LeftButton);
-        mouse(viewport, QEvent::MouseButtonRelease, s.to, Qt::LeftButton, Qt::NoButton);
-        settle();
-        times.push_back(clock.nsecsElapsed() / 1e3);
-    }
+    const std::vector<double> times = draw(strokes);
     const qint64 elapsed = total.elapsed();
+    std::vector<double> after;
+    if (room)
+        after = draw(cells(rightBlock, blockRow, 100, cell));
 
     int live = 0;
     for (QGraphicsItem* item : floor->childItems()) {
@@ -148,6 +183,16 @@ int main(int argc, char** argv)
     if (blocks.size() >= 2)
         out << "reference, the first block on an almost empty floor: " << blocks.front() / 1e3
             << " ms; last block / first: " << blocks.back() / blocks.front() << "\n";
+    if (!before.empty()) {
+        const double empty = median(before);
+        const double full = median(after);
+        out << "the same block of 100 walls beside the grid, median per wall: " << full / 1e3
+            << " ms with the " << walls
+            << " walls on the floor; reference, on the empty floor: " << empty / 1e3
+            << " ms; full / empty: " << full / empty << "\n";
+    } else {
+        out << "no room beside the grid for the block drawn on the empty and the full floor\n";
+    }
 
     w.undoStack->clear();
     w.mainHdl.clear();
