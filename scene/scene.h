@@ -772,18 +772,22 @@ public:
 
 private:
     void initialize();
-    // The top-level items, in the order they came to the top level.
+    // The top-level items, stacked as the toolkit stacks them.
     const QVector<QGraphicsItem*>& primoLivello();
     QList<QGraphicsItem*> itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
                                      Qt::SortOrder order, const QTransform& deviceTransform);
     // Whether a move without buttons has hover events to give.
     bool hoverDaInviare(QGraphicsSceneMouseEvent* event);
     bool m_hoverPrecedente = true;
-    QList<QGraphicsItem*> m_itemsVisti;
+    QList<QGraphicsItem*> m_primoVisto;
     QVector<QGraphicsItem*> m_primoLivello;
     bool m_primoValido = false;
     // The toolkit's press, with the pick tolerance for thin elements.
     void pressioneBase(QGraphicsSceneMouseEvent* event);
+    // Gives the toolkit, before it handles a press, the items under the
+    // mouse from the floors' own index: left to itself it looks at every
+    // element of every floor.
+    void sottoMouseDalIndice(QGraphicsSceneMouseEvent* event);
     // The press of a drawing tool; true when it ends the press.
     bool premiDisegno(QGraphicsSceneMouseEvent* event);
     void premiContorno(QGraphicsSceneMouseEvent* event, class CTipoLucRec* floor);

@@ -261,43 +261,6 @@ struct TreeQuery
 
 } // namespace
 
-const QVector<QGraphicsItem*>& Scene::primoLivello()
-{
-    // Without an index the toolkit hands its own list of items, shared:
-    // another list means items came or went.
-    const QList<QGraphicsItem*> all = items();
-    if (m_primoValido && all.size() == m_itemsVisti.size()
-        && (all.isEmpty() || all.constBegin() == m_itemsVisti.constBegin()))
-        return m_primoLivello;
-    // The toolkit stacks the top level by z, then in the order items came
-    // to it: those already there keep their order, the others follow in the
-    // order the scene got them. One pass over the items: they are many, the
-    // top level few.
-    QVector<QGraphicsItem*> fresh;
-    for (QGraphicsItem* item : all) {
-        if (!item->parentItem())
-            fresh.append(item);
-    }
-    const QSet<QGraphicsItem*> now(fresh.cbegin(), fresh.cend());
-    QVector<QGraphicsItem*> order;
-    order.reserve(fresh.size());
-    QSet<QGraphicsItem*> kept;
-    for (QGraphicsItem* item : qAsConst(m_primoLivello)) {
-        if (now.contains(item) && !kept.contains(item)) {
-            order.append(item);
-            kept.insert(item);
-        }
-    }
-    for (QGraphicsItem* item : qAsConst(fresh)) {
-        if (!kept.contains(item))
-            order.append(item);
-    }
-    m_primoLivello = order;
-    m_itemsVisti = all;
-    m_primoValido = true;
-    return m_primoLivello;
-}
-
 QList<QGraphicsItem*> Scene::itemsIn(const QRectF& rect, Qt::ItemSelectionMode mode, Qt::SortOrder order,
                                      const QTransform& deviceTransform)
 {
@@ -455,6 +418,7 @@ void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
         const QPoint screenPos = event->screenPos();
         const QPoint lastScreenPos = event->lastScreenPos();
         applicaSpostamento(event);
+        sottoMouseDalIndice(event);
         QGraphicsScene::mousePressEvent(event);
         event->setScenePos(scenePos);
         event->setLastScenePos(lastScenePos);
@@ -466,6 +430,7 @@ void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
     }
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
+    sottoMouseDalIndice(event);
     QGraphicsScene::mousePressEvent(event);
 }
 
@@ -476,6 +441,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         maniglieVicinoA(event->scenePos());
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         applicaSpostamento(event);
+        sottoMouseDalIndice(event);
         QGraphicsScene::mouseDoubleClickEvent(event);
         if (!mouseGrabberItem())
             m_spostamentoAttivo = false;
@@ -483,5 +449,6 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     }
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
+    sottoMouseDalIndice(event);
     QGraphicsScene::mouseDoubleClickEvent(event);
 }

@@ -113,12 +113,16 @@ private slots:
     void answersAsTheToolkit();
     void queriesLookAtFewElements();
     void releaseLooksOverTheFloorOnce();
+    void pressLooksAtFewElements();
 
 private:
     // The scene's answers against the toolkit's over a table of areas,
     // points, modes and orders; the fusion's walls near each wall end
     // against the walls of the whole floor.
     void compareQueries();
+    // 400 segments that count the asks for their bounds, and one apart from
+    // them, picked by the arrow at (500..600, 500).
+    CTipoSegRec* segmentAmongCounted();
 
     MainWindow* m_w = nullptr;
     QList<CTipoMurRec*> m_walls;
@@ -166,6 +170,28 @@ void TestFloorIndex::cleanup()
     m_w->getUndoStack()->clear();
     delete m_w;
     m_w = nullptr;
+}
+
+CTipoSegRec* TestFloorIndex::segmentAmongCounted()
+{
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    for (int i = 0; i < 400; ++i) {
+        auto* seg = new CountingSegment(QLineF(0, 0, 40, 10), floor, m_w);
+        seg->setPos(2000 + 60 * (i % 20), 2000 + 30 * (i / 20));
+    }
+    auto* target = new CTipoSegRec(QLineF(0, 0, 100, 0), floor, m_w);
+    target->setPos(500, 500);
+    target->setSelectableMovable();
+    settle();
+    // The arrow, picking segments.
+    for (const char* name : {"toolButton_Linea", "toolButton_Freccia"}) {
+        auto* button = m_w->findChild<QAbstractButton*>(QLatin1String(name));
+        if (!button)
+            return nullptr;
+        button->click();
+    }
+    settle();
+    return target;
 }
 
 void TestFloorIndex::compareQueries()
@@ -425,22 +451,8 @@ void TestFloorIndex::queriesLookAtFewElements()
 // cursor finds none (the tools set the viewport's) and is not made.
 void TestFloorIndex::releaseLooksOverTheFloorOnce()
 {
-    CTipoLucRec* floor = m_w->mainHdl.at(0);
-    for (int i = 0; i < 400; ++i) {
-        auto* seg = new CountingSegment(QLineF(0, 0, 40, 10), floor, m_w);
-        seg->setPos(2000 + 60 * (i % 20), 2000 + 30 * (i / 20));
-    }
-    auto* target = new CTipoSegRec(QLineF(0, 0, 100, 0), floor, m_w);
-    target->setPos(500, 500);
-    target->setSelectableMovable();
-    settle();
-    // The arrow, picking segments.
-    for (const char* name : {"toolButton_Linea", "toolButton_Freccia"}) {
-        auto* button = m_w->findChild<QAbstractButton*>(QLatin1String(name));
-        QVERIFY2(button, name);
-        button->click();
-    }
-    settle();
+    CTipoSegRec* target = segmentAmongCounted();
+    QVERIFY(target);
     QWidget* viewport = m_w->view()->viewport();
     const Qt::CursorShape shape = viewport->cursor().shape();
     const QPointF at(550, 500);
@@ -453,6 +465,32 @@ void TestFloorIndex::releaseLooksOverTheFloorOnce()
     // The cursor the tool gave the view stays.
     QVERIFY(viewport->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(viewport->cursor().shape(), shape);
+}
+
+// The toolkit finds what is under a press by asking every element of the
+// floor; the floor's index answers it instead, and the press goes where the
+// toolkit's own search would send it: to the element under it, to nothing
+// on an empty spot (the selection is cleared).
+void TestFloorIndex::pressLooksAtFewElements()
+{
+    CTipoSegRec* target = segmentAmongCounted();
+    QVERIFY(target);
+    Scene* scene = m_w->scene();
+    const QPointF on(550, 500);
+    CountingSegment::asked = 0;
+    viewPressAt(m_w, on);
+    QCOMPARE(scene->mouseGrabberItem(), static_cast<QGraphicsItem*>(target));
+    QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
+    viewReleaseAt(m_w, on);
+    QVERIFY(target->isSelected());
+
+    const QPointF empty(800, 800);
+    CountingSegment::asked = 0;
+    viewPressAt(m_w, empty);
+    QVERIFY(!scene->mouseGrabberItem());
+    QVERIFY(!target->isSelected());
+    QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
+    viewReleaseAt(m_w, empty);
 }
 
 QTEST_MAIN(TestFloorIndex)

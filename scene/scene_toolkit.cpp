@@ -1,0 +1,77 @@
+#include "scene/scene.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+
+// The toolkit's own records: its top level, kept as items come and go, and
+// the items under the mouse, which it keeps for one event and looks for only
+// while it has none.
+#include <QtWidgets/private/qgraphicsscene_p.h>
+
+namespace {
+
+// Stands for an empty answer, which the toolkit would take as "not looked
+// for yet". It is in no scene and takes no button, hover or focus, so the
+// press does with it what it does with nothing under the mouse.
+QGraphicsItem* nulla()
+{
+    static QGraphicsRectItem* item = [] {
+        auto* r = new QGraphicsRectItem;
+        r->setAcceptedMouseButtons(Qt::NoButton);
+        r->setAcceptHoverEvents(false);
+        r->setVisible(false);
+        return r;
+    }();
+    return item;
+}
+
+} // namespace
+
+const QVector<QGraphicsItem*>& Scene::primoLivello()
+{
+    auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
+    // Stacked as the toolkit stacks them when it walks the scene itself.
+    d->ensureSortedTopLevelItems();
+    // The copy shares the toolkit's list: another list means the top level
+    // changed.
+    const QList<QGraphicsItem*>& top = d->topLevelItems;
+    if (m_primoValido && top.size() == m_primoVisto.size()
+        && (top.isEmpty() || top.constBegin() == m_primoVisto.constBegin()))
+        return m_primoLivello;
+    m_primoVisto = top;
+    m_primoLivello = QVector<QGraphicsItem*>(top.cbegin(), top.cend());
+    m_primoValido = true;
+    return m_primoLivello;
+}
+
+void Scene::sottoMouseDalIndice(QGraphicsSceneMouseEvent* event)
+{
+    if (itemIndexMethod() != QGraphicsScene::NoIndex || mouseGrabberItem())
+        return;
+    auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
+    // A scene-modal panel takes an empty press itself: the toolkit's own way.
+    if (!d->cachedItemsUnderMouse.isEmpty() || !d->modalPanels.isEmpty())
+        return;
+    // As the toolkit asks: the pixel under the mouse, in the view's terms.
+    QWidget* widget = event->widget();
+    auto* view = widget ? qobject_cast<QGraphicsView*>(widget->parentWidget()) : nullptr;
+    QList<QGraphicsItem*> found;
+    if (!view) {
+        found = itemsAt(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    } else {
+        const QRectF pixel(QPointF(widget->mapFromGlobal(event->screenPos())), QSizeF(1, 1));
+        if (!view->isTransformed()) {
+            found = itemsIn(pixel, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+        } else {
+            const QTransform vt = view->viewportTransform();
+            // A turned view asks with a polygon: left to the toolkit.
+            if (vt.type() > QTransform::TxScale)
+                return;
+            found = itemsIn(vt.inverted().mapRect(pixel), Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+        }
+    }
+    if (found.isEmpty())
+        found.append(nulla());
+    d->cachedItemsUnderMouse = found;
+}
