@@ -788,6 +788,9 @@ private:
     // mouse from the floors' own index: left to itself it looks at every
     // element of every floor.
     void sottoMouseDalIndice(QGraphicsSceneMouseEvent* event);
+    // The toolkit's release, with the hover after the last button's release
+    // given the items under the pointer from the index.
+    void rilascioDalIndice(QGraphicsSceneMouseEvent* event);
     // The press of a drawing tool; true when it ends the press.
     bool premiDisegno(QGraphicsSceneMouseEvent* event);
     void premiContorno(QGraphicsSceneMouseEvent* event, class CTipoLucRec* floor);

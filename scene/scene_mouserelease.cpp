@@ -180,7 +180,7 @@ void Scene::rilascioBase(QGraphicsSceneMouseEvent* event)
 {
     if (m_spostamentoAttivo)
         applicaSpostamento(event);
-    QGraphicsScene::mouseReleaseEvent(event);
+    rilascioDalIndice(event);
     if (event->buttons() == Qt::NoButton) {
         m_spostamentoAttivo = false;
         // After the last button's release that an item took, the view looks

@@ -75,3 +75,37 @@ void Scene::sottoMouseDalIndice(QGraphicsSceneMouseEvent* event)
         found.append(nulla());
     d->cachedItemsUnderMouse = found;
 }
+
+void Scene::rilascioDalIndice(QGraphicsSceneMouseEvent* event)
+{
+    auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
+    // After the release of the last button the toolkit lets go of the item
+    // the press gave the mouse to, then hovers what is under the pointer.
+    // That hover is held back and given again at once, as a move without
+    // buttons, once the index has said what is there.
+    const bool hover = itemIndexMethod() == QGraphicsScene::NoIndex && !event->buttons()
+                       && d->mouseGrabberItems.size() == 1 && d->lastMouseGrabberItemHasImplicitMouseGrab
+                       && !d->allItemsIgnoreHoverEvents;
+    if (!hover) {
+        QGraphicsScene::mouseReleaseEvent(event);
+        return;
+    }
+    d->allItemsIgnoreHoverEvents = 1;
+    QGraphicsScene::mouseReleaseEvent(event);
+    // It was off and only ever goes off.
+    d->allItemsIgnoreHoverEvents = 0;
+    if (mouseGrabberItem())
+        return;
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setWidget(event->widget());
+    move.setPos(event->pos());
+    move.setScenePos(event->scenePos());
+    move.setScreenPos(event->screenPos());
+    move.setLastPos(event->lastPos());
+    move.setLastScenePos(event->lastScenePos());
+    move.setLastScreenPos(event->lastScreenPos());
+    move.setModifiers(event->modifiers());
+    move.setButtons(Qt::NoButton);
+    sottoMouseDalIndice(&move);
+    QGraphicsScene::mouseMoveEvent(&move);
+}

@@ -445,26 +445,50 @@ void TestFloorIndex::queriesLookAtFewElements()
     QVERIFY2(many <= 2 * few + 20, qPrintable(QStringLiteral("%1 against %2").arg(many).arg(few)));
 }
 
-// A click on an element: the toolkit hands the press to what is under it and
-// hovers what is there after the release, each time over every element of
-// the floor. The view's own look after the release for an item with a
+// A click on an element: the toolkit hovers what is under the pointer after
+// the release, looking at every element of the floor; the index answers it
+// instead, and what takes hovers there is hovered, then left at a click
+// elsewhere. The view's own look after the release for an item with a
 // cursor finds none (the tools set the viewport's) and is not made.
 void TestFloorIndex::releaseLooksOverTheFloorOnce()
 {
     CTipoSegRec* target = segmentAmongCounted();
     QVERIFY(target);
+    // Over the segment, taking hovers but no button.
+    struct Hovered : QGraphicsRectItem
+    {
+        using QGraphicsRectItem::QGraphicsRectItem;
+        int entered = 0, left = 0;
+        void hoverEnterEvent(QGraphicsSceneHoverEvent*) override { ++entered; }
+        void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { ++left; }
+    };
     QWidget* viewport = m_w->view()->viewport();
     const Qt::CursorShape shape = viewport->cursor().shape();
     const QPointF at(550, 500);
     viewPressAt(m_w, at);
-    QVERIFY(m_w->scene()->mouseGrabberItem());
+    QCOMPARE(m_w->scene()->mouseGrabberItem(), static_cast<QGraphicsItem*>(target));
+    // Come while the button is held: the release's hover finds it.
+    auto* mark = new Hovered(QRectF(540, 490, 20, 20));
+    mark->setAcceptHoverEvents(true);
+    mark->setAcceptedMouseButtons(Qt::NoButton);
+    mark->setZValue(1e9);
+    m_w->scene()->addItem(mark);
     CountingSegment::asked = 0;
     viewReleaseAt(m_w, at);
     QVERIFY(target->isSelected());
-    QVERIFY2(CountingSegment::asked <= 400, qPrintable(QString::number(CountingSegment::asked)));
+    QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
+    QCOMPARE(mark->entered, 1);
+    QCOMPARE(mark->left, 0);
     // The cursor the tool gave the view stays.
     QVERIFY(viewport->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(viewport->cursor().shape(), shape);
+
+    const QPointF away(550, 600);
+    viewPressAt(m_w, away);
+    viewReleaseAt(m_w, away);
+    QCOMPARE(mark->entered, 1);
+    QCOMPARE(mark->left, 1);
+    delete mark;
 }
 
 // The toolkit finds what is under a press by asking every element of the
