@@ -50,7 +50,8 @@ void Scene::sottoMouseDalIndice(QGraphicsSceneMouseEvent* event)
     if (itemIndexMethod() != QGraphicsScene::NoIndex || mouseGrabberItem())
         return;
     auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
-    // A scene-modal panel takes an empty press itself: the toolkit's own way.
+    // A list already made is the toolkit's to use; a scene-modal panel
+    // takes a press on nothing, which only the toolkit's own search tells.
     if (!d->cachedItemsUnderMouse.isEmpty() || !d->modalPanels.isEmpty())
         return;
     // As the toolkit asks: the pixel under the mouse, in the view's terms.
@@ -92,7 +93,7 @@ void Scene::rilascioDalIndice(QGraphicsSceneMouseEvent* event)
     }
     d->allItemsIgnoreHoverEvents = 1;
     QGraphicsScene::mouseReleaseEvent(event);
-    // It was off and only ever goes off.
+    // It was off, and the toolkit never turns it back on.
     d->allItemsIgnoreHoverEvents = 0;
     if (mouseGrabberItem())
         return;
