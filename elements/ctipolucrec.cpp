@@ -82,11 +82,6 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 m_nuoviFigli->removeAll(child);
         }
     }
-    // The child may go to the top level, where the scene's queries look.
-    if (change == ItemChildRemovedChange) {
-        if (auto* s = qobject_cast<Scene*>(scene()))
-            s->dimenticaPrimoLivello();
-    }
     return QGraphicsRectItem::itemChange(change, value);
 }
 

@@ -308,9 +308,6 @@ public:
     QList<QGraphicsItem*> itemsAt(QPointF p, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
                                   Qt::SortOrder order = Qt::DescendingOrder,
                                   const QTransform& deviceTransform = QTransform());
-    // An item may have left its parent for the top level: the list of
-    // top-level items is looked at again at the next query.
-    void dimenticaPrimoLivello() { m_primoValido = false; }
     // The segment being traced or edited (null when none).
     void setSegToDraw(class CTipoSegRec* seg) { segToDraw = seg; }
     CTipoSegRec* getSegToDraw() const { return segToDraw; }
@@ -773,15 +770,12 @@ public:
 private:
     void initialize();
     // The top-level items, stacked as the toolkit stacks them.
-    const QVector<QGraphicsItem*>& primoLivello();
+    QList<QGraphicsItem*> primoLivello();
     QList<QGraphicsItem*> itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
                                      Qt::SortOrder order, const QTransform& deviceTransform);
     // Whether a move without buttons has hover events to give.
     bool hoverDaInviare(QGraphicsSceneMouseEvent* event);
     bool m_hoverPrecedente = true;
-    QList<QGraphicsItem*> m_primoVisto;
-    QVector<QGraphicsItem*> m_primoLivello;
-    bool m_primoValido = false;
     // The toolkit's press, with the pick tolerance for thin elements.
     void pressioneBase(QGraphicsSceneMouseEvent* event);
     // Gives the toolkit, before it handles a press, the items under the

@@ -8,7 +8,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainterPath>
-#include <QSet>
 
 #include "document/documento.h"
 #include "core/utility.h"
@@ -280,16 +279,7 @@ QList<QGraphicsItem*> Scene::itemsAt(QPointF p, Qt::ItemSelectionMode mode, Qt::
 QList<QGraphicsItem*> Scene::itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
                                         Qt::SortOrder order, const QTransform& deviceTransform)
 {
-    // The top level as the toolkit stacks it: those behind their parent
-    // first, then by z, then in the order the scene got them.
-    QVector<QGraphicsItem*> top = primoLivello();
-    std::stable_sort(top.begin(), top.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
-        const bool behindA = a->flags() & QGraphicsItem::ItemStacksBehindParent;
-        const bool behindB = b->flags() & QGraphicsItem::ItemStacksBehindParent;
-        if (behindA != behindB)
-            return behindA;
-        return a->zValue() < b->zValue();
-    });
+    const QList<QGraphicsItem*> top = primoLivello();
     QList<QGraphicsItem*> found;
     TreeQuery query{rect, mode, deviceTransform, &found, atPoint};
     QRectF area = rect;

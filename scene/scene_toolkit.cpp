@@ -28,21 +28,12 @@ QGraphicsItem* nulla()
 
 } // namespace
 
-const QVector<QGraphicsItem*>& Scene::primoLivello()
+QList<QGraphicsItem*> Scene::primoLivello()
 {
     auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
-    // Stacked as the toolkit stacks them when it walks the scene itself.
+    // Sorted as the toolkit sorts them before it walks the scene itself.
     d->ensureSortedTopLevelItems();
-    // The copy shares the toolkit's list: another list means the top level
-    // changed.
-    const QList<QGraphicsItem*>& top = d->topLevelItems;
-    if (m_primoValido && top.size() == m_primoVisto.size()
-        && (top.isEmpty() || top.constBegin() == m_primoVisto.constBegin()))
-        return m_primoLivello;
-    m_primoVisto = top;
-    m_primoLivello = QVector<QGraphicsItem*>(top.cbegin(), top.cend());
-    m_primoValido = true;
-    return m_primoLivello;
+    return d->topLevelItems;
 }
 
 void Scene::sottoMouseDalIndice(QGraphicsSceneMouseEvent* event)
