@@ -11,9 +11,11 @@
 //
 // The grid's own walls grow as it does (its columns and rows join into
 // walls as long as the grid, with a T-joint at every cell), so a second
-// figure keeps the drawing alike and only the floor grows: one small block
-// of 100 walls beside the grid before it is drawn, the same block on the
-// other side after it; their ratio is the cost of the floor alone.
+// figure keeps the drawing alike and only the floor differs: once the grid
+// is drawn, one small block of 100 walls beside it, each wall drawn in turn
+// there and in a second window alike whose floor is empty; their ratio is
+// the cost of the full floor alone. Drawn in turn, both feel the machine's
+// pace alike, however it drifts.
 //
 //   bench_wall_fusion [walls] [--cell px]
 
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/mainwindow.h"
@@ -84,25 +87,47 @@ int main(int argc, char** argv)
     AnswerMessages answers;
     app.installEventFilter(&answers);
 
-    MainWindow w;
-    // Wide enough for the small blocks left and right of the grid.
-    w.resize(2600, 1000);
-    w.show();
-    settle();
-    Scene* scene = w.scene();
-    GraphicsView* view = w.view();
-    w.gPOG = tipoPOG();
-    w.modoDisegno = true;
-    scene->setMode(kDrawWall);
-    auto* floor = new CTipoLucRec;
-    floor->setMyDocument(&w);
-    scene->addItem(floor);
-    w.mainHdl = {floor};
-    w.pnAtt = 0;
-    // 16 cm a pixel: the whole grid on screen, and every pixel an exact
-    // scene point, so the walls' ends meet where the grid's nodes are.
-    view->setScala(1.0 / 16);
-    settle();
+    // A window drawing walls on one floor of its own.
+    struct Sheet
+    {
+        MainWindow w;
+        Scene* scene = nullptr;
+        GraphicsView* view = nullptr;
+        CTipoLucRec* floor = nullptr;
+    };
+    const auto open = [] {
+        auto sheet = std::make_unique<Sheet>();
+        MainWindow& w = sheet->w;
+        // Wide enough for the small block beside the grid.
+        w.resize(2600, 1000);
+        w.show();
+        settle();
+        sheet->scene = w.scene();
+        sheet->view = w.view();
+        w.gPOG = tipoPOG();
+        w.modoDisegno = true;
+        sheet->scene->setMode(kDrawWall);
+        sheet->floor = new CTipoLucRec;
+        sheet->floor->setMyDocument(&w);
+        sheet->scene->addItem(sheet->floor);
+        w.mainHdl = {sheet->floor};
+        w.pnAtt = 0;
+        // 16 cm a pixel: the whole grid on screen, and every pixel an exact
+        // scene point, so the walls' ends meet where the grid's nodes are.
+        sheet->view->setScala(1.0 / 16);
+        settle();
+        return sheet;
+    };
+    const auto close = [](Sheet& sheet) {
+        sheet.w.undoStack->clear();
+        sheet.w.mainHdl.clear();
+        // Out of the scene first: elements are not deleted while still in one.
+        sheet.scene->removeItem(sheet.floor);
+        delete sheet.floor;
+    };
+    const std::unique_ptr<Sheet> full = open();
+    GraphicsView* view = full->view;
+    CTipoLucRec* floor = full->floor;
 
     struct Stroke
     {
@@ -119,24 +144,19 @@ int main(int argc, char** argv)
         }
         return strokes;
     };
-    QWidget* viewport = view->viewport();
-    // Microseconds for each stroke, press to repaint.
-    const auto draw = [&](const std::vector<Stroke>& strokes) {
-        std::vector<double> times;
-        times.reserve(strokes.size());
-        for (const Stroke& s : strokes) {
-            QElapsedTimer clock;
-            clock.start();
-            mouse(viewport, QEvent::MouseButtonPress, s.from, Qt::LeftButton, Qt::LeftButton);
-            // A hand's drag comes after the press's dead time.
-            scene->m_firstClickTime = 0;
-            mouse(viewport, QEvent::MouseMove, (s.from + s.to) / 2, Qt::NoButton, Qt::LeftButton);
-            mouse(viewport, QEvent::MouseMove, s.to, Qt::NoButton, Qt::LeftButton);
-            mouse(viewport, QEvent::MouseButtonRelease, s.to, Qt::LeftButton, Qt::NoButton);
-            settle();
-            times.push_back(clock.nsecsElapsed() / 1e3);
-        }
-        return times;
+    // Microseconds for one stroke, press to repaint.
+    const auto stroke = [](Sheet& sheet, const Stroke& s) {
+        QWidget* viewport = sheet.view->viewport();
+        QElapsedTimer clock;
+        clock.start();
+        mouse(viewport, QEvent::MouseButtonPress, s.from, Qt::LeftButton, Qt::LeftButton);
+        // A hand's drag comes after the press's dead time.
+        sheet.scene->m_firstClickTime = 0;
+        mouse(viewport, QEvent::MouseMove, (s.from + s.to) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(viewport, QEvent::MouseMove, s.to, Qt::NoButton, Qt::LeftButton);
+        mouse(viewport, QEvent::MouseButtonRelease, s.to, Qt::LeftButton, Qt::NoButton);
+        settle();
+        return clock.nsecsElapsed() / 1e3;
     };
 
     // Cells per row: the grid is about square.
@@ -145,26 +165,30 @@ int main(int argc, char** argv)
     const QPoint origin = centre - QPoint(perRow * cell / 2, perRow * cell / 2);
     const std::vector<Stroke> strokes = cells(origin, perRow, walls, cell);
 
-    // The small blocks, 5 cells a row, sit in the view's margins left and
-    // right of the grid, clear of it and of each other.
+    // The small block, 5 cells a row, sits in the view's margin right of the
+    // grid, clear of it.
     const int blockRow = 5;
-    const int margin = (viewport->width() - perRow * cell) / 2;
+    const int margin = (view->viewport()->width() - perRow * cell) / 2;
     const bool room = margin >= (blockRow + 2) * cell;
-    // Half a cell down: on no line of the grid, so nothing of it joins them.
-    const QPoint blockTop(0, origin.y() + cell / 2);
-    const QPoint leftBlock = blockTop + QPoint((margin - blockRow * cell) / 2, 0);
-    const QPoint rightBlock = leftBlock + QPoint(margin + perRow * cell, 0);
-    std::vector<double> before;
-    if (room)
-        before = draw(cells(leftBlock, blockRow, 100, cell));
+    // Half a cell down: on no line of the grid, so nothing of it joins it.
+    const QPoint block(origin.x() + perRow * cell + (margin - blockRow * cell) / 2, origin.y() + cell / 2);
 
     QElapsedTimer total;
     total.start();
-    const std::vector<double> times = draw(strokes);
+    std::vector<double> times;
+    times.reserve(strokes.size());
+    for (const Stroke& s : strokes)
+        times.push_back(stroke(*full, s));
     const qint64 elapsed = total.elapsed();
-    std::vector<double> after;
-    if (room)
-        after = draw(cells(rightBlock, blockRow, 100, cell));
+    std::vector<double> onFull, onEmpty;
+    if (room) {
+        const std::unique_ptr<Sheet> empty = open();
+        for (const Stroke& s : cells(block, blockRow, 100, cell)) {
+            onFull.push_back(stroke(*full, s));
+            onEmpty.push_back(stroke(*empty, s));
+        }
+        close(*empty);
+    }
 
     int live = 0;
     for (QGraphicsItem* item : floor->childItems()) {
@@ -183,21 +207,18 @@ int main(int argc, char** argv)
     if (blocks.size() >= 2)
         out << "reference, the first block on an almost empty floor: " << blocks.front() / 1e3
             << " ms; last block / first: " << blocks.back() / blocks.front() << "\n";
-    if (!before.empty()) {
-        const double empty = median(before);
-        const double full = median(after);
-        out << "the same block of 100 walls beside the grid, median per wall: " << full / 1e3
-            << " ms with the " << walls
-            << " walls on the floor; reference, on the empty floor: " << empty / 1e3
-            << " ms; full / empty: " << full / empty << "\n";
+    if (!onFull.empty()) {
+        const double fullMedian = median(onFull);
+        const double emptyMedian = median(onEmpty);
+        out << "a block of 100 walls beside the grid, each wall drawn in turn on this floor and on an empty "
+               "one in a second window, median per wall: "
+            << fullMedian / 1e3 << " ms with the " << walls
+            << " walls on the floor; reference, on the empty floor: " << emptyMedian / 1e3
+            << " ms; full / empty: " << fullMedian / emptyMedian << "\n";
     } else {
-        out << "no room beside the grid for the block drawn on the empty and the full floor\n";
+        out << "no room beside the grid for the block drawn on the full and on an empty floor\n";
     }
 
-    w.undoStack->clear();
-    w.mainHdl.clear();
-    // Out of the scene first: elements are not deleted while still in one.
-    scene->removeItem(floor);
-    delete floor;
+    close(*full);
     return 0;
 }
