@@ -14,6 +14,8 @@ void MainWindow::emptyGarbage()
     }
     listaSelezionata.clear();
     m_guardieGruppo.clear();
+    if (m_scene)
+        m_scene->staccaScarti();
     if (m_garbageCollector.isEmpty())
         return;
 

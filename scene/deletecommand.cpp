@@ -122,12 +122,14 @@ DeleteCommand::~DeleteCommand()
         CTipiElementi* e = elementOf(item);
         if (!m_done || !win || !e || !e->deleted())
             return;
+        auto* owner = qobject_cast<Scene*>(item->scene());
+        if (owner && Scene::mainWin(owner) == win) {
+            owner->scarta(item);
+            return;
+        }
         win->m_garbageCollector.insert(item);
-        // Out of the scene as well as out of its floor: left in, the
-        // garbage of a long session would pile up among the scene's
-        // top-level items, which the toolkit sorts again with each one.
-        if (QGraphicsScene* owner = item->scene())
-            owner->removeItem(item);
+        if (item->scene())
+            item->scene()->removeItem(item);
         item->setParentItem(nullptr);
     };
     for (const GuardedItem& item : qAsConst(list))

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "scene/guardeditem.h"
 
 class Documento;
 class Vista3D;
@@ -767,8 +768,22 @@ public:
     // Drops the waiting chain with its add step.
     void scartaQuotaInCorso();
 
+    // item, a deleted element that no undo step can bring back, leaves its
+    // floor and the scene for the window's garbage. It waits, hidden, until
+    // a share of the floor's children waits with it, and they leave
+    // together: one by one, each would have the toolkit number every child
+    // of the floor again when the next one came.
+    void scarta(QGraphicsItem* item);
+    // The waiting ones leave now.
+    void staccaScarti();
+
 private:
     void initialize();
+    // items, children of parent (top-level items when it is null), leave it
+    // and the scene for the window's garbage.
+    void staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem*>& items);
+    // Deleted elements waiting to leave, by floor.
+    QHash<QGraphicsItem*, QVector<GuardedItem>> m_scarti;
     // The top-level items, stacked as the toolkit stacks them.
     QList<QGraphicsItem*> primoLivello();
     QList<QGraphicsItem*> itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,

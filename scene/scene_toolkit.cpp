@@ -3,11 +3,20 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QSet>
 
-// The toolkit's own records: its top level, kept as items come and go, and
-// the items under the mouse, which it keeps for one event and looks for only
-// while it has none.
+#include <algorithm>
+#include <utility>
+
+// The toolkit's own records: its top level, kept as items come and go, the
+// items under the mouse, which it keeps for one event and looks for only
+// while it has none, and the numbering of an item's children.
+#include <QtWidgets/private/qgraphicsitem_p.h>
 #include <QtWidgets/private/qgraphicsscene_p.h>
+
+#include "document/documento.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
 
 namespace {
 
@@ -26,7 +35,97 @@ QGraphicsItem* nulla()
     return item;
 }
 
+// Those of held still children of parent and still deleted: nothing else may
+// have taken them back, and one shown again is no garbage.
+QVector<QGraphicsItem*> ancoraScarti(const QVector<GuardedItem>& held, const QGraphicsItem* parent,
+                                     const QGraphicsScene* scene)
+{
+    QVector<QGraphicsItem*> out;
+    out.reserve(held.size());
+    QSet<QGraphicsItem*> seen;
+    for (const GuardedItem& guarded : held) {
+        QGraphicsItem* item = guarded;
+        const auto* e = dynamic_cast<const CTipiElementi*>(item);
+        if (item && e && e->deleted() && !item->isVisible() && item->parentItem() == parent
+            && item->scene() == scene && !seen.contains(item)) {
+            seen.insert(item);
+            out.append(item);
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+void Scene::scarta(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    auto* floor = dynamic_cast<CTipoLucRec*>(item->parentItem());
+    if (!floor || item->scene() != this || !mainWin(this)) {
+        staccaDalGenitore(item->parentItem(), {item});
+        return;
+    }
+    QVector<GuardedItem>& held = m_scarti[floor];
+    held.append(item);
+    // A sixteenth of the floor at a time: the floor's children are numbered
+    // once for as many leaving.
+    if (held.size() >= std::max(64, floor->numeroFigli() / 16)) {
+        const QVector<GuardedItem> batch = m_scarti.take(floor);
+        staccaDalGenitore(floor, ancoraScarti(batch, floor, this));
+    }
+}
+
+void Scene::staccaScarti()
+{
+    const auto held = std::exchange(m_scarti, {});
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        staccaDalGenitore(it.key(), ancoraScarti(it.value(), it.key(), this));
+}
+
+void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    if (Documento* win = mainWin(this)) {
+        for (QGraphicsItem* item : items)
+            win->m_garbageCollector.insert(item);
+    }
+    const auto leave = [](QGraphicsItem* item) {
+        // Out of the scene as well as out of its floor: left in, the garbage
+        // of a long session would pile up among the scene's top-level
+        // items, which the toolkit sorts again with each one.
+        if (QGraphicsScene* owner = item->scene())
+            owner->removeItem(item);
+        item->setParentItem(nullptr);
+    };
+    if (!parent || items.size() == 1) {
+        for (QGraphicsItem* item : items)
+            leave(item);
+        return;
+    }
+    // The toolkit numbers the children in their order and, once one left
+    // from the middle, numbers them all again when the next one comes. The
+    // ones leaving go to the end of the list, the others keep their order
+    // and are numbered once; each then leaves from the end, leaving no gap.
+    const QSet<QGraphicsItem*> gone(items.cbegin(), items.cend());
+    QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(parent);
+    d->ensureSortedChildren();
+    std::stable_partition(d->children.begin(), d->children.end(),
+                          [&gone](QGraphicsItem* child) { return !gone.contains(child); });
+    for (int i = 0; i < d->children.size(); ++i)
+        QGraphicsItemPrivate::get(d->children.at(i))->siblingIndex = i;
+    d->holesInSiblingIndex = 0;
+    d->sequentialOrdering = 1;
+    while (!d->children.isEmpty() && gone.contains(d->children.constLast()))
+        leave(d->children.constLast());
+    // Should a child's leaving have sorted the list again, the rest leave
+    // as the toolkit has them leave.
+    for (QGraphicsItem* item : items) {
+        if (item->parentItem() == parent)
+            leave(item);
+    }
+}
 
 QList<QGraphicsItem*> Scene::primoLivello()
 {

@@ -308,12 +308,17 @@ void TestPolygonOps::cutWithUndoSuspendedRemovesTheOriginal()
     QCOMPARE(w->undoStack->count(), 0);
     // The pieces stand in its place: the original is gone, not beside them.
     QVERIFY(p->deleted());
-    QVERIFY(p->scene() == nullptr);
-    QVERIFY(!m_floor->childItems().contains(p));
+    QVERIFY(!p->isVisible());
     const QList<CTipoSolSpezRec*> pieces = liveChildren<CTipoSolSpezRec>(m_floor);
     QCOMPARE(pieces.size(), 2);
     for (CTipoSolSpezRec* piece : pieces)
         QVERIFY(piece->isVisible());
+    // In no history, it is freed at the next save.
+    QPointer<QObject> guard(p);
+    w->emptyGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    QCOMPARE(liveChildren<CTipoSolSpezRec>(m_floor), pieces);
 }
 
 void TestPolygonOps::cutMissing()

@@ -107,6 +107,7 @@ private slots:
     void suspendedUndoAppliesDirectly();
     void undoLimitFromOptionRecords();
     void vertexDeletionThroughCopy();
+    void droppedDeletionsLeaveTogether();
     void freedElementIsSkipped();
     void undoneAddsAreFreed();
     void droppedDoneAddKeepsElement();
@@ -271,12 +272,12 @@ void TestUndoCommands::deleteUndoRedo()
     QVERIFY(CSerialize::childVisibleItems(m_floor).isEmpty());
     QVERIFY(deletedAreHidden(m_floor));
 
-    // Dropped while done, the deleted items go to the garbage set, out of
+    // Dropped while done, the deleted items stay hidden until they leave
     // their floor; the next save frees them.
     QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(first));
     m_w->undoStack->clear();
-    QVERIFY(m_w->m_garbageCollector.contains(first));
-    QVERIFY(!first->parentItem());
+    QVERIFY(!first->isVisible() && !second->isVisible());
+    QVERIFY(CSerialize::childVisibleItems(m_floor).isEmpty());
     m_w->emptyGarbage();
     drainDeletes();
     QVERIFY(!guard);
@@ -554,8 +555,12 @@ void TestUndoCommands::suspendedUndoAppliesDirectly()
     m_w->setSospendiUndoRedo(false);
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!seg->isVisible());
-    QVERIFY(m_w->m_garbageCollector.contains(seg));
     QVERIFY(m_w->isWindowModified());
+    // In no history, it is freed at the next save.
+    QPointer<QObject> segGuard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->emptyGarbage();
+    drainDeletes();
+    QVERIFY(!segGuard);
 
     // A suspended light switch reaches the light too.
     auto* light = static_cast<CTipoLuceRec*>(make(Light));
@@ -636,7 +641,81 @@ void TestUndoCommands::vertexDeletionThroughCopy()
     m_w->undoStack->clear();
     m_w->undoStack->push(new DeleteCommand(QList<QGraphicsItem*>{grips.at(0)}));
     m_w->undoStack->clear();
-    QVERIFY(m_w->m_garbageCollector.contains(poly));
+    QPointer<QObject> polyGuard(poly);
+    m_w->emptyGarbage();
+    drainDeletes();
+    QVERIFY(!polyGuard);
+    QVERIFY(copy->scene() && copy->isVisible());
+}
+
+// Deletions dropped from the history leave their floor together once a
+// share of the floor waits to: the elements left keep their stacking, and
+// one added later stacks above them all.
+void TestUndoCommands::droppedDeletionsLeaveTogether()
+{
+    Scene* scene = m_w->scene();
+    // Everything under the origin, topmost first, as the toolkit stacks it.
+    const auto stacked = [scene] {
+        QList<QGraphicsItem*> out;
+        for (QGraphicsItem* item :
+             scene->QGraphicsScene::items(QPointF(0, 0), Qt::IntersectsItemBoundingRect))
+            if (qgraphicsitem_cast<CTipoSegRec*>(item))
+                out.append(item);
+        return out;
+    };
+    // The floor's own list of those shown, in the order they came.
+    const auto listed = [this] {
+        QList<QGraphicsItem*> out;
+        for (QGraphicsItem* item : m_floor->childItems())
+            if (qgraphicsitem_cast<CTipoSegRec*>(item) && item->isVisible())
+                out.prepend(item);
+        return out;
+    };
+    // At one height, so that only the order they came in stacks them.
+    QList<QGraphicsItem*> segs;
+    for (int i = 0; i < 300; ++i) {
+        segs.append(new CTipoSegRec(QLineF(0, 0, 100, i), m_floor, m_w));
+        segs.last()->setZValue(1);
+    }
+    QList<QGraphicsItem*> kept = stacked();
+    QCOMPARE(kept.size(), segs.size());
+    QCOMPARE(listed(), kept);
+    // Every third one deleted, one step each, then pushed out of the history.
+    QList<QPointer<QObject>> gone;
+    for (int i = 0; i < segs.size(); i += 3) {
+        m_w->undoStack->push(new DeleteCommand(segs.at(i)));
+        gone.append(dynamic_cast<CTipiElementi*>(segs.at(i)));
+        kept.removeOne(segs.at(i));
+    }
+    auto dropped = [this, &segs] {
+        int out = 0;
+        for (int i = 0; i < segs.size(); i += 3)
+            out += segs.at(i)->parentItem() == nullptr;
+        return out;
+    };
+    for (int i = 0; i < 10; ++i)
+        m_w->undoStack->push(new AddCommand(make(Point), scene, m_floor));
+    // The first ones out of the history wait, hidden.
+    QCOMPARE(dropped(), 0);
+    QVERIFY(!segs.first()->isVisible());
+    for (int i = 0; i < m_w->undoStack->undoLimit(); ++i)
+        m_w->undoStack->push(new AddCommand(make(Point), scene, m_floor));
+    QVERIFY2(dropped() >= 64, qPrintable(QString::number(dropped())));
+    QCOMPARE(stacked(), kept);
+    QCOMPARE(listed(), kept);
+    auto* last = new CTipoSegRec(QLineF(0, 0, -50, 20), m_floor, m_w);
+    last->setZValue(1);
+    kept.prepend(last);
+    QCOMPARE(stacked(), kept);
+    QCOMPARE(listed(), kept);
+
+    m_w->undoStack->clear();
+    m_w->emptyGarbage();
+    drainDeletes();
+    for (const QPointer<QObject>& guard : qAsConst(gone))
+        QVERIFY(!guard);
+    QCOMPARE(stacked(), kept);
+    QCOMPARE(listed(), kept);
 }
 
 // Commands never touch an element freed behind their back.
