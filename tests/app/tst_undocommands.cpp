@@ -108,6 +108,7 @@ private slots:
     void undoLimitFromOptionRecords();
     void vertexDeletionThroughCopy();
     void droppedDeletionsLeaveTogether();
+    void waitingDeletionsGoWithTheirFloor();
     void freedElementIsSkipped();
     void undoneAddsAreFreed();
     void droppedDoneAddKeepsElement();
@@ -716,6 +717,23 @@ void TestUndoCommands::droppedDeletionsLeaveTogether()
         QVERIFY(!guard);
     QCOMPARE(stacked(), kept);
     QCOMPARE(listed(), kept);
+}
+
+// Deleted elements still waiting to leave their floor go with it when it is
+// deleted, and the next save frees nothing twice.
+void TestUndoCommands::waitingDeletionsGoWithTheirFloor()
+{
+    QGraphicsItem* seg = make(Segment);
+    QPointer<QObject> guard(dynamic_cast<CTipiElementi*>(seg));
+    m_w->undoStack->push(new DeleteCommand(seg));
+    m_w->undoStack->clear();
+    QCOMPARE(seg->parentItem(), m_floor);
+    removeTestFloor(m_w, m_floor);
+    drainDeletes();
+    QVERIFY(!guard);
+    m_w->emptyGarbage();
+    QVERIFY(m_w->m_garbageCollector.isEmpty());
+    m_floor = addTestFloor(m_w);
 }
 
 // Commands never touch an element freed behind their back.
