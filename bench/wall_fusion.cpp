@@ -1,25 +1,29 @@
 // Time of drawing one wall as the floor grows, as the user waits for it:
 // 2,000 walls drawn with the mouse on the shown plan view, one after another
-// on a square grid (each cell's top and left side, row by row). Each step is
-// the press on the wall's start, the drag, the release on its end and the
-// repaint that follows: the snapping, the wall's insertion, its fusion with
-// the floor's walls (corners, T-joints, splits and collinear joins all take
-// place) and the paint. Reported: the median time per wall in each block of
-// 100 walls; the reference is the first block, drawn on an almost empty
-// floor, and the ratio of the last block to it stays near 1 when the time
-// per wall does not grow with the floor.
+// on a square grid (each cell's top and left side, row by row), traced by
+// their axes. Each step is the press on the wall's start, the drag, the
+// release on its end and the repaint that follows: the snapping, the wall's
+// insertion, its fusion with the floor's walls and the paint. Each new wall
+// starts where the last one of its row ends and joins it; the column walls
+// meet the rows in T-joints and corners, which split the walls they end on.
+// Reported: the median time per wall in each block of 100 walls; the
+// reference is the first block, drawn on an almost empty floor, and the
+// ratio of the last block to it stays near 1 when the time per wall does not
+// grow with the floor.
 //
-// The grid's own walls grow as it does (its columns and rows join into
-// walls as long as the grid, with a T-joint at every cell), so a second
-// figure keeps the drawing alike and only the floor differs: once the grid
-// is drawn, one small block of 100 walls beside it, each wall drawn in turn
-// there and in a second window alike whose floor is empty; their ratio is
-// the cost of the full floor alone. Drawn in turn, both feel the machine's
-// pace alike, however it drifts.
+// The grid's own joins grow more varied as it does, so a second figure keeps
+// the drawing alike and only the floor differs: once the grid is drawn, one
+// small block of 100 walls beside it, each wall drawn in turn there and in a
+// second window alike whose floor is empty; their ratio is the cost of the
+// full floor alone. Drawn in turn, both feel the machine's pace alike,
+// however it drifts. A third figure draws the same block beside a floor of
+// read segments (100,000 unless told), made together as a read drawing's
+// are, against an empty floor again.
 //
-//   bench_wall_fusion [walls] [--cell px]
+//   bench_wall_fusion [walls] [--cell px] [--loaded segments]
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -30,11 +34,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
@@ -76,10 +82,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int walls = 2000;
     int cell = 20;
+    int loaded = 100000;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--cell") && i + 1 < argc)
             cell = std::max(8, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (arg == QLatin1String("--loaded") && i + 1 < argc)
+            loaded = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             walls = std::max(200, arg.toInt());
     }
@@ -105,6 +114,11 @@ int main(int argc, char** argv)
         sheet->scene = w.scene();
         sheet->view = w.view();
         w.gPOG = tipoPOG();
+        // By the axis: each wall starts on the end of the last one's axis
+        // and runs on along it. Traced by a face, the next press on that end
+        // would start the wall half a thickness off its neighbour's line.
+        if (auto* tracing = w.findChild<QComboBox*>(QStringLiteral("comboBox_tipoTracciamentoMuro")))
+            tracing->setCurrentIndex(1);
         w.modoDisegno = true;
         sheet->scene->setMode(kDrawWall);
         sheet->floor = new CTipoLucRec;
@@ -180,14 +194,35 @@ int main(int argc, char** argv)
     for (const Stroke& s : strokes)
         times.push_back(stroke(*full, s));
     const qint64 elapsed = total.elapsed();
-    std::vector<double> onFull, onEmpty;
-    if (room) {
+    // The block drawn wall by wall in turn on sheet and on a fresh empty
+    // floor: the median per wall on each.
+    const auto inTurn = [&](Sheet& sheet) {
         const std::unique_ptr<Sheet> empty = open();
+        std::vector<double> on, onEmpty;
         for (const Stroke& s : cells(block, blockRow, 100, cell)) {
-            onFull.push_back(stroke(*full, s));
+            on.push_back(stroke(sheet, s));
             onEmpty.push_back(stroke(*empty, s));
         }
         close(*empty);
+        return std::make_pair(median(on), median(onEmpty));
+    };
+    std::pair<double, double> onFull, onLoaded;
+    if (room)
+        onFull = inTurn(*full);
+    if (room && loaded > 0) {
+        // Short segments in a square in the margin left of the grid, made
+        // one after another as a drawing's are when it is read.
+        const std::unique_ptr<Sheet> sheet = open();
+        const int side = int(std::ceil(std::sqrt(double(loaded))));
+        const QPointF corner = view->mapToScene(QPoint(cell, origin.y()));
+        const qreal pitch = (view->mapToScene(origin).x() - corner.x() - 2 * cell * 16) / side;
+        for (int i = 0; i < loaded; ++i) {
+            auto* seg = new CTipoSegRec(QLineF(0, 0, pitch * 0.8, pitch * 0.5), sheet->floor, &sheet->w);
+            seg->setPos(corner + QPointF((i % side) * pitch, (i / side) * pitch));
+        }
+        settle();
+        onLoaded = inTurn(*sheet);
+        close(*sheet);
     }
 
     int live = 0;
@@ -207,14 +242,17 @@ int main(int argc, char** argv)
     if (blocks.size() >= 2)
         out << "reference, the first block on an almost empty floor: " << blocks.front() / 1e3
             << " ms; last block / first: " << blocks.back() / blocks.front() << "\n";
-    if (!onFull.empty()) {
-        const double fullMedian = median(onFull);
-        const double emptyMedian = median(onEmpty);
+    if (room) {
         out << "a block of 100 walls beside the grid, each wall drawn in turn on this floor and on an empty "
                "one in a second window, median per wall: "
-            << fullMedian / 1e3 << " ms with the " << walls
-            << " walls on the floor; reference, on the empty floor: " << emptyMedian / 1e3
-            << " ms; full / empty: " << fullMedian / emptyMedian << "\n";
+            << onFull.first / 1e3 << " ms with the " << walls
+            << " walls on the floor; reference, on the empty floor: " << onFull.second / 1e3
+            << " ms; full / empty: " << onFull.first / onFull.second << "\n";
+        if (loaded > 0)
+            out << "the same block beside " << loaded
+                << " read segments, each wall drawn in turn on that floor and on an empty one, median per wall: "
+                << onLoaded.first / 1e3 << " ms; reference, on the empty floor: " << onLoaded.second / 1e3
+                << " ms; loaded / empty: " << onLoaded.first / onLoaded.second << "\n";
     } else {
         out << "no room beside the grid for the block drawn on the full and on an empty floor\n";
     }
