@@ -17,9 +17,40 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
+
+namespace {
+
+// The first of floor's elements, in its stacking order, that is selected:
+// looked for among the selection, not along the whole floor.
+CTipiElementi* primoSelezionato(QGraphicsScene* scene, CTipoLucRec* floor)
+{
+    QList<QGraphicsItem*> found;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (item->parentItem() != floor || !element || !ElementKinds::holds(item, ElementKinds::InBlock))
+            continue;
+        const auto* sheet = dynamic_cast<const CTipoLucRec*>(element);
+        if (sheet ? !sheet->deletedLuc() : !element->deleted())
+            found.append(item);
+    }
+    // Rare: with more than one, the floor's order decides, as when the
+    // floor was walked.
+    if (found.size() > 1) {
+        const QList<QGraphicsItem*> order = floor->childItems();
+        for (QGraphicsItem* child : order) {
+            if (found.contains(child))
+                return dynamic_cast<CTipiElementi*>(child);
+        }
+    }
+    return found.isEmpty() ? nullptr : dynamic_cast<CTipiElementi*>(found.first());
+}
+
+} // namespace
 
 qreal Scene::unPixelSchermo() const
 {
@@ -296,14 +327,8 @@ void Scene::rilasciaMuro()
     CTipoMurRec::fondiMuro(wall, children, false, -1);
     if (selectLast && floor) {
         win->m_list_currentSelection.clear();
-        const QList<CTipiElementi*> elements = floor->listItem();
-        for (CTipiElementi* e : elements) {
-            auto* item = dynamic_cast<QGraphicsItem*>(e);
-            if (item && item->isSelected()) {
-                win->m_list_currentSelection.append(e);
-                break;
-            }
-        }
+        if (CTipiElementi* e = primoSelezionato(this, floor))
+            win->m_list_currentSelection.append(e);
     }
     win->selezionaTutto = savedAll;
     stack->endMacro();

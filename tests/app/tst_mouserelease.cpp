@@ -74,6 +74,8 @@ private slots:
     void tooSmallLeavesNothing();
     void newWallJoinsTheFloor();
     void untouchedWallsGetNoGrips();
+    void drawnWallIsTheSelection_data();
+    void drawnWallIsTheSelection();
     void wallAxisIsTheCentreLine_data();
     void wallAxisIsTheCentreLine();
     void snappedElementKeepsItsColour();
@@ -266,6 +268,52 @@ void TestMouseRelease::untouchedWallsGetNoGrips()
         }
     }
     QCOMPARE(live, 1);
+}
+
+void TestMouseRelease::drawnWallIsTheSelection_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("alone") << O + QPointF(0, 600) << O + QPointF(400, 600);
+    QTest::newRow("corner") << O + QPointF(400, 0) << O + QPointF(400, 300);
+    QTest::newRow("T-joint") << O + QPointF(200, 0) << O + QPointF(200, 300);
+    QTest::newRow("crossing") << O + QPointF(200, -200) << O + QPointF(200, 200);
+}
+
+void TestMouseRelease::drawnWallIsTheSelection()
+{
+    // With the last element drawn selected, the window's selection is the
+    // drawn wall, or the first piece of it the fusion left selected.
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    MainWindow w;
+    quiet(w);
+    // Traced by the axis, so that the walls meet on the lines drawn.
+    w.ui->comboBox_tipoTracciamentoMuro->setCurrentIndex(1);
+    Scene* scene = w.scene();
+    CTipoLucRec* floor = w.currentLayer();
+    gesture(scene, kDrawWall, {O + QPointF(0, 0), O + QPointF(400, 0)});
+    scene->clearSelection();
+    w.m_list_currentSelection.clear();
+
+    gesture(scene, kDrawWall, {from, to});
+    QCOMPARE(w.undoStack->count(), 2);
+    QList<CTipiElementi*> selected;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child);
+            wall && !wall->deleted() && wall->isSelected())
+            selected.append(wall);
+    }
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(w.m_list_currentSelection, QList<CTipiElementi*>{selected.first()});
+    // It lies on the drawn line.
+    auto* wall = dynamic_cast<CTipoMurRec*>(selected.first());
+    const QLineF drawn(from, to);
+    for (const QPointF& end : {wall->getP1Scene(), wall->getP2Scene()}) {
+        const QPointF d = drawn.p2() - drawn.p1();
+        const qreal off = qAbs(d.x() * (end.y() - from.y()) - d.y() * (end.x() - from.x())) / drawn.length();
+        QVERIFY2(off < 1e-6, qPrintable(QString::number(off)));
+    }
 }
 
 void TestMouseRelease::wallAxisIsTheCentreLine_data()
