@@ -406,6 +406,14 @@ public:
     CTipoSegRec* segToDraw = nullptr;
     QGraphicsItem* polyToDraw = nullptr;
     QGraphicsItem* murToDraw = nullptr;
+    // While it is drawn, a wall stands by itself over its floor, at the
+    // floor's height: had it a place among the floor's elements, each move
+    // would have the toolkit look over all of them for what changed. It
+    // takes its place, and this height among them, at the release.
+    qreal m_zMuroInCorso = 0;
+    // Whether an element being drawn can stand over floor as if it were in
+    // it: the floor lays nothing of its own over its elements' places.
+    static bool sopraIlPiano(const QGraphicsItem* floor);
     QGraphicsItem* itemFromSnap = nullptr;
     QGraphicsItem* itemClick = nullptr;
     bool m_undoEndMuoviElementi = false;

@@ -69,6 +69,13 @@ void scartaCopie(QList<CTipoMurRec*>& copies)
 
 } // namespace
 
+bool Scene::sopraIlPiano(const QGraphicsItem* floor)
+{
+    // Placed, shown and blended as the floor's own elements are.
+    return floor && !floor->parentItem() && floor->sceneTransform().isIdentity() && floor->isVisible()
+           && floor->opacity() == 1 && !(floor->flags() & QGraphicsItem::ItemClipsChildrenToShape);
+}
+
 void Scene::prossimoZ(QGraphicsItem* item)
 {
     mzValueMassimo += 0.1;
@@ -255,12 +262,19 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
                 setMode(kSetClickMouseMur_2);
                 setSegclick_2();
             }
-            auto* wall = new CTipoMurRec(win->defaultWall(), floor);
+            const bool sopra = floor && floor->scene() == this && sopraIlPiano(floor);
+            auto* wall = new CTipoMurRec(win->defaultWall(), sopra ? nullptr : floor);
+            if (sopra)
+                addItem(wall);
             wall->setIfMuroAlto();
             m_faseInserimento = true;
             wall->m_currentIndex = 1;
             wall->addLabels();
             prossimoZ(wall);
+            if (sopra) {
+                m_zMuroInCorso = wall->zValue();
+                wall->setZValue(floor->zValue());
+            }
             wall->setPosNoSignal(inParent(floor, morigPoint));
             wall->setIsTracing(true);
             murToDraw = wall;

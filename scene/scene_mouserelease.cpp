@@ -291,8 +291,13 @@ void Scene::rilasciaMuro()
     CTipoMurRec* def = win->defaultWall();
     if (def)
         wall->setIndexFill(def->indexFill(), def->tipoFill());
-    if (floor && wall->parentItem() != floor)
+    if (floor && wall->parentItem() != floor) {
+        // From over the floor, where it was drawn, to its place in it.
+        const bool sopra = !wall->parentItem();
         wall->setParentItem(floor);
+        if (sopra)
+            wall->setZValue(m_zMuroInCorso);
+    }
 
     // Whichever side it was traced on, the axis ends up on the centre line.
     const QPointF second = wall->mapToScene(wall->getLeft().center());

@@ -262,8 +262,9 @@ void TestMousePress::drawingModes()
     QCOMPARE(item->type(), QGraphicsItem::UserType + created);
     if (!undoText.isEmpty())
         QCOMPARE(w.undoStack->undoText(), undoText);
-    // Lights and the kind of the default point decide their own sheet.
-    if (created != TYPE_LIGHT)
+    // Lights and the kind of the default point decide their own sheet; a
+    // wall stands over its floor while it is drawn.
+    if (created != TYPE_LIGHT && created != TYPE_WALL)
         QVERIFY(item->parentItem() == w.currentLayer() || item->parentItem() == w.overlayLayer);
     switch (created) {
     case TYPE_SEGMENTI:
@@ -274,10 +275,12 @@ void TestMousePress::drawingModes()
         break;
     case TYPE_WALL:
         QCOMPARE(scene->getMurToDraw(), item);
+        QVERIFY(!item->parentItem());
         QCOMPARE(item->scenePos(), QPointF(120, -40));
-        // The wall's copy takes a z of its own first; it stays on top.
-        QVERIFY(item->zValue() > z);
-        QCOMPARE(item->zValue(), scene->zValueMassimo());
+        // Over its floor, at the floor's height; the wall's copy has taken a
+        // z of its own among the floor's elements for its release.
+        QCOMPARE(item->zValue(), w.currentLayer()->zValue());
+        QVERIFY(scene->zValueMassimo() > z);
         QCOMPARE(int(static_cast<CTipoMurRec*>(item)->m_currentIndex), 1);
         break;
     case TYPE_POLYGON:

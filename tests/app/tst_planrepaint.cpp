@@ -85,6 +85,7 @@ private slots:
     void scenario();
     void shippedExample();
     void editsRepaintWhereTheyAre();
+    void wallBeingDrawnLooksAsInItsFloor();
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
@@ -358,6 +359,52 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
 
 // A band whose step picks most of the drawing at once, and a press that
 // drops it all: the whole view is repainted then, and shows the same.
+void TestPlanRepaint::wallBeingDrawnLooksAsInItsFloor()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("drawn")));
+    // A wall the new one crosses, and a segment across both.
+    tool("toolButton_Muri");
+    dragPath({at(0.3, 0.4), at(0.7, 0.4)});
+    tool("toolButton_Linea");
+    dragPath({at(0.5, 0.3), at(0.5, 0.7)});
+    CHECK("before");
+    CTipoLucRec* floor = w.currentLayer();
+    const int children = floor->numeroFigli();
+
+    tool("toolButton_Muri");
+    hover(at(0.4, 0.35));
+    press(at(0.4, 0.35));
+    // The height the press gave the wall among the floor's elements.
+    const qreal own = w.scene()->zValueMassimo();
+    for (int k = 1; k <= 8; ++k)
+        drag(at(0.4, 0.35) + (at(0.6, 0.45) - at(0.4, 0.35)) * (k / 8.0));
+    CHECK("while drawn");
+    QGraphicsItem* wall = w.scene()->getMurToDraw();
+    QVERIFY(wall);
+    // The floor is left alone until the release.
+    QCOMPARE(floor->numeroFigli(), children);
+    QVERIFY(!wall->parentItem());
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    const QImage over = freshPixels(viewport);
+    // The same wall in its floor, on top of its elements, paints alike.
+    const qreal z = wall->zValue();
+    wall->setParentItem(floor);
+    wall->setZValue(own);
+    settlePaint();
+    QCOMPARE(differing(over, freshPixels(viewport)), 0);
+    wall->setParentItem(nullptr);
+    wall->setZValue(z);
+
+    release(at(0.6, 0.45));
+    CHECK("released");
+    QCOMPARE(wall->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(wall->zValue(), own);
+    // The crossing made four walls of the two.
+    QCOMPARE(count(TYPE_WALL), 4);
+}
+
 void TestPlanRepaint::bandOverMostOfTheDrawing()
 {
     MainWindow w;
