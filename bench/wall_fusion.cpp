@@ -18,7 +18,9 @@
 // full floor alone. Drawn in turn, both feel the machine's pace alike,
 // however it drifts. A third figure draws the same block beside a floor of
 // read segments (100,000 unless told), made together as a read drawing's
-// are, against an empty floor again.
+// are, against an empty floor again. Beside each floor, 20 more walls are
+// then dragged as a hand drags them, each move of the drag timed with the
+// repaint it brings, on that floor and on an empty one in turn.
 //
 //   bench_wall_fusion [walls] [--cell px] [--loaded segments]
 
@@ -183,7 +185,7 @@ int main(int argc, char** argv)
     // grid, clear of it.
     const int blockRow = 5;
     const int margin = (view->viewport()->width() - perRow * cell) / 2;
-    const bool room = margin >= (blockRow + 2) * cell;
+    const bool room = margin >= (blockRow + 2) * cell && view->viewport()->height() > origin.y() + 20 * cell;
     // Half a cell down: on no line of the grid, so nothing of it joins it.
     const QPoint block(origin.x() + perRow * cell + (margin - blockRow * cell) / 2, origin.y() + cell / 2);
 
@@ -194,8 +196,36 @@ int main(int argc, char** argv)
     for (const Stroke& s : strokes)
         times.push_back(stroke(*full, s));
     const qint64 elapsed = total.elapsed();
+    // Microseconds for each move of a wall's drag with its repaint, as the
+    // hand makes it: the press painted first, then eight moves a cell long.
+    const auto drag = [](Sheet& sheet, const Stroke& s, std::vector<double>& moves) {
+        QWidget* viewport = sheet.view->viewport();
+        mouse(viewport, QEvent::MouseButtonPress, s.from, Qt::LeftButton, Qt::LeftButton);
+        sheet.scene->m_firstClickTime = 0;
+        settle();
+        for (int k = 1; k <= 8; ++k) {
+            QElapsedTimer clock;
+            clock.start();
+            mouse(viewport, QEvent::MouseMove, s.from + (s.to - s.from) * k / 8, Qt::NoButton,
+                  Qt::LeftButton);
+            settle();
+            moves.push_back(clock.nsecsElapsed() / 1e3);
+        }
+        mouse(viewport, QEvent::MouseButtonRelease, s.to, Qt::LeftButton, Qt::NoButton);
+        settle();
+    };
+    // Walls apart from each other under the block, for the drags.
+    std::vector<Stroke> apart;
+    for (int k = 0; k < 20; ++k) {
+        const QPoint at = block + QPoint((k % 5) * 2 * cell, (11 + (k / 5) * 2) * cell);
+        apart.push_back({at, at + QPoint(cell, 0)});
+    }
+    struct InTurn
+    {
+        double wall = 0, wallEmpty = 0, move = 0, moveEmpty = 0;
+    };
     // The block drawn wall by wall in turn on sheet and on a fresh empty
-    // floor: the median per wall on each.
+    // floor, then the drags: the medians on each.
     const auto inTurn = [&](Sheet& sheet) {
         const std::unique_ptr<Sheet> empty = open();
         std::vector<double> on, onEmpty;
@@ -203,10 +233,15 @@ int main(int argc, char** argv)
             on.push_back(stroke(sheet, s));
             onEmpty.push_back(stroke(*empty, s));
         }
+        std::vector<double> moves, movesEmpty;
+        for (const Stroke& s : apart) {
+            drag(sheet, s, moves);
+            drag(*empty, s, movesEmpty);
+        }
         close(*empty);
-        return std::make_pair(median(on), median(onEmpty));
+        return InTurn{median(on), median(onEmpty), median(moves), median(movesEmpty)};
     };
-    std::pair<double, double> onFull, onLoaded;
+    InTurn onFull, onLoaded;
     if (room)
         onFull = inTurn(*full);
     if (room && loaded > 0) {
@@ -243,16 +278,20 @@ int main(int argc, char** argv)
         out << "reference, the first block on an almost empty floor: " << blocks.front() / 1e3
             << " ms; last block / first: " << blocks.back() / blocks.front() << "\n";
     if (room) {
-        out << "a block of 100 walls beside the grid, each wall drawn in turn on this floor and on an empty "
-               "one in a second window, median per wall: "
-            << onFull.first / 1e3 << " ms with the " << walls
-            << " walls on the floor; reference, on the empty floor: " << onFull.second / 1e3
-            << " ms; full / empty: " << onFull.first / onFull.second << "\n";
+        const auto report = [&out](const char* what, const InTurn& t) {
+            out << "  " << what
+                << ", each wall drawn in turn on that floor and on an empty one, median per wall: "
+                << t.wall / 1e3 << " ms; reference, on the empty floor: " << t.wallEmpty / 1e3
+                << " ms; ratio: " << t.wall / t.wallEmpty << "\n";
+            out << "  " << what << ", each move of a drag with its repaint, median: " << t.move / 1e3
+                << " ms; reference, on the empty floor: " << t.moveEmpty / 1e3
+                << " ms; ratio: " << t.move / t.moveEmpty << "\n";
+        };
+        out << "a block of 100 walls, and 20 walls dragged a move at a time, drawn beside the floor's "
+               "elements and in a second window whose floor is empty:\n";
+        report(qPrintable(QStringLiteral("beside the %1 walls of the grid").arg(walls)), onFull);
         if (loaded > 0)
-            out << "the same block beside " << loaded
-                << " read segments, each wall drawn in turn on that floor and on an empty one, median per wall: "
-                << onLoaded.first / 1e3 << " ms; reference, on the empty floor: " << onLoaded.second / 1e3
-                << " ms; loaded / empty: " << onLoaded.first / onLoaded.second << "\n";
+            report(qPrintable(QStringLiteral("beside %1 read segments").arg(loaded)), onLoaded);
     } else {
         out << "no room beside the grid for the block drawn on the full and on an empty floor\n";
     }
