@@ -357,8 +357,7 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
     QCOMPARE(count(TYPE_WALL), 2);
 }
 
-// A band whose step picks most of the drawing at once, and a press that
-// drops it all: the whole view is repainted then, and shows the same.
+// A wall being drawn paints over its floor as it will once in it.
 void TestPlanRepaint::wallBeingDrawnLooksAsInItsFloor()
 {
     MainWindow w;
@@ -405,6 +404,8 @@ void TestPlanRepaint::wallBeingDrawnLooksAsInItsFloor()
     QCOMPARE(count(TYPE_WALL), 4);
 }
 
+// A band whose step picks most of the drawing at once, and a press that
+// drops it all: the whole view is repainted then, and shows the same.
 void TestPlanRepaint::bandOverMostOfTheDrawing()
 {
     MainWindow w;
