@@ -162,6 +162,13 @@ void Scene::esc()
         setMode(kSetClickMouseMur_1);
         return;
     }
+    if (sceneMode == kDrawWall && murToDraw) {
+        // In the middle of its drag the wall goes, as it goes before its
+        // second click; the release that follows has nothing to add.
+        scartaElementoInCorso(murToDraw);
+        m_faseInserimento = false;
+        return;
+    }
     if (sceneMode == kSetClickMouseRect_2) {
         scartaElementoInCorso(rectToDraw);
         setMode(kSetClickMouseRect_1);

@@ -102,6 +102,8 @@ private slots:
     void stairByMethod();
     void stairWithoutTreadsIsDropped();
     void escapeDropsTheStairWaitingForItsSecondClick();
+    void escapeDropsTheWallBeingDrawn_data();
+    void escapeDropsTheWallBeingDrawn();
     void meshByFourClicks_data();
     void meshByFourClicks();
     void meshKindButtons_data();
@@ -1041,6 +1043,59 @@ void TestPaletteTools::escapeDropsTheStairWaitingForItsSecondClick()
     QCOMPARE(s->sceneMode, kSetClickMouseStair_1);
     QCOMPARE(quanti(w, TYPE_STAIRS), 0);
     QCOMPARE(w.undoStack->count(), 0);
+}
+
+void TestPaletteTools::escapeDropsTheWallBeingDrawn_data()
+{
+    QTest::addColumn<bool>("twoClicks");
+    QTest::addColumn<Mode>("modeAfter");
+    QTest::newRow("drag") << false << kDrawWall;
+    QTest::newRow("two clicks") << true << kSetClickMouseMur_1;
+}
+
+void TestPaletteTools::escapeDropsTheWallBeingDrawn()
+{
+    QFETCH(bool, twoClicks);
+    QFETCH(Mode, modeAfter);
+    MainWindow w;
+    quietDrawingWindow(w);
+    w.m_insert2Click = twoClicks;
+    Scene* s = w.scene();
+    attiva(w, "toolButton_Muri");
+    premi(s, O);
+    if (twoClicks) {
+        rilascia(s, O);
+        passa(s, O + QPointF(80, 0));
+    } else {
+        trascina(s, O + QPointF(80, 0));
+    }
+    QVERIFY(s->getMurToDraw());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(s, &escape);
+    QVERIFY(!s->getMurToDraw());
+    QCOMPARE(s->sceneMode, modeAfter);
+    if (!twoClicks)
+        rilascia(s, O + QPointF(80, 0));
+    // Nothing of it is left, in the floor, over it or in the history.
+    int walls = 0;
+    for (QGraphicsItem* item : s->items())
+        walls += item->type() == QGraphicsItem::UserType + TYPE_WALL;
+    QCOMPARE(walls, 0);
+    QCOMPARE(w.undoStack->count(), 0);
+    QVERIFY(!s->faseInserimento());
+
+    // The tool draws the next wall as before.
+    premi(s, O + QPointF(0, 100));
+    if (twoClicks) {
+        rilascia(s, O + QPointF(0, 100));
+        passa(s, O + QPointF(80, 100));
+        premi(s, O + QPointF(80, 100));
+    } else {
+        trascina(s, O + QPointF(80, 100));
+    }
+    rilascia(s, O + QPointF(80, 100));
+    QCOMPARE(quanti(w, TYPE_WALL), 1);
+    QCOMPARE(w.undoStack->count(), 1);
 }
 
 void TestPaletteTools::meshByFourClicks_data()
