@@ -309,19 +309,24 @@ void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)
 
 // --- Children ---------------------------------------------------------------
 
+CTipiElementi* CTipoLucRec::elementoElencato(QGraphicsItem* child)
+{
+    if (!ElementKinds::holds(child, ElementKinds::InBlock))
+        return nullptr;
+    CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
+    if (!element)
+        return nullptr;
+    // Sheets and blocks go by the mark their record carries.
+    const CTipoLucRec* sheet = dynamic_cast<const CTipoLucRec*>(element);
+    return (sheet ? !sheet->deletedLuc() : !element->deleted()) ? element : nullptr;
+}
+
 QList<CTipiElementi*> CTipoLucRec::listItem()
 {
     QList<CTipiElementi*> out;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!ElementKinds::holds(child, ElementKinds::InBlock))
-            continue;
-        CTipiElementi* element = dynamic_cast<CTipiElementi*>(child);
-        if (!element)
-            continue;
-        // Sheets and blocks go by the mark their record carries.
-        const CTipoLucRec* sheet = dynamic_cast<const CTipoLucRec*>(element);
-        if (sheet ? !sheet->deletedLuc() : !element->deleted())
+        if (CTipiElementi* element = elementoElencato(child))
             out.append(element);
     }
     return out;

@@ -39,6 +39,9 @@ public:
     static void reparentChild(QGraphicsItem* child, QGraphicsItem* container);
 
     QList<CTipiElementi*> listItem() override;
+    // child as one of the elements listItem() gives: of a kind a block
+    // holds and not deleted; null otherwise.
+    static CTipiElementi* elementoElencato(QGraphicsItem* child);
     int NumOfElements() const;
     // The children the floor holds, known without asking the toolkit for
     // its list (which it sorts again after any child came).

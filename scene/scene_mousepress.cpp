@@ -262,7 +262,7 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
                 setMode(kSetClickMouseMur_2);
                 setSegclick_2();
             }
-            const bool sopra = floor && floor->scene() == this && sopraIlPiano(floor);
+            const bool sopra = sopraIlPiano(floor) && floor->scene() == this;
             auto* wall = new CTipoMurRec(win->defaultWall(), sopra ? nullptr : floor);
             if (sopra)
                 addItem(wall);

@@ -17,7 +17,6 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
-#include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
@@ -28,26 +27,24 @@ namespace {
 // looked for among the selection, not along the whole floor.
 CTipiElementi* primoSelezionato(QGraphicsScene* scene, CTipoLucRec* floor)
 {
-    QList<QGraphicsItem*> found;
+    QList<CTipiElementi*> found;
     const QList<QGraphicsItem*> selected = scene->selectedItems();
     for (QGraphicsItem* item : selected) {
-        auto* element = dynamic_cast<CTipiElementi*>(item);
-        if (item->parentItem() != floor || !element || !ElementKinds::holds(item, ElementKinds::InBlock))
+        if (item->parentItem() != floor)
             continue;
-        const auto* sheet = dynamic_cast<const CTipoLucRec*>(element);
-        if (sheet ? !sheet->deletedLuc() : !element->deleted())
-            found.append(item);
+        if (CTipiElementi* element = CTipoLucRec::elementoElencato(item))
+            found.append(element);
     }
     // Rare: with more than one, the floor's order decides, as when the
     // floor was walked.
     if (found.size() > 1) {
         const QList<QGraphicsItem*> order = floor->childItems();
         for (QGraphicsItem* child : order) {
-            if (found.contains(child))
-                return dynamic_cast<CTipiElementi*>(child);
+            if (auto* element = dynamic_cast<CTipiElementi*>(child); element && found.contains(element))
+                return element;
         }
     }
-    return found.isEmpty() ? nullptr : dynamic_cast<CTipiElementi*>(found.first());
+    return found.value(0);
 }
 
 } // namespace
