@@ -1,31 +1,68 @@
-// Plan cost of point clouds: 10^6 and 10^7 points in two parts over a
-// 10 x 10 m room 3 m high, cut by a 5 cm slice. Reports, in ms and in ns
-// per point of the cloud (per slice point for the polygons): the paint that
-// rebuilds the slice cache after a move, the repaint from the cache, and
-// the section polygons of the slice (the chain distances the point density
-// gives). Medians over the runs.
+// Time a user waits for with a point cloud in plan: a cloud spread over the
+// whole working area (rooms 10 m a side, 3 m high, half the points on their
+// walls and half scattered, cut by a 5 cm slice), saved with its side files
+// and opened as the user opens a document, the whole area in view. Each
+// figure runs through the window's own view and waits until no paint is
+// pending: each move of a mouse drag of the cloud, its release (with the
+// undo step it records), its undo and redo; then the section polygons made
+// from the dialog as the user makes them (the object, its undo step and the
+// repaint), their undo and redo. Sizes 10^5, 10^6 and 10^7 points, each drag
+// taken in turn on each size and on the reference: a document read alike
+// whose cloud is the rectangle alone (four corner points, none in the slice,
+// on an otherwise empty floor). Medians over the runs; the exponent is the
+// growth from the smallest to the largest size.
 //
-//   bench_cloud_paint [runs]
+//   bench_cloud_paint [runs] [--moves n] [--polygons runs]
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPainter>
-#include <QStyleOptionGraphicsItem>
-#include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QTextStream>
+#include <QTimer>
+#include <QUndoStack>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "Dialog/dialogcloudpoligoni.h"
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/razedpointcloud.h"
+#include "io/cserialize.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "support/benchsupport.h"
 
 namespace {
+
+// The section polygons' dialog, accepted as it shows with the distances the
+// cloud's density gives.
+class AcceptPolygons : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<DialogCloudPoligoni*>(watched)) {
+                ++count;
+                QTimer::singleShot(0, dialog, &QDialog::accept);
+            }
+        }
+        return false;
+    }
+};
 
 double tempo(const std::function<void()>& f)
 {
@@ -35,23 +72,29 @@ double tempo(const std::function<void()>& f)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Half the points on the walls of the room, half scattered inside it.
-RAzEDPointcloud* parte(MainWindow& w, std::size_t n, unsigned seed, bool walls)
+void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &ev);
+}
+
+// Points over area in rooms of 10 m: half on the rooms' walls, half inside.
+RAzEDPointcloud* parte(MainWindow& w, const QRectF& area, std::size_t n, unsigned seed, bool walls)
 {
     std::mt19937 random(seed);
-    std::uniform_real_distribution<float> along(0, 1000), height(0, 300), noise(-1, 1);
-    std::uniform_int_distribution<int> side(0, 3);
+    std::uniform_real_distribution<float> alongX(float(area.left()), float(area.right())),
+        alongY(float(area.top()), float(area.bottom())), height(0, 300), noise(-1, 1);
+    std::uniform_int_distribution<int> side(0, 1);
     std::vector<float> xyz(3 * n);
     std::vector<quint32> colours(n);
     for (std::size_t i = 0; i < n; ++i) {
-        float x = along(random), z = along(random);
+        float x = alongX(random), z = alongY(random);
         if (walls) {
-            switch (side(random)) {
-            case 0: z = noise(random); break;
-            case 1: z = 1000 + noise(random); break;
-            case 2: x = noise(random); break;
-            default: x = 1000 + noise(random); break;
-            }
+            // On the nearest line of the 10 m grid, across one axis.
+            if (side(random))
+                x = std::round(x / 1000) * 1000 + noise(random);
+            else
+                z = std::round(z / 1000) * 1000 + noise(random);
         }
         xyz[3 * i] = x;
         xyz[3 * i + 1] = height(random);
@@ -63,11 +106,156 @@ RAzEDPointcloud* parte(MainWindow& w, std::size_t n, unsigned seed, bool walls)
     return part;
 }
 
-void riga(QTextStream& out, const char* what, const std::vector<double>& times, double per)
+// A document holding one cloud of total points over the working area (the
+// four corners alone when total is 0), written to file with its side files.
+bool scriviNuvola(const QString& file, std::size_t total)
 {
-    const double ms = median(times);
-    out << "  " << qSetFieldWidth(34) << Qt::left << what << qSetFieldWidth(0) << QString::number(ms, 'f', 2)
-        << " ms  " << QString::number(ms * 1e6 / per, 'f', 2) << " ns/point\n";
+    MainWindow w;
+    const QRectF area = w.gPOG.areaLavoro.adjusted(100, 100, -100, -100);
+    auto* cloud = new CTipoCloudRec(w.currentLayer());
+    cloud->setMyDocument(&w);
+    if (total > 0) {
+        cloud->aggiungiParte(parte(w, area, total / 2, 1, true));
+        cloud->aggiungiParte(parte(w, area, total - total / 2, 2, false));
+    } else {
+        auto* corners = new RAzEDPointcloud(&w);
+        std::vector<float> xyz;
+        for (const QPointF& p : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+            xyz.insert(xyz.end(), {float(p.x()), 0.f, float(p.y())});
+        corners->setPunti(std::move(xyz), std::vector<quint32>(4, 0xff000000u));
+        cloud->aggiungiParte(corners);
+    }
+    cloud->setTotalePunti(cloud->numeroPunti64());
+    Ogre::AxisAlignedBox box;
+    cloud->calculateBoundingBox(box);
+    cloud->setBoundingVolume(box);
+    cloud->setZSez(150);
+    cloud->setDeltaZSez(5);
+    cloud->riadatta();
+    cloud->setSelectableMovable();
+    const bool saved = CSerialize::saveGraphics(file, &w);
+    // Out of the scene first: only then does it free its parts.
+    w.scene()->removeItem(cloud);
+    delete cloud;
+    return saved;
+}
+
+struct Sheet
+{
+    std::size_t total = 0;
+    std::unique_ptr<MainWindow> w;
+    CTipoCloudRec* cloud = nullptr;
+    int slice = 0;
+    std::vector<double> moves, release, undo, redo, polygons, polygonsUndo, polygonsRedo;
+    int made = 0;
+};
+
+// The document read into a fresh window as the user opens it, the whole
+// working area in view, the cloud's tool on.
+bool apri(Sheet& sheet, const QString& file)
+{
+    sheet.w = std::make_unique<MainWindow>();
+    MainWindow& w = *sheet.w;
+    w.resize(1600, 1000);
+    w.show();
+    settle();
+    if (!w.loadFile(file))
+        return false;
+    w.mycamera->setVisible(false);
+    w.findChild<QAction*>(QStringLiteral("actionZoom_area_disegno"))->trigger();
+    for (const char* button : {"toolButton_Freccia", "toolButton_cloud"}) {
+        if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(button)))
+            b->click();
+    }
+    settle();
+    for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+        if ((sheet.cloud = qgraphicsitem_cast<CTipoCloudRec*>(item)))
+            break;
+    }
+    if (!sheet.cloud)
+        return false;
+    // Painted once: the slice is cut on the first paint.
+    settle();
+    sheet.slice = sheet.cloud->puntiInCache();
+    return true;
+}
+
+// One drag of the cloud by its left side: the press, moves steps of a few
+// pixels each, the release; then its undo and redo.
+void trascina(Sheet& sheet, int moves, int run)
+{
+    MainWindow& w = *sheet.w;
+    GraphicsView* view = w.view();
+    QWidget* viewport = view->viewport();
+    const QRectF box = sheet.cloud->sceneBoundingRect();
+    const QPoint from = view->mapFromScene(QPointF(sheet.cloud->mapRectToScene(sheet.cloud->rect()).left(),
+                                                   box.center().y()));
+    const QPoint step(run % 2 ? -3 : 3, 2);
+    mouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    // A hand's drag comes after the press's dead time.
+    w.scene()->m_firstClickTime = 0;
+    settle();
+    QPoint at = from;
+    for (int k = 0; k < moves; ++k) {
+        at += step;
+        sheet.moves.push_back(tempo([&] {
+            mouse(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            settle();
+        }));
+    }
+    sheet.release.push_back(tempo([&] {
+        mouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        settle();
+    }));
+    sheet.undo.push_back(tempo([&] {
+        w.undoStack->undo();
+        settle();
+    }));
+    sheet.redo.push_back(tempo([&] {
+        w.undoStack->redo();
+        settle();
+    }));
+}
+
+// The section polygons from the dialog on the selected cloud, their undo and
+// redo; the steps are then dropped.
+void poligoni(Sheet& sheet)
+{
+    MainWindow& w = *sheet.w;
+    w.scene()->clearSelection();
+    sheet.cloud->setSelected(true);
+    settle();
+    QAction* action = w.findChild<QAction*>(QStringLiteral("actionApplica_infisso_oggetto"));
+    const int before = w.undoStack->count();
+    sheet.polygons.push_back(tempo([&] {
+        action->trigger();
+        settle();
+    }));
+    if (w.undoStack->count() == before)
+        return;
+    sheet.made = 0;
+    for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+        if (item->type() != QGraphicsItem::UserType + TYPE_OGGETTI || !item->isVisible())
+            continue;
+        for (QGraphicsItem* child : item->childItems())
+            sheet.made += qgraphicsitem_cast<CTipoSolSpezRec*>(child) != nullptr;
+    }
+    sheet.polygonsUndo.push_back(tempo([&] {
+        w.undoStack->undo();
+        settle();
+    }));
+    sheet.polygonsRedo.push_back(tempo([&] {
+        w.undoStack->redo();
+        settle();
+    }));
+    w.undoStack->undo();
+    w.undoStack->clear();
+    settle();
+}
+
+QString cifra(double ms)
+{
+    return QString::number(ms, 'f', ms < 10 ? 2 : 1);
 }
 
 } // namespace
@@ -76,61 +264,84 @@ int main(int argc, char** argv)
 {
     BenchHome home;
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    QTextStream out(stdout);
-    MainWindow w;
-    CTipoLucRec* floor = w.currentLayer();
-    w.gPOE.dimensionePunti = 1;
-    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-
-    for (std::size_t total : {std::size_t(1000000), std::size_t(10000000)}) {
-        for (bool oneColour : {true, false}) {
-            w.gPOE.oKColoreSezionePianta = oneColour;
-            auto* cloud = new CTipoCloudRec(floor);
-            cloud->setMyDocument(&w);
-            cloud->aggiungiParte(parte(w, total / 2, 1, true));
-            cloud->aggiungiParte(parte(w, total - total / 2, 2, false));
-            cloud->setTotalePunti(cloud->numeroPunti64());
-            Ogre::AxisAlignedBox box;
-            cloud->calculateBoundingBox(box);
-            cloud->setBoundingVolume(box);
-            cloud->setZSez(150);
-            cloud->setDeltaZSez(5);
-            cloud->riadatta();
-            const auto dipingi = [&] {
-                QPainter painter(&image);
-                painter.scale(1.5, 1.0);
-                painter.setTransform(cloud->sceneTransform(), true);
-                QStyleOptionGraphicsItem option;
-                cloud->paint(&painter, &option, nullptr);
-            };
-            std::vector<double> rebuild, cached, polygons;
-            for (int r = 0; r < runs; ++r) {
-                cloud->trasla(r % 2 ? -1 : 1, 0);
-                rebuild.push_back(tempo(dipingi));
-                cached.push_back(tempo(dipingi));
-            }
-            const int slice = cloud->puntiInCache();
-            cloud->calcolaMaxMinPoligoni();
-            int made = 0;
-            for (int r = 0; r < runs; ++r) {
-                polygons.push_back(tempo([&] { cloud->createSectionPolygon(1, Qt::black); }));
-                made = cloud->listaPoligoni.size();
-                qDeleteAll(cloud->listaPoligoni);
-                cloud->listaPoligoni.clear();
-            }
-            out << total << " points, " << slice << " in the slice, "
-                << (oneColour ? "one plan colour" : "own colours") << ", " << made << " polylines:\n";
-            riga(out, "paint, cache rebuilt after a move", rebuild, double(total));
-            riga(out, "repaint from the cache", cached, double(total));
-            if (oneColour)
-                riga(out, "section polygons (per slice point)", polygons, double(std::max(slice, 1)));
-            out.flush();
-            // Out of the scene first: only then does it free its parts.
-            if (cloud->scene())
-                cloud->scene()->removeItem(cloud);
-            delete cloud;
-        }
+    // The polygons of 10^7 points take minutes: once, unless told.
+    int runs = 5, moves = 10, polygonRuns = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--moves") && i + 1 < argc)
+            moves = std::max(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (arg == QLatin1String("--polygons") && i + 1 < argc)
+            polygonRuns = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else
+            runs = std::max(1, arg.toInt());
     }
-    return 0;
+    QTextStream out(stdout);
+    AcceptPolygons answers;
+    app.installEventFilter(&answers);
+
+    std::vector<Sheet> sheets(4);
+    const std::size_t sizes[] = {0, 100000, 1000000, 10000000};
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        Sheet& sheet = sheets[i];
+        sheet.total = sizes[i];
+        const QString file = home.path() + QStringLiteral("/Nuvola%1.vltc").arg(i);
+        const double written = tempo([&] {
+            if (!scriviNuvola(file, sheet.total))
+                qFatal("save failed");
+        });
+        const double read = tempo([&] {
+            if (!apri(sheet, file))
+                qFatal("open failed");
+        });
+        out << (sheet.total ? QString::number(sheet.total) : QStringLiteral("reference, 4"))
+            << " points: written in " << cifra(written) << " ms, opened and painted in " << cifra(read)
+            << " ms, " << sheet.slice << " in the slice\n";
+        out.flush();
+    }
+    // In turn, so that the machine's drift weighs on every size alike.
+    for (int r = 0; r < runs; ++r) {
+        for (Sheet& sheet : sheets)
+            trascina(sheet, moves, r);
+    }
+    const Sheet& ref = sheets.front();
+    const auto riga = [&](const char* what, std::vector<double> Sheet::*figure, bool withRef) {
+        out << "  " << qSetFieldWidth(40) << Qt::left << what << qSetFieldWidth(0);
+        for (std::size_t i = 1; i < sheets.size(); ++i) {
+            const double ms = (sheets[i].*figure).empty() ? 0 : median(sheets[i].*figure);
+            out << "10^" << int(std::lround(std::log10(double(sheets[i].total)))) << ": " << cifra(ms) << " ms";
+            if (withRef && !(ref.*figure).empty())
+                out << " (" << QString::number(ms / median(ref.*figure), 'f', 1) << "x)";
+            out << "   ";
+        }
+        const auto& lo = sheets[1].*figure;
+        const auto& hi = sheets.back().*figure;
+        if (!lo.empty() && !hi.empty() && median(lo) > 0)
+            out << "exponent " << QString::number(
+                std::log(median(hi) / median(lo)) / std::log(double(sheets.back().total) / sheets[1].total),
+                'f', 2);
+        if (withRef && !(ref.*figure).empty())
+            out << "; reference " << cifra(median(ref.*figure)) << " ms";
+        out << "\n";
+    };
+    out << "medians over " << runs << " drags of " << moves << " moves, each until no paint is pending:\n";
+    riga("each move of the drag", &Sheet::moves, true);
+    riga("release, with the undo step", &Sheet::release, true);
+    riga("undo of the move", &Sheet::undo, true);
+    riga("redo of the move", &Sheet::redo, true);
+    out.flush();
+    if (polygonRuns == 0)
+        home.leaveNow();
+    for (int r = 0; r < polygonRuns; ++r) {
+        for (Sheet& sheet : sheets)
+            poligoni(sheet);
+    }
+    out << "section polygons from the dialog (" << answers.count << " accepted; polylines made:";
+    for (std::size_t i = 1; i < sheets.size(); ++i)
+        out << " " << sheets[i].made;
+    out << "), medians over " << polygonRuns << ":\n";
+    riga("made, with the object and its undo step", &Sheet::polygons, true);
+    riga("undo of the polygons", &Sheet::polygonsUndo, false);
+    riga("redo of the polygons", &Sheet::polygonsRedo, false);
+    out.flush();
+    home.leaveNow();
 }
