@@ -1,6 +1,8 @@
 // Point clouds in the window: a side file that is not there, the drag of a
-// cloud in the plan, its page, the polygon extraction and the hole action.
+// cloud in the plan and what the view shows of it, its page, the polygon
+// extraction and the hole action.
 #include <QDialog>
+#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -23,6 +25,7 @@
 #include "filedialoganswer.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
+#include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
@@ -57,6 +60,90 @@ CTipoCloudRec* nuvola(Documento* doc, CTipoLucRec* floor, const QVector<std::vec
     return cloud;
 }
 
+// Points on whole centimetres over (200, 200)-(600, 500), half of them in
+// the floor's slice, in colours of their own; the corners frame it.
+CTipoCloudRec* nuvolaFitta(Documento* doc, CTipoLucRec* floor)
+{
+    QRandomGenerator random(7);
+    std::vector<float> xyz{200, 50, 200, 600, 50, 500};
+    std::vector<quint32> colours{0xff000000u, 0xff000000u};
+    for (int i = 0; i < 4000; ++i) {
+        xyz.insert(xyz.end(), {float(200 + random.bounded(401)), float(50 * random.bounded(2)),
+                               float(200 + random.bounded(301))});
+        colours.push_back(0xff000000u | random.bounded(0x1000000u));
+    }
+    auto* part = new RAzEDPointcloud(doc);
+    part->setPunti(std::move(xyz), std::move(colours));
+    auto* cloud = new CTipoCloudRec(floor);
+    cloud->setMyDocument(doc);
+    cloud->aggiungiParte(part);
+    cloud->setTotalePunti(cloud->numeroPunti64());
+    Ogre::AxisAlignedBox box;
+    cloud->calculateBoundingBox(box);
+    cloud->setBoundingVolume(box);
+    cloud->riadatta();
+    cloud->setSelectableMovable();
+    return cloud;
+}
+
+// How many pixels of two pictures of one size differ by more than a few
+// levels (the raster engine antialiases a line cut at a repaint's edge a
+// little apart from the same line painted whole) within zone, and where.
+int differing(const QImage& one, const QImage& other, const QRegion& zone, QRect* where)
+{
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            if (!zone.contains(QPoint(x, y)))
+                continue;
+            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
+                               qAbs(qBlue(a[x]) - qBlue(b[x])));
+            if (d > 8) {
+                ++n;
+                *where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
+
+// Fails, with both pictures saved, when they differ within zone (all of
+// them unless told).
+void uguali(const QImage& shown, const QImage& expected, const QString& step, QRegion zone = QRegion())
+{
+    QCOMPARE(shown.size(), expected.size());
+    if (zone.isEmpty())
+        zone = QRegion(shown.rect());
+    QRect where;
+    const int n = differing(shown, expected, zone, &where);
+    if (n == 0)
+        return;
+    const QString base = QDir::temp().filePath(QStringLiteral("clouds-%1").arg(step));
+    shown.save(base + QStringLiteral("-shown.png"));
+    expected.save(base + QStringLiteral("-expected.png"));
+    QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
+                         .arg(step)
+                         .arg(n)
+                         .arg(where.x())
+                         .arg(where.y())
+                         .arg(where.width())
+                         .arg(where.height())
+                         .arg(base)));
+}
+
+// The picture moved by whole pixels, what it leaves uncovered in the colour
+// of its corner (the view's background).
+QImage spostata(const QImage& picture, QPoint by)
+{
+    QImage moved(picture.size(), picture.format());
+    moved.fill(picture.pixel(0, 0));
+    QPainter painter(&moved);
+    painter.drawImage(by, picture);
+    return moved;
+}
+
 } // namespace
 
 class TestClouds : public QObject
@@ -67,6 +154,9 @@ private slots:
     void missingSideFileAnsweredNo();
     void missingSideFileFoundElsewhere();
     void dragMovesPartsOnce();
+    void dragShowsAFreshRender_data();
+    void dragShowsAFreshRender();
+    void savedInTheMiddleOfADrag();
     void pageShowsTheParts();
     void extractPolygonsIsOneStep();
     void extractNeedsOneCloud_data();
@@ -150,6 +240,129 @@ void TestClouds::dragMovesPartsOnce()
     w.undoStack->undo();
     QCOMPARE(cloud->getBox().topLeft(), QPointF(300, 300));
     QCOMPARE(cloud->parti().at(1)->punto(0), Ogre::Vector3(500, 9, 400));
+}
+
+void TestClouds::dragShowsAFreshRender_data()
+{
+    QTest::addColumn<bool>("oneColour");
+    QTest::newRow("one plan colour") << true;
+    QTest::newRow("own colours") << false;
+}
+
+void TestClouds::dragShowsAFreshRender()
+{
+    QFETCH(bool, oneColour);
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    // Nothing behind the cloud that stays when it moves.
+    w.gPOG.grigliaVisibile = false;
+    w.gPOG.origVisibile = false;
+    w.gPOE.oKColoreSezionePianta = oneColour;
+    CTipoCloudRec* cloud = nuvolaFitta(&w, w.currentLayer());
+    w.ui->toolButton_Freccia->click();
+    w.ui->toolButton_cloud->click();
+    QWidget* viewport = w.view()->viewport();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    // The view as it stands against a fresh repaint, and against one whose
+    // slice is cut again from the points.
+    const auto fresh = [&](const QString& step) {
+        settlePaint();
+        const QImage shown = shownPixels(viewport);
+        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-fresh"));
+        cloud->ricalcolaPianta = true;
+        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-recut"));
+        return shown;
+    };
+    // On the left side of the rectangle, where the cloud is picked; one
+    // scene unit a pixel, so the points move by the pointer's pixels.
+    const QPointF edge(200, 350);
+    viewPressAt(&w, edge);
+    const QImage pressed = fresh(QStringLiteral("press"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(cloud->isSelected());
+    // The cloud's pixels, moved with it: its rectangle in the view, but for
+    // the pointer's mark where the press was and where the pointer is.
+    const auto nuvolaIn = [&](QPoint pointer) {
+        const QRect box = w.view()->mapFromScene(cloud->sceneBoundingRect()).boundingRect();
+        QRegion zone(box.adjusted(-2, -2, 2, 2));
+        for (const QPointF p : {edge, edge + QPointF(pointer)}) {
+            const QPoint at = w.view()->mapFromScene(p);
+            zone -= QRegion(QRect(at - QPoint(16, 16), QSize(33, 33)));
+        }
+        return zone;
+    };
+    QPoint moved;
+    for (const QPoint by : {QPoint(7, 3), QPoint(15, 4), QPoint(30, -12), QPoint(41, -9)}) {
+        viewDragTo(&w, edge + by);
+        moved = by;
+        const QString step = QStringLiteral("move-%1-%2").arg(by.x()).arg(by.y());
+        const QImage shown = fresh(step);
+        if (QTest::currentTestFailed())
+            return;
+        uguali(shown, spostata(pressed, by), tag + QStringLiteral("-") + step + QStringLiteral("-moved"),
+               nuvolaIn(by));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    viewReleaseAt(&w, edge + moved);
+    const QImage released = fresh(QStringLiteral("release"));
+    if (QTest::currentTestFailed())
+        return;
+    uguali(released, spostata(pressed, moved), tag + QStringLiteral("-release-moved"), nuvolaIn(moved));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cloud->parti().at(0)->punto(1), Ogre::Vector3(600 + moved.x(), 50, 500 + moved.y()));
+
+    w.undoStack->undo();
+    const QImage undone = fresh(QStringLiteral("undo"));
+    if (QTest::currentTestFailed())
+        return;
+    uguali(undone, pressed, tag + QStringLiteral("-undo-back"), nuvolaIn(moved));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cloud->parti().at(0)->punto(1), Ogre::Vector3(600, 50, 500));
+    w.undoStack->redo();
+    const QImage redone = fresh(QStringLiteral("redo"));
+    if (QTest::currentTestFailed())
+        return;
+    uguali(redone, released, tag + QStringLiteral("-redo-again"), nuvolaIn(moved));
+    if (QTest::currentTestFailed())
+        return;
+    // A zoom draws the points at the new scale, a pan where they went.
+    w.view()->scale(2, 2);
+    fresh(QStringLiteral("zoom"));
+    if (QTest::currentTestFailed())
+        return;
+    w.view()->centerOn(QPointF(430, 380));
+    fresh(QStringLiteral("pan"));
+}
+
+void TestClouds::savedInTheMiddleOfADrag()
+{
+    // An autosave may come while the button is still held.
+    QTemporaryDir dir;
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    CTipoCloudRec* cloud = nuvola(&w, w.currentLayer(), {{200, 0, 200, 600, 0, 500}, {400, 9, 300}});
+    w.ui->toolButton_Freccia->click();
+    w.ui->toolButton_cloud->click();
+    const QPointF edge(200, 350);
+    viewPressAt(&w, edge);
+    viewDragTo(&w, edge + QPointF(30, 10));
+    settlePaint();
+    const QString file = dir.filePath(QStringLiteral("Trascina.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &w));
+    viewReleaseAt(&w, edge + QPointF(30, 10));
+    QCOMPARE(cloud->parti().at(1)->punto(0), Ogre::Vector3(430, 9, 310));
+
+    MainWindow target;
+    QVERIFY(readsInto(file, &target));
+    CTipoCloudRec* read = firstElementOf<CTipoCloudRec>(target);
+    QVERIFY(read);
+    QCOMPARE(read->getBox(), QRectF(230, 210, 400, 300));
+    QCOMPARE(read->parti().at(0)->punto(1), Ogre::Vector3(630, 0, 510));
+    QCOMPARE(read->parti().at(1)->punto(0), Ogre::Vector3(430, 9, 310));
 }
 
 void TestClouds::pageShowsTheParts()
