@@ -137,6 +137,7 @@ qint32 CTipoCloudRec::numeroPunti() const
 
 void CTipoCloudRec::calculateBoundingBox(Ogre::AxisAlignedBox& box) const
 {
+    allineaPunti();
     double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
                     std::numeric_limits<double>::max()};
     double hi[3] = {-lo[0], -lo[1], -lo[2]};
@@ -164,6 +165,7 @@ void CTipoCloudRec::calculateBoundingBox(Ogre::AxisAlignedBox& box) const
 
 Ogre::AxisAlignedBox CTipoCloudRec::calculateVolumeBox() const
 {
+    allineaPunti();
     const float big = std::numeric_limits<float>::max();
     Ogre::Vector3 lo(big, big, big), hi(-big, -big, -big);
     bool any = false;
@@ -185,6 +187,7 @@ Ogre::AxisAlignedBox CTipoCloudRec::calculateVolumeBox() const
 
 Ogre::Vector3 CTipoCloudRec::baricentroCLoud() const
 {
+    allineaPunti();
     // Divided by the points summed: hidden points are not part of it.
     double sum[3] = {0, 0, 0};
     quint64 kept = 0;
@@ -242,6 +245,7 @@ QString CTipoCloudRec::cartellaAppunti()
 
 void CTipoCloudRec::serialize(QDataStream& out)
 {
+    allineaPunti();
     out << rect() << pos() << double(riservato) << origine() << codice() << double(zValue()) << m_zSez
         << m_deltaZSez << m_rotazioneX << m_rotazioneY << m_rotazioneZ << float(m_centro.x)
         << float(m_centro.y) << float(m_centro.z) << totalePunti << flagRiservato << qint32(m_parti.size());
@@ -376,6 +380,7 @@ bool CTipoCloudRec::clone(CTipiElementi* other)
     auto* source = dynamic_cast<CTipoCloudRec*>(other);
     if (!source || source == this)
         return false;
+    source->allineaPunti();
     prepareGeometryChange();
     setRect(source->rect());
     setPosNoSignal(source->pos());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <OgreVector.h>
 
 #include "elements/ctiporetrec.h"
+#include "elements/immaginenuvola.h"
 
 class CTipoObjRec;
 class CTipoPixmapRec;
@@ -34,8 +36,18 @@ public:
     // --- data ---
     double distanzaMassima = 50.0;
     double distanzaMinima = 2.0;
-    std::vector<RAzEDPointcloud*>* pointClouds() { return &m_parti; }
-    const std::vector<RAzEDPointcloud*>& parti() const { return m_parti; }
+    // The parts, with their points where the rectangle is (a drag moves
+    // them at its release, or here when they are asked for before it).
+    std::vector<RAzEDPointcloud*>* pointClouds()
+    {
+        allineaPunti();
+        return &m_parti;
+    }
+    const std::vector<RAzEDPointcloud*>& parti() const
+    {
+        allineaPunti();
+        return m_parti;
+    }
     // Takes the part.
     void aggiungiParte(RAzEDPointcloud* part);
     bool flagRiservato = true;
@@ -131,6 +143,7 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    bool sceneEvent(QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
@@ -139,6 +152,14 @@ private:
     // The parts follow the rectangle: moved by what its scene centre moved
     // since the centre was last set.
     void seguiRettangolo();
+    // The parts moved to the rectangle a drag left them behind, and the
+    // slice cut again from them. Const for the readers of the points.
+    void allineaPunti() const;
+    // Where the item stands in its parent: the slice's plan points are
+    // its coordinates of the points.
+    QTransform posa() const;
+    // Each colour's slice points, in the order of the first paint.
+    const std::vector<std::pair<quint32, QVector<QPointF>>>& lotti();
     // Position at the rectangle's centre, the rectangle centred on it.
     void ricentra();
     void liberaParti();
@@ -151,4 +172,17 @@ private:
     Ogre::AxisAlignedBox m_volume;
     double m_quotaRiferimento = 0;
     bool m_trascina = false;
+    // In a drag the points stay where they stood at m_posaPunti (the
+    // slice's cache with them) while the rectangle moves; m_ultimoCentro is
+    // its centre at the last move.
+    bool m_puntiIndietro = false;
+    QTransform m_posaPunti;
+    QPointF m_ultimoCentro;
+    // The cache's rebuild count, the box of its points, its colour batches
+    // and its picture at the last painter's scale.
+    quint64 m_generazione = 0;
+    QRectF m_boxPianta;
+    std::vector<std::pair<quint32, QVector<QPointF>>> m_lotti;
+    bool m_lottiPronti = false;
+    ImmagineNuvola m_immagine;
 };

@@ -74,7 +74,8 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         const qreal width = win->gPOE.dimensionePunti * ratio;
         QPen planPen = pennaPunto(win->gPOE.coloreSezionePianta, width);
         const QPen marking = pennaPunto(Qt::blue, width);
-        if (win->scalaStampa() > 1) {
+        const bool print = win->scalaStampa() > 1;
+        if (print) {
             painter->setRenderHint(QPainter::Antialiasing, true);
             planPen = penSpessoreStampa(planPen, int(win->gPOE.dimensionePunti));
         }
@@ -86,17 +87,33 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                 pen.setCosmetic(false);
             return pen;
         };
+        // The slice as painted from the cache: every point in the plan
+        // colour, or in its own batch by batch.
+        const auto dalCache = [&](QPainter* p) {
+            if (oneColour) {
+                disegnaLotto(p, planPen, puntiPianta);
+                return;
+            }
+            for (const auto& batch : lotti())
+                disegnaLotto(p, pennaPunto(coloreDi(batch.first), width), batch.second);
+        };
+        const bool rebuilt = ricalcolaPianta;
+        QVector<QPointF> kept, hidden;
+        std::unordered_map<quint32, QVector<QPointF>> batches;
         if (ricalcolaPianta) {
             ricalcolaPianta = false;
+            ++m_generazione;
+            m_lottiPronti = false;
+            m_lotti.clear();
+            m_immagine.scarta();
             puntiPianta.clear();
             coloriPianta.clear();
             const CTipoLucRec* floor = const_cast<CTipoCloudRec*>(this)->getLayerCloud();
             const double offset = m_quotaRiferimento + (floor ? floor->getQuotaLuc() : 0);
             const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
-            const QTransform toItem =
-                (transform() * QTransform::fromTranslate(pos().x(), pos().y())).inverted();
-            QVector<QPointF> kept, hidden;
-            std::unordered_map<quint32, QVector<QPointF>> batches;
+            // Left behind by a drag, the points are still where the item was.
+            const QTransform toItem = (m_puntiIndietro ? m_posaPunti : posa()).inverted();
+            double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
             for (const RAzEDPointcloud* part : m_parti) {
                 if (!part->visibilePianta())
                     continue;
@@ -107,6 +124,15 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                     if (!(lo < h && h < hi))
                         continue;
                     const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
+                    if (x1 < x0) {
+                        x0 = x1 = q.x();
+                        y0 = y1 = q.y();
+                    } else {
+                        x0 = std::min(x0, q.x());
+                        x1 = std::max(x1, q.x());
+                        y0 = std::min(y0, q.y());
+                        y1 = std::max(y1, q.y());
+                    }
                     puntiPianta.append(q);
                     coloriPianta.push_back(c[i]);
                     if (!part->tenuto(i))
@@ -117,24 +143,29 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                         batches[c[i]].append(q);
                 }
             }
-            disegnaLotto(painter, planPen, kept);
-            for (const auto& batch : batches)
-                disegnaLotto(painter, pennaPropria(batch.first), batch.second);
-            disegnaLotto(painter, marking, hidden);
-        } else if (oneColour) {
-            disegnaLotto(painter, planPen, puntiPianta);
-        } else {
-            std::unordered_map<quint32, QVector<QPointF>> batches;
-            for (int i = 0; i < puntiPianta.size(); ++i)
-                batches[coloriPianta[std::size_t(i)]].append(puntiPianta.at(i));
-            for (const auto& batch : batches)
-                disegnaLotto(painter, pennaPunto(coloreDi(batch.first), width), batch.second);
+            m_boxPianta = x1 < x0 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        }
+        // The rebuild marks the hidden points this once; without them it
+        // draws what the cache draws.
+        const bool likeTheCache = !rebuilt || hidden.isEmpty();
+        const bool inPicture = likeTheCache && !print && !win->faseCreaImmagine() && !m_boxPianta.isNull();
+        const ImmagineNuvola::Chiave key{m_generazione, width, planPen.color().rgba(), oneColour};
+        if (!inPicture || !m_immagine.dipingi(painter, m_boxPianta, width, key, dalCache)) {
+            if (rebuilt) {
+                disegnaLotto(painter, planPen, kept);
+                for (const auto& batch : batches)
+                    disegnaLotto(painter, pennaPropria(batch.first), batch.second);
+                disegnaLotto(painter, marking, hidden);
+            } else {
+                dalCache(painter);
+            }
         }
         painter->restore();
     }
     CTipoRetRec::paint(painter, option, widget);
     if (win && win->m_mostraPos) {
-        const QPointF c = mapFromScene(QPointF(m_centro.x, m_centro.z));
+        const QPointF centre(m_centro.x, m_centro.z);
+        const QPointF c = m_puntiIndietro ? m_posaPunti.inverted().map(centre) : mapFromScene(centre);
         const int left = int(c.x() - 150), top = int(c.y() - 150);
         painter->setPen(QPen(Qt::blue));
         painter->setBrush(Qt::NoBrush);
@@ -142,12 +173,44 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     }
 }
 
+const std::vector<std::pair<quint32, QVector<QPointF>>>& CTipoCloudRec::lotti()
+{
+    if (!m_lottiPronti) {
+        // In the order a map filled point after point gives, as the first
+        // paint of the cache drew them: where points of two colours meet,
+        // the same one stays on top.
+        std::unordered_map<quint32, QVector<QPointF>> batches;
+        for (int i = 0; i < puntiPianta.size(); ++i)
+            batches[coloriPianta[std::size_t(i)]].append(puntiPianta.at(i));
+        m_lotti.assign(batches.begin(), batches.end());
+        m_lottiPronti = true;
+    }
+    return m_lotti;
+}
+
 // --- moves ---
+
+QTransform CTipoCloudRec::posa() const
+{
+    return transform() * QTransform::fromTranslate(pos().x(), pos().y());
+}
+
+void CTipoCloudRec::allineaPunti() const
+{
+    if (!m_puntiIndietro)
+        return;
+    // Only the points and their cache change: the item itself is not const.
+    auto* self = const_cast<CTipoCloudRec*>(this);
+    self->seguiRettangolo();
+    self->update();
+}
 
 void CTipoCloudRec::seguiRettangolo()
 {
+    m_puntiIndietro = false;
     const QPointF c = mapToScene(rect().center());
-    const float dx = float(c.x()) - m_centro.x, dz = float(c.y()) - m_centro.z;
+    // Taken in double: a drag's whole way, applied at once, rounds once.
+    const float dx = float(c.x() - double(m_centro.x)), dz = float(c.y() - double(m_centro.z));
     if (dx != 0 || dz != 0) {
         Documento* win = myDocument();
         // The 3D display is fitted once, after every part moved.
@@ -214,6 +277,7 @@ double CTipoCloudRec::rotazione(int axis) const
 
 void CTipoCloudRec::ruotaAsse(int axis, Ogre::Vector3 centre, double angle, bool relative)
 {
+    allineaPunti();
     if (axis < 0 || axis > 2)
         return;
     double& stored = axis == 0 ? m_rotazioneX : axis == 1 ? m_rotazioneY : m_rotazioneZ;
@@ -237,6 +301,7 @@ void CTipoCloudRec::ruotaCloud(Ogre::Vector3 centre, double angle, bool relative
 
 void CTipoCloudRec::deforma(QPointF centre, Ogre::Vector3 k, qreal fx, qreal fy, qreal fz)
 {
+    allineaPunti();
     for (RAzEDPointcloud* part : m_parti) {
         part->trasla(float(k.x - centre.x()), 0, float(k.z - centre.y()), false);
         part->scale(Ogre::Vector3::ZERO, float(fx), float(fz), float(fy));
@@ -253,6 +318,7 @@ void CTipoCloudRec::inverti(QPointF centre, Ogre::Vector3 cloudCentre, bool asse
 
 void CTipoCloudRec::rototrasla(QPointF centre, QPointF target, qreal angle, qreal scale)
 {
+    allineaPunti();
     for (RAzEDPointcloud* part : m_parti) {
         part->trasla(float(target.x()) - float(centre.x()), 0, float(target.y()) - float(centre.y()), false);
         part->scale(Ogre::Vector3::ZERO, float(scale), float(scale), float(scale));
@@ -287,6 +353,7 @@ void CTipoCloudRec::update3DVisibility()
 
 CTipoPixmapRec* CTipoCloudRec::image(double dpi)
 {
+    allineaPunti();
     Documento* win = myDocument();
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (!win || !floor || !(dpi > 0))
@@ -361,10 +428,21 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->finestra()->riempiPannello(kCloudPanel);
         return QGraphicsRectItem::itemChange(change, value);
     }
+    if (change == ItemPositionChange && m_trascina && !m_puntiIndietro)
+        m_posaPunti = posa();
     if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascina && win) {
-        const QPointF before(m_centro.x, m_centro.z);
-        aggiornaPos();
-        win->muoviAssieme(this, mapToScene(rect().center()) - before);
+        if (change == ItemPositionHasChanged) {
+            // Each move of a drag moves the rectangle alone; the points,
+            // and the slice cut from them, follow at the release. Painted
+            // meanwhile from the cache, they go with the rectangle.
+            ricentra();
+            m_puntiIndietro = true;
+        } else {
+            aggiornaPos();
+        }
+        const QPointF now = mapToScene(rect().center());
+        win->muoviAssieme(this, now - m_ultimoCentro);
+        m_ultimoCentro = now;
         win->finestra()->usaRenderOneFrame();
         return QGraphicsRectItem::itemChange(change, value);
     }
@@ -374,6 +452,7 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
 void CTipoCloudRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_trascina = true;
+    m_ultimoCentro = mapToScene(rect().center());
     CTipoRetRec::mousePressEvent(event);
     if (!event->isAccepted())
         m_trascina = false;
@@ -383,6 +462,18 @@ void CTipoCloudRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     CTipoRetRec::mouseReleaseEvent(event);
     m_trascina = false;
+    allineaPunti();
+}
+
+bool CTipoCloudRec::sceneEvent(QEvent* event)
+{
+    const bool handled = CTipoRetRec::sceneEvent(event);
+    // A drag cut short (the grab taken away) ends as a release does.
+    if (event->type() == QEvent::UngrabMouse) {
+        m_trascina = false;
+        allineaPunti();
+    }
+    return handled;
 }
 
 void CTipoCloudRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

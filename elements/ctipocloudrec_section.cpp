@@ -192,6 +192,7 @@ void CTipoCloudRec::calcolaMaxMinPoligoni()
 
 QVector<QPointF> CTipoCloudRec::puntiSezione() const
 {
+    allineaPunti();
     QVector<QPointF> points;
     const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
     for (const RAzEDPointcloud* part : m_parti) {
@@ -270,6 +271,7 @@ CTipoObjRec* CTipoCloudRec::creaOggetto()
 {
     Documento* win = myDocument();
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
+    allineaPunti();
     if (m_parti.empty() || !floor)
         return nullptr;
     const QPen pen(QBrush(win->gPOE.coloreSezionePianta), win->gPOE.dimensionePunti, Qt::SolidLine,

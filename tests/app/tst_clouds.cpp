@@ -262,7 +262,8 @@ void TestClouds::dragShowsAFreshRender()
     w.ui->toolButton_Freccia->click();
     w.ui->toolButton_cloud->click();
     QWidget* viewport = w.view()->viewport();
-    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     // The view as it stands against a fresh repaint, and against one whose
     // slice is cut again from the points.
     const auto fresh = [&](const QString& step) {
@@ -336,6 +337,17 @@ void TestClouds::dragShowsAFreshRender()
         return;
     w.view()->centerOn(QPointF(430, 380));
     fresh(QStringLiteral("pan"));
+    if (QTest::currentTestFailed())
+        return;
+    // Points drawn another size or colour are drawn again.
+    w.gPOE.dimensionePunti = 1;
+    viewport->update();
+    fresh(QStringLiteral("smaller-points"));
+    if (QTest::currentTestFailed())
+        return;
+    w.gPOE.coloreSezionePianta = QColor(Qt::darkGreen);
+    viewport->update();
+    fresh(QStringLiteral("another-colour"));
 }
 
 void TestClouds::savedInTheMiddleOfADrag()

@@ -1,0 +1,106 @@
+#include "elements/immaginenuvola.h"
+
+#include <cmath>
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
+namespace {
+
+// Whole pixels within this reach are taken as whole: the painter's
+// translation after a drag of whole pixels differs from them by rounding.
+constexpr qreal kQuasiIntero = 1e-6;
+
+bool intero(qreal v, int* whole)
+{
+    const qreal r = std::round(v);
+    if (!(std::fabs(v - r) < kQuasiIntero) || std::fabs(r) > 1e9)
+        return false;
+    *whole = int(r);
+    return true;
+}
+
+bool stessaScala(const QTransform& a, const QTransform& b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22()
+           && a.type() <= QTransform::TxRotate && b.type() <= QTransform::TxRotate;
+}
+
+} // namespace
+
+void ImmagineNuvola::scarta()
+{
+    m_immagine = QImage();
+    m_area = QRect();
+}
+
+bool ImmagineNuvola::dipingi(QPainter* painter, const QRectF& box, qreal margin, const Chiave& key,
+                             const std::function<void(QPainter*)>& draw)
+{
+    const QPaintDevice* device = painter->device();
+    if (!device || device->devicePixelRatioF() != 1 || painter->opacity() != 1
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // The painter's logical pixels are the device's, moved by whole pixels
+    // (a widget painting into its window's backing store).
+    const QTransform world = painter->worldTransform();
+    const QTransform onDevice = painter->deviceTransform();
+    int sx = 0, sy = 0;
+    if (!stessaScala(world, onDevice) || !intero(onDevice.dx() - world.dx(), &sx)
+        || !intero(onDevice.dy() - world.dy(), &sy))
+        return false;
+    const int reach = int(std::ceil(margin)) + 2;
+    const QRect points = world.mapRect(box).toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    // What this paint can reach: its system clip (the paint event's region,
+    // in the device's pixels) and the painter's own clip.
+    QRect needed = points;
+    if (QPaintEngine* engine = painter->paintEngine()) {
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty())
+            needed &= system.boundingRect().translated(-sx, -sy);
+    }
+    if (painter->hasClipping())
+        needed &= world.mapRect(painter->clipBoundingRect()).toAlignedRect();
+    if (needed.isEmpty())
+        return true;
+
+    const bool antialias = painter->testRenderHint(QPainter::Antialiasing);
+    int dx = 0, dy = 0;
+    const bool fits =
+        !m_immagine.isNull() && key == m_chiave && antialias == m_antialias
+        && stessaScala(world, m_trasformazione) && intero(world.dx() - m_trasformazione.dx(), &dx)
+        && intero(world.dy() - m_trasformazione.dy(), &dy) && m_area.contains(needed.translated(-dx, -dy));
+    if (!fits) {
+        // The painter's whole window and room around it for the moves to
+        // come, as far as the points go.
+        const QRect window = painter->window() | needed;
+        const QRect area = points
+                           & window.adjusted(-window.width() / 2, -window.height() / 2, window.width() / 2,
+                                             window.height() / 2);
+        if (qint64(area.width()) * area.height() > 32LL * 1024 * 1024)
+            return false;
+        scarta();
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return false;
+        image.fill(Qt::transparent);
+        {
+            QPainter on(&image);
+            on.setRenderHints(painter->renderHints());
+            on.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
+            draw(&on);
+        }
+        m_immagine = image;
+        m_trasformazione = world;
+        m_area = area;
+        m_chiave = key;
+        m_antialias = antialias;
+        dx = dy = 0;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(m_area.topLeft() + QPoint(dx, dy), m_immagine);
+    painter->restore();
+    return true;
+}
