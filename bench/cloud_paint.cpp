@@ -10,9 +10,11 @@
 // taken in turn on each size and on the reference: a document read alike
 // whose cloud is the rectangle alone (four corner points, none in the slice,
 // on an otherwise empty floor). Medians over the runs; the exponent is the
-// growth from the smallest to the largest size.
+// growth from the smallest to the largest size measured. The polygons of
+// 10^7 points take many minutes: they are made up to 10^6 points unless
+// told, once unless told.
 //
-//   bench_cloud_paint [runs] [--moves n] [--polygons runs]
+//   bench_cloud_paint [runs] [--moves n] [--polygons runs] [--polygons-all]
 
 #include <QAbstractButton>
 #include <QAction>
@@ -156,11 +158,14 @@ bool apri(Sheet& sheet, const QString& file)
 {
     sheet.w = std::make_unique<MainWindow>();
     MainWindow& w = *sheet.w;
-    w.resize(1600, 1000);
     w.show();
     settle();
     if (!w.loadFile(file))
         return false;
+    // The document brings its window's place, within the screen; made
+    // wide enough then for the panels and a plan view of about 1400 x 1000.
+    w.resize(2300, 1400);
+    settle();
     w.mycamera->setVisible(false);
     w.findChild<QAction*>(QStringLiteral("actionZoom_area_disegno"))->trigger();
     for (const char* button : {"toolButton_Freccia", "toolButton_cloud"}) {
@@ -188,8 +193,8 @@ void trascina(Sheet& sheet, int moves, int run)
     GraphicsView* view = w.view();
     QWidget* viewport = view->viewport();
     const QRectF box = sheet.cloud->sceneBoundingRect();
-    const QPoint from = view->mapFromScene(QPointF(sheet.cloud->mapRectToScene(sheet.cloud->rect()).left(),
-                                                   box.center().y()));
+    const QPoint from = view->mapFromScene(
+        QPointF(sheet.cloud->mapRectToScene(sheet.cloud->rect()).left(), box.center().y()));
     const QPoint step(run % 2 ? -3 : 3, 2);
     mouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     // A hand's drag comes after the press's dead time.
@@ -264,14 +269,16 @@ int main(int argc, char** argv)
 {
     BenchHome home;
     QApplication app(argc, argv);
-    // The polygons of 10^7 points take minutes: once, unless told.
     int runs = 5, moves = 10, polygonRuns = 1;
+    std::size_t polygonsUpTo = 1000000;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--moves") && i + 1 < argc)
             moves = std::max(1, QString::fromLocal8Bit(argv[++i]).toInt());
         else if (arg == QLatin1String("--polygons") && i + 1 < argc)
             polygonRuns = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (arg == QLatin1String("--polygons-all"))
+            polygonsUpTo = 10000000;
         else
             runs = std::max(1, arg.toInt());
     }
@@ -295,7 +302,8 @@ int main(int argc, char** argv)
         });
         out << (sheet.total ? QString::number(sheet.total) : QStringLiteral("reference, 4"))
             << " points: written in " << cifra(written) << " ms, opened and painted in " << cifra(read)
-            << " ms, " << sheet.slice << " in the slice\n";
+            << " ms, " << sheet.slice << " in the slice, plan view " << sheet.w->view()->viewport()->width()
+            << " x " << sheet.w->view()->viewport()->height() << "\n";
         out.flush();
     }
     // In turn, so that the machine's drift weighs on every size alike.
@@ -306,19 +314,24 @@ int main(int argc, char** argv)
     const Sheet& ref = sheets.front();
     const auto riga = [&](const char* what, std::vector<double> Sheet::*figure, bool withRef) {
         out << "  " << qSetFieldWidth(40) << Qt::left << what << qSetFieldWidth(0);
+        std::size_t first = 0, last = 0;
         for (std::size_t i = 1; i < sheets.size(); ++i) {
-            const double ms = (sheets[i].*figure).empty() ? 0 : median(sheets[i].*figure);
-            out << "10^" << int(std::lround(std::log10(double(sheets[i].total)))) << ": " << cifra(ms) << " ms";
+            if ((sheets[i].*figure).empty())
+                continue;
+            first = first ? first : i;
+            last = i;
+            const double ms = median(sheets[i].*figure);
+            out << "10^" << int(std::lround(std::log10(double(sheets[i].total)))) << ": " << cifra(ms)
+                << " ms";
             if (withRef && !(ref.*figure).empty())
                 out << " (" << QString::number(ms / median(ref.*figure), 'f', 1) << "x)";
             out << "   ";
         }
-        const auto& lo = sheets[1].*figure;
-        const auto& hi = sheets.back().*figure;
-        if (!lo.empty() && !hi.empty() && median(lo) > 0)
-            out << "exponent " << QString::number(
-                std::log(median(hi) / median(lo)) / std::log(double(sheets.back().total) / sheets[1].total),
-                'f', 2);
+        if (last > first && median(sheets[first].*figure) > 0)
+            out << "exponent "
+                << QString::number(std::log(median(sheets[last].*figure) / median(sheets[first].*figure))
+                                       / std::log(double(sheets[last].total) / sheets[first].total),
+                                   'f', 2);
         if (withRef && !(ref.*figure).empty())
             out << "; reference " << cifra(median(ref.*figure)) << " ms";
         out << "\n";
@@ -332,12 +345,16 @@ int main(int argc, char** argv)
     if (polygonRuns == 0)
         home.leaveNow();
     for (int r = 0; r < polygonRuns; ++r) {
-        for (Sheet& sheet : sheets)
-            poligoni(sheet);
+        for (Sheet& sheet : sheets) {
+            if (sheet.total <= polygonsUpTo)
+                poligoni(sheet);
+        }
     }
     out << "section polygons from the dialog (" << answers.count << " accepted; polylines made:";
-    for (std::size_t i = 1; i < sheets.size(); ++i)
-        out << " " << sheets[i].made;
+    for (std::size_t i = 1; i < sheets.size(); ++i) {
+        if (sheets[i].total <= polygonsUpTo)
+            out << " " << sheets[i].made;
+    }
     out << "), medians over " << polygonRuns << ":\n";
     riga("made, with the object and its undo step", &Sheet::polygons, true);
     riga("undo of the polygons", &Sheet::polygonsUndo, false);
