@@ -62,7 +62,11 @@ public:
     void setRotazioneY(double a) { m_rotazioneY = a; }
     void setRotazioneZ(double a) { m_rotazioneZ = a; }
     Ogre::SceneNode* sectionNode() const { return nullptr; }
-    Ogre::Vector3 getCenterCloud() const { return m_centro; }
+    Ogre::Vector3 getCenterCloud() const
+    {
+        allineaPunti();
+        return m_centro;
+    }
     void setCenterCloud(const Ogre::Vector3& c) { m_centro = c; }
     const Ogre::AxisAlignedBox& boundingVolume() const { return m_volume; }
     void setBoundingVolume(const Ogre::AxisAlignedBox& box) { m_volume = box; }
