@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTextStream>
@@ -46,8 +47,9 @@
 
 namespace {
 
-// The section polygons' dialog, accepted as it shows with the distances the
-// cloud's density gives.
+// The section polygons' dialog, accepted as it shows with the cloud's own
+// default distances typed in: read from a file, the cloud keeps no box of
+// its points, and the distances the dialog proposes from it chain nothing.
 class AcceptPolygons : public QObject
 {
 public:
@@ -59,6 +61,8 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto* dialog = qobject_cast<DialogCloudPoligoni*>(watched)) {
                 ++count;
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spinMassima"))->setValue(50);
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spinMinima"))->setValue(2);
                 QTimer::singleShot(0, dialog, &QDialog::accept);
             }
         }
