@@ -373,6 +373,7 @@ int main(int argc, char** argv)
         if (counts.size() > 1)
             out << kind << ": band time grows as N^"
                 << exponent(bands.front(), bands.back(), counts.front(), counts.back()) << "\n";
+        out.flush();
     }
     home.leaveNow();
 }
