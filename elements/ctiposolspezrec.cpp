@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/tagliobuchi.h"
+#include "elements/trattomemorizzato.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
@@ -781,12 +782,24 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
                 p = QPen(QColor(50, 50, 50, 100), 0, Qt::DashLine);
             }
         }
-        painter->setPen(p);
-        painter->setBrush(b);
-        if (m_path)
-            painter->drawPath(lessHoles(*m_path));
-        else
-            painter->drawPath(outline);
+        // A selection is painted over and over while it is being made and
+        // moved: the outline's stroke is kept meanwhile, for the element's
+        // outline and highlight and for its holes'.
+        const QGraphicsItem* owner = m_isHole ? parentItem() : nullptr;
+        if (isSelected() || (owner && owner->isSelected())) {
+            if (!m_tratto)
+                m_tratto = std::make_unique<TrattoMemorizzato>();
+        } else {
+            m_tratto.reset();
+        }
+        const QPainterPath drawn = m_path ? lessHoles(*m_path) : outline;
+        if (m_tratto) {
+            m_tratto->disegna(painter, drawn, p, b);
+        } else {
+            painter->setPen(p);
+            painter->setBrush(b);
+            painter->drawPath(drawn);
+        }
 
         if (isSelected()) {
             QPen highlight = pen();
@@ -812,9 +825,7 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
                 painter->setBrush(Qt::NoBrush);
                 painter->drawPath(outline);
             } else {
-                painter->setPen(highlight);
-                painter->setBrush(selection);
-                painter->drawPath(outline);
+                m_tratto->disegna(painter, outline, highlight, selection);
             }
         }
         if (visibileSoloInStampa()) {

@@ -14,6 +14,7 @@
 
 class CTipoStratigrafia;
 class TaglioBuchi;
+class TrattoMemorizzato;
 class LabelGraphics;
 class QGraphicsSceneMouseEvent;
 
@@ -294,6 +295,9 @@ private:
     QPainterPath* m_path = nullptr;
     // The outline less the holes, as last painted.
     std::unique_ptr<TaglioBuchi> m_tagli;
+    // The outline's stroke, kept while the element or the shape it is a
+    // hole of is selected.
+    std::unique_ptr<TrattoMemorizzato> m_tratto;
     tipoSolido m_tipo3D = dueDim;
     bool m_chiuso = true;
     bool m_arrotonda = false;

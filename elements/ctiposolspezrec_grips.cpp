@@ -17,6 +17,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
+#include "elements/trattomemorizzato.h"
 #include "document/vista3d.h"
 #include "scene/scene.h"
 
@@ -453,10 +454,16 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         ShapeGrips::riempiDopoSelezione(win, s, this, kPoligonoPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
-        if (value.toBool())
+        if (value.toBool()) {
             maniglieAllaSelezione();
-        else if (s)
-            s->programmaControlloManiglie(this);
+        } else {
+            // The strokes kept for the selection go with it.
+            m_tratto.reset();
+            for (CTipoSolSpezRec* hole : holes())
+                hole->m_tratto.reset();
+            if (s)
+                s->programmaControlloManiglie(this);
+        }
     }
     return QGraphicsPolygonItem::itemChange(change, value);
 }

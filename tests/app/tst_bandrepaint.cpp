@@ -1,0 +1,223 @@
+// A rubber band dragged with the mouse over a read drawing of polygons with
+// holes, walls or segments: after every move, the release, the delete and
+// its undo, the plan view shows what a fresh full repaint shows, selection
+// highlights included.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "core/globaliunit.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "io/cserialize.h"
+#include "mainwindow.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// The raster engine antialiases a line cut at a repaint's edge a few levels
+// apart from the same line painted whole; anything missing or left behind
+// differs by far more.
+constexpr int kTolerance = 8;
+
+int differing(const QImage& one, const QImage& other, QRect* where)
+{
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
+                               qAbs(qBlue(a[x]) - qBlue(b[x])));
+            if (d > kTolerance) {
+                ++n;
+                *where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
+
+constexpr int kSide = 5;
+
+// Element i of kSide x kSide over area, with the thickest pen of the table
+// for the polygons and their holes.
+void make(MainWindow& w, int kind, const QRectF& area, int i)
+{
+    CTipoLucRec* floor = w.currentLayer();
+    const qreal cell = area.width() / kSide;
+    const QPointF c = area.topLeft() + QPointF(cell * (i % kSide + 0.5), cell * (i / kSide + 0.5));
+    const qreal r = 0.35 * cell;
+    const int thick = w.m_listSpessorePenne.size() - 1;
+    if (kind == TYPE_POLYGON) {
+        QPolygonF outline;
+        for (int k = 0; k < 8; ++k)
+            outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
+        auto* polygon = new CTipoSolSpezRec(floor, &w);
+        polygon->setPolygon(outline);
+        polygon->mz = QVector<qreal>(8, 0);
+        polygon->createSelectionPolygon();
+        polygon->setIsSimple(false);
+        polygon->setPenSpessore(thick);
+        polygon->setSelectableMovable();
+        const qreal s = 0.15 * r;
+        for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
+            auto* hole = new CTipoSolSpezRec(polygon, &w);
+            hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
+                                        at + QPointF(-s, s)}));
+            hole->mz = QVector<qreal>(4, 0);
+            hole->setIsHole(true);
+            hole->setPenSpessore(thick);
+        }
+    } else if (kind == TYPE_WALL) {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setAxe(c - QPointF(r, 0), c + QPointF(r, 0));
+        wall->setSpessP(0.1 * r, 0.1 * r);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setSelectableMovable();
+    } else {
+        auto* segment = new CTipoSegRec(QLineF(c - QPointF(r, r), c + QPointF(r, r)), floor, &w);
+        segment->setSelectableMovable();
+    }
+}
+
+const char* toolOf(int kind)
+{
+    if (kind == TYPE_POLYGON)
+        return "toolButton_Poligoni";
+    if (kind == TYPE_WALL)
+        return "toolButton_Muri";
+    return "toolButton_Linea";
+}
+
+} // namespace
+
+class TestBandRepaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandOverAReadDrawing_data();
+    void bandOverAReadDrawing();
+
+private:
+    void check(const QString& step);
+    void tool(const char* name);
+    int selected(int kind) const;
+
+    MainWindow* m_w = nullptr;
+};
+
+#define CHECK(step)                                                                                        \
+    do {                                                                                                   \
+        check(step);                                                                                       \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
+void TestBandRepaint::check(const QString& step)
+{
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage before = shownPixels(viewport);
+    const QImage after = freshPixels(viewport);
+    QCOMPARE(before.size(), after.size());
+    QRect where;
+    const int n = differing(before, after, &where);
+    if (n) {
+        const QString base = QDir::temp().filePath(
+            QStringLiteral("bandrepaint-%1-%2").arg(QString::fromLatin1(QTest::currentDataTag()), step));
+        before.save(base + QStringLiteral("-shown.png"));
+        after.save(base + QStringLiteral("-fresh.png"));
+        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
+                             .arg(step)
+                             .arg(n)
+                             .arg(where.x())
+                             .arg(where.y())
+                             .arg(where.width())
+                             .arg(where.height())
+                             .arg(base)));
+    }
+}
+
+void TestBandRepaint::tool(const char* name)
+{
+    auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+int TestBandRepaint::selected(int kind) const
+{
+    int n = 0;
+    // The band takes the holes too: the elements are the floor's.
+    for (QGraphicsItem* item : m_w->scene()->selectedItems())
+        n += item->type() == QGraphicsItem::UserType + kind && item->parentItem() == m_w->currentLayer();
+    return n;
+}
+
+void TestBandRepaint::bandOverAReadDrawing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polygons with holes") << int(TYPE_POLYGON);
+    QTest::newRow("walls") << int(TYPE_WALL);
+    QTest::newRow("segments") << int(TYPE_SEGMENTI);
+}
+
+void TestBandRepaint::bandOverAReadDrawing()
+{
+    QFETCH(int, kind);
+    // Some 80 cm cells, a view of a few metres: the pens keep their width
+    // in pixels while the drawing is seen large.
+    const QRectF area(0, 0, 400, 400);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("band.vltc"));
+    {
+        MainWindow maker;
+        for (int i = 0; i < kSide * kSide; ++i)
+            make(maker, kind, area, i);
+        QVERIFY(CSerialize::saveGraphics(file, &maker));
+    }
+    MainWindow w;
+    m_w = &w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(file));
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = false;
+    w.gPOG.assiMsVisibili = false;
+    tool("toolButton_Disegna");
+    tool(toolOf(kind));
+    tool("toolButton_Freccia");
+    settlePaint();
+    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    CHECK(QStringLiteral("opened"));
+
+    const QPointF from = area.topLeft() - QPointF(30, 30);
+    const QPointF to = area.bottomRight() + QPointF(30, 30);
+    viewPressAt(&w, from);
+    for (int k = 1; k <= 10; ++k) {
+        viewDragTo(&w, from + (to - from) * (k / 10.0));
+        CHECK(QStringLiteral("move %1").arg(k));
+    }
+    viewReleaseAt(&w, to);
+    QCOMPARE(selected(kind), kSide * kSide);
+    CHECK(QStringLiteral("let go"));
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Delete);
+    QCOMPARE(selected(kind), 0);
+    CHECK(QStringLiteral("deleted"));
+    w.getUndoStack()->undo();
+    CHECK(QStringLiteral("undone"));
+}
+
+QTEST_MAIN(TestBandRepaint)
+#include "tst_bandrepaint.moc"
