@@ -424,6 +424,25 @@ public:
     // The element being drawn by itself over its floor, if any: what the
     // views paint under it stays as it is until the release.
     QGraphicsItem* inCorsoSopraIlPiano() const;
+    // For a view's picture of what lies under it (scene_toolkit.cpp): the
+    // top-level items in the order the toolkit paints them; whether the
+    // scene is to be repainted whole, or any of items, or anything they
+    // hold, waits to be repainted.
+    QList<QGraphicsItem*> primoLivelloDipinto() { return primoLivello(); }
+    bool inAttesaDiRidisegno(const QList<QGraphicsItem*>& items);
+    // While it lives, items (top-level) and all they hold are left out of
+    // the toolkit's paints, and of nothing else: their state is untouched.
+    class NascostiPerUnaPittura
+    {
+    public:
+        explicit NascostiPerUnaPittura(const QList<QGraphicsItem*>& items);
+        ~NascostiPerUnaPittura();
+        NascostiPerUnaPittura(const NascostiPerUnaPittura&) = delete;
+        NascostiPerUnaPittura& operator=(const NascostiPerUnaPittura&) = delete;
+
+    private:
+        QList<QGraphicsItem*> m_items;
+    };
     QGraphicsItem* itemFromSnap = nullptr;
     QGraphicsItem* itemClick = nullptr;
     bool m_undoEndMuoviElementi = false;
