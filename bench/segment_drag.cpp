@@ -48,6 +48,9 @@ bool write(const QString& path, int count)
     auto* floor = new CTipoLucRec;
     floor->setMyDocument(&w);
     w.scene()->addItem(floor);
+    // A floor of its own, as the window makes them: no floor shown as its
+    // background.
+    floor->setIxSfondo(-1);
     w.mainHdl = {floor};
     w.pnAtt = 0;
     QRandomGenerator rng(42);
@@ -88,9 +91,8 @@ std::unique_ptr<Sheet> open(const QString& path)
     w.resize(1600, 1000);
     w.show();
     settle();
-    bool ok = false;
-    CSerialize::loadGraphics(path, w.scene(), &ok);
-    sheet->read = ok && w.currentLayer();
+    // As the window opens a document the user picks.
+    sheet->read = w.loadFile(path) && w.currentLayer();
     w.modoDisegno = true;
     w.scene()->setMode(kDrawLine);
     settle();
@@ -193,6 +195,7 @@ int main(int argc, char** argv)
             return 1;
         }
         QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--measure"), path, emptyPath, QString::number(lines)});
         if (!child.waitForFinished(1800000) || child.exitCode() != 0) {
