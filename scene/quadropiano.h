@@ -8,16 +8,19 @@
 
 class GraphicsView;
 class QGraphicsItem;
+class QPainter;
 class QGraphicsScene;
 
 // A plan view's picture of what it paints under an element drawn by itself
 // over its floor (Scene::inCorsoSopraIlPiano): the sheet, the lower floors and
 // the floor's own elements, which stay as they are while the element is
 // drawn. Each repaint of the drawing puts the picture back and paints over it
-// only the element and what lies above it. The picture is painted, with the
-// toolkit's own code, where it is not known yet and where anything under the
-// element changed, so it holds the pixels a full repaint gives; a zoom, a
-// scroll or the end of the drawing throws it away.
+// only the element and what lies above it. Where the picture is not known
+// yet, or anything under the element changed, the view paints there on the
+// screen what lies under the element, by the toolkit's own paint with the
+// rest left out, and the picture keeps those pixels: they are the ones a
+// full repaint gives. A zoom, a scroll, a repaint of the whole view or the
+// end of the drawing throws it away.
 class QuadroPiano : public QObject
 {
 public:
