@@ -17,8 +17,8 @@
 // second window alike whose floor is empty; their ratio is the cost of the
 // full floor alone. Drawn in turn, both feel the machine's pace alike,
 // however it drifts. A third figure draws the same block beside a floor of
-// read segments (100,000 unless told), made together as a read drawing's
-// are, against an empty floor again. Beside each floor, 20 more walls are
+// segments (100,000 unless told) spread over the whole working area, written
+// to a file and read back as a user opens it, against an empty floor again. Beside each floor, 20 more walls are
 // then dragged as a hand drags them, each move of the drag timed with the
 // repaint it brings, on that floor and on an empty one in turn.
 //
@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -43,6 +44,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
@@ -106,7 +108,9 @@ int main(int argc, char** argv)
         GraphicsView* view = nullptr;
         CTipoLucRec* floor = nullptr;
     };
-    const auto open = [] {
+    // A window on an empty floor of its own, or on the drawing read from
+    // path as a user opens it.
+    const auto open = [](const QString& path = QString()) {
         auto sheet = std::make_unique<Sheet>();
         MainWindow& w = sheet->w;
         // Wide enough for the small block beside the grid.
@@ -121,13 +125,19 @@ int main(int argc, char** argv)
         // would start the wall half a thickness off its neighbour's line.
         if (auto* tracing = w.findChild<QComboBox*>(QStringLiteral("comboBox_tipoTracciamentoMuro")))
             tracing->setCurrentIndex(1);
+        // As the window opens a document the user picks.
+        const bool ok = !path.isEmpty() && w.loadFile(path);
         w.modoDisegno = true;
         sheet->scene->setMode(kDrawWall);
-        sheet->floor = new CTipoLucRec;
-        sheet->floor->setMyDocument(&w);
-        sheet->scene->addItem(sheet->floor);
-        w.mainHdl = {sheet->floor};
-        w.pnAtt = 0;
+        if (ok && w.currentLayer()) {
+            sheet->floor = w.currentLayer();
+        } else {
+            sheet->floor = new CTipoLucRec;
+            sheet->floor->setMyDocument(&w);
+            sheet->scene->addItem(sheet->floor);
+            w.mainHdl = {sheet->floor};
+            w.pnAtt = 0;
+        }
         // 16 cm a pixel: the whole grid on screen, and every pixel an exact
         // scene point, so the walls' ends meet where the grid's nodes are.
         sheet->view->setScala(1.0 / 16);
@@ -245,15 +255,38 @@ int main(int argc, char** argv)
     if (room)
         onFull = inTurn(*full);
     if (room && loaded > 0) {
-        // Short segments in a square in the margin left of the grid, made
-        // one after another as a drawing's are when it is read.
-        const std::unique_ptr<Sheet> sheet = open();
-        const int side = int(std::ceil(std::sqrt(double(loaded))));
-        const QPointF corner = view->mapToScene(QPoint(cell, origin.y()));
-        const qreal pitch = (view->mapToScene(origin).x() - corner.x() - 2 * cell * 16) / side;
-        for (int i = 0; i < loaded; ++i) {
-            auto* seg = new CTipoSegRec(QLineF(0, 0, pitch * 0.8, pitch * 0.5), sheet->floor, &sheet->w);
-            seg->setPos(corner + QPointF((i % side) * pitch, (i / side) * pitch));
+        // Segments up to 2 m long spread over the whole working area, written
+        // to a file and read back as a user opens a drawing.
+        const QString path = home.path() + QStringLiteral("/segments.vltc");
+        bool saved = false;
+        {
+            MainWindow w;
+            auto* segments = new CTipoLucRec;
+            segments->setMyDocument(&w);
+            w.scene()->addItem(segments);
+            // A floor of its own, as the window makes them: no floor shown as its
+            // background.
+            segments->setIxSfondo(-1);
+            w.mainHdl = {segments};
+            w.pnAtt = 0;
+            QRandomGenerator rng(42);
+            const QRectF area = w.gPOG.areaLavoro;
+            for (int i = 0; i < loaded; ++i) {
+                const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+                const QPointF b(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200);
+                auto* seg = new CTipoSegRec(QLineF(QPointF(), b), segments, &w);
+                seg->setPos(a);
+            }
+            saved = CSerialize::saveGraphics(path, &w);
+            // Out of the scene first: elements are not deleted while still in one.
+            w.mainHdl.clear();
+            w.scene()->removeItem(segments);
+            delete segments;
+        }
+        const std::unique_ptr<Sheet> sheet = open(path);
+        if (!saved || sheet->floor->numeroFigli() < loaded) {
+            out << "the read segments were not saved and read back\n";
+            return 1;
         }
         settle();
         onLoaded = inTurn(*sheet);

@@ -18,6 +18,7 @@
 #include "elements/recthandle.h"
 #include "document/vista3d.h"
 #include "document/documento.h"
+#include "scene/quadropiano.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
 #include "core/utility.h"
@@ -51,6 +52,8 @@ GraphicsView::~GraphicsView()
 
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
+    if (m_quadro && m_quadro->sfondo(painter))
+        return;
     // The sheet draws its grid and axes strictly inside the rectangle it is
     // given; the exposed rectangle is whole pixels, and a part repainted must
     // equal the same part of a whole repaint. The paint's own clip keeps the
@@ -90,9 +93,18 @@ void GraphicsView::paintEvent(QPaintEvent* event)
 {
     m_assi.dipingi(viewport(), event, viewportTransform(), assi(), rubberBandRect(),
                    [this](const QRegion& region) {
+                       if (!m_quadro)
+                           m_quadro = new QuadroPiano(this);
+                       if (m_quadro->dipingi(region))
+                           return;
                        QPaintEvent part(region);
                        QGraphicsView::paintEvent(&part);
                    });
+}
+
+bool GraphicsView::dalQuadro() const
+{
+    return m_quadro && m_quadro->usato();
 }
 
 void GraphicsView::scrollContentsBy(int dx, int dy)

@@ -4,6 +4,8 @@
 
 #include "scene/sovrapposizioneassi.h"
 
+class QuadroPiano;
+
 class Documento;
 class QMouseEvent;
 
@@ -29,6 +31,9 @@ public:
     qreal scalaVideo() const;
     // The mouse axes of the scene moved, turned, or were shown or hidden.
     void assiCambiati();
+    // Whether the last paint put back a kept picture of what lies under an
+    // element being drawn, instead of painting it.
+    bool dalQuadro() const;
 
     Documento* m_win = nullptr;
 
@@ -56,12 +61,16 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // It paints the view as the toolkit does, in two parts.
+    friend class QuadroPiano;
     class Scene* drawingScene() const;
 
     void selezionaManiglieBanda();
     QVector<const QGraphicsLineItem*> assi() const;
 
     SovrapposizioneAssi m_assi;
+    // What lies under an element drawn over its floor, kept while it is drawn.
+    QuadroPiano* m_quadro = nullptr;
     QMouseEvent* m_pressEvent = nullptr;
     qreal m_scale = 1.0;
     bool m_primaPitturaFatta = false;

@@ -406,14 +406,43 @@ public:
     CTipoSegRec* segToDraw = nullptr;
     QGraphicsItem* polyToDraw = nullptr;
     QGraphicsItem* murToDraw = nullptr;
-    // While it is drawn, a wall stands by itself over its floor, at the
-    // floor's height: had it a place among the floor's elements, each move
-    // would have the toolkit look over all of them for what changed. It
-    // takes its place, and this height among them, at the release.
-    qreal m_zMuroInCorso = 0;
+    // While it is drawn, a wall or a line stands by itself over its floor,
+    // at the floor's height: had it a place among the floor's elements,
+    // each move would have the toolkit look over all of them for what
+    // changed, and the view could keep no picture of the floor under it.
+    // It takes its place, and this height among them, at the release.
+    qreal m_zInCorso = 0;
     // Whether an element being drawn can stand over floor as if it were in
     // it: the floor lays nothing of its own over its elements' places.
     static bool sopraIlPiano(const QGraphicsItem* floor);
+    // item, new, is set up for its drawing on floor, on top of the floor's
+    // elements: by itself over the floor when it looks the same there
+    // (true), in the floor otherwise.
+    bool sopraIlPianoInCorso(QGraphicsItem* item, QGraphicsItem* floor);
+    // At the release: an item drawn over floor takes its place in it.
+    void entraNelPiano(QGraphicsItem* item, QGraphicsItem* floor);
+    // The element being drawn by itself over its floor, if any: what the
+    // views paint under it stays as it is until the release.
+    QGraphicsItem* inCorsoSopraIlPiano() const;
+    // For a view's picture of what lies under it (scene_toolkit.cpp): the
+    // top-level items in the order the toolkit paints them; whether the
+    // scene is to be repainted whole, or any of items, or anything they
+    // hold, waits to be repainted.
+    QList<QGraphicsItem*> primoLivelloDipinto() { return primoLivello(); }
+    bool inAttesaDiRidisegno(const QList<QGraphicsItem*>& items);
+    // While it lives, items (top-level) and all they hold are left out of
+    // the toolkit's paints, and of nothing else: their state is untouched.
+    class NascostiPerUnaPittura
+    {
+    public:
+        explicit NascostiPerUnaPittura(const QList<QGraphicsItem*>& items);
+        ~NascostiPerUnaPittura();
+        NascostiPerUnaPittura(const NascostiPerUnaPittura&) = delete;
+        NascostiPerUnaPittura& operator=(const NascostiPerUnaPittura&) = delete;
+
+    private:
+        QList<QGraphicsItem*> m_items;
+    };
     QGraphicsItem* itemFromSnap = nullptr;
     QGraphicsItem* itemClick = nullptr;
     bool m_undoEndMuoviElementi = false;

@@ -4,6 +4,7 @@
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDateTime>
@@ -80,6 +81,46 @@ void Scene::prossimoZ(QGraphicsItem* item)
 {
     mzValueMassimo += 0.1;
     item->setZValue(mzValueMassimo);
+}
+
+bool Scene::sopraIlPianoInCorso(QGraphicsItem* item, QGraphicsItem* floor)
+{
+    bool sopra = floor && floor->scene() == this && sopraIlPiano(floor);
+    if (sopra) {
+        // What the toolkit paints between the floor and the element, at the
+        // floor's height after it, would come over the element, which in the
+        // floor paints over it: only floors with nothing on them may.
+        const QList<QGraphicsItem*> top = primoLivello();
+        for (int i = top.indexOf(floor) + 1; sopra && i > 0 && i < top.size(); ++i) {
+            const QGraphicsItem* other = top.at(i);
+            if (other->zValue() != floor->zValue())
+                break;
+            sopra = qgraphicsitem_cast<const CTipoLucRec*>(other) && other->childItems().isEmpty();
+        }
+    }
+    if (sopra) {
+        item->setParentItem(nullptr);
+        if (item->scene() != this)
+            addItem(item);
+    } else if (item->parentItem() != floor) {
+        item->setParentItem(floor);
+    }
+    prossimoZ(item);
+    if (sopra) {
+        m_zInCorso = item->zValue();
+        item->setZValue(floor->zValue());
+    }
+    return sopra;
+}
+
+void Scene::entraNelPiano(QGraphicsItem* item, QGraphicsItem* floor)
+{
+    if (!item || !floor || item->parentItem() == floor)
+        return;
+    const bool sopra = !item->parentItem();
+    item->setParentItem(floor);
+    if (sopra)
+        item->setZValue(m_zInCorso);
 }
 
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -239,11 +280,17 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
     case kIntersezioneDiagonali:
         setMorigPoint(mcurrentPos);
         if (!segToDraw) {
-            segToDraw = new CTipoSegRec(win->defaultSegment(), floor);
+            // A line drawn by a drag stands over its floor until the release;
+            // the other tools of this group draw a guide that is never kept.
+            const bool sopra = sceneMode == kDrawLine && sopraIlPiano(floor) && floor->scene() == this;
+            segToDraw = new CTipoSegRec(win->defaultSegment(), sopra ? nullptr : floor);
             m_faseInserimento = true;
+            if (sopra)
+                sopraIlPianoInCorso(segToDraw, floor);
+            else
+                prossimoZ(segToDraw);
             segToDraw->addLabels();
-            prossimoZ(segToDraw);
-            segToDraw->setPosNoSignal(inParent(floor, morigPoint));
+            segToDraw->setPosNoSignal(inParent(segToDraw->parentItem(), morigPoint));
             segToDraw->setIsTracing(true);
             if (win->gPOG.selUltimoElem)
                 win->selezionaTutto = true;
@@ -264,18 +311,12 @@ bool Scene::premiDisegno(QGraphicsSceneMouseEvent* event)
             }
             const bool sopra = sopraIlPiano(floor) && floor->scene() == this;
             auto* wall = new CTipoMurRec(win->defaultWall(), sopra ? nullptr : floor);
-            if (sopra)
-                addItem(wall);
+            sopraIlPianoInCorso(wall, floor);
             wall->setIfMuroAlto();
             m_faseInserimento = true;
             wall->m_currentIndex = 1;
             wall->addLabels();
-            prossimoZ(wall);
-            if (sopra) {
-                m_zMuroInCorso = wall->zValue();
-                wall->setZValue(floor->zValue());
-            }
-            wall->setPosNoSignal(inParent(floor, morigPoint));
+            wall->setPosNoSignal(inParent(wall->parentItem(), morigPoint));
             wall->setIsTracing(true);
             murToDraw = wall;
         }
@@ -623,4 +664,13 @@ void Scene::scartaElementoInCorso(QGraphicsItem* item)
         element->deleteLater();
     else
         delete item;
+}
+
+QGraphicsItem* Scene::inCorsoSopraIlPiano() const
+{
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(segToDraw), murToDraw}) {
+        if (item && !item->parentItem() && item->scene() == this)
+            return item;
+    }
+    return nullptr;
 }

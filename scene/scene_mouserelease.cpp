@@ -231,8 +231,7 @@ void Scene::rilasciaSegmento()
     } else {
         // The next stroke starts where this one ends, constrained as it was.
         mcurrentPos = seg->getLineaScene().p2();
-        if (CTipoLucRec* floor = win->currentLayer(); floor && seg->parentItem() != floor)
-            seg->setParentItem(floor);
+        entraNelPiano(seg, win->currentLayer());
         seg->addHandles();
         seg->setSelectableMovable();
         seg->setSelectedAll();
@@ -288,13 +287,8 @@ void Scene::rilasciaMuro()
     CTipoMurRec* def = win->defaultWall();
     if (def)
         wall->setIndexFill(def->indexFill(), def->tipoFill());
-    if (floor && wall->parentItem() != floor) {
-        // From over the floor, where it was drawn, to its place in it.
-        const bool sopra = !wall->parentItem();
-        wall->setParentItem(floor);
-        if (sopra)
-            wall->setZValue(m_zMuroInCorso);
-    }
+    // From over the floor, where it was drawn, to its place in it.
+    entraNelPiano(wall, floor);
 
     // Whichever side it was traced on, the axis ends up on the centre line.
     const QPointF second = wall->mapToScene(wall->getLeft().center());

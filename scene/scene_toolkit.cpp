@@ -127,6 +127,37 @@ void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem
     }
 }
 
+bool Scene::inAttesaDiRidisegno(const QList<QGraphicsItem*>& items)
+{
+    auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
+    if (d->updateAll)
+        return true;
+    return std::any_of(items.begin(), items.end(), [](const QGraphicsItem* item) {
+        const QGraphicsItemPrivate* p = QGraphicsItemPrivate::get(item);
+        return p->dirty || p->dirtyChildren || p->paintedViewBoundingRectsNeedRepaint || p->geometryChanged
+               || p->fullUpdatePending;
+    });
+}
+
+Scene::NascostiPerUnaPittura::NascostiPerUnaPittura(const QList<QGraphicsItem*>& items)
+{
+    // The toolkit's paint passes over an item whose own flag says hidden;
+    // only the flag is turned, and back, so that nothing hears of it.
+    for (QGraphicsItem* item : items) {
+        QGraphicsItemPrivate* p = QGraphicsItemPrivate::get(item);
+        if (p->visible) {
+            p->visible = 0;
+            m_items.append(item);
+        }
+    }
+}
+
+Scene::NascostiPerUnaPittura::~NascostiPerUnaPittura()
+{
+    for (QGraphicsItem* item : qAsConst(m_items))
+        QGraphicsItemPrivate::get(item)->visible = 1;
+}
+
 QList<QGraphicsItem*> Scene::primoLivello()
 {
     auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());

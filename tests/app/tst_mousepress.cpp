@@ -263,14 +263,21 @@ void TestMousePress::drawingModes()
     if (!undoText.isEmpty())
         QCOMPARE(w.undoStack->undoText(), undoText);
     // Lights and the kind of the default point decide their own sheet; a
-    // wall stands over its floor while it is drawn.
-    if (created != TYPE_LIGHT && created != TYPE_WALL)
+    // wall, and a line drawn by a drag, stand over their floor while drawn.
+    const bool sopra = created == TYPE_WALL || (created == TYPE_SEGMENTI && mode == kDrawLine);
+    if (created != TYPE_LIGHT && !sopra)
         QVERIFY(item->parentItem() == w.currentLayer() || item->parentItem() == w.overlayLayer);
     switch (created) {
     case TYPE_SEGMENTI:
         QCOMPARE(static_cast<QGraphicsItem*>(scene->getSegToDraw()), item);
         QCOMPARE(item->scenePos(), QPointF(120, -40));
-        QCOMPARE(item->zValue(), z + 0.1);
+        QCOMPARE(scene->zValueMassimo(), z + 0.1);
+        if (sopra) {
+            QVERIFY(!item->parentItem());
+            QCOMPARE(item->zValue(), w.currentLayer()->zValue());
+        } else {
+            QCOMPARE(item->zValue(), z + 0.1);
+        }
         QVERIFY(static_cast<CTipoSegRec*>(item)->isTracing());
         break;
     case TYPE_WALL:

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -17,6 +18,7 @@
 #include "core/globaliunit.h"
 #include "elements/bandedlines.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "styles/ctipofillbitmap.h"
@@ -27,6 +29,7 @@
 #include "scene/scene.h"
 #include "planscreen.h"
 #include "scenemouse.h"
+#include "testfloor.h"
 #include "filedialoganswer.h"
 #include "testenvironment.h"
 #include "undorecord.h"
@@ -86,6 +89,8 @@ private slots:
     void shippedExample();
     void editsRepaintWhereTheyAre();
     void wallBeingDrawnLooksAsInItsFloor();
+    void lineDrawnOverAKeptPicture_data();
+    void lineDrawnOverAKeptPicture();
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
@@ -355,6 +360,117 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(count(TYPE_WALL), 2);
+}
+
+// A line dragged over a floor of walls and lines, between a floor under it
+// and one over it: while it is drawn the view puts back its picture of what
+// lies under the line and paints the line and what is over it anew. Midway
+// the view is zoomed or scrolled, or something under or over the line
+// changes: the screen still shows what a full repaint shows.
+void TestPlanRepaint::lineDrawnOverAKeptPicture_data()
+{
+    QTest::addColumn<QString>("midway");
+    for (const char* midway : {"nothing", "zoom", "scroll", "element under moved", "floor under changed",
+                               "floor over changed"})
+        QTest::newRow(midway) << QString::fromLatin1(midway);
+}
+
+void TestPlanRepaint::lineDrawnOverAKeptPicture()
+{
+    QFETCH(QString, midway);
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("kept-") + QString(midway).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    CTipoLucRec* floor = w.currentLayer();
+    // Walls and lines across the way the line goes, drawn as a user does.
+    tool("toolButton_Muri");
+    for (qreal y : {0.3, 0.5, 0.7})
+        dragPath({at(0.15, y), at(0.85, y)});
+    tool("toolButton_Linea");
+    for (qreal x : {0.25, 0.45, 0.65})
+        dragPath({at(x, 0.15), at(x + 0.05, 0.85)});
+    w.scene()->clearSelection();
+    settlePaint();
+    const QImage alone = shownPixels(w.view()->viewport());
+    // A floor under the active one and one over it, a filled wall on each
+    // across the same way.
+    auto wallOn = [&w](CTipoLucRec* on, QPointF a, QPointF b, QColor fill) {
+        auto* wall = new CTipoMurRec(on, &w);
+        wall->setPosNoSignal(a);
+        wall->setAxe(QPointF(0, 0), b - a);
+        wall->setSpessP(30, 30);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setColoreArea(fill);
+        return wall;
+    };
+    CTipoLucRec* under = addTestFloor(&w);
+    under->setZValue(floor->zValue() - 1);
+    CTipoMurRec* wallUnder = wallOn(under, at(0.3, 0.2), at(0.7, 0.8), QColor(200, 220, 255));
+    CTipoLucRec* over = addTestFloor(&w);
+    over->setZValue(floor->zValue() + 1);
+    CTipoMurRec* wallOver = wallOn(over, at(0.2, 0.6), at(0.8, 0.4), QColor(255, 210, 200));
+    auto floors = qScopeGuard([&] {
+        removeTestFloor(&w, over);
+        removeTestFloor(&w, under);
+    });
+    CHECK("floors");
+    // Both walls show.
+    QVERIFY(differing(alone, shownPixels(w.view()->viewport())) > 2000);
+
+    const QPointF from = at(0.2, 0.25);
+    const QPointF to = at(0.75, 0.78);
+    hover(from);
+    press(from);
+    CTipoSegRec* line = w.scene()->getSegToDraw();
+    QVERIFY(line);
+    const qreal own = w.scene()->zValueMassimo();
+    // Each check repaints the view whole, which throws the picture away:
+    // the change midway comes two moves after one, where the picture is
+    // kept, and is checked two moves later.
+    for (int k = 1; k <= 8; ++k) {
+        drag(from + (to - from) * (k / 8.0));
+        settlePaint();
+        if (k == 4) {
+            QVERIFY(w.view()->dalQuadro());
+            if (midway == QLatin1String("zoom")) {
+                w.view()->setScala(w.view()->scala() * 1.6);
+            } else if (midway == QLatin1String("scroll")) {
+                w.view()->horizontalScrollBar()->setValue(w.view()->horizontalScrollBar()->value() + 57);
+                w.view()->verticalScrollBar()->setValue(w.view()->verticalScrollBar()->value() - 31);
+            } else if (midway == QLatin1String("element under moved")) {
+                // The first line drawn, which the new one crosses near its start.
+                QGraphicsItem* crossed = nullptr;
+                for (QGraphicsItem* item : floor->childItems()) {
+                    if (!crossed && item->type() == CTipoSegRec::Type)
+                        crossed = item;
+                }
+                QVERIFY(crossed);
+                crossed->setPos(crossed->pos() + QPointF(6, 4) / w.view()->scala());
+            } else if (midway == QLatin1String("floor under changed")) {
+                wallUnder->setPos(wallUnder->pos() + QPointF(-7, 5) / w.view()->scala());
+            } else if (midway == QLatin1String("floor over changed")) {
+                wallOver->setPos(wallOver->pos() + QPointF(-19, 27) / w.view()->scala());
+            }
+            settlePaint();
+        }
+        if (k == 2 || k >= 6) {
+            // By itself over its floor, and the view paints it over its
+            // picture of the rest.
+            QVERIFY(!line->parentItem());
+            QVERIFY(w.view()->dalQuadro());
+            CHECK(qPrintable(QStringLiteral("move %1").arg(k)));
+        }
+    }
+    release(to);
+    CHECK("released");
+    QCOMPARE(line->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QCOMPARE(line->zValue(), own);
+    QVERIFY(!w.view()->dalQuadro());
+    w.undoStack->undo();
+    QVERIFY(!line->isVisible());
+    CHECK("undone");
+    w.undoStack->redo();
+    QVERIFY(line->isVisible());
+    CHECK("redone");
 }
 
 // A wall being drawn paints over its floor as it will once in it.
