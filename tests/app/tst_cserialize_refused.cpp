@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "core/streamio.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -15,6 +17,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "scene/scene.h"
 #include "documentload.h"
 #include "messagerecord.h"
 #include "styles/ctipofillbitmap.h"
@@ -22,6 +25,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 #include "foreignelement.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 
 namespace {
@@ -110,6 +114,22 @@ QString refuse(MainWindow& target, const QString& file)
     bool ok = true;
     const QString why = readFailure(file, &target, &ok);
     return ok ? QString() : why;
+}
+
+QByteArray cameraRecord(cameraItem* camera)
+{
+    return writtenBy([camera](QDataStream& out) { camera->serialize(out); });
+}
+
+// A document that was read saves one that opens again.
+void savedOpensAgain(MainWindow& w)
+{
+    const QString file = path(QStringLiteral("again.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &w));
+    MainWindow reopened;
+    bool ok = false;
+    const QString why = readFailure(file, &reopened, &ok);
+    QVERIFY2(ok, qPrintable(why));
 }
 
 CTipoObjRec* nestedObjects(MainWindow& w, CTipoLucRec* floor, int depth)
@@ -206,6 +226,49 @@ private slots:
         QCOMPARE(target.defaultStairs()->numPedate, 13);
         QCOMPARE(target.defaultStairs()->pianerottoloIniziale, 45.0);
         QCOMPARE(target.defaultStairs()->ventaglio, 2);
+    }
+
+    // The camera's line takes a coordinate up to the bound on either axis,
+    // and the document saved from it opens again; past the bound, or not a
+    // number, the document is refused and the window keeps its own camera,
+    // in its scene, as it was.
+    void cameraCoordinates_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<bool>("read");
+        const qreal bound = StreamIO::kMisuraMassima;
+        QTest::newRow("x1 at the bound") << QLineF(bound, 600, 0, 0) << true;
+        QTest::newRow("y2 at the bound") << QLineF(-600, 600, 0, bound) << true;
+        QTest::newRow("across the whole range") << QLineF(-bound, -bound, bound, bound) << true;
+        QTest::newRow("x1 past the bound") << QLineF(2 * bound, 600, 0, 0) << false;
+        QTest::newRow("y2 not a number") << QLineF(-600, 600, 0, qQNaN()) << false;
+    }
+    void cameraCoordinates()
+    {
+        QFETCH(QLineF, line);
+        QFETCH(bool, read);
+        MainWindow source;
+        source.mycamera->setLine(line);
+        const QString file = path(QStringLiteral("camera.vltc"));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+
+        MainWindow target;
+        const QByteArray before = settledSave(target);
+        cameraItem* camera = target.mycamera;
+        const QByteArray record = cameraRecord(camera);
+        bool ok = false;
+        const QString why = readFailure(file, &target, &ok);
+        QVERIFY2(ok == read, qPrintable(why));
+        QCOMPARE(target.mycamera, camera);
+        QVERIFY(target.scene()->items().contains(camera));
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("«camera»")), qPrintable(why));
+            QCOMPARE(cameraRecord(camera), record);
+            QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+            return;
+        }
+        QCOMPARE(camera->line(), line);
+        savedOpensAgain(target);
     }
 
     // One depth limit covers children held inside object records: a floor

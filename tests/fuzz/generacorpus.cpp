@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipocloudrec.h"
@@ -443,6 +444,14 @@ bool scriviAlterati(const QDir& root)
         new CTipoSegRec(QLineF(0, 0, 300, 0), w.currentLayer(), &w);
         w.view()->setTransform(QTransform::fromScale(kSegno, 1));
         ok = ok && alterato(path("documento/vista-scala-nan.vltc"), &w, kSegno, comeNelFile(nan));
+    }
+    {
+        // A camera line one end at the bound: its refusal once freed the
+        // window's own camera.
+        MainWindow w;
+        accorciaTabelle(&w);
+        w.mycamera->setLine(QLineF(kSegno, 600, 0, 0));
+        ok = ok && alterato(path("documento/camera-x1-1e9.vltc"), &w, kSegno, comeNelFile(1e9));
     }
     return ok;
 }
