@@ -152,6 +152,10 @@
         <translation>work area</translation>
     </message>
     <message>
+        <source>scala naturale</source>
+        <translation>natural scale</translation>
+    </message>
+    <message>
         <source>vista</source>
         <translation>view</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "core/scalanaturale.h"
 #include "core/streamio.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
@@ -17,6 +18,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "documentload.h"
 #include "messagerecord.h"
@@ -114,6 +116,24 @@ QString refuse(MainWindow& target, const QString& file)
     bool ok = true;
     const QString why = readFailure(file, &target, &ok);
     return ok ? QString() : why;
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// bytes with the only copy of what after the start written in place of it,
+// as a damaged file has it; false (bytes untouched) when it is not there
+// exactly once.
+bool replaceOnlyCopy(QByteArray& bytes, const QByteArray& what, const QByteArray& with)
+{
+    const int at = bytes.indexOf(what, 1);
+    if (at < 0 || bytes.indexOf(what, at + 1) >= 0)
+        return false;
+    bytes.replace(at, what.size(), with);
+    return true;
 }
 
 QByteArray cameraRecord(cameraItem* camera)
@@ -268,6 +288,50 @@ private slots:
             return;
         }
         QCOMPARE(camera->line(), line);
+        savedOpensAgain(target);
+    }
+
+    // The natural scale of a document is taken within the range the scale
+    // dialog takes: the labels and the view's zoom are worked out from it.
+    void naturalScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1:50") << 50.0 << true;
+        QTest::newRow("smallest the dialog takes") << ScalaNaturale::kMinima << true;
+        QTest::newRow("largest the dialog takes") << ScalaNaturale::kMassima << true;
+        QTest::newRow("zero") << 0.0 << false;
+        QTest::newRow("negative") << -100.0 << false;
+        QTest::newRow("below the range") << 1e-300 << false;
+        QTest::newRow("above the range") << 1e300 << false;
+        QTest::newRow("infinite") << qInf() << false;
+        QTest::newRow("not a number") << qQNaN() << false;
+    }
+    void naturalScale()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, read);
+        MainWindow source;
+        source.gPOF.scalaNaturale = 123.25;
+        new CTipoSegRec(QLineF(0, 0, 300, 100), source.mainHdl.at(0), &source);
+        QByteArray bytes = saved(source, QStringLiteral("scale.vltc"));
+        QVERIFY(replaceOnlyCopy(bytes, written(123.25), written(scale)));
+        const QString file = path(QStringLiteral("scale-damaged.vltc"));
+        QVERIFY(writeFile(file, bytes));
+
+        MainWindow target;
+        const QByteArray before = settledSave(target);
+        bool ok = false;
+        const QString why = readFailure(file, &target, &ok);
+        QCOMPARE(ok, read);
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("«scala naturale»")), qPrintable(why));
+            QCOMPARE(target.gPOF.scalaNaturale, 100.0);
+            QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+            return;
+        }
+        QCOMPARE(target.gPOF.scalaNaturale, scale);
+        target.view()->grab();
         savedOpensAgain(target);
     }
 

@@ -453,6 +453,14 @@ bool scriviAlterati(const QDir& root)
         w.mycamera->setLine(QLineF(kSegno, 600, 0, 0));
         ok = ok && alterato(path("documento/camera-x1-1e9.vltc"), &w, kSegno, comeNelFile(1e9));
     }
+    {
+        // A natural scale of 0: labels and the view's zoom divide by it.
+        MainWindow w;
+        accorciaTabelle(&w);
+        new CTipoSegRec(QLineF(0, 0, 300, 0), w.currentLayer(), &w);
+        w.gPOF.scalaNaturale = kSegno;
+        ok = ok && alterato(path("documento/scala-naturale-zero.vltc"), &w, kSegno, comeNelFile(0.0));
+    }
     return ok;
 }
 
