@@ -291,6 +291,46 @@ private slots:
         savedOpensAgain(target);
     }
 
+    // The point's second rectangle, which the save writes as its first, is
+    // checked as the first is: a document that opens saves one that opens.
+    void pointSecondRectangle_data()
+    {
+        QTest::addColumn<QRectF>("second");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("another size") << QRectF(-4, -4, 8, 8) << true;
+        QTest::newRow("wider than the bound") << QRectF(-4, -4, 4e9, 8) << false;
+        QTest::newRow("infinite") << QRectF(-4, -4, qInf(), 8) << false;
+        QTest::newRow("not a number") << QRectF(-4, qQNaN(), 8, 8) << false;
+    }
+    void pointSecondRectangle()
+    {
+        QFETCH(QRectF, second);
+        QFETCH(bool, read);
+        MainWindow source;
+        const QRectF first(-3.25, -3.25, 6.5, 6.5);
+        auto* point = new MyPuntoGraphicItem(0, cerchio, QPointF(30, 40), source.mainHdl.at(0));
+        point->setMyDocument(&source);
+        point->setRect(first);
+        QByteArray bytes = saved(source, QStringLiteral("point.vltc"));
+        // The marker's part of the record holds the first, then its opacity.
+        const QByteArray pair = written(first) + written(1.0) + written(first);
+        QVERIFY(replaceOnlyCopy(bytes, pair, written(first) + written(1.0) + written(second)));
+        const QString file = path(QStringLiteral("point-damaged.vltc"));
+        QVERIFY(writeFile(file, bytes));
+
+        MainWindow target;
+        const QByteArray before = settledSave(target);
+        bool ok = false;
+        const QString why = readFailure(file, &target, &ok);
+        QCOMPARE(ok, read);
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("«punto 3D»")), qPrintable(why));
+            QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+            return;
+        }
+        savedOpensAgain(target);
+    }
+
     // The natural scale of a document is taken within the range the scale
     // dialog takes: the labels and the view's zoom are worked out from it.
     void naturalScale_data()

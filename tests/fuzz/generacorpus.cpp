@@ -454,6 +454,18 @@ bool scriviAlterati(const QDir& root)
         ok = ok && alterato(path("documento/camera-x1-1e9.vltc"), &w, kSegno, comeNelFile(1e9));
     }
     {
+        // A 3D point whose second rectangle (after the marker's and its
+        // opacity) is not a number.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* point = new MyPuntoGraphicItem(0, quadrato, QPointF(-20, 30), w.currentLayer());
+        point->setMyDocument(&w);
+        point->setRect(QRectF(kSegno, -3, 6, 6));
+        ok = ok
+             && alterato(path("documento/punto-secondo-rettangolo-nan.vltc"), &w, kSegno, comeNelFile(nan),
+                         40);
+    }
+    {
         // A natural scale of 0: labels and the view's zoom divide by it.
         MainWindow w;
         accorciaTabelle(&w);
