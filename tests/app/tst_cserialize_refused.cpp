@@ -375,6 +375,38 @@ private slots:
         savedOpensAgain(target);
     }
 
+    // An object nests in the floor it is read into as deep as in the
+    // document saved with it: an object file that loads makes a document
+    // that opens again, and one nested deeper is refused with the limit.
+    void libraryObjectNesting_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("well within") << 40 << true;
+        QTest::newRow("deepest") << 63 << true;
+        QTest::newRow("one deeper") << 64 << false;
+        QTest::newRow("beyond") << 200 << false;
+    }
+    void libraryObjectNesting()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, read);
+        MainWindow source;
+        CTipoObjRec* object = nestedObjects(source, source.mainHdl.at(0), depth);
+        const QString file = path(QStringLiteral("deep.vltobj"));
+        QVERIFY(CSerialize::saveLibraryObject(file, object, &source, nullptr));
+
+        MainWindow target;
+        QString why;
+        QGraphicsItem* node = CSerialize::loadLibraryObject(file, target.scene(), &why);
+        QCOMPARE(node != nullptr, read);
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("livelli")), qPrintable(why));
+            return;
+        }
+        savedOpensAgain(target);
+    }
+
     // One depth limit covers children held inside object records: a floor
     // file whose objects nest too deep is refused, one within it is read.
     void nestingDepth_data()
