@@ -446,6 +446,27 @@ bool scriviAlterati(const QDir& root)
         ok = ok && alterato(path("documento/vista-scala-nan.vltc"), &w, kSegno, comeNelFile(nan));
     }
     {
+        // A wall whose hook circle is infinite: its bounds were once worked
+        // out from it before the record was checked.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+        wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setEpsAgg(0, kSegno);
+        ok = ok && alterato(path("documento/muro-aggancio-infinito.vltc"), &w, kSegno, comeNelFile(inf));
+    }
+    {
+        // A text narrower than any character: its estimated lines were once
+        // counted in ints.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* text = new CTipoTxtRec(w.currentLayer(), &w);
+        text->setPlainText(QStringLiteral("Soggiorno"));
+        text->setTextWidth(kSegno);
+        ok = ok && alterato(path("documento/testo-larghezza-1e-300.vltc"), &w, kSegno, comeNelFile(1e-300));
+    }
+    {
         // A camera line one end at the bound: its refusal once freed the
         // window's own camera.
         MainWindow w;
