@@ -375,31 +375,45 @@ private slots:
         savedOpensAgain(target);
     }
 
-    // An object nests in the floor it is read into as deep as in the
-    // document saved with it: an object file that loads makes a document
-    // that opens again, and one nested deeper is refused with the limit.
+    // An object nests in the floor it is read into, from its file or from
+    // the clipboard, as deep as in the document saved with it: one that is
+    // taken makes a document that opens again, and one nested deeper is
+    // refused with the limit.
     void libraryObjectNesting_data()
     {
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<int>("depth");
         QTest::addColumn<bool>("read");
-        QTest::newRow("well within") << 40 << true;
-        QTest::newRow("deepest") << 63 << true;
-        QTest::newRow("one deeper") << 64 << false;
-        QTest::newRow("beyond") << 200 << false;
+        for (const bool pasted : {false, true}) {
+            const char* way = pasted ? "pasted" : "from its file";
+            QTest::addRow("%s, well within", way) << pasted << 40 << true;
+            QTest::addRow("%s, deepest", way) << pasted << 63 << true;
+            QTest::addRow("%s, one deeper", way) << pasted << 64 << false;
+            QTest::addRow("%s, beyond", way) << pasted << 200 << false;
+        }
     }
     void libraryObjectNesting()
     {
+        QFETCH(bool, pasted);
         QFETCH(int, depth);
         QFETCH(bool, read);
         MainWindow source;
         CTipoObjRec* object = nestedObjects(source, source.mainHdl.at(0), depth);
         const QString file = path(QStringLiteral("deep.vltobj"));
         QVERIFY(CSerialize::saveLibraryObject(file, object, &source, nullptr));
+        const QByteArray record = CSerialize::copiaAppunti({object}, &source);
+        QVERIFY(!record.isEmpty());
 
         MainWindow target;
         QString why;
-        QGraphicsItem* node = CSerialize::loadLibraryObject(file, target.scene(), &why);
-        QCOMPARE(node != nullptr, read);
+        bool taken = false;
+        if (pasted) {
+            QList<QGraphicsItem*> items;
+            taken = CSerialize::incollaAppunti(record, &target, items, &why);
+        } else {
+            taken = CSerialize::loadLibraryObject(file, target.scene(), &why) != nullptr;
+        }
+        QCOMPARE(taken, read);
         if (!read) {
             QVERIFY2(why.contains(QStringLiteral("livelli")), qPrintable(why));
             return;
