@@ -4,6 +4,7 @@
 
 #include "Dialog/scalelist.h"
 #include "core/myformatter.h"
+#include "core/scalanaturale.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "scene/graphicsview.h"
@@ -51,7 +52,8 @@ void DialogScalaDisegno::on_buttonBox_accepted()
     if (!win->FormatCoefficienti()->lineEditToReal(ui->scalavisualizzazione, 0.00001, 1e99, display))
         return;
     double natural = 0;
-    if (!win->FormatCoefficienti()->lineEditToReal(ui->scalanaturale, 0.000001, 1e99, natural))
+    if (!win->FormatCoefficienti()->lineEditToReal(ui->scalanaturale, ScalaNaturale::kMinima,
+                                                   ScalaNaturale::kMassima, natural))
         return;
 
     win->gPOF.scalaNaturale = natural;

@@ -6,14 +6,18 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSplitter>
 
 #include "core/cartelleimpostazioni.h"
+#include "core/streamio.h"
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/predefinitifinestra.h"
 #include "elements/cameraitem.h"
+#include "elements/ctiposegrec.h"
+#include "elements/mypuntographicitem.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -27,6 +31,36 @@ bool dimensioniDaUsare(const QList<int>& sizes)
 QString defaultsPath()
 {
     return CartelleImpostazioni::fileUtente(DEFAULT_SAVE);
+}
+
+// The defaults block of file, read whole or not at all: half a block leaves
+// options no view can be drawn with (a natural scale of 0), so a damaged
+// one puts back what the window had and is told with refusal, which names
+// the file as %1.
+bool leggiBloccoDefault(Documento& window, QFile& file, const QString& refusal)
+{
+    QByteArray before;
+    {
+        QDataStream out(&before, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        window.serializeDefault(out);
+    }
+    // What a record read back gives them otherwise: a length, a cosmetic pen.
+    const QLineF segment = window.defaultSegment()->line();
+    const QPen point = window.defaultPunto()->pen();
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    window.deserializeDefault(in);
+    if (in.status() == QDataStream::Ok)
+        return true;
+    qCDebug(lcTraccia) << "defaults file damaged:" << file.fileName() << StreamIO::lastReadError(in);
+    QDataStream back(before);
+    back.setVersion(_DataStream_);
+    window.deserializeDefault(back);
+    window.defaultSegment()->setLine(segment);
+    window.defaultPunto()->setPen(point);
+    utility::alertMessage(refusal.arg(QDir::toNativeSeparators(file.fileName())));
+    return false;
 }
 
 } // namespace
@@ -162,18 +196,30 @@ void MainWindow::leggiParametriDefaultVR()
         qCDebug(lcTraccia) << "vector-view options damaged:" << file.fileName();
 }
 
+void MainWindow::leggiDefault()
+{
+    const QString path = CartelleImpostazioni::lookupA(DEFAULT_SAVE);
+    m_esisteDefault = path == CartelleImpostazioni::fileUtente(DEFAULT_SAVE);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    leggiBloccoDefault(*this, file,
+                       tr("Il file delle impostazioni \"%1\" è danneggiato: si usano le impostazioni "
+                          "predefinite."));
+    mostraOpzioni();
+}
+
 void MainWindow::on_actionTest_1_triggered()
 {
     const QString path = defaultsPath();
     qCDebug(lcTraccia) << path;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
-        in.setVersion(_DataStream_);
-        deserializeDefault(in);
+    if (file.open(QIODevice::ReadOnly)
+        && leggiBloccoDefault(*this, file,
+                              tr("Il file delle impostazioni \"%1\" è danneggiato: restano le impostazioni "
+                                 "in uso."))) {
         mostraOpzioni();
         utility::alertMessage(tr("Preferenze Default Ricaricate"));
-        file.close();
     }
     if (ui)
         ui->dockWidget->show();

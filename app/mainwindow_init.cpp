@@ -233,18 +233,3 @@ void MainWindow::createMenus()
     tagliaMenu->addAction(ui->actionTaglia_tutto);
     tagliaMenu->addAction(ui->actionElementi_attivi);
 }
-
-void MainWindow::leggiDefault()
-{
-    const QString path = CartelleImpostazioni::lookupA(DEFAULT_SAVE);
-    m_esisteDefault = path == CartelleImpostazioni::fileUtente(DEFAULT_SAVE);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
-    deserializeDefault(in);
-    if (in.status() != QDataStream::Ok)
-        qDebug() << "defaults file damaged:" << path;
-    mostraOpzioni();
-}

@@ -50,6 +50,34 @@ void ordinateVisibili(const QPainter& painter, double c, double s, double& low, 
     }
 }
 
+// A clip stretched this far past the device's sides is cut to them first.
+constexpr qreal kLatoMassimoClip = qreal(1 << 15);
+
+// The engine turns a clip into a region as large as the clip stands on the
+// device: an outline stretched far past it (a degenerate transform) made
+// gigabytes of one. Such a clip is cut to what the device shows, as the
+// mesh's clip region is bounded; one within reach is kept as it is.
+QPainterPath clipSulDispositivo(const QPainter& painter, const QPainterPath& clip)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() == QInternal::Picture || device->width() <= 0 || device->height() <= 0)
+        return clip;
+    const QRectF onDevice = painter.worldTransform().mapRect(clip.boundingRect());
+    const QRectF reach =
+        QRectF(0, 0, device->width(), device->height())
+            .adjusted(-kLatoMassimoClip, -kLatoMassimoClip, kLatoMassimoClip, kLatoMassimoClip);
+    if (reach.contains(onDevice))
+        return clip;
+    bool invertible = false;
+    const QTransform inverse = painter.worldTransform().inverted(&invertible);
+    if (!invertible)
+        return QPainterPath();
+    QPainterPath shown;
+    shown.addPolygon(inverse.map(QPolygonF(QRectF(-1, -1, device->width() + 2, device->height() + 2))));
+    shown.closeSubpath();
+    return clip.intersected(shown);
+}
+
 } // namespace
 
 void utility::Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacing, double offset, double dash,
@@ -89,7 +117,7 @@ void utility::Hatch_Poligon(QPainter& painter, QPolygonF& outline, double spacin
     QPainterPath clip;
     clip.addPolygon(outline);
     clip.closeSubpath();
-    painter.setClipPath(clip, Qt::ReplaceClip);
+    painter.setClipPath(clipSulDispositivo(painter, clip), Qt::ReplaceClip);
     const QTransform inverse = painter.worldTransform().inverted();
     const double axisScale = std::sqrt(inverse.m11() * inverse.m11() + inverse.m12() * inverse.m12());
     QVector<double> crossings;

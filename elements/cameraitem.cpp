@@ -31,17 +31,22 @@ constexpr qreal kHandleZ = 10000;
 } // namespace
 
 // A document's camera record goes into the window's own camera: nothing new
-// is made. Only the top level of a document carries one.
+// is made. Only the top level of a document carries one. The record is read
+// and checked aside first: the window's camera is the document's, and a
+// refused record leaves it as it was.
 QGraphicsItem* cameraItem::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
     if (!window || !window->mycamera || (parent && parent != window->overlayLayer)) {
         in.setStatus(QDataStream::ReadCorruptData);
         return nullptr;
     }
-    cameraItem* cam = window->mycamera;
-    cam->deserialize(in);
-    if (in.status() != QDataStream::Ok)
+    cameraItem read(QLineF(), nullptr);
+    read.setMyDocument(window);
+    read.deserialize(in);
+    if (in.status() != QDataStream::Ok || !ElementKinds::verificaMisure(in, &read, Type))
         return nullptr;
+    cameraItem* cam = window->mycamera;
+    cam->clone(&read);
     cam->updateHandle();
     cam->UpdateNearFar();
     cam->update();

@@ -145,13 +145,6 @@ void CTipoMurRec::deserialize(QDataStream& in)
         return;
     in >> position >> t >> m_spessP[0] >> m_spessP[1] >> m_altezP[0] >> m_altezP[1] >> m_quotaP[0]
         >> m_quotaP[1];
-    prepareGeometryChange();
-    m_boundsDirty = true;
-    p.setCosmetic(true);
-    setPen(p);
-    setLine(axis);
-    setPosNoSignal(position);
-    setTransform(t);
 
     for (int slot = 0; slot < 5; ++slot) {
         qint32 index = 0;
@@ -167,20 +160,9 @@ void CTipoMurRec::deserialize(QDataStream& in)
     in >> m_auxLine >> m_epsAgg[0] >> m_epsAgg[1] >> m_distMaxInters[0] >> m_distMaxInters[1];
     in >> m_lines[kFront] >> m_visFront >> m_lines[kRight] >> m_visRight >> m_lines[kBack] >> m_visBack
         >> m_lines[kLeft] >> m_visLeft >> m_visUp >> m_visDown >> m_alto;
-    prepareGeometryChange();
-    m_boundsDirty = true;
-    FloorPaintEffect::noteChildChanged(this);
-    if (!StreamIO::readColor(in, m_coloreArea))
-        return;
-    if (seriesBeingRead() >= kSerieOpacita) {
-        double opacityValue = 1;
-        in >> opacityValue;
-        setOpacity(opacityValue);
-    }
-    qint32 fillIndex = 0, fillKind = 0;
-    in >> fillIndex >> fillKind;
     if (in.status() != QDataStream::Ok)
         return;
+    // Checked before the bounds are worked out from them.
     const auto lineaValida = [](const QLineF& l) {
         return StreamIO::misuraValida(l.p1()) && StreamIO::misuraValida(l.p2());
     };
@@ -194,6 +176,25 @@ void CTipoMurRec::deserialize(QDataStream& in)
                                               && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
                                               && StreamIO::misureValide(measures),
                                           ElementKinds::nomeTipo(type())))
+        return;
+    prepareGeometryChange();
+    m_boundsDirty = true;
+    p.setCosmetic(true);
+    setPen(p);
+    setLine(axis);
+    setPosNoSignal(position);
+    setTransform(t);
+    FloorPaintEffect::noteChildChanged(this);
+    if (!StreamIO::readColor(in, m_coloreArea))
+        return;
+    if (seriesBeingRead() >= kSerieOpacita) {
+        double opacityValue = 1;
+        in >> opacityValue;
+        setOpacity(opacityValue);
+    }
+    qint32 fillIndex = 0, fillKind = 0;
+    in >> fillIndex >> fillKind;
+    if (in.status() != QDataStream::Ok)
         return;
     // A fill kind this program does not know means no fill.
     if (fillKind < undefined || fillKind > gradiente)

@@ -365,11 +365,16 @@ QRectF CTipoTxtRec::stimaTesto() const
         f.setPointSizeF(punti);
     const QFontMetricsF metriche(f);
     qreal larghezza = 0;
-    int linee = 0;
+    // Counted in reals: a size in the text's own markup may be past any
+    // font, and the estimate then past any measure, which the reader refuses.
+    // A line holds a character at least, however narrow the text.
+    qreal linee = 0;
     for (const QString& riga : righe) {
         const qreal w = metriche.horizontalAdvance(riga);
         larghezza = std::max(larghezza, w);
-        linee += a.larghezza > 0 && w > a.larghezza ? int(std::ceil(w / a.larghezza)) : 1;
+        linee += a.larghezza > 0 && w > a.larghezza
+                     ? std::min(std::ceil(w / a.larghezza), qreal(std::max(1, int(riga.size()))))
+                     : 1;
     }
     if (a.larghezza >= 0)
         larghezza = a.larghezza;
@@ -916,6 +921,10 @@ void CTipoTxtRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (!listaReal.isEmpty()) {
+        if (in.status() != QDataStream::Ok
+            || !StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(listaReal.constFirst()),
+                                                 ElementKinds::nomeTipo(type())))
+            return;
         if (a) {
             prepareGeometryChange();
             a->margine = listaReal.constFirst();

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "document/documento.h"
@@ -220,6 +221,17 @@ K::Kind* row(int code)
     return code > kUser ? bareRow(code - kUser) : nullptr;
 }
 
+// The box of geometry whose points each pass the bound reaches as far, and
+// its pen or halo at most a measure more: its sides are checked, not its
+// size, so that a point at the bound counts alike on either axis.
+bool ingombroValido(const QRectF& box)
+{
+    const auto side = [](qreal v) {
+        return std::isfinite(v) && std::fabs(v) <= 2 * StreamIO::kMisuraMassima;
+    };
+    return side(box.left()) && side(box.top()) && side(box.right()) && side(box.bottom());
+}
+
 } // namespace
 
 const ElementKinds::Kind* ElementKinds::of(int code)
@@ -301,6 +313,10 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
     // What every kind places and sizes alike; the kinds check their own
     // points. A refused item goes as a failed read's does.
     if (item && in.status() == QDataStream::Ok && !verificaMisure(in, item, code)) {
+        // Only what the reader made goes: the window's camera stays the
+        // document's, and the read's rollback puts its record back.
+        if (window && item == window->mycamera)
+            return nullptr;
         item->setParentItem(nullptr);
         if (item->scene())
             item->scene()->removeItem(item);
@@ -316,7 +332,7 @@ bool ElementKinds::verificaMisure(QDataStream& in, const QGraphicsItem* item, in
         in,
         StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
             && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
-            && StreamIO::misuraValida(item->boundingRect()),
+            && ingombroValido(item->boundingRect()),
         nomeTipo(code));
 }
 

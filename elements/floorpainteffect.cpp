@@ -286,8 +286,11 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
     const int side = std::clamp(int(std::ceil(std::sqrt(double(areas.size())))), 1, 64);
     const qreal cellW = std::max(all.width() / side, qreal(1e-9));
     const qreal cellH = std::max(all.height() / side, qreal(1e-9));
-    auto cellX = [&](qreal x) { return std::clamp(int((x - all.left()) / cellW), 0, side - 1); };
-    auto cellY = [&](qreal y) { return std::clamp(int((y - all.top()) / cellH), 0, side - 1); };
+    // Clamped before it becomes an int: a box past the grid, infinite or
+    // not a number (an element whose geometry overflowed) falls in a side cell.
+    auto cell = [side](qreal at) { return at >= 0 && at < side ? int(at) : at >= side ? side - 1 : 0; };
+    auto cellX = [&](qreal x) { return cell((x - all.left()) / cellW); };
+    auto cellY = [&](qreal y) { return cell((y - all.top()) / cellH); };
     std::vector<std::vector<int>> cells(size_t(side) * side);
     for (int i = 0; i < areas.size(); ++i) {
         const QRectF& area = areas.at(i);

@@ -16,6 +16,8 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
+#include "core/streamio.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
@@ -251,6 +253,10 @@ void MyPuntoGraphicItem::deserialize(QDataStream& in)
     MyMarkerGraphicItem::deserialize(in);
     QRectF r;
     in >> r;
+    // Written again as the marker's rectangle, which the reader checks.
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(r), ElementKinds::nomeTipo(type())))
+        return;
     prepareGeometryChange();
     setRect(r);
     setSelectableMovable();

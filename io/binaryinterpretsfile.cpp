@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/globaliunit.h"
+#include "core/scalanaturale.h"
 #include "core/streamio.h"
 #include "core/tracce.h"
 #include "core/utility.h"
@@ -833,7 +834,7 @@ void BinaryInterpretsFile::applica()
     w->gPOF.hlFinVis = p.hlFinVis;
     w->gPOF.hlPorVis = p.hlPorVis;
     w->gPOE.dsPorFinVis = p.dsPorFinVis;
-    if (p.scalaNaturale > 0 && qIsFinite(p.scalaNaturale))
+    if (ScalaNaturale::valida(p.scalaNaturale))
         w->gPOF.scalaNaturale = p.scalaNaturale;
     if (cameraItem* camera = w->mycamera) {
         camera->setPSceneNoUndo(0, p.camera);

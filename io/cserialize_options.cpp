@@ -3,6 +3,8 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include "core/scalanaturale.h"
+#include "core/streamio.h"
 #include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
@@ -123,6 +125,11 @@ void CSerialize::deserializeParametri(QDataStream& in, Documento* window)
     in >> i32;
     f.aggancioA = i32 == kAggSoloPnAtt ? kAggSoloPnAtt : kAggTuttiPiani;
     in >> d;
+    // Labels and the view's zoom come from it: a scale the dialog would not
+    // take makes a document that does not open again.
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisure(in, ScalaNaturale::valida(d), tr("scala naturale")))
+        return;
     f.scalaNaturale = d;
     window->lunghezzaManoLibera = f.scalaNaturale * 0.5;
     in >> d;

@@ -486,7 +486,13 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object, QStrin
         QGraphicsItem* parent = object ? window->currentLayer() : nullptr;
         if (object && !parent)
             return false;
+        // An object goes into a floor: it nests as deep as it will in the
+        // document that is saved with it.
+        if (object && !StreamIO::enterNesting(in))
+            return false;
         CSerialize::deSerializeGraphics(node, in, window, parent);
+        if (object)
+            StreamIO::leaveNesting(in);
         const int wanted = object ? int(CTipoObjRec::Type) : int(CTipoLucRec::Type);
         return in.status() == QDataStream::Ok && node && node->type() == wanted;
     }();
@@ -728,8 +734,10 @@ bool CSerialize::incollaAppunti(const QByteArray& record, Documento* window, QLi
         if (!unisciStili(in, window, Colori::Nessuno, &rinominati))
             return false;
         qint32 n = 0;
-        if (!readCount(in, n, kMinElemento))
+        // The elements go into a floor, one level down as in a document.
+        if (!readCount(in, n, kMinElemento) || !enterNesting(in))
             return false;
+        const auto leave = qScopeGuard([&in] { leaveNesting(in); });
         for (qint32 i = 0; i < n; ++i) {
             qint32 code = 0;
             in >> code;

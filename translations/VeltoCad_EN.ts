@@ -152,6 +152,10 @@
         <translation>work area</translation>
     </message>
     <message>
+        <source>scala naturale</source>
+        <translation>natural scale</translation>
+    </message>
+    <message>
         <source>vista</source>
         <translation>view</translation>
     </message>
@@ -6664,6 +6668,14 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Il file degli spessori "%1" è danneggiato: si usano gli spessori predefiniti.</source>
         <translation>The thickness file "%1" is damaged: the built-in thicknesses are used.</translation>
+    </message>
+    <message>
+        <source>Il file delle impostazioni "%1" è danneggiato: si usano le impostazioni predefinite.</source>
+        <translation>The settings file "%1" is damaged: the built-in settings are used.</translation>
+    </message>
+    <message>
+        <source>Il file delle impostazioni "%1" è danneggiato: restano le impostazioni in uso.</source>
+        <translation>The settings file "%1" is damaged: the settings in use are kept.</translation>
     </message>
 </context>
 <context>

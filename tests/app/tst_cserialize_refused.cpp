@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "core/scalanaturale.h"
+#include "core/streamio.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -15,6 +18,8 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "documentload.h"
 #include "messagerecord.h"
 #include "styles/ctipofillbitmap.h"
@@ -22,6 +27,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 #include "foreignelement.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 
 namespace {
@@ -110,6 +116,40 @@ QString refuse(MainWindow& target, const QString& file)
     bool ok = true;
     const QString why = readFailure(file, &target, &ok);
     return ok ? QString() : why;
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// bytes with the only copy of what after the start written in place of it,
+// as a damaged file has it; false (bytes untouched) when it is not there
+// exactly once.
+bool replaceOnlyCopy(QByteArray& bytes, const QByteArray& what, const QByteArray& with)
+{
+    const int at = bytes.indexOf(what, 1);
+    if (at < 0 || bytes.indexOf(what, at + 1) >= 0)
+        return false;
+    bytes.replace(at, what.size(), with);
+    return true;
+}
+
+QByteArray cameraRecord(cameraItem* camera)
+{
+    return writtenBy([camera](QDataStream& out) { camera->serialize(out); });
+}
+
+// A document that was read saves one that opens again.
+void savedOpensAgain(MainWindow& w)
+{
+    const QString file = path(QStringLiteral("again.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &w));
+    MainWindow reopened;
+    bool ok = false;
+    const QString why = readFailure(file, &reopened, &ok);
+    QVERIFY2(ok, qPrintable(why));
 }
 
 CTipoObjRec* nestedObjects(MainWindow& w, CTipoLucRec* floor, int depth)
@@ -206,6 +246,179 @@ private slots:
         QCOMPARE(target.defaultStairs()->numPedate, 13);
         QCOMPARE(target.defaultStairs()->pianerottoloIniziale, 45.0);
         QCOMPARE(target.defaultStairs()->ventaglio, 2);
+    }
+
+    // The camera's line takes a coordinate up to the bound on either axis,
+    // and the document saved from it opens again; past the bound, or not a
+    // number, the document is refused and the window keeps its own camera,
+    // in its scene, as it was.
+    void cameraCoordinates_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<bool>("read");
+        const qreal bound = StreamIO::kMisuraMassima;
+        QTest::newRow("x1 at the bound") << QLineF(bound, 600, 0, 0) << true;
+        QTest::newRow("y2 at the bound") << QLineF(-600, 600, 0, bound) << true;
+        QTest::newRow("across the whole range") << QLineF(-bound, -bound, bound, bound) << true;
+        QTest::newRow("x1 past the bound") << QLineF(2 * bound, 600, 0, 0) << false;
+        QTest::newRow("y2 not a number") << QLineF(-600, 600, 0, qQNaN()) << false;
+    }
+    void cameraCoordinates()
+    {
+        QFETCH(QLineF, line);
+        QFETCH(bool, read);
+        MainWindow source;
+        source.mycamera->setLine(line);
+        const QString file = path(QStringLiteral("camera.vltc"));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+
+        MainWindow target;
+        const QByteArray before = settledSave(target);
+        cameraItem* camera = target.mycamera;
+        const QByteArray record = cameraRecord(camera);
+        bool ok = false;
+        const QString why = readFailure(file, &target, &ok);
+        QVERIFY2(ok == read, qPrintable(why));
+        QCOMPARE(target.mycamera, camera);
+        QVERIFY(target.scene()->items().contains(camera));
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("«camera»")), qPrintable(why));
+            QCOMPARE(cameraRecord(camera), record);
+            QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+            return;
+        }
+        QCOMPARE(camera->line(), line);
+        savedOpensAgain(target);
+    }
+
+    // The point's second rectangle, which the save writes as its first, is
+    // checked as the first is: a document that opens saves one that opens.
+    void pointSecondRectangle_data()
+    {
+        QTest::addColumn<QRectF>("second");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("another size") << QRectF(-4, -4, 8, 8) << true;
+        QTest::newRow("wider than the bound") << QRectF(-4, -4, 4e9, 8) << false;
+        QTest::newRow("infinite") << QRectF(-4, -4, qInf(), 8) << false;
+        QTest::newRow("not a number") << QRectF(-4, qQNaN(), 8, 8) << false;
+    }
+    void pointSecondRectangle()
+    {
+        QFETCH(QRectF, second);
+        QFETCH(bool, read);
+        MainWindow source;
+        const QRectF first(-3.25, -3.25, 6.5, 6.5);
+        auto* point = new MyPuntoGraphicItem(0, cerchio, QPointF(30, 40), source.mainHdl.at(0));
+        point->setMyDocument(&source);
+        point->setRect(first);
+        QByteArray bytes = saved(source, QStringLiteral("point.vltc"));
+        // The marker's part of the record holds the first, then its opacity.
+        const QByteArray pair = written(first) + written(1.0) + written(first);
+        QVERIFY(replaceOnlyCopy(bytes, pair, written(first) + written(1.0) + written(second)));
+        const QString file = path(QStringLiteral("point-damaged.vltc"));
+        QVERIFY(writeFile(file, bytes));
+
+        MainWindow target;
+        const QByteArray before = settledSave(target);
+        bool ok = false;
+        const QString why = readFailure(file, &target, &ok);
+        QCOMPARE(ok, read);
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("«punto 3D»")), qPrintable(why));
+            QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+            return;
+        }
+        savedOpensAgain(target);
+    }
+
+    // The natural scale of a document is taken within the range the scale
+    // dialog takes: the labels and the view's zoom are worked out from it.
+    void naturalScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1:50") << 50.0 << true;
+        QTest::newRow("smallest the dialog takes") << ScalaNaturale::kMinima << true;
+        QTest::newRow("largest the dialog takes") << ScalaNaturale::kMassima << true;
+        QTest::newRow("zero") << 0.0 << false;
+        QTest::newRow("negative") << -100.0 << false;
+        QTest::newRow("below the range") << 1e-300 << false;
+        QTest::newRow("above the range") << 1e300 << false;
+        QTest::newRow("infinite") << qInf() << false;
+        QTest::newRow("not a number") << qQNaN() << false;
+    }
+    void naturalScale()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, read);
+        MainWindow source;
+        source.gPOF.scalaNaturale = 123.25;
+        new CTipoSegRec(QLineF(0, 0, 300, 100), source.mainHdl.at(0), &source);
+        QByteArray bytes = saved(source, QStringLiteral("scale.vltc"));
+        QVERIFY(replaceOnlyCopy(bytes, written(123.25), written(scale)));
+        const QString file = path(QStringLiteral("scale-damaged.vltc"));
+        QVERIFY(writeFile(file, bytes));
+
+        MainWindow target;
+        const QByteArray before = settledSave(target);
+        bool ok = false;
+        const QString why = readFailure(file, &target, &ok);
+        QCOMPARE(ok, read);
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("«scala naturale»")), qPrintable(why));
+            QCOMPARE(target.gPOF.scalaNaturale, 100.0);
+            QVERIFY(saved(target, QStringLiteral("after.vltc")) == before);
+            return;
+        }
+        QCOMPARE(target.gPOF.scalaNaturale, scale);
+        target.view()->grab();
+        savedOpensAgain(target);
+    }
+
+    // An object nests in the floor it is read into, from its file or from
+    // the clipboard, as deep as in the document saved with it: one that is
+    // taken makes a document that opens again, and one nested deeper is
+    // refused with the limit.
+    void libraryObjectNesting_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("read");
+        for (const bool pasted : {false, true}) {
+            const char* way = pasted ? "pasted" : "from its file";
+            QTest::addRow("%s, well within", way) << pasted << 40 << true;
+            QTest::addRow("%s, deepest", way) << pasted << 63 << true;
+            QTest::addRow("%s, one deeper", way) << pasted << 64 << false;
+            QTest::addRow("%s, beyond", way) << pasted << 200 << false;
+        }
+    }
+    void libraryObjectNesting()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(int, depth);
+        QFETCH(bool, read);
+        MainWindow source;
+        CTipoObjRec* object = nestedObjects(source, source.mainHdl.at(0), depth);
+        const QString file = path(QStringLiteral("deep.vltobj"));
+        QVERIFY(CSerialize::saveLibraryObject(file, object, &source, nullptr));
+        const QByteArray record = CSerialize::copiaAppunti({object}, &source);
+        QVERIFY(!record.isEmpty());
+
+        MainWindow target;
+        QString why;
+        bool taken = false;
+        if (pasted) {
+            QList<QGraphicsItem*> items;
+            taken = CSerialize::incollaAppunti(record, &target, items, &why);
+        } else {
+            taken = CSerialize::loadLibraryObject(file, target.scene(), &why) != nullptr;
+        }
+        QCOMPARE(taken, read);
+        if (!read) {
+            QVERIFY2(why.contains(QStringLiteral("livelli")), qPrintable(why));
+            return;
+        }
+        savedOpensAgain(target);
     }
 
     // One depth limit covers children held inside object records: a floor

@@ -1,9 +1,12 @@
+#include <cmath>
 #include <memory>
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QUndoStack>
 #include <QtTest>
@@ -25,9 +28,11 @@
 #include "elements/elementkinds.h"
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "defaultsblock.h"
 #include "modalanswer.h"
 #include "olderrecord.h"
+#include "streambytes.h"
 #include "testenvironment.h"
 #include "undorecord.h"
 #include "ui_mainwindow.h"
@@ -105,6 +110,9 @@ private slots:
     void vectorViewOptionsFile();
     void failedSettingsWritesAnswerFalse_data();
     void failedSettingsWritesAnswerFalse();
+    void damagedSettingsFileStartsOnDefaults_data();
+    void damagedSettingsFileStartsOnDefaults();
+    void reloadOfDamagedSettingsFileKeepsTheSettings();
 };
 
 void TestOptionBlockDefaults::roundTripKeepsTheEnvironment()
@@ -546,17 +554,16 @@ QByteArray streamed(const QByteArray& value)
     return bytes;
 }
 
-// w's block with the layout w keeps from its last read in place of its live
-// one: an offscreen window lays its docks and splitters out only when it is
-// shown.
-QByteArray blockWithKeptLayout(MainWindow& w)
+// w's block with the given layout in place of its live one.
+QByteArray blockWithLayout(MainWindow& w, const QByteArray& state, const QByteArray& geometry,
+                           const QList<int>& divider, const QList<int>& divider3D)
 {
     QByteArray block = defaultsBlock(w);
     const QByteArray live = streamed(w.saveState(0)) + streamed(w.saveGeometry());
     const int at = block.indexOf(live);
     if (at >= 0)
-        block.replace(at, live.size(), streamed(w.statoFinestre) + streamed(w.statoGeometria));
-    // The splitters likewise: the sizes read stand for the live ones.
+        block.replace(at, live.size(), streamed(state) + streamed(geometry));
+    // The splitters likewise: the sizes given stand for the live ones.
     const auto ints = [&w](const QList<int>& sizes, const QList<int>& sizes3D) {
         const QColor ambient = QColor::fromRgb(w.luceAmbiente.colore);
         const QVector<qint32> values = {sizes.value(0),   sizes.value(1),   w.m_minuteSave,
@@ -571,8 +578,23 @@ QByteArray blockWithKeptLayout(MainWindow& w)
     const QByteArray liveSizes = ints(w.ui->splitter->sizes(), w.ui->splitter_3D->sizes());
     const int sizesAt = block.indexOf(liveSizes);
     if (sizesAt >= 0)
-        block.replace(sizesAt, liveSizes.size(), ints(w.dimensioniDivisore, w.dimensioniDivisore3D));
+        block.replace(sizesAt, liveSizes.size(), ints(divider, divider3D));
     return block;
+}
+
+// w's block with the layout w keeps from its last read in place of its live
+// one: an offscreen window lays its docks and splitters out only when it is
+// shown.
+QByteArray blockWithKeptLayout(MainWindow& w)
+{
+    return blockWithLayout(w, w.statoFinestre, w.statoGeometria, w.dimensioniDivisore,
+                           w.dimensioniDivisore3D);
+}
+
+// w's block with no layout at all, to set beside another window's.
+QByteArray blockApartFromLayout(MainWindow& w)
+{
+    return blockWithLayout(w, QByteArray(), QByteArray(), {}, {});
 }
 
 QByteArray cameraRecord(cameraItem* camera)
@@ -737,6 +759,125 @@ void TestOptionBlockDefaults::failedSettingsWritesAnswerFalse()
     QVERIFY(answer.seen());
     QVERIFY(answer.text().startsWith(message));
     QVERIFY(QDir().rmdir(path));
+}
+
+namespace {
+
+// A settings file as "Salva ambiente operativo" writes it, with a natural
+// scale of 123.25 to be found in it, then damaged as the row says.
+QByteArray damagedSettings(const QString& damage)
+{
+    QFile::remove(userFile(DEFAULT_SAVE));
+    {
+        MainWindow source;
+        source.gPOF.scalaNaturale = 123.25;
+        source.gPOG.grigliaPassoX = 17.5;
+        source.on_actionSalva_ambiente_operativo_triggered();
+    }
+    QFile file(userFile(DEFAULT_SAVE));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    const QByteArray scale = written(123.25);
+    const int at = bytes.indexOf(scale);
+    if (at < 0 || bytes.indexOf(scale, at + 1) >= 0)
+        return QByteArray();
+    if (damage == QLatin1String("cut in the prototypes"))
+        bytes.truncate(at / 2);
+    else if (damage == QLatin1String("cut in the natural scale"))
+        bytes.truncate(at + 4);
+    else if (damage == QLatin1String("cut past the natural scale"))
+        bytes.truncate(at + scale.size() + 20);
+    else if (damage == QLatin1String("natural scale of 0"))
+        bytes.replace(at, scale.size(), written(0.0));
+    else if (damage == QLatin1String("natural scale not a number"))
+        bytes.replace(at, scale.size(), written(qQNaN()));
+    else
+        return QByteArray();
+    return bytes;
+}
+
+bool writeUserFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(userFile(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void TestOptionBlockDefaults::damagedSettingsFileStartsOnDefaults_data()
+{
+    QTest::addColumn<QString>("damage");
+    for (const char* damage :
+         {"cut in the prototypes", "cut in the natural scale", "cut past the natural scale",
+          "natural scale of 0", "natural scale not a number"})
+        QTest::newRow(damage) << QString::fromLatin1(damage);
+}
+
+// A damaged "default2.vltcfg" is refused whole, with one message naming
+// it: the window starts on the built-in defaults, as with no file at all,
+// and its view can be drawn.
+void TestOptionBlockDefaults::damagedSettingsFileStartsOnDefaults()
+{
+    QFETCH(QString, damage);
+    const QByteArray bytes = damagedSettings(damage);
+    QVERIFY(!bytes.isEmpty());
+    QFile::remove(userFile(DEFAULT_SAVE));
+    QByteArray builtIn;
+    {
+        // Settled by a first writing, as a block read back has been.
+        MainWindow fresh;
+        defaultsBlock(fresh);
+        builtIn = blockApartFromLayout(fresh);
+    }
+    QVERIFY(writeUserFile(DEFAULT_SAVE, bytes));
+    const auto removeFile = qScopeGuard([] { QFile::remove(userFile(DEFAULT_SAVE)); });
+
+    std::unique_ptr<MainWindow> target;
+    {
+        ModalAnswer told(QMessageBox::Ok);
+        target.reset(new MainWindow);
+        QVERIFY(told.seen());
+        const QString text = told.text();
+        QVERIFY2(text.startsWith(QStringLiteral("Il file delle impostazioni")), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(userFile(DEFAULT_SAVE))), qPrintable(text));
+    }
+    QCOMPARE(target->gPOF.scalaNaturale, 100.0);
+    QCOMPARE(target->gPOG.grigliaPassoX, 10.0);
+    defaultsBlock(*target);
+    const QByteArray difference = firstDifference(blockApartFromLayout(*target), builtIn);
+    QVERIFY2(difference.isEmpty(), difference.constData());
+    target->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+    const qreal zoom = target->view()->transform().m11();
+    QVERIFY2(std::isfinite(zoom) && zoom > 0, qPrintable(QString::number(zoom)));
+    QVERIFY(!target->view()->grab().isNull());
+}
+
+// Reloading a damaged settings file keeps the settings in use, and says so
+// instead of telling them reloaded.
+void TestOptionBlockDefaults::reloadOfDamagedSettingsFileKeepsTheSettings()
+{
+    const QByteArray bytes = damagedSettings(QStringLiteral("natural scale of 0"));
+    QVERIFY(!bytes.isEmpty());
+    QFile::remove(userFile(DEFAULT_SAVE));
+    MainWindow target;
+    target.gPOG.grigliaPassoX = 12.5;
+    target.gPOF.scalaNaturale = 50;
+    defaultsBlock(target);
+    const QByteArray before = blockApartFromLayout(target);
+    QVERIFY(writeUserFile(DEFAULT_SAVE, bytes));
+    const auto removeFile = qScopeGuard([] { QFile::remove(userFile(DEFAULT_SAVE)); });
+    ModalAnswer told(QMessageBox::Ok);
+    target.on_actionTest_1_triggered();
+    QVERIFY(told.seen());
+    const QString text = told.text();
+    QVERIFY2(text.startsWith(QStringLiteral("Il file delle impostazioni")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("restano le impostazioni in uso")), qPrintable(text));
+    QCOMPARE(target.gPOG.grigliaPassoX, 12.5);
+    QCOMPARE(target.gPOF.scalaNaturale, 50.0);
+    const QByteArray difference = firstDifference(blockApartFromLayout(target), before);
+    QVERIFY2(difference.isEmpty(), difference.constData());
 }
 
 VELTOCAD_TEST_MAIN(TestOptionBlockDefaults)

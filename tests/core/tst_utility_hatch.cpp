@@ -1,8 +1,10 @@
 // Hatching an outline: where the lines fall, which way they run, that
-// nothing is drawn for an outline with no area or a step of nothing, and
-// that the lines are counted over what shows before any is drawn.
+// nothing is drawn for an outline with no area or a step of nothing, that
+// the lines are counted over what shows before any is drawn, and that the
+// clip stays near the device.
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 #include "core/utility.h"
@@ -20,6 +22,8 @@ private slots:
     void linesCountedBeforeDrawing_data();
     void linesCountedBeforeDrawing();
     void stateLeftAsFound();
+    void clipKeptNearTheDevice_data();
+    void clipKeptNearTheDevice();
 };
 
 namespace {
@@ -135,6 +139,42 @@ void TestHatch::stateLeftAsFound()
     QCOMPARE(p.pen(), pen);
     QVERIFY(!p.hasClipping());
     p.end();
+}
+
+void TestHatch::clipKeptNearTheDevice_data()
+{
+    QTest::addColumn<QTransform>("world");
+    QTest::addColumn<QRectF>("clip");
+    // Within reach of the device the outline is the clip as it is.
+    QTest::newRow("plain") << QTransform() << QRectF(0, 0, 100, 100);
+    // Stretched a hundred million times down the device, the clip the
+    // engine turns into a region is the part the device shows, a pixel round.
+    QTest::newRow("stretched") << QTransform::fromScale(1, 1e8) << QRectF(0, 0, 100, 100001);
+}
+
+void TestHatch::clipKeptNearTheDevice()
+{
+    QFETCH(QTransform, world);
+    QFETCH(QRectF, clip);
+    RecordingDevice device;
+    QPainter p(&device);
+    p.setWorldTransform(world);
+    QPolygonF outline = kSquare;
+    // Upright lines, from x = 95 down to x = 5, all on the device.
+    utility::Hatch_Poligon(p, outline, 10, 5, 0, M_PI / 2);
+    p.end();
+    int lines = 0;
+    for (const DrawnShape& s : device.engine.shapes)
+        lines += s.kind == DrawnShape::Line ? 1 : 0;
+    QCOMPARE(lines, 10);
+    QVERIFY(!device.engine.clips.isEmpty());
+    const QRectF got = device.engine.clips.first().boundingRect();
+    const auto near = [](qreal a, qreal b) { return std::fabs(a - b) < 0.01; };
+    QVERIFY2(
+        near(got.left(), clip.left()) && near(got.top(), clip.top()) && near(got.right(), clip.right())
+            && near(got.bottom(), clip.bottom()),
+        qPrintable(
+            QStringLiteral("%1 %2 %3 %4").arg(got.left()).arg(got.top()).arg(got.right()).arg(got.bottom())));
 }
 
 QTEST_MAIN(TestHatch)

@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipocloudrec.h"
@@ -443,6 +444,55 @@ bool scriviAlterati(const QDir& root)
         new CTipoSegRec(QLineF(0, 0, 300, 0), w.currentLayer(), &w);
         w.view()->setTransform(QTransform::fromScale(kSegno, 1));
         ok = ok && alterato(path("documento/vista-scala-nan.vltc"), &w, kSegno, comeNelFile(nan));
+    }
+    {
+        // A wall whose hook circle is infinite: its bounds were once worked
+        // out from it before the record was checked.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+        wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setEpsAgg(0, kSegno);
+        ok = ok && alterato(path("documento/muro-aggancio-infinito.vltc"), &w, kSegno, comeNelFile(inf));
+    }
+    {
+        // A text narrower than any character: its estimated lines were once
+        // counted in ints.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* text = new CTipoTxtRec(w.currentLayer(), &w);
+        text->setPlainText(QStringLiteral("Soggiorno"));
+        text->setTextWidth(kSegno);
+        ok = ok && alterato(path("documento/testo-larghezza-1e-300.vltc"), &w, kSegno, comeNelFile(1e-300));
+    }
+    {
+        // A camera line one end at the bound: its refusal once freed the
+        // window's own camera.
+        MainWindow w;
+        accorciaTabelle(&w);
+        w.mycamera->setLine(QLineF(kSegno, 600, 0, 0));
+        ok = ok && alterato(path("documento/camera-x1-1e9.vltc"), &w, kSegno, comeNelFile(1e9));
+    }
+    {
+        // A 3D point whose second rectangle (after the marker's and its
+        // opacity) is not a number.
+        MainWindow w;
+        accorciaTabelle(&w);
+        auto* point = new MyPuntoGraphicItem(0, quadrato, QPointF(-20, 30), w.currentLayer());
+        point->setMyDocument(&w);
+        point->setRect(QRectF(kSegno, -3, 6, 6));
+        ok = ok
+             && alterato(path("documento/punto-secondo-rettangolo-nan.vltc"), &w, kSegno, comeNelFile(nan),
+                         40);
+    }
+    {
+        // A natural scale of 0: labels and the view's zoom divide by it.
+        MainWindow w;
+        accorciaTabelle(&w);
+        new CTipoSegRec(QLineF(0, 0, 300, 0), w.currentLayer(), &w);
+        w.gPOF.scalaNaturale = kSegno;
+        ok = ok && alterato(path("documento/scala-naturale-zero.vltc"), &w, kSegno, comeNelFile(0.0));
     }
     return ok;
 }

@@ -17,6 +17,8 @@ void RecordingPaintEngine::updateState(const QPaintEngineState& state)
         m_antialiased = state.renderHints() & QPainter::Antialiasing;
     if (state.state() & DirtyOpacity)
         m_opacity = state.opacity();
+    if (state.state() & DirtyClipPath)
+        clips.append(m_transform.map(state.clipPath()));
 }
 
 DrawnShape RecordingPaintEngine::current(DrawnShape::Kind kind) const

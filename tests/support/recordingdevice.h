@@ -44,6 +44,8 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     QList<DrawnShape> shapes;
+    // Each clip path set, in device coordinates.
+    QList<QPainterPath> clips;
 
 private:
     DrawnShape current(DrawnShape::Kind kind) const;
