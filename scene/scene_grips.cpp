@@ -68,6 +68,20 @@ void Scene::riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello)
     m_pannelliRichiesti.insert(item, pannello);
 }
 
+void Scene::programmaRiempimentoPannello()
+{
+    // Hiding, undoing or deleting many elements changes the selection once
+    // for each of them: asking the whole selection at each change grew with
+    // its square.
+    if (m_pannelliRichiesti.isEmpty() || m_riempimentoProgrammato)
+        return;
+    m_riempimentoProgrammato = true;
+    QTimer::singleShot(0, this, [this] {
+        m_riempimentoProgrammato = false;
+        riempiPannelloRichiesto();
+    });
+}
+
 void Scene::riempiPannelloRichiesto()
 {
     if (m_pannelliRichiesti.isEmpty() || m_selezioneInCorso)
