@@ -558,8 +558,11 @@ void CTipiElementi::deforma(qreal, qreal, qreal) {}
 
 void CTipiElementi::removeAllHandles()
 {
-    const QList<QGraphicsItem*> handles = childHandles();
-    qDeleteAll(handles);
+    // Through the same helper as polygons and walls: grips deleted one by
+    // one while still in the scene each closed the gap they left in its
+    // list of every item, thousands of times after a join or a deselection.
+    if (QGraphicsItem* item = graphicsItem())
+        utility::removeChildGrips(item);
 }
 
 bool CTipiElementi::findAttachPoint(QPointF, QPointF, QPointF&)
