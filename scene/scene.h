@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QSet>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -384,8 +385,7 @@ public:
     // An element whose selection changes asks for its page (pannello); once
     // the change is over, the page is filled when that element is the one
     // item selected. A band over many elements fills it once, not once each,
-    // and so does any other change of many: it is filled after the event
-    // that made it.
+    // and elements leaving the selection one by one ask nothing.
     void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello);
     // Makes the grips of the elements with an end near p (hover and press
     // on an unselected element's end work as before) and drops those made
@@ -914,10 +914,10 @@ private:
     // The grips of item inside band join the selection.
     void selezionaManiglieDi(QGraphicsItem* item, const QPainterPath& band);
     void riempiPannelloRichiesto();
-    // Each change of the selection while pages are asked for: the page is
-    // filled once, at the next turn of the event loop.
+    // Each change of the selection while pages are asked for.
     void programmaRiempimentoPannello();
-    bool m_riempimentoProgrammato = false;
+    // Those of the asking elements that the change leaves selected.
+    QSet<const QGraphicsItem*> m_richiedentiSelezionati;
     // The pages asked for since the last change, by the asking element (only
     // compared, never followed).
     QHash<const QGraphicsItem*, int> m_pannelliRichiesti;

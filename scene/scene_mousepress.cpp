@@ -11,7 +11,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -85,9 +84,6 @@ void Scene::prossimoZ(QGraphicsItem* item)
 
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    // A selection the press or release changed shows its page as the event
-    // ends, not at the next turn of the event loop.
-    const auto fillPage = qScopeGuard([this] { riempiPannelloRichiesto(); });
     // The toolkit may hover something of its own after a press.
     m_hoverPrecedente = true;
     Documento* win = m_mainWin;

@@ -6,7 +6,6 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
-#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -66,8 +65,6 @@ void Scene::avanzaPunti()
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    // A selection the release changed shows its page as the event ends.
-    const auto fillPage = qScopeGuard([this] { riempiPannelloRichiesto(); });
     // A release hovers what is under the pointer.
     m_hoverPrecedente = true;
     Documento* win = m_mainWin;
