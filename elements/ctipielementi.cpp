@@ -558,8 +558,12 @@ void CTipiElementi::deforma(qreal, qreal, qreal) {}
 
 void CTipiElementi::removeAllHandles()
 {
-    const QList<QGraphicsItem*> handles = childHandles();
-    qDeleteAll(handles);
+    // Through the same helper as polygons and walls: grips deleted one by
+    // one while still in the scene each closed the gap they left in its
+    // list of every item, thousands of times after a join or a deselection.
+    // Alone, they go at once.
+    if (QGraphicsItem* item = graphicsItem())
+        utility::removeGripsTogether([item] { utility::removeChildGrips(item); });
 }
 
 bool CTipiElementi::findAttachPoint(QPointF, QPointF, QPointF&)

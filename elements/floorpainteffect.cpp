@@ -43,6 +43,10 @@ bool opacityNull(qreal opacity)
 constexpr int kMaxPezzi = 128;
 constexpr qint64 kPezzoPiccolo = 64 * 64;
 
+// The areas of a change looked at for one element before its tree is
+// simply repainted.
+constexpr int kAreePerElemento = 32;
+
 // How far, in floor units, the grips of an element reach past their places:
 // a query for an area widens it by as much to meet the elements whose grips
 // paint into it. For a painting through floorToDevice, and for the first
@@ -312,10 +316,19 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
         const QRectF tree = spread.tree;
         bool met = false;
         bool covered = false;
+        int looked = 0;
         if (meets(all, own)) {
             for (int y = cellY(own.top()); y <= cellY(own.bottom()) && !covered; ++y) {
                 for (int x = cellX(own.left()); x <= cellX(own.right()) && !covered; ++x) {
                     for (int i : cells[size_t(y) * side + x]) {
+                        // Where areas pile up (the grips of thousands of
+                        // elements at a far zoom each report a wide one),
+                        // looking through them all grew with their square:
+                        // past a few the tree is repainted as changed.
+                        if (++looked > kAreePerElemento) {
+                            met = true;
+                            break;
+                        }
                         const QRectF& area = areas.at(i);
                         if (holds(area, own)) {
                             met = true;
@@ -325,7 +338,11 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
                             }
                         }
                     }
+                    if (looked > kAreePerElemento)
+                        break;
                 }
+                if (looked > kAreePerElemento)
+                    break;
             }
         }
         if (!met)

@@ -35,6 +35,11 @@ void setShown(QGraphicsItem* item, bool shown)
 // kind of selection as each element's own leaving would have left it.
 void dropFromSelection(Documento* win, const QSet<CTipiElementi*>& gone)
 {
+    // Each delete of a join's macro takes one segment the join had already
+    // let go: going through the whole list for each grew with the
+    // selection times the segments.
+    if (gone.isEmpty())
+        return;
     QList<CTipiElementi*>& list = win->m_list_currentSelection;
     const auto kept = std::remove_if(list.begin(), list.end(),
                                      [&gone](CTipiElementi* e) { return gone.contains(e); });
@@ -189,7 +194,8 @@ void DeleteCommand::redo()
         QGraphicsItem* item = guarded;
         if (!item)
             continue;
-        if (CTipiElementi* e = elementOf(item))
+        // Only a selected item can be in the window's list.
+        if (CTipiElementi* e = elementOf(item); e && item->isSelected())
             gone.insert(e);
         item->setVisible(false);
         item->setSelected(false);

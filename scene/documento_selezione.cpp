@@ -83,7 +83,11 @@ void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSe
         }
     } else {
         if (found != m_nellaSelezione.end()) {
-            list.removeAll(element);
+            // Looked for from the end: an undo takes the elements out in the
+            // reverse of the order they came in. The table keeps each once.
+            const int at = list.lastIndexOf(element);
+            if (at >= 0)
+                list.removeAt(at);
             m_nellaSelezione.erase(found);
         }
         m_statoSelezione = list.isEmpty() ? kNessuna : kMista;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QSet>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -383,7 +384,8 @@ public:
     void programmaControlloManiglie(CTipiElementi* element);
     // An element whose selection changes asks for its page (pannello); once
     // the change is over, the page is filled when that element is the one
-    // item selected. A band over many elements fills it once, not once each.
+    // item selected. A band over many elements fills it once, not once each,
+    // and elements leaving the selection one by one ask nothing.
     void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello);
     // Makes the grips of the elements with an end near p (hover and press
     // on an unselected element's end work as before) and drops those made
@@ -941,6 +943,10 @@ private:
     // The grips of item inside band join the selection.
     void selezionaManiglieDi(QGraphicsItem* item, const QPainterPath& band);
     void riempiPannelloRichiesto();
+    // Each change of the selection while pages are asked for.
+    void programmaRiempimentoPannello();
+    // Those of the asking elements that the change leaves selected.
+    QSet<const QGraphicsItem*> m_richiedentiSelezionati;
     // The pages asked for since the last change, by the asking element (only
     // compared, never followed).
     QHash<const QGraphicsItem*, int> m_pannelliRichiesti;

@@ -111,7 +111,7 @@ Scene::Scene(Documento* parent)
     // walk a floor's children whatever the index finds.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(this, &QGraphicsScene::changed, this, [] { FloorPaintEffect::repaintUnscaled(); });
-    connect(this, &QGraphicsScene::selectionChanged, this, &Scene::riempiPannelloRichiesto);
+    connect(this, &QGraphicsScene::selectionChanged, this, &Scene::programmaRiempimentoPannello);
     createAxes();
     initialize();
 }
@@ -123,7 +123,7 @@ Scene::~Scene()
     m_timer->stop();
     m_timer = nullptr;
     // The base class's clearing changes no page.
-    disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::riempiPannelloRichiesto);
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::programmaRiempimentoPannello);
     // The axes are not the scene's items: the views draw them.
     delete m_axisX;
     delete m_axisY;

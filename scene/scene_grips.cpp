@@ -66,6 +66,25 @@ void Scene::programmaControlloManiglie(CTipiElementi* element)
 void Scene::riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello)
 {
     m_pannelliRichiesti.insert(item, pannello);
+    // Asked as the selection is about to change: the item is selected once
+    // it is over if it was not before.
+    if (!item->isSelected())
+        m_richiedentiSelezionati.insert(item);
+    else
+        m_richiedentiSelezionati.remove(item);
+}
+
+void Scene::programmaRiempimentoPannello()
+{
+    // Only one of the elements that asked can be the one item selected: a
+    // change that left them all unselected (hiding, undoing or deleting many
+    // elements, each one change) fills nothing, and asking the whole
+    // selection at each of them grew with its square.
+    if (!m_selezioneInCorso && m_richiedentiSelezionati.isEmpty()) {
+        m_pannelliRichiesti.clear();
+        return;
+    }
+    riempiPannelloRichiesto();
 }
 
 void Scene::riempiPannelloRichiesto()
@@ -74,6 +93,7 @@ void Scene::riempiPannelloRichiesto()
         return;
     const QHash<const QGraphicsItem*, int> richiesti = std::move(m_pannelliRichiesti);
     m_pannelliRichiesti.clear();
+    m_richiedentiSelezionati.clear();
     if (!m_mainWin || m_mainWin->selezioneInBlocco)
         return;
     const QList<QGraphicsItem*> selected = selectedItems();

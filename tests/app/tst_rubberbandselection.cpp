@@ -2,7 +2,9 @@
 // selected, and the property page is filled once for the selection the
 // band makes, not once per element: the scene's selection is asked for as
 // many times for 160 elements as for 40. The same holds for the delete of
-// that selection, which stays one undo step.
+// that selection, which stays one undo step, for a change that takes many
+// elements out of the selection one by one, and for the undo of a join,
+// which hides each polyline it made.
 #include <QAction>
 #include <QUndoStack>
 #include <QtTest>
@@ -51,6 +53,8 @@ private slots:
     void oneElementFillsItsPage();
     void gripsBoundedByTheLimit_data();
     void gripsBoundedByTheLimit();
+    void manyLeaveFillsOnce();
+    void joinUndoneAsksOnce();
 
 private:
     // Elements of the kind in a row of columns, 30 apart; the band runs
@@ -97,7 +101,8 @@ QRectF TestRubberBandSelection::fill(MainWindow& w, const QString& kind, int cou
     return QRectF(80, 80, 30 * kPerRow + 10 + past, 30 * rows + 10 + past);
 }
 
-TestRubberBandSelection::Asked TestRubberBandSelection::askedFor(const QString& kind, bool crossing, int count)
+TestRubberBandSelection::Asked TestRubberBandSelection::askedFor(const QString& kind, bool crossing,
+                                                                 int count)
 {
     Asked asked;
     MainWindow w;
@@ -178,9 +183,10 @@ void TestRubberBandSelection::askedOncePerChange()
         many.band <= few.band,
         qPrintable(QStringLiteral("band asked %1 times for 40, %2 for 160").arg(few.band).arg(many.band)));
     QVERIFY2(few.deleted >= 0 && many.deleted >= 0, "the delete, its undo or its redo went wrong");
-    QVERIFY2(many.deleted == few.deleted,
-             qPrintable(
-                 QStringLiteral("delete asked %1 times for 40, %2 for 160").arg(few.deleted).arg(many.deleted)));
+    QVERIFY2(
+        many.deleted == few.deleted,
+        qPrintable(
+            QStringLiteral("delete asked %1 times for 40, %2 for 160").arg(few.deleted).arg(many.deleted)));
 }
 
 void TestRubberBandSelection::oneElementFillsItsPage()
@@ -260,6 +266,100 @@ void TestRubberBandSelection::gripsBoundedByTheLimit()
     QCOMPARE(many, few);
     QCOMPARE(fewAfter, 0);
     QCOMPARE(manyAfter, 0);
+}
+
+// Elements leaving the selection one by one in one event, as a command
+// that hides them makes them leave, and one polygon taking it: the
+// selection is asked as often for 160 as for 40, and the page shows that
+// polygon.
+void TestRubberBandSelection::manyLeaveFillsOnce()
+{
+    struct Filled
+    {
+        int asked = -1;
+        QString thickness;
+        QString kind;
+    };
+    const auto leave = [this](int count) {
+        Filled filled;
+        MainWindow w;
+        if (!showQuietWindow(w))
+            return filled;
+        fill(w, QStringLiteral("polygon"), count);
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+        QTest::mouseClick(w.ui->toolButton_Poligoni, Qt::LeftButton);
+        w.ui->actionSeleziona_piano_attivo->trigger();
+        QCoreApplication::processEvents();
+        const QList<QGraphicsItem*> leaving = w.scene()->selectedItems();
+        if (leaving.size() != count)
+            return filled;
+        auto* staying = new CTipoSolSpezRec(QPolygonF({{0, 0}, {40, 0}, {40, 30}}), w.currentLayer());
+        staying->setMyDocument(&w);
+        staying->setSelectableMovable();
+        staying->setTipo3D(solaio);
+        staying->spessoreSolaio = 55;
+        w.ui->lineEdit_spessoresolaio->clear();
+        const int before = g_selectionAsked;
+        w.selezionaTutto = true;
+        for (QGraphicsItem* item : leaving)
+            item->setSelected(false);
+        staying->setSelected(true);
+        w.selezionaTutto = false;
+        QCoreApplication::processEvents();
+        filled.asked = g_selectionAsked - before;
+        filled.thickness = w.ui->lineEdit_spessoresolaio->text();
+        filled.kind = w.ui->tiposelezione_poligoni->text();
+        if (filled.kind != w.stSingolo)
+            filled.kind.prepend(QStringLiteral("not one: "));
+        return filled;
+    };
+    const Filled few = leave(40);
+    const Filled many = leave(160);
+    QVERIFY(few.asked >= 0);
+    QCOMPARE(many.asked, few.asked);
+    MainWindow w;
+    QCOMPARE(many.thickness, w.FormatLunghezza()->formatReal(55));
+    QCOMPARE(many.kind, w.stSingolo);
+}
+
+// The undo of a join that made one polyline out of each of many chains
+// hides each of them: the selection is asked as many times for 160 chains
+// as for 40, and nothing is left selected of what the undo hid.
+void TestRubberBandSelection::joinUndoneAsksOnce()
+{
+    const auto undoJoin = [](int chains, int& polylines, int& leftSelected) {
+        MainWindow w;
+        if (!showQuietWindow(w))
+            return -1;
+        for (int i = 0; i < chains; ++i) {
+            const QPointF at(100 + 40 * (i % 20), 100 + 40 * (i / 20));
+            const QPointF u[4] = {at, at + QPointF(20, 0), at + QPointF(20, 20), at + QPointF(0, 20)};
+            for (int k = 0; k < 3; ++k)
+                (new CTipoSegRec(QLineF(u[k], u[k + 1]), w.currentLayer(), &w))->setSelectableMovable();
+        }
+        w.ui->actionSeleziona_piano_attivo->trigger();
+        w.ui->actionCongiungi_segmenti_contigui->trigger();
+        QCoreApplication::processEvents();
+        polylines = 0;
+        for (QGraphicsItem* item : w.scene()->selectedItems())
+            polylines += qgraphicsitem_cast<CTipoSolSpezRec*>(item) != nullptr;
+        const int before = g_selectionAsked;
+        w.ui->actionAnnulla->trigger();
+        QCoreApplication::processEvents();
+        const int asked = g_selectionAsked - before;
+        leftSelected = w.scene()->selectedItems().size() + w.m_list_currentSelection.size();
+        return asked;
+    };
+    int fewPolylines = 0, manyPolylines = 0, fewLeft = -1, manyLeft = -1;
+    const int few = undoJoin(40, fewPolylines, fewLeft);
+    const int many = undoJoin(160, manyPolylines, manyLeft);
+    QCOMPARE(fewPolylines, 40);
+    QCOMPARE(manyPolylines, 160);
+    QVERIFY(few >= 0);
+    QVERIFY2(many == few,
+             qPrintable(QStringLiteral("undo asked %1 times for 40, %2 for 160").arg(few).arg(many)));
+    QCOMPARE(fewLeft, 0);
+    QCOMPARE(manyLeft, 0);
 }
 
 VELTOCAD_TEST_MAIN(TestRubberBandSelection)

@@ -1,0 +1,196 @@
+// The join of a floor's segments as the user sees it: a drawing read from its
+// file, its segments picked with "Seleziona piano attivo" and joined from the
+// menu, then the join undone and redone, and after every step the pixels on
+// screen equal a fresh full repaint of the view and the selection is what
+// the step leaves.
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "io/cserialize.h"
+#include "mainwindow.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// The raster engine antialiases a line cut at a repaint's edge a few levels
+// apart from the same line painted whole; anything missing or left behind
+// differs by far more.
+constexpr int kTolerance = 8;
+
+int differing(const QImage& one, const QImage& other, QRect* where)
+{
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
+                               qAbs(qBlue(a[x]) - qBlue(b[x])));
+            if (d > kTolerance) {
+                ++n;
+                *where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
+
+struct Count
+{
+    int segments = 0;
+    int polylines = 0;
+    int selectedSegments = 0;
+    int selectedPolylines = 0;
+};
+
+Count countOn(CTipoLucRec* floor)
+{
+    Count c;
+    for (QGraphicsItem* child : floor->childItems()) {
+        auto* element = dynamic_cast<CTipiElementi*>(child);
+        if (!element || element->deleted() || !child->isVisible())
+            continue;
+        if (qgraphicsitem_cast<CTipoSegRec*>(child)) {
+            ++c.segments;
+            c.selectedSegments += child->isSelected();
+        } else if (qgraphicsitem_cast<CTipoSolSpezRec*>(child)) {
+            ++c.polylines;
+            c.selectedPolylines += child->isSelected();
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+class TestJoinRepaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void joinUndoneRedone();
+
+private:
+    void check(const char* step);
+
+    MainWindow* m_w = nullptr;
+};
+
+#define CHECK(step)                                                                                          \
+    do {                                                                                                     \
+        check(step);                                                                                         \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
+void TestJoinRepaint::check(const char* step)
+{
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage before = shownPixels(viewport);
+    const QImage after = freshPixels(viewport);
+    QCOMPARE(before.size(), after.size());
+    QRect where;
+    const int n = differing(before, after, &where);
+    if (n) {
+        const QString base = QDir::temp().filePath(QStringLiteral("joinrepaint-%1").arg(step));
+        before.save(base + QStringLiteral("-shown.png"));
+        after.save(base + QStringLiteral("-fresh.png"));
+        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
+                             .arg(step)
+                             .arg(n)
+                             .arg(where.x())
+                             .arg(where.y())
+                             .arg(where.width())
+                             .arg(where.height())
+                             .arg(base)));
+    }
+}
+
+void TestJoinRepaint::joinUndoneRedone()
+{
+    // Chains of five segments in a zig-zag, drawn in random order and
+    // direction, and one segment on its own beside each: written to a file.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("segmenti.vltc"));
+    constexpr int kChains = 24;
+    QRectF drawn;
+    {
+        MainWindow source;
+        QRandomGenerator rng(5);
+        QVector<QLineF> lines;
+        for (int c = 0; c < kChains; ++c) {
+            QPointF p(60 * (c % 6), 50 * (c / 6));
+            lines << QLineF(p + QPointF(0, 30), p + QPointF(25, 30));
+            for (int k = 0; k < 5; ++k) {
+                const QPointF next = p + QPointF(8, k % 2 ? 12 : -12);
+                lines << (rng.bounded(2) ? QLineF(p, next) : QLineF(next, p));
+                p = next;
+            }
+        }
+        std::shuffle(lines.begin(), lines.end(), std::mt19937(3));
+        for (const QLineF& l : qAsConst(lines)) {
+            (new CTipoSegRec(l, source.currentLayer(), &source))->setSelectableMovable();
+            drawn |= QRectF(l.p1(), l.p2()).normalized();
+        }
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+    }
+
+    MainWindow w;
+    m_w = &w;
+    QVERIFY(showQuietWindow(w));
+    QVERIFY(w.loadFile(file));
+    w.gPOG.assiMsVisibili = false;
+    w.view()->fitInView(drawn.adjusted(-40, -40, 40, 40), Qt::KeepAspectRatio);
+    CTipoLucRec* floor = w.currentLayer();
+    QVERIFY(floor);
+    QCOMPARE(countOn(floor).segments, kChains * 6);
+    CHECK("opened");
+
+    w.ui->actionSeleziona_piano_attivo->trigger();
+    QCOMPARE(countOn(floor).selectedSegments, kChains * 6);
+    CHECK("selected");
+
+    w.ui->actionCongiungi_segmenti_contigui->trigger();
+    CHECK("joined");
+    Count c = countOn(floor);
+    QCOMPARE(c.polylines, kChains);
+    QCOMPARE(c.selectedPolylines, kChains);
+    // The segments on their own stay, selected.
+    QCOMPARE(c.segments, kChains);
+    QCOMPARE(c.selectedSegments, kChains);
+    QCOMPARE(w.m_list_currentSelection.size(), 2 * kChains);
+
+    w.ui->actionAnnulla->trigger();
+    CHECK("undone");
+    c = countOn(floor);
+    QCOMPARE(c.polylines, 0);
+    QCOMPARE(c.segments, kChains * 6);
+    // What the join had taken out of the selection stays out of it.
+    QCOMPARE(c.selectedSegments, kChains);
+    QCOMPARE(w.m_list_currentSelection.size(), kChains);
+
+    w.ui->actionRipristina->trigger();
+    CHECK("redone");
+    c = countOn(floor);
+    QCOMPARE(c.polylines, kChains);
+    QCOMPARE(c.segments, kChains);
+}
+
+VELTOCAD_TEST_MAIN(TestJoinRepaint)
+#include "tst_joinrepaint.moc"
