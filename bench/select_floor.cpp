@@ -192,6 +192,13 @@ int one(int count, int repeat, const BenchHome& home)
         out << "read failed\n";
         return 1;
     }
+    // Active again after the reader's box, as the user's: the keys reach the
+    // window's shortcuts.
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) {
+        out << "the window was not activated\n";
+        return 1;
+    }
     GraphicsView* view = w.view();
     QWidget* viewport = view->viewport();
     const QRectF area = w.gPOG.areaLavoro;
@@ -203,12 +210,21 @@ int one(int count, int repeat, const BenchHome& home)
     const QPoint empty = view->mapFromScene(area.topLeft() - QPointF(area.width(), area.height()) * 0.04);
     const auto deselect = [&] { QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, empty); };
     const auto selectAll = [&] { QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier); };
-    std::vector<double> dropped, selected, whole;
+    std::vector<double> dropped, selected, command, whole;
     int picked = 0;
     for (int k = 0; k < repeat; ++k) {
         dropped.push_back(timed(viewport, deselect));
-        selected.push_back(timed(viewport, selectAll));
+        QElapsedTimer clock;
+        clock.start();
+        selectAll();
+        command.push_back(clock.nsecsElapsed() / 1e6);
+        untilPainted(viewport);
+        selected.push_back(clock.nsecsElapsed() / 1e6);
         picked = w.m_list_currentSelection.size();
+        if (picked == 0) {
+            out << "Ctrl+A selected nothing\n";
+            return 1;
+        }
         whole.push_back(timed(viewport, [&] { viewport->repaint(); }));
     }
     // The same command on an empty floor of the same window.
@@ -225,6 +241,7 @@ int one(int count, int repeat, const BenchHome& home)
     out << "selected " << picked << "\n";
     out << "select " << median(selected) << "\n";
     out << "deselect " << median(dropped) << "\n";
+    out << "command " << median(command) << "\n";
     out << "whole " << median(whole) << "\n";
     out << "empty " << median(bare) << "\n";
     out.flush();
@@ -278,7 +295,8 @@ int main(int argc, char** argv)
         selects.push_back(f.value("select"));
         deselects.push_back(f.value("deselect"));
         out << "  " << count << " elements (" << int(f.value("selected")) << " selected): Ctrl+A "
-            << f.value("select") << " (" << 1000 * f.value("select") / count << " us per element), click off "
+            << f.value("select") << " (" << 1000 * f.value("select") / count << " us per element; the command "
+            << f.value("command") << ", the rest its paint), click off "
             << f.value("deselect") << "; reference: Ctrl+A on an empty floor " << f.value("empty")
             << ", the view's whole repaint of the selected floor " << f.value("whole") << "; Ctrl+A / repaint "
             << f.value("select") / f.value("whole") << "x\n";
