@@ -590,7 +590,15 @@ void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         if (m_tipoMesh != kGridMesh) {
             // The triangles away from the area painted leave no pixel in it.
             const QRectF area = areaDaDipingere(painter);
+            const int count = vertici.size();
             for (const TipoTryMesh* t : qAsConst(triMesh)) {
+                const int* k = t->pointIndices;
+                if (inRange(k, count)) {
+                    const QPointF corner[3] = {vertici.at(k[0]), vertici.at(k[1]), vertici.at(k[2])};
+                    if (meets(boxOf(corner, 3), area))
+                        painter->drawPolygon(corner, 3, Qt::OddEvenFill);
+                    continue;
+                }
                 const QPolygonF triangle = angoliTriangolo(vertici, t);
                 if (!triangle.isEmpty() && meets(boxOf(triangle.constData(), triangle.size()), area))
                     painter->drawPolygon(triangle, Qt::OddEvenFill);
