@@ -83,6 +83,10 @@ const Singolo* singoloDi(int code)
     return nullptr;
 }
 
+// Up to this many elements, a selection of the whole floor repaints each
+// one's area.
+constexpr int kAreeSeparateMassime = 256;
+
 QString tradotto(const char* text)
 {
     return QObject::tr(text);
@@ -269,12 +273,19 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
     m_usaRenderOneFrame = false;
     int counter = 0;
     {
+        CTipoLucRec* floor = currentLayer();
+        // Every element of a large floor changes its look: the view is
+        // repainted once, whole. Asked first, that stands for the areas each
+        // element asks for as it is selected, which the view would paint
+        // part by part, each part a walk over the floor.
+        if (m_scene && floor && floor->childItems().size() > kAreeSeparateMassime)
+            m_scene->update();
         BloccoSelezione blocco(this);
         blocco.allaFine([this] {
             m_list_currentSelection = m_scene->listSelectedItem(true, false);
             m_statoSelezione = verificaSelezione(false, false);
         });
-        if (CTipoLucRec* floor = currentLayer()) {
+        if (floor) {
             const QList<QGraphicsItem*> children = floor->childItems();
             for (QGraphicsItem* child : children) {
                 // Deleted elements are hidden: they stay out.

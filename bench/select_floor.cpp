@@ -1,45 +1,51 @@
-// Time of "Seleziona piano attivo" (Ctrl+A) on a floor of N rectangles and
-// segments (10,000 and 100,000 by default) in a fresh window, and of
-// "Allinea" > "Sinistra" over a selection of M rectangles (10,000 by
-// default): both per element, the median of the repeats, beside the time
-// per element to make them, so a flat figure and a steady ratio mean a cost
-// that grows as the count. The selection analysis and the panel run once,
-// at the end of the command.
+// Time of "Seleziona piano attivo" (Ctrl+A) as the user waits for it: a
+// drawing of N elements on the active floor (segments, and one in twenty
+// each a text, a wall, a rectangle, a polygon with a hole, an object
+// holding an object, each with segments) and a tenth as many on a second
+// floor, spread over the whole working area, written to a file and opened
+// in a fresh process's window (1600 x 1000) with the whole area in view.
+// With the arrow tool a click past the area's corner drops the selection,
+// then Ctrl+A on the view selects the floor; each is timed with the event
+// loop run until no paint is pending. At 10,000, 30,000 and 100,000
+// elements by default, with the growth exponent between the smallest and
+// largest; each beside its references: Ctrl+A on an empty floor of the same
+// window, and the view's whole repaint with the floor selected (every
+// highlight drawn once).
+// Then "Allinea" > "Sinistra" over a selection of M rectangles made in
+// memory (10,000 by default), per element, beside the time to make them.
 //
 //   bench_select_floor [--count N]... [--align M]... [--repeat R]
+//   bench_select_floor --one N R      (the fresh process; prints its figures)
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
 #include <QTextStream>
+#include <QToolButton>
 #include <QUndoStack>
 
+#include <cmath>
 #include <vector>
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
 
 namespace {
-
-void make(MainWindow& w, int i)
-{
-    CTipoLucRec* floor = w.currentLayer();
-    const QPointF at(30 * (i % 1000), 30 * (i / 1000));
-    if (i % 2) {
-        auto* seg = new CTipoSegRec(QLineF(at, at + QPointF(20, 0)), floor, &w);
-        seg->setSelectableMovable();
-    } else {
-        auto* rect = new CTipoRetRec(QRectF(0, 0, 20, 20), floor);
-        rect->setMyDocument(&w);
-        rect->setPos(at);
-        rect->setSelectableMovable();
-    }
-}
 
 template <typename Step>
 double perElement(int count, Step step)
@@ -60,12 +66,196 @@ void prepare(MainWindow& w)
     w.gPOG.grigliaAttiva = false;
 }
 
+// Events delivered until a pass paints nothing: what the user waits for
+// after a step.
+void untilPainted(QWidget* viewport)
+{
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    viewport->installEventFilter(&paints);
+    for (int pass = 0; pass < 20; ++pass) {
+        paints.count = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (paints.count == 0 && pass > 0)
+            break;
+    }
+    viewport->removeEventFilter(&paints);
+}
+
+template <typename Step>
+double timed(QWidget* viewport, Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    untilPainted(viewport);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Element i of a drawing spread over area.
+void element(MainWindow& w, CTipoLucRec* floor, QRandomGenerator& rng, const QRectF& area, int i)
+{
+    const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+    switch (i % 20) {
+    case 0: {
+        auto* text = new CTipoTxtRec(floor, &w);
+        text->setPlainText(QStringLiteral("Testo %1").arg(i));
+        text->setPos(a);
+        break;
+    }
+    case 5: {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(a);
+        wall->setAxe(QPointF(0, 0), QLineF::fromPolar(150 + rng.bounded(350.0), rng.bounded(360.0)).p2());
+        wall->setSpessP(15, 15);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        break;
+    }
+    case 10: {
+        auto* rect = new CTipoRetRec(QRectF(0, 0, 60, 40), floor);
+        rect->setMyDocument(&w);
+        rect->setPos(a);
+        break;
+    }
+    case 15: {
+        QPolygonF outline;
+        for (int k = 0; k < 8; ++k)
+            outline << QLineF::fromPolar(150 + rng.bounded(60.0), 45.0 * k).p2();
+        auto* polygon = new CTipoSolSpezRec(floor, &w);
+        polygon->setPolygon(outline);
+        polygon->mz = QVector<qreal>(8, 0);
+        polygon->createSelectionPolygon();
+        polygon->setPos(a);
+        polygon->setIsSimple(false);
+        auto* hole = new CTipoSolSpezRec(polygon, &w);
+        hole->setPolygon(QPolygonF({QPointF(-40, -40), QPointF(40, -40), QPointF(40, 40), QPointF(-40, 40)}));
+        hole->mz = QVector<qreal>(4, 0);
+        hole->setIsHole(true);
+        break;
+    }
+    case 19: {
+        auto* outer = new CTipoObjRec(floor, &w);
+        auto* inner = new CTipoObjRec(outer, &w);
+        for (CTipoObjRec* o : {outer, inner}) {
+            for (int k = 0; k < 3; ++k)
+                new CTipoSegRec(QLineF(a + QPointF(0, 20 * k), a + QPointF(80, 20 * k + 10)), o, &w);
+        }
+        break;
+    }
+    default: {
+        auto* seg =
+            new CTipoSegRec(QLineF(a, a + QPointF(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200)), floor, &w);
+        QPen pen(Qt::black, 1);
+        pen.setCosmetic(true);
+        seg->setPen(pen);
+        break;
+    }
+    }
+}
+
+// One size in this fresh process: "name value" lines.
+int one(int count, int repeat, const BenchHome& home)
+{
+    QTextStream out(stdout);
+    const QString file = home.path() + QStringLiteral("/floor.vltc");
+    {
+        MainWindow source;
+        CTipoLucRec* active = source.currentLayer();
+        auto* other = new CTipoLucRec;
+        other->setMyDocument(&source);
+        source.scene()->addItem(other);
+        source.mainHdl.append(other);
+        QRandomGenerator rng(42);
+        const QRectF area = source.gPOG.areaLavoro;
+        for (int i = 0; i < count; ++i)
+            element(source, active, rng, area, i);
+        for (int i = 0; i < count / 10; ++i)
+            element(source, other, rng, area, i);
+        if (!CSerialize::saveGraphics(file, &source)) {
+            out << "save failed\n";
+            return 1;
+        }
+    }
+    MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    settle();
+    if (!w.loadFile(file)) {
+        out << "read failed\n";
+        return 1;
+    }
+    // Active again after the reader's box, as the user's: the keys reach the
+    // window's shortcuts.
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) {
+        out << "the window was not activated\n";
+        return 1;
+    }
+    GraphicsView* view = w.view();
+    QWidget* viewport = view->viewport();
+    const QRectF area = w.gPOG.areaLavoro;
+    view->setScala(std::min(viewport->width() / area.width(), viewport->height() / area.height()));
+    view->centerOn(area.center());
+    QTest::mouseClick(w.findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+    untilPainted(viewport);
+    // Past the working area's corner: nothing there.
+    const QPoint empty = view->mapFromScene(area.topLeft() - QPointF(area.width(), area.height()) * 0.04);
+    const auto deselect = [&] { QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, empty); };
+    const auto selectAll = [&] { QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier); };
+    std::vector<double> dropped, selected, command, whole;
+    int picked = 0;
+    for (int k = 0; k < repeat; ++k) {
+        dropped.push_back(timed(viewport, deselect));
+        QElapsedTimer clock;
+        clock.start();
+        selectAll();
+        command.push_back(clock.nsecsElapsed() / 1e6);
+        untilPainted(viewport);
+        selected.push_back(clock.nsecsElapsed() / 1e6);
+        picked = w.m_list_currentSelection.size();
+        if (picked == 0) {
+            out << "Ctrl+A selected nothing\n";
+            return 1;
+        }
+        whole.push_back(timed(viewport, [&] { viewport->repaint(); }));
+    }
+    // The same command on an empty floor of the same window.
+    std::vector<double> bare;
+    auto* floor = new CTipoLucRec;
+    floor->setMyDocument(&w);
+    w.scene()->addItem(floor);
+    w.mainHdl.append(floor);
+    w.pnAtt = w.mainHdl.size() - 1;
+    for (int k = 0; k < repeat; ++k) {
+        timed(viewport, deselect);
+        bare.push_back(timed(viewport, selectAll));
+    }
+    out << "selected " << picked << "\n";
+    out << "select " << median(selected) << "\n";
+    out << "deselect " << median(dropped) << "\n";
+    out << "command " << median(command) << "\n";
+    out << "whole " << median(whole) << "\n";
+    out << "empty " << median(bare) << "\n";
+    out.flush();
+    home.leaveNow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const BenchHome home;
     QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--one")
+        return one(QByteArray(argv[2]).toInt(), std::max(1, QByteArray(argv[3]).toInt()), home);
     std::vector<int> counts, aligns;
     int repeat = 5;
     for (int i = 1; i + 1 < argc; ++i) {
@@ -79,31 +269,44 @@ int main(int argc, char** argv)
             repeat = std::max(1, value);
     }
     if (counts.empty())
-        counts = {10000, 100000};
+        counts = {10000, 30000, 100000};
     if (aligns.empty())
         aligns = {10000};
     QTextStream out(stdout);
 
+    std::vector<double> selects, deselects;
+    out << "Seleziona piano attivo (Ctrl+A) on a read drawing, whole working area in view, ms (median of "
+        << repeat << "):\n";
     for (int count : counts) {
-        MainWindow w;
-        prepare(w);
-        const double made = perElement(count, [&] {
-            for (int i = 0; i < count; ++i)
-                make(w, i);
-        });
-        auto* action = w.findChild<QAction*>(QStringLiteral("actionSeleziona_piano_attivo"));
-        std::vector<double> times;
-        int selected = 0;
-        for (int k = 0; k < repeat; ++k) {
-            w.scene()->clearSelection();
-            app.processEvents();
-            times.push_back(perElement(count, [&] { action->trigger(); }));
-            selected = w.m_list_currentSelection.size();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--one"), QString::number(count), QString::number(repeat)});
+        if (!child.waitForFinished(1800000) || child.exitCode() != 0) {
+            out << "the run of " << count << " elements failed: " << child.readAllStandardOutput()
+                << child.readAllStandardError() << "\n";
+            return 1;
         }
-        out << count << " elements, Seleziona piano attivo (" << selected << " selected): " << median(times)
-            << " us per element (median of " << repeat << "); made in " << made << " us per element; ratio "
-            << median(times) / made << "x\n";
+        QMap<QByteArray, double> f;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.trimmed().split(' ');
+            if (words.size() == 2)
+                f[words.at(0)] = words.at(1).toDouble();
+        }
+        selects.push_back(f.value("select"));
+        deselects.push_back(f.value("deselect"));
+        out << "  " << count << " elements (" << int(f.value("selected")) << " selected): Ctrl+A "
+            << f.value("select") << " (" << 1000 * f.value("select") / count << " us per element; the command "
+            << f.value("command") << ", the rest its paint), click off "
+            << f.value("deselect") << "; reference: Ctrl+A on an empty floor " << f.value("empty")
+            << ", the view's whole repaint of the selected floor " << f.value("whole") << "; Ctrl+A / repaint "
+            << f.value("select") / f.value("whole") << "x\n";
         out.flush();
+    }
+    if (counts.size() >= 2) {
+        const double n = std::log(double(counts.back()) / counts.front());
+        out << "  exponent " << counts.front() << " to " << counts.back() << ": Ctrl+A "
+            << std::log(selects.back() / selects.front()) / n << ", click off "
+            << std::log(deselects.back() / deselects.front()) / n << "\n";
     }
 
     for (int count : aligns) {

@@ -19,6 +19,7 @@
 #include "styles/stileforma.h"
 
 class QGraphicsSceneMouseEvent;
+class QPainter;
 
 // The two kinds of mesh; any kind other than kGridMesh is drawn and
 // handled as triangles.
@@ -105,6 +106,13 @@ public:
     void createSelectionPolygon();
     // The union of the cells or triangles, in whole centimetres.
     void createClipRegion();
+    // After points have moved (grips, their undo): the region, the fill
+    // picture and the repaint renewed where the moved points' cells or
+    // triangles are, when that is all that changed since the region was
+    // built; everything otherwise.
+    void rinnovaDopoPuntiMossi();
+    // The same for every mesh the window's grips have moved.
+    static void rinnovaMeshModificate(Documento* window);
     void formaRipristinata() override;
     // The fill drawn once into a picture, drawn scaled on every repaint.
     void creaImmagineRetino();
@@ -240,6 +248,20 @@ private:
     void posaSuQuadrilatero(const QPolygonF& quad);
     void liberaPunti();
     void ridisegnaConFigli(const QRectF& area);
+    // The rectangle, in whole item units, round the cells or triangles of
+    // the points that differ from those the region was built on; false
+    // when more changed than moved points (the region is built afresh).
+    bool areaPuntiMossi(QRect& area) const;
+    // The region and the fill picture within area, as a whole build makes
+    // them there.
+    void rinnovaRegione(const QRect& area);
+    void rinnovaRetino(const QRect& area);
+    // Where the fill picture's pixels fall: its size and the transform
+    // from item units; false when the mesh draws no fill picture.
+    bool geometriaRetino(QSize& size, QTransform& toPicture) const;
+    void disegnaRetino(QPainter& painter);
+    // The triangles' area a paint has to draw, in item units.
+    QRectF areaDaDipingere(QPainter* painter) const;
     void alzaPerSelezione(bool up);
 
     StileForma m_stile;
@@ -250,7 +272,17 @@ private:
     QPolygonF selectionPolygon;
     QPainterPath selectionPath;
     QRegion clipRegion;
+    // What the region was last built from, whole: the points (shared
+    // copies) and the triangles' corners; m_regioneLocale when it was
+    // painted from the cells (not their bounding rectangle) in one piece,
+    // so that a part of it can be painted again alike.
+    QVector<QPointF> m_verticiRegione;
+    QVector<int> m_angoliRegione;
+    QVector<QPolygonF> m_righeRegione;
+    bool m_regioneLocale = false;
     QImage immagineRetino;
+    // The outline rectangle the fill picture was made for.
+    QRectF m_boxRetino;
     QPointF pressScenePos;
     QPointF lastScenePos;
     QPointF currentScenePos;

@@ -113,7 +113,14 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
         const NoGeometrySignals quiet(grip);
         grip->setPos(p);
     }
+    // The fill picture follows the outline rectangle and the region: while
+    // the rectangle stays, it is kept until the region is renewed where the
+    // point moved (rinnovaDopoPuntiMossi).
+    const QRectF box = shape().boundingRect();
+    const bool kept = immagineAggiornata;
     createSelectionPolygon();
+    if (kept && shape().boundingRect() == box)
+        immagineAggiornata = true;
     if (vista3D()->presente())
         update3D();
     update();

@@ -659,12 +659,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (win) {
         win->listaSelezionata.clear();
         // The cells a drag moved cover a new region: the fill follows it.
-        for (CTipoMeshRec* mesh : qAsConst(win->listaMeshModificate)) {
-            mesh->createClipRegion();
-            mesh->immagineAggiornata = false;
-            mesh->update();
-        }
-        win->listaMeshModificate.clear();
+        CTipoMeshRec::rinnovaMeshModificate(win);
     }
     const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
     // A press that ends where it began edits nothing: the copy of the wall

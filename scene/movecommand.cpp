@@ -6,6 +6,7 @@
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
@@ -233,6 +234,8 @@ void MoveCommand::step(bool isUndo)
         if (const auto* item = dynamic_cast<const QGraphicsItem*>(e))
             changed |= utility::sceneArea(item);
     }
+    // Meshes whose points came back renew their region and fill there.
+    CTipoMeshRec::rinnovaMeshModificate(win);
     if (myGraphicsScene && !changed.isNull())
         myGraphicsScene->update(changed);
     if (win)

@@ -607,8 +607,13 @@ void Scene::riscriviNumeriManiglie()
         auto* item = dynamic_cast<QGraphicsItem*>(e);
         if (!item || !e->hasHandles())
             continue;
+        // Of an element left unselected only the grips in use or under the
+        // pointer show, with or without their numbers: a mesh whose point
+        // was dragged has one for each of its points.
+        const bool all = item->isSelected() || !ElementKinds::is(item, TYPE_MESH);
         for (QGraphicsItem* child : item->childItems()) {
-            if (auto* grip = dynamic_cast<RectHandle*>(child))
+            auto* grip = dynamic_cast<RectHandle*>(child);
+            if (grip && (all || grip->isSelected() || grip->isUnderMouse()))
                 grip->ridisegnaDipinta();
         }
     }

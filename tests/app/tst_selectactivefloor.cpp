@@ -2,17 +2,26 @@
 // the active floor is selected, nothing of the other floors and nothing
 // hidden, and a floor of a great many elements is selected in one go.
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QToolButton>
 
 #include "elements/cameraitem.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/recthandle.h"
 #include "elements/ctipotxtrec.h"
+#include "io/cserialize.h"
 #include "mainwindow.h"
+#include "planscreen.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -57,6 +66,8 @@ private slots:
     void selectsTheShownElementsOfTheActiveFloor_data();
     void selectsTheShownElementsOfTheActiveFloor();
     void aGreatManyElements();
+    void readDrawingWithObjectsAndOtherFloors_data();
+    void readDrawingWithObjectsAndOtherFloors();
 };
 
 void TestSelectActiveFloor::selectsTheShownElementsOfTheActiveFloor_data()
@@ -148,6 +159,151 @@ void TestSelectActiveFloor::aGreatManyElements()
     qInfo("%d elements selected in %lld ms", count, clock.elapsed());
     QCOMPARE(w.m_list_currentSelection.size(), count);
     QCOMPARE(selectedOn(floor), count);
+}
+
+namespace {
+
+// Pixels apart by more than the few levels a line cut at a repaint's edge
+// is antialiased apart from the same line painted whole.
+int differing(const QImage& one, const QImage& other)
+{
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            n += qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b))) > 8;
+        }
+    }
+    return n;
+}
+
+// The elements of a drawing as it is read: on floor, a segment, a text, a
+// rectangle, a wall, a polygon with a hole, and an object holding segments
+// and an object of its own.
+void drawingOn(MainWindow& w, CTipoLucRec* floor, QPointF at)
+{
+    segmento(w, floor, QLineF(at, at + QPointF(200, 40)));
+    auto* text = new CTipoTxtRec(floor, &w);
+    text->setPlainText(QStringLiteral("Cucina"));
+    text->setPos(at + QPointF(0, 80));
+    auto* rect = new CTipoRetRec(QRectF(0, 0, 90, 60), floor);
+    rect->setMyDocument(&w);
+    rect->setPos(at + QPointF(250, 0));
+    auto* wall = new CTipoMurRec(floor, &w);
+    wall->setPos(at + QPointF(0, 200));
+    wall->setAxe(QPointF(0, 0), QPointF(300, 0));
+    wall->setSpessP(15, 15);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    auto* polygon = new CTipoSolSpezRec(floor, &w);
+    polygon->setPolygon(QPolygonF({QPointF(0, 0), QPointF(160, 0), QPointF(160, 120), QPointF(0, 120)}));
+    polygon->mz = QVector<qreal>(4, 0);
+    polygon->createSelectionPolygon();
+    polygon->setPos(at + QPointF(400, 150));
+    polygon->setIsSimple(false);
+    auto* hole = new CTipoSolSpezRec(polygon, &w);
+    hole->setPolygon(QPolygonF({QPointF(40, 30), QPointF(120, 30), QPointF(120, 90), QPointF(40, 90)}));
+    hole->mz = QVector<qreal>(4, 0);
+    hole->setIsHole(true);
+    auto* outer = new CTipoObjRec(floor, &w);
+    auto* inner = new CTipoObjRec(outer, &w);
+    for (CTipoObjRec* o : {outer, inner}) {
+        for (int k = 0; k < 2; ++k)
+            new CTipoSegRec(QLineF(at + QPointF(0, 320 + 30 * k), at + QPointF(150, 330 + 30 * k)), o, &w);
+    }
+}
+
+} // namespace
+
+// A drawing read from its file with objects inside objects, a polygon's
+// hole and elements on another floor: Ctrl+A on the view selects the
+// active floor's own elements, each once, and none inside them or on the
+// other floor; the status bar says so, and the screen shows it as a fresh
+// repaint does, and again once a click drops it.
+void TestSelectActiveFloor::readDrawingWithObjectsAndOtherFloors_data()
+{
+    // Segments besides: past a few hundred elements the view is repainted
+    // whole rather than element by element.
+    QTest::addColumn<int>("segments");
+    QTest::newRow("a few elements") << 0;
+    QTest::newRow("hundreds of elements") << 400;
+}
+
+void TestSelectActiveFloor::readDrawingWithObjectsAndOtherFloors()
+{
+    QFETCH(int, segments);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("floors.vltc"));
+    {
+        MainWindow source;
+        CTipoLucRec* other = addTestFloor(&source);
+        source.mainHdl.append(other);
+        drawingOn(source, source.currentLayer(), QPointF(-300, -250));
+        drawingOn(source, other, QPointF(-250, -200));
+        for (int i = 0; i < segments; ++i) {
+            const QPointF at(-600 + 60 * (i % 20), -400 + 40 * (i / 20));
+            segmento(source, source.currentLayer(), QLineF(at, at + QPointF(30, 15)));
+        }
+        QCOMPARE(source.currentLayer(), source.mainHdl.first());
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+    }
+    MainWindow w;
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(file));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.mycamera->setVisible(false);
+    // The floor added last, past those a window starts with.
+    CTipoLucRec* floor = w.currentLayer();
+    CTipoLucRec* other = w.mainHdl.last();
+    QVERIFY(other != floor);
+    QVERIFY(!other->childItems().isEmpty());
+    w.view()->setScala(1);
+    w.view()->centerOn(QPointF(0, 0));
+    w.ui->toolButton_Freccia->click();
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    const QImage unselected = shownPixels(viewport);
+
+    QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
+    settlePaint();
+    QList<QGraphicsItem*> expected;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (child->isVisible() && dynamic_cast<CTipiElementi*>(child))
+            expected.append(child);
+    }
+    QCOMPARE(expected.size(), 6 + segments);
+    QList<QGraphicsItem*> selected = w.scene()->listSelectedItemPrincipali();
+    std::sort(expected.begin(), expected.end());
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, expected);
+    QCOMPARE(w.m_list_currentSelection.size(), expected.size());
+    // Nothing below the floor's own elements, nothing of the other floor.
+    QList<QGraphicsItem*> below;
+    for (QGraphicsItem* child : expected)
+        below += child->childItems();
+    while (!below.isEmpty()) {
+        QGraphicsItem* item = below.takeLast();
+        QVERIFY2(!item->isSelected() || qgraphicsitem_cast<RectHandle*>(item), "an element inside another");
+        below += item->childItems();
+    }
+    for (QGraphicsItem* child : other->childItems())
+        QVERIFY(!child->isSelected());
+    QCOMPARE(w.m_statoSelezione, kMista);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("selezioneLabel"))->text(),
+             QCoreApplication::translate("QObject", "Selezione: multipla"));
+    const QImage shown = shownPixels(viewport);
+    QCOMPARE(differing(shown, freshPixels(viewport)), 0);
+    // The highlights did show.
+    QVERIFY(shown != unselected);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, viewport->rect().bottomRight() - QPoint(5, 5));
+    settlePaint();
+    QVERIFY(w.scene()->listSelectedItemPrincipali().isEmpty());
+    QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectActiveFloor)

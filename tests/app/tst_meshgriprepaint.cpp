@@ -1,0 +1,294 @@
+// A filled mesh read from its file, one of its points dragged by its grip
+// with the mouse in the window's plan view, the drag undone and redone with
+// the keys: the points are where the hand left them, the region and fill
+// picture the mesh keeps are those it would build afresh, and the pixels on
+// screen equal a fresh full repaint of the view.
+#include <array>
+#include <cmath>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/recthandle.h"
+#include "io/cserialize.h"
+#include "mainwindow.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+
+namespace {
+
+// As tst_planrepaint: a line cut at a repaint's edge is antialiased a few
+// levels apart from the same line painted whole.
+constexpr int kTolerance = 8;
+
+int differing(const QImage& one, const QImage& other, QRect* where = nullptr)
+{
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
+                               qAbs(qBlue(a[x]) - qBlue(b[x])));
+            if (d > kTolerance) {
+                ++n;
+                if (where)
+                    *where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return n;
+}
+
+constexpr int kColumns = 30;
+constexpr int kRows = 20;
+constexpr qreal kCell = 20;
+
+// A mesh of kColumns x kRows cells of kCell cm, each a little off the
+// square so that no edge is straight, the triangle kind two triangles a
+// cell, filled; placed on its first point, as the program places meshes.
+CTipoMeshRec* meshOf(MainWindow& w, short kind)
+{
+    auto* mesh = new CTipoMeshRec(w.currentLayer(), &w, kind);
+    mesh->m_tipoMesh = kind;
+    const auto at = [](int i, int j) {
+        return QPointF(j * kCell + 3 * std::sin(1.3 * i + 0.7 * j), i * kCell + 3 * std::cos(0.9 * i - 1.1 * j));
+    };
+    if (kind == kGridMesh) {
+        for (int i = 0; i <= kRows; ++i) {
+            auto* row = new RigaGridQObject;
+            for (int j = 0; j <= kColumns; ++j) {
+                row->poly.append(at(i, j));
+                row->zgrid.append(i + j);
+            }
+            mesh->m_rigaGrid.append(row);
+        }
+    } else {
+        const int L = kColumns + 1;
+        for (int i = 0; i <= kRows; ++i) {
+            for (int j = 0; j <= kColumns; ++j) {
+                mesh->vertici.append(at(i, j));
+                mesh->ztry.append(i + j);
+            }
+        }
+        for (int i = 0; i < kRows; ++i) {
+            for (int j = 0; j < kColumns; ++j) {
+                const int a = i * L + j;
+                for (const auto& c : {std::array<int, 3>{a, a + 1, a + L}, std::array<int, 3>{a + 1, a + L + 1, a + L}}) {
+                    auto* t = new TipoTryMesh;
+                    std::copy(c.begin(), c.end(), t->pointIndices);
+                    mesh->triMesh.append(t);
+                }
+            }
+        }
+    }
+    mesh->setSelectableMovable();
+    mesh->setIndexFill(1, bitmap);
+    mesh->aggiornaPos();
+    mesh->createSelectionPolygon();
+    return mesh;
+}
+
+QVector<QPointF> pointsOf(const CTipoMeshRec* mesh)
+{
+    QVector<QPointF> points;
+    if (mesh->m_tipoMesh == kGridMesh) {
+        for (const RigaGridQObject* row : mesh->m_rigaGrid) {
+            for (const QPointF& p : row->poly)
+                points.append(mesh->mapToScene(p));
+        }
+    } else {
+        for (const QPointF& p : mesh->vertici)
+            points.append(mesh->mapToScene(p));
+    }
+    return points;
+}
+
+// The points that differ by more than rounding.
+QList<int> movedBetween(const QVector<QPointF>& a, const QVector<QPointF>& b)
+{
+    QList<int> moved;
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
+            moved.append(i);
+    }
+    return moved;
+}
+
+} // namespace
+
+class TestMeshGripRepaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gripDraggedUndoneRedone_data();
+    void gripDraggedUndoneRedone();
+
+private:
+    // The screen against a fresh repaint, and, but while a point is being
+    // dragged (the region follows at the release), the region and fill
+    // picture the mesh keeps against those it builds afresh (which it then
+    // keeps).
+    void check(const char* step, bool dragging = false);
+
+    MainWindow* m_w = nullptr;
+    CTipoMeshRec* m_mesh = nullptr;
+    QString m_tag;
+};
+
+#define CHECK(step)                                                                                        \
+    do {                                                                                                   \
+        check(step);                                                                                       \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
+void TestMeshGripRepaint::check(const char* step, bool dragging)
+{
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage before = shownPixels(viewport);
+    const QImage after = freshPixels(viewport);
+    QCOMPARE(before.size(), after.size());
+    QRect where;
+    const int n = differing(before, after, &where);
+    if (n) {
+        const QString base = QDir::temp().filePath(QStringLiteral("meshgrip-%1-%2").arg(m_tag, step));
+        before.save(base + QStringLiteral("-shown.png"));
+        after.save(base + QStringLiteral("-fresh.png"));
+        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
+                             .arg(step)
+                             .arg(n)
+                             .arg(where.x())
+                             .arg(where.y())
+                             .arg(where.width())
+                             .arg(where.height())
+                             .arg(base)));
+    }
+    if (dragging)
+        return;
+    const QRegion kept = m_mesh->getClipRegion();
+    const QImage keptPicture = m_mesh->getImmagineRetino();
+    QVERIFY2(m_mesh->immagineAggiornata, step);
+    m_mesh->createClipRegion();
+    QVERIFY2((kept ^ m_mesh->getClipRegion()).isEmpty(), step);
+    m_mesh->creaImmagineRetino();
+    QVERIFY2(!keptPicture.isNull(), step);
+    QVERIFY2(keptPicture == m_mesh->getImmagineRetino(), step);
+}
+
+void TestMeshGripRepaint::gripDraggedUndoneRedone_data()
+{
+    QTest::addColumn<int>("kind");
+    // Row, column of the point dragged, and the drag in pixels.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("triangles, inside") << int(kTriMesh) << 7 << 11 << QPoint(9, -6);
+    // Past its neighbours: its triangles turn over.
+    QTest::newRow("triangles, across its neighbours") << int(kTriMesh) << 12 << 20 << QPoint(70, 45);
+    // The outline's rectangle grows: the fill picture is made afresh.
+    QTest::newRow("triangles, out of the edge") << int(kTriMesh) << 0 << 15 << QPoint(5, -40);
+    QTest::newRow("triangles, along the edge") << int(kTriMesh) << kRows << 9 << QPoint(12, -3);
+    QTest::newRow("grid, inside") << int(kGridMesh) << 9 << 4 << QPoint(-8, 11);
+    QTest::newRow("grid, across its neighbours") << int(kGridMesh) << 15 << 25 << QPoint(-50, -60);
+}
+
+void TestMeshGripRepaint::gripDraggedUndoneRedone()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QPoint, by);
+    m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    m_tag.remove(QLatin1Char(','));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("mesh.vltc"));
+    {
+        MainWindow source;
+        meshOf(source, short(kind));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+    }
+    MainWindow w;
+    m_w = &w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(file));
+    // Active again after the reader's box: the keys reach its shortcuts.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    quietDrawingWindow(w);
+    w.gPOG.assiMsVisibili = false;
+    for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+        if ((m_mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)))
+            break;
+    }
+    QVERIFY(m_mesh);
+    // Grips 30 pixels apart, the whole mesh in view.
+    w.view()->setScala(1.5);
+    w.view()->centerOn(m_mesh->sceneBoundingRect().center());
+    for (const char* name : {"toolButton_Disegna", "toolButton_Mesh", "toolButton_Freccia"})
+        QTest::mouseClick(w.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    CHECK("opened");
+
+    const QVector<QPointF> start = pointsOf(m_mesh);
+    const int index = row * (kColumns + 1) + column;
+    const QPointF point = start.at(index);
+    // Inside a cell beside it, clear of every grip.
+    const int inner = std::min(row, kRows - 1) * (kColumns + 1) + std::min(column, kColumns - 1);
+    const QPointF inside = (start.at(inner) + start.at(inner + 1) + start.at(inner + kColumns + 1)
+                            + start.at(inner + kColumns + 2))
+                           / 4;
+    QTest::mouseMove(w.view()->viewport(), w.view()->mapFromScene(inside));
+    viewPressAt(&w, inside);
+    viewReleaseAt(&w, inside);
+    QVERIFY(m_mesh->isSelected());
+    CHECK("picked");
+    const QRegion region = m_mesh->getClipRegion();
+    const QImage picture = m_mesh->getImmagineRetino();
+
+    const QPoint from = w.view()->mapFromScene(point);
+    // The grip moves as far as the pointer does.
+    const QPointF to = point + (w.view()->mapToScene(from + by) - w.view()->mapToScene(from));
+    QTest::mouseMove(w.view()->viewport(), from);
+    viewPressAt(&w, point);
+    for (int k = 1; k <= 8; ++k)
+        viewDragTo(&w, w.view()->mapToScene(from + by * k / 8));
+    check("dragged", true);
+    if (QTest::currentTestFailed())
+        return;
+    viewReleaseAt(&w, w.view()->mapToScene(from + by));
+    const QVector<QPointF> dragged = pointsOf(m_mesh);
+    QCOMPARE(movedBetween(start, dragged), QList<int>({index}));
+    QVERIFY(QLineF(dragged.at(index), to).length() < 1e-6);
+    CHECK("released");
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
+
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(movedBetween(start, pointsOf(m_mesh)).isEmpty());
+    // The region and the fill are those of the mesh as it was.
+    settlePaint();
+    QVERIFY((region ^ m_mesh->getClipRegion()).isEmpty());
+    QVERIFY(picture == m_mesh->getImmagineRetino());
+    CHECK("undone");
+
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(movedBetween(start, pointsOf(m_mesh)), QList<int>({index}));
+    QVERIFY(QLineF(pointsOf(m_mesh).at(index), to).length() < 1e-6);
+    CHECK("redone");
+}
+
+VELTOCAD_TEST_MAIN(TestMeshGripRepaint)
+#include "tst_meshgriprepaint.moc"
