@@ -193,7 +193,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
                                               && lineaValida(m_lines[kBack]) && lineaValida(m_lines[kLeft])
                                               && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
                                               && StreamIO::misureValide(measures),
-                                          ElementKinds::nomeTipo(type())))
+                                          ElementKinds::nomeTipoSorgente(type())))
         return;
     // A fill kind this program does not know means no fill.
     if (fillKind < undefined || fillKind > gradiente)
