@@ -741,8 +741,10 @@ int runMeshes(int runs, const QString& dir, QTextStream& out)
             << " ms, the whole process " << QString::number(median(fresh.process), 'f', 0)
             << " ms; opened drawing " << QString::number(opened / 1024, 'f', 0) << " MiB ("
             << QString::number(1024 * opened / triangles, 'f', 0) << " bytes per triangle), peak "
-            << fresh.peak / 1024 << " MiB (" << QString::number(1024.0 * fresh.peak / triangles, 'f', 0)
-            << " bytes per triangle); file " << QFileInfo(path).size() / 1024 << " KiB\n";
+            << fresh.peak / 1024 << " MiB ("
+            << QString::number(1024.0 * (fresh.peak - fresh.base) / triangles, 'f', 0)
+            << " bytes per triangle over the process before the open); file " << QFileInfo(path).size() / 1024
+            << " KiB\n";
         sizes.push_back({triangles, median(fresh.opens), median(fresh.paints), median(fresh.process)});
         out.flush();
     }
