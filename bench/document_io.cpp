@@ -1,20 +1,24 @@
 // Save and open time of a whole document: N elements (nine segments to every
-// text, as drawings have; --no-texts for segments only) on 10 floors, written
-// to a ".vltc" file and opened in a fresh process, the way a user opens it.
-// Runs at 100,000 and 1,000,000 elements unless --count is given. Reports the
+// text, as drawings have; --no-texts for segments only) spread over the whole
+// working area on 10 floors, written to a ".vltc" file and opened in a fresh
+// process, the way a user opens it. Runs at 10,000, 100,000 and 1,000,000
+// elements unless --count is given, with the growth exponents. Reports the
 // first save in the process apart from later ones; for the fresh process the
-// open, its first paint of the whole working area in a 1600x1000 window (what
-// the user waits for before seeing the drawing), the whole process from its
-// start to the painted drawing, its peak memory, and then its first save
-// (what a user who opens a drawing, looks at it and saves it waits for).
-// The same-machine reference is a plain QDataStream write and read of the
-// same lines (4 reals each) and texts (one string each) with no items made.
+// open, its first paint on screen of the whole working area in a 1600x1000
+// window, run by the event loop until no paint is pending, the whole process
+// from its start to that painted drawing (what the user waits for), its peak
+// resident memory (VmHWM), and then its first save (what a user who opens a
+// drawing, looks at it and saves it waits for). The references: the same
+// fresh process opening an empty document (the floor of the whole wait), and
+// a plain QDataStream write and read of the same lines (4 reals each) and
+// texts (one string each) with no items made.
 // Then 20,000 polygons with two holes each (--polygons N to change it): save
 // and fresh-process open, medians over the runs. Then 20,000 walls holding
 // 10,000 doors and windows, one on every other wall (--walls N): the same.
 //
 //   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N]
-//   bench_document_io --open FILE      (the fresh process; prints its figures)
+//   bench_document_io --open FILE START (the fresh process, START the parent's
+//                                        monotonic ms at its start; prints its figures)
 //   bench_document_io --materials [runs]  (styles: see runMaterials)
 //   bench_document_io --objects [runs]    (nested objects: see runObjects)
 //   bench_document_io --meshes [runs]     (stairs and meshes: see runMeshes)
@@ -87,21 +91,14 @@ qint64 peakKiB()
     return 0;
 }
 
-// The first paint of the whole working area in the window's view, ms.
-double firstPaint(MainWindow& window)
+// The whole working area in the window's view.
+void showWholeArea(MainWindow& window)
 {
     GraphicsView* view = window.view();
     const QRectF area = window.gPOG.areaLavoro;
     view->setScala(
         std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height()));
     view->centerOn(area.center());
-    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QElapsedTimer clock;
-    clock.start();
-    // The viewport's own paint event: the path a real repaint takes.
-    view->viewport()->render(&image);
-    return clock.nsecsElapsed() / 1e6;
 }
 
 // Lets the event loop paint the view on its screen until it has nothing
@@ -128,9 +125,10 @@ void paintOnScreen(MainWindow& window)
     viewport->removeEventFilter(&paints);
 }
 
-// The fresh process: open the file, paint it once and save it; report the
-// times, elements and memory.
-int openOnly(const QString& path, const BenchHome& home)
+// The fresh process: open the file, paint it on screen and save it; report
+// the times, elements and memory. startedAt: the parent's monotonic clock,
+// ms, when it started this process.
+int openOnly(const QString& path, qint64 startedAt, const BenchHome& home)
 {
     QTextStream out(stdout);
     auto window = std::make_unique<MainWindow>();
@@ -145,20 +143,24 @@ int openOnly(const QString& path, const BenchHome& home)
     const double ms = clock.nsecsElapsed() / 1e6;
     if (!ok)
         return 1;
-    const double paint = firstPaint(*window);
+    showWholeArea(*window);
+    clock.restart();
+    paintOnScreen(*window);
+    const double paint = clock.nsecsElapsed() / 1e6;
+    QElapsedTimer now;
+    now.start();
+    const qint64 toPainted = now.msecsSinceReference() - startedAt;
     const qint64 resident = residentKiB();
     const qint64 peak = peakKiB();
     // Then what a user does next with a drawing just opened and looked at:
-    // the first save in the process, beside the file. The window paints the
-    // drawing on its screen first, as the event loop does after the open.
-    paintOnScreen(*window);
+    // the first save in the process, beside the file.
     QElapsedTimer saveClock;
     saveClock.start();
     if (!CSerialize::saveGraphics(path + QStringLiteral(".salvato.vltc"), window.get()))
         return 1;
     const double save = saveClock.nsecsElapsed() / 1e6;
     out << "open " << ms << " " << elementsOf(*window) << " " << resident << " " << before << " " << peak
-        << " " << paint << " " << save << "\n";
+        << " " << paint << " " << save << " " << toPainted << "\n";
     out.flush();
     home.leaveNow();
 }
@@ -183,14 +185,14 @@ bool openFresh(const QString& path, int runs, int expected, FreshOpens& fresh, Q
         QProcess child;
         QElapsedTimer whole;
         whole.start();
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--open"), path, QString::number(whole.msecsSinceReference())});
         if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             out << "open failed\n" << child.readAllStandardError();
             return false;
         }
-        const double wholeMs = whole.nsecsElapsed() / 1e6;
         const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() != 8 || words.at(0) != "open" || words.at(2).toInt() != expected) {
+        if (words.size() != 9 || words.at(0) != "open" || words.at(2).toInt() != expected) {
             out << "open failed: " << words.join(' ') << "\n";
             return false;
         }
@@ -199,7 +201,7 @@ bool openFresh(const QString& path, int runs, int expected, FreshOpens& fresh, Q
         fresh.openAndPaint.push_back(fresh.opens.back() + fresh.paints.back());
         fresh.saves.push_back(words.at(7).toDouble());
         // To the painted drawing: the save that follows is not part of it.
-        fresh.process.push_back(wholeMs - fresh.saves.back());
+        fresh.process.push_back(words.at(8).toDouble());
         fresh.resident = words.at(3).toLongLong();
         fresh.base = words.at(4).toLongLong();
         fresh.peak = std::max(fresh.peak, words.at(5).toLongLong());
@@ -266,7 +268,53 @@ bool timeSaves(MainWindow& source, const QString& path, int runs, std::vector<do
     return true;
 }
 
-int runSize(int count, int runs, const QString& dir, QTextStream& out)
+// The medians of one size, for the growth between sizes.
+struct SizeFigures
+{
+    double count = 0;
+    double open = 0;
+    double paint = 0;
+    double process = 0;
+};
+
+// How a figure grows from one size to the next: t ~ n^exponent.
+double exponent(double n1, double t1, double n2, double t2)
+{
+    return t1 > 0 && t2 > 0 && n1 > 0 && n2 > n1 ? std::log(t2 / t1) / std::log(n2 / n1) : 0;
+}
+
+void printExponents(const std::vector<SizeFigures>& sizes, const char* what, QTextStream& out)
+{
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const SizeFigures& a = sizes[i - 1];
+        const SizeFigures& b = sizes[i];
+        out << "growth exponent of " << what << ", " << a.count << " to " << b.count << ": open "
+            << QString::number(exponent(a.count, a.open, b.count, b.open), 'f', 2) << ", first paint "
+            << QString::number(exponent(a.count, a.paint, b.count, b.paint), 'f', 2) << ", whole process "
+            << QString::number(exponent(a.count, a.process, b.count, b.process), 'f', 2) << "\n";
+    }
+}
+
+// The whole wait for an empty document, opened as the others are: the
+// floor that every size's figure stands on.
+double emptyDocument(int runs, const QString& dir, QTextStream& out)
+{
+    MainWindow source;
+    const QString path = dir + QStringLiteral("/bench_empty.vltc");
+    std::vector<double> save;
+    if (!timeSaves(source, path, 1, save, out))
+        return -1;
+    FreshOpens fresh;
+    if (!openFresh(path, runs, elementsOf(source), fresh, out))
+        return -1;
+    out << "reference, an empty document opened the same way: open " << median(fresh.opens)
+        << " ms, first paint " << median(fresh.paints) << " ms, the whole process to the painted window "
+        << median(fresh.process) << " ms, peak " << fresh.peak / 1024 << " MiB\n";
+    return median(fresh.process);
+}
+
+int runSize(int count, int runs, const QString& dir, double emptyProcess, QTextStream& out,
+            std::vector<SizeFigures>& sizes)
 {
     MainWindow source;
     source.resize(1600, 1000);
@@ -319,10 +367,16 @@ int runSize(int count, int runs, const QString& dir, QTextStream& out)
         << fresh.resident / 1024 << " MiB after the open, " << fresh.base / 1024 << " MiB before it ("
         << QString::number((fresh.resident - fresh.base) * 1024.0 / std::max(count, 1), 'f', 0)
         << " bytes per element), peak " << fresh.peak / 1024 << " MiB\n";
-    out << "first paint after the open (whole working area): median " << median(fresh.paints) << " ms ("
+    out << "first paint on screen after the open (whole working area, until no paint is pending): median "
+        << median(fresh.paints) << " ms ("
         << QString::number(median(fresh.paints) * 1000 / std::max(count, 1), 'f', 2)
         << " us per element); open plus first paint: median " << median(fresh.openAndPaint)
-        << " ms; the whole process to the painted drawing: median " << median(fresh.process) << " ms\n";
+        << " ms\nthe whole process to the painted drawing: median " << median(fresh.process) << " ms";
+    if (emptyProcess > 0)
+        out << ", " << QString::number(median(fresh.process) / emptyProcess, 'f', 2)
+            << "x the empty document's";
+    out << "\n";
+    sizes.push_back({double(count), median(opens), median(fresh.paints), median(fresh.process)});
     out << "first save after the open and its paint, in that process: median " << median(fresh.saves)
         << " ms\n";
 
@@ -551,12 +605,13 @@ int runMaterials(int runs, const QString& dir, QTextStream& out)
                 return 1;
             }
             merges.push_back(clock.nsecsElapsed() / 1e6);
-            added += target.bitmapFill.size() + target.diagonaleFill.size() - fills + target.materiale.size() - mats;
+            added += target.bitmapFill.size() + target.diagonaleFill.size() - fills + target.materiale.size()
+                     - mats;
         }
         out << materials << " materials: document " << QFileInfo(path).size() / 1024 << " KiB opened in "
             << median(opens) << " ms; stratigraphies read at " << median(strata)
-            << " us per stratum; floor file of 500 fills merged in " << median(merges) << " ms; entries added "
-            << added << "\n";
+            << " us per stratum; floor file of 500 fills merged in " << median(merges)
+            << " ms; entries added " << added << "\n";
     }
     return 0;
 }
@@ -626,8 +681,10 @@ int runObjects(int runs, const QString& dir, QTextStream& out)
 
 // Stairs and triangle meshes: 2,000 stairs and 5, 10 and 20 triangle meshes
 // of 50,000 triangles each (a terrain of 100 x 250 cells), saved and opened
-// in this process; medians of save, open and the memory the opened drawing
-// takes, per triangle, so that the growth with the meshes shows.
+// in fresh processes as the segments are; medians of save, open, first paint
+// and the whole process, the memory the opened drawing takes in that process
+// (resident after the open less before it) and its peak, per triangle, so
+// that the growth with the meshes shows, with its exponents.
 int runMeshes(int runs, const QString& dir, QTextStream& out)
 {
     constexpr int kStairs = 2000;
@@ -635,6 +692,7 @@ int runMeshes(int runs, const QString& dir, QTextStream& out)
     constexpr int kRows = 250;
     out << "\nstairs and meshes: " << kStairs << " stairs and meshes of " << 2 * kColumns * kRows
         << " triangles; medians over " << runs << " runs\n";
+    std::vector<SizeFigures> sizes;
     for (int meshes : {5, 10, 20}) {
         MainWindow source;
         CTipoLucRec* floor = source.mainHdl.first();
@@ -668,36 +726,29 @@ int runMeshes(int runs, const QString& dir, QTextStream& out)
         }
         const double triangles = double(meshes) * 2 * kColumns * kRows;
         const QString path = dir + QStringLiteral("/bench_meshes_%1.vltc").arg(meshes);
-        std::vector<double> saves, opens, memory;
-        for (int r = 0; r < runs; ++r) {
-            QElapsedTimer clock;
-            clock.start();
-            if (!CSerialize::saveGraphics(path, &source)) {
-                out << "save failed\n";
-                return 1;
-            }
-            saves.push_back(clock.nsecsElapsed() / 1e6);
-            auto target = std::make_unique<MainWindow>();
-            const qint64 before = residentKiB();
-            bool ok = false;
-            clock.restart();
-            CSerialize::loadGraphics(path, target->scene(), &ok);
-            opens.push_back(clock.nsecsElapsed() / 1e6);
-            memory.push_back(double(residentKiB() - before));
-            if (!ok || target->mainHdl.isEmpty()
-                || CSerialize::childVisibleItems(target->mainHdl.first()).size() < kStairs + meshes) {
-                out << "open failed\n";
-                return 1;
-            }
-        }
-        out << meshes << " meshes (" << triangles << " triangles): save " << QString::number(median(saves), 'f', 0)
-            << " ms, open " << QString::number(median(opens), 'f', 0) << " ms ("
-            << QString::number(1e3 * median(opens) / triangles, 'f', 3) << " us per triangle), opened drawing "
-            << QString::number(median(memory) / 1024, 'f', 0) << " MiB ("
-            << QString::number(1024 * median(memory) / triangles, 'f', 0) << " bytes per triangle); file "
-            << QFileInfo(path).size() / 1024 << " KiB\n";
+        std::vector<double> saves;
+        if (!timeSaves(source, path, runs, saves, out))
+            return 1;
+        FreshOpens fresh;
+        if (!openFresh(path, runs, elementsOf(source), fresh, out))
+            return 1;
+        const double opened = double(fresh.resident - fresh.base);
+        out << meshes << " meshes (" << triangles << " triangles): save "
+            << QString::number(median(saves), 'f', 0) << " ms, open "
+            << QString::number(median(fresh.opens), 'f', 0) << " ms ("
+            << QString::number(1e3 * median(fresh.opens) / triangles, 'f', 3)
+            << " us per triangle), first paint " << QString::number(median(fresh.paints), 'f', 0)
+            << " ms, the whole process " << QString::number(median(fresh.process), 'f', 0)
+            << " ms; opened drawing " << QString::number(opened / 1024, 'f', 0) << " MiB ("
+            << QString::number(1024 * opened / triangles, 'f', 0) << " bytes per triangle), peak "
+            << fresh.peak / 1024 << " MiB ("
+            << QString::number(1024.0 * (fresh.peak - fresh.base) / triangles, 'f', 0)
+            << " bytes per triangle over the process before the open); file " << QFileInfo(path).size() / 1024
+            << " KiB\n";
+        sizes.push_back({triangles, median(fresh.opens), median(fresh.paints), median(fresh.process)});
         out.flush();
     }
+    printExponents(sizes, "triangles", out);
     return 0;
 }
 
@@ -708,7 +759,8 @@ int main(int argc, char** argv)
     const BenchHome home;
     QApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--open")
-        return openOnly(QString::fromLocal8Bit(argv[2]), home);
+        return openOnly(QString::fromLocal8Bit(argv[2]), argc > 3 ? QByteArray(argv[3]).toLongLong() : 0,
+                        home);
     if (argc > 1 && QByteArray(argv[1]) == "--objects") {
         QTextStream out(stdout);
         return runObjects(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),
@@ -716,15 +768,17 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && QByteArray(argv[1]) == "--meshes") {
         QTextStream out(stdout);
-        return runMeshes(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(), out);
+        return runMeshes(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),
+                         out);
     }
     if (argc > 1 && QByteArray(argv[1]) == "--materials") {
         QTextStream out(stdout);
-        return runMaterials(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3, home.path(), out);
+        return runMaterials(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3, home.path(),
+                            out);
     }
 
     int runs = 3;
-    std::vector<int> counts = {100000, 1000000};
+    std::vector<int> counts = {10000, 100000, 1000000};
     int polygons = kPolygonsDefault;
     int walls = kWallsDefault;
     for (int i = 1; i < argc; ++i) {
@@ -741,11 +795,16 @@ int main(int argc, char** argv)
             runs = std::max(1, arg.toInt());
     }
     QTextStream out(stdout);
+    const double emptyProcess = emptyDocument(runs, home.path(), out);
+    if (emptyProcess < 0)
+        return 1;
+    std::vector<SizeFigures> sizes;
     for (int count : counts) {
-        if (runSize(count, runs, home.path(), out) != 0)
+        if (runSize(count, runs, home.path(), emptyProcess, out, sizes) != 0)
             return 1;
         out.flush();
     }
+    printExponents(sizes, "segments and texts", out);
     if (polygons > 0 && runPolygons(polygons, runs, home.path(), out) != 0)
         return 1;
     out.flush();

@@ -3,6 +3,7 @@
 #include "core/pacchettoflusso.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -169,10 +170,29 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
     const int spec = qint8(raw[0]);
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
         return fail(in);
+    // The same bytes as the last colour's are that colour: a drawing's
+    // records repeat few, and the decoding stream costs a buffer each time.
+    struct Letto
+    {
+        char raw[kColorBytes];
+        int version = -1;
+        QDataStream::ByteOrder order = QDataStream::BigEndian;
+        QColor colour;
+    };
+    thread_local Letto last;
+    if (last.version == in.version() && last.order == in.byteOrder()
+        && std::memcmp(last.raw, raw, kColorBytes) == 0) {
+        colour = last.colour;
+        return true;
+    }
     // The toolkit decodes the checked bytes itself.
     QDataStream fields(QByteArray::fromRawData(raw, kColorBytes));
     fields.setVersion(in.version());
     fields >> colour;
+    std::memcpy(last.raw, raw, kColorBytes);
+    last.version = in.version();
+    last.order = in.byteOrder();
+    last.colour = colour;
     return true;
 }
 
@@ -200,33 +220,57 @@ bool StreamIO::readBrush(QDataStream& in, QBrush& brush)
     QTransform transform;
     in >> transform;
     if (in.status() != QDataStream::Ok
-        || !verificaMisure(in, misuraValida(transform),
-                           QCoreApplication::translate("CSerialize", "riempimento")))
+        || !verificaMisure(in, misuraValida(transform), QT_TRANSLATE_NOOP("CSerialize", "riempimento")))
         return false;
     brush.setTransform(transform);
     return true;
 }
 
-bool StreamIO::readPen(QDataStream& in, QPen& pen)
+namespace {
+
+// The record of a pen is at most this long unless it holds a texture or a
+// long dash pattern, which are parsed each time.
+constexpr int kPenBytesKept = 256;
+
+// The last pen read and its bytes, for a stream of one form.
+struct PennaLetta
+{
+    QPen pen;
+    int version = -1;
+    QDataStream::ByteOrder order = QDataStream::BigEndian;
+    QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
+    int size = 0;
+    char bytes[kPenBytesKept];
+
+    bool stessaForma(const QDataStream& in) const
+    {
+        return version == in.version() && order == in.byteOrder() && precision == in.floatingPointPrecision();
+    }
+};
+
+// The pen's record as the toolkit writes it, checked field by field.
+bool leggiPenna(QDataStream& in, QPen& pen)
 {
     quint16 style = 0;
     double width = 0, miter = 2, offset = 0;
     QBrush brush;
     bool cosmetic = false, defaultWidth = false;
     in >> style >> cosmetic >> width;
-    if (in.status() != QDataStream::Ok || !readBrush(in, brush))
+    if (in.status() != QDataStream::Ok || !StreamIO::readBrush(in, brush))
         return false;
     in >> miter;
     QVector<double> dashes;
-    if (!readVector(in, dashes, 8))
+    if (!StreamIO::readVector(in, dashes, 8))
         return false;
     in >> offset >> defaultWidth;
     if (in.status() != QDataStream::Ok)
         return false;
     // The stroker and the dash pattern work through every one of them.
-    if (!verificaMisure(
-            in, misuraValida(width) && misuraValida(miter) && misuraValida(offset) && misureValide(dashes),
-            QCoreApplication::translate("CSerialize", "penna")))
+    if (!StreamIO::verificaMisure(
+            in,
+            StreamIO::misuraValida(width) && StreamIO::misuraValida(miter) && StreamIO::misuraValida(offset)
+                && StreamIO::misureValide(dashes),
+            QT_TRANSLATE_NOOP("CSerialize", "penna")))
         return false;
     const int line = style & Qt::MPenStyle;
     const int cap = style & Qt::MPenCapStyle;
@@ -253,6 +297,53 @@ bool StreamIO::readPen(QDataStream& in, QPen& pen)
     pen.setCosmetic(cosmetic);
     return true;
 }
+
+PennaLetta& pennaLetta()
+{
+    thread_local PennaLetta last;
+    return last;
+}
+
+} // namespace
+
+bool StreamIO::readPen(QDataStream& in, QPen& pen)
+{
+    // The elements of a drawing share few pens, one after another: the
+    // same bytes as the last pen's are that pen, checked and built once.
+    QIODevice* device = in.device();
+    const bool kept = device && !device->isSequential() && in.status() == QDataStream::Ok;
+    char ahead[kPenBytesKept];
+    qint64 aheadSize = 0;
+    if (kept) {
+        PennaLetta& last = pennaLetta();
+        aheadSize = device->peek(ahead, kPenBytesKept);
+        if (last.size > 0 && last.stessaForma(in) && aheadSize >= last.size
+            && std::memcmp(ahead, last.bytes, size_t(last.size)) == 0) {
+            if (in.skipRawData(last.size) != last.size)
+                return fail(in);
+            pen = last.pen;
+            return true;
+        }
+    }
+    const qint64 start = kept ? device->pos() : 0;
+    if (!leggiPenna(in, pen))
+        return false;
+    const qint64 size = kept ? device->pos() - start : 0;
+    // A texture's pixmap must not outlive the application in a static.
+    const Qt::BrushStyle brush = pen.brush().style();
+    if (kept && size > 0 && size <= aheadSize && brush != Qt::TexturePattern
+        && !(brush >= Qt::LinearGradientPattern && brush <= Qt::ConicalGradientPattern)) {
+        PennaLetta& last = pennaLetta();
+        std::memcpy(last.bytes, ahead, size_t(size));
+        last.size = int(size);
+        last.pen = pen;
+        last.version = in.version();
+        last.order = in.byteOrder();
+        last.precision = in.floatingPointPrecision();
+    }
+    return true;
+}
+
 
 // The largest font body a record may give (points or pixels): a text's
 // height in the drawing comes from its scale, never from this.
@@ -385,6 +476,11 @@ bool StreamIO::verificaMisureElemento(QDataStream& in, bool valid, const QString
     return valid;
 }
 
+bool StreamIO::verificaMisureElemento(QDataStream& in, bool valid, const char* kind)
+{
+    return valid || verificaMisureElemento(in, false, QCoreApplication::translate("CSerialize", kind));
+}
+
 bool StreamIO::verificaMisureRiempimento(QDataStream& in, bool valid, const QString& fill)
 {
     if (!valid && in.status() == QDataStream::Ok) {
@@ -405,6 +501,11 @@ bool StreamIO::verificaMisure(QDataStream& in, bool valid, const QString& what)
                          .arg(what));
     }
     return valid;
+}
+
+bool StreamIO::verificaMisure(QDataStream& in, bool valid, const char* what)
+{
+    return valid || verificaMisure(in, false, QCoreApplication::translate("CSerialize", what));
 }
 
 // The toolkit's own path reader trusts its element count and every element

@@ -75,10 +75,14 @@ public:
     // Stops the read of a record whose geometry fails misuraValida, naming
     // the element (its kind) or the fill; false when it stopped.
     static bool verificaMisureElemento(QDataStream& in, bool valid, const QString& kind);
+    // The same with the kind's untranslated name (context "CSerialize"),
+    // translated only when the check fails: a sound record costs no lookup.
+    static bool verificaMisureElemento(QDataStream& in, bool valid, const char* kind);
     static bool verificaMisureRiempimento(QDataStream& in, bool valid, const QString& fill);
     // The same for a record that is neither (the work area, the view, a
     // font), named by what it sets.
     static bool verificaMisure(QDataStream& in, bool valid, const QString& what);
+    static bool verificaMisure(QDataStream& in, bool valid, const char* what);
     // Writes values as the stream writes each double, in one write: a
     // record of many numbers costs the device one call, not one a number.
     static void writeReals(QDataStream& out, std::initializer_list<double> values);

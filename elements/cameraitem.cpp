@@ -125,7 +125,7 @@ void cameraItem::deserialize(QDataStream& in)
                 && StreamIO::misureValide({m_altezzaCamera, m_altezzaOsservato, cameraExtraValue,
                                            m_angoloCampo, m_ampiezzaCampo, m_distanzaMinima,
                                            m_distanzaMassima}),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     m_tipoproiezione = projection;
     setLine(l);
@@ -145,7 +145,7 @@ void cameraItem::deserialize(QDataStream& in)
             m_vediLineeCamera = listaBool.first();
         if (in.status() == QDataStream::Ok
             && !StreamIO::verificaMisureElemento(in, StreamIO::misureValide(listaReal),
-                                                 ElementKinds::nomeTipo(type())))
+                                                 ElementKinds::nomeTipoSorgente(type())))
             return;
     }
     setVisible(m_vedicamera);

@@ -286,7 +286,7 @@ void CTipiElementi::deserialize(QDataStream& in)
         const QGraphicsItem* item = graphicsItem();
         StreamIO::verificaMisureElemento(
             in, StreamIO::misureValide(listaReal) && StreamIO::misureValide(m_listaRealBase),
-            ElementKinds::nomeTipo(item ? item->type() : 0));
+            ElementKinds::nomeTipoSorgente(item ? item->type() : 0));
     }
 }
 

@@ -561,7 +561,7 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
                                           StreamIO::misuraValida(l.p1()) && StreamIO::misuraValida(l.p2())
                                               && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
                                               && StreamIO::misureValide(measures),
-                                          ElementKinds::nomeTipo(type())))
+                                          ElementKinds::nomeTipoSorgente(type())))
         return;
     setZValue(z);
     m_matInterno = materialeDa(frameMat, win);

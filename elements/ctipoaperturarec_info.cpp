@@ -208,7 +208,7 @@ CTipoAperturaRec* CTipoAperturaRec::incollaDaAppunti(QDataStream& in, CTipoLucRe
                                              StreamIO::misuraValida(savedPos)
                                                  && StreamIO::misuraValida(midpoint)
                                                  && StreamIO::misuraValida(templ.larghezza()),
-                                             ElementKinds::nomeTipo(Type));
+                                             ElementKinds::nomeTipoSorgente(Type));
     Scene* s = window ? window->scene() : nullptr;
     if (!ok || !s || !floor)
         return nullptr;

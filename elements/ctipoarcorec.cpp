@@ -330,7 +330,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
                                           StreamIO::misuraValida(position) && StreamIO::misuraValida(centre)
                                               && StreamIO::misureValide({start, end, reserved, r, z})
                                               && StreamIO::misuraValida(t),
-                                          ElementKinds::nomeTipo(type())))
+                                          ElementKinds::nomeTipoSorgente(type())))
         return;
 
     setPosNoSignal(finito(position));

@@ -314,7 +314,7 @@ void CTipoCloudRec::deserialize(QDataStream& in)
                                           StreamIO::misuraValida(r) && StreamIO::misuraValida(position)
                                               && StreamIO::misuraValida(origin)
                                               && StreamIO::misureValide({reserved, zSez, delta, rx, ry, rz}),
-                                          ElementKinds::nomeTipo(type())))
+                                          ElementKinds::nomeTipoSorgente(type())))
         return;
     prepareGeometryChange();
     setRect(r);

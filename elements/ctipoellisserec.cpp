@@ -232,7 +232,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
             StreamIO::misuraValida(r) && StreamIO::misuraValida(position) && StreamIO::misuraValida(rx)
                 && StreamIO::misuraValida(ry) && StreamIO::misuraValida(centre) && StreamIO::misuraValida(t)
                 && StreamIO::misuraValida(height) && StreamIO::misuraValida(level),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
 
     prepareGeometryChange();

@@ -97,7 +97,7 @@ void CTipoInfissoRec::deserialize(QDataStream& in)
             in,
             StreamIO::misuraValida(m_sezioneLaterale) && StreamIO::misuraValida(m_sezioneCentrale)
                 && StreamIO::misureValide({m_spessoreSoglia, m_aggettoSoglia}),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     if (hasObject) {
         if (!m_idOggetto)

@@ -228,7 +228,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
         || !StreamIO::verificaMisureElemento(in,
                                              StreamIO::misuraValida(r) && StreamIO::misuraValida(p)
                                                  && StreamIO::misuraValida(t) && StreamIO::misuraValida(zv),
-                                             ElementKinds::nomeTipo(type())))
+                                             ElementKinds::nomeTipoSorgente(type())))
         return;
     setRect(r);
     setPos(p);

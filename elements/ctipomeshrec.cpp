@@ -384,7 +384,7 @@ void CTipoMeshRec::deserialize(QDataStream& in)
             rowsHold && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
                 && StreamIO::misuraValida(slope) && StreamIO::misuraValida(level)
                 && StreamIO::misureValide(heights) && StreamIO::misureValide(points),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
 
     prepareGeometryChange();

@@ -175,7 +175,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
                                               && lineaValida(m_lines[kBack]) && lineaValida(m_lines[kLeft])
                                               && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
                                               && StreamIO::misureValide(measures),
-                                          ElementKinds::nomeTipo(type())))
+                                          ElementKinds::nomeTipoSorgente(type())))
         return;
     prepareGeometryChange();
     m_boundsDirty = true;

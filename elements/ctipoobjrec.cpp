@@ -340,7 +340,7 @@ void CTipoObjRec::deserialize(QDataStream& in)
                 && StreamIO::misuraValida(m_boundinginit) && StreamIO::misuraValida(m_boundingRect)
                 && StreamIO::misuraValida(m_initCenter) && StreamIO::misuraValida(m_initTrans)
                 && StreamIO::misuraValida(position) && StreamIO::misuraValida(t),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     prepareGeometryChange();
     setPosNoSignal(position);

@@ -188,7 +188,7 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
         || !StreamIO::verificaMisureElemento(in,
                                              StreamIO::misuraValida(offsetLetto) && StreamIO::misuraValida(at)
                                                  && StreamIO::misuraValida(t),
-                                             ElementKinds::nomeTipo(type())))
+                                             ElementKinds::nomeTipoSorgente(type())))
         return;
     setOpacity(opacita);
     const int series = seriesBeingRead();

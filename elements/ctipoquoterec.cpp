@@ -238,7 +238,7 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     in >> distance >> size >> direction >> kind;
     if (in.status() != QDataStream::Ok
         || !StreamIO::verificaMisureElemento(in, StreamIO::misureValide({distance, size, direction}),
-                                             ElementKinds::nomeTipo(type())))
+                                             ElementKinds::nomeTipoSorgente(type())))
         return;
     if (!StreamIO::readCount(in, labels, kMinRecordBytes)
         || !StreamIO::readCount(in, markers, kMinRecordBytes))

@@ -223,7 +223,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
                                           StreamIO::misuraValida(r) && StreamIO::misuraValida(position)
                                               && StreamIO::misuraValida(origin) && StreamIO::misuraValida(t)
                                               && StreamIO::misureValide({reserved, z, z2}),
-                                          ElementKinds::nomeTipo(type())))
+                                          ElementKinds::nomeTipoSorgente(type())))
         return;
 
     prepareGeometryChange();

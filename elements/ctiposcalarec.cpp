@@ -279,7 +279,7 @@ void CTipoScalaRec::deserialize(QDataStream& in)
                                            double(pianerottoloIniziale), double(soletta),
                                            double(spessorePedata), double(aggettoPedata), double(largScal),
                                            double(alzata), z2}),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
 
     prepareGeometryChange();

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include "core/pacchettoflusso.h"
+#include "core/pacchettoletto.h"
 #include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "core/myformatter.h"
@@ -44,6 +45,11 @@ namespace {
 constexpr qreal kZeroLength = 1e-12;
 constexpr qreal kSelectionRaise = 1000000;
 constexpr qreal kSelectionThreshold = 100000;
+// A record's line: four doubles.
+constexpr int kLineBytes = 4 * 8;
+// Place, transform, the two measures, the extra point, three ints, the two
+// heights, the two end shapes, the end size and z.
+constexpr int kFieldsAfterPenBytes = 2 * 8 + 9 * 8 + 2 * 8 + 2 * 8 + 3 * 4 + 2 * 8 + 2 * 4 + 8 + 8;
 
 QPointF unit(QPointF v)
 {
@@ -488,15 +494,17 @@ void CTipoSegRec::deserialize(QDataStream& in)
     QTransform t;
     qint32 value = 0, lineType = 0, thickness = 0, t1 = nessuno, t2 = nessuno;
     qreal z = 0;
-    in >> l;
+    PacchettoLetto(in, kLineBytes) >> l;
     if (!StreamIO::readPen(in, p))
         return;
-    in >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType >> thickness >> m_z1
-        >> m_z2 >> t1 >> t2 >> m_terminatoreSize >> z;
     qreal opacityValue = 1;
     const bool withOpacity = seriesBeingRead() >= 112;
+    // The fields after the pen are of fixed size: one read for all of them.
+    PacchettoLetto record(in, kFieldsAfterPenBytes + (withOpacity ? 8 : 0));
+    record >> position >> t >> quotaSegP1 >> quotaSegP2 >> extraPoint >> value >> lineType >> thickness
+        >> m_z1 >> m_z2 >> t1 >> t2 >> m_terminatoreSize >> z;
     if (withOpacity)
-        in >> opacityValue;
+        record >> opacityValue;
     if (in.status() != QDataStream::Ok
         || !StreamIO::verificaMisureElemento(
             in,
@@ -504,7 +512,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
                 && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
                 && StreamIO::misuraValida(extraPoint)
                 && StreamIO::misureValide({quotaSegP1, quotaSegP2, m_z1, m_z2, m_terminatoreSize, z}),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     extraValue = value;
     // An end shape this program does not draw is no end shape.
@@ -530,7 +538,9 @@ void CTipoSegRec::deserialize(QDataStream& in)
 
     if (l.length() <= kZeroLength)
         l = QLineF(l.p1(), l.p1() + QPointF(0.01, 0.01));
-    p.setCosmetic(true);
+    // Unchanged when already so: the pen the reader shares stays shared.
+    if (!p.isCosmetic())
+        p.setCosmetic(true);
     // Segments read one after another with one pen share it: a drawing's
     // thousands of lines of one pen then hold one, and the paint's runs tell
     // it at a glance.

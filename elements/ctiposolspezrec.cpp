@@ -368,7 +368,7 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
                 && StreamIO::misuraValida(position) && StreamIO::misuraValida(t) && StreamIO::misureValide(mz)
                 && StreamIO::misuraValida(slab) && StreamIO::misuraValida(level)
                 && StreamIO::misuraValida(slope) && StreamIO::misuraValida(k),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
 
     riservato = reserved;

@@ -896,7 +896,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
                                              StreamIO::misureValide({rot, sc, z, width})
                                                  && StreamIO::misuraValida(p) && StreamIO::misuraValida(t)
                                                  && StreamIO::misuraValida(m_rectDraw),
-                                             ElementKinds::nomeTipo(type())))
+                                             ElementKinds::nomeTipoSorgente(type())))
         return;
 
     prepareGeometryChange();

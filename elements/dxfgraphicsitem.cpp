@@ -137,7 +137,7 @@ void DXFGraphicsItem::deserialize(QDataStream& in)
                 && StreamIO::misuraValida(binit) && StreamIO::misuraValida(frame) && StreamIO::misuraValida(r)
                 && StreamIO::misuraValida(centre) && StreamIO::misuraValida(initT)
                 && StreamIO::misuraValida(position) && StreamIO::misuraValida(t),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     m_rotationAngle = rotation;
     m_scaleX = sx;

@@ -333,7 +333,7 @@ bool ElementKinds::verificaMisure(QDataStream& in, const QGraphicsItem* item, in
         StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
             && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
             && ingombroValido(item->boundingRect()),
-        nomeTipo(code));
+        nomeTipoSorgente(code));
 }
 
 ElementKinds::Reader ElementKinds::replaceReader(int code, Reader reader)
@@ -348,8 +348,14 @@ ElementKinds::Reader ElementKinds::replaceReader(int code, Reader reader)
 
 QString ElementKinds::nomeTipo(int code)
 {
+    const char* name = nomeTipoSorgente(code);
+    return name ? QCoreApplication::translate("CSerialize", name) : QString();
+}
+
+const char* ElementKinds::nomeTipoSorgente(int code)
+{
     const Kind* kind = bareRow(code > kUser ? code - kUser : code);
-    return kind ? QCoreApplication::translate("CSerialize", kind->name) : QString();
+    return kind ? kind->name : nullptr;
 }
 
 void ElementKinds::stopUnknownKind(QDataStream& in, int code)

@@ -158,6 +158,9 @@ public:
     // The element name of a kind the format defines (type code UserType + n
     // or the bare n), empty for any other code.
     static QString nomeTipo(int code);
+    // That name untranslated (context "CSerialize"), null for any other
+    // code: for the checks of a read, which translate it only on failure.
+    static const char* nomeTipoSorgente(int code);
     // Stops a read at an element record of a kind this build cannot read.
     static void stopUnknownKind(QDataStream& in, int code);
     // Stops a read at a prototype record of a kind this build cannot read.

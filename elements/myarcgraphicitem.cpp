@@ -274,7 +274,7 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
             StreamIO::misuraValida(r) && StreamIO::misuraValida(position) && StreamIO::misuraValida(centre)
                 && StreamIO::misuraValida(t)
                 && StreamIO::misureValide({start, end, reserved, radiusRead, z, z2}),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     setRect(QRectF(finito(r.x()), finito(r.y()), finito(r.width()), finito(r.height())));
     setPos(finito(position.x()), finito(position.y()));

@@ -278,7 +278,7 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
             in,
             StreamIO::misuraValida(p) && StreamIO::misuraValida(t)
                 && StreamIO::misureValide({double(m_quota), double(z), double(z2)}),
-            ElementKinds::nomeTipo(type())))
+            ElementKinds::nomeTipoSorgente(type())))
         return;
     setTransform(t);
     m_index = index;
@@ -293,7 +293,8 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     if (series >= 105) {
         QRectF r;
         in >> r;
-        if (!StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(r), ElementKinds::nomeTipo(type())))
+        if (!StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(r),
+                                              ElementKinds::nomeTipoSorgente(type())))
             return;
         setRect(r);
     }

@@ -41,6 +41,7 @@
 #include "geometry3d/hiddenlineunit.h"
 #include "io/documentoletto.h"
 #include "io/letturadocumento.h"
+#include "io/letturamappata.h"
 #include "scene/drawingpreview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -623,11 +624,9 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     // bytes left at every count, which a file answers with a system call.
     const qint64 fileSize = file.size();
     uchar* mapped = fileSize > 0 ? file.map(0, fileSize) : nullptr;
-    QByteArray bytes =
-        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(fileSize)) : QByteArray();
-    QBuffer buffer(&bytes);
-    const bool inMemory =
-        mapped && fileSize <= std::numeric_limits<int>::max() && buffer.open(QIODevice::ReadOnly);
+    const bool fits = mapped && fileSize <= std::numeric_limits<int>::max();
+    LetturaMappata buffer(fits ? mapped : nullptr, fits ? int(fileSize) : 0);
+    const bool inMemory = fits && buffer.open(QIODevice::ReadOnly);
     QDataStream in(inMemory ? static_cast<QIODevice*>(&buffer) : &file);
     // A refused file leaves the window as it was.
     qint32 series = 0;

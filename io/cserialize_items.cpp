@@ -243,7 +243,7 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, Document
         in >> opacity;
         if (in.status() == QDataStream::Ok
             && StreamIO::verificaMisureElemento(in, std::isfinite(opacity) && opacity >= 0 && opacity <= 1,
-                                                Kinds::nomeTipo(code))) {
+                                                Kinds::nomeTipoSorgente(code))) {
             read->setOpacity(opacity);
             return;
         }

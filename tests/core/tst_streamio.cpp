@@ -29,6 +29,9 @@ private slots:
     void realsWrittenAsTheStreamWritesThem_data();
     void realsWrittenAsTheStreamWritesThem();
     void pensWrittenAsTheStreamWritesThem();
+    void pensReadAsTheStreamReadsThem();
+    void damagedPenAfterAKeptOneStops_data();
+    void damagedPenAfterAKeptOneStops();
 };
 
 namespace {
@@ -201,6 +204,86 @@ void TestStreamIO::pensWrittenAsTheStreamWritesThem()
             QCOMPARE(kept.toHex(), one.toHex());
         }
     }
+}
+
+// Pens read one after another, the same bytes as the last pen's taken as
+// that pen, are the pens the toolkit reads, each followed by what the file
+// holds after it: pens that differ in one flag (a width given or not, the
+// scaling with the view) too.
+void TestStreamIO::pensReadAsTheStreamReadsThem()
+{
+    QPen plain(Qt::black, 1);
+    QPen dashed(QColor(10, 20, 30, 40), 2.5, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+    dashed.setDashPattern({3, 1.5, 0.5, 2});
+    dashed.setCosmetic(true);
+    QLinearGradient gradient(0, 0, 10, 10);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    const QPen shaded(QBrush(gradient), 4);
+    QPen cosmetic = plain;
+    cosmetic.setCosmetic(true);
+    const QPen noWidth;
+    QPen translucent = plain;
+    translucent.setColor(QColor(0, 0, 0, 254));
+    const QVector<QPen> pens{dashed, dashed, plain, plain, cosmetic, plain, noWidth, plain, noWidth,
+                             translucent, plain, shaded, shaded, dashed};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        for (int i = 0; i < pens.size(); ++i)
+            out << pens.at(i) << qint8(i);
+    }
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QDataStream in(&device);
+    in.setVersion(_DataStream_);
+    QDataStream toolkit(bytes);
+    toolkit.setVersion(_DataStream_);
+    for (int i = 0; i < pens.size(); ++i) {
+        QPen read, expected;
+        qint8 mark = -1, expectedMark = -1;
+        QVERIFY(StreamIO::readPen(in, read));
+        in >> mark;
+        toolkit >> expected >> expectedMark;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(read, expected);
+        QCOMPARE(read.isCosmetic(), pens.at(i).isCosmetic());
+        QCOMPARE(mark, expectedMark);
+    }
+    QVERIFY(in.atEnd());
+}
+
+void TestStreamIO::damagedPenAfterAKeptOneStops_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    const QByteArray whole = written(QPen(Qt::black, 1));
+    QByteArray badStyle = whole;
+    badStyle[0] = char(0xff);
+    badStyle[1] = char(0xff);
+    QTest::newRow("impossible style") << badStyle;
+    QTest::newRow("cut short") << whole.left(whole.size() - 1);
+    QByteArray infinite = whole;
+    const QByteArray one = written(1.0);
+    infinite.replace(infinite.indexOf(one), one.size(), written(std::numeric_limits<double>::infinity()));
+    QTest::newRow("infinite width") << infinite;
+}
+
+// A pen right after one just read, its bytes all but those of that pen, is
+// checked as any other and stops the read.
+void TestStreamIO::damagedPenAfterAKeptOneStops()
+{
+    QFETCH(QByteArray, second);
+    const QByteArray bytes = written(QPen(Qt::black, 1)) + second;
+    QBuffer device;
+    device.setData(bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QDataStream in(&device);
+    in.setVersion(_DataStream_);
+    QPen pen;
+    QVERIFY(StreamIO::readPen(in, pen));
+    QVERIFY(!StreamIO::readPen(in, pen));
+    QVERIFY(in.status() != QDataStream::Ok);
 }
 
 VELTOCAD_TEST_MAIN(TestStreamIO)

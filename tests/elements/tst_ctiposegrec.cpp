@@ -20,20 +20,15 @@ private slots:
     void recordAsTheFormatLaysItOut_data();
     void recordAsTheFormatLaysItOut();
     void linesOfOnePenShareIt();
+    void recordReadsBackAsWritten_data();
+    void recordReadsBackAsWritten();
 };
 
-void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
-{
-    addStreamFormRows();
-}
+namespace {
 
-// The fields in their order, each streamed as the toolkit streams its type,
-// then the common part: what readers of every earlier save expect.
-void TestCTipoSegRec::recordAsTheFormatLaysItOut()
+// Every field of the record away from its default.
+void fillEveryField(CTipoSegRec& seg)
 {
-    DocumentoProva doc;
-    CTipoLucRec* floor = addTestFloor(&doc);
-    CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
     QPen pen(QColor(10, 20, 30, 200), 2.5, Qt::DashDotLine, Qt::FlatCap, Qt::BevelJoin);
     seg.setPen(pen);
     seg.setPos(7, -9);
@@ -56,6 +51,23 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut()
     seg.setVisibileSoloInStampa(true);
     seg.setInvisibileInStampa(true);
     seg.setBloccato(true);
+}
+
+} // namespace
+
+void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
+{
+    addStreamFormRows();
+}
+
+// The fields in their order, each streamed as the toolkit streams its type,
+// then the common part: what readers of every earlier save expect.
+void TestCTipoSegRec::recordAsTheFormatLaysItOut()
+{
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
+    fillEveryField(seg);
 
     QByteArray written, expected;
     {
@@ -120,6 +132,71 @@ void TestCTipoSegRec::linesOfOnePenShareIt()
     read[0]->setPen(wider);
     QCOMPARE(read[0]->pen().widthF(), 8.0);
     QCOMPARE(read[1]->pen().widthF(), 2.0);
+}
+
+void TestCTipoSegRec::recordReadsBackAsWritten_data()
+{
+    // The forms a pen record reads in (the reader knows the pens of
+    // big-endian streams of this version).
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("documents") << int(QDataStream::Qt_5_15) << int(QDataStream::BigEndian)
+                               << int(QDataStream::DoublePrecision);
+    QTest::newRow("single precision") << int(QDataStream::Qt_5_15) << int(QDataStream::BigEndian)
+                                      << int(QDataStream::SinglePrecision);
+}
+
+// A segment read from its record has every field it was written with, and
+// the read ends where the record does, in every form a stream may take.
+void TestCTipoSegRec::recordReadsBackAsWritten()
+{
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
+    fillEveryField(seg);
+    // Exact in single precision too.
+    seg.setTransform(QTransform(2, 0.5, 0, -0.25, 0.5, 0, 3, 4, 1));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        setStreamForm(out);
+        seg.serialize(out);
+        out << qint32(99);
+    }
+    QDataStream in(bytes);
+    setStreamForm(in);
+    CTipoSegRec read(QLineF(), floor, &doc);
+    read.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    qint32 mark = 0;
+    in >> mark;
+    QCOMPARE(mark, 99);
+    QVERIFY(in.atEnd());
+
+    QCOMPARE(read.line(), seg.line());
+    QPen pen = seg.pen();
+    pen.setCosmetic(true);
+    QCOMPARE(read.pen(), pen);
+    QCOMPARE(read.pos(), seg.pos());
+    QCOMPARE(read.transform(), seg.transform());
+    QCOMPARE(read.getQuotaSegP1(), seg.getQuotaSegP1());
+    QCOMPARE(read.getQuotaSegP2(), seg.getQuotaSegP2());
+    QCOMPARE(read.getExtraPoint(), seg.getExtraPoint());
+    QCOMPARE(read.getExtraValue(), seg.getExtraValue());
+    QCOMPARE(read.z1(), seg.z1());
+    QCOMPARE(read.z2(), seg.z2());
+    QCOMPARE(read.getTerminatore1(), seg.getTerminatore1());
+    QCOMPARE(read.getTerminatore2(), seg.getTerminatore2());
+    QCOMPARE(read.terminatoreSize(), seg.terminatoreSize());
+    QCOMPARE(read.zValue(), seg.zValue());
+    QCOMPARE(read.opacity(), seg.opacity());
+    QCOMPARE(read.categoria(), seg.categoria());
+    QCOMPARE(read.insieme(), seg.insieme());
+    QCOMPARE(read.classeIFC(), seg.classeIFC());
+    QCOMPARE(read.codice(), seg.codice());
+    QCOMPARE(read.visibileSoloInStampa(), seg.visibileSoloInStampa());
+    QCOMPARE(read.invisibileInStamoa(), seg.invisibileInStamoa());
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoSegRec)
