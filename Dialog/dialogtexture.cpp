@@ -19,6 +19,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "platform/installpaths.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ void DialogTexture::dropEvent(QDropEvent* event)
         QImage image;
         bool salvato = false;
         if (!nomeAccettabile(name) || !image.load(local) || !salvaNelCatalogo(image, name, salvato)) {
-            qDebug() << "file not found" << local;
+            qCDebug(lcTraccia) << "file not found" << local;
             rifiutati << (name.isEmpty() ? local : name);
         }
     }

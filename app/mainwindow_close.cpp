@@ -21,7 +21,7 @@
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "close event!";
+    qCDebug(lcTraccia) << "close event!";
     closeEventRequest = true;
     if (MyApplication* app = MyApplication::instance())
         app->chiusaMainWindow = true;
@@ -62,7 +62,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::quit()
 {
-    qDebug() << "quit!!";
+    qCDebug(lcTraccia) << "quit!!";
     close();
 }
 
@@ -76,7 +76,7 @@ void MainWindow::quitMyApp()
 {
     g_svcs.uninit();
     if (!saveListdefaultPath(lastPathFile(), m_listdefaultPath))
-        qDebug() << "lastpath not saved";
+        qCDebug(lcTraccia) << "lastpath not saved";
 }
 
 void MainWindow::launchUpdater()

@@ -245,6 +245,6 @@ void MainWindow::leggiDefault()
     in.setVersion(_DataStream_);
     deserializeDefault(in);
     if (in.status() != QDataStream::Ok)
-        qDebug() << "defaults file damaged:" << path;
+        qCDebug(lcTraccia) << "defaults file damaged:" << path;
     mostraOpzioni();
 }

@@ -38,6 +38,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void CTipoSegRec::initDefaults()
 CTipoSegRec::~CTipoSegRec()
 {
     if (scene()) {
-        qDebug() << "Dtor segmento con scene!";
+        qCDebug(lcTraccia) << "Dtor segmento con scene!";
         return;
     }
     liberaElementiFigli(this);
