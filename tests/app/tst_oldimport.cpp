@@ -222,7 +222,7 @@ void TestOldImport::importReplacesTheDrawing()
     QCOMPARE(w.ui->horizontalSlider_IntensitaLuceAmbiene->value(), 50);
     QCOMPARE(w.ui->pushButton_ColoreLuceAmbiente->color(), QColor(200, 200, 200));
     QVERIFY(w.updatesEnabled());
-    QCOMPARE(asked, QStringList{QStringLiteral("|Creazione tabella colori preferiti in base ai materiali?")});
+    QCOMPARE(asked, QStringList{QStringLiteral("VeltoCad|Creazione tabella colori preferiti in base ai materiali?")});
     if (colours == QMessageBox::Yes)
         QVERIFY(w.coloriPreferiti != favourites);
     else
