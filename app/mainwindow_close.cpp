@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -31,7 +32,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                  ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
                                  : m_documentFileName;
         QMessageBox box;
-        box.setText(tr("Il documento ") + name + tr(" e' stato modificato."));
+        box.setWindowTitle(QCoreApplication::applicationName());
+        box.setText(tr("Il documento ") + name + tr(" è stato modificato."));
         box.setInformativeText(tr("Vuoi salvarlo?"));
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
