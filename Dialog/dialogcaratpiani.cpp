@@ -1,6 +1,7 @@
 #include "Dialog/dialogcaratpiani.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -158,6 +159,10 @@ void DialogCaratPiani::initTable()
         table->setColumnWidth(kVisibile3D, 80);
         table->setColumnWidth(kImpaginato, 25);
         table->setColumnWidth(kElementi, 25);
+        // No header is cut: a column is at least as wide as its caption.
+        QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c < table->columnCount(); ++c)
+            table->setColumnWidth(c, qMax(table->columnWidth(c), header->sectionSizeHint(c)));
         table->horizontalHeaderItem(kImpaginato)
             ->setIcon(QIcon(QStringLiteral(":/icons/actions/stampa.svg")));
         table->horizontalHeaderItem(kElementi)->setIcon(
@@ -254,6 +259,7 @@ void DialogCaratPiani::on_pushButton_delete_clicked()
             if (floor) {
                 if (table->item(row, kImpaginato)->background().color() == kColoreImpaginato) {
                     QMessageBox box(this);
+                    box.setWindowTitle(QCoreApplication::applicationName());
                     box.setText(tr("Nome piano: ") + floor->getNomeLuc());
                     box.setInformativeText(tr("Il piano è impaginato, vuoi cancellarlo?"));
                     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

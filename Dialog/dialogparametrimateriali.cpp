@@ -70,6 +70,10 @@ DialogParametriMateriali::DialogParametriMateriali(QWidget* parent)
     QTableWidget* table = ui->tableWidgetMateriali;
     table->setColumnWidth(kNome, 200);
     table->setColumnWidth(kAttiva, 50);
+    // No header is cut: a column is at least as wide as its caption.
+    QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setColumnWidth(c, qMax(table->columnWidth(c), header->sectionSizeHint(c)));
     connect(table, &QTableWidget::currentCellChanged, this, &DialogParametriMateriali::myCurrentCellChanged);
     connect(table, &QTableWidget::itemPressed, this, &DialogParametriMateriali::myItemPressed);
 
@@ -162,7 +166,7 @@ void DialogParametriMateriali::creaWidgetRiga(int row, bool attiva, bool abilita
     combo->setMaximumHeight(25);
     {
         const QSignalBlocker blocker(combo);
-        combo->addItems({tr("BASE"), tr("Metallo"), tr("Vetro"), tr("Luminous"), vetroSottile});
+        combo->addItems({tr("Base"), tr("Metallo"), tr("Vetro"), tr("Luminoso"), vetroSottile});
         combo->setCurrentIndex(kind);
     }
     table->setCellWidget(row, kTipo, combo);
@@ -216,7 +220,7 @@ void DialogParametriMateriali::riempiRiga(int r, const CTipoMateriale& m, CTipoM
     transparency->setBackground(m.coloreTrasparenzaRGB);
     transparency->setFlags(Qt::NoItemFlags);
     table->setItem(r, kTrasparenza, transparency);
-    auto* textureItem = new QTableWidgetItem(texture ? QString() : tr("no texture"));
+    auto* textureItem = new QTableWidgetItem(texture ? QString() : tr("nessuna texture"));
     if (texture) {
         textureItem->setIcon(campione(texture));
         textureItem->setData(Qt::UserRole, comeDato(texture));
@@ -355,7 +359,7 @@ void DialogParametriMateriali::myItemPressed(QTableWidgetItem* item)
             check->setChecked(false);
             check->setEnabled(false);
         }
-        item->setText(tr("no texture"));
+        item->setText(tr("nessuna texture"));
         item->setData(Qt::UserRole, 0);
         item->setIcon(QIcon());
         table->selectRow(r);
@@ -405,9 +409,9 @@ void DialogParametriMateriali::aggiungiCopia(int source, const QString& name)
         table->setItem(row, c, to);
     }
     const QTableWidgetItem* fromTexture = table->item(source, kTexture);
-    auto* texture = new QTableWidgetItem(fromTexture ? fromTexture->text() : tr("no texture"));
+    auto* texture = new QTableWidgetItem(fromTexture ? fromTexture->text() : tr("nessuna texture"));
     CtipoTexture* copia = nullptr;
-    if (fromTexture && fromTexture->text() != tr("no texture")) {
+    if (fromTexture && fromTexture->text() != tr("nessuna texture")) {
         texture->setIcon(fromTexture->icon());
         if (CtipoTexture* t = textureRiga(source)) {
             copia = new CtipoTexture(t, nullptr);

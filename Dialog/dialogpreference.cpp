@@ -1,6 +1,7 @@
 #include "Dialog/dialogpreference.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -176,6 +177,7 @@ void DialogPreference::on_comboBox_numeroivelli_currentIndexChanged(int index)
     if (count == m_livelliAnnulla)
         return;
     QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setInformativeText(tr("Cambiare il numero dei livelli Annulla-Ripeti cancella tutte le operazioni "
                               "attualmente annullabili. Vuoi continuare?"));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -298,6 +300,7 @@ void DialogPreference::on_pushButton_clicked()
         win->finestra()->dimenticaCartelleRecenti();
     if (reset.getResetUndoRedo()) {
         QMessageBox box;
+        box.setWindowTitle(QCoreApplication::applicationName());
         box.setInformativeText(tr("Vuoi annullare tutti i livelli di Annulla-Ripeti?"));
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Cancel);

@@ -128,7 +128,7 @@ void DialogRiempimenti::initBitmap()
     const QSignalBlocker block(ui->comboBitMap);
     ui->comboBitMap->clear();
     for (CTipoFillBitmap* fill : qAsConst(win->bitmapFill)) {
-        ui->comboBitMap->addItem(fill->nomeFill());
+        ui->comboBitMap->addItem(fill->nomeMostrato());
         ui->comboBitMap->setItemData(ui->comboBitMap->count() - 1, fill->fillBrush(), Qt::DecorationRole);
     }
     delete bitMapAttuale;

@@ -139,7 +139,7 @@ bool DialogRiempimenti::eliminabile(CTipoFill* fill)
 
 QImage DialogRiempimenti::importaImmagine(QString& path)
 {
-    QString filter = QStringLiteral("All files (*.*);;Images (");
+    QString filter = tr("Tutti i file (*.*)") + QStringLiteral(";;") + tr("Immagini") + QStringLiteral(" (");
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     for (const QByteArray& format : formats)
         filter += QStringLiteral("*.") + QString::fromLatin1(format) + QLatin1Char(' ');

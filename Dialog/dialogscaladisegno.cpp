@@ -1,5 +1,6 @@
 #include "Dialog/dialogscaladisegno.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "Dialog/scalelist.h"
@@ -67,6 +68,7 @@ void DialogScalaDisegno::on_buttonBox_accepted()
     accept();
 
     QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setInformativeText(tr("Ricalcolo le dimensioni dei testi in funzione della nuova scala naturale?"));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

@@ -183,6 +183,7 @@ bool DialogSovrapposto::SubGeneraSovraposto()
     const QList<QGraphicsItem*> presenti = elementiVisibili(pianoSovrapposto);
     if (!presenti.isEmpty()) {
         QMessageBox box;
+        box.setWindowTitle(QCoreApplication::applicationName());
         box.setText(tr("Il piano sovrapposto contiene elementi"));
         box.setInformativeText(tr("Li vuoi cancellare?"));
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

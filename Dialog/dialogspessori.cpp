@@ -271,6 +271,7 @@ void DialogSpessori::on_buttonBox_clicked(QAbstractButton* button)
 void DialogSpessori::on_pushButton_recalulate_index_clicked()
 {
     QMessageBox box(this);
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(QMessageBox::Question);
     box.setText(tr("Ricalcolo indici tabella"));
     box.setInformativeText(tr(

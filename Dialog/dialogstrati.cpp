@@ -23,6 +23,7 @@
 #include "styles/ctipofill.h"
 #include "styles/ctipostrato.h"
 #include "ui_dialogstrati.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ bool DialogStrati::salvaStratiDefault()
     QString error;
     if (win && win->salvaStratiDefault(&error))
         return true;
-    qDebug() << "strata not saved:" << error;
+    qCDebug(lcTraccia) << "strata not saved:" << error;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGraphicsItem>
 #include <QHeaderView>
@@ -349,6 +350,7 @@ void DialogStratigrafie::on_pushButton_Cancella_clicked()
         return;
     if (rimuoviStratigrafia(chosen, true) > 0) {
         QMessageBox box(this);
+        box.setWindowTitle(QCoreApplication::applicationName());
         box.setIcon(QMessageBox::Question);
         box.setText(tr("Stratigrafie"));
         box.setInformativeText(

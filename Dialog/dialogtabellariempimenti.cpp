@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTreeWidget>
 
 #include "core/cartelleimpostazioni.h"
@@ -65,15 +66,33 @@ DialogTabellaRIempimenti::DialogTabellaRIempimenti(QWidget* parent, CTipiElement
         {tr("Tasselli"), Tasselli, comeFill(win->tasselloFill)},
         {tr("Gradienti"), Gradienti, comeFill(win->gradienteFill)},
     };
+    // Each swatch column as wide as the longest name, beside a first column
+    // that only indents: the dialog widens to hold them.
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) + 4;
+    int widest = 0;
+    for (const auto& g : gruppi)
+        for (const CTipoFill* fill : g.fills)
+            widest = qMax(widest, tree->fontMetrics().horizontalAdvance(fill->nomeMostrato()) + margin);
+    const int first = 2 * tree->indentation();
+    tree->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    tree->header()->resizeSection(0, first);
+    const QMargins around = layout() ? layout()->contentsMargins() : QMargins();
+    const int needed = around.left() + around.right() + 2 * tree->frameWidth() + first + cellePerRiga * widest
+                       + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    if (needed > width())
+        resize(needed, height());
+    tree->topLevelItem(0)->setFirstColumnSpanned(true);
     for (const auto& g : gruppi) {
         auto* group = new QTreeWidgetItem(tree, QStringList(g.nome));
+        // A group's name runs over the row of swatches.
+        group->setFirstColumnSpanned(true);
         QTreeWidgetItem* row = nullptr;
         for (int i = 0; i < g.fills.size(); ++i) {
             CTipoFill* fill = g.fills.at(i);
             if (i % cellePerRiga == 0)
                 row = new QTreeWidgetItem(group);
             const int column = i % cellePerRiga + 1;
-            row->setData(column, Qt::DisplayRole, fill->nomeFill());
+            row->setData(column, Qt::DisplayRole, fill->nomeMostrato());
             // Hatches are drawn from the fill itself, the rest from its brush.
             if (g.gruppo == Tratteggi || g.gruppo == Scalabili)
                 row->setData(column, Qt::UserRole, QVariant::fromValue(static_cast<void*>(fill)));

@@ -19,6 +19,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "platform/installpaths.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ bool DialogTexture::salvaNelCatalogo(const QImage& image, const QString& name, b
 
 void DialogTexture::on_importaButton_clicked()
 {
-    QString filter = QStringLiteral("All files (*.*);;") + QStringLiteral("Images (");
+    QString filter = tr("Tutti i file (*.*)") + QStringLiteral(";;") + tr("Immagini") + QStringLiteral(" (");
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         filter += QStringLiteral("*.") + QString::fromLatin1(format) + QStringLiteral(" ");
     filter += QStringLiteral(")");
@@ -152,7 +153,7 @@ void DialogTexture::on_importaButton_clicked()
 
     if (!win)
         return;
-    const QString source = win->finestra()->chiediImmagine(this, tr("Apri immaginee"), folder, filter);
+    const QString source = win->finestra()->chiediImmagine(this, tr("Apri immagine"), folder, filter);
     if (source.isEmpty())
         return;
     QImage image;
@@ -230,7 +231,7 @@ void DialogTexture::dropEvent(QDropEvent* event)
         QImage image;
         bool salvato = false;
         if (!nomeAccettabile(name) || !image.load(local) || !salvaNelCatalogo(image, name, salvato)) {
-            qDebug() << "file not found" << local;
+            qCDebug(lcTraccia) << "file not found" << local;
             rifiutati << (name.isEmpty() ? local : name);
         }
     }

@@ -38,7 +38,7 @@ QString FatalErrorReport::informativeText()
 void FatalErrorReport::show(QWidget* parent)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(QString());
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(QMessageBox::Warning);
     box.setStandardButtons(QMessageBox::Ok);
     box.setText(text());

@@ -1,6 +1,7 @@
 #include "app/importoldversion.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -51,7 +52,8 @@ void importOldVersion(MainWindow* win)
     }
 
     const bool coloriDaMateriali =
-        QMessageBox::question(win, QString(), QObject::tr("Creazione tabella colori preferiti in base ai materiali?"),
+        QMessageBox::question(win, QCoreApplication::applicationName(),
+                              QObject::tr("Creazione tabella colori preferiti in base ai materiali?"),
                               QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 

@@ -50,6 +50,7 @@ bool MainWindow::incrementaOperazioni(bool fromTimer)
     salvaCopiaRecupero();
 
     QMessageBox box(this);
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setText(QObject::tr("Salvataggio automatico"));
     box.setInformativeText(QObject::tr("Vuoi salvare?"));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
@@ -117,6 +118,7 @@ bool MainWindow::offriCopiaRecupero()
         return false;
 
     QMessageBox box(this);
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(QMessageBox::Warning);
     box.setText(tr("La sessione precedente si è chiusa per un errore fatale."));
     box.setInformativeText(tr("Vuoi aprire la copia di recupero del documento?"));

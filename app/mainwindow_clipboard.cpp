@@ -25,6 +25,7 @@
 #include "io/cserialize.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void MainWindow::copia(bool conImmagine)
         return;
     auto* data = new QMimeData;
     data->setData(CSerialize::mimeAppunti(), record);
-    qDebug() << "byte copiati" << record.size();
+    qCDebug(lcTraccia) << "byte copiati" << record.size();
 
     if (conImmagine) {
         QImage image;
@@ -72,7 +73,7 @@ void MainWindow::copia(bool conImmagine)
             image = utility::imageFromSelectionRes(
                 m_scene->selectedItems(), kDpiImmagineAppunti, gPOF.scalaNaturale, -1,
                 QColor::fromRgba(gPOG.coloreSfondoRGB), this, kLatoMassimoAppunti);
-            qDebug() << "dimensioni immagini copia" << image.size();
+            qCDebug(lcTraccia) << "dimensioni immagini copia" << image.size();
         }
         if (!image.isNull())
             data->setImageData(image);
@@ -114,7 +115,7 @@ void MainWindow::on_actionIncolla_triggered()
     CTipoLucRec* floor = currentLayer();
 
     if (data->hasFormat(CSerialize::mimeAppunti())) {
-        qDebug() << "Incolla Velto.Cad";
+        qCDebug(lcTraccia) << "Incolla Velto.Cad";
         QList<QGraphicsItem*> pasted;
         QString why;
         if (!CSerialize::incollaAppunti(data->data(CSerialize::mimeAppunti()), this, pasted, &why)) {
@@ -174,7 +175,7 @@ void MainWindow::on_actionIncolla_triggered()
     }
 
     if (data->hasImage()) {
-        qDebug() << "Incolla Image";
+        qCDebug(lcTraccia) << "Incolla Image";
         const QImage image = qvariant_cast<QImage>(data->imageData());
         if (image.isNull() || !floor)
             return;
@@ -197,12 +198,12 @@ void MainWindow::on_actionIncolla_triggered()
     }
 
     if (data->hasHtml()) {
-        qDebug() << "Incolla HTML" << data->html();
+        qCDebug(lcTraccia) << "Incolla HTML" << data->html();
         return;
     }
     if (data->hasText()) {
-        qDebug() << "Incolla Testo" << data->text();
+        qCDebug(lcTraccia) << "Incolla Testo" << data->text();
         return;
     }
-    qDebug() << "Tipo non riconosciuto";
+    qCDebug(lcTraccia) << "Tipo non riconosciuto";
 }

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -21,7 +22,7 @@
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "close event!";
+    qCDebug(lcTraccia) << "close event!";
     closeEventRequest = true;
     if (MyApplication* app = MyApplication::instance())
         app->chiusaMainWindow = true;
@@ -31,7 +32,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                  ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
                                  : m_documentFileName;
         QMessageBox box;
-        box.setText(tr("Il documento ") + name + tr(" e' stato modificato."));
+        box.setWindowTitle(QCoreApplication::applicationName());
+        box.setText(tr("Il documento ") + name + tr(" è stato modificato."));
         box.setInformativeText(tr("Vuoi salvarlo?"));
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
@@ -62,7 +64,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::quit()
 {
-    qDebug() << "quit!!";
+    qCDebug(lcTraccia) << "quit!!";
     close();
 }
 
@@ -76,7 +78,7 @@ void MainWindow::quitMyApp()
 {
     g_svcs.uninit();
     if (!saveListdefaultPath(lastPathFile(), m_listdefaultPath))
-        qDebug() << "lastpath not saved";
+        qCDebug(lcTraccia) << "lastpath not saved";
 }
 
 void MainWindow::launchUpdater()

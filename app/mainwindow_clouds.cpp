@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ QString MainWindow::cercaFileCloud(const QString& nome)
     // The folder last chosen stays for the rest of the run.
     static QString lastFolder = QDir::homePath();
     QMessageBox box(this);
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(QMessageBox::Question);
     box.setText(tr("Il file %1 non è stato trovato").arg(nome));
     box.setInformativeText(tr("Procedo con la ricerca altrove?"));
@@ -48,7 +50,7 @@ QString MainWindow::cercaFileCloud(const QString& nome)
     const QFileInfo last(lastFolder);
     std::unique_ptr<QFileDialog> dialog(
         dialogoApertura(this, tr("Cloud points"), last.isDir() ? lastFolder : last.path(),
-                        QStringLiteral("(*.cldc);;") + tr("All files (*.*)")));
+                        QStringLiteral("(*.cldc);;") + tr("Tutti i file (*.*)")));
     if (dialog->exec() != QDialog::Accepted)
         return QString();
     const QString path = dialog->selectedFiles().value(0);

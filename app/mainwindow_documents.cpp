@@ -66,7 +66,8 @@ int MainWindow::chiediSalvataggio()
     const QString name = m_documentFileName.isEmpty() ? QLatin1Char('"') + tr("Senza Nome") + QLatin1Char('"')
                                                       : m_documentFileName;
     QMessageBox box;
-    box.setText(QObject::tr("Il documento ") + name + tr(" e' stato modificato."));
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setText(QObject::tr("Il documento ") + name + tr(" è stato modificato."));
     box.setInformativeText(QObject::tr("Vuoi salvarlo?"));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);

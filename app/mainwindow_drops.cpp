@@ -23,6 +23,7 @@
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ bool MainWindow::apriFileTrascinati(const QList<QUrl>& urlList, QPointF scenePos
         } else {
             QImage image;
             if (!image.load(path)) {
-                qDebug() << "file not found";
+                qCDebug(lcTraccia) << "file not found";
                 // Nothing of a drop that stops stays hidden on the floor.
                 for (CTipoPixmapRec* picture : qAsConst(pictures)) {
                     if (picture)

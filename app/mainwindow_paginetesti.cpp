@@ -72,7 +72,7 @@ void MainWindow::fillTextPanel()
     ui->checkBoxsfondo->setChecked(testo->background());
     ui->checkBoxbarrato->setChecked(f.strikeOut());
     ui->checkBoxsottolineato->setChecked(f.underline());
-    ui->tiposelezione->setText(testi.isEmpty() ? tr("default") : stSingolo);
+    ui->tiposelezione->setText(testi.isEmpty() ? tr("predefinito") : stSingolo);
     {
         const QSignalBlocker b5(ui->fontComboBox);
         ui->fontComboBox->setCurrentFont(f);
@@ -103,5 +103,5 @@ void MainWindow::fillDimensionPanel()
         return;
     }
     PannelliElementi::riempiQuota(this);
-    ui->tiposelezionequote->setText(quote.isEmpty() ? tr("default") : stSingolo);
+    ui->tiposelezionequote->setText(quote.isEmpty() ? tr("predefinito") : stSingolo);
 }

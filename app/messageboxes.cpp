@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "core/messagehook.h"
@@ -9,6 +10,7 @@ namespace {
 void showBox(const MessageHook::Message& message)
 {
     QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setText(message.text);
     if (message.kind == MessageHook::Kind::FieldError) {
         box.setInformativeText(message.informative);
@@ -21,6 +23,7 @@ void showBox(const MessageHook::Message& message)
 bool askBox(const MessageHook::Message& question)
 {
     QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(QMessageBox::Warning);
     box.setText(question.text);
     box.setInformativeText(question.informative);

@@ -25,7 +25,7 @@ void MyServices::init(MainWindow* window)
         odInitialize(this);
     } catch (const OdError& error) {
         const QString description = error.description();
-        qDebug() << "Dxf-dwg not Initialized!" << int(error.code()) << description;
+        qCDebug(lcTraccia) << "Dxf-dwg not Initialized!" << int(error.code()) << description;
         utility::alertMessage(QCoreApplication::translate("MyServices", "Dxf-dwg: %1").arg(description));
     }
 }
@@ -33,7 +33,7 @@ void MyServices::init(MainWindow* window)
 void MyServices::uninit()
 {
     odUninitialize();
-    qDebug() << "bye bye cruel word :(°°°°";
+    qCDebug(lcTraccia) << "bye bye cruel word :(°°°°";
 }
 
 void MyServices::createProgressBar(DialogReadWriteDxfDwg* dialog)

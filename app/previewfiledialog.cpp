@@ -75,7 +75,7 @@ PreviewFileDialog::PreviewFileDialog(QWidget* parent, const QString& caption, co
     setMinimumWidth(700);
 
     auto* column = new QVBoxLayout;
-    m_preview = new QLabel(QObject::tr("Preview"), this);
+    m_preview = new QLabel(QObject::tr("Anteprima"), this);
     m_preview->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_preview->setObjectName(QStringLiteral("labelPreview"));
     m_preview->setMinimumSize(400, 400);

@@ -15,6 +15,7 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "platform/installpaths.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ bool CartelleImpostazioni::scriviDispositivo(const QString& path, bool text,
                          .arg(QDir::toNativeSeparators(path), file.errorString());
     }
     if (!ok) {
-        qDebug() << reason;
+        qCDebug(lcTraccia) << reason;
         if (error)
             *error = reason;
     }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 
+#include "core/tracce.h"
+
 bool utility::checkTerminatorSeg(MarkerType kind)
 {
     switch (kind) {
@@ -55,13 +57,13 @@ QString procField(const QString& file, const QByteArray& key)
 
 void utility::printMemoryUsage()
 {
-    qDebug() << "Memoria virtuale:" << procField(QStringLiteral("/proc/self/status"), "VmSize:")
-             << "residente:" << procField(QStringLiteral("/proc/self/status"), "VmRSS:");
+    qCDebug(lcTraccia) << "Memoria virtuale:" << procField(QStringLiteral("/proc/self/status"), "VmSize:")
+                       << "residente:" << procField(QStringLiteral("/proc/self/status"), "VmRSS:");
 }
 
 void utility::printAvailableMemory()
 {
-    qDebug() << "Memoria disponibile:" << procField(QStringLiteral("/proc/meminfo"), "MemAvailable:");
+    qCDebug(lcTraccia) << "Memoria disponibile:" << procField(QStringLiteral("/proc/meminfo"), "MemAvailable:");
 }
 
 QVector3D utility::Q3Point3D_CrossProductTri(QVector3D a, QVector3D b, QVector3D c)
@@ -85,21 +87,21 @@ void utility::setTransparentColor(QImage& image, QColor color)
 void utility::printAxisAlignedBox(const Ogre::AxisAlignedBox& box, const QString& name)
 {
     if (box.isNull()) {
-        qDebug() << name << ": NULL";
+        qCDebug(lcTraccia) << name << ": NULL";
         return;
     }
     if (box.isInfinite()) {
-        qDebug() << name << ": INFINITE";
+        qCDebug(lcTraccia) << name << ": INFINITE";
         return;
     }
     const Ogre::Vector3 lo = box.getMinimum();
     const Ogre::Vector3 hi = box.getMaximum();
     const Ogre::Vector3 centre = (lo + hi) / 2;
     const Ogre::Vector3 size = hi - lo;
-    qDebug() << name << ":";
-    qDebug() << "  Min: (" << lo.x << ", " << lo.y << ", " << lo.z << ")";
-    qDebug() << "  Max: (" << hi.x << ", " << hi.y << ", " << hi.z << ")";
-    qDebug() << "  Center: (" << centre.x << ", " << centre.y << ", " << centre.z << ")";
-    qDebug() << "  Size: (" << size.x << ", " << size.y << ", " << size.z << ")";
-    qDebug() << "  Volume:" << size.x * size.y * size.z;
+    qCDebug(lcTraccia) << name << ":";
+    qCDebug(lcTraccia) << "  Min: (" << lo.x << ", " << lo.y << ", " << lo.z << ")";
+    qCDebug(lcTraccia) << "  Max: (" << hi.x << ", " << hi.y << ", " << hi.z << ")";
+    qCDebug(lcTraccia) << "  Center: (" << centre.x << ", " << centre.y << ", " << centre.z << ")";
+    qCDebug(lcTraccia) << "  Size: (" << size.x << ", " << size.y << ", " << size.z << ")";
+    qCDebug(lcTraccia) << "  Volume:" << size.x * size.y * size.z;
 }

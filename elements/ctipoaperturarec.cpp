@@ -24,6 +24,7 @@
 #include "scene/changematerialaperturacommand.h"
 #include "scene/scene.h"
 #include "styles/materialicombobox.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ CTipoAperturaRec::CTipoAperturaRec(double dist, double larghezza, const CTipoApe
 CTipoAperturaRec::~CTipoAperturaRec()
 {
     if (scene()) {
-        qWarning() << "Dtor Apertura con scene!";
+        qCDebug(lcTraccia) << "Dtor Apertura con scene!";
         return;
     }
     m_infisso = nullptr;

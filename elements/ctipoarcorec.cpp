@@ -19,6 +19,7 @@
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void CTipoArcoRec::initDefaults()
 CTipoArcoRec::~CTipoArcoRec()
 {
     if (scene()) {
-        qDebug() << "Dtor arco con scene!";
+        qCDebug(lcTraccia) << "Dtor arco con scene!";
         return;
     }
     liberaElementiFigli(this);

@@ -24,6 +24,7 @@
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
 CTipoEllisseRec::~CTipoEllisseRec()
 {
     if (scene()) {
-        qDebug() << "Dtor Ellisse con scene!";
+        qCDebug(lcTraccia) << "Dtor Ellisse con scene!";
         return;
     }
     liberaElementiFigli(this);

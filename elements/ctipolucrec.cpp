@@ -54,7 +54,7 @@ CTipoLucRec::~CTipoLucRec()
     if (auto* effect = qobject_cast<FloorPaintEffect*>(graphicsEffect()))
         effect->setItem(nullptr);
     if (scene()) {
-        qDebug() << "Dtor Piano con scene!";
+        qCDebug(lcTraccia) << "Dtor Piano con scene!";
         return;
     }
     liberaElementiFigli(this);

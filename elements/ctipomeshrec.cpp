@@ -12,6 +12,7 @@
 #include "core/streamio.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ CTipoMeshRec::~CTipoMeshRec()
     // Rows and triangles belong to the mesh alone, in a scene or not.
     liberaPunti();
     if (scene()) {
-        qDebug() << "Dtor mesh con scene!";
+        qCDebug(lcTraccia) << "Dtor mesh con scene!";
         return;
     }
     liberaElementiFigli(this);

@@ -30,6 +30,7 @@
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipotassellofill.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ CTipoMurRec::~CTipoMurRec()
 {
     FloorWalls::togli(this);
     if (scene()) {
-        qWarning() << "Dtor Muro con scene!";
+        qCDebug(lcTraccia) << "Dtor Muro con scene!";
         return;
     }
     liberaElementiFigli(this);

@@ -13,6 +13,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "core/streamio.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, Documento* 
 CTipoObjRec::~CTipoObjRec()
 {
     if (scene())
-        qDebug() << "Dtor oggetto con scene!";
+        qCDebug(lcTraccia) << "Dtor oggetto con scene!";
 }
 
 QPainterPath CTipoObjRec::shape() const

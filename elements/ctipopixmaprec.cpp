@@ -18,6 +18,7 @@
 #include "elements/formacomune.h"
 #include "elements/recthandle.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
 {
@@ -94,7 +95,7 @@ void CTipoPixmapRec::derivaDaTrasformazione()
 CTipoPixmapRec::~CTipoPixmapRec()
 {
     if (scene()) {
-        qWarning() << "Dtor Immagine con scene!";
+        qCDebug(lcTraccia) << "Dtor Immagine con scene!";
         return;
     }
     liberaElementiFigli(this);

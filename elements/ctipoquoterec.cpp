@@ -17,6 +17,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ CTipoQuoteRec::CTipoQuoteRec(CTipoQuoteRec* source, QGraphicsItem* parent)
 CTipoQuoteRec::~CTipoQuoteRec()
 {
     if (scene()) {
-        qDebug() << "Dtor Quota con scene!";
+        qCDebug(lcTraccia) << "Dtor Quota con scene!";
         return;
     }
     liberaElementiFigli(this);

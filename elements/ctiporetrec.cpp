@@ -23,6 +23,7 @@
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
 #include "scene/changematerialrectcommand.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void CTipoRetRec::initDefaults()
 CTipoRetRec::~CTipoRetRec()
 {
     if (scene()) {
-        qDebug() << "Dtor rettangolo con scene!";
+        qCDebug(lcTraccia) << "Dtor rettangolo con scene!";
         return;
     }
     liberaElementiFigli(this);

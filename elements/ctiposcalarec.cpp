@@ -12,6 +12,7 @@
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "styles/stileforma.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void CTipoScalaRec::azzeraCampi()
 CTipoScalaRec::~CTipoScalaRec()
 {
     if (scene()) {
-        qDebug() << "Dtor scala con scene!";
+        qCDebug(lcTraccia) << "Dtor scala con scene!";
         return;
     }
     liberaElementiFigli(this);

@@ -39,6 +39,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void CTipoSegRec::initDefaults()
 CTipoSegRec::~CTipoSegRec()
 {
     if (scene()) {
-        qDebug() << "Dtor segmento con scene!";
+        qCDebug(lcTraccia) << "Dtor segmento con scene!";
         return;
     }
     liberaElementiFigli(this);

@@ -23,6 +23,7 @@
 #include "styles/ctipofill.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/disegnoriempimenti.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ CTipoSolSpezRec::~CTipoSolSpezRec()
     delete m_path;
     m_path = nullptr;
     if (scene()) {
-        qDebug() << "Dtor SolSpe con scene!";
+        qCDebug(lcTraccia) << "Dtor SolSpe con scene!";
         return;
     }
     liberaElementiFigli(this);

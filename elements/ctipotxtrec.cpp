@@ -32,6 +32,7 @@
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "elements/ctipoobjrec.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -646,7 +647,7 @@ bool CTipoTxtRec::contains(const QPointF& point) const
 CTipoTxtRec::~CTipoTxtRec()
 {
     if (scene()) {
-        qDebug() << "Dtor testo con scene!";
+        qCDebug(lcTraccia) << "Dtor testo con scene!";
         return;
     }
     liberaElementiFigli(this);

@@ -105,7 +105,7 @@ void Documento::creaColoriPreferiti()
             nomiColoriPreferiti = read.nomi;
             return;
         }
-        qDebug() << "favourite colours file damaged:" << file.fileName();
+        qCDebug(lcTraccia) << "favourite colours file damaged:" << file.fileName();
     }
 
     const ColorePreferito builtIn[] = {
@@ -279,7 +279,7 @@ bool Documento::leggiStratiDefault()
     const QVector<CtipoStrato*> read = leggiListaStrati(in);
     file.close();
     if (in.status() != QDataStream::Ok) {
-        qDebug() << "strata file damaged:" << file.fileName();
+        qCDebug(lcTraccia) << "strata file damaged:" << file.fileName();
         return false;
     }
     // The strata replaced are only dropped: a dialog's rows may still hold them.
@@ -313,7 +313,7 @@ bool Documento::leggiStratigrafieDefault()
     file.close();
     finestra()->aggiornaMenuStratigrafie();
     if (!read) {
-        qDebug() << "stratigraphy file damaged:" << path;
+        qCDebug(lcTraccia) << "stratigraphy file damaged:" << path;
         utility::alertMessage(QCoreApplication::translate("MainWindow", "Nessuna stratigrafia caricata!"));
     }
     return read;

@@ -75,7 +75,7 @@ void Documento::creamenuRiempimenti()
         bitmapFill.append(fill);
     };
     QBrush brush(Qt::black, Qt::SolidPattern);
-    append(QStringLiteral("Solid Pattern"), brush);
+    append(CTipoFill::nomePieno(), brush);
     for (int n = 2; n <= 40; ++n) {
         const QBitmap pattern = QBitmap::fromData(QSize(8, 8), kRetini[n - 2], QImage::Format_Mono);
         QBrush texture;

@@ -11,6 +11,7 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
+#include "core/tracce.h"
 
 bool Documento::salvaStratigrafieDefault()
 {
@@ -21,7 +22,7 @@ bool Documento::salvaStratigrafieDefault()
     const bool ok = CartelleImpostazioni::scrivi(
         path, [this](QDataStream& out) { saveStratigrafie(out); }, &error);
     if (!ok)
-        qDebug() << "stratigraphy file not written:" << path << error;
+        qCDebug(lcTraccia) << "stratigraphy file not written:" << path << error;
     return ok;
 }
 

@@ -18,6 +18,7 @@
 #include "elements/formacomune.h"
 #include "elements/shapegrips.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ DXFGraphicsItem::DXFGraphicsItem(QGraphicsItem* parent)
 DXFGraphicsItem::~DXFGraphicsItem()
 {
     if (scene())
-        qDebug() << "Dtor dxf con scene!";
+        qCDebug(lcTraccia) << "Dtor dxf con scene!";
 }
 
 QGraphicsItem* DXFGraphicsItem::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)

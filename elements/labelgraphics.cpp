@@ -12,6 +12,7 @@
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "elements/elementkinds.h"
+#include "core/tracce.h"
 
 // Never written any more, but older files list labels as children.
 QGraphicsItem* LabelGraphics::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
@@ -62,7 +63,7 @@ LabelGraphics::LabelGraphics(LabelGraphics* label, QGraphicsItem* parent)
 LabelGraphics::~LabelGraphics()
 {
     if (scene())
-        qDebug() << "Dtor LabelGraphics con scene!";
+        qCDebug(lcTraccia) << "Dtor LabelGraphics con scene!";
 }
 
 void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -138,7 +139,7 @@ QRectF LabelGraphics::getBox()
 
 void LabelGraphics::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
-    qDebug() << "doppio click label";
+    qCDebug(lcTraccia) << "doppio click label";
 }
 
 CTipiElementi* LabelGraphics::newclone()

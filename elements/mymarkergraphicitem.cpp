@@ -14,6 +14,7 @@
 #include "core/streamio.h"
 #include "scene/scene.h"
 #include "elements/elementkinds.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ MyMarkerGraphicItem::MyMarkerGraphicItem(int index, MarkerType kind, QPointF pos
 MyMarkerGraphicItem::~MyMarkerGraphicItem()
 {
     if (scene())
-        qDebug() << "Dtor MyMarker con scene!";
+        qCDebug(lcTraccia) << "Dtor MyMarker con scene!";
 }
 
 QRectF MyMarkerGraphicItem::boundingRect() const

@@ -26,6 +26,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/elementkinds.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ bool RectHandle::selezionatoVivo(QGraphicsItem* item) const
 RectHandle::~RectHandle()
 {
     if (scene())
-        qDebug() << "Dtor RecHandle con scene!";
+        qCDebug(lcTraccia) << "Dtor RecHandle con scene!";
     ridisegnaArea();
 }
 

@@ -37,7 +37,7 @@ void utility::recalculateGeometry(QGraphicsItem* item)
         return;
 
     if (transformHasNaN(item->transform())) {
-        qDebug() << "Transform has NaN, sanitizing";
+        qCDebug(lcTraccia) << "Transform has NaN, sanitizing";
         item->setTransform(sanitizeTransform(item->transform()));
     }
 

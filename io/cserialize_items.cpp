@@ -21,6 +21,7 @@
 #include "core/streamio.h"
 #include "elements/ctipielementi.h"
 #include "elements/elementkinds.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ void CSerialize::SerializeTypeOut(QGraphicsItem* item, QDataStream& out)
     const int code = item->type();
     CTipiElementi* element = CTipiElementi::di(item);
     if (!element || !(Kinds::holds(code, Kinds::InFile) || Kinds::holds(code, Kinds::OnOverlayAlways))) {
-        qDebug() << "SORRY TYPE UNKNOW" << code;
+        qCDebug(lcTraccia) << "SORRY TYPE UNKNOW" << code;
         return;
     }
     element->serialize(out);

@@ -468,7 +468,7 @@ QGraphicsItem* leggiPezzo(const QString& path, Scene* scene, bool object, QStrin
     qint32 series = 0;
     QString refusal;
     if (!CSerialize::readHeader(in, series, refusal)) {
-        qDebug() << "BAD_FILE_FORMAT!!!!";
+        qCDebug(lcTraccia) << "BAD_FILE_FORMAT!!!!";
         return fallita(refusal);
     }
     window->setFileVersion(series);

@@ -15,6 +15,7 @@
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "core/tracce.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ bool Documento::myGraphicsItemValid(QGraphicsItem* item)
     // The pointer is compared with the scene's items, never followed: a
     // freed item is simply not among them.
     if (!m_scene || !m_scene->items().contains(item)) {
-        qDebug() << "GraphicItem non valido";
+        qCDebug(lcTraccia) << "GraphicItem non valido";
         return false;
     }
     const int type = item->type();

@@ -68,6 +68,13 @@ void CTipoFill::deserialize(QDataStream& in)
     }
 }
 
+QString CTipoFill::nomeMostrato() const
+{
+    if (m_nomeFill == nomePieno())
+        return tr("Pieno");
+    return m_nomeFill;
+}
+
 int CTipoFill::indexFill(Documento* window) const
 {
     switch (tipo()) {

@@ -24,6 +24,11 @@ public:
 
     QString nomeFill() const { return m_nomeFill; }
     void setNomeFill(const QString& name) { m_nomeFill = name; }
+    // The name as the interface shows it: the built-in solid fill keeps its
+    // stored name in documents and settings, and reads in Italian on screen.
+    QString nomeMostrato() const;
+    // The stored name of the built-in solid fill, first of the bitmap fills.
+    static QString nomePieno() { return QStringLiteral("Solid Pattern"); }
     QBrush fillBrush() const { return m_fillBrush; }
     void setFillBrush(const QBrush& brush) { m_fillBrush = brush; }
 

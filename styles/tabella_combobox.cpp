@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "styles/proprietariotabellamateriali.h"
+#include "core/tracce.h"
 
 Tabella_combobox::Tabella_combobox(QTableWidget* table, int row, Documento* win, QWidget* parent)
     : QComboBox(parent)
@@ -20,7 +21,7 @@ Tabella_combobox::Tabella_combobox(QTableWidget* table, int row, Documento* win,
 
 void Tabella_combobox::myCurrentIndexActivated(int index)
 {
-    qDebug() << "myCurrentIndexChanged " << index << m_row;
+    qCDebug(lcTraccia) << "myCurrentIndexChanged " << index << m_row;
     if (m_table)
         m_table->selectRow(m_row);
     if (auto* owner = dynamic_cast<ProprietarioTabellaMateriali*>(m_owner))

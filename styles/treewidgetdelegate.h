@@ -18,4 +18,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A fill cell's swatch is its background, not an icon: its name has the
+    // whole cell.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>CTipoFill</name>
+    <message>
+        <source>Pieno</source>
+        <translation>Solid</translation>
+    </message>
+</context>
+<context>
     <name>CSerialize</name>
     <message>
         <source>piano</source>
@@ -271,7 +278,7 @@
         <translation>Rectangle</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
     <message>
@@ -337,7 +344,7 @@
         <translation>Content</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
 </context>
@@ -387,14 +394,14 @@
         <translation>Content</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
 </context>
 <context>
     <name>CTipoLuceRec</name>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
 </context>
@@ -425,7 +432,7 @@
         <translation>Stratigraphy</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
     <message>
@@ -448,7 +455,7 @@
         <translation>Dimension</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
 </context>
@@ -463,14 +470,14 @@
         <translation>Content</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
 </context>
 <context>
     <name>CTipoEllisseRec</name>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
     <message>
@@ -505,7 +512,7 @@
         <translation>Stratigraphy</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
 </context>
@@ -647,7 +654,7 @@
         <translation>Rectangles</translation>
     </message>
     <message>
-        <source>Ploligoni</source>
+        <source>Poligoni</source>
         <translation>Polygons</translation>
     </message>
     <message>
@@ -868,7 +875,7 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Select a single graphic element</translation>
     </message>
     <message>
-        <source>default</source>
+        <source>predefinito</source>
         <translation>default</translation>
     </message>
     <message>
@@ -900,7 +907,7 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>The document </translation>
     </message>
     <message>
-        <source> e' stato modificato.</source>
+        <source> è stato modificato.</source>
         <translation> has been modified.</translation>
     </message>
     <message>
@@ -2460,11 +2467,11 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Not printed</translation>
     </message>
     <message>
-        <source>Gruppi  Cloud</source>
+        <source>Gruppi Cloud</source>
         <translation>Cloud Groups</translation>
     </message>
     <message>
-        <source>Gestione gruppi  nuvole di punti</source>
+        <source>Gestione gruppi nuvole di punti</source>
         <translation>Point cloud groups</translation>
     </message>
     <message>
@@ -2920,7 +2927,7 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Insert markers and snap points</translation>
     </message>
     <message>
-        <source>Rettangoli,  parallelepipedi e piramidi</source>
+        <source>Rettangoli, parallelepipedi e piramidi</source>
         <translation>Rectangles,  boxes and pyramids</translation>
     </message>
     <message>
@@ -3228,7 +3235,7 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Vector rendering type</translation>
     </message>
     <message>
-        <source>Wireframe</source>
+        <source>Fil di ferro</source>
         <translation>Wireframe</translation>
     </message>
     <message>
@@ -3504,7 +3511,7 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Local</translation>
     </message>
     <message>
-        <source>Attiva  origine locale</source>
+        <source>Attiva origine locale</source>
         <translation>Activate  local origin</translation>
     </message>
     <message>
@@ -3832,7 +3839,7 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Compact segments</translation>
     </message>
     <message>
-        <source>Compattai segmenti coassiali</source>
+        <source>Compatta segmenti coassiali</source>
         <translation>Compact coaxial segments</translation>
     </message>
     <message>
@@ -3946,10 +3953,6 @@ Thanks to everyone who develops these free projects.</translation>
     <message>
         <source>Genera Stato Sovrapposto</source>
         <translation>Generate Overlay State</translation>
-    </message>
-    <message>
-        <source>Lughezza</source>
-        <translation>Length</translation>
     </message>
     <message>
         <source>Superficie fianchi</source>
@@ -4356,8 +4359,8 @@ Thanks to everyone who develops these free projects.</translation>
         <translation>Initial basic standard position</translation>
     </message>
     <message>
-        <source>Centra  3D su elemento</source>
-        <translation>Centre  3D on element</translation>
+        <source>Centra 3D su elemento</source>
+        <translation>Centre 3D on element</translation>
     </message>
     <message>
         <source>Centra vista 3D su elemento selezionato</source>
@@ -5079,7 +5082,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>None</translation>
     </message>
     <message>
-        <source>Preview</source>
+        <source>Anteprima</source>
         <translation>Preview</translation>
     </message>
     <message>
@@ -6239,7 +6242,7 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>MainWindow</name>
     <message>
-        <source>L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?</source>
+        <source>L'unità di misura delle lunghezze è cambiata. Vuoi aggiornare le quote?</source>
         <translation>The length unit has changed. Do you want to update the dimensions?</translation>
     </message>
     <message>
@@ -6624,7 +6627,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cloud points</translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
+        <source>Tutti i file (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
     <message>
@@ -6858,7 +6861,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Active floor always visible</translation>
     </message>
     <message>
-        <source>Piani non attivi  o &quot;sfondo&quot; attenuati</source>
+        <source>Piani non attivi o &quot;sfondo&quot; attenuati</source>
         <translation>Inactive or &quot;background&quot; floors dimmed</translation>
     </message>
     <message>
@@ -6964,7 +6967,7 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogTabellaRIempimenti</name>
     <message>
-        <source>RIempimenti</source>
+        <source>Riempimenti</source>
         <translation>Fills</translation>
     </message>
     <message>
@@ -7142,7 +7145,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Select the inserted element</translation>
     </message>
     <message>
-        <source>Vedi posizone corrente</source>
+        <source>Vedi posizione corrente</source>
         <translation>Show current position</translation>
     </message>
     <message>
@@ -7364,8 +7367,8 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>1"=800' - 1:9600</translation>
     </message>
     <message>
-        <source>1"=1/2 mi  - 1:31680</source>
-        <translation>1"=1/2 mi  - 1:31680</translation>
+        <source>1"=1/2 mi - 1:31680</source>
+        <translation>1"=1/2 mi - 1:31680</translation>
     </message>
     <message>
         <source>1"=1mi - 1:63360</source>
@@ -7385,10 +7388,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>:1/</source>
         <translation>:1/</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Scala visualizzazione</source>
@@ -7511,8 +7510,8 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>1"=800' - 1:9600</translation>
     </message>
     <message>
-        <source>1"=1/2 mi  - 1:31680</source>
-        <translation>1"=1/2 mi  - 1:31680</translation>
+        <source>1"=1/2 mi - 1:31680</source>
+        <translation>1"=1/2 mi - 1:31680</translation>
     </message>
     <message>
         <source>1"=1mi - 1:63360</source>
@@ -7578,6 +7577,14 @@ Delete the default fills in the preferences and restart the program</translation
 </context>
 <context>
     <name>DialogRiempimenti</name>
+    <message>
+        <source>Immagini</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
     <message>
         <source>Riempimenti</source>
         <translation>Fills</translation>
@@ -8022,12 +8029,16 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogTexture</name>
     <message>
-        <source>Catalogo texture</source>
-        <translation>Texture catalogue</translation>
+        <source>Immagini</source>
+        <translation>Images</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <source>Tutti i file (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Catalogo texture</source>
+        <translation>Texture catalogue</translation>
     </message>
     <message>
         <source>Importa</source>
@@ -8050,7 +8061,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The catalogue already holds the texture %1. Replace it?</translation>
     </message>
     <message>
-        <source>Apri immaginee</source>
+        <source>Apri immagine</source>
         <translation>Open picture</translation>
     </message>
     <message>
@@ -8101,8 +8112,8 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Specular coeff.</translation>
     </message>
     <message>
-        <source>Tipo OSPRay</source>
-        <translation>OSPRay kind</translation>
+        <source>Tipo rendering avanzato</source>
+        <translation>Advanced rendering kind</translation>
     </message>
     <message>
         <source>Parametri texture</source>
@@ -8229,8 +8240,8 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Read default materials</translation>
     </message>
     <message>
-        <source>BASE</source>
-        <translation>BASE</translation>
+        <source>Base</source>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Metallo</source>
@@ -8241,10 +8252,6 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Glass</translation>
     </message>
     <message>
-        <source>Luminous</source>
-        <translation>Luminous</translation>
-    </message>
-    <message>
         <source>Vetro sotttile</source>
         <translation>Thin glass</translation>
     </message>
@@ -8253,7 +8260,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Thin glass</translation>
     </message>
     <message>
-        <source>no texture</source>
+        <source>nessuna texture</source>
         <translation>no texture</translation>
     </message>
     <message>
@@ -8337,7 +8344,7 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>distance that affects attenuation</translation>
     </message>
     <message>
-        <source>Lminous</source>
+        <source>Luminoso</source>
         <translation>Luminous</translation>
     </message>
     <message>

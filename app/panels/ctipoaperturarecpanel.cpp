@@ -70,7 +70,7 @@ void PannelliElementi::riempiApertura(Documento* documento)
 
     const bool single = count == 1;
     CTipoAperturaRec* opening = single ? found : win->defaultOpening();
-    ui->tiposelezione_aperture->setText(single ? win->stSingolo : CTipoAperturaRec::tr("default"));
+    ui->tiposelezione_aperture->setText(single ? win->stSingolo : CTipoAperturaRec::tr("predefinito"));
     MyFormatter* length = win->FormatLunghezza();
     if (single) {
         ui->lineEdit_altezza_apertura->setText(length->formatReal(opening->getAltezza()));

@@ -78,7 +78,7 @@ void PannelliElementi::riempiArco(Documento* documento)
 
     const bool single = count == 1;
     CTipoArcoRec* arc = single ? found : win->defaultArcPat();
-    ui->tiposelezione_poligoni_3->setText(single ? win->stSingolo : CTipoArcoRec::tr("default"));
+    ui->tiposelezione_poligoni_3->setText(single ? win->stSingolo : CTipoArcoRec::tr("predefinito"));
     ui->raggioArco->setText(length->formatReal(arc->radius()));
     ui->angoloIniziale->setText(angle->formatReal(arc->angoloIniziale()));
     ui->angoloFinale->setText(angle->formatReal(arc->angoloFinale()));

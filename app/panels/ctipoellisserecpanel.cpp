@@ -75,7 +75,7 @@ void PannelliElementi::riempiCerchio(Documento* documento)
 
     ui->stackedWidgetCerchio->setCurrentIndex(shown->isSolid() ? 1 : 0);
     if (count == 0) {
-        ui->tiposelezione_poligoni_2->setText(CTipoEllisseRec::tr("default"));
+        ui->tiposelezione_poligoni_2->setText(CTipoEllisseRec::tr("predefinito"));
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
         ui->mostraMateriale->update();
     } else {

@@ -63,7 +63,7 @@ void PannelliElementi::riempiLuce(Documento* documento)
         // The combo is filled without its signals, which would change the
         // light: the groups its handler shows follow here.
         mostraGruppiLuce(win, L->lightType());
-        ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : CTipoLuceRec::tr("default"));
+        ui->tiposelezione_luci->setText(n == 1 ? win->stSingolo : CTipoLuceRec::tr("predefinito"));
         {
             const QSignalBlocker b1(ui->dial_direzioneLuceorizzontale_3);
             const QSignalBlocker b2(ui->dial_direzioneLuceVerticale_3);

@@ -65,7 +65,7 @@ void PannelliElementi::riempiMesh(Documento* documento)
 
     CTipoMeshRec* shown = selected ? selected : win->defaultMesh();
     if (count == 0) {
-        ui->tiposelezionemesh->setText(QCoreApplication::translate("CTipiElementi", "default"));
+        ui->tiposelezionemesh->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
         ui->mostraMateriale->update();
     } else {

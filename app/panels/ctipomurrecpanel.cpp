@@ -103,7 +103,7 @@ void PannelliElementi::riempiMuro(Documento* documento)
         return;
     }
     CTipoMurRec* wall = single ? found : win->defaultWall();
-    ui->tiposelezione_muri->setText(single ? win->stSingolo : CTipoMurRec::tr("default"));
+    ui->tiposelezione_muri->setText(single ? win->stSingolo : CTipoMurRec::tr("predefinito"));
     if (!single)
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, wall->muroMat(1)));
 

@@ -1,5 +1,5 @@
 // The object page of the element panel: the selected object's sizes,
-// level, flags and materials; blank for several, "default" for none.
+// level, flags and materials; blank for several, "predefinito" for none.
 #include "elements/ctipoobjrec.h"
 
 #include <cmath>
@@ -42,7 +42,7 @@ void PannelliElementi::riempiOggetto(Documento* documento)
         }
     }
     if (count == 0) {
-        ui->tiposelezione_oggetto->setText(QCoreApplication::translate("CTipiElementi", "default"));
+        ui->tiposelezione_oggetto->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
         ui->checkBox_visible_3D->setChecked(true);
         return;
     }

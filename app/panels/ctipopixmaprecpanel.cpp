@@ -39,7 +39,7 @@ void PannelliElementi::riempiImmagine(Documento* documento)
     int count = 0;
     CTipoPixmapRec* picture = CampiPannello::primoSelezionato<CTipoPixmapRec>(win->scene(), count);
     if (count == 0) {
-        ui->tiposelezione_immagine->setText(QStringLiteral("default"));
+        ui->tiposelezione_immagine->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
         return;
     }
     // Several pictures share no values: the page keeps the last single one.

@@ -97,7 +97,7 @@ void PannelliElementi::riempiQuota(Documento* documento)
         const QSignalBlocker blocker(ui->spessori);
         ui->spessori->setCurrentIndex(shown->spessore());
     }
-    ui->tiposelezionequote->setText(count == 1 ? win->stSingola : CTipoQuoteRec::tr("default"));
+    ui->tiposelezionequote->setText(count == 1 ? win->stSingola : CTipoQuoteRec::tr("predefinito"));
     const QTransform t = shown->transform();
     const qreal r = std::atan2(t.m12(), t.m11()) * 180 / M_PI;
     ui->lineEditAngoloRotazione->setText(angle->formatReal(-r));

@@ -84,7 +84,7 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
     }
 
     if (count == 0) {
-        ui->tiposelezione_poligoni_5->setText(QCoreApplication::translate("CTipiElementi", "default"));
+        ui->tiposelezione_poligoni_5->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
         ui->mostraMateriale->update();
     } else {

@@ -80,7 +80,7 @@ void PannelliElementi::riempiScala(Documento* documento)
 
     if (count == 0) {
         shown = win->defaultStairs();
-        ui->tiposelezione_scale->setText(QCoreApplication::translate("CTipiElementi", "default"));
+        ui->tiposelezione_scale->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->getScalMat()));
         ui->mostraMateriale->update();
     } else {

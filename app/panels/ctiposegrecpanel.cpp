@@ -77,7 +77,7 @@ void PannelliElementi::riempiSegmento(Documento* documento)
         ui->dial_Rotazione->setValue(270);
         return;
     }
-    ui->tiposelezione_seg->setText(single ? win->stSingolo : CTipoSegRec::tr("default"));
+    ui->tiposelezione_seg->setText(single ? win->stSingolo : CTipoSegRec::tr("predefinito"));
     CTipoSegRec* seg = single ? found : win->defaultSegment();
     MyFormatter* length = win->FormatLunghezza();
     ui->lineEditDimensioneTerminatore->setText(length->formatReal(seg->terminatoreSize()));

@@ -120,9 +120,9 @@ void PannelliElementi::riempiPoligono(Documento* documento)
         ui->tiposelezione_poligoni->setText(win->stSingolo);
         win->m_statoSelezione = kSolspez;
         ui->frame_4->show();
-        ui->numeroVertici->setText(win->FormatCoefficienti()->formatReal(polygon->polygon().size()));
+        ui->numeroVertici->setNum(int(polygon->polygon().size()));
     } else {
-        ui->tiposelezione_poligoni->setText(CTipoSolSpezRec::tr("default"));
+        ui->tiposelezione_poligoni->setText(CTipoSolSpezRec::tr("predefinito"));
         win->m_statoSelezione = kNessuna;
         ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, polygon->solaioMat(0)));
         ui->mostraMateriale->update();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QToolButton>
 
@@ -84,7 +85,8 @@ void PannelliElementi::riempiTesto(Documento* documento)
     ui->checkBoxsfondo->setChecked(source->background());
     ui->checkBoxbarrato->setChecked(f.strikeOut());
     ui->checkBoxsottolineato->setChecked(f.underline());
-    ui->tiposelezione->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
+    ui->tiposelezione->setText(
+        selected.isEmpty() ? QCoreApplication::translate("CTipiElementi", "predefinito") : window->stSingolo);
     ui->fontComboBox->setCurrentFont(f);
     ui->lineEdit_textsize->setText(window->FormatCoefficienti()->formatReal(f.pointSizeF()));
     ui->sceltaColore->setColor(source->defaultTextColor());

@@ -42,7 +42,7 @@ void PannelliElementi::riempiDisegno(Documento* documento)
     }
     if (count != 1) {
         if (count == 0) {
-            ui->tiposelezione_dwgdxf->setText(QStringLiteral("default"));
+            ui->tiposelezione_dwgdxf->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
         } else {
             ui->tiposelezione_dwgdxf->setText(QCoreApplication::translate("CTipiElementi", "multipla"));
             // The rows go; the column titles stay.

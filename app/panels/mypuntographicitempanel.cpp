@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QToolButton>
 
@@ -60,7 +61,8 @@ void PannelliElementi::riempiPunto(Documento* documento)
     // The kind combo lists quotasolaio right after attacco's neighbours.
     const int tipo = source->markerType();
     ui->comboBox_tipodipunto->setCurrentIndex(tipo == quotasolaio ? 7 : tipo);
-    ui->tiposelezione_Punti->setText(selected.isEmpty() ? QStringLiteral("default") : window->stSingolo);
+    ui->tiposelezione_Punti->setText(
+        selected.isEmpty() ? QCoreApplication::translate("CTipiElementi", "predefinito") : window->stSingolo);
     ui->sceltaColore->setColor(source->pen().color());
     ui->spessori->setCurrentIndex(source->spessore());
     ui->horizontalSliderTrasparenza->setValue(int(source->opacity() * 100));

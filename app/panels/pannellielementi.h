@@ -39,12 +39,12 @@ void riempiMesh(Documento* documento);
 // The first selected wall, or the default wall when none is selected.
 void riempiMuro(Documento* documento);
 void riempiScala(Documento* documento);
-// The last selected object; "default" with none, blank fields with several.
+// The last selected object; "predefinito" with none, blank fields with several.
 void riempiOggetto(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
 void riempiLuce(Documento* documento);
-// The last selected imported drawing and its layers; "default" with none,
+// The last selected imported drawing and its layers; "predefinito" with none,
 // "multipla" and no rows with several.
 void riempiDisegno(Documento* documento);
 // The last selected cloud, else the floor's only cloud; "Multipla" with

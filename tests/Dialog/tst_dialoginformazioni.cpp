@@ -82,7 +82,7 @@ private slots:
                                   "Cerchi e ellissi",
                                   "Archi",
                                   "Rettangoli",
-                                  "Ploligoni",
+                                  "Poligoni",
                                   "Testi",
                                   "Quote",
                                   "Punti",

@@ -423,7 +423,7 @@ void TestDialogParametriMateriali::noTextureUnticksTheSwitch()
     });
     clickCell(table, 0, 4);
     QCOMPARE(catalogue.shown(), 1);
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("no texture"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("nessuna texture"));
     auto* check = qobject_cast<QCheckBox*>(table->cellWidget(0, 5));
     QVERIFY(!check->isChecked());
     QVERIFY(!check->isEnabled());

@@ -90,7 +90,7 @@ void TestDialogParamPiante::scaleListFillsTheField_data()
                            << "500";
     QTest::newRow("feet") << 11 << "1\"=1' - 1:12"
                           << "12";
-    QTest::newRow("half mile") << 27 << "1\"=1/2 mi  - 1:31680"
+    QTest::newRow("half mile") << 27 << "1\"=1/2 mi - 1:31680"
                                << "31680";
     QTest::newRow("mile") << 28 << "1\"=1mi - 1:63360"
                           << "63360";

@@ -108,7 +108,7 @@ void TestDialogTexture::absentFolderIsCreatedEmpty()
     d.show();
     clickBox(d, QDialogButtonBox::Ok);
     QVERIFY(d.isVisible());
-    QCOMPARE(d.ui->nomeTexture->text(), QStringLiteral("TextLabel"));
+    QCOMPARE(d.ui->nomeTexture->text(), QString());
 }
 
 void TestDialogTexture::listsImagesNewestFirst()
@@ -143,7 +143,7 @@ void TestDialogTexture::importListsAndAsksBeforeReplacing()
         FileDialogAnswer answer(source);
         QTest::mouseClick(d.ui->importaButton, Qt::LeftButton);
         QVERIFY(answer.seen());
-        QCOMPARE(answer.title, QStringLiteral("Apri immaginee"));
+        QCOMPARE(answer.title, QStringLiteral("Apri immagine"));
     }
     QCOMPARE(entries(d), QStringList{"wood.png"});
     QCOMPARE(QImage(m_folder + "/wood.png").width(), 8);

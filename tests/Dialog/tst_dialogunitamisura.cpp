@@ -372,7 +372,7 @@ void TestDialogUnitaMisura::commandAsksAboutDimensions()
     QCOMPARE(question.seen(), asked);
     if (asked) {
         QCOMPARE(question.text(),
-                 QStringLiteral("L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?"));
+                 QStringLiteral("L'unità di misura delle lunghezze è cambiata. Vuoi aggiornare le quote?"));
         QCOMPARE(question.buttons(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton(), QMessageBox::No);
     }

@@ -729,7 +729,7 @@ void TestOpeningInteraction::panelShowsSelectionOrDefault()
     def->setAltezzaFinestra(150);
     def->setAltezza(10);
     m_w->riempiPannello(kAperturaPanel);
-    QCOMPARE(ui->tiposelezione_aperture->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_aperture->text(), QStringLiteral("predefinito"));
     QCOMPARE(def->getAltezza(), 150.0);
     QCOMPARE(plain(ui->lineEdit_altezza_apertura->text()), plain(m_w->FormatLunghezza()->formatReal(150)));
     QVERIFY(!ui->pushButton_staccainfisso->isEnabled());

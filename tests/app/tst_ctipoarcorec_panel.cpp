@@ -89,7 +89,7 @@ void TestCTipoArcoRecPanel::shownArc()
     if (selected)
         shown->setSelected(true);
     w->riempiPannello(kArcoPanel);
-    QCOMPARE(ui->tiposelezione_poligoni_3->text(), selected ? w->stSingolo : QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_poligoni_3->text(), selected ? w->stSingolo : QStringLiteral("predefinito"));
     QCOMPARE(ui->raggioArco->text(), w->FormatLunghezza()->formatReal(12.5));
     QCOMPARE(ui->toolButton_arcoconsettore->isChecked(), sector);
     QCOMPARE(ui->toolButton_arcoaperto->isChecked(), !sector);

@@ -171,7 +171,7 @@ void TestCirclePanel::nothingSelectedShowsTheDefault()
     def->setTipo3D(cono);
     def->setAltezza(321);
     m_w->riempiPannello(kCerchioPanel);
-    QCOMPARE(m_w->ui->tiposelezione_poligoni_2->text(), QStringLiteral("default"));
+    QCOMPARE(m_w->ui->tiposelezione_poligoni_2->text(), QStringLiteral("predefinito"));
     QCOMPARE(m_w->ui->comboBox->currentIndex(), 2);
     QCOMPARE(m_w->ui->stackedWidgetCerchio->currentIndex(), 1);
     QCOMPARE(m_w->ui->lineEditAltezzaC->text(), m_w->FormatLunghezza()->formatReal(321));

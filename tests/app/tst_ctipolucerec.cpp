@@ -350,7 +350,7 @@ void TestCTipoLuceRec::pageShowsAttenuations()
 
     light->setSelected(false);
     m_w->riempiPannello(kLucePanel);
-    QCOMPARE(ui->tiposelezione_luci->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_luci->text(), QStringLiteral("predefinito"));
     QVERIFY(ui->groupBox_lucesolare->isEnabled());
 }
 

@@ -129,7 +129,7 @@ void TestCTipoMeshRecPanel::shownMesh()
         shown->setSelected(true);
 
     w->riempiPannello(kMeshPanel);
-    QCOMPARE(ui->tiposelezionemesh->text(), selected ? w->stSingolo : QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezionemesh->text(), selected ? w->stSingolo : QStringLiteral("predefinito"));
     QCOMPARE(ui->lineEditAngoloRotazione->text(), angleText);
     QCOMPARE(ui->dial_Rotazione->value(), dial);
     QCOMPARE(ui->lineEdit_quotamesh->text(), QStringLiteral("12.0"));

@@ -92,7 +92,7 @@ void TestWallPanel::nothingSelectedShowsTheDefaultWall()
     QSignalSpy thickness(ui->comboBox_spessoreMuro, QOverload<int>::of(&QComboBox::currentIndexChanged));
     QSignalSpy material(ui->materiali, QOverload<int>::of(&QComboBox::currentIndexChanged));
     m_w->riempiPannello(kMuroPanel);
-    QCOMPARE(ui->tiposelezione_muri->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_muri->text(), QStringLiteral("predefinito"));
     QVERIFY(!ui->lineEdit_lunghezzamuro->isEnabled());
     QVERIFY(!ui->lineEdit_angolomuro->isEnabled());
     QVERIFY(!ui->comboBox_estremodamodificare->isEnabled());

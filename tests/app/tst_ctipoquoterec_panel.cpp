@@ -113,7 +113,7 @@ void TestCTipoQuoteRecPanel::shownChain()
     QCOMPARE(ui->sceltaColore->color(), QColor(200, 0, 0));
     QCOMPARE(ui->sceltaColoreAree->color(), QColor(0, 0, 200));
     QCOMPARE(ui->horizontalSliderTrasparenza->value(), 40);
-    QCOMPARE(ui->tiposelezionequote->text(), selected ? w->stSingola : QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezionequote->text(), selected ? w->stSingola : QStringLiteral("predefinito"));
     if (selected) {
         // Turned 30 degrees counter-clockwise on screen.
         QCOMPARE(ui->lineEditAngoloRotazione->text(), w->FormatAngle()->formatReal(30));
@@ -164,7 +164,7 @@ void TestCTipoQuoteRecPanel::dimensionToolShowsThePrototype()
     w->ui->lineEditDimensioneMarket->clear();
     w->ui->toolButton_Dimension->click();
     QCOMPARE(w->ui->lineEditDimensioneMarket->text(), QStringLiteral("31.0"));
-    QCOMPARE(w->ui->tiposelezionequote->text(), QStringLiteral("default"));
+    QCOMPARE(w->ui->tiposelezionequote->text(), QStringLiteral("predefinito"));
     prototype->setTrattini(size);
 }
 

@@ -142,7 +142,7 @@ void TestCTipoRetRecPanel::shownRectangle()
     QCOMPARE(ui->comboBoxRettangolo->currentIndex(), row);
     QCOMPARE(ui->stackedWidget_Rettangolo->currentIndex(), page);
     QCOMPARE(ui->comboBox_tipologia_rettangoli->currentIndex(), shown->tipologia());
-    QCOMPARE(ui->tiposelezione_poligoni_5->text(), selected ? w->stSingolo : QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_poligoni_5->text(), selected ? w->stSingolo : QStringLiteral("predefinito"));
     QVERIFY(ui->comboBox_computazione->count() > 12);
     QCOMPARE(ui->comboBox_computazione->itemText(12), QStringLiteral("Contenuto"));
     if (!selected) {

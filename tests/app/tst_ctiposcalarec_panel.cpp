@@ -158,7 +158,7 @@ void TestCTipoScalaRecPanel::defaultStairShowsTheConstructionValues()
     // What the coordinates showed stays: no stair is placed.
     ui->xassolute->setText(QStringLiteral("tenuto"));
     w->riempiPannello(kScalaPanel);
-    QCOMPARE(ui->tiposelezione_scale->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_scale->text(), QStringLiteral("predefinito"));
     QCOMPARE(ui->lineEdit_numeropedate->text(), QStringLiteral("8"));
     QCOMPARE(ui->lineEdit_pedata->text(), QStringLiteral("28.0"));
     QCOMPARE(ui->lineEdit_pedatevisibili->text(), QStringLiteral("6"));

@@ -786,7 +786,7 @@ void TestCTipoSegRec::panelFilling()
     m_w->riempiPannello(kSegmentiPanel);
     QCOMPARE(ui->comboBox_terminatore1->currentIndex(), 0);
     QCOMPARE(ui->comboBox_terminatore2->currentIndex(), 3);
-    QCOMPARE(ui->tiposelezione_seg->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_seg->text(), QStringLiteral("predefinito"));
     QVERIFY(!ui->lineEdit_lunghezzasegmento->isEnabled());
     m_w->selezionaTutto = false;
 }

@@ -171,7 +171,8 @@ void TestPolygonPanel::onePolygonAmongOtherElements()
     QCOMPARE(m_w->m_statoSelezione, kSolspez);
     QVERIFY(ui->toolButtonscorrimeno->isEnabled());
     QVERIFY(!ui->frame_4->isHidden());
-    QCOMPARE(ui->numeroVertici->text(), m_w->FormatCoefficienti()->formatReal(4));
+    // A count, not a measure: "4", never "4,000".
+    QCOMPARE(ui->numeroVertici->text(), QStringLiteral("4"));
     QCOMPARE(ui->comboBox_Poligono->currentIndex(), 0);
     QVERIFY(!ui->groupBox_docfa->isHidden());
     QVERIFY(ui->toolBox_Poligono3D->isHidden());
@@ -193,7 +194,7 @@ void TestPolygonPanel::nothingSelectedShowsTheDefault()
     def->spessoreSolaio = 27;
     def->setSolaioMat(0, m_w->materiale.at(2));
     m_w->riempiPannello(kPoligonoPanel);
-    QCOMPARE(ui->tiposelezione_poligoni->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_poligoni->text(), QStringLiteral("predefinito"));
     QCOMPARE(m_w->m_statoSelezione, kNessuna);
     QVERIFY(!ui->toolButtonscorrimeno->isEnabled());
     QVERIFY(!ui->toolButtonscorripiu->isEnabled());

@@ -1,12 +1,15 @@
 // The program's running commentary: a drawing session in the window prints
-// nothing by default, and the commentary comes back, in its own category,
-// when it is switched on.
+// nothing by default, nor do saving, reopening and quitting; the commentary
+// comes back, in its own category, when it is switched on.
 #include <QLoggingCategory>
 #include <QtTest>
 #include <QToolButton>
 
 #include "elements/cameraitem.h"
+#include "elements/ctipolucrec.h"
+#include "filedialoganswer.h"
 #include "mainwindow.h"
+#include "modalanswer.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -50,7 +53,8 @@ public:
         QStringList lines;
         for (const Message& m : m_messages) {
             if (m.category.startsWith(QLatin1String("qt."))
-                || m.text == QLatin1String("This plugin does not support propagateSizeHints()"))
+                || m.text == QLatin1String("This plugin does not support propagateSizeHints()")
+                || m.text == QLatin1String("This plugin does not support raise()"))
                 continue;
             lines << m.category + QStringLiteral(": ") + m.text;
         }
@@ -104,6 +108,7 @@ class TestDebugLog : public QObject
 private slots:
     void silentByDefault();
     void commentaryWhenSwitchedOn();
+    void silentThroughSaveReopenAndQuit();
 };
 
 void TestDebugLog::silentByDefault()
@@ -129,6 +134,48 @@ void TestDebugLog::commentaryWhenSwitchedOn()
     for (const char* text : {"INIZIO mainwindow", "Ctrl è premuto", "Ctrl è rilasciato", "shift è premuto",
                              "premuto shift", "Shift rilasciato", "NO Fusione!!!!"})
         QVERIFY2(lines.contains(QString::fromUtf8(text)), text);
+}
+
+// Runs last: quitting takes the DWG services down for the process.
+void TestDebugLog::silentThroughSaveReopenAndQuit()
+{
+    const QString path = TestEnvironment::current()->root() + QStringLiteral("/quieto.vltc");
+    Listener listener;
+    {
+        MainWindow w;
+        session(w);
+        {
+            FileDialogAnswer answer(path);
+            w.ui->actionSalva_col_nome->trigger();
+            QVERIFY(answer.seen());
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!w.isWindowModified());
+
+        // Opened again as a new session opens its document, drawn on,
+        // copied, and closed without saving.
+        MainWindow again;
+        QVERIFY(again.loadFile(path));
+        QVERIFY(showQuietWindow(again));
+        QVERIFY(!again.currentLayer()->childItems().isEmpty());
+        again.ui->toolButton_Disegna->click();
+        again.ui->toolButton_Muri->click();
+        viewDragPath(&again, {QPointF(150, 150), QPointF(250, 150), QPointF(350, 150)});
+        again.ui->toolButton_Freccia->click();
+        QTest::keyClick(&again, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&again, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(again.isWindowModified());
+        {
+            ModalAnswer discard(QMessageBox::Discard);
+            QVERIFY(again.close());
+            QVERIFY(discard.seen());
+        }
+        QVERIFY(w.close());
+        // What the application runs on its way out.
+        w.quitMyApp();
+    }
+    const QStringList printed = listener.program();
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
 }
 
 VELTOCAD_TEST_MAIN(TestDebugLog)

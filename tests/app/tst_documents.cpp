@@ -799,7 +799,7 @@ private slots:
         QCOMPARE(w.openDocument(path), loaded);
         QCOMPARE(box.seen(), modified);
         if (modified) {
-            QCOMPARE(box.text(), QStringLiteral("Il documento \"Senza Nome\" e' stato modificato."));
+            QCOMPARE(box.text(), QStringLiteral("Il documento \"Senza Nome\" è stato modificato."));
             QCOMPARE(box.informativeText(), QStringLiteral("Vuoi salvarlo?"));
             QCOMPARE(box.defaultButton(), QMessageBox::Save);
             QCOMPARE(box.buttons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);

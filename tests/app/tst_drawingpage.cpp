@@ -139,7 +139,7 @@ void TestDrawingPage::noneOrSeveralShowNoLayers_data()
 {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("none") << 0 << QStringLiteral("default");
+    QTest::newRow("none") << 0 << QStringLiteral("predefinito");
     QTest::newRow("two") << 2 << QStringLiteral("multipla");
 }
 

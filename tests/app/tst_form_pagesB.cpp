@@ -433,10 +433,10 @@ private slots:
         QTest::newRow("toolBox_estremi_muro") << "toolBox_estremi_muro" << QSize(161, 300) << QSize(u, 330);
         QTest::newRow("label_spessoresolaio_13")
             << "label_spessoresolaio_13" << QSize(30, 30) << QSize(30, 30);
-        QTest::newRow("checkBox_vis_esterno") << "checkBox_vis_esterno" << QSize(30, 40) << QSize(u, 18);
+        QTest::newRow("checkBox_vis_esterno") << "checkBox_vis_esterno" << QSize(30, 40) << QSize(u, 40);
         QTest::newRow("checkBox_vis_interno") << "checkBox_vis_interno" << QSize(30, 40) << QSize(u, u);
         QTest::newRow("comboBox_materialeMuroEstremi")
-            << "comboBox_materialeMuroEstremi" << QSize(0, 40) << QSize(u, 18);
+            << "comboBox_materialeMuroEstremi" << QSize(0, 40) << QSize(u, 40);
         QTest::newRow("frame_10") << "frame_10" << QSize(161, 0) << QSize(u, u);
         QTest::newRow("label_15") << "label_15" << QSize(40, 40) << QSize(40, 40);
         QTest::newRow("comboBox_2") << "comboBox_2" << QSize(0, 0) << QSize(u, 25);
@@ -991,6 +991,23 @@ private:
             const int right = w->mapTo(frame, QPoint(w->width(), 0)).x();
             const int left = w->mapTo(frame, QPoint(0, 0)).x();
             QVERIFY2(left >= 0 && right <= frame->width(), qPrintable(what));
+        }
+        // Nor is any widget cut by the one holding it, apart from what a
+        // scroll area scrolls.
+        for (QWidget* w : all) {
+            QWidget* holder = w->parentWidget();
+            if (!w->isVisibleTo(p) || !holder || holder->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                continue;
+            QVERIFY2(holder->rect().contains(w->geometry()),
+                     qPrintable(QStringLiteral("%1 %2: at %3,%4 %5x%6 in %7 of %8x%9")
+                                    .arg(w->objectName(), suffix)
+                                    .arg(w->x())
+                                    .arg(w->y())
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(holder->objectName())
+                                    .arg(holder->width())
+                                    .arg(holder->height())));
         }
     }
 

@@ -403,7 +403,7 @@ private slots:
         mode("toolButton_Dimension", "groupBox_3", "Quote", 38, false);
         mode("toolButton_Archi", "groupBox_3", "Archi o Settori", 32, false);
         mode("toolButton_Marker", "groupBox_3", "Introduzione marker e punti di attacco", 38, false);
-        mode("toolButton_Rettangolo", "groupBox_3", "Rettangoli,  parallelepipedi e piramidi", 38, false);
+        mode("toolButton_Rettangolo", "groupBox_3", "Rettangoli, parallelepipedi e piramidi", 38, false);
         mode("toolButton_Mesh", "groupBox_3", "Mesh", 32, false, Hand, "Mesh");
         mode("toolButton_Oggetti", "groupBox_3", "Oggetti", 32, false);
         mode("toolButton_Muri", "groupBox_3", "Muri", 38, false, Hand, "Muri");
@@ -858,7 +858,7 @@ private slots:
         QTest::newRow("tipoproiezione")
             << "comboBox_tipoproiezione" << QStringList{"Prospettiva", "Assonometria"};
         QTest::newRow("remove_hidden")
-            << "comboBox_remove_hidden" << QStringList{"Wireframe", "Facce nascoste", "Facce unificate"};
+            << "comboBox_remove_hidden" << QStringList{"Fil di ferro", "Facce nascoste", "Facce unificate"};
         QTest::newRow("Sez_Prosp") << "comboBox_Sez_Prosp" << QStringList{"Sez/Prosp.", "Solo Sez."};
         QTest::newRow("copyVrToPlane") << "comboBox_copyVrToPlane" << QStringList{"Copia", "Linee", "Ibrida"};
     }

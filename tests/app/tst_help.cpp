@@ -214,7 +214,7 @@ private slots:
         QVERIFY(w.close());
         QCOMPARE(texts.size(), 2);
         for (const QString& text : qAsConst(texts))
-            QVERIFY2(text.endsWith(QStringLiteral("e' stato modificato.")), qPrintable(text));
+            QVERIFY2(text.endsWith(QStringLiteral("è stato modificato.")), qPrintable(text));
     }
 };
 

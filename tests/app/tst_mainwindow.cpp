@@ -167,7 +167,7 @@ private slots:
         ModalAnswer box(static_cast<QMessageBox::StandardButton>(answer));
         QCOMPARE(w.close(), closes);
         QVERIFY(box.seen());
-        QCOMPARE(box.text(), QStringLiteral("Il documento \"Senza Nome\" e' stato modificato."));
+        QCOMPARE(box.text(), QStringLiteral("Il documento \"Senza Nome\" è stato modificato."));
         QCOMPARE(box.informativeText(), QStringLiteral("Vuoi salvarlo?"));
         QCOMPARE(box.buttons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         QCOMPARE(box.defaultButton(), QMessageBox::Save);
@@ -184,7 +184,7 @@ private slots:
         w.setWindowModified(true);
         ModalAnswer box(QMessageBox::Discard);
         QVERIFY(w.close());
-        QCOMPARE(box.text(), QStringLiteral("Il documento /tmp/casa.vltc e' stato modificato."));
+        QCOMPARE(box.text(), QStringLiteral("Il documento /tmp/casa.vltc è stato modificato."));
     }
 
     void updaterThatCannotStart()

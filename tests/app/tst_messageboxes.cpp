@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The boxes the program shows for what the lower folders tell and ask.
+// The boxes the program shows for what the lower folders tell and ask,
+// under the program's name.
 class TestMessageBoxes : public QObject
 {
     Q_OBJECT
@@ -57,7 +58,7 @@ void TestMessageBoxes::alertMessage()
     utility::alertMessage(message);
     QVERIFY(shown);
     QCOMPARE(text, message);
-    QCOMPARE(title, QString());
+    QCOMPARE(title, QStringLiteral("VeltoCad"));
     QCOMPARE(informative, QString());
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(parent, static_cast<QWidget*>(nullptr));
@@ -83,7 +84,7 @@ void TestMessageBoxes::alertUndoRedo()
     QFETCH(QString, answer);
     QFETCH(bool, expected);
     bool shown = false;
-    QString text, info;
+    QString text, title, info;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool defaultIsNo = false;
@@ -92,6 +93,7 @@ void TestMessageBoxes::alertUndoRedo()
         auto* box = static_cast<QMessageBox*>(dialog);
         shown = true;
         text = box->text();
+        title = box->windowTitle();
         info = box->informativeText();
         icon = box->icon();
         buttons = box->standardButtons();
@@ -112,6 +114,7 @@ void TestMessageBoxes::alertUndoRedo()
     QVERIFY(shown);
     QCOMPARE(result, expected);
     QCOMPARE(text, QString::fromUtf8("L'operazione non è annullabile. Proseguo?"));
+    QCOMPARE(title, QStringLiteral("VeltoCad"));
     QCOMPARE(info, informative);
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
@@ -129,7 +132,7 @@ void TestMessageBoxes::fieldError()
     f.separatoreDecimale = QLatin1Char('.');
     QLineEdit le(QStringLiteral("15"));
     int shown = 0;
-    QString text, informative;
+    QString text, title, informative;
     QWidget* parent = reinterpret_cast<QWidget*>(1);
     QMessageBox::StandardButtons buttons;
     ModalWatch watch(
@@ -138,6 +141,7 @@ void TestMessageBoxes::fieldError()
             auto* box = static_cast<QMessageBox*>(dialog);
             ++shown;
             text = box->text();
+            title = box->windowTitle();
             informative = box->informativeText();
             parent = box->parentWidget();
             buttons = box->standardButtons();
@@ -148,6 +152,7 @@ void TestMessageBoxes::fieldError()
     QVERIFY(!f.lineEditToReal(&le, 0.0, 12.0, value));
     QCOMPARE(shown, 1);
     QCOMPARE(text, QStringLiteral("Valore troppo grande"));
+    QCOMPARE(title, QStringLiteral("VeltoCad"));
     QCOMPARE(informative, QStringLiteral("Deve essere minore di 12.0"));
     QCOMPARE(parent, static_cast<QWidget*>(nullptr));
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));

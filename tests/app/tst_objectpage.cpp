@@ -1,5 +1,5 @@
 // The object page on the plan view: objects picked with the pointer show
-// their values, several show blank fields, none shows "default"; sizes
+// their values, several show blank fields, none shows "predefinito"; sizes
 // typed into the page are undo steps, bad ones are refused with a message;
 // the elevation changes the objects at once. Selecting lifts an object
 // above the rest, a nested object cannot be picked, and only a drag moves
@@ -131,7 +131,7 @@ void TestObjectPage::pageShowsThePickedObject()
 
     MyFormatter* f = m_w->FormatLunghezza();
     if (picked == 0) {
-        QCOMPARE(ui->tiposelezione_oggetto->text(), QStringLiteral("default"));
+        QCOMPARE(ui->tiposelezione_oggetto->text(), QStringLiteral("predefinito"));
         QVERIFY(ui->checkBox_visible_3D->isChecked());
     } else if (picked == 1) {
         QCOMPARE(ui->tiposelezione_oggetto->text(), m_w->stSingola);

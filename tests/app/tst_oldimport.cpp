@@ -155,7 +155,7 @@ void TestOldImport::failuresLeaveTheWindowAsItWas()
     const bool goesOn = answer == QMessageBox::Discard;
     QCOMPARE(boxes.shown(), (answer != 0 ? 1 : 0) + (goesOn ? 1 : 0));
     if (answer != 0)
-        QVERIFY(questions.first().endsWith(QStringLiteral(" e' stato modificato.")));
+        QVERIFY(questions.first().endsWith(QStringLiteral(" è stato modificato.")));
     if (goesOn)
         QCOMPARE(questions.last(), QStringLiteral("Creazione tabella colori preferiti in base ai materiali?"));
     QVERIFY(Istantanea(w) == before);
@@ -222,7 +222,7 @@ void TestOldImport::importReplacesTheDrawing()
     QCOMPARE(w.ui->horizontalSlider_IntensitaLuceAmbiene->value(), 50);
     QCOMPARE(w.ui->pushButton_ColoreLuceAmbiente->color(), QColor(200, 200, 200));
     QVERIFY(w.updatesEnabled());
-    QCOMPARE(asked, QStringList{QStringLiteral("|Creazione tabella colori preferiti in base ai materiali?")});
+    QCOMPARE(asked, QStringList{QStringLiteral("VeltoCad|Creazione tabella colori preferiti in base ai materiali?")});
     if (colours == QMessageBox::Yes)
         QVERIFY(w.coloriPreferiti != favourites);
     else

@@ -217,7 +217,7 @@ void TestPaletteTools::pencilClearsTheSelection()
     QCOMPARE(w.m_statoSelezione, kNessuna);
     // In drawing mode nothing may be picked.
     QVERIFY(!w.currentStateId(seg));
-    QCOMPARE(w.ui->tiposelezione_seg->text(), QStringLiteral("default"));
+    QCOMPARE(w.ui->tiposelezione_seg->text(), QStringLiteral("predefinito"));
 }
 
 void TestPaletteTools::arrowDropsThePolygonInProgress()

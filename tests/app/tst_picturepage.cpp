@@ -154,7 +154,7 @@ void TestPicturePage::noneOrSeveralKeepThePage()
     a->setSelected(false);
     b->setSelected(false);
     w->riempiPannello(kImmaginePanel);
-    QCOMPARE(ui->tiposelezione_immagine->text(), QStringLiteral("default"));
+    QCOMPARE(ui->tiposelezione_immagine->text(), QStringLiteral("predefinito"));
     QCOMPARE(ui->lineEditDPIXImmagine->text(), QStringLiteral("508.0"));
 }
 

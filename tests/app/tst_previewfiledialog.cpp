@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(dialog.maximumWidth(), 1100);
         auto* label = dialog.findChild<QLabel*>(QStringLiteral("labelPreview"));
         QVERIFY(label);
-        QCOMPARE(label->text(), QStringLiteral("Preview"));
+        QCOMPARE(label->text(), QStringLiteral("Anteprima"));
         QVERIFY(label->minimumSize() == QSize(400, 400));
         QVERIFY(label->alignment() == (Qt::AlignHCenter | Qt::AlignVCenter));
 

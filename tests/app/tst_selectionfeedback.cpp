@@ -233,12 +233,12 @@ void TestSelectionFeedback::mouseSelection_data()
     QTest::newRow("click paper") << "toolButton_Linea"
                                  << "click paper" << kNessuna << "Selezione: nessuna" << int(kSegmentiPanel)
                                  << nessuno << stiraPiano << "tiposelezione_seg"
-                                 << "default";
+                                 << "predefinito";
     QTest::newRow("click text under the segment tool")
         << "toolButton_Linea"
         << "click text" << kNessuna << "Selezione: nessuna" << int(kSegmentiPanel) << nessuno << stiraPiano
         << "tiposelezione_seg"
-        << "default";
+        << "predefinito";
     QTest::newRow("shift-click two segments")
         << "toolButton_Linea"
         << "shift two segments" << kSoloDueSegmenti << "Selezione: due linee. ANG90" << int(kSegmentiPanel)
@@ -293,7 +293,7 @@ void TestSelectionFeedback::mouseSelection_data()
     QTest::newRow("band over paper") << "toolButton_Linea"
                                      << "band paper" << kNessuna << "Selezione: Nessuna"
                                      << int(kSegmentiPanel) << nessuno << stiraPiano << "tiposelezione_seg"
-                                     << "default";
+                                     << "predefinito";
 }
 
 void TestSelectionFeedback::mouseSelection()
@@ -512,7 +512,7 @@ void TestSelectionFeedback::lassoSelection_data()
     QTest::newRow("half a segment is not included")
         << "toolButton_Linea" << true << true << metà << kNessuna << "Selezione: Nessuna" << QStringList()
         << int(kDrawLine) << "tiposelezione_seg"
-        << "default";
+        << "predefinito";
     QTest::newRow("half a segment is intersected")
         << "toolButton_Linea" << false << true << metà << kSegmento << "Selezione: Linea"
         << QStringList{"orizzontale"} << int(kDrawLine) << "tiposelezione_seg"
@@ -539,7 +539,7 @@ void TestSelectionFeedback::lassoSelection_data()
     QTest::newRow("nothing of the tool's kind")
         << "toolButton_Muri" << true << true << intorno << kNessuna << "Selezione: Nessuna" << QStringList()
         << int(kDrawWall) << "tiposelezione_muri"
-        << "default";
+        << "predefinito";
 }
 
 void TestSelectionFeedback::lassoSelection()

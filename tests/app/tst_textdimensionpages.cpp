@@ -76,7 +76,7 @@ void TestTextDimensionPages::textPage_data()
 
     QTest::newRow("one turned 30") << 1 << 30.0 << "330" << true << "singolo";
     QTest::newRow("one turned -30") << 1 << -30.0 << "30" << false << "singolo";
-    QTest::newRow("none: the default text") << 0 << -30.0 << "30" << false << "default";
+    QTest::newRow("none: the default text") << 0 << -30.0 << "30" << false << "predefinito";
     QTest::newRow("two") << 2 << 30.0 << "" << false << "selezione";
 }
 
@@ -132,7 +132,7 @@ void TestTextDimensionPages::dimensionPage_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("label");
     QTest::newRow("one") << 1 << "singolo";
-    QTest::newRow("none: the default dimension") << 0 << "default";
+    QTest::newRow("none: the default dimension") << 0 << "predefinito";
     QTest::newRow("two") << 2 << "selezione";
 }
 

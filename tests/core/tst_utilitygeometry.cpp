@@ -316,7 +316,7 @@ void TestUtilityGeometry::repairOtherElements()
     // A transform holding NaN never stays on the item.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     box->setTransform(QTransform(nan, 0, 0, 1, 0, 0));
-    QTest::ignoreMessage(QtDebugMsg, "Transform has NaN, sanitizing");
+    // Quietly: the note of it goes to the trace category, off by default.
     utility::recalculateGeometry(box);
     QVERIFY(!utility::transformHasNaN(box->transform()));
     QCOMPARE(box->transform(), QTransform());

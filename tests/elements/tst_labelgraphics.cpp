@@ -296,7 +296,7 @@ void TestLabelGraphics::doubleClickDoesNotEdit()
     label->setMyDocument(m_window);
     QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
     event.setButton(Qt::LeftButton);
-    QTest::ignoreMessage(QtDebugMsg, "doppio click label");
+    // Quietly: the note of it goes to the trace category, off by default.
     m_window->scene()->sendEvent(label, &event);
     QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
     QVERIFY(!label->hasFocus());

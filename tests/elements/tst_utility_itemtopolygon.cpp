@@ -81,8 +81,11 @@ QGraphicsItem* TestItemToPolygon::make(const QString& kind)
         item = r;
     } else if (kind == QLatin1String("cylinder") || kind == QLatin1String("cone")
                || kind == QLatin1String("flat ellipse")) {
-        auto* e = new CTipoEllisseRec(QRectF(-25, -25, 50, 50), m_floor);
+        // The rectangle alone leaves the radii at 0: the outline comes from them.
+        auto* e = new CTipoEllisseRec(QRectF(-25, -15, 50, 30), m_floor);
         e->setMyDocument(w);
+        e->setRadius(25);
+        e->setRadius2(15);
         if (kind != QLatin1String("flat ellipse"))
             e->setTipo3D(kind == QLatin1String("cylinder") ? cilindro : cono);
         e->setQuota(30);
@@ -130,20 +133,32 @@ void TestItemToPolygon::replacement_data()
     QTest::addColumn<qreal>("thickness");
     QTest::addColumn<qreal>("level");
     QTest::addColumn<int>("solid");
-    QTest::newRow("segment") << QStringLiteral("segment") << false << qreal(0) << qreal(0) << int(dueDim);
-    QTest::newRow("flat polygon") << QStringLiteral("polygon") << true << qreal(0) << qreal(0) << int(dueDim);
-    QTest::newRow("slab") << QStringLiteral("slab") << true << qreal(25) << qreal(300) << int(solaio);
+    // The box of the outline in the scene: the element's own extent.
+    QTest::addColumn<QRectF>("extent");
+    const QRectF segment(100, 50, 30, 40);
+    const QRectF polygon(100, 50, 20, 10);
+    const QRectF rectangle(80, 40, 40, 20);
+    const QRectF ellipse(75, 35, 50, 30);
+    QTest::newRow("segment") << QStringLiteral("segment") << false << qreal(0) << qreal(0) << int(dueDim)
+                             << segment;
+    QTest::newRow("flat polygon") << QStringLiteral("polygon") << true << qreal(0) << qreal(0) << int(dueDim)
+                                  << polygon;
+    QTest::newRow("slab") << QStringLiteral("slab") << true << qreal(25) << qreal(300) << int(solaio)
+                          << polygon;
     // A solid of base level 30 and height 120 becomes the slab that fills
     // the same height: its level is its top, 150, and it goes 120 down.
-    QTest::newRow("box") << QStringLiteral("box") << true << qreal(120) << qreal(150) << int(solaio);
-    QTest::newRow("pyramid") << QStringLiteral("pyramid") << true << qreal(120) << qreal(150) << int(solaio);
+    QTest::newRow("box") << QStringLiteral("box") << true << qreal(120) << qreal(150) << int(solaio)
+                         << rectangle;
+    QTest::newRow("pyramid") << QStringLiteral("pyramid") << true << qreal(120) << qreal(150) << int(solaio)
+                             << rectangle;
     QTest::newRow("cylinder") << QStringLiteral("cylinder") << true << qreal(120) << qreal(150)
-                              << int(solaio);
-    QTest::newRow("cone") << QStringLiteral("cone") << true << qreal(120) << qreal(150) << int(solaio);
+                              << int(solaio) << ellipse;
+    QTest::newRow("cone") << QStringLiteral("cone") << true << qreal(120) << qreal(150) << int(solaio)
+                          << ellipse;
     QTest::newRow("flat rectangle") << QStringLiteral("flat rectangle") << true << qreal(0) << qreal(30)
-                                    << int(dueDim);
+                                    << int(dueDim) << rectangle;
     QTest::newRow("flat ellipse") << QStringLiteral("flat ellipse") << true << qreal(0) << qreal(30)
-                                  << int(dueDim);
+                                  << int(dueDim) << ellipse;
 }
 
 void TestItemToPolygon::replacement()
@@ -153,6 +168,7 @@ void TestItemToPolygon::replacement()
     QFETCH(qreal, thickness);
     QFETCH(qreal, level);
     QFETCH(int, solid);
+    QFETCH(QRectF, extent);
     Documento* w = m_fixture.document();
     QGraphicsItem* item = make(kind);
     auto* element = dynamic_cast<CTipiElementi*>(item);
@@ -171,6 +187,15 @@ void TestItemToPolygon::replacement()
     QCOMPARE(made->parentItem(), static_cast<QGraphicsItem*>(m_floor));
     QCOMPARE(made->myDocument(), w);
     QCOMPARE(made->getScenePolygon(), sceneOutline);
+    const QRectF box = sceneOutline.boundingRect();
+    for (const auto& [got, wanted] : {std::pair(box.topLeft(), extent.topLeft()),
+                                      std::pair(box.bottomRight(), extent.bottomRight())})
+        QVERIFY2(QLineF(got, wanted).length() < 1e-9,
+                 qPrintable(QStringLiteral("outline box %1,%2 %3x%4")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())));
     QCOMPARE(made->chiuso(), closed);
     QCOMPARE(made->spessoreSolaio, thickness);
     QCOMPARE(made->quota, level);

@@ -725,9 +725,9 @@ const QVector<FormWidgetRow>& formWidgetRows()
         {17, "checkBox_obj_invisibile_stampa", "QCheckBox", "page_Altro", "Invisibile in stampa", ""},
         // Page 18
         {18, "toolButton_indietro_2", "QToolButton", "page_altroCLoud", "<", ""},
-        {18, "labeldwgdxf_clou", "QLabel", "page_altroCLoud", "Gruppi  Cloud", ""},
+        {18, "labeldwgdxf_clou", "QLabel", "page_altroCLoud", "Gruppi Cloud", ""},
         {18, "tiposelezione_cloud_2", "QLabel", "page_altroCLoud", "Selezione", ""},
-        {18, "groupBox_56", "QGroupBox", "page_altroCLoud", "Gestione gruppi  nuvole di punti", ""},
+        {18, "groupBox_56", "QGroupBox", "page_altroCLoud", "Gestione gruppi nuvole di punti", ""},
         {18, "tableWidget_cloud", "QTableWidget", "groupBox_56", nullptr, ""},
         {18, "groupBox_10", "QGroupBox", "groupBox_56", "Visibilità", ""},
         {18, "pushButton_tuttivisibili_cloud", "QPushButton", "groupBox_10", "Tutti visibili", ""},

@@ -13,6 +13,7 @@ ModalAnswer::ModalAnswer(QMessageBox::StandardButton answer, QObject* parent)
 
 void ModalAnswer::answer(QMessageBox* box)
 {
+    m_title = box->windowTitle();
     m_text = box->text();
     m_informative = box->informativeText();
     m_buttons = box->standardButtons();

@@ -15,6 +15,7 @@ public:
     explicit ModalAnswer(QMessageBox::StandardButton answer, QObject* parent = nullptr);
 
     bool seen() const { return m_watch.shown() > 0; }
+    QString title() const { return m_title; }
     QString text() const { return m_text; }
     QString informativeText() const { return m_informative; }
     QMessageBox::StandardButtons buttons() const { return m_buttons; }
@@ -25,6 +26,7 @@ private:
     void answer(QMessageBox* box);
 
     QMessageBox::StandardButton m_answer;
+    QString m_title;
     QString m_text;
     QString m_informative;
     QMessageBox::StandardButtons m_buttons;
