@@ -23,29 +23,6 @@
 
 namespace {
 
-// The raster engine antialiases a line cut at a repaint's edge a few levels
-// apart from the same line painted whole; anything missing or left behind
-// differs by far more.
-constexpr int kTolerance = 8;
-
-int differing(const QImage& one, const QImage& other, QRect* where)
-{
-    int n = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < one.width(); ++x) {
-            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
-                               qAbs(qBlue(a[x]) - qBlue(b[x])));
-            if (d > kTolerance) {
-                ++n;
-                *where |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return n;
-}
-
 constexpr int kSide = 5;
 
 // Element i of kSide x kSide over area, with the thickest pen of the table
@@ -129,23 +106,11 @@ void TestBandRepaint::check(const QString& step)
     QWidget* viewport = m_w->view()->viewport();
     const QImage before = shownPixels(viewport);
     const QImage after = freshPixels(viewport);
-    QCOMPARE(before.size(), after.size());
-    QRect where;
-    const int n = differing(before, after, &where);
-    if (n) {
-        const QString base = QDir::temp().filePath(
-            QStringLiteral("bandrepaint-%1-%2").arg(QString::fromLatin1(QTest::currentDataTag()), step));
-        before.save(base + QStringLiteral("-shown.png"));
-        after.save(base + QStringLiteral("-fresh.png"));
-        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
-                             .arg(step)
-                             .arg(n)
-                             .arg(where.x())
-                             .arg(where.y())
-                             .arg(where.width())
-                             .arg(where.height())
-                             .arg(base)));
-    }
+    const QString name =
+        QStringLiteral("bandrepaint-%1-%2").arg(QString::fromLatin1(QTest::currentDataTag()), step);
+    const QString mismatch = pixelMismatch(before, after, name, step);
+    if (!mismatch.isEmpty())
+        QFAIL(qPrintable(mismatch));
 }
 
 void TestBandRepaint::tool(const char* name)

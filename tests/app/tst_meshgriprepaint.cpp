@@ -25,29 +25,6 @@
 
 namespace {
 
-// As tst_planrepaint: a line cut at a repaint's edge is antialiased a few
-// levels apart from the same line painted whole.
-constexpr int kTolerance = 8;
-
-int differing(const QImage& one, const QImage& other, QRect* where = nullptr)
-{
-    int n = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < one.width(); ++x) {
-            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
-                               qAbs(qBlue(a[x]) - qBlue(b[x])));
-            if (d > kTolerance) {
-                ++n;
-                if (where)
-                    *where |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return n;
-}
-
 constexpr int kColumns = 30;
 constexpr int kRows = 20;
 constexpr qreal kCell = 20;
@@ -158,22 +135,9 @@ void TestMeshGripRepaint::check(const char* step, bool dragging)
     QWidget* viewport = m_w->view()->viewport();
     const QImage before = shownPixels(viewport);
     const QImage after = freshPixels(viewport);
-    QCOMPARE(before.size(), after.size());
-    QRect where;
-    const int n = differing(before, after, &where);
-    if (n) {
-        const QString base = QDir::temp().filePath(QStringLiteral("meshgrip-%1-%2").arg(m_tag, step));
-        before.save(base + QStringLiteral("-shown.png"));
-        after.save(base + QStringLiteral("-fresh.png"));
-        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
-                             .arg(step)
-                             .arg(n)
-                             .arg(where.x())
-                             .arg(where.y())
-                             .arg(where.width())
-                             .arg(where.height())
-                             .arg(base)));
-    }
+    const QString mismatch = pixelMismatch(before, after, QStringLiteral("meshgrip-%1-%2").arg(m_tag, step), step);
+    if (!mismatch.isEmpty())
+        QFAIL(qPrintable(mismatch));
     if (dragging)
         return;
     const QRegion kept = m_mesh->getClipRegion();

@@ -38,32 +38,6 @@
 
 namespace {
 
-// The raster engine antialiases a line cut at a repaint's edge a few levels
-// apart from the same line painted whole; anything missing or left behind
-// differs by far more.
-constexpr int kTolerance = 8;
-
-// How many pixels of two pictures of one size differ by more than the
-// tolerance, and where.
-int differing(const QImage& one, const QImage& other, QRect* where = nullptr)
-{
-    int n = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < one.width(); ++x) {
-            const int d = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
-                               qAbs(qBlue(a[x]) - qBlue(b[x])));
-            if (d > kTolerance) {
-                ++n;
-                if (where)
-                    *where |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return n;
-}
-
 // What a widget was asked to paint, added up.
 class PaintedArea : public QObject
 {
@@ -142,22 +116,9 @@ void TestPlanRepaint::check(const char* step)
     QWidget* viewport = m_w->view()->viewport();
     const QImage before = shownPixels(viewport);
     const QImage after = freshPixels(viewport);
-    QCOMPARE(before.size(), after.size());
-    QRect where;
-    const int n = differing(before, after, &where);
-    if (n) {
-        const QString base = QDir::temp().filePath(QStringLiteral("planrepaint-%1-%2").arg(m_tag, step));
-        before.save(base + QStringLiteral("-shown.png"));
-        after.save(base + QStringLiteral("-fresh.png"));
-        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ within (%3,%4 %5x%6); pictures in %7-*.png")
-                             .arg(step)
-                             .arg(n)
-                             .arg(where.x())
-                             .arg(where.y())
-                             .arg(where.width())
-                             .arg(where.height())
-                             .arg(base)));
-    }
+    const QString mismatch = pixelMismatch(before, after, QStringLiteral("planrepaint-%1-%2").arg(m_tag, step), step);
+    if (!mismatch.isEmpty())
+        QFAIL(qPrintable(mismatch));
 }
 
 QPointF TestPlanRepaint::at(qreal fx, qreal fy) const
@@ -414,7 +375,7 @@ void TestPlanRepaint::lineDrawnOverAKeptPicture()
     });
     CHECK("floors");
     // Both walls show.
-    QVERIFY(differing(alone, shownPixels(w.view()->viewport())) > 2000);
+    QVERIFY(differingPixels(alone, shownPixels(w.view()->viewport())) > 2000);
 
     const QPointF from = at(0.2, 0.25);
     const QPointF to = at(0.75, 0.78);
@@ -508,7 +469,7 @@ void TestPlanRepaint::wallBeingDrawnLooksAsInItsFloor()
     wall->setParentItem(floor);
     wall->setZValue(own);
     settlePaint();
-    QCOMPARE(differing(over, freshPixels(viewport)), 0);
+    QCOMPARE(differingPixels(over, freshPixels(viewport)), 0);
     wall->setParentItem(nullptr);
     wall->setZValue(z);
 
@@ -684,20 +645,20 @@ void TestPlanRepaint::holesMadeUndoneRedone()
         click(at(0.95, 0.95));
         CHECK(k == 1 ? "one hole" : "two holes");
         pictures << shownPixels(w.view()->viewport());
-        QVERIFY(differing(pictures.at(k), pictures.at(k - 1)) > 100);
+        QVERIFY(differingPixels(pictures.at(k), pictures.at(k - 1)) > 100);
     }
 
     QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!polygons.at(2)->isHole());
     CHECK("second undone");
-    QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(1)), 0);
+    QCOMPARE(differingPixels(shownPixels(w.view()->viewport()), pictures.at(1)), 0);
     QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     CHECK("second redone");
-    QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(2)), 0);
+    QCOMPARE(differingPixels(shownPixels(w.view()->viewport()), pictures.at(2)), 0);
     QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
     CHECK("both undone");
-    QCOMPARE(differing(shownPixels(w.view()->viewport()), pictures.at(0)), 0);
+    QCOMPARE(differingPixels(shownPixels(w.view()->viewport()), pictures.at(0)), 0);
 }
 
 // The long runs of lines of a large floor are drawn band by band on threads:

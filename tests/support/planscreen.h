@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+
+class QRect;
 
 class QWidget;
 
@@ -14,3 +17,14 @@ QImage shownPixels(QWidget* widget);
 
 // The same widget painted whole, now, into the same backing store.
 QImage freshPixels(QWidget* widget);
+
+// The pixels of two pictures of one size that differ by more than the few
+// levels the raster engine's antialiasing gives a line cut at a repaint's
+// edge: anything missing or left behind differs by far more. where, when
+// given, grows to hold them.
+int differingPixels(const QImage& one, const QImage& other, QRect* where = nullptr);
+
+// Empty when what is shown equals the fresh render; otherwise the failure's
+// message for step, with both pictures saved in the temporary folder under
+// name.
+QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& name, const QString& step);
