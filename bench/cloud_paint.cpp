@@ -78,12 +78,6 @@ double tempo(const std::function<void()>& f)
     return clock.nsecsElapsed() / 1e6;
 }
 
-void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &ev);
-}
-
 // Points over area in rooms of 10 m: half on the rooms' walls, half inside.
 RAzEDPointcloud* parte(MainWindow& w, const QRectF& area, std::size_t n, unsigned seed, bool walls)
 {

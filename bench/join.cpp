@@ -66,30 +66,6 @@ protected:
     }
 };
 
-// Runs the event loop's pending work until two passes in a row paint
-// nothing in the view: what the user waits for after a command.
-void settlePainted(QWidget* viewport)
-{
-    struct Paints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    viewport->installEventFilter(&paints);
-    int quiet = 0;
-    for (int pass = 0; pass < 100 && quiet < 2; ++pass) {
-        paints.count = 0;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        quiet = paints.count == 0 ? quiet + 1 : 0;
-    }
-    viewport->removeEventFilter(&paints);
-}
-
 // Chains laid out on a square grid of cells over the area, each a zig-zag
 // of chainLength pieces across its cell; after each chain one segment on its
 // own below it. Shuffled, as a drawing's segments come in no order.
@@ -152,14 +128,14 @@ int oneRun(const QString& path, int segments, const BenchHome& home)
     w.resize(1600, 1000);
     w.show();
     QWidget* viewport = w.view()->viewport();
-    settlePainted(viewport);
+    untilPainted(viewport);
     if (!w.openDocument(path))
         return 1;
     const QRectF area = w.gPOG.areaLavoro;
     GraphicsView* view = w.view();
     view->setScala(std::min(viewport->width() / area.width(), viewport->height() / area.height()));
     view->centerOn(area.center());
-    settlePainted(viewport);
+    untilPainted(viewport);
     CTipoLucRec* floor = w.currentLayer();
     if (!floor)
         return 1;
@@ -172,7 +148,7 @@ int oneRun(const QString& path, int segments, const BenchHome& home)
         return 1;
 
     action(w, "actionSeleziona_piano_attivo")->trigger();
-    settlePainted(viewport);
+    untilPainted(viewport);
     QAction* join = action(w, "actionCongiungi_segmenti_contigui");
     QAction* undo = action(w, "actionAnnulla");
     QAction* redo = action(w, "actionRipristina");
@@ -180,7 +156,7 @@ int oneRun(const QString& path, int segments, const BenchHome& home)
         QElapsedTimer clock;
         clock.start();
         a->trigger();
-        settlePainted(viewport);
+        untilPainted(viewport);
         return clock.nsecsElapsed() / 1e6;
     };
     const double joined = timed(join);

@@ -68,46 +68,6 @@ void fillMesh(CTipoMeshRec* mesh, const QRectF& area, int side)
     }
 }
 
-// Events delivered until a pass paints nothing: what the user waits for
-// after a step.
-void untilPainted(QWidget* viewport)
-{
-    struct Paints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    viewport->installEventFilter(&paints);
-    for (int pass = 0; pass < 20; ++pass) {
-        paints.count = 0;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (paints.count == 0 && pass > 0)
-            break;
-    }
-    viewport->removeEventFilter(&paints);
-}
-
-template <typename Step>
-double timed(QWidget* viewport, Step step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    untilPainted(viewport);
-    return clock.nsecsElapsed() / 1e6;
-}
-
-void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &ev);
-}
-
 // Plain QPainter drawing every triangle whose box meets the view, one
 // polygon each with a cosmetic pen, as one repaint of the mesh at least is.
 double plainRepaint(const CTipoMeshRec* mesh, QImage& image, const QTransform& t)

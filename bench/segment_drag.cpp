@@ -35,12 +35,6 @@
 
 namespace {
 
-void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &ev);
-}
-
 // A drawing of count elements over the working area, saved to path.
 bool write(const QString& path, int count)
 {

@@ -66,40 +66,6 @@ void prepare(MainWindow& w)
     w.gPOG.grigliaAttiva = false;
 }
 
-// Events delivered until a pass paints nothing: what the user waits for
-// after a step.
-void untilPainted(QWidget* viewport)
-{
-    struct Paints : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    viewport->installEventFilter(&paints);
-    for (int pass = 0; pass < 20; ++pass) {
-        paints.count = 0;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (paints.count == 0 && pass > 0)
-            break;
-    }
-    viewport->removeEventFilter(&paints);
-}
-
-template <typename Step>
-double timed(QWidget* viewport, Step step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    untilPainted(viewport);
-    return clock.nsecsElapsed() / 1e6;
-}
-
 // Element i of a drawing spread over area.
 void element(MainWindow& w, CTipoLucRec* floor, QRandomGenerator& rng, const QRectF& area, int i)
 {

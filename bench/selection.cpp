@@ -156,12 +156,6 @@ bool writeDrawing(const QString& file, const QString& kind, int count)
     return true;
 }
 
-void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &ev);
-}
-
 // The outlines the read elements show, in scene coordinates.
 struct Outlines
 {

@@ -71,12 +71,6 @@ protected:
     }
 };
 
-void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &ev);
-}
-
 } // namespace
 
 int main(int argc, char** argv)

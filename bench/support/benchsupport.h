@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,4 +71,47 @@ inline qint64 residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+// A mouse event sent to the view's viewport as the window system hands it.
+inline void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                  Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &ev);
+}
+
+// Runs the event loop's pending work until two passes in a row paint
+// nothing in the view: what the user waits for after a step.
+inline void untilPainted(QWidget* viewport)
+{
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    viewport->installEventFilter(&paints);
+    int quiet = 0;
+    for (int pass = 0; pass < 100 && quiet < 2; ++pass) {
+        paints.count = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        quiet = paints.count == 0 ? quiet + 1 : 0;
+    }
+    viewport->removeEventFilter(&paints);
+}
+
+// Milliseconds from the step to the view painted out.
+template <typename Step>
+double timed(QWidget* viewport, Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    untilPainted(viewport);
+    return clock.nsecsElapsed() / 1e6;
 }
