@@ -42,29 +42,10 @@
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "support/answermessages.h"
 #include "support/benchsupport.h"
 
 namespace {
-
-// A message the program shows would wait for the user: it is answered and
-// counted.
-class AnswerMessages : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                ++count;
-                QTimer::singleShot(0, box, &QMessageBox::accept);
-            }
-        }
-        return false;
-    }
-};
 
 // Chains laid out on a square grid of cells over the area, each a zig-zag
 // of chainLength pieces across its cell; after each chain one segment on its

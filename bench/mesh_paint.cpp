@@ -38,6 +38,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
+#include "support/shownfile.h"
 
 namespace {
 
@@ -139,27 +140,12 @@ int one(int triangles, int runs, const BenchHome& home)
         }
     }
     MainWindow w;
-    w.resize(1600, 1000);
-    w.show();
-    settle();
-    if (!w.loadFile(file)) {
-        out << "read failed\n";
+    if (!openWholeAreaInView(w, file, out))
         return 1;
-    }
-    // Active again after the reader's box, as the user's: the keys reach the
-    // window's shortcuts.
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) {
-        out << "the window was not activated\n";
-        return 1;
-    }
     GraphicsView* view = w.view();
     QWidget* viewport = view->viewport();
     const QRectF area = w.gPOG.areaLavoro;
     const qreal fullScale = std::min(viewport->width() / area.width(), viewport->height() / area.height());
-    view->setScala(fullScale);
-    view->centerOn(area.center());
-    untilPainted(viewport);
     CTipoMeshRec* mesh = nullptr;
     for (QGraphicsItem* item : w.currentLayer()->childItems()) {
         if ((mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)))

@@ -44,6 +44,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
+#include "support/shownfile.h"
 
 namespace {
 
@@ -151,25 +152,11 @@ int one(int count, int repeat, const BenchHome& home)
         }
     }
     MainWindow w;
-    w.resize(1600, 1000);
-    w.show();
-    settle();
-    if (!w.loadFile(file)) {
-        out << "read failed\n";
+    if (!openWholeAreaInView(w, file, out))
         return 1;
-    }
-    // Active again after the reader's box, as the user's: the keys reach the
-    // window's shortcuts.
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) {
-        out << "the window was not activated\n";
-        return 1;
-    }
     GraphicsView* view = w.view();
     QWidget* viewport = view->viewport();
     const QRectF area = w.gPOG.areaLavoro;
-    view->setScala(std::min(viewport->width() / area.width(), viewport->height() / area.height()));
-    view->centerOn(area.center());
     QTest::mouseClick(w.findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
     untilPainted(viewport);
     // Past the working area's corner: nothing there.

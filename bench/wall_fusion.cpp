@@ -47,29 +47,10 @@
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "support/answermessages.h"
 #include "support/benchsupport.h"
 
 namespace {
-
-// A message the fusion shows would wait for the user: it is answered and
-// counted.
-class AnswerMessages : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                ++count;
-                QTimer::singleShot(0, box, &QMessageBox::accept);
-            }
-        }
-        return false;
-    }
-};
 
 } // namespace
 
