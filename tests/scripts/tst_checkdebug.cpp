@@ -6,38 +6,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "scriptrun.h"
 #include "testenvironment.h"
 
 namespace {
 
 const QString kSource = QStringLiteral(VELTOCAD_SOURCE_DIR);
 
-struct Run
+ScriptRun checkDebug(const QString& root)
 {
-    int code = -1;
-    QString output;
-};
-
-Run checkDebug(const QString& root)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), {kSource + QStringLiteral("/scripts/checkdebug"), root});
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput())};
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    return runScript(QStringLiteral("checkdebug"), root);
 }
 
 } // namespace
@@ -49,7 +29,7 @@ class TestCheckDebug : public QObject
 private slots:
     void treeIsQuiet()
     {
-        const Run run = checkDebug(kSource);
+        const ScriptRun run = checkDebug(kSource);
         QVERIFY2(run.code == 0, qPrintable(run.output));
     }
 
@@ -87,7 +67,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(writeFile(dir.filePath(file), "// one line\n\n" + line + "\n"));
-        const Run run = checkDebug(dir.path());
+        const ScriptRun run = checkDebug(dir.path());
         if (allowed) {
             QVERIFY2(run.code == 0, qPrintable(run.output));
         } else {
@@ -103,7 +83,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("app/a.cpp")),
                           "qDebug() << 1;\nqCDebug(lcTraccia) << 2;\nqDebug() << 3;\n"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("core/b.cpp")), "qDebug() << 4;\n"));
-        const Run run = checkDebug(dir.path());
+        const ScriptRun run = checkDebug(dir.path());
         QCOMPARE(run.code, 1);
         for (const char* where : {"app/a.cpp:1:", "app/a.cpp:3:", "core/b.cpp:1:"})
             QVERIFY2(run.output.contains(QLatin1String(where)), qPrintable(run.output));

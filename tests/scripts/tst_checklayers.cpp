@@ -5,38 +5,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "scriptrun.h"
 #include "testenvironment.h"
 
 namespace {
 
 const QString kSource = QStringLiteral(VELTOCAD_SOURCE_DIR);
 
-struct Run
+ScriptRun checkLayers(const QString& root)
 {
-    int code = -1;
-    QString output;
-};
-
-Run checkLayers(const QString& root)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), {kSource + QStringLiteral("/scripts/checklayers"), root});
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput())};
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    return runScript(QStringLiteral("checklayers"), root);
 }
 
 // A tree with the real rule and the main window's form, and nothing else.
@@ -57,7 +37,7 @@ class TestCheckLayers : public QObject
 private slots:
     void treeKeepsTheLayers()
     {
-        const Run run = checkLayers(kSource);
+        const ScriptRun run = checkLayers(kSource);
         QVERIFY2(run.code == 0, qPrintable(run.output));
     }
 
@@ -123,7 +103,7 @@ private slots:
             "// one include\n\n#include " + (angled ? "<" + name + ">" : "\"" + name + "\"") + "\n";
         QVERIFY(writeFile(dir.filePath(file), text));
 
-        const Run run = checkLayers(dir.path());
+        const ScriptRun run = checkLayers(dir.path());
         const QString where = file + QStringLiteral(":3:");
         if (allowed) {
             QVERIFY2(run.code == 0, qPrintable(run.output));
@@ -195,7 +175,7 @@ private slots:
             writeFile(dir.filePath(QStringLiteral("core/a.cpp")),
                       "#include \"core/a.h\"\n#include \"scene/scene.h\"\n#include \"app/mainwindow.h\"\n"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("core/a.h")), "#pragma once\n"));
-        const Run run = checkLayers(dir.path());
+        const ScriptRun run = checkLayers(dir.path());
         QCOMPARE(run.code, 1);
         QVERIFY2(run.output.contains(QStringLiteral("core/a.cpp:2:")), qPrintable(run.output));
         QVERIFY2(run.output.contains(QStringLiteral("core/a.cpp:3:")), qPrintable(run.output));
@@ -213,7 +193,7 @@ private slots:
                       "# waiting\nio/cserialize.cpp Dialog/dialogaperturadocumento.h # the progress box\n"));
         QVERIFY(
             writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")), "#include \"app/mainwindow.h\"\n"));
-        const Run run = checkLayers(dir.path());
+        const ScriptRun run = checkLayers(dir.path());
         QCOMPARE(run.code, 1);
         QVERIFY2(run.output.contains(QStringLiteral("Dialog/dialogaperturadocumento.h")),
                  qPrintable(run.output));
@@ -228,7 +208,7 @@ private slots:
                           "io/cserialize.cpp Dialog/dialogaperturadocumento.h # the progress box\n"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("io/cserialize.cpp")),
                           "#include \"Dialog/dialogaperturadocumento.h\"\n"));
-        const Run run = checkLayers(dir.path());
+        const ScriptRun run = checkLayers(dir.path());
         QVERIFY2(run.code == 0, qPrintable(run.output));
     }
 
