@@ -13,6 +13,7 @@
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/floorpainteffect.h"
@@ -427,6 +428,19 @@ void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
 void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     m_hoverPrecedente = true;
+    // The double click ends the outline being drawn, as Return does; the
+    // items under the pointer never see it, nor does the release after it.
+    if ((sceneMode == kDrawPolygon || sceneMode == kDrawSlab || sceneMode == kDrawDimension) && polyToDraw) {
+        mouseDoubleCLicked = true;
+        polyEnd(event->modifiers());
+        m_faseInserimento = false;
+        if (sceneMode == kDrawDimension && dimensionToDraw) {
+            setMode(kPosDimension);
+            setDeformaCursor();
+        }
+        event->accept();
+        return;
+    }
     if (!mouseGrabberItem())
         maniglieVicinoA(event->scenePos());
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {

@@ -1,0 +1,190 @@
+// A double click on the plan view ends the outline being drawn, as Return
+// does: the polygon keeps the clicked vertices, a dimension chain goes on to
+// be placed, and nothing under the pointer takes the double click.
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "mainwindow.h"
+#include "modalwatch.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+template <typename T>
+QList<T*> onFloor(CTipoLucRec* floor)
+{
+    QList<T*> out;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* e = qgraphicsitem_cast<T*>(child); e && !e->deleted())
+            out.append(e);
+    }
+    return out;
+}
+
+bool samePoints(const QPolygonF& got, const QPolygonF& wanted)
+{
+    if (got.size() != wanted.size())
+        return false;
+    for (int i = 0; i < got.size(); ++i) {
+        if (QLineF(got.at(i), wanted.at(i)).length() > 0.01)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestPolygonDoubleClick : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void doubleClickEnds_data();
+    void doubleClickEnds();
+
+private:
+    void click(QPointF p);
+    // The second click of a double click, as the toolkit delivers it.
+    void doubleClick(QPointF p);
+
+    FloorFixture m_fixture{true};
+    CTipoLucRec* m_floor = nullptr;
+    MainWindow* m_w = nullptr;
+};
+
+void TestPolygonDoubleClick::initTestCase()
+{
+    QVERIFY(showQuietWindow(*m_fixture.window()));
+}
+
+void TestPolygonDoubleClick::init()
+{
+    m_floor = m_fixture.begin();
+    m_w = m_fixture.window();
+    quietDrawingWindow(*m_w);
+    m_w->modoOperativoPoligoni = modoPoligono;
+    m_w->modoOperativoQuote = kOrizzontaleVerticale;
+}
+
+void TestPolygonDoubleClick::cleanup()
+{
+    // Whatever a failed case left in progress goes before its floor does.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m_w->scene(), &esc);
+    }
+    m_w->scene()->sceneMode = kSelectObject;
+    m_fixture.end();
+}
+
+void TestPolygonDoubleClick::click(QPointF p)
+{
+    viewPressAt(m_w, p);
+    viewReleaseAt(m_w, p);
+}
+
+void TestPolygonDoubleClick::doubleClick(QPointF p)
+{
+    click(p);
+    QWidget* viewport = m_w->view()->viewport();
+    const QPoint at = m_w->view()->mapFromScene(p);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TestPolygonDoubleClick::doubleClickEnds_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("overObject");
+
+    QTest::newRow("polygon") << "toolButton_Poligoni" << false;
+    QTest::newRow("polygon ending on an object") << "toolButton_Poligoni" << true;
+    QTest::newRow("dimension chain") << "toolButton_Dimension" << false;
+    QTest::newRow("dimension chain ending on an object") << "toolButton_Dimension" << true;
+}
+
+void TestPolygonDoubleClick::doubleClickEnds()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, overObject);
+    const QList<QPointF> clicks{{250, 250}, {450, 250}, {450, 400}};
+    if (overObject) {
+        // An object whose box holds the last vertex.
+        const QRectF r(420, 370, 60, 60);
+        QList<QGraphicsItem*> sides{new CTipoSegRec(QLineF(r.topLeft(), r.topRight()), m_floor, m_w),
+                                    new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, m_w),
+                                    new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, m_w),
+                                    new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), m_floor, m_w)};
+        QVERIFY(m_w->createObjFromList(sides, m_floor, true));
+        m_w->scene()->clearSelection();
+        m_w->undoStack->clear();
+    }
+    auto* button = m_w->findChild<QToolButton*>(tool);
+    QVERIFY(button);
+    button->click();
+    quietDrawingWindow(*m_w);
+
+    // Nothing under the pointer may open a dialog on the double click.
+    ModalWatch anyDialog(QDialog::staticMetaObject, [](QDialog* d) { d->reject(); }, true);
+    click(clicks.at(0));
+    click(clicks.at(1));
+    doubleClick(clicks.at(2));
+
+    QCOMPARE(anyDialog.shown(), 0);
+    Scene* scene = m_w->scene();
+    QVERIFY(!scene->getPolyToDraw());
+    QVERIFY(!scene->faseInserimento());
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Aggiungi elemento"));
+    const QPolygonF wanted(QVector<QPointF>(clicks.cbegin(), clicks.cend()));
+    if (tool == QLatin1String("toolButton_Poligoni")) {
+        const QList<CTipoSolSpezRec*> polygons = onFloor<CTipoSolSpezRec>(m_floor);
+        QCOMPARE(polygons.size(), 1);
+        QVERIFY2(samePoints(polygons.first()->getScenePolygon(), wanted),
+                 qPrintable(QStringLiteral("%1 vertices").arg(polygons.first()->polygon().size())));
+        QCOMPARE(scene->sceneMode, kDrawPolygon);
+    } else {
+        // Traced, and its line follows the pointer until a click places it.
+        const QList<CTipoQuoteRec*> chains = onFloor<CTipoQuoteRec>(m_floor);
+        QCOMPARE(chains.size(), 1);
+        QCOMPARE(chains.first()->getScenePolygon().size(), clicks.size());
+        QCOMPARE(scene->sceneMode, kPosDimension);
+        QCOMPARE(scene->dimensionToDraw.data(), chains.first());
+        click(QPointF(350, 200));
+        QCOMPARE(scene->sceneMode, kDrawDimension);
+        QVERIFY(!scene->dimensionToDraw);
+        QCOMPARE(onFloor<CTipoQuoteRec>(m_floor).size(), 1);
+    }
+
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QString mismatch =
+        pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("doubleclick-%1").arg(tool),
+                      QTest::currentDataTag());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+VELTOCAD_TEST_MAIN(TestPolygonDoubleClick)
+#include "tst_polygondoubleclick.moc"
