@@ -524,6 +524,10 @@ void Secchiello::creaPoligono(const QVector<QPointF>& walked)
     }
     auto* polygon = new CTipoSolSpezRec(win->defaultPolygon(), floor);
     polygon->setMyDocument(win);
+    // With no fill chosen for the tool the new outline would lie unseen on
+    // the lines it follows: the library's first hatch fills it.
+    if (!polygon->fill() && !win->diagonaleFill.isEmpty())
+        polygon->setIndexFill(0, diagonali);
     polygon->setPolygon(polygon->mapFromScene(QPolygonF(vertices)));
     polygon->mz = QVector<qreal>(vertices.size(), 0);
     polygon->setSelectableMovable();

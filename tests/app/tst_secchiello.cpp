@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QToolButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -20,6 +21,8 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scene/secchiello.h"
+#include "styles/ctipofill.h"
+#include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -284,6 +287,8 @@ private slots:
     void searchArea();
     void slabOnHighWalls_data();
     void slabOnHighWalls();
+    void fillShows_data();
+    void fillShows();
     void matchesThePlainRules();
 
 private:
@@ -467,6 +472,56 @@ void TestSecchiello::slabOnHighWalls()
     QCOMPARE(int(made.first()->tipo3D()), kind);
     // The room inside the walls' inner faces.
     QCOMPARE(area(made.first()->getScenePolygon()), 380.0 * 280.0);
+}
+
+void TestSecchiello::fillShows_data()
+{
+    QTest::addColumn<int>("chosen"); // the kind of the tool's own fill, undefined for none
+    QTest::addColumn<int>("kind");   // the kind the new polygon is filled with
+    QTest::newRow("no fill chosen: the first hatch") << int(undefined) << int(diagonali);
+    QTest::newRow("the fill chosen for the tool") << int(bitmap) << int(bitmap);
+}
+
+void TestSecchiello::fillShows()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, kind);
+    draw(roomSides(kRoom));
+    // The fill picker in the bucket's mode gives the tool's prototype its fill.
+    CTipoSolSpezRec* prototype = m_w->defaultPolygon();
+    CTipoFill* const keptFill = prototype->fill();
+    const int keptIndex = prototype->indexFill();
+    const auto restore = qScopeGuard([=] {
+        prototype->setIndexFill(keptIndex, undefined);
+        prototype->setFill(keptFill);
+    });
+    prototype->setIndexFill(0, typefill(chosen));
+    m_w->gPOF.modoSecchiello = kSecchielloClickNum;
+    m_w->ui->toolButton_secchiello->click();
+    QWidget* viewport = m_w->view()->viewport();
+    settlePaint();
+    const QImage before = shownPixels(viewport);
+
+    viewPressAt(m_w, QPointF(400, 350));
+    viewReleaseAt(m_w, QPointF(400, 350));
+
+    const QList<CTipoSolSpezRec*> made = polygonsOf(m_floor);
+    QCOMPARE(made.size(), 1);
+    QVERIFY(made.first()->fill());
+    QCOMPARE(int(made.first()->fill()->tipo()), kind);
+    // Unselected, so that only the fill tells it from the sides it follows.
+    m_w->scene()->clearSelection();
+    settlePaint();
+    const QImage after = shownPixels(viewport);
+    const QRect inside = m_w->view()->mapFromScene(kRoom.adjusted(30, 30, -30, -30)).boundingRect();
+    const int changed = differingPixels(before.copy(inside), after.copy(inside));
+    QVERIFY2(changed > inside.width() * inside.height() / 20,
+             qPrintable(QStringLiteral("%1 of %2 pixels inside the room changed")
+                            .arg(changed)
+                            .arg(inside.width() * inside.height())));
+    const QString mismatch = pixelMismatch(after, freshPixels(viewport), QStringLiteral("secchiello-fill"),
+                                           QTest::currentDataTag());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestSecchiello::matchesThePlainRules()
