@@ -7,6 +7,7 @@
 #include <QMetaObject>
 
 #include "scene/scene.h"
+#include "tipodamenu.h"
 
 void MainWindow::preparaMetodiCurve()
 {
@@ -148,33 +149,27 @@ void MainWindow::on_toolButton_rettangolodiagonale_2_clicked()
 // As in the other menu actions: the kind at once, the tool a moment later.
 void MainWindow::on_actionCerrchi_triggered()
 {
-    ui->comboBox->setCurrentIndex(0);
-    ui->toolButton_Cerchi->animateClick(100);
+    tipoDaMenu(this, ui->comboBox, 0, TYPE_CIRCLE, ui->toolButton_Cerchi);
 }
 void MainWindow::on_actionCilindro_triggered()
 {
-    ui->comboBox->setCurrentIndex(1);
-    ui->toolButton_Cerchi->animateClick(100);
+    tipoDaMenu(this, ui->comboBox, 1, TYPE_CIRCLE, ui->toolButton_Cerchi);
 }
 void MainWindow::on_actionCono_triggered()
 {
-    ui->comboBox->setCurrentIndex(2);
-    ui->toolButton_Cerchi->animateClick(100);
+    tipoDaMenu(this, ui->comboBox, 2, TYPE_CIRCLE, ui->toolButton_Cerchi);
 }
 void MainWindow::on_actionRettangoli_triggered()
 {
-    ui->comboBoxRettangolo->setCurrentIndex(0);
-    ui->toolButton_Rettangolo->animateClick(100);
+    tipoDaMenu(this, ui->comboBoxRettangolo, 0, TYPE_RECT, ui->toolButton_Rettangolo);
 }
 void MainWindow::on_actionParallelepipedo_triggered()
 {
-    ui->comboBoxRettangolo->setCurrentIndex(1);
-    ui->toolButton_Rettangolo->animateClick(100);
+    tipoDaMenu(this, ui->comboBoxRettangolo, 1, TYPE_RECT, ui->toolButton_Rettangolo);
 }
 void MainWindow::on_actionPiramide_triggered()
 {
-    ui->comboBoxRettangolo->setCurrentIndex(2);
-    ui->toolButton_Rettangolo->animateClick(100);
+    tipoDaMenu(this, ui->comboBoxRettangolo, 2, TYPE_RECT, ui->toolButton_Rettangolo);
 }
 void MainWindow::on_actionArchi_triggered()
 {

@@ -259,6 +259,9 @@ void MainWindow::on_actionSepara_oggetto_triggered()
         if (auto* obj = qgraphicsitem_cast<CTipoObjRec*>(item))
             objects.append(obj);
     }
+    // Nothing to split: no step to undo for nothing.
+    if (objects.isEmpty())
+        return;
     m_list_currentSelection.clear();
     undoStack->beginMacro(tr("Separa oggetto"));
     for (CTipoObjRec* obj : qAsConst(objects)) {

@@ -9,6 +9,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "palettecontract.h"
+#include "tipodamenu.h"
 #include "scene/changechiusocommand.h"
 #include "scene/changetestorettangolocommand.h"
 #include "scene/scene.h"
@@ -237,13 +238,11 @@ void MainWindow::on_actionMuri_triggered()
 }
 void MainWindow::on_actionPorte_triggered()
 {
-    ui->comboBox_porta_fin->setCurrentIndex(0);
-    cliccaDopo(ui->toolButton_Aperture);
+    tipoDaMenu(this, ui->comboBox_porta_fin, 0, TYPE_OPENING, ui->toolButton_Aperture);
 }
 void MainWindow::on_actionFinestre_triggered()
 {
-    ui->comboBox_porta_fin->setCurrentIndex(1);
-    cliccaDopo(ui->toolButton_Aperture);
+    tipoDaMenu(this, ui->comboBox_porta_fin, 1, TYPE_OPENING, ui->toolButton_Aperture);
 }
 void MainWindow::on_actionSpezzate_triggered()
 {

@@ -56,6 +56,8 @@ private slots:
     void nothingToGroup_data();
     void nothingToGroup();
     void separatesAPolygonWithAHole();
+    void nothingToSeparate_data();
+    void nothingToSeparate();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -214,6 +216,29 @@ void TestGrouping::separatesAPolygonWithAHole()
     m_w->undoStack->redo();
     QVERIFY(!obj->isVisible());
     QCOMPARE(shownOn<CTipoSolSpezRec>(m_floor).size(), 1);
+}
+
+void TestGrouping::nothingToSeparate_data()
+{
+    QTest::addColumn<bool>("segmentSelected");
+    QTest::newRow("nothing selected") << false;
+    QTest::newRow("no object selected") << true;
+}
+
+void TestGrouping::nothingToSeparate()
+{
+    QFETCH(bool, segmentSelected);
+    auto* seg = new CTipoSegRec(QLineF(50, 150, 350, 150), m_floor, m_w);
+    seg->setSelectableMovable();
+    select(segmentSelected ? QList<QGraphicsItem*>{seg} : QList<QGraphicsItem*>{});
+    m_w->finestra()->setModificato(false);
+    const int children = m_floor->childItems().size();
+    m_w->ui->actionSepara_oggetto->trigger();
+    // Nothing split, nothing to undo.
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!m_w->finestra()->modificato());
+    QCOMPARE(m_floor->childItems().size(), children);
+    QCOMPARE(seg->isSelected(), segmentSelected);
 }
 
 QTEST_MAIN(TestGrouping)

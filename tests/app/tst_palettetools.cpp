@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -80,6 +81,8 @@ private slots:
     void dimensionToolResetsThePolygonMode();
     void menuReachesTheTool_data();
     void menuReachesTheTool();
+    void menuKindIsTheToolsOnly_data();
+    void menuKindIsTheToolsOnly();
     void closedAndOpenPolygonsAreOneStep_data();
     void closedAndOpenPolygonsAreOneStep();
     void freeAndBoxedTextsAreOneStep();
@@ -331,6 +334,87 @@ void TestPaletteTools::menuReachesTheTool()
     QVERIFY(clicked.wait(2000));
     QVERIFY(b->isChecked());
     QCOMPARE(w.currentPanel, w.ui->stackedWidget->currentIndex());
+}
+
+// A menu entry that picks a tool with a kind changes nothing of the drawing:
+// the kind goes to the tool's prototype and no step is left to undo. With
+// an element of the kind selected the element changes, in one step.
+void TestPaletteTools::menuKindIsTheToolsOnly_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("Cilindro") << "actionCilindro" << "toolButton_Cerchi" << false << "";
+    QTest::newRow("Cono") << "actionCono" << "toolButton_Cerchi" << false << "";
+    QTest::newRow("Parallelepipedo") << "actionParallelepipedo" << "toolButton_Rettangolo" << false << "";
+    QTest::newRow("Piramide") << "actionPiramide" << "toolButton_Rettangolo" << false << "";
+    QTest::newRow("Finestre") << "actionFinestre" << "toolButton_Aperture" << false << "";
+    QTest::newRow("Porte after Finestre") << "actionPorte" << "toolButton_Aperture" << false << "";
+    QTest::newRow("Cilindro on a selected circle") << "actionCilindro" << "toolButton_Cerchi" << true << "Tipo";
+    QTest::newRow("Piramide on a selected rectangle")
+        << "actionPiramide" << "toolButton_Rettangolo" << true << "Tipo";
+}
+
+void TestPaletteTools::menuKindIsTheToolsOnly()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, button);
+    QFETCH(bool, selected);
+    QFETCH(QString, step);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    if (action == QLatin1String("actionPorte"))
+        w.ui->comboBox_porta_fin->setCurrentIndex(1);
+    const bool circle = button == QLatin1String("toolButton_Cerchi");
+    const bool rect = button == QLatin1String("toolButton_Rettangolo");
+    CTipiElementi* element = nullptr;
+    if (selected && circle) {
+        auto* c = new CTipoEllisseRec(0, 0, 100, 100, w.currentLayer());
+        c->setMyDocument(&w);
+        element = c;
+    } else if (selected && rect) {
+        auto* r = new CTipoRetRec(0, 0, 100, 100, w.currentLayer());
+        r->setMyDocument(&w);
+        element = r;
+    }
+    if (auto* item = dynamic_cast<QGraphicsItem*>(element)) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        w.selezionaTutto = true;
+        item->setSelected(true);
+        w.selezionaTutto = false;
+    }
+    w.undoStack->clear();
+    w.finestra()->setModificato(false);
+    auto* b = w.findChild<QToolButton*>(button);
+    QSignalSpy clicked(b, &QAbstractButton::clicked);
+    w.findChild<QAction*>(action)->trigger();
+    QVERIFY(clicked.wait(2000));
+
+    // What the entry chose, on the element or on the tool's prototype.
+    const int wanted = action == QLatin1String("actionCilindro")         ? int(cilindro)
+                       : action == QLatin1String("actionCono")           ? int(cono)
+                       : action == QLatin1String("actionParallelepipedo") ? int(prisma)
+                       : action == QLatin1String("actionPiramide")       ? int(piramide)
+                       : action == QLatin1String("actionPorte")          ? 1
+                                                                          : 0;
+    int got = -1;
+    if (circle)
+        got = int(static_cast<CTipoEllisseRec*>(element ? element : w.defaultCircle())->tipoSolidoCorrente());
+    else if (rect)
+        got = int(static_cast<CTipoRetRec*>(element ? element : w.defaultRect())->tipoSolidoRet());
+    else
+        got = w.defaultOpening()->getPortaSI() ? 1 : 0;
+    QCOMPARE(got, wanted);
+    if (step.isEmpty()) {
+        QCOMPARE(w.undoStack->count(), 0);
+        QVERIFY(!w.finestra()->modificato());
+    } else {
+        QCOMPARE(w.undoStack->count(), 1);
+        QCOMPARE(w.undoStack->undoText(), step);
+    }
 }
 
 void TestPaletteTools::closedAndOpenPolygonsAreOneStep_data()
