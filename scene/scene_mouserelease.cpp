@@ -4,12 +4,15 @@
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
 
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUrl>
 
 #include "document/documento.h"
 #include "core/utility.h"
@@ -45,6 +48,25 @@ CTipiElementi* primoSelezionato(QGraphicsScene* scene, CTipoLucRec* floor)
         }
     }
     return found.value(0);
+}
+
+// The picture tool's click or drag: a picture file the user picks goes
+// where the press was, its top-left corner there, at the scale the import
+// box gives it, one step as a picture dropped there.
+void immagineAlPunto(Documento* win, QWidget* parent, QPointF at)
+{
+    FinestraDocumento* window = win->finestra();
+    QString filter = QCoreApplication::translate("Scene", "Immagini") + QStringLiteral(" (");
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray& format : formats)
+        filter += QStringLiteral("*.") + QString::fromLatin1(format) + QLatin1Char(' ');
+    filter += QLatin1Char(')');
+    const QString path =
+        window->chiediImmagine(parent, QCoreApplication::translate("Scene", "Apri immagine"), QString(), filter);
+    if (path.isEmpty())
+        return;
+    window->aggiungiCartellaPreferita(path);
+    window->apriFileTrascinati({QUrl::fromLocalFile(path)}, at);
 }
 
 } // namespace
@@ -198,6 +220,11 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     case kDrawPunto:
         if (MyPuntoGraphicItem* def = win->defaultPunto())
             def->setPosNoSignal(mcurrentPos);
+        break;
+    case kSelectImage:
+        // A press that a picture took drags that picture.
+        if (!mouseGrabberItem())
+            immagineAlPunto(win, views().value(0), mclickedPoint);
         break;
     default: break;
     }

@@ -5935,6 +5935,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Fori</source>
         <translation>Holes</translation>
     </message>
+    <message>
+        <source>Immagini</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Apri immagine</source>
+        <translation>Open picture</translation>
+    </message>
 </context>
 <context>
     <name>cameraItem</name>
