@@ -80,7 +80,8 @@ const CacheTratteggi::Segmenti& CacheTratteggi::segmenti(const CTipoHatchRecFill
     if (Segmenti* found = store().object(key))
         return *found;
     auto* made = new Segmenti;
-    for (const QLineF& s : GeneratoreTratteggio::segmenti(GeneratoreTratteggio::motivoDi(fill), outlines)) {
+    for (const QLineF& s :
+         GeneratoreTratteggio::segmenti(GeneratoreTratteggio::motivoDi(fill), outlines, &made->troncati)) {
         // A dash of length zero is a dot.
         if (qFuzzyCompare(s.x1(), s.x2()) && qFuzzyCompare(s.y1(), s.y2()))
             made->punti.append(s.p1());

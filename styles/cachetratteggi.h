@@ -21,6 +21,7 @@ public:
     {
         QVector<QLineF> linee;
         QVector<QPointF> punti; // the dashes of length zero
+        bool troncati = false;  // families left out for the generator's caps
     };
 
     CacheTratteggi() = delete;

@@ -43,7 +43,10 @@ public:
     // none.
     static QVector<QLineF> segmenti(const Motivo& motivo, const QPolygonF& outline);
     // The same over several rings read together odd-even: holes stay empty.
-    static QVector<QLineF> segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines);
+    // troncato, when given, tells whether a family was left out for the
+    // caps below.
+    static QVector<QLineF> segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines,
+                                    bool* troncato = nullptr);
 
     // How many times segmenti has run in this process.
     static quint64 calcoli();
