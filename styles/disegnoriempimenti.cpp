@@ -24,6 +24,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "styles/generatoretratteggio.h"
 #include "styles/oggettotassello.h"
 #include "styles/pennastile.h"
 
@@ -299,7 +300,13 @@ void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& o
     if (!painter || !fill || fill->tipo() != autocad)
         return;
     const auto& hatch = *static_cast<CTipoHatchRecFill*>(fill);
-    const CacheTratteggi::Segmenti* segments = &CacheTratteggi::segmenti(hatch, outlines);
+    // Many more segments than the device has pixels show no lines, only a
+    // tone: a small device, a swatch or a preview, takes fewer.
+    const QPaintDevice* device = painter->device();
+    const double budget = device ? std::min<double>(GeneratoreTratteggio::kMaxSegmenti,
+                                                    8.0 * device->width() * device->height())
+                                 : GeneratoreTratteggio::kMaxSegmenti;
+    const CacheTratteggi::Segmenti* segments = &CacheTratteggi::segmenti(hatch, outlines, budget);
     if (segments->troncati) {
         // Too many for the whole outline: what the device shows may fit,
         // laid over a little more than it so that a short pan finds it
@@ -308,7 +315,7 @@ void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& o
             const QVector<QPolygonF> shown = partiVisibili(*painter, outlines, margin);
             if (shown.isEmpty())
                 return;
-            segments = &CacheTratteggi::segmenti(hatch, shown);
+            segments = &CacheTratteggi::segmenti(hatch, shown, budget);
             if (!segments->troncati)
                 break;
         }

@@ -135,7 +135,7 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
     // One budget for the whole pattern: a pattern of many dense families
     // would otherwise take a family's worth of work many times over.
     double incrociRestanti = kMaxIncroci;
-    double segmentiRestanti = kMaxSegmenti;
+    double segmentiRestanti = std::min<double>(kMaxSegmenti, motivo.massimoSegmenti);
     for (const Famiglia& f : motivo.famiglie) {
         const double phi = f.angolo + motivo.angolo;
         if (!std::isfinite(phi) || !finito(f.base) || !finito(f.offset))
