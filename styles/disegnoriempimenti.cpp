@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGradient>
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -331,7 +332,11 @@ void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& o
         QColor tint = kept.color();
         tint.setAlphaF(tint.alphaF() * 0.4);
         painter->fillPath(area, tint);
-        if (window)
+        // Told of a view of the drawing only, not of a swatch or a preview.
+        const auto* shown = device && device->devType() == QInternal::Widget
+                                ? static_cast<const QWidget*>(device)->parentWidget()
+                                : nullptr;
+        if (window && qobject_cast<const QGraphicsView*>(shown))
             window->finestra()->mostraMessaggioStato(QCoreApplication::translate(
                 "DisegnoRiempimenti", "Tratteggio troppo fitto per questa scala: ingrandire la vista per vederne le linee."));
         return;
