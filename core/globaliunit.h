@@ -491,6 +491,9 @@ using layoutDXF = layoutLayer;
 
 struct tipoLuceAmbiente
 {
+    // Its slider shows the intensity as a percentage, 0 to 100.
+    static bool intensitaValida(double value) { return value >= 0 && value <= 1; }
+
     qreal intensita = 0.4;
     QRgb colore = 0xFFFFFFFF;
 };

@@ -92,7 +92,8 @@ void BinaryInterpretsFile::LeggiLuciMac()
         return;
     }
     m_luceAmbiente.colore = ambientColour;
-    m_luceAmbiente.intensita = ambient ? double(intensity) : 0.0;
+    // Older files may hold more than the slider shows: the most it shows.
+    m_luceAmbiente.intensita = ambient ? qBound(0.0, double(intensity), 1.0) : 0.0;
 
     for (int i = 0; i < n && !m_guasto; ++i) {
         const short kind = leggii();

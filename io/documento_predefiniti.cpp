@@ -263,6 +263,14 @@ void Documento::deserializeDefault(QDataStream& stream)
         if (!CSerialize::readVector(stream, ints, 4) || !CSerialize::readVector(stream, flags, 1)
             || !CSerialize::readVector(stream, reals, 8))
             return;
+        // What becomes a colour or a slider's position is damage outside
+        // the range they take.
+        const auto canale = [](qint32 v) { return v >= 0 && v <= 255; };
+        if ((ints.size() >= 8 && !(canale(ints[5]) && canale(ints[6]) && canale(ints[7])))
+            || (!reals.isEmpty() && !tipoLuceAmbiente::intensitaValida(reals[0]))) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
         // Each group applies only when the vector holds all of it.
         if (ints.size() >= 2) {
             dimensioniDivisore = {ints[0], ints[1]};

@@ -53,9 +53,11 @@ QByteArray CacheTratteggi::contenuto(const CTipoHatchRecFill& fill)
     return key;
 }
 
-QByteArray CacheTratteggi::chiave(const QByteArray& contents, const QVector<QPolygonF>& outlines)
+QByteArray CacheTratteggi::chiave(const QByteArray& contents, const QVector<QPolygonF>& outlines,
+                                  double massimo)
 {
     QByteArray key = contents;
+    append(key, massimo);
     for (const QPolygonF& ring : outlines) {
         append(key, double(ring.size()));
         for (const QPointF& p : ring) {
@@ -67,7 +69,7 @@ QByteArray CacheTratteggi::chiave(const QByteArray& contents, const QVector<QPol
 }
 
 const CacheTratteggi::Segmenti& CacheTratteggi::segmenti(const CTipoHatchRecFill& fill,
-                                                         const QVector<QPolygonF>& outlines)
+                                                         const QVector<QPolygonF>& outlines, double massimo)
 {
     const QByteArray contents = contenuto(fill);
     const auto held = contenuti().constFind(&fill);
@@ -76,11 +78,13 @@ const CacheTratteggi::Segmenti& CacheTratteggi::segmenti(const CTipoHatchRecFill
             store().remove(old);
     }
     contenuti().insert(&fill, contents);
-    const QByteArray key = chiave(contents, outlines);
+    const QByteArray key = chiave(contents, outlines, massimo);
     if (Segmenti* found = store().object(key))
         return *found;
     auto* made = new Segmenti;
-    for (const QLineF& s : GeneratoreTratteggio::segmenti(GeneratoreTratteggio::motivoDi(fill), outlines)) {
+    GeneratoreTratteggio::Motivo motivo = GeneratoreTratteggio::motivoDi(fill);
+    motivo.massimoSegmenti = massimo;
+    for (const QLineF& s : GeneratoreTratteggio::segmenti(motivo, outlines, &made->troncati)) {
         // A dash of length zero is a dot.
         if (qFuzzyCompare(s.x1(), s.x2()) && qFuzzyCompare(s.y1(), s.y2()))
             made->punti.append(s.p1());

@@ -21,12 +21,15 @@ public:
     {
         QVector<QLineF> linee;
         QVector<QPointF> punti; // the dashes of length zero
+        bool troncati = false;  // families left out for the generator's caps
     };
 
     CacheTratteggi() = delete;
 
-    // The segments of fill inside outlines (read together odd-even).
-    static const Segmenti& segmenti(const CTipoHatchRecFill& fill, const QVector<QPolygonF>& outlines);
+    // The segments of fill inside outlines (read together odd-even), at
+    // most massimo of them.
+    static const Segmenti& segmenti(const CTipoHatchRecFill& fill, const QVector<QPolygonF>& outlines,
+                                    double massimo);
     static void svuota();
     // Entries kept now.
     static int voci();
@@ -36,5 +39,5 @@ public:
 
 private:
     static QByteArray contenuto(const CTipoHatchRecFill& fill);
-    static QByteArray chiave(const QByteArray& contents, const QVector<QPolygonF>& outlines);
+    static QByteArray chiave(const QByteArray& contents, const QVector<QPolygonF>& outlines, double massimo);
 };

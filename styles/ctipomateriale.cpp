@@ -146,7 +146,7 @@ void CTipoMateriale::scriviNessunMateriale(QDataStream& out, const Documento* wi
 
 bool CTipoMateriale::eNessunMateriale() const
 {
-    return coloreMatRGB.rgba() == 0 && coloreSpeculareRGB.rgba() == QColor(Qt::black).rgba()
+    return m_baseLettaOpaca && coloreMatRGB.rgba() == 0 && coloreSpeculareRGB.rgba() == QColor(Qt::black).rgba()
            && coloreTrasparenzaRGB.rgba() == QColor(Qt::black).rgba() && nomeMateriale == QLatin1String("materiale")
            && coefficienteAmbientale == 1.0 && controlloSpeculare == 1.0 && !textureAttiva && !textureDiffuse
            && matOsp == OBJ && !matOSP;
@@ -159,6 +159,7 @@ void CTipoMateriale::deserialize(QDataStream& in)
     if (!StreamIO::readColor(in, coloreMatRGB) || !StreamIO::readColor(in, coloreSpeculareRGB)
         || !StreamIO::readColor(in, coloreTrasparenzaRGB))
         return;
+    m_baseLettaOpaca = coloreMatRGB.alpha() == 255;
     m_serieDocMat = series;
     applicaOpacita();
     double ambient = 1;

@@ -54,7 +54,9 @@ public:
     QByteArray recordFotoreale() const;
 
     // The record a stratum without a material carries, and its test on a
-    // material read back.
+    // material read back: the record's base colour is opaque, while one
+    // read from a file is written with the alpha its reader gave it, so a
+    // library material that looks like a fresh one is not taken for none.
     static void scriviNessunMateriale(QDataStream& out, const Documento* win);
     bool eNessunMateriale() const;
     bool isValid() const { return textureDiffuse && textureAttiva; }
@@ -77,6 +79,8 @@ public:
     Documento* win = nullptr;
 
 private:
+    bool m_baseLettaOpaca = false;
+
     // The transparency colour's red level becomes the base colour's alpha.
     void applicaOpacita();
     bool stessoAspetto(const CTipoMateriale& other) const;

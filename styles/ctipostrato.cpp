@@ -96,6 +96,8 @@ void CtipoStrato::deserialize(QDataStream& in)
         materialeStrato = win->materiale.value(index);
         if (materialeStrato != material)
             delete material;
+        else
+            win->numMateriali = win->materiale.size(); // the list took it
     }
 
     qint32 fillIndex = 0, fillKind = 0, kind = 0;

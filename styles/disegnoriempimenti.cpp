@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QGradient>
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -23,6 +25,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "styles/generatoretratteggio.h"
 #include "styles/oggettotassello.h"
 #include "styles/pennastile.h"
 
@@ -32,6 +35,33 @@ namespace {
 qreal lunghezzaRiga(const QTransform& t)
 {
     return std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
+}
+
+// The part of outlines (read odd-even) the painter's device shows, in the
+// outlines' coordinates; with margin, a box a quarter of the view larger
+// each way on a grid of that step, the same for every small pan.
+QVector<QPolygonF> partiVisibili(const QPainter& painter, const QVector<QPolygonF>& outlines, bool margin)
+{
+    const QPaintDevice* device = painter.device();
+    bool invertible = false;
+    const QTransform back = painter.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return {};
+    QRectF view = back.mapRect(QRectF(0, 0, device->width(), device->height()));
+    if (margin) {
+        const qreal step = std::max(view.width(), view.height()) / 4;
+        if (!(step > 0) || !std::isfinite(step))
+            return {};
+        view.setCoords(std::floor(view.left() / step - 1) * step, std::floor(view.top() / step - 1) * step,
+                       std::ceil(view.right() / step + 1) * step, std::ceil(view.bottom() / step + 1) * step);
+    }
+    QPainterPath area;
+    area.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF& ring : outlines)
+        area.addPolygon(ring);
+    QPainterPath box;
+    box.addRect(view);
+    return area.intersected(box).toSubpathPolygons().toVector();
 }
 
 qreal scalaVideoNaturale(const Documento* window)
@@ -266,22 +296,60 @@ void TracciaCampDiagPolyScalabile(QPainter* painter, const QPolygonF& outline, C
 }
 
 void TracciaCampDiagPolyScalabile(QPainter* painter, const QVector<QPolygonF>& outlines, CTipoFill* fill,
-                                  Documento*)
+                                  Documento* window)
 {
     if (!painter || !fill || fill->tipo() != autocad)
         return;
-    const CacheTratteggi::Segmenti& segments =
-        CacheTratteggi::segmenti(*static_cast<CTipoHatchRecFill*>(fill), outlines);
-    if (segments.linee.isEmpty() && segments.punti.isEmpty())
-        return;
+    const auto& hatch = *static_cast<CTipoHatchRecFill*>(fill);
+    // Many more segments than the device has pixels show no lines, only a
+    // tone: a small device, a swatch or a preview, takes fewer.
+    const QPaintDevice* device = painter->device();
+    const double budget = device ? std::min<double>(GeneratoreTratteggio::kMaxSegmenti,
+                                                    8.0 * device->width() * device->height())
+                                 : GeneratoreTratteggio::kMaxSegmenti;
+    const CacheTratteggi::Segmenti* segments = &CacheTratteggi::segmenti(hatch, outlines, budget);
+    if (segments->troncati) {
+        // Too many for the whole outline: what the device shows may fit,
+        // laid over a little more than it so that a short pan finds it
+        // laid already.
+        for (const bool margin : {true, false}) {
+            const QVector<QPolygonF> shown = partiVisibili(*painter, outlines, margin);
+            if (shown.isEmpty())
+                return;
+            segments = &CacheTratteggi::segmenti(hatch, shown, budget);
+            if (!segments->troncati)
+                break;
+        }
+    }
     const QPen kept = painter->pen();
+    if (segments->troncati) {
+        // Denser than the device can show: a tint of the pattern's colour
+        // stands for it, and the user is told why the lines do not show.
+        QPainterPath area;
+        area.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF& ring : outlines)
+            area.addPolygon(ring);
+        QColor tint = kept.color();
+        tint.setAlphaF(tint.alphaF() * 0.4);
+        painter->fillPath(area, tint);
+        // Told of a view of the drawing only, not of a swatch or a preview.
+        const auto* shown = device && device->devType() == QInternal::Widget
+                                ? static_cast<const QWidget*>(device)->parentWidget()
+                                : nullptr;
+        if (window && qobject_cast<const QGraphicsView*>(shown))
+            window->finestra()->mostraMessaggioStato(QCoreApplication::translate(
+                "DisegnoRiempimenti", "Tratteggio troppo fitto per questa scala: ingrandire la vista per vederne le linee."));
+        return;
+    }
+    if (segments->linee.isEmpty() && segments->punti.isEmpty())
+        return;
     QPen pen = kept;
     pen.setWidth(1);
     painter->setPen(pen);
-    if (!segments.linee.isEmpty())
-        painter->drawLines(segments.linee);
-    if (!segments.punti.isEmpty())
-        painter->drawPoints(segments.punti.constData(), segments.punti.size());
+    if (!segments->linee.isEmpty())
+        painter->drawLines(segments->linee);
+    if (!segments->punti.isEmpty())
+        painter->drawPoints(segments->punti.constData(), segments->punti.size());
     painter->setPen(kept);
 }
 

@@ -111,9 +111,12 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QPoly
     return segmenti(motivo, QVector<QPolygonF>{outline});
 }
 
-QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines)
+QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines,
+                                               bool* troncato)
 {
     ++g_calcoli;
+    if (troncato)
+        *troncato = false;
     QVector<QLineF> out;
     const double S = motivo.scala;
     QVector<QPolygonF> rings;
@@ -132,7 +135,7 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
     // One budget for the whole pattern: a pattern of many dense families
     // would otherwise take a family's worth of work many times over.
     double incrociRestanti = kMaxIncroci;
-    double segmentiRestanti = kMaxSegmenti;
+    double segmentiRestanti = std::min<double>(kMaxSegmenti, motivo.massimoSegmenti);
     for (const Famiglia& f : motivo.famiglie) {
         const double phi = f.angolo + motivo.angolo;
         if (!std::isfinite(phi) || !finito(f.base) || !finito(f.offset))
@@ -179,9 +182,13 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
         }
         // Past kPreciso the numbers no longer tell one line, or one dash,
         // from the next: a spacing that small lays nothing.
-        if (!(k1 >= k0) || k1 - k0 >= kMaxLinee || !(std::fabs(k0) <= kPreciso)
-            || !(std::fabs(k1) <= kPreciso))
+        if (!(k1 >= k0) || !(std::fabs(k0) <= kPreciso) || !(std::fabs(k1) <= kPreciso))
             continue;
+        if (k1 - k0 >= kMaxLinee) {
+            if (troncato)
+                *troncato = true;
+            continue;
+        }
 
         QVector<double> tratti;
         double periodo = 0;
@@ -200,8 +207,11 @@ QVector<QLineF> GeneratoreTratteggio::segmenti(const Motivo& motivo, const QVect
             vertices += ring.size();
         const double incroci = lines * vertices;
         const double pezzi = tratteggiata ? lines * ((tmax - tmin) / periodo + 1) * tratti.size() : lines;
-        if (incroci > incrociRestanti || pezzi > segmentiRestanti)
+        if (incroci > incrociRestanti || pezzi > segmentiRestanti) {
+            if (troncato)
+                *troncato = true;
             continue;
+        }
         incrociRestanti -= incroci;
         segmentiRestanti -= pezzi;
 

@@ -12,6 +12,13 @@ class CTipoHatchRecFill;
 class GeneratoreTratteggio
 {
 public:
+    // Lines of one family; past it the family is not laid at all.
+    static constexpr int kMaxLinee = 100000;
+    // Segments and edges met by all the families of one pattern together:
+    // a family that would pass what the ones before it left is not laid.
+    static constexpr int kMaxSegmenti = 2000000;
+    static constexpr double kMaxIncroci = 2e7;
+
     // One line family, already in radians and with its dash list.
     struct Famiglia
     {
@@ -28,6 +35,8 @@ public:
         double angolo = 0; // radians
         double scala = 1;
         QPointF base;
+        // Segments one paint may take; never more than kMaxSegmenti.
+        double massimoSegmenti = kMaxSegmenti;
     };
 
     GeneratoreTratteggio() = delete;
@@ -43,15 +52,11 @@ public:
     // none.
     static QVector<QLineF> segmenti(const Motivo& motivo, const QPolygonF& outline);
     // The same over several rings read together odd-even: holes stay empty.
-    static QVector<QLineF> segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines);
+    // troncato, when given, tells whether a family was left out for the
+    // caps below.
+    static QVector<QLineF> segmenti(const Motivo& motivo, const QVector<QPolygonF>& outlines,
+                                    bool* troncato = nullptr);
 
     // How many times segmenti has run in this process.
     static quint64 calcoli();
-
-    // Lines of one family; past it the family is not laid at all.
-    static constexpr int kMaxLinee = 100000;
-    // Segments and edges met by all the families of one pattern together:
-    // a family that would pass what the ones before it left is not laid.
-    static constexpr int kMaxSegmenti = 2000000;
-    static constexpr double kMaxIncroci = 2e7;
 };

@@ -14,7 +14,12 @@ WidgetDiagonale::WidgetDiagonale(QWidget* parent)
 void WidgetDiagonale::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    // A hairline at any zoom: the pattern's width of 1 is taken in the
+    // preview's scale otherwise, and millions of wide round-capped dashes
+    // froze the page.
+    QPen pen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     if (!m_fill)
         return;
     const QRectF area(0, 0, width(), height());

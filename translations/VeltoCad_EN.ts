@@ -8720,4 +8720,11 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Computation kind</translation>
     </message>
 </context>
+<context>
+    <name>DisegnoRiempimenti</name>
+    <message>
+        <source>Tratteggio troppo fitto per questa scala: ingrandire la vista per vederne le linee.</source>
+        <translation>Hatch too dense for this scale: zoom in to see its lines.</translation>
+    </message>
+</context>
 </TS>

@@ -764,7 +764,8 @@ void TestOptionBlockDefaults::failedSettingsWritesAnswerFalse()
 namespace {
 
 // A settings file as "Salva ambiente operativo" writes it, with a natural
-// scale of 123.25 to be found in it, then damaged as the row says.
+// scale of 123.25 and an ambient intensity of 0.3125 to be found in it,
+// then damaged as the row says.
 QByteArray damagedSettings(const QString& damage)
 {
     QFile::remove(userFile(DEFAULT_SAVE));
@@ -772,6 +773,7 @@ QByteArray damagedSettings(const QString& damage)
         MainWindow source;
         source.gPOF.scalaNaturale = 123.25;
         source.gPOG.grigliaPassoX = 17.5;
+        source.luceAmbiente.intensita = 0.3125;
         source.on_actionSalva_ambiente_operativo_triggered();
     }
     QFile file(userFile(DEFAULT_SAVE));
@@ -792,7 +794,17 @@ QByteArray damagedSettings(const QString& damage)
         bytes.replace(at, scale.size(), written(0.0));
     else if (damage == QLatin1String("natural scale not a number"))
         bytes.replace(at, scale.size(), written(qQNaN()));
-    else
+    else if (damage.startsWith(QLatin1String("ambient intensity "))) {
+        const QByteArray intensity = written(0.3125);
+        const int where = bytes.indexOf(intensity);
+        if (where < 0 || bytes.indexOf(intensity, where + 1) >= 0)
+            return QByteArray();
+        const QString value = damage.mid(18);
+        const double damaged = value == QLatin1String("inf")    ? qInf()
+                               : value == QLatin1String("-inf") ? -qInf()
+                                                                : value.toDouble();
+        bytes.replace(where, intensity.size(), written(damaged));
+    } else
         return QByteArray();
     return bytes;
 }
@@ -810,7 +822,8 @@ void TestOptionBlockDefaults::damagedSettingsFileStartsOnDefaults_data()
     QTest::addColumn<QString>("damage");
     for (const char* damage :
          {"cut in the prototypes", "cut in the natural scale", "cut past the natural scale",
-          "natural scale of 0", "natural scale not a number"})
+          "natural scale of 0", "natural scale not a number", "ambient intensity inf", "ambient intensity -inf",
+          "ambient intensity 1e22", "ambient intensity 1.5"})
         QTest::newRow(damage) << QString::fromLatin1(damage);
 }
 

@@ -29,6 +29,7 @@
 #include "styles/oggettotassello.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ private slots:
     void fillMeasures_data();
     void fillMeasures();
     void hatchLaidOncePerOutline();
+    void hatchPastTheCapShowsWhatTheViewHolds();
 };
 
 void TestRiempimenti::fillMeasures_data()
@@ -336,6 +338,95 @@ void TestRiempimenti::hatchLaidOncePerOutline()
     QVERIFY(GeneratoreTratteggio::calcoli() > second);
     QVERIFY2(CacheTratteggi::voci() < kept,
              qPrintable(QStringLiteral("%1 of %2").arg(CacheTratteggi::voci()).arg(kept)));
+}
+
+
+namespace {
+
+// Pixels of the row through the middle of the view that are the area's blue.
+int bluesAcross(const QImage& image)
+{
+    int blue = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixel(x, image.height() / 2);
+        blue += c.blue() > c.red() + 40 ? 1 : 0;
+    }
+    return blue;
+}
+
+void zoomTo(GraphicsView* view, qreal pixelsPerCm, const QPointF& centre)
+{
+    const qreal factor = pixelsPerCm / std::fabs(view->transform().m11());
+    view->scale(factor, factor);
+    view->centerOn(centre);
+}
+
+} // namespace
+
+// A 29 x 29 m slab under a brick pattern of 2.5 mm courses lays far more
+// dashes than one paint may: the whole slab in view shows a tint and says
+// why, a close view lays the dashes of what it shows; each time the screen
+// is what a fresh paint gives.
+void TestRiempimenti::hatchPastTheCapShowsWhatTheViewHolds()
+{
+    PixelCmFisso pinned(kPixelCm);
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    CTipoLucRec* floor = addActiveTestFloor(&w);
+    const int index = w.hatchFill.size();
+    auto* fill = new CTipoHatchRecFill(&w);
+    fill->setNomeFill(QStringLiteral("Mattoni fini"));
+    fill->scale = 1;
+    fill->numTotLine = 2;
+    fill->arrDash.resize(2);
+    CTipoHatchRecFill::tipoDiagScalFill& courses = fill->arrDash[0];
+    courses.angle = 0;
+    courses.offsetY = 0.25;
+    CTipoHatchRecFill::tipoDiagScalFill& joints = fill->arrDash[1];
+    joints.angle = 90;
+    joints.offsetX = 0.25;
+    joints.offsetY = 0.5;
+    joints.nDash = 1;
+    joints.dash[0] = 0.25;
+    joints.dash[1] = -0.25;
+    w.hatchFill.append(fill);
+    auto* slab = new CTipoSolSpezRec(floor, &w);
+    slab->setPolygon(QPolygonF(QRectF(0, 0, 2900, 2900)));
+    slab->mz = QVector<qreal>(4, 0);
+    slab->createSelectionPolygon();
+    slab->setIndexFill(index, autocad);
+    slab->setColoreArea(QColor(0, 0, 200));
+    GraphicsView* view = w.view();
+    const QSize size = view->viewport()->size();
+
+    zoomTo(view, std::min(size.width(), size.height()) / 3200.0, QPointF(1450, 1450));
+    settlePaint();
+    QImage shown = shownPixels(view->viewport());
+    QImage fresh = freshPixels(view->viewport());
+    QString mismatch = pixelMismatch(shown, fresh, QStringLiteral("hatch_cap_whole"), QStringLiteral("whole slab"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(bluesAcross(fresh) > size.width() / 4, qPrintable(QString::number(bluesAcross(fresh))));
+    QVERIFY2(w.ui->statusBar->currentMessage().contains(QStringLiteral("Tratteggio troppo fitto")),
+             qPrintable(w.ui->statusBar->currentMessage()));
+
+    w.ui->statusBar->clearMessage();
+    zoomTo(view, size.width() / 20.0, QPointF(1450.1, 1450.1));
+    settlePaint();
+    shown = shownPixels(view->viewport());
+    fresh = freshPixels(view->viewport());
+    mismatch = pixelMismatch(shown, fresh, QStringLiteral("hatch_cap_close"), QStringLiteral("close view"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Courses and joints, not a tint: the row meets blue and white alike.
+    const int blue = bluesAcross(fresh);
+    QVERIFY2(blue > size.width() / 20 && blue < size.width() * 3 / 4, qPrintable(QString::number(blue)));
+    QVERIFY(w.ui->statusBar->currentMessage().isEmpty());
+
+    // A short pan keeps what was laid.
+    const quint64 laid = GeneratoreTratteggio::calcoli();
+    view->centerOn(QPointF(1450.6, 1450.1));
+    settlePaint();
+    freshPixels(view->viewport());
+    QCOMPARE(GeneratoreTratteggio::calcoli(), laid);
 }
 
 VELTOCAD_TEST_MAIN(TestRiempimenti)

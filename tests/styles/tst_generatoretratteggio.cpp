@@ -25,6 +25,8 @@ private slots:
     void builtInPatterns_data();
     void builtInPatterns();
     void denseFamiliesShareOneBudget();
+    void smallerBudgetSaysWhatItLeftOut_data();
+    void smallerBudgetSaysWhatItLeftOut();
 };
 
 namespace {
@@ -235,6 +237,36 @@ void TestGeneratoreTratteggio::denseFamiliesShareOneBudget()
     const Segmenti got = GeneratoreTratteggio::segmenti(GeneratoreTratteggio::motivoDi(fill), square(900));
     QVERIFY(!got.isEmpty());
     QVERIFY2(got.size() <= GeneratoreTratteggio::kMaxSegmenti, qPrintable(QString::number(got.size())));
+}
+
+void TestGeneratoreTratteggio::smallerBudgetSaysWhatItLeftOut_data()
+{
+    QTest::addColumn<double>("budget");
+    QTest::addColumn<bool>("leftOut");
+    // Two families of 101 lines over a 100-unit square, dashed 1 on 1:
+    // some 5,000 dashes each, counted as dashes and gaps before laying.
+    QTest::newRow("room for both") << 25000.0 << false;
+    QTest::newRow("room for one") << 15000.0 << true;
+    QTest::newRow("room for none") << 5000.0 << true;
+}
+
+// A caller with a small device asks for fewer segments; what did not fit is
+// said, so that it can stand in for it, and a pattern that fits says nothing.
+void TestGeneratoreTratteggio::smallerBudgetSaysWhatItLeftOut()
+{
+    QFETCH(double, budget);
+    QFETCH(bool, leftOut);
+    CTipoHatchRecFill fill;
+    fill.arrDash = {linea(0, 0, 1, {1, -1}), linea(90, 0, 1, {1, -1})};
+    fill.numTotLine = fill.arrDash.size();
+    fill.scale = 1;
+    GeneratoreTratteggio::Motivo motivo = GeneratoreTratteggio::motivoDi(fill);
+    motivo.massimoSegmenti = budget;
+    bool troncato = !leftOut;
+    const Segmenti got = GeneratoreTratteggio::segmenti(motivo, QVector<QPolygonF>{square(100)}, &troncato);
+    QCOMPARE(troncato, leftOut);
+    QVERIFY2(got.size() <= budget, qPrintable(QString::number(got.size())));
+    QVERIFY(leftOut || got.size() > 9000);
 }
 
 VELTOCAD_TEST_MAIN(TestGeneratoreTratteggio)
