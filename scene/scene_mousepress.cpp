@@ -240,8 +240,13 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // recorded with its grips.
     const bool ownStepGrip = [this] {
         QGraphicsItem* grabbed = mouseGrabberItem();
-        // An object's frame drag scales or turns it and records no step.
-        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(grabbed))
+        // An object's frame drag scales or turns it and records no step;
+        // the press may have been grabbed by one of its grips or members,
+        // whose events the object takes.
+        QGraphicsItem* handler = grabbed;
+        while (handler && handler->parentItem() && handler->parentItem()->handlesChildEvents())
+            handler = handler->parentItem();
+        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(handler))
             return object->activeHandle() != 0;
         if (!qgraphicsitem_cast<RectHandle*>(grabbed))
             return false;
