@@ -578,6 +578,8 @@ void Scene::chiudiMuoviElementi(QPointF releasePos)
         return;
     m_undoEndMuoviElementi = false;
     QUndoStack* stack = m_mainWin->undoStack;
+    FinestraDocumento* window = m_mainWin->finestra();
+    const bool wasModified = window->modificato();
     stack->endMacro();
     if (m_movimentoMinimo) {
         // A click without a drag: the macro goes without running its undo.
@@ -585,6 +587,10 @@ void Scene::chiudiMuoviElementi(QPointF releasePos)
             macro->setObsolete(true);
             stack->undo();
         }
+        // Nor does the mark its end gave: an empty history taken back to
+        // nothing would otherwise count as unsaved work.
+        if (!wasModified)
+            window->setModificato(false);
         scartaCopie(m_list_originWallSelection);
     } else if (QLineF(releasePos, mclickedPoint).length() < 0.1) {
         // Back where it started: an empty move.
