@@ -2,7 +2,9 @@
 // selected with its earlier value, the page and the status bar show it, and
 // the next value typed there changes it again, whether the edit changed the
 // element in place (a height) or put an edited copy in its place (a wall's
-// thickness, a door's width).
+// thickness, a door's width). Ctrl+Z and Ctrl+Shift+Z pressed in the field
+// right after its value went in take the step back and do it again; while
+// the typing has not gone in they are the field's own.
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -43,6 +45,9 @@ private slots:
 
     void undoKeepsTheElementOnItsPage_data();
     void undoKeepsTheElementOnItsPage();
+    void undoKeysFromTheField_data();
+    void undoKeysFromTheField();
+    void typingNotGivenKeepsItsOwnUndo();
 
 private:
     // The element the edit is about, selected by a click on the plan.
@@ -256,6 +261,56 @@ void TestPageEditUndo::undoKeepsTheElementOnItsPage()
     QCOMPARE(m_w->selezioneLabel->text(), status);
     mismatch = screenMismatch(QStringLiteral("after redo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestPageEditUndo::undoKeysFromTheField_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::newRow("wall thickness") << int(WallThickness) << 30.0 << 50.0;
+    QTest::newRow("wall height") << int(WallHeight) << 300.0 << 250.0;
+    QTest::newRow("door width") << int(DoorWidth) << 80.0 << 100.0;
+}
+
+void TestPageEditUndo::undoKeysFromTheField()
+{
+    QFETCH(int, edit);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QVERIFY(selectByClick(edit));
+    QLineEdit* typed = field(edit);
+    give(typed, after);
+    QCOMPARE(value(edit), after);
+    QVERIFY(typed->hasFocus());
+
+    QTest::keyClick(m_w->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    settlePaint();
+    QCOMPARE(m_w->undoStack->index(), 0);
+    QCOMPARE(value(edit), before);
+    QCOMPARE(typed->text(), shown(before));
+
+    QTest::keyClick(m_w->windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    settlePaint();
+    QCOMPARE(m_w->undoStack->index(), 1);
+    QCOMPARE(value(edit), after);
+    QCOMPARE(typed->text(), shown(after));
+}
+
+void TestPageEditUndo::typingNotGivenKeepsItsOwnUndo()
+{
+    QVERIFY(selectByClick(WallHeight));
+    QLineEdit* typed = field(WallHeight);
+    give(typed, 250);
+    QCOMPARE(m_w->undoStack->index(), 1);
+    typed->setFocus();
+    typed->end(false);
+    QTest::keyClicks(typed, QStringLiteral("7"));
+    QCOMPARE(typed->text(), shown(250) + QStringLiteral("7"));
+    QTest::keyClick(m_w->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(typed->text(), shown(250));
+    QCOMPARE(m_w->undoStack->index(), 1);
+    QCOMPARE(value(WallHeight), 250.0);
 }
 
 VELTOCAD_TEST_MAIN(TestPageEditUndo)
