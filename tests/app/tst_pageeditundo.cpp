@@ -2,7 +2,7 @@
 // selected with its earlier value, the page and the status bar show it, and
 // the next value typed there changes it again, whether the edit changed the
 // element in place (a height) or put an edited copy in its place (a wall's
-// thickness, a door's width). Ctrl+Z and Ctrl+Shift+Z pressed in the field
+// thickness or snap distance, a door's width). Ctrl+Z and Ctrl+Shift+Z pressed in the field
 // right after its value went in take the step back and do it again; while
 // the typing has not gone in they are the field's own.
 #include <QLabel>
@@ -29,7 +29,12 @@
 
 namespace {
 
-enum Edit { WallThickness, WallHeight, DoorWidth, DoorHeight };
+enum Edit { WallThickness, WallHeight, WallSnap, DoorWidth, DoorHeight };
+
+bool onTheWall(int edit)
+{
+    return edit == WallThickness || edit == WallHeight || edit == WallSnap;
+}
 
 } // namespace
 
@@ -80,6 +85,7 @@ void TestPageEditUndo::init()
     usePlainLengths(m_w);
     m_wall = addTestWall(m_floor, m_w, QLineF(50, 200, 450, 200), 15);
     m_wall->setAltezP(300, 300);
+    m_wall->setEpsAgg(0, 20);
     m_wall->setSelectableMovable();
     CTipoAperturaRec* door = m_wall->addOpeningNew(250, 80, m_w->defaultOpening());
     door->setSelectableMovable();
@@ -100,7 +106,7 @@ QGraphicsItem* TestPageEditUndo::selectByClick(int edit)
 {
     // Selecting, the kind's tool shows its page and picks its kind: the
     // wall's body left of the door, or the door's middle.
-    const bool wall = edit == WallThickness || edit == WallHeight;
+    const bool wall = onTheWall(edit);
     m_w->ui->toolButton_Freccia->click();
     (wall ? m_w->ui->toolButton_Muri : m_w->ui->toolButton_Aperture)->click();
     const QPointF at = wall ? QPointF(120, 200) : QPointF(340, 200);
@@ -116,6 +122,7 @@ QLineEdit* TestPageEditUndo::field(int edit) const
     switch (edit) {
     case WallThickness: return ui->lineEdit_spessoreMuro;
     case WallHeight: return ui->lineEdit_altezzaMuro_1;
+    case WallSnap: return ui->lineEdit_distMaxAggancio_1;
     case DoorWidth: return ui->lineEdit_larghezza_apertura;
     default: return ui->lineEdit_altezza_apertura;
     }
@@ -123,13 +130,13 @@ QLineEdit* TestPageEditUndo::field(int edit) const
 
 int TestPageEditUndo::page(int edit) const
 {
-    return edit == WallThickness || edit == WallHeight ? kMuroPanel : kAperturaPanel;
+    return onTheWall(edit) ? kMuroPanel : kAperturaPanel;
 }
 
 QGraphicsItem* TestPageEditUndo::selected(int edit) const
 {
     const int type =
-        edit == WallThickness || edit == WallHeight ? int(CTipoMurRec::Type) : int(CTipoAperturaRec::Type);
+        onTheWall(edit) ? int(CTipoMurRec::Type) : int(CTipoAperturaRec::Type);
     QGraphicsItem* found = nullptr;
     const QList<QGraphicsItem*> items = m_w->scene()->selectedItems();
     for (QGraphicsItem* item : items) {
@@ -150,6 +157,7 @@ double TestPageEditUndo::value(int edit) const
     switch (edit) {
     case WallThickness: return 2 * static_cast<CTipoMurRec*>(item)->spessP(0);
     case WallHeight: return static_cast<CTipoMurRec*>(item)->altezP(0);
+    case WallSnap: return static_cast<CTipoMurRec*>(item)->getEpsAgg(0);
     case DoorWidth: return static_cast<CTipoAperturaRec*>(item)->larghezza();
     default: return static_cast<CTipoAperturaRec*>(item)->getAltezza();
     }
@@ -194,6 +202,7 @@ void TestPageEditUndo::undoKeepsTheElementOnItsPage_data()
         double second;
     } edits[] = {{"wall thickness", WallThickness, 30, 50, 40},
                  {"wall height", WallHeight, 300, 250, 270},
+                 {"wall snap distance", WallSnap, 20, 35, 25},
                  {"door width", DoorWidth, 80, 100, 90},
                  {"door height", DoorHeight, 210, 220, 200}};
     for (const auto& e : edits) {
