@@ -6,15 +6,19 @@ class MainWindow;
 class QUndoStack;
 
 // A macro on the window's undo stack for the lifetime of this object, or
-// nothing while undo is suspended.
+// nothing while undo is suspended. An edit that puts edited copies in the
+// selected elements' places keeps the selection: the macro's undo and redo
+// give it back as it was before and after the edit.
 class MacroAnnulla
 {
 public:
-    MacroAnnulla(MainWindow* window, const QString& text);
+    MacroAnnulla(MainWindow* window, const QString& text, bool tieneSelezione = false);
     ~MacroAnnulla();
     MacroAnnulla(const MacroAnnulla&) = delete;
     MacroAnnulla& operator=(const MacroAnnulla&) = delete;
 
 private:
+    MainWindow* m_window;
     QUndoStack* m_stack;
+    bool m_tieneSelezione;
 };

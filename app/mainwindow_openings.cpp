@@ -130,7 +130,7 @@ void MainWindow::on_lineEdit_larghezza_apertura_editingFinished()
     if (!larghezzaAmmessa(value))
         return;
     {
-        const MacroAnnulla macro(this, tr("Modifica larghezza apertura"));
+        const MacroAnnulla macro(this, tr("Modifica larghezza apertura"), true);
         updateOpeningLarg(value);
     }
     usaRenderOneFrame();
@@ -142,7 +142,7 @@ void MainWindow::on_pushButton_invertiEsternoInterno_clicked()
     if (!m_scene || !larghezzaAmmessa(0))
         return;
     {
-        const MacroAnnulla macro(this, tr("Inverti apertura"));
+        const MacroAnnulla macro(this, tr("Inverti apertura"), true);
         updateOpeningLarg(0);
     }
     usaRenderOneFrame();

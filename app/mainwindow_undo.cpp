@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/annullodaicampi.h"
+
 #include <QAction>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -16,6 +18,7 @@ void MainWindow::bindUndoStack()
     connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRipristina, &QAction::setEnabled);
     ui->actionAnnulla->setEnabled(undoStack->canUndo());
     ui->actionRipristina->setEnabled(undoStack->canRedo());
+    new AnnulloDaiCampi(this);
 }
 
 void MainWindow::undoCleanChanged(bool clean)

@@ -100,7 +100,7 @@ void MainWindow::modificaGeometriaMuri(const QString& testo,
     if (walls.isEmpty() || !m_scene)
         return;
     {
-        const MacroAnnulla macro(this, testo);
+        const MacroAnnulla macro(this, testo, true);
         QList<CTipoMurRec*> copies;
         for (CTipoMurRec* wall : walls)
             copies.append(sostituisciMuro(wall, modifica, wall->parentItem(), etichettePrima));
@@ -329,7 +329,7 @@ void MainWindow::forzaFusioneUNDO(short estremo, bool impostaAggancio, double ag
     const QList<CTipoMurRec*> walls = muriDellaSelezione();
     if (walls.isEmpty())
         return;
-    const MacroAnnulla macro(this, tr("Fusione Muri"));
+    const MacroAnnulla macro(this, tr("Fusione Muri"), true);
     // The copies wait on the overlay sheet, out of each other's fusion,
     // until their turn comes.
     QList<CTipoMurRec*> copies;

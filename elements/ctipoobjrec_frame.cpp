@@ -73,10 +73,11 @@ void CTipoObjRec::addHandles()
         QPointer<RectHandle>& grip = m_cornerHandles[i - 1];
         if (grip && grip->parentItem() == this)
             continue;
+        // The press on any point of the grip's square reaches the object
+        // (a group handles its children's events), above whatever lies
+        // under it: the object chooses the drag by the grip under the
+        // pointer and the keys held.
         grip = new RectHandle(i, angolo(m_boundingRect, i), this);
-        // The object itself takes the press: it chooses the drag by the
-        // grip under the pointer and the keys held.
-        grip->setAcceptedMouseButtons(Qt::NoButton);
         grip->setToolTip(QCoreApplication::translate(
             "CTipiElementi", "Trascina: scala (Maiuscolo: in proporzione); Ctrl: ruota sul centro; "
                              "Alt o Ctrl+Alt: ruota sull'angolo opposto"));

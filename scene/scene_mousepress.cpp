@@ -240,8 +240,13 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // recorded with its grips.
     const bool ownStepGrip = [this] {
         QGraphicsItem* grabbed = mouseGrabberItem();
-        // An object's frame drag scales or turns it and records no step.
-        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(grabbed))
+        // An object's frame drag scales or turns it and records no step;
+        // the press may have been grabbed by one of its grips or members,
+        // whose events the object takes.
+        QGraphicsItem* handler = grabbed;
+        while (handler && handler->parentItem() && handler->parentItem()->handlesChildEvents())
+            handler = handler->parentItem();
+        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(handler))
             return object->activeHandle() != 0;
         if (!qgraphicsitem_cast<RectHandle*>(grabbed))
             return false;
@@ -573,6 +578,8 @@ void Scene::chiudiMuoviElementi(QPointF releasePos)
         return;
     m_undoEndMuoviElementi = false;
     QUndoStack* stack = m_mainWin->undoStack;
+    FinestraDocumento* window = m_mainWin->finestra();
+    const bool wasModified = window->modificato();
     stack->endMacro();
     if (m_movimentoMinimo) {
         // A click without a drag: the macro goes without running its undo.
@@ -580,6 +587,10 @@ void Scene::chiudiMuoviElementi(QPointF releasePos)
             macro->setObsolete(true);
             stack->undo();
         }
+        // Nor does the mark its end gave: an empty history taken back to
+        // nothing would otherwise count as unsaved work.
+        if (!wasModified)
+            window->setModificato(false);
         scartaCopie(m_list_originWallSelection);
     } else if (QLineF(releasePos, mclickedPoint).length() < 0.1) {
         // Back where it started: an empty move.

@@ -107,7 +107,8 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
     case TYPE_TEXT: return local;
     case TYPE_SEGMENTI:
     case TYPE_POLYGON:
-    case TYPE_MESH: return byDisplacement;
+    case TYPE_MESH:
+    case TYPE_DIMENSION: return byDisplacement;
     case TYPE_RECT:
     case TYPE_CIRCLE:
     case TYPE_ARC: return toTarget;

@@ -1,6 +1,7 @@
 // The object's frame on the plan view: corner grips dragged with and
-// without keys scale and turn the object; the release leaves no undo step
-// but a modified document.
+// without keys scale and turn the object, pressed anywhere on their square
+// whatever lies under it; the release leaves no undo step but a modified
+// document.
 #include "elements/ctipoobjrec.h"
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmesh.h"
+#include "planscreen.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -52,12 +54,16 @@ private slots:
 
     void gripDrag_data();
     void gripDrag();
+    void pressAnywhereOnTheGrip_data();
+    void pressAnywhereOnTheGrip();
     void gripsOnlyWhileSelected();
     void heightFieldLeftToThePage();
 
 private:
     // The rectangle (100, 100, 200, 100) of segments, grouped.
     CTipoObjRec* makeObject();
+    // A cross of two segments in the same box: nothing on its corners.
+    CTipoObjRec* makeCross();
 
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
@@ -88,6 +94,14 @@ CTipoObjRec* TestObjectFrame::makeObject()
           << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, m_w)
           << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, m_w)
           << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), m_floor, m_w);
+    return m_w->createObjFromList(items, m_floor, true);
+}
+
+CTipoObjRec* TestObjectFrame::makeCross()
+{
+    QList<QGraphicsItem*> items;
+    items << new CTipoSegRec(QLineF(100, 150, 300, 150), m_floor, m_w)
+          << new CTipoSegRec(QLineF(200, 100, 200, 200), m_floor, m_w);
     return m_w->createObjFromList(items, m_floor, true);
 }
 
@@ -194,6 +208,80 @@ void TestObjectFrame::gripDrag()
         near(object->cornerHandle(3)->scenePos(), object->mapToScene(object->boundingRect().bottomRight())));
     QVERIFY(m_w->isWindowModified());
     QCOMPARE(m_w->undoStack->count(), steps);
+}
+
+// The bottom-right grip pressed on its centre and in each quarter of its
+// square (4 px each side of the corner), over the object's own segments,
+// over its empty corner, and over a loose segment drawn before it; dragged
+// until the corner stands at (400, 250): half as large again both ways.
+void TestObjectFrame::pressAnywhereOnTheGrip_data()
+{
+    QTest::addColumn<bool>("cross");
+    QTest::addColumn<bool>("looseBelow");
+    QTest::addColumn<QPointF>("press");
+
+    const struct
+    {
+        const char* name;
+        QPointF at;
+    } spots[] = {{"centre", {300, 200}},
+                 {"outer quarter", {303, 203}},
+                 {"upper outer quarter", {303, 197}},
+                 {"lower outer quarter", {297, 203}},
+                 {"inner quarter", {297, 197}}};
+    for (const auto& spot : spots) {
+        QTest::addRow("segments at the corner, %s", spot.name) << false << false << spot.at;
+        QTest::addRow("empty corner, %s", spot.name) << true << false << spot.at;
+        QTest::addRow("loose segment below, %s", spot.name) << true << true << spot.at;
+    }
+}
+
+void TestObjectFrame::pressAnywhereOnTheGrip()
+{
+    QFETCH(bool, cross);
+    QFETCH(bool, looseBelow);
+    QFETCH(QPointF, press);
+    CTipoSegRec* loose = nullptr;
+    if (looseBelow) {
+        loose = new CTipoSegRec(QLineF(250, 200, 350, 200), m_floor, m_w);
+        loose->setSelectableMovable();
+    }
+    CTipoObjRec* object = cross ? makeCross() : makeObject();
+    QVERIFY(object);
+    object->setSelected(true);
+    QVERIFY(object->cornerHandle(3));
+    const QPointF br = object->mapFromScene(QPointF(300, 200));
+    const QPointF tl = object->mapFromScene(QPointF(100, 100));
+    settlePaint();
+    m_w->setWindowModified(false);
+    const int steps = m_w->undoStack->count();
+
+    const QPointF end(400, 250);
+    viewPressAt(m_w, press);
+    const int mode = object->activeHandle();
+    viewDragTo(m_w, (press + end) / 2);
+    viewDragTo(m_w, end);
+    viewReleaseAt(m_w, end);
+
+    QCOMPARE(mode, 3);
+    QVERIFY2(near(object->mapToScene(br), end, 1e-6), qPrintable(text(object->mapToScene(br))));
+    QVERIFY2(near(object->mapToScene(tl), QPointF(100, 100), 1e-6), qPrintable(text(object->mapToScene(tl))));
+    QVERIFY2(std::fabs(object->scaleX() - 1.5) < 1e-9, qPrintable(QString::number(object->scaleX())));
+    QVERIFY2(std::fabs(object->scaleY() - 1.5) < 1e-9, qPrintable(QString::number(object->scaleY())));
+    // The scaling is the object's own: no move of the selection is
+    // recorded, and closing asks to save.
+    QCOMPARE(m_w->undoStack->count(), steps);
+    QVERIFY(m_w->isWindowModified());
+    QVERIFY(object->isSelected());
+    if (loose) {
+        QVERIFY(!loose->isSelected());
+        QCOMPARE(loose->getLineaScene(), QLineF(250, 200, 350, 200));
+    }
+    settlePaint();
+    const QString mismatch = pixelMismatch(shownPixels(m_w->view()->viewport()),
+                                           freshPixels(m_w->view()->viewport()), QStringLiteral("objectgrip"),
+                                           QStringLiteral("after the grip's drag"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestObjectFrame::gripsOnlyWhileSelected()
