@@ -182,6 +182,12 @@ public:
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;
     void suddividiInPorzioni(bool markers) override;
+    // Measure texts (ctiposolspezrec_computo.cpp): the quantity of the
+    // computation kind as text elements beside the element, no undo step.
+    void convertAttrToText() override;
+    // The surface along the vertex heights, the slope turned flat about the
+    // first side; the plan area for a flat outline. cm², scene units.
+    qreal superficieInclinata() const;
 
     QVector<qreal> mz;
     // The side the last snap found on the outline; -1 for none.
