@@ -270,9 +270,11 @@ private:
     void mappaVertici(const std::function<QPointF(QPointF)>& f);
     // The holes re-anchored after their vertices moved.
     void riancoraFori();
-    // The offset of espandiRiduci and elaboraParallelo; pulisci first drops
-    // the superfluous vertices.
-    void spostaContorni(qreal distance, bool pulisci);
+    // The offset of espandiRiduci and elaboraParallelo, holes included;
+    // pulisci first drops the superfluous vertices. frame maps the vertices
+    // where the offset is measured; a hole (foro) may vanish, the shape
+    // may not: false when it stays as it was.
+    bool spostaContorni(qreal distance, bool pulisci, const QTransform& frame, bool foro);
     bool m_pressed = false;
     QPointF m_pressPoint;
     QPointF m_startPos;
