@@ -1,6 +1,6 @@
 // The fills editor's "Scalabile" page: hatch patterns read from ".pat"
-// files, their angle, scale and origin, the zoomable preview and the
-// library's "Aggiungi", "Modifica" and "Elimina".
+// files into the library, their angle, scale and origin, the zoomable
+// preview and the library's "Aggiungi", "Modifica" and "Elimina".
 #include "Dialog/dialogriempimenti.h"
 
 #include <algorithm>
@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/messagehook.h"
 #include "core/myformatter.h"
 #include "document/documento.h"
 #include "io/lettorepat.h"
+#include "styles/combohatchdelegate.h"
 #include "styles/ctipohatchrecfill.h"
 #include "styles/widgetdiagonale.h"
 #include "ui_dialogriempimenti.h"
@@ -181,29 +183,59 @@ void DialogRiempimenti::on_pushButton_openPat_clicked()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    const LettorePat::Risultato read = LettorePat::leggi(file, toCm);
+    const QVector<LettorePat::Risultato> read = LettorePat::leggiTutti(file, toCm);
     file.close();
     ui->tableWidget_scalabile->clearContents();
-    if (!read.intestazione) {
+    if (read.isEmpty()) {
         ui->label_numline->setText(QStringLiteral("0"));
         ui->tableWidget_scalabile->setRowCount(0);
         return;
     }
     if (!hatchAttuale)
         return;
-    ui->nomeHatch->setText(read.nome);
-    hatchAttuale->arrDash = read.linee;
-    hatchAttuale->numTotLine = hatchAttuale->arrDash.size();
-    ui->label_numline->setText(QString::number(hatchAttuale->numTotLine));
-    mostraLineeHatch(-1);
+    // Every pattern of the file joins the library, as a ".fills" import
+    // does, so that the fill picker offers it at once; each keeps the
+    // angle, scale and origin the page shows. The first is shown.
+    int first = -1;
+    QStringList shortened;
+    const bool wasEmpty = ui->comboHatch->count() == 0;
+    const QSignalBlocker block(ui->comboHatch);
+    for (const LettorePat::Risultato& pattern : read) {
+        for (int n : pattern.accorciate)
+            shortened << QString::number(n);
+        if (pattern.linee.isEmpty())
+            continue;
+        auto* fill = new CTipoHatchRecFill(win->oggetto());
+        fill->setNomeFill(pattern.nome);
+        fill->angle = hatchAttuale->angle;
+        fill->scale = hatchAttuale->scale;
+        fill->originPointX = hatchAttuale->originPointX;
+        fill->originPointY = hatchAttuale->originPointY;
+        fill->arrDash = pattern.linee;
+        fill->numTotLine = fill->arrDash.size();
+        win->hatchFill.append(fill);
+        ui->comboHatch->addItem(pattern.nome, QVariant::fromValue(static_cast<void*>(fill)));
+        if (first < 0)
+            first = ui->comboHatch->count() - 1;
+    }
+    if (first < 0) {
+        ui->label_numline->setText(QStringLiteral("0"));
+        ui->tableWidget_scalabile->setRowCount(0);
+    } else {
+        // A library that was empty has a combo not yet set up.
+        if (wasEmpty) {
+            ui->comboHatch->setMaximumHeight(25);
+            ui->comboHatch->setDialogRiempimenti(this);
+            ui->comboHatch->setItemDelegate(new comboHatchDelegate(ui->comboHatch));
+        }
+        ui->comboHatch->setCurrentIndex(first);
+        on_comboHatch_currentIndexChanged(first);
+    }
     update();
-    if (!read.accorciate.isEmpty()) {
-        QStringList lines;
-        for (int n : read.accorciate)
-            lines << QString::number(n);
+    if (!shortened.isEmpty()) {
         MessageHook::show({tr("Le linee %1 del file hanno più di tre coppie tratto e spazio: sono tenute le "
                               "prime tre.")
-                               .arg(lines.join(QStringLiteral(", "))),
+                               .arg(shortened.join(QStringLiteral(", "))),
                            QString(), MessageHook::Kind::Notice});
     }
 }

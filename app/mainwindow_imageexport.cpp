@@ -30,7 +30,8 @@ void MainWindow::on_actionPianoEsportaImmagine_triggered()
     if (!floor)
         return;
     const QList<QGraphicsItem*> items = floor->childItems();
-    const QRectF bound = utility::getBoundList(items);
+    // The size announced is the size written: measured as the image is.
+    const QRectF bound = utility::areaImmagine(items);
     DialogImportImage settings(this, 150, gPOF.scalaNaturale, bound.width(), bound.height());
     settings.setWindowTitle(QObject::tr("Esporta immagine"));
     if (settings.exec() != QDialog::Accepted)

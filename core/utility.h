@@ -410,6 +410,9 @@ public:
     static CTipoPixmapRec* imageFromSelection(Documento* win);
     // Union of the boxes of the list's visible elements; null when none.
     static QRectF getBoundList(QList<QGraphicsItem*> items);
+    // The drawing area an image of the elements covers, as
+    // imageFromSelectionRes measures it; null when none is drawn.
+    static QRectF areaImmagine(QList<QGraphicsItem*> items);
     // A real size in cm at a drawing scale to pixels at dpi.
     static void calculateDimImage(double dpi, double scale, double& h, double& w);
     // The pixels within tol of colour in red, green and blue become

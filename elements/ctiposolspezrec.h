@@ -182,6 +182,12 @@ public:
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;
     void suddividiInPorzioni(bool markers) override;
+    // Measure texts (ctiposolspezrec_computo.cpp): the quantity of the
+    // computation kind as text elements beside the element, no undo step.
+    void convertAttrToText() override;
+    // The surface along the vertex heights, the slope turned flat about the
+    // first side; the plan area for a flat outline. cm², scene units.
+    qreal superficieInclinata() const;
 
     QVector<qreal> mz;
     // The side the last snap found on the outline; -1 for none.
@@ -264,9 +270,11 @@ private:
     void mappaVertici(const std::function<QPointF(QPointF)>& f);
     // The holes re-anchored after their vertices moved.
     void riancoraFori();
-    // The offset of espandiRiduci and elaboraParallelo; pulisci first drops
-    // the superfluous vertices.
-    void spostaContorni(qreal distance, bool pulisci);
+    // The offset of espandiRiduci and elaboraParallelo, holes included;
+    // pulisci first drops the superfluous vertices. frame maps the vertices
+    // where the offset is measured; a hole (foro) may vanish, the shape
+    // may not: false when it stays as it was.
+    bool spostaContorni(qreal distance, bool pulisci, const QTransform& frame, bool foro);
     bool m_pressed = false;
     QPointF m_pressPoint;
     QPointF m_startPos;

@@ -149,9 +149,14 @@ void CTipoSolSpezRec::stretch(QLineF axis, qreal before, qreal after)
     updateSelectionPolygon();
 }
 
-void CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci)
+bool CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci, const QTransform& frame, bool foro)
 {
-    const QVector<QPolygonF> contours = getListPolygon(false);
+    // Offsets are measured where the outline lies: a hole's vertices are
+    // taken into the coordinates of the shape it is a gap of, and back.
+    QVector<QPolygonF> contours = getListPolygon(false);
+    for (QPolygonF& c : contours)
+        c = frame.map(c);
+    const QTransform back = frame.inverted();
     const QVector<QVector<qreal>> heights = getListQuotePolygon();
     const bool withHeights = !mz.isEmpty();
     // A contour inside an odd number of others is a gap of the shape: it
@@ -185,16 +190,17 @@ void CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci)
             pieces = {c};
         }
         for (const QPolygonF& piece : qAsConst(pieces)) {
-            vertices += piece;
+            vertices += back.map(piece);
             z += inPlace ? h : altezzeRiportate(c, h, piece);
             ends.append(vertices.size());
         }
     }
-    // Nothing left: the shape stays as it was.
-    if (vertices.isEmpty() && !polygon().isEmpty()) {
+    // Nothing left: the shape stays as it was; a hole the shape grew over
+    // closes up.
+    if (vertices.isEmpty() && !polygon().isEmpty() && !foro) {
         utility::alertMessage(QCoreApplication::translate(
             "utility", "Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione."));
-        return;
+        return false;
     }
     prepareGeometryChange();
     setPolygon(vertices);
@@ -203,11 +209,21 @@ void CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci)
         m_isSimple = false;
         m_listCountour = ends;
     }
+    if (foro)
+        return true;
+    // The holes are offset with the outline, the other way: a shape that
+    // shrinks widens its gaps.
+    const QList<CTipoSolSpezRec*> own = holes();
+    for (CTipoSolSpezRec* hole : own)
+        hole->spostaContorni(-distance, pulisci, hole->itemTransform(this), true);
+    if (!own.isEmpty())
+        riancoraFori();
+    return true;
 }
 
 void CTipoSolSpezRec::espandiRiduci(QPointF amount)
 {
-    spostaContorni(amount.x(), true);
+    spostaContorni(amount.x(), true, QTransform(), false);
     updateSelectionPolygon();
     if (m_arrotonda)
         createSmothedPath();
@@ -218,7 +234,7 @@ void CTipoSolSpezRec::espandiRiduci(QPointF amount)
 
 void CTipoSolSpezRec::elaboraParallelo(qreal distance, bool)
 {
-    spostaContorni(distance, false);
+    spostaContorni(distance, false, QTransform(), false);
     updateSelectionPolygon();
     updateHandles();
 }

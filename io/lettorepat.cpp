@@ -32,35 +32,35 @@ QString riga(QIODevice& device)
 
 LettorePat::Risultato LettorePat::leggi(QIODevice& device, double toCm)
 {
-    Risultato result;
+    const QVector<Risultato> all = leggiTutti(device, toCm);
+    return all.isEmpty() ? Risultato() : all.first();
+}
+
+QVector<LettorePat::Risultato> LettorePat::leggiTutti(QIODevice& device, double toCm)
+{
+    QVector<Risultato> out;
     if (!std::isfinite(toCm) || !(toCm > 0))
-        return result;
+        return out;
     int number = 0;
-    QString line;
     while (!device.atEnd()) {
-        line = riga(device);
+        const QString line = riga(device);
         ++number;
         if (line.startsWith(QLatin1Char('*'))) {
-            result.intestazione = true;
-            break;
+            Risultato pattern;
+            pattern.intestazione = true;
+            const QString header = line.mid(1);
+            const int comma = header.indexOf(QLatin1Char(','));
+            pattern.nome = comma < 0 ? header : header.left(comma);
+            out.append(pattern);
+            continue;
         }
-    }
-    if (!result.intestazione)
-        return result;
-    const QString header = line.mid(1);
-    const int comma = header.indexOf(QLatin1Char(','));
-    result.nome = comma < 0 ? header : header.left(comma);
-
-    while (!device.atEnd()) {
-        line = riga(device);
-        ++number;
-        if (line.startsWith(QLatin1Char('*')))
-            break;
-        if (line.startsWith(QLatin1Char(';')) || line.isEmpty())
+        // Lines before the first header belong to no pattern.
+        if (out.isEmpty() || line.startsWith(QLatin1Char(';')) || line.isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char(','));
         if (fields.size() < 5)
             continue;
+        Risultato& result = out.last();
         CTipoHatchRecFill::tipoDiagScalFill entry;
         entry.angle = numero(fields.at(0));
         entry.baseX = numero(fields.at(1)) * toCm;
@@ -75,5 +75,5 @@ LettorePat::Risultato LettorePat::leggi(QIODevice& device, double toCm)
             result.accorciate.append(number);
         result.linee.append(entry);
     }
-    return result;
+    return out;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "elements/ctipomeshrec.h"
-
+#include "elements/ctiposolspezrec.h"
 
 double WindowComputo::DistanzaPt3D(double x1, double y1, double z1, double x2, double y2, double z2)
 {
@@ -22,4 +22,9 @@ double WindowComputo::SuperficieMesh(const CTipoMeshRec* mesh)
 double WindowComputo::SuperficieTrimesh(const CTipoMeshRec* mesh)
 {
     return mesh ? mesh->superficieTriangoli() : 0;
+}
+
+double WindowComputo::SuperficiePoligonoInclinatoHdl(const CTipoSolSpezRec* polygon)
+{
+    return polygon ? polygon->superficieInclinata() : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CTipoMeshRec;
+class CTipoSolSpezRec;
 
 // The bill of quantities. For now only its surface measures, which the
 // elements' quantity texts share with it.
@@ -12,4 +13,6 @@ public:
     static double SuperficieMesh(const CTipoMeshRec* mesh);
     // Surface in space of a triangle mesh, cm².
     static double SuperficieTrimesh(const CTipoMeshRec* mesh);
+    // True surface of a slab or roof polygon along its vertex heights, cm².
+    static double SuperficiePoligonoInclinatoHdl(const CTipoSolSpezRec* polygon);
 };

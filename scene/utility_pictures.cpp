@@ -126,6 +126,53 @@ bool entraNellImmagine(QGraphicsItem* item)
     }
 }
 
+// Copies of the elements an image is made of, in temporary, placed where
+// the originals show; the caller deletes them.
+QList<QGraphicsItem*> copieNellImmagine(const QList<QGraphicsItem*>& items, Scene& temporary)
+{
+    QList<QGraphicsItem*> copies;
+    for (int i = items.size() - 1; i >= 0; --i) {
+        QGraphicsItem* item = items.at(i);
+        if (!item || !entraNellImmagine(item))
+            continue;
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        auto* copy = dynamic_cast<QGraphicsItem*>(element->newclone());
+        if (!copy)
+            continue;
+        // Out of its parent the copy keeps the place the original shows at.
+        const QTransform parentToScene =
+            item->parentItem() ? item->parentItem()->sceneTransform() : QTransform();
+        copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        temporary.addItem(copy);
+        if (!parentToScene.isIdentity()) {
+            copy->setTransform(copy->transform() * QTransform::fromTranslate(copy->pos().x(), copy->pos().y())
+                               * parentToScene);
+            copy->setPos(0, 0);
+        }
+        if (kindOf(copy) == TYPE_DIMENSION)
+            dynamic_cast<CTipiElementi*>(copy)->addLabels();
+        copies.append(copy);
+    }
+    return copies;
+}
+
+// The copies measure their bare geometry, without pens and end marks,
+// while the image is measured and drawn.
+QRectF areaDelleCopie(Scene& temporary)
+{
+    temporary.setFaseTracRect(true);
+    return temporary.itemsBoundingRect();
+}
+
+void eliminaCopie(const QList<QGraphicsItem*>& copies, Scene& temporary)
+{
+    temporary.setFaseTracRect(false);
+    for (QGraphicsItem* copy : copies) {
+        temporary.removeItem(copy);
+        delete copy;
+    }
+}
+
 Documento* documentoDi(QGraphicsItem* item, Scene* scene)
 {
     if (Documento* win = scene ? scene->mainWin() : nullptr)
@@ -342,35 +389,10 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, d
         return QImage();
     Scene temporary;
     temporary.setType(kImage);
-    QList<QGraphicsItem*> copies;
-    for (int i = items.size() - 1; i >= 0; --i) {
-        QGraphicsItem* item = items.at(i);
-        if (!item || !entraNellImmagine(item))
-            continue;
-        auto* element = dynamic_cast<CTipiElementi*>(item);
-        auto* copy = dynamic_cast<QGraphicsItem*>(element->newclone());
-        if (!copy)
-            continue;
-        // Out of its parent the copy keeps the place the original shows at.
-        const QTransform parentToScene =
-            item->parentItem() ? item->parentItem()->sceneTransform() : QTransform();
-        copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        temporary.addItem(copy);
-        if (!parentToScene.isIdentity()) {
-            copy->setTransform(copy->transform() * QTransform::fromTranslate(copy->pos().x(), copy->pos().y())
-                               * parentToScene);
-            copy->setPos(0, 0);
-        }
-        if (kindOf(copy) == TYPE_DIMENSION)
-            dynamic_cast<CTipiElementi*>(copy)->addLabels();
-        copies.append(copy);
-    }
+    const QList<QGraphicsItem*> copies = copieNellImmagine(items, temporary);
 
     QImage image;
-    // The copies measure their bare geometry, without pens and end marks,
-    // while the image is measured and drawn.
-    temporary.setFaseTracRect(true);
-    const QRectF r = temporary.itemsBoundingRect();
+    const QRectF r = areaDelleCopie(temporary);
     if (r.width() > 0 && r.height() > 0) {
         double width = r.width() / scale * dpi / 2.54;
         double height = r.height() / scale * dpi / 2.54;
@@ -405,14 +427,19 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, d
         painter.setRenderHint(QPainter::Antialiasing);
         temporary.render(&painter, QRectF(image.rect()), r, Qt::KeepAspectRatio);
     }
-    temporary.setFaseTracRect(false);
     Q_UNUSED(win)
-
-    for (QGraphicsItem* copy : qAsConst(copies)) {
-        temporary.removeItem(copy);
-        delete copy;
-    }
+    eliminaCopie(copies, temporary);
     return image;
+}
+
+QRectF utility::areaImmagine(QList<QGraphicsItem*> items)
+{
+    Scene temporary;
+    temporary.setType(kImage);
+    const QList<QGraphicsItem*> copies = copieNellImmagine(items, temporary);
+    const QRectF r = copies.isEmpty() ? QRectF() : areaDelleCopie(temporary);
+    eliminaCopie(copies, temporary);
+    return r;
 }
 
 CTipoPixmapRec* utility::imageFromSelection(Documento* win)

@@ -1,5 +1,6 @@
 // The fills editor's "Scalabile" page by mouse: a ".pat" opened in a unit,
-// "Aggiungi", the preview's zoom, and the library through Save and Restore.
+// its patterns in the library and the fill picker, "Aggiungi", the preview's
+// zoom, and the library through Save and Restore.
 #include <QtTest>
 
 #include <QComboBox>
@@ -11,8 +12,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "Dialog/dialogriempimenti.h"
+#include "Dialog/dialogtabellariempimenti.h"
 #include "core/cartelleimpostazioni.h"
 #include "core/messagehook.h"
 #include "core/myformatter.h"
@@ -110,6 +113,7 @@ private slots:
     void openAddSaveRestore();
     void millimetresAndShortenedLines();
     void zoomLabel();
+    void everyPatternReachesThePicker();
 
 private:
     QString patFile(const QByteArray& text);
@@ -168,7 +172,11 @@ void TestDialogRiempimentiHatch::openAddSaveRestore()
     QCOMPARE(numLines, QStringLiteral("2"));
     QCOMPARE(rows, 2);
     QCOMPARE(star, QStringLiteral("*"));
-    QCOMPARE(m_win->hatchFill.size(), hatches + 1);
+    // The file's two patterns joined the library on opening; "Aggiungi"
+    // added the page's copy of the first after them.
+    QCOMPARE(m_win->hatchFill.size(), hatches + 3);
+    QCOMPARE(m_win->hatchFill.at(hatches)->nomeFill(), QStringLiteral("ANSI31"));
+    QCOMPARE(m_win->hatchFill.at(hatches + 1)->nomeFill(), QStringLiteral("SECOND"));
     const CTipoHatchRecFill* added = m_win->hatchFill.last();
     QCOMPARE(added->nomeFill(), QStringLiteral("ANSI31"));
     QCOMPARE(added->numTotLine, 2);
@@ -186,7 +194,7 @@ void TestDialogRiempimentiHatch::openAddSaveRestore()
     m_win->ui->actionRiempimenti->trigger();
     QCOMPARE(liste(m_win), afterAdd);
     QCOMPARE(m_win->hatchFill.last()->numTotLine, 2);
-    m_win->hatchFill.removeLast();
+    m_win->hatchFill.resize(hatches);
     QFile::remove(path);
 }
 
@@ -233,6 +241,64 @@ void TestDialogRiempimentiHatch::zoomLabel()
     click(&d, "pushButton_hatch_meno");
     QCOMPARE(child<QLabel>(&d, "label_scala")->text(), QStringLiteral("50"));
     QCOMPARE(preview->tratteggio() != nullptr, true);
+}
+
+// Opening a ".pat" puts every pattern of the file in the library: the
+// page's list holds them with the first shown, and the panel's fill picker
+// offers them once the editor is closed.
+void TestDialogRiempimentiHatch::everyPatternReachesThePicker()
+{
+    const QString path = patFile(kAnsi + "*THIRD,x\r\n0, 0,0, 0,3\r\n");
+    const int hatches = m_win->hatchFill.size();
+    QStringList listed;
+    QString shown;
+    QString numLines;
+    ModalWatch watch(DialogRiempimenti::staticMetaObject, [&](QDialog* d) {
+        child<QTabWidget>(d, "tabWidget")->setCurrentIndex(3);
+        {
+            FileDialogAnswer file(path);
+            UnitAnswer unit(0);
+            click(d, "pushButton_openPat");
+        }
+        auto* combo = child<QComboBox>(d, "comboHatch");
+        for (int i = 0; i < combo->count(); ++i)
+            listed << combo->itemText(i);
+        shown = combo->currentText() + QLatin1Char('|') + child<QLineEdit>(d, "nomeHatch")->text();
+        numLines = child<QLabel>(d, "label_numline")->text();
+        press(d, QDialogButtonBox::Ok);
+    });
+    m_win->ui->actionRiempimenti->trigger();
+    QCOMPARE(watch.shown(), 1);
+    const QStringList names{"ANSI31", "SECOND", "THIRD"};
+    QCOMPARE(listed.mid(listed.size() - 3), names);
+    QCOMPARE(shown, QStringLiteral("ANSI31|ANSI31"));
+    QCOMPARE(numLines, QStringLiteral("2"));
+    QCOMPARE(m_win->hatchFill.size(), hatches + 3);
+    QVector<int> lines;
+    for (int i = 0; i < 3; ++i) {
+        const CTipoHatchRecFill* fill = m_win->hatchFill.at(hatches + i);
+        QCOMPARE(fill->nomeFill(), names.at(i));
+        QCOMPARE(fill->parent(), static_cast<QObject*>(m_win));
+        lines << fill->numTotLine;
+    }
+    QCOMPARE(lines, (QVector<int>{2, 1, 1}));
+    QCOMPARE(m_win->hatchFill.at(hatches + 2)->arrDash.at(0).offsetY, 3.0);
+
+    QStringList offered;
+    ModalWatch picker(DialogTabellaRIempimenti::staticMetaObject, [&](QDialog* d) {
+        auto* tree = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        QTreeWidgetItem* group = tree->findItems(QStringLiteral("Scalabili"), Qt::MatchExactly, 0).value(0);
+        for (int r = 0; group && r < group->childCount(); ++r)
+            for (int c = 1; c < tree->columnCount(); ++c)
+                offered << group->child(r)->data(c, Qt::DisplayRole).toString();
+        d->reject();
+    });
+    QTest::mouseClick(m_win->ui->fillAree, Qt::LeftButton);
+    QCOMPARE(picker.shown(), 1);
+    for (const QString& name : names)
+        QVERIFY2(offered.contains(name), qPrintable(offered.join(QLatin1Char('|'))));
+    m_win->hatchFill.resize(hatches);
+    QFile::remove(path);
 }
 
 VELTOCAD_TEST_MAIN(TestDialogRiempimentiHatch)

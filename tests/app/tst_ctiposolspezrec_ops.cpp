@@ -9,9 +9,12 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -127,6 +130,10 @@ private slots:
     void linesForSnapping();
     void divisionPoints_data();
     void divisionPoints();
+    void measureText_data();
+    void measureText();
+    void lengthTexts_data();
+    void lengthTexts();
 
 private:
     CTipoSolSpezRec* makePolygon(const QPolygonF& sceneVertices, bool closed, QVector<qreal> heights = {},
@@ -731,6 +738,145 @@ void TestPolygonOps::divisionPoints()
     }
     w->undoStack->undo();
     QVERIFY(liveChildren<MyPuntoGraphicItem>(m_floor).isEmpty());
+}
+
+// One text centred on the element with the measure of its computation
+// kind; a slab measures its surface along the slope where the kind asks
+// for surface, its plan where it asks for the footprint.
+void TestPolygonOps::measureText_data()
+{
+    QTest::addColumn<int>("solid");
+    QTest::addColumn<QVector<qreal>>("heights");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("unit"); // 0 none, 1 length, 2 area, 3 volume
+    QTest::addColumn<double>("value");
+    // 100 x 40, the far side raised 30: 50 along the slope.
+    const QVector<qreal> flat{0, 0, 0, 0};
+    const QVector<qreal> pitch{0, 0, 30, 30};
+    const int slab = int(solaio), plain = int(dueDim);
+    QTest::newRow("count") << slab << pitch << int(kNumero) << 0 << 0.0;
+    QTest::newRow("footprint of a pitch") << slab << pitch << int(kSupImpronta) << 2 << 4000.0;
+    QTest::newRow("surface of a pitch") << slab << pitch << int(kNiente) << 2 << 5000.0;
+    QTest::newRow("top of a pitch") << slab << pitch << int(kSupSuperiore) << 2 << 5000.0;
+    QTest::newRow("two faces of a pitch") << slab << pitch << int(kDueSuperfici) << 2 << 10000.0;
+    // Both faces and the sides, 280 round and 20 thick.
+    QTest::newRow("whole of a pitch") << slab << pitch << int(kSuperficieTotale) << 2 << 15600.0;
+    QTest::newRow("sides of a slab") << slab << flat << int(kSuperficiFianchi) << 2 << 5600.0;
+    QTest::newRow("volume of a slab") << slab << flat << int(kVolume) << 3 << 80000.0;
+    QTest::newRow("volume of a plain polygon") << plain << flat << int(kVolume) << 3 << 0.0;
+    QTest::newRow("sides of a plain polygon") << plain << flat << int(kSuperficiFianchi) << 2 << 0.0;
+    QTest::newRow("whole of a plain polygon") << plain << flat << int(kSuperficieTotale) << 2 << 8000.0;
+    QTest::newRow("heights of a plain polygon unused")
+        << plain << pitch << int(kUnaSuperficie) << 2 << 4000.0;
+    QTest::newRow("perimeter") << plain << flat << int(kPerimetro) << 1 << 280.0;
+}
+
+void TestPolygonOps::measureText()
+{
+    QFETCH(int, solid);
+    QFETCH(QVector<qreal>, heights);
+    QFETCH(int, kind);
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    MainWindow* w = m_fixture.window();
+    CTipoSolSpezRec* p = makePolygon(box(30, 60, 100, 40), true, heights, QTransform().rotate(90));
+    p->setTipo3D(tipoSolido(solid));
+    p->spessoreSolaio = 20;
+    p->setTipoDiComputazione(TipoComputazione(kind));
+    const QPolygonF before = p->getScenePolygon();
+    const int undo = w->undoStack->count();
+
+    p->convertAttrToText();
+
+    const QList<CTipoTxtRec*> texts = liveChildren<CTipoTxtRec>(m_floor);
+    QCOMPARE(texts.size(), unit == 0 ? 0 : 1);
+    QCOMPARE(p->getScenePolygon(), before);
+    QCOMPARE(w->undoStack->count(), undo);
+    if (unit == 0)
+        return;
+    MyFormatter* f = unit == 1 ? w->FormatLunghezza() : unit == 2 ? w->FormatArea() : w->FormatVolume();
+    const QString unitText = unit == 1   ? f->unitaDiMisuraStr()
+                             : unit == 2 ? f->unitaDiMisuraStrArea()
+                                         : f->unitaDiMisuraStrVolume();
+    CTipoTxtRec* text = texts.first();
+    QCOMPARE(text->toPlainText(), f->formatReal(value) + QLatin1Char(' ') + unitText);
+    QVERIFY(!(text->textInteractionFlags() & Qt::TextEditable));
+    QVERIFY(text->flags() & QGraphicsItem::ItemIsSelectable);
+    QVERIFY(text->flags() & QGraphicsItem::ItemIsMovable);
+    const QPointF centre = text->mapToScene(text->boundingRect().center());
+    QVERIFY2(near(centre, p->getBox().center(), 1e-6),
+             qPrintable(QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y())));
+}
+
+// One length text per side, the closing side of a closed outline too, each
+// on its side and turned as the element's own side label is.
+void TestPolygonOps::lengthTexts_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QTransform>("turn");
+    QTest::addColumn<QVector<qreal>>("lengths");
+    const QVector<qreal> four{100, 40, 100, 40};
+    QTest::newRow("closed") << true << QTransform() << four;
+    QTest::newRow("closed, turned") << true << QTransform().rotate(150) << four;
+    QTest::newRow("open") << false << QTransform() << four.mid(0, 3);
+}
+
+void TestPolygonOps::lengthTexts()
+{
+    QFETCH(bool, closed);
+    QFETCH(QTransform, turn);
+    QFETCH(QVector<qreal>, lengths);
+    MyFormatter* f = m_fixture.window()->FormatLunghezza();
+    QStringList expected;
+    for (qreal l : lengths)
+        expected << f->formatReal(l) + QLatin1Char(' ') + f->unitaDiMisuraStr();
+    const QPolygonF outline = turn.map(box(30, 60, 100, 40));
+    CTipoSolSpezRec* p = makePolygon(outline, closed, {}, turn);
+    p->setTipoDiComputazione(kLunghezza);
+    p->areaPerimetro();
+    p->addLabels();
+    QMap<int, LabelGraphics*> labels;
+    for (QGraphicsItem* child : p->childItems()) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child))
+            labels.insert(label->index(), label);
+    }
+
+    p->convertAttrToText();
+
+    const QList<CTipoTxtRec*> texts = liveChildren<CTipoTxtRec>(m_floor);
+    QStringList got;
+    for (CTipoTxtRec* text : texts)
+        got << text->toPlainText();
+    QCOMPARE(got, expected);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QLineF side(outline.at(i), outline.at((i + 1) % outline.size()));
+        const QPointF mid = side.pointAt(0.5);
+        CTipoTxtRec* text = texts.at(i);
+        LabelGraphics* label = labels.value(i + 1);
+        QVERIFY(label);
+        // Upright on the floor; unturned, reading as the label of that side.
+        const QLineF textAxis = text->sceneTransform().map(QLineF(0, 0, 1, 0));
+        QVERIFY2(textAxis.angle() <= 91 || textAxis.angle() >= 269,
+                 qPrintable(QStringLiteral("%1: %2").arg(i).arg(textAxis.angle())));
+        if (turn.isIdentity()) {
+            const QLineF labelAxis = label->sceneTransform().map(QLineF(0, 0, 1, 0));
+            QVERIFY2(std::fabs(std::remainder(textAxis.angleTo(labelAxis), 360)) < 1e-6,
+                     qPrintable(
+                         QStringLiteral("%1: %2 / %3").arg(i).arg(textAxis.angle()).arg(labelAxis.angle())));
+        }
+        // Centred on the side, on the label's side of it, just clear of it.
+        const QRectF b = text->boundingRect();
+        const QPointF centre = text->mapToScene(b.center());
+        const QPointF labelCentre = label->mapToScene(label->boundingRect().center());
+        const QLineF across(mid, centre);
+        const qreal cross = side.dx() * (centre.y() - mid.y()) - side.dy() * (centre.x() - mid.x());
+        const qreal labelCross =
+            side.dx() * (labelCentre.y() - mid.y()) - side.dy() * (labelCentre.x() - mid.x());
+        QVERIFY2(cross * labelCross > 0, qPrintable(QString::number(i)));
+        const qreal halfHeight = text->scale() * b.height() / 2;
+        QVERIFY2(std::fabs(across.length() - halfHeight) < 1e-6,
+                 qPrintable(QStringLiteral("%1: %2 / %3").arg(i).arg(across.length()).arg(halfHeight)));
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestPolygonOps)

@@ -46,6 +46,11 @@ QPolygonF square(qreal side)
     return P({QPointF(0, 0), QPointF(side, 0), QPointF(side, side), QPointF(0, side)});
 }
 
+QPolygonF box(qreal x, qreal y, qreal w, qreal h)
+{
+    return P({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x, y + h)});
+}
+
 QString describe(const QPolygonF& p)
 {
     QStringList out;
@@ -123,6 +128,8 @@ private slots:
     void offsetOutlines();
     void offsetHeights_data();
     void offsetHeights();
+    void offsetMovesHolesTheOtherWay_data();
+    void offsetMovesHolesTheOtherWay();
 
 private:
     // A polygon under the test floor with the given scene vertices, placed
@@ -752,6 +759,64 @@ void TestPolygonSnap::offsetHeights()
     for (int i = 0; i < after.size(); ++i)
         QVERIFY2(std::fabs(p->mz.at(i) - (level + slope * after.at(i).y())) < 1e-6,
                  qPrintable(QStringLiteral("%1: %2").arg(i).arg(p->mz.at(i))));
+}
+
+// A hole is a gap of the shape: an offset widens it as the outline shrinks
+// and narrows it as the outline grows, and the area is what is left between
+// them, even where the widened hole reaches past the outline.
+void TestPolygonSnap::offsetMovesHolesTheOtherWay_data()
+{
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<QPolygonF>("hole");
+    QTest::addColumn<qreal>("d");
+    QTest::addColumn<QRectF>("holeAfter"); // null when the hole closes up
+    QTest::addColumn<qreal>("area");
+    const QPolygonF middle = box(40, 40, 20, 20);
+    const QPolygonF nearEdge = box(5, 40, 20, 20);
+    for (bool parallel : {false, true}) {
+        const char* how = parallel ? "parallel" : "expand";
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(how, name)));
+        };
+        row("shrunk by 10 widens the hole")
+            << parallel << middle << -10.0 << QRectF(30, 30, 40, 40) << 80.0 * 80 - 40 * 40;
+        row("grown by 5 narrows the hole")
+            << parallel << middle << 5.0 << QRectF(45, 45, 10, 10) << 110.0 * 110 - 10 * 10;
+        // The outline runs 12 to 88, the hole -7 to 37 across 28 to 72.
+        row("shrunk by 12 the hole reaches past the outline")
+            << parallel << nearEdge << -12.0 << QRectF(-7, 28, 44, 44) << 76.0 * 76 - 25 * 44;
+    }
+    QTest::newRow("expand: grown by 15 the hole closes up")
+        << false << middle << 15.0 << QRectF() << 130.0 * 130;
+}
+
+void TestPolygonSnap::offsetMovesHolesTheOtherWay()
+{
+    QFETCH(bool, parallel);
+    QFETCH(QPolygonF, hole);
+    QFETCH(qreal, d);
+    QFETCH(QRectF, holeAfter);
+    QFETCH(qreal, area);
+    CTipoSolSpezRec* p = makePolygon(square(100), true);
+    CTipoSolSpezRec* gap = makePolygon(hole, true);
+    p->addHole(gap);
+    MessageRecord record;
+    if (parallel)
+        p->elaboraParallelo(d, false);
+    else
+        p->espandiRiduci(QPointF(d, 0));
+    QCOMPARE(record.texts(), QStringList());
+    QCOMPARE(p->holes(), QList<CTipoSolSpezRec*>{gap});
+    const QRectF got = gap->getScenePolygon().boundingRect();
+    if (holeAfter.isNull()) {
+        QVERIFY2(gap->polygon().isEmpty(), qPrintable(describe(gap->getScenePolygon())));
+    } else {
+        QVERIFY2(near(got.topLeft(), holeAfter.topLeft()) && near(got.bottomRight(), holeAfter.bottomRight()),
+                 qPrintable(describe(gap->getScenePolygon())));
+        QCOMPARE(gap->mz.size(), gap->polygon().size());
+    }
+    p->areaPerimetro();
+    QVERIFY2(std::fabs(p->area() - area) < 1e-3, qPrintable(QString::number(p->area())));
 }
 
 VELTOCAD_TEST_MAIN(TestPolygonSnap)

@@ -1,11 +1,13 @@
-// The active floor exported as an image from its menu, the image of the
-// selection as a new picture, and the Test menu's bounding rectangle and
-// geometry restore, driven through the window's own actions and dialogs.
+// The active floor exported as an image from its menu, at the size it
+// announces, the image of the selection as a new picture, and the Test
+// menu's bounding rectangle and geometry restore, driven through the
+// window's own actions and dialogs.
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
@@ -153,6 +156,49 @@ private slots:
         }
         QVERIFY(!m_w->renderOffScreen);
         QVERIFY(!m_w->insidePicture);
+    }
+
+    // The size the settings announce is the size of the file written,
+    // whatever the floor holds: a dimension chain's end marks reach past
+    // its points and labels.
+    void announcedSizeIsWritten_data()
+    {
+        QTest::addColumn<bool>("segment");
+        QTest::addColumn<bool>("dimension");
+        QTest::newRow("segment") << true << false;
+        QTest::newRow("dimension chain") << false << true;
+        QTest::newRow("dimension chain beside a segment") << true << true;
+    }
+    void announcedSizeIsWritten()
+    {
+        QFETCH(bool, segment);
+        QFETCH(bool, dimension);
+        if (segment)
+            new CTipoSegRec(QLineF(-100, 40, 150, 127), m_floor, m_w);
+        if (dimension) {
+            auto* chain = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}, {250, 0}}), m_floor);
+            chain->setMyDocument(m_w);
+            chain->addLabels();
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pianta.png"));
+        QString announced;
+        ModalWatch settings(DialogImportImage::staticMetaObject, [&](QDialog* d) {
+            d->findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"))->setValue(300);
+            d->findChild<QDoubleSpinBox*>(QStringLiteral("spinScala"))->setValue(50);
+            announced = d->findChild<QLabel*>(QStringLiteral("labelPixel"))->text();
+            clickOk(d);
+        });
+        FileDialogAnswer file(path);
+        Messages messages;
+
+        m_w->ui->actionPianoEsportaImmagine->trigger();
+
+        QCOMPARE(settings.shown(), 1);
+        QCOMPARE(messages.texts, QStringList());
+        const QImage image(path);
+        QVERIFY(!image.isNull());
+        QCOMPARE(announced, QStringLiteral("%1 x %2 pixel").arg(image.width()).arg(image.height()));
     }
 
     void exportCancelledAsksNoFile()

@@ -1,4 +1,4 @@
-// The ".pat" reader: the first pattern's name and lines, the dash count of
+// The ".pat" reader: the first pattern's name and lines, every pattern, the dash count of
 // each line on its own, comments, blank lines, CR-LF ends, units and lines
 // with more pairs than a line keeps.
 #include <QtTest>
@@ -43,6 +43,7 @@ private slots:
     void units();
     void longerLinesKeepThreePairs();
     void notNumbers();
+    void everyPattern();
 };
 
 void TestLettorePat::firstPatternOnly()
@@ -161,6 +162,38 @@ void TestLettorePat::notNumbers()
     QCOMPARE(l.offsetX, 2.0);
     QCOMPARE(l.dash[0], 0.0);
     QCOMPARE(int(l.nDash), 1);
+}
+
+void TestLettorePat::everyPattern()
+{
+    // Lines before the first header belong to none; a header with no lines
+    // is a pattern of none.
+    QByteArray text =
+        "; the file's own comment\n0,0,0,0,9\n" + kAnsi + "*EMPTY\n*LAST,x\n0,0,0,0,2,1,-1,1,-1,1,-1,1,-1\n";
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    const QVector<LettorePat::Risultato> all = LettorePat::leggiTutti(buffer, 2.0);
+    QStringList names;
+    QVector<int> lines;
+    for (const LettorePat::Risultato& r : all) {
+        QVERIFY(r.intestazione);
+        names << r.nome;
+        lines << r.linee.size();
+    }
+    QCOMPARE(names, (QStringList{"ANSI31", "SECOND", "EMPTY", "LAST"}));
+    QCOMPARE(lines, (QVector<int>{2, 1, 0, 1}));
+    QCOMPARE(all.at(0).linee.at(1).dash[1], -0.25);
+    QCOMPARE(all.at(1).linee.at(0).angle, 90.0);
+    QCOMPARE(all.at(1).linee.at(0).offsetY, 2.0);
+    // File line numbers, counted from the file's first line.
+    QVERIFY(all.at(0).accorciate.isEmpty());
+    QCOMPARE(all.at(3).accorciate, QVector<int>{12});
+    QCOMPARE(all.at(3).linee.at(0).offsetY, 4.0);
+
+    QByteArray none = "; nothing\n45,0,0,0,1\n";
+    QBuffer empty(&none);
+    empty.open(QIODevice::ReadOnly | QIODevice::Text);
+    QVERIFY(LettorePat::leggiTutti(empty, 1.0).isEmpty());
 }
 
 VELTOCAD_TEST_MAIN(TestLettorePat)

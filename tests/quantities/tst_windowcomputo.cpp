@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "elements/ctipomeshrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "testenvironment.h"
 
 namespace {
@@ -66,6 +67,8 @@ private slots:
     void grid();
     void triangles_data();
     void triangles();
+    void slopedPolygon_data();
+    void slopedPolygon();
 };
 
 void TestWindowComputo::grid_data()
@@ -130,6 +133,38 @@ void TestWindowComputo::triangles()
     const double got = WindowComputo::SuperficieTrimesh(mesh.get());
     QVERIFY(std::isfinite(got));
     QCOMPARE(got, area);
+}
+
+void TestWindowComputo::slopedPolygon_data()
+{
+    QTest::addColumn<QPolygonF>("plan");
+    QTest::addColumn<QVector<qreal>>("heights");
+    QTest::addColumn<double>("area");
+    const QPolygonF rect(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+    const QPolygonF backwards(QVector<QPointF>{{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+    QTest::newRow("pitch rising 300 over 300")
+        << rect << QVector<qreal>{0, 0, 300, 300} << 400 * 300 * std::sqrt(2.0);
+    QTest::newRow("flat") << rect << QVector<qreal>{0, 0, 0, 0} << 120000.0;
+    // The first side is the hinge: rising along it from vertex 1 on.
+    QTest::newRow("clockwise, same pitch")
+        << backwards << QVector<qreal>{0, 0, 400, 400} << 300 * 400 * std::sqrt(2.0);
+    // The hinge side's own heights do not count.
+    QTest::newRow("hinge heights unused") << rect << QVector<qreal>{50, 80, 0, 0} << 120000.0;
+    QTest::newRow("two vertices") << QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}}) << QVector<qreal>{0, 0}
+                                  << 0.0;
+}
+
+void TestWindowComputo::slopedPolygon()
+{
+    QFETCH(QPolygonF, plan);
+    QFETCH(QVector<qreal>, heights);
+    QFETCH(double, area);
+    CTipoSolSpezRec polygon(plan, nullptr);
+    polygon.setPos(25, -40);
+    polygon.setPolygon(plan.translated(-25, 40));
+    polygon.mz = heights;
+    const double got = WindowComputo::SuperficiePoligonoInclinatoHdl(&polygon);
+    QVERIFY2(std::fabs(got - area) < 1e-6, qPrintable(QString::number(got, 'f', 6)));
 }
 
 VELTOCAD_TEST_MAIN(TestWindowComputo)
