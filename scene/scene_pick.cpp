@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainterPath>
+#include <QtMath>
 
 #include "document/documento.h"
 #include "core/utility.h"
@@ -103,6 +104,29 @@ bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
         return true;
     }
     return false;
+}
+
+// The point on an outline (scene) moved half a pixel (half, scene) inside
+// the item: the rectangles' and ellipses' bounds end at their outline, and
+// a pixel that only touches them from outside meets nothing.
+QPointF dentroDiMezzoPixel(QGraphicsItem* item, QPointF on, qreal half)
+{
+    QRectF r;
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
+        r = rect->rect().normalized();
+    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        r = ellipse->rect().normalized();
+    else
+        return on;
+    const QPointF q = item->mapFromScene(on);
+    const qreal e = std::min(
+        {QLineF(q, item->mapFromScene(on + QPointF(half, 0))).length(), r.width() / 2, r.height() / 2});
+    if (qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        const QLineF toCentre(q, r.center());
+        return toCentre.length() > e ? item->mapToScene(toCentre.pointAt(e / toCentre.length())) : on;
+    }
+    r.adjust(e, e, -e, -e);
+    return item->mapToScene(QPointF(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom())));
 }
 
 // The toolkit's query over the item tree, step by step as it makes it: the
@@ -382,8 +406,14 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         } else {
             continue;
         }
+        onLine = dentroDiMezzoPixel(item, onLine, utility::pixelToSceneTolerance(view, 1) / 2);
         m_spostamentoScena = onLine - p;
-        m_spostamentoSchermo = view->viewport()->mapToGlobal(view->mapFromScene(onLine)) - event->screenPos();
+        // The pixel that holds the point, not the nearest pixel corner: the
+        // toolkit looks right of and below a pixel's corner, and a point on a
+        // right or bottom side rounded up would miss it again.
+        const QPointF v = view->viewportTransform().map(onLine);
+        const QPoint pixel(qFloor(v.x()), qFloor(v.y()));
+        m_spostamentoSchermo = view->viewport()->mapToGlobal(pixel) - event->screenPos();
         m_spostamentoAttivo = true;
         return true;
     }

@@ -1,6 +1,7 @@
 // A click on the thin outline of an unfilled rectangle or circle in the
-// window's plan view picks it, a few pixels inside or outside, as a click
-// near a segment picks the segment; a click well inside picks nothing. A wall
+// window's plan view picks it, a few pixels inside or outside on every side,
+// as a click near a segment picks the segment; a click well inside picks
+// nothing. A wall
 // too thin to show a band is picked by its axis the same way.
 #include <QToolButton>
 #include <QUndoStack>
@@ -45,46 +46,70 @@ private slots:
 void TestOutlinePick::clickOnOutline_data()
 {
     QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("side");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("picked");
-    // Off the outline towards the outside (negative) or the inside, in pixels.
-    for (const char* tool : {"toolButton_Rettangolo", "toolButton_Cerchi"}) {
-        for (int px : {0, 3, -3, -5})
-            QTest::addRow("%s %d px", tool, px) << QString::fromLatin1(tool) << px << true;
-        QTest::addRow("%s well outside", tool) << QString::fromLatin1(tool) << -30 << false;
+    // Off the outline towards the outside (negative) or the inside, in pixels;
+    // a rectangle's side by name, a circle's outline at 45 degrees.
+    const QString circle = QStringLiteral("toolButton_Cerchi");
+    const QString rect = QStringLiteral("toolButton_Rettangolo");
+    for (int px : {0, 3, -3, -5})
+        QTest::addRow("circle %d px", px) << circle << QString() << px << true;
+    QTest::newRow("circle well outside") << circle << QString() << -30 << false;
+    // The band is as wide on every side: the pixel under the pointer lies
+    // right of and below the point it stands for, which must not matter.
+    for (const char* side : {"top", "left", "right", "bottom"}) {
+        for (int px : {0, 1, 2, 3, 5, -1, -2, -3, -5})
+            QTest::addRow("rectangle %s %d px", side, px) << rect << QString::fromLatin1(side) << px << true;
+        QTest::addRow("rectangle %s well outside", side) << rect << QString::fromLatin1(side) << -30 << false;
+        QTest::addRow("rectangle %s well inside", side) << rect << QString::fromLatin1(side) << 30 << false;
     }
 }
 
 void TestOutlinePick::clickOnOutline()
 {
     QFETCH(QString, tool);
+    QFETCH(QString, side);
     QFETCH(int, pixels);
     QFETCH(bool, picked);
     MainWindow w;
     QVERIFY(apri(w));
     w.findChild<QToolButton*>(tool)->click();
+    if (tool == QLatin1String("toolButton_Rettangolo"))
+        viewDragPath(&w, {QPointF(400, 300), QPointF(500, 350), QPointF(600, 400)});
+    else
+        viewDragPath(&w, {QPointF(500, 350), QPointF(560, 350), QPointF(620, 350)});
+    QCOMPARE(w.undoStack->count(), 1);
+    QGraphicsItem* element = w.currentLayer()->childItems().constLast();
+    QVERIFY(!element->isSelected());
     QPointF on;
     QPointF inward;
     if (tool == QLatin1String("toolButton_Rettangolo")) {
-        viewDragPath(&w, {QPointF(400, 300), QPointF(500, 350), QPointF(600, 400)});
-        // On the top side, between a corner grip and the side's grip.
-        on = QPointF(450, 0);
-        inward = QPointF(0, 1);
+        // A quarter along the side, between a corner grip and the side's grip.
+        const QRectF box = element->mapRectToScene(static_cast<QGraphicsRectItem*>(element)->rect());
+        if (side == QLatin1String("top")) {
+            on = QPointF(box.left() + box.width() / 4, box.top());
+            inward = QPointF(0, 1);
+        } else if (side == QLatin1String("bottom")) {
+            on = QPointF(box.left() + box.width() / 4, box.bottom());
+            inward = QPointF(0, -1);
+        } else if (side == QLatin1String("left")) {
+            on = QPointF(box.left(), box.top() + box.height() / 4);
+            inward = QPointF(1, 0);
+        } else {
+            on = QPointF(box.right(), box.top() + box.height() / 4);
+            inward = QPointF(-1, 0);
+        }
     } else {
-        viewDragPath(&w, {QPointF(500, 350), QPointF(560, 350), QPointF(620, 350)});
         // At 45 degrees, clear of the grips.
         inward = QPointF(-0.70710678, 0.70710678);
         on = QPointF(500, 350) - 120 * inward;
     }
-    QCOMPARE(w.undoStack->count(), 1);
-    QGraphicsItem* element = w.currentLayer()->childItems().constLast();
-    if (on.y() == 0)
-        on.setY(element->sceneBoundingRect().top());
-    QVERIFY(!element->isSelected());
 
     w.ui->toolButton_Freccia->click();
-    const QPointF at = w.view()->mapToScene(
-        (w.view()->mapFromScene(on) + inward * pixels).toPoint());
+    // The pixel the side runs along, then that many pixels off it.
+    const QPoint onPixel = w.view()->mapFromScene(on);
+    const QPointF at = w.view()->mapToScene((QPointF(onPixel) + inward * pixels).toPoint());
     viewPressAt(&w, at);
     viewReleaseAt(&w, at);
     QCOMPARE(element->isSelected(), picked);
