@@ -57,6 +57,15 @@ bool pickSullaLinea(QGraphicsItem* item, QLineF& l)
     return false;
 }
 
+// The point of the segment l nearest to p.
+QPointF puntoSulSegmento(const QLineF& l, QPointF p)
+{
+    const QPointF d = l.p2() - l.p1();
+    const qreal len2 = QPointF::dotProduct(d, d);
+    const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
+    return l.p1() + t * d;
+}
+
 // The point of the item's line or outline nearest to p (scene), for the
 // items whose pick band reaches past their bounds: segments and thin walls,
 // and the outlines of rectangles and ellipses, whose band is as wide outside
@@ -64,10 +73,7 @@ bool pickSullaLinea(QGraphicsItem* item, QLineF& l)
 bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
 {
     if (QLineF l; pickSullaLinea(item, l)) {
-        const QPointF d = l.p2() - l.p1();
-        const qreal len2 = QPointF::dotProduct(d, d);
-        const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
-        on = l.p1() + t * d;
+        on = puntoSulSegmento(l, p);
         return true;
     }
     const QPointF q = item->mapFromScene(p);
@@ -386,6 +392,7 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
     }
     const qreal m = utility::pixelToSceneTolerance(view, kPickMarginPixels);
     const qreal band = utility::pixelToSceneTolerance(view, kBandaContornoPixels);
+    const qreal pixel = utility::pixelToSceneTolerance(view, 1);
     const QList<QGraphicsItem*> near =
         itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
                 Qt::DescendingOrder, view->transform());
@@ -393,7 +400,14 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         if (!accepts(item, event->button()))
             continue;
         QPointF onLine;
-        if (QLineF l; pickSullaLinea(item, l)) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+        if (wall && !wall->pickPerAsse() && wall->strettoSulloSchermo(pixel)) {
+            // Its band narrower on screen than a segment's: picked within
+            // that as a segment is, round its axis.
+            onLine = puntoSulSegmento(wall->getAxeScene(), p);
+            if (QLineF(p, onLine).length() > pixel * wall->bandaPickPixels() / 2)
+                continue;
+        } else if (QLineF l; pickSullaLinea(item, l)) {
             if (!item->contains(item->mapFromScene(p)))
                 continue;
             puntoSulContorno(item, p, onLine);
@@ -406,7 +420,7 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         } else {
             continue;
         }
-        onLine = dentroDiMezzoPixel(item, onLine, utility::pixelToSceneTolerance(view, 1) / 2);
+        onLine = dentroDiMezzoPixel(item, onLine, pixel / 2);
         m_spostamentoScena = onLine - p;
         // The pixel that holds the point, not the nearest pixel corner: the
         // toolkit looks right of and below a pixel's corner, and a point on a

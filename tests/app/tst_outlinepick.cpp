@@ -1,12 +1,13 @@
 // A click on the thin outline of an unfilled rectangle or circle in the
 // window's plan view picks it, a few pixels inside or outside on every side,
 // as a click near a segment picks the segment; a click well inside picks
-// nothing. A wall
-// too thin to show a band is picked by its axis the same way.
+// nothing. A wall too thin to show a band, or thinner on screen than a
+// segment's, is picked by its axis the same way, whichever way it was drawn.
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
+#include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "mainwindow.h"
@@ -41,6 +42,8 @@ private slots:
     void clickOnOutline();
     void clickNearThinWall_data();
     void clickNearThinWall();
+    void clickOnDrawnWall_data();
+    void clickOnDrawnWall();
 };
 
 void TestOutlinePick::clickOnOutline_data()
@@ -128,6 +131,19 @@ void TestOutlinePick::clickNearThinWall_data()
             QTest::addRow("0.1 thick at 1:%d, %d px", n, px) << 0.05 << flat << n << px << true;
         QTest::addRow("0.1 thick at 1:%d, well away", n) << 0.05 << flat << n << 30 << false;
     }
+    // Thicker than a hair yet under a pixel or two on screen: still the
+    // few pixels round the axis that pick a segment.
+    for (double thick : {0.5, 1.0, 2.0}) {
+        for (int n : {50, 100, 200}) {
+            for (int px : {2, 3, -3})
+                QTest::addRow("%g thick at 1:%d, %d px", thick, n, px)
+                    << thick / 2 << flat << n << px << true;
+            QTest::addRow("%g thick at 1:%d, well away", thick, n) << thick / 2 << flat << n << 30 << false;
+        }
+    }
+    const QLineF back(400, 0, 0, 0);
+    QTest::newRow("1 thick right to left at 1:100, 3 px") << 0.5 << back << 100 << 3 << true;
+    QTest::newRow("1 thick right to left at 1:100, -3 px") << 0.5 << back << 100 << -3 << true;
     QTest::newRow("a band, 0 px") << 15.0 << flat << 50 << 0 << true;
     QTest::newRow("no thickness, 2 px") << 0.0 << flat << 50 << 2 << true;
     QTest::newRow("slanting, 2 px") << 0.05 << QLineF(0, 0, 300, 200) << 50 << -2 << true;
@@ -155,6 +171,85 @@ void TestOutlinePick::clickNearThinWall()
     const QPointF on = axis.pointAt(1.0 / 3);
     const QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length();
     const QPointF at = w.view()->mapToScene((w.view()->mapFromScene(on) + across * pixels).toPoint());
+    viewPressAt(&w, at);
+    viewReleaseAt(&w, at);
+    QCOMPARE(wall->isSelected(), picked);
+}
+
+void TestOutlinePick::clickOnDrawnWall_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<double>("along"); // where on the axis the click falls, 0 to 1
+    QTest::addColumn<int>("pixels");   // across the axis
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<int>("scale");   // the N of the view's 1:N, 0 for a pixel a centimetre
+    QTest::addColumn<double>("half"); // the wall's half thickness, 0 for the window's own
+    const QPointF left(250, 300), right(650, 300), top(450, 150), bottom(450, 550);
+    const struct
+    {
+        const char* name;
+        QPointF from, to;
+    } ways[] = {{"left to right", left, right},
+                {"right to left", right, left},
+                {"top to bottom", top, bottom},
+                {"bottom to top", bottom, top},
+                {"down to the left", QPointF(650, 150), QPointF(250, 450)},
+                {"up to the left", QPointF(650, 450), QPointF(250, 150)}};
+    for (double half : {0.0, 0.5}) {
+        for (int n : {0, 100}) {
+            for (const auto& way : ways) {
+                const char* kind = half > 0 ? "1 cm" : "own";
+                for (double t : {0.5, 0.3})
+                    QTest::addRow("%s wall %s, at %.1f, 1:%d", kind, way.name, t, n)
+                        << way.from << way.to << t << 0 << true << n << half;
+                QTest::addRow("%s wall %s, 3 px off, 1:%d", kind, way.name, n)
+                    << way.from << way.to << 0.5 << 3 << true << n << half;
+                QTest::addRow("%s wall %s, well away, 1:%d", kind, way.name, n)
+                    << way.from << way.to << 0.5 << 60 << false << n << half;
+            }
+        }
+    }
+}
+
+void TestOutlinePick::clickOnDrawnWall()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(double, along);
+    QFETCH(int, pixels);
+    QFETCH(bool, picked);
+    QFETCH(int, scale);
+    QFETCH(double, half);
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    if (half > 0)
+        w.defaultWall()->setSpessP(half, half);
+    if (scale) {
+        w.view()->setScala(w.pixelCm() / scale);
+        w.view()->centerOn(QPointF(450, 300));
+    }
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Muri->click();
+    viewDragPath(&w, {from, (from + to) / 2, to});
+    QCOMPARE(w.undoStack->count(), 1);
+    CTipoMurRec* wall = nullptr;
+    for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+        if (child->type() == TYPE_WALL + QGraphicsItem::UserType)
+            wall = static_cast<CTipoMurRec*>(child);
+    }
+    QVERIFY(wall);
+    if (half > 0)
+        QCOMPARE(wall->spessP(0), half);
+    w.ui->toolButton_Freccia->click();
+    // A click on nothing lets the new wall go.
+    viewPressAt(&w, QPointF(450, 650));
+    viewReleaseAt(&w, QPointF(450, 650));
+    QVERIFY(!wall->isSelected());
+    const QLineF axis = wall->getAxeScene();
+    const QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length();
+    const QPointF at = w.view()->mapToScene(
+        (QPointF(w.view()->mapFromScene(axis.pointAt(along))) + across * pixels).toPoint());
     viewPressAt(&w, at);
     viewReleaseAt(&w, at);
     QCOMPARE(wall->isSelected(), picked);
