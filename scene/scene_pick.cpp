@@ -15,6 +15,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/floorpainteffect.h"
 #include "elements/mymarkergraphicitem.h"
@@ -68,8 +69,8 @@ QPointF puntoSulSegmento(const QLineF& l, QPointF p)
 
 // The point of the item's line or outline nearest to p (scene), for the
 // items whose pick band reaches past their bounds: segments and thin walls,
-// and the outlines of rectangles and ellipses, whose band is as wide outside
-// as inside.
+// the outlines of rectangles and ellipses, whose band is as wide outside
+// as inside, and stairs, picked over their whole flight and as far outside.
 bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
 {
     if (QLineF l; pickSullaLinea(item, l)) {
@@ -77,6 +78,13 @@ bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
         return true;
     }
     const QPointF q = item->mapFromScene(p);
+    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
+        // The whole flight picks a stair: a point in it is its own.
+        const QRectF r = stair->rect().normalized();
+        on =
+            item->mapToScene(QPointF(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom())));
+        return true;
+    }
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         const QRectF r = rect->rect().normalized();
         QPointF c(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom()));
@@ -113,13 +121,15 @@ bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
 }
 
 // The point on an outline (scene) moved half a pixel (half, scene) inside
-// the item: the rectangles' and ellipses' bounds end at their outline, and
-// a pixel that only touches them from outside meets nothing.
+// the item: the rectangles', ellipses' and stairs' bounds end at their
+// outline, and a pixel that only touches them from outside meets nothing.
 QPointF dentroDiMezzoPixel(QGraphicsItem* item, QPointF on, qreal half)
 {
     QRectF r;
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
         r = rect->rect().normalized();
+    else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item))
+        r = stair->rect().normalized();
     else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
         r = ellipse->rect().normalized();
     else

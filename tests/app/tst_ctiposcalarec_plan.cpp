@@ -94,7 +94,7 @@ private slots:
     void handMadeTreadCountStaysDrawable();
     void startLanding_data();
     void startLanding();
-    void hitShapeIsTheOutline();
+    void hitShapeIsTheFlight();
     void gripPositions();
     void gripDrag_data();
     void gripDrag();
@@ -298,20 +298,26 @@ void TestCTipoScalaRecPlan::startLanding()
     QVERIFY(hasLine(lines, turn.p1(), turn.p2()));
 }
 
-void TestCTipoScalaRecPlan::hitShapeIsTheOutline()
+void TestCTipoScalaRecPlan::hitShapeIsTheFlight()
 {
     MainWindow* w = m_fixture.window();
     CTipoScalaRec* s = stair(QRectF(0, 0, 400, 100));
     QVERIFY(s->containsPoint(QPointF(0, 50)));
     QVERIFY(s->containsPoint(QPointF(200, 4)));
-    QVERIFY(!s->containsPoint(QPointF(200, 50)));
-    QVERIFY(!s->containsPoint(QPointF(200, 8)));
-    // The band is ten screen pixels: at twice the zoom, 5 cm across.
+    // The whole flight picks the stair, its treads and walking line too.
+    QVERIFY(s->containsPoint(QPointF(200, 50)));
+    QVERIFY(s->containsPoint(QPointF(200, 8)));
+    // Outside, a band of ten screen pixels: at twice the zoom, 2.5 cm out.
+    QVERIFY(s->containsPoint(QPointF(200, -4)));
+    QVERIFY(!s->containsPoint(QPointF(200, -6)));
     w->view()->setTransform(QTransform::fromScale(2, 2));
-    QVERIFY(s->containsPoint(QPointF(200, 2)));
-    QVERIFY(!s->containsPoint(QPointF(200, 3)));
+    QVERIFY(s->containsPoint(QPointF(200, -2)));
+    QVERIFY(!s->containsPoint(QPointF(200, -3)));
+    QVERIFY(s->containsPoint(QPointF(402, 50)));
+    QVERIFY(!s->containsPoint(QPointF(403, 50)));
     w->selezioneSenzaClick = true;
     QVERIFY(s->containsPoint(QPointF(200, 50)));
+    QVERIFY(!s->containsPoint(QPointF(200, -2)));
     w->selezioneSenzaClick = false;
 }
 

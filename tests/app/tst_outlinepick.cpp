@@ -3,6 +3,7 @@
 // as a click near a segment picks the segment; a click well inside picks
 // nothing. A wall too thin to show a band, or thinner on screen than a
 // segment's, is picked by its axis the same way, whichever way it was drawn.
+// A stair is picked anywhere over its flight and as far outside it.
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposcalarec.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -44,6 +46,8 @@ private slots:
     void clickNearThinWall();
     void clickOnDrawnWall_data();
     void clickOnDrawnWall();
+    void clickOnStair_data();
+    void clickOnStair();
 };
 
 void TestOutlinePick::clickOnOutline_data()
@@ -253,6 +257,61 @@ void TestOutlinePick::clickOnDrawnWall()
     viewPressAt(&w, at);
     viewReleaseAt(&w, at);
     QCOMPARE(wall->isSelected(), picked);
+}
+
+void TestOutlinePick::clickOnStair_data()
+{
+    // Where the click falls, in parts of the stair's box (0,0 its top-left
+    // corner, 1,1 its bottom-right), then that many pixels further out.
+    QTest::addColumn<QPointF>("where");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("picked");
+    const QPoint none(0, 0);
+    // Clear of the centre, where the grip that moves the whole stair lies.
+    QTest::newRow("middle of the flight") << QPointF(0.5, 0.35) << none << true;
+    QTest::newRow("walking line, start") << QPointF(0.9, 0.5) << none << true;
+    QTest::newRow("walking line, arrow end") << QPointF(0.55, 0.5) << none << true;
+    QTest::newRow("between treads") << QPointF(0.6, 0.3) << none << true;
+    QTest::newRow("end landing") << QPointF(0.1, 0.7) << none << true;
+    QTest::newRow("past the cut") << QPointF(0.38, 0.2) << none << true;
+    // A few pixels out of each side, as far as a rectangle's outline picks.
+    QTest::newRow("on the outline") << QPointF(0.3, 1) << none << true;
+    QTest::newRow("6 px right") << QPointF(1, 0.7) << QPoint(6, 0) << true;
+    QTest::newRow("3 px above") << QPointF(0.3, 0) << QPoint(0, -3) << true;
+    QTest::newRow("3 px below") << QPointF(0.3, 1) << QPoint(0, 3) << true;
+    QTest::newRow("3 px left") << QPointF(0, 0.3) << QPoint(-3, 0) << true;
+    QTest::newRow("3 px right") << QPointF(1, 0.3) << QPoint(3, 0) << true;
+    QTest::newRow("well above") << QPointF(0.3, 0) << QPoint(0, -30) << false;
+    QTest::newRow("well right") << QPointF(1, 0.3) << QPoint(30, 0) << false;
+}
+
+void TestOutlinePick::clickOnStair()
+{
+    QFETCH(QPointF, where);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, picked);
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Scale->click();
+    viewDragPath(&w, {QPointF(300, 250), QPointF(450, 400), QPointF(600, 500)});
+    QCOMPARE(w.undoStack->count(), 1);
+    CTipoScalaRec* stair = nullptr;
+    for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+        if (child->type() == TYPE_STAIRS + QGraphicsItem::UserType)
+            stair = static_cast<CTipoScalaRec*>(child);
+    }
+    QVERIFY(stair);
+    w.ui->toolButton_Freccia->click();
+    viewPressAt(&w, QPointF(450, 650));
+    viewReleaseAt(&w, QPointF(450, 650));
+    QVERIFY(!stair->isSelected());
+    const QRectF box = stair->sceneBoundingRect();
+    const QPointF in(box.left() + where.x() * box.width(), box.top() + where.y() * box.height());
+    const QPointF at = w.view()->mapToScene(w.view()->mapFromScene(in) + offset);
+    viewPressAt(&w, at);
+    viewReleaseAt(&w, at);
+    QCOMPARE(stair->isSelected(), picked);
 }
 
 VELTOCAD_TEST_MAIN(TestOutlinePick)
