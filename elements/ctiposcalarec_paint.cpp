@@ -74,6 +74,19 @@ void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                              QPointF(x0 - (k + 1) * pd, y), QPointF(x + w, y)});
         painter->setBrush(Qt::NoBrush);
         painter->drawPolygon(cut, Qt::OddEvenFill);
+        // The flight past the cut, dashed as what lies above the cutting
+        // plane: the stair shows the whole rectangle it was drawn in.
+        QPen above = p;
+        above.setStyle(Qt::DashLine);
+        painter->setPen(above);
+        painter->drawPolyline(QPolygonF(
+            {QPointF(x0 - (k + 1) * pd, y), QPointF(x, y), QPointF(x, y + h), QPointF(x0 - k * pd, y + h)}));
+        if (pd > 0) {
+            const int all = std::min(numPedate, kMaxPedateDisegnate);
+            for (int i = k + 1; i <= all; ++i)
+                painter->drawLine(QPointF(x0 - i * pd, y), QPointF(x0 - i * pd, y + largScal));
+        }
+        painter->setPen(p);
     } else {
         n = std::min(numPedate, kMaxPedateDisegnate);
         painter->setBrush(brush());

@@ -21,11 +21,13 @@
 
 namespace {
 
-QList<QLineF> linesOf(const QList<DrawnShape>& shapes)
+// The lines drawn with the given pen style: solid for the symbol's own,
+// dashed for the flight past a cut.
+QList<QLineF> linesOf(const QList<DrawnShape>& shapes, Qt::PenStyle style = Qt::SolidLine)
 {
     QList<QLineF> out;
     for (const DrawnShape& s : shapes) {
-        if (s.kind == DrawnShape::Line)
+        if (s.kind == DrawnShape::Line && s.pen.style() == style)
             out.append(s.line);
     }
     return out;
@@ -204,6 +206,19 @@ void TestCTipoScalaRecPlan::symbol()
     for (int i = 0; i < treadLines; ++i)
         QCOMPARE(treadLinesAt(lines, -i * 28.0, -100, 100), 1);
     QCOMPARE(verticalLinesAcross(lines, -100, 100), treadLines);
+    // Past the cut the rest of the flight is dashed, out to the rectangle's
+    // far end: its treads and the outline from the cut round that end.
+    const QList<QLineF> dashed = linesOf(shapes, Qt::DashLine);
+    QCOMPARE(verticalLinesAcross(dashed, -100, 100), cut ? treads - shown : 0);
+    for (int i = shown + 1; cut && i <= treads; ++i)
+        QCOMPARE(treadLinesAt(dashed, -i * 28.0, -100, 100), 1);
+    const QPolygonF rest({QPointF(-(shown + 1) * 28.0, -100), QPointF(-324, -100), QPointF(-324, 0),
+                          QPointF(-shown * 28.0, 0)});
+    bool restDrawn = false;
+    for (const DrawnShape& d : shapes)
+        restDrawn = restDrawn
+                    || (d.kind == DrawnShape::Polygon && d.pen.style() == Qt::DashLine && d.polygon == rest);
+    QCOMPARE(restDrawn, cut);
 
     const bool walking = hasLine(lines, QPointF(0, -50), QPointF(-(treadLines - 0.5) * 28, -50));
     QCOMPARE(walking, arrow);
