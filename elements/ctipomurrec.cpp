@@ -461,6 +461,17 @@ bool CTipoMurRec::pickPerAsse() const
     return m_spessP[0] < kThinWall;
 }
 
+bool CTipoMurRec::strettoSulloSchermo(qreal pixel) const
+{
+    // Both ends as thin as the narrower band a segment is picked by.
+    return 2 * std::max(m_spessP[0], m_spessP[1]) < bandaPickPixels() * pixel;
+}
+
+qreal CTipoMurRec::bandaPickPixels() const
+{
+    return pen().widthF() * 0.5 + 10;
+}
+
 QRect CTipoMurRec::cerchioAggancio(QPointF centre, double radius)
 {
     return QRect(int(centre.x() - radius), int(centre.y() - radius), int(2 * radius), int(2 * radius));

@@ -241,6 +241,11 @@ public:
     // Too thin to show a band: picked by its axis, within the same few
     // screen pixels as a segment.
     bool pickPerAsse() const;
+    // Narrower, pixel being a screen pixel in scene units, than the band of
+    // bandaPickPixels() screen pixels a segment is picked by: a click is
+    // picked as near its axis as near a segment.
+    bool strettoSulloSchermo(qreal pixel) const;
+    qreal bandaPickPixels() const;
     bool containsPoint(QPointF p) const;
     bool containsFrontPoint(QPointF p) const;
     bool containsBackPoint(QPointF p) const;

@@ -5,7 +5,6 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
 
 #include "document/documento.h"
@@ -15,7 +14,7 @@ namespace {
 
 // The arrow strokes, in cm along each axis.
 constexpr double kFreccia = 20;
-// The pick band around the outline, in screen pixels.
+// The pick band around the outline, in screen pixels, half of it outside.
 constexpr double kBandaPick = 10;
 // More tread lines than the panel allows come only from a hand-made
 // record; they would stall every repaint.
@@ -39,9 +38,12 @@ QPainterPath CTipoScalaRec::shape() const
     const QGraphicsScene* s = scene();
     if (!s || s->views().isEmpty())
         return outline;
-    QPainterPathStroker stroker;
-    stroker.setWidth(kBandaPick / FormaComune::scalaVista(this));
-    return stroker.createStroke(outline);
+    // The whole flight is the stair, not only its outline: a click on a tread
+    // or on the walking line picks it, and so does one a few pixels outside.
+    const double half = kBandaPick / 2 / FormaComune::scalaVista(this);
+    QPainterPath flight;
+    flight.addRect(rect().normalized().adjusted(-half, -half, half, half));
+    return flight;
 }
 
 void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -72,6 +74,19 @@ void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                              QPointF(x0 - (k + 1) * pd, y), QPointF(x + w, y)});
         painter->setBrush(Qt::NoBrush);
         painter->drawPolygon(cut, Qt::OddEvenFill);
+        // The flight past the cut, dashed as what lies above the cutting
+        // plane: the stair shows the whole rectangle it was drawn in.
+        QPen above = p;
+        above.setStyle(Qt::DashLine);
+        painter->setPen(above);
+        painter->drawPolyline(QPolygonF(
+            {QPointF(x0 - (k + 1) * pd, y), QPointF(x, y), QPointF(x, y + h), QPointF(x0 - k * pd, y + h)}));
+        if (pd > 0) {
+            const int all = std::min(numPedate, kMaxPedateDisegnate);
+            for (int i = k + 1; i <= all; ++i)
+                painter->drawLine(QPointF(x0 - i * pd, y), QPointF(x0 - i * pd, y + largScal));
+        }
+        painter->setPen(p);
     } else {
         n = std::min(numPedate, kMaxPedateDisegnate);
         painter->setBrush(brush());

@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainterPath>
+#include <QtMath>
 
 #include "document/documento.h"
 #include "core/utility.h"
@@ -15,6 +16,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/floorpainteffect.h"
 #include "elements/mymarkergraphicitem.h"
@@ -57,20 +59,33 @@ bool pickSullaLinea(QGraphicsItem* item, QLineF& l)
     return false;
 }
 
+// The point of the segment l nearest to p.
+QPointF puntoSulSegmento(const QLineF& l, QPointF p)
+{
+    const QPointF d = l.p2() - l.p1();
+    const qreal len2 = QPointF::dotProduct(d, d);
+    const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
+    return l.p1() + t * d;
+}
+
 // The point of the item's line or outline nearest to p (scene), for the
 // items whose pick band reaches past their bounds: segments and thin walls,
-// and the outlines of rectangles and ellipses, whose band is as wide outside
-// as inside.
+// the outlines of rectangles and ellipses, whose band is as wide outside
+// as inside, and stairs, picked over their whole flight and as far outside.
 bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
 {
     if (QLineF l; pickSullaLinea(item, l)) {
-        const QPointF d = l.p2() - l.p1();
-        const qreal len2 = QPointF::dotProduct(d, d);
-        const qreal t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - l.p1(), d) / len2, 1.0) : 0.0;
-        on = l.p1() + t * d;
+        on = puntoSulSegmento(l, p);
         return true;
     }
     const QPointF q = item->mapFromScene(p);
+    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
+        // The whole flight picks a stair: a point in it is its own.
+        const QRectF r = stair->rect().normalized();
+        on =
+            item->mapToScene(QPointF(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom())));
+        return true;
+    }
     if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
         const QRectF r = rect->rect().normalized();
         QPointF c(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom()));
@@ -104,6 +119,31 @@ bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
         return true;
     }
     return false;
+}
+
+// The point on an outline (scene) moved half a pixel (half, scene) inside
+// the item: the rectangles', ellipses' and stairs' bounds end at their
+// outline, and a pixel that only touches them from outside meets nothing.
+QPointF dentroDiMezzoPixel(QGraphicsItem* item, QPointF on, qreal half)
+{
+    QRectF r;
+    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
+        r = rect->rect().normalized();
+    else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item))
+        r = stair->rect().normalized();
+    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+        r = ellipse->rect().normalized();
+    else
+        return on;
+    const QPointF q = item->mapFromScene(on);
+    const qreal e = std::min(
+        {QLineF(q, item->mapFromScene(on + QPointF(half, 0))).length(), r.width() / 2, r.height() / 2});
+    if (qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        const QLineF toCentre(q, r.center());
+        return toCentre.length() > e ? item->mapToScene(toCentre.pointAt(e / toCentre.length())) : on;
+    }
+    r.adjust(e, e, -e, -e);
+    return item->mapToScene(QPointF(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom())));
 }
 
 // The toolkit's query over the item tree, step by step as it makes it: the
@@ -363,6 +403,7 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
     }
     const qreal m = utility::pixelToSceneTolerance(view, kPickMarginPixels);
     const qreal band = utility::pixelToSceneTolerance(view, kBandaContornoPixels);
+    const qreal pixel = utility::pixelToSceneTolerance(view, 1);
     const QList<QGraphicsItem*> near =
         itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
                 Qt::DescendingOrder, view->transform());
@@ -370,7 +411,14 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         if (!accepts(item, event->button()))
             continue;
         QPointF onLine;
-        if (QLineF l; pickSullaLinea(item, l)) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+        if (wall && !wall->pickPerAsse() && wall->strettoSulloSchermo(pixel)) {
+            // Its band narrower on screen than a segment's: picked within
+            // that as a segment is, round its axis.
+            onLine = puntoSulSegmento(wall->getAxeScene(), p);
+            if (QLineF(p, onLine).length() > pixel * wall->bandaPickPixels() / 2)
+                continue;
+        } else if (QLineF l; pickSullaLinea(item, l)) {
             if (!item->contains(item->mapFromScene(p)))
                 continue;
             puntoSulContorno(item, p, onLine);
@@ -383,8 +431,14 @@ bool Scene::spostaSuElementoVicino(QGraphicsSceneMouseEvent* event)
         } else {
             continue;
         }
+        onLine = dentroDiMezzoPixel(item, onLine, pixel / 2);
         m_spostamentoScena = onLine - p;
-        m_spostamentoSchermo = view->viewport()->mapToGlobal(view->mapFromScene(onLine)) - event->screenPos();
+        // The pixel that holds the point, not the nearest pixel corner: the
+        // toolkit looks right of and below a pixel's corner, and a point on a
+        // right or bottom side rounded up would miss it again.
+        const QPointF v = view->viewportTransform().map(onLine);
+        const QPoint pixel(qFloor(v.x()), qFloor(v.y()));
+        m_spostamentoSchermo = view->viewport()->mapToGlobal(pixel) - event->screenPos();
         m_spostamentoAttivo = true;
         return true;
     }

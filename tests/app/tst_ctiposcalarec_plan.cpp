@@ -21,11 +21,13 @@
 
 namespace {
 
-QList<QLineF> linesOf(const QList<DrawnShape>& shapes)
+// The lines drawn with the given pen style: solid for the symbol's own,
+// dashed for the flight past a cut.
+QList<QLineF> linesOf(const QList<DrawnShape>& shapes, Qt::PenStyle style = Qt::SolidLine)
 {
     QList<QLineF> out;
     for (const DrawnShape& s : shapes) {
-        if (s.kind == DrawnShape::Line)
+        if (s.kind == DrawnShape::Line && s.pen.style() == style)
             out.append(s.line);
     }
     return out;
@@ -94,7 +96,7 @@ private slots:
     void handMadeTreadCountStaysDrawable();
     void startLanding_data();
     void startLanding();
-    void hitShapeIsTheOutline();
+    void hitShapeIsTheFlight();
     void gripPositions();
     void gripDrag_data();
     void gripDrag();
@@ -204,6 +206,19 @@ void TestCTipoScalaRecPlan::symbol()
     for (int i = 0; i < treadLines; ++i)
         QCOMPARE(treadLinesAt(lines, -i * 28.0, -100, 100), 1);
     QCOMPARE(verticalLinesAcross(lines, -100, 100), treadLines);
+    // Past the cut the rest of the flight is dashed, out to the rectangle's
+    // far end: its treads and the outline from the cut round that end.
+    const QList<QLineF> dashed = linesOf(shapes, Qt::DashLine);
+    QCOMPARE(verticalLinesAcross(dashed, -100, 100), cut ? treads - shown : 0);
+    for (int i = shown + 1; cut && i <= treads; ++i)
+        QCOMPARE(treadLinesAt(dashed, -i * 28.0, -100, 100), 1);
+    const QPolygonF rest({QPointF(-(shown + 1) * 28.0, -100), QPointF(-324, -100), QPointF(-324, 0),
+                          QPointF(-shown * 28.0, 0)});
+    bool restDrawn = false;
+    for (const DrawnShape& d : shapes)
+        restDrawn = restDrawn
+                    || (d.kind == DrawnShape::Polygon && d.pen.style() == Qt::DashLine && d.polygon == rest);
+    QCOMPARE(restDrawn, cut);
 
     const bool walking = hasLine(lines, QPointF(0, -50), QPointF(-(treadLines - 0.5) * 28, -50));
     QCOMPARE(walking, arrow);
@@ -298,20 +313,26 @@ void TestCTipoScalaRecPlan::startLanding()
     QVERIFY(hasLine(lines, turn.p1(), turn.p2()));
 }
 
-void TestCTipoScalaRecPlan::hitShapeIsTheOutline()
+void TestCTipoScalaRecPlan::hitShapeIsTheFlight()
 {
     MainWindow* w = m_fixture.window();
     CTipoScalaRec* s = stair(QRectF(0, 0, 400, 100));
     QVERIFY(s->containsPoint(QPointF(0, 50)));
     QVERIFY(s->containsPoint(QPointF(200, 4)));
-    QVERIFY(!s->containsPoint(QPointF(200, 50)));
-    QVERIFY(!s->containsPoint(QPointF(200, 8)));
-    // The band is ten screen pixels: at twice the zoom, 5 cm across.
+    // The whole flight picks the stair, its treads and walking line too.
+    QVERIFY(s->containsPoint(QPointF(200, 50)));
+    QVERIFY(s->containsPoint(QPointF(200, 8)));
+    // Outside, a band of ten screen pixels: at twice the zoom, 2.5 cm out.
+    QVERIFY(s->containsPoint(QPointF(200, -4)));
+    QVERIFY(!s->containsPoint(QPointF(200, -6)));
     w->view()->setTransform(QTransform::fromScale(2, 2));
-    QVERIFY(s->containsPoint(QPointF(200, 2)));
-    QVERIFY(!s->containsPoint(QPointF(200, 3)));
+    QVERIFY(s->containsPoint(QPointF(200, -2)));
+    QVERIFY(!s->containsPoint(QPointF(200, -3)));
+    QVERIFY(s->containsPoint(QPointF(402, 50)));
+    QVERIFY(!s->containsPoint(QPointF(403, 50)));
     w->selezioneSenzaClick = true;
     QVERIFY(s->containsPoint(QPointF(200, 50)));
+    QVERIFY(!s->containsPoint(QPointF(200, -2)));
     w->selezioneSenzaClick = false;
 }
 

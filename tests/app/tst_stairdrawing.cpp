@@ -1,12 +1,14 @@
 // The stairs tool as a new user meets it: with the window's own settings
 // (grid snapping on, stairs inside the dragged rectangle) a drag either
 // leaves a stair that shows where it was drawn, with its add step, or leaves
-// nothing at all, whichever way the drag runs.
+// nothing at all, whichever way the drag runs; the stair it leaves is drawn
+// over the whole box its selection shows, its flight past the cut dashed.
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "core/globaliunit.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposcalarec.h"
 #include "mainwindow.h"
@@ -55,6 +57,25 @@ int changedOnOutline(const QImage& before, const QImage& after, const QRect& r)
     return changed;
 }
 
+// The longest run of pixels along the side from a to b (view coordinates,
+// its ends left out) that do not differ, by a pixel either way, between the
+// two pictures: a dash's gap at most for a side drawn along its length.
+int longestGapAlong(const QImage& before, const QImage& after, QPoint a, QPoint b)
+{
+    const QPoint step = a.x() == b.x() ? QPoint(0, 1) : QPoint(1, 0);
+    int gap = 0, longest = 0;
+    for (QPoint p = a + 3 * step; QPoint::dotProduct(b - 3 * step - p, step) >= 0; p += step) {
+        bool changed = false;
+        for (int d = -1; d <= 1 && !changed; ++d) {
+            const QPoint q = p + d * QPoint(step.y(), step.x());
+            changed = before.rect().contains(q) && before.pixel(q) != after.pixel(q);
+        }
+        gap = changed ? 0 : gap + 1;
+        longest = std::max(longest, gap);
+    }
+    return longest;
+}
+
 } // namespace
 
 class TestStairDrawing : public QObject
@@ -64,6 +85,8 @@ class TestStairDrawing : public QObject
 private slots:
     void drag_data();
     void drag();
+    void dragFillsItsBox_data();
+    void dragFillsItsBox();
 };
 
 void TestStairDrawing::drag_data()
@@ -140,6 +163,77 @@ void TestStairDrawing::drag()
     settlePaint();
     QVERIFY(!s->isSelected());
     QVERIFY2(changedOnOutline(before, shownPixels(viewport), onScreen) > 20, "the stair is gone once deselected");
+}
+
+void TestStairDrawing::dragFillsItsBox_data()
+{
+    // The drag on screen, in pixels, at the window's own zoom.
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("visible"); // treads drawn of the default eight
+    QTest::newRow("150 x 270, down to the right") << QPoint(100, 150) << QPoint(250, 420) << 6;
+    QTest::newRow("150 x 270, up to the left") << QPoint(250, 420) << QPoint(100, 150) << 6;
+    QTest::newRow("300 x 120, down to the left") << QPoint(400, 250) << QPoint(100, 370) << 6;
+    QTest::newRow("two treads drawn") << QPoint(80, 200) << QPoint(420, 350) << 2;
+    QTest::newRow("whole flight") << QPoint(100, 150) << QPoint(250, 420) << 8;
+}
+
+void TestStairDrawing::dragFillsItsBox()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, visible);
+    MainWindow w;
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    quietDrawingWindow(w);
+    w.mycamera->setVisible(false);
+    w.defaultStairs()->pedateVis = visible;
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Scale->click();
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    const QImage before = freshPixels(viewport);
+
+    QVERIFY(viewport->rect().contains(QRect(from, to).normalized().adjusted(-10, -10, 10, 10)));
+    const QPointF a = w.view()->mapToScene(from), b = w.view()->mapToScene(to);
+    viewDragPath(&w, {a, (a + b) / 2, b});
+    settlePaint();
+    const QList<CTipoScalaRec*> made = stairs(w);
+    QCOMPARE(made.size(), 1);
+    CTipoScalaRec* s = made.first();
+    QCOMPARE(s->sceneBoundingRect(), QRectF(a, b).normalized());
+    QString mismatch = pixelMismatch(shownPixels(viewport), freshPixels(viewport), "stairdrag", "drawn");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // Let go, the stair alone: its lines run along every side of the box
+    // the selection showed.
+    w.ui->toolButton_Freccia->click();
+    const QPointF away = w.view()->mapToScene(QPoint(450, 650));
+    viewDragPath(&w, {away, away});
+    settlePaint();
+    QVERIFY(!s->isSelected());
+    const QImage shown = shownPixels(viewport);
+    mismatch = pixelMismatch(shown, freshPixels(viewport), "stairdrag", "let go");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QRect box(w.view()->mapFromScene(s->sceneBoundingRect().topLeft()),
+                    w.view()->mapFromScene(s->sceneBoundingRect().bottomRight()));
+    const struct
+    {
+        const char* side;
+        QPoint a, b;
+    } sides[] = {{"top", box.topLeft(), box.topRight()},
+                 {"bottom", box.bottomLeft(), box.bottomRight()},
+                 {"left", box.topLeft(), box.bottomLeft()},
+                 {"right", box.topRight(), box.bottomRight()}};
+    for (const auto& side : sides) {
+        const int gap = longestGapAlong(before, shown, side.a, side.b);
+        QVERIFY2(
+            gap <= 6,
+            qPrintable(
+                QStringLiteral("the %1 side has a gap of %2 pixels").arg(QLatin1String(side.side)).arg(gap)));
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestStairDrawing)
