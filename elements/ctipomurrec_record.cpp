@@ -15,6 +15,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/elementkinds.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/floorwalls.h"
@@ -227,7 +228,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     }
     double z = 0;
     in >> z;
-    SetZValueMax();
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     restoreFlag.dismiss();
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
 
