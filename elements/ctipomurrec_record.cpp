@@ -442,15 +442,14 @@ void CTipoMurRec::incollaProprieta()
     setPen(p);
     m_spessore = def->m_spessore;
     m_visFront = def->m_visFront;
-    m_visRight = def->m_visRight;
     m_visBack = def->m_visBack;
-    m_visLeft = def->m_visLeft;
     m_visUp = def->m_visUp;
     m_visDown = def->m_visDown;
     m_alto = def->m_alto;
     m_coloreArea = def->m_coloreArea;
     setIndexFill(def->m_fill ? def->m_indexFill : 0, def->m_fill ? def->m_tipoFill : undefined);
-    refreshSelectionPolygon(-1);
+    // The faces and the end caps are the wall's joints' work, the thickness
+    // is not pasted: the outline stays as its corners left it.
     setOpacity(def->opacity());
     setItemChangeSelection(true);
     update();

@@ -239,6 +239,7 @@ private slots:
     void drawnInThePlanView();
     void wallDraggedOutOfItsCorner_data();
     void wallDraggedOutOfItsCorner();
+    void propertyPasteKeepsTheCorner();
 
 private:
     // Fails, with both pictures saved, when the view differs from a fresh
@@ -1294,6 +1295,40 @@ void TestWallFusion::wallDraggedOutOfItsCorner()
     m_w->undoStack->redo();
     QCOMPARE(planOutlines(m_floor), alone);
     screenIsFresh("redone");
+}
+
+// "Incolla proprietà" from a thicker wall onto a wall of a corner: the
+// corner stays mitred, the plan paints as before, and undo keeps it so.
+void TestWallFusion::propertyPasteKeepsTheCorner()
+{
+    m_w->view()->centerOn(100, 60);
+    drawWall(QPointF(0, 0), QPointF(100, 0));
+    drawWall(QPointF(100, 0), QPointF(100, 100));
+    CTipoMurRec* thick = drawWall(QPointF(-60, 160), QPointF(40, 160), 30);
+    const QStringList corner = planOutlines(m_floor);
+    CTipoMurRec* target = wallOn(QPointF(0, 0), QPointF(100, 0));
+    QVERIFY(target);
+    QVERIFY(!target->getVis_Left());
+
+    m_w->scene()->clearSelection();
+    thick->setSelected(true);
+    m_w->ui->actionCopia_propriet->trigger();
+    m_w->scene()->clearSelection();
+    target->setSelected(true);
+    settlePaint();
+    const QImage before = freshPixels(m_w->view()->viewport());
+    const int steps = m_w->undoStack->count();
+    m_w->ui->actionIncolla_propriet->trigger();
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(planOutlines(m_floor), corner);
+    screenIsFresh("pasted");
+    // The same pen and fill: the plan is the very same.
+    const QString same =
+        pixelMismatch(freshPixels(m_w->view()->viewport()), before, QStringLiteral("wallfusion-paste"), "pasted");
+    QVERIFY2(same.isEmpty(), qPrintable(same));
+    m_w->undoStack->undo();
+    QCOMPARE(planOutlines(m_floor), corner);
+    screenIsFresh("paste undone");
 }
 
 QTEST_MAIN(TestWallFusion)
