@@ -481,7 +481,9 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         // The press's list held the grips too; those go when the pointer
         // leaves, the list must not keep them.
         win->m_list_currentSelection = listSelectedItem(true, false);
-        if (!m_movimentoMinimo && m_undoEndMuoviElementi && !m_list_originWallSelection.isEmpty())
+        // Back where it started, the move goes and the joints stay.
+        if (!m_movimentoMinimo && m_undoEndMuoviElementi && !m_list_originWallSelection.isEmpty()
+            && QLineF(event->scenePos(), mclickedPoint).length() >= 0.1)
             lasciaGiunti(win, m_list_originWallSelection);
         chiudiMuoviElementi(event->scenePos());
         segToDraw = nullptr;
