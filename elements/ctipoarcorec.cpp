@@ -356,8 +356,8 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     prepareGeometryChange();
     setPath(drawn);
 
-    // The stored z is not kept: what is read comes on top.
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
 
     if (fillIndex >= 0 && StileForma::indiceFillLetto(win, fillKind, fillIndex))
         m_stile.setIndexFill(win, fillIndex, fillKind);

@@ -362,7 +362,8 @@ void CTipoCloudRec::deserialize(QDataStream& in)
     setSelectableMovable();
     setFlag(ItemSendsGeometryChanges, true);
 
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)
         return;

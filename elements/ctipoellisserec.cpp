@@ -253,9 +253,8 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     setBrush(b);
     m_stile.setColoreArea(areaColour);
     setTransform(t);
-    // The stored z is not kept: what is read comes on top. A floor being
-    // read is out of the scene for the while: its document's.
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     m_collegaRaggi = linked;
     m_altezza = height;
     m_quota = level;

@@ -439,8 +439,8 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     if (StileForma::indiceFillLetto(win, fillKind, fillIndex))
         setIndexFill(fillIndex, typefill(fillKind));
 
-    // The stored z only keeps the reading order: what is read comes on top.
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)

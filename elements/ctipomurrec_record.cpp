@@ -15,6 +15,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/elementkinds.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/floorwalls.h"
@@ -227,7 +228,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     }
     double z = 0;
     in >> z;
-    SetZValueMax();
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     restoreFlag.dismiss();
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
 
@@ -440,15 +442,14 @@ void CTipoMurRec::incollaProprieta()
     setPen(p);
     m_spessore = def->m_spessore;
     m_visFront = def->m_visFront;
-    m_visRight = def->m_visRight;
     m_visBack = def->m_visBack;
-    m_visLeft = def->m_visLeft;
     m_visUp = def->m_visUp;
     m_visDown = def->m_visDown;
     m_alto = def->m_alto;
     m_coloreArea = def->m_coloreArea;
     setIndexFill(def->m_fill ? def->m_indexFill : 0, def->m_fill ? def->m_tipoFill : undefined);
-    refreshSelectionPolygon(-1);
+    // The faces and the end caps are the wall's joints' work, the thickness
+    // is not pasted: the outline stays as its corners left it.
     setOpacity(def->opacity());
     setItemChangeSelection(true);
     update();

@@ -10,6 +10,7 @@
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
+#include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "core/streamio.h"
@@ -364,7 +365,8 @@ void CTipoObjRec::deserialize(QDataStream& in)
     in >> z >> m_nomeObj;
     if (in.status() != QDataStream::Ok)
         return;
-    SetZValueMax();
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     CTipiElementi::deserialize(in);
     // The contents read their own flags.
     CTipiElementi::setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));

@@ -193,16 +193,19 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
         return;
     setOpacity(opacita);
     const int series = seriesBeingRead();
-    if (series >= 113) {
-        double z = 0;
+    double z = 0;
+    if (series >= 113)
         in >> z;
-    }
     if (series >= 119) {
         in >> m_penColor;
         CTipiElementi::deserialize(in);
     }
-    // Read pictures come on top, whatever stacking they were written with.
-    SetZValueMax();
+    // A floor being read keeps its stacking; a copy, or a picture of a
+    // series that did not store it, comes on top.
+    if (series >= 113)
+        FormaComune::zLetta(this, this, z);
+    else
+        SetZValueMax();
     setBoundingRect(QRectF(0, 0, image.width(), image.height()));
     m_boundinginit = m_boundingRect;
     setPos(at);

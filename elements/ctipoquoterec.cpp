@@ -14,6 +14,7 @@
 #include "elements/elementkinds.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
@@ -281,15 +282,8 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     in >> z;
     if (in.status() != QDataStream::Ok)
         return;
-    // What is read comes on top; a floor being read is out of the scene.
-    Scene* s = getScene();
-    if (!s && parentItem() && win)
-        s = win->scene();
-    if (s) {
-        const qreal top = s->zValueMassimo() + 0.1;
-        s->setzValueMassimo(top);
-        setZValue(top);
-    }
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     // A dimension never carries a fill and always shows its line.
     setIndexFill(0, undefined);
     setBordiVisibili(true);

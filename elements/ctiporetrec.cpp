@@ -247,9 +247,8 @@ void CTipoRetRec::deserialize(QDataStream& in)
     m_collegaDimensioni = linked;
     readStyleIndices(lineType, thickness, material, fillIndex, fillKind);
 
-    // The stored z only keeps the reading order: what is read comes on top.
-    // A floor being read is out of the scene for the while: its document's.
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)

@@ -38,6 +38,7 @@
 #include "styles/pennastile.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
+#include "elements/formacomune.h"
 #include "elements/floorpainteffect.h"
 #include "core/tracce.h"
 
@@ -557,14 +558,9 @@ void CTipoSegRec::deserialize(QDataStream& in)
     if (withOpacity)
         setOpacity(opacityValue);
 
-    // A segment saved while selected carries the selection's raise.
-    if (z > kSelectionThreshold)
-        z -= kSelectionRaise;
-    setZValue(z);
-    if (Scene* s = getScene()) {
-        if (z > s->zValueMassimo())
-            s->setzValueMassimo(z);
-    }
+    // The stored z keeps the drawing's stacking, even while its floor is
+    // out of the scene being read.
+    FormaComune::tieniZ(this, this, z);
 
     CTipiElementi::deserialize(in);
     setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));

@@ -427,9 +427,8 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
         m_solaioMat[i] = win->materiale.value(index, nullptr);
     }
 
-    // The stored z is not kept: what is read comes on top.
-    // A floor being read is out of the scene for the while: its document's.
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)

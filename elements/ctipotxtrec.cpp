@@ -23,6 +23,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
+#include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "core/myformatter.h"
@@ -866,15 +867,9 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     } else {
         setDefaultTextColor(colour);
     }
-    // The stored z keeps the drawing's stacking. A text saved while selected
-    // carries the selection lift, which does not belong to the drawing.
-    if (z > kZValueInAltoCfr)
-        z -= kzValueInAlto;
-    setZValue(z);
-    if (Scene* s = getScene()) {
-        if (z > s->zValueMassimo())
-            s->setzValueMassimo(z);
-    }
+    // The stored z keeps the drawing's stacking, even while its floor is
+    // out of the scene being read.
+    FormaComune::tieniZ(this, this, z);
 
     in >> m_dimFix >> m_background >> m_rectDraw;
     if (m_dimFix) {

@@ -160,8 +160,8 @@ void DXFGraphicsItem::deserialize(QDataStream& in)
     in >> z >> m_testoRiservato;
     if (in.status() != QDataStream::Ok)
         return;
-    // Read drawings come on top, whatever stacking they were written with.
-    FormaComune::portaInCima(this, this);
+    // A floor being read keeps its stacking; a copy comes on top.
+    FormaComune::zLetta(this, this, z);
     CTipiElementi::deserialize(in);
     if (!listaBool.isEmpty())
         m_visible3D = listaBool.at(0);

@@ -11,6 +11,7 @@
 #include "core/streamio.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/elementkinds.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -27,13 +28,51 @@ QGraphicsItem* FormaComune::concludiLettura(QDataStream& in, QGraphicsItem* item
     return item;
 }
 
-void FormaComune::portaInCima(CTipiElementi* element, QGraphicsItem* item)
+namespace {
+
+// A floor being read is out of the scene for the while: its document's.
+Scene* scenaDi(CTipiElementi* element, const QGraphicsItem* item)
 {
     Scene* s = element->getScene();
     Documento* win = element->myDocument();
     if (!s && item->parentItem() && win)
         s = win->scene();
-    if (s) {
+    return s;
+}
+
+} // namespace
+
+void FormaComune::tieniZ(CTipiElementi* element, QGraphicsItem* item, double z)
+{
+    if (!std::isfinite(z)) {
+        portaInCima(element, item);
+        return;
+    }
+    if (z > kZValueInAltoCfr)
+        z -= kzValueInAlto;
+    if (Scene* s = scenaDi(element, item)) {
+        if (z > s->zValueMassimo())
+            s->setzValueMassimo(z);
+        if (z < s->zValueMinimo())
+            s->setzValueMinimo(z);
+    }
+    item->setZValue(z);
+}
+
+void FormaComune::zLetta(CTipiElementi* element, QGraphicsItem* item, double z)
+{
+    const QGraphicsItem* parent = item->parentItem();
+    const bool conservata =
+        parent && (!ElementKinds::hasTrait(parent, ElementKinds::Sheet) || !parent->scene());
+    if (conservata)
+        tieniZ(element, item, z);
+    else
+        portaInCima(element, item);
+}
+
+void FormaComune::portaInCima(CTipiElementi* element, QGraphicsItem* item)
+{
+    if (Scene* s = scenaDi(element, item)) {
         const qreal top = s->zValueMassimo() + 0.1;
         s->setzValueMassimo(top);
         item->setZValue(top);

@@ -23,6 +23,14 @@ public:
     // The stored z only keeps the reading order: what is read comes on top.
     // A floor being read is out of the scene for the while: its document's.
     static void portaInCima(CTipiElementi* element, QGraphicsItem* item);
+    // The stored z, without the lift of a selection saved with it; the
+    // scene's running top and bottom widen to it, so that what is drawn
+    // next still comes on top and what is sent back still goes below.
+    static void tieniZ(CTipiElementi* element, QGraphicsItem* item, double z);
+    // A floor being read keeps the stacking it was stored with, and what
+    // lies inside an element its place among its siblings (tieniZ); a copy
+    // read into a shown floor, or with no parent, comes on top.
+    static void zLetta(CTipiElementi* element, QGraphicsItem* item, double z);
     // The first view's scale, 1 when there is none.
     static qreal scalaVista(const QGraphicsItem* item);
     // The item's origin and pick shape, drawn when the window asks for them.

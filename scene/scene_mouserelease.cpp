@@ -4,6 +4,8 @@
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -18,11 +20,13 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/floorwalls.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
+#include "scene/trasformaselezione.h"
 
 namespace {
 
@@ -67,6 +71,62 @@ void immagineAlPunto(Documento* win, QWidget* parent, QPointF at)
         return;
     window->aggiungiCartellaPreferita(path);
     window->apriFileTrascinati({QUrl::fromLocalFile(path)}, at);
+}
+
+// Whether a wall that is not being moved lies within reach of the wall.
+bool toccaFermo(CTipoMurRec* wall)
+{
+    QGraphicsItem* parent = wall->parentItem();
+    const QLineF axis = wall->getAxeScene();
+    const QLineF local = parent ? QLineF(parent->mapFromScene(axis.p1()), parent->mapFromScene(axis.p2())) : axis;
+    const double reach = std::max({wall->getEpsAgg(0), wall->getEpsAgg(1), 0.0});
+    const QList<CTipoMurRec*> near = FloorWalls::lungo(parent, local, reach);
+    return std::any_of(near.cbegin(), near.cend(),
+                       [wall](CTipoMurRec* other) { return other != wall && !other->isSelected(); });
+}
+
+// Whether an end of the wall is open for a joint that no wall holds any more.
+bool giuntoLasciato(CTipoMurRec* wall)
+{
+    QGraphicsItem* parent = wall->parentItem();
+    for (int end = 0; end < 2; ++end) {
+        // The left cap closes the second end, the right one the first.
+        if (end == 0 ? wall->getVis_Right() : wall->getVis_Left())
+            continue;
+        const QPointF e = end == 0 ? wall->getP1Scene() : wall->getP2Scene();
+        const QList<CTipoMurRec*> near =
+            FloorWalls::vicini(parent, parent ? parent->mapFromScene(e) : e, std::max(wall->getEpsAgg(end), 0.0));
+        if (!std::any_of(near.cbegin(), near.cend(), [wall](CTipoMurRec* other) { return other != wall; }))
+            return true;
+    }
+    return false;
+}
+
+// At the release of a real drag, inside the move's step: the walls that left
+// their joints give the walls there their ends back, as a deleted wall does
+// (copies holds them as they were at the press), and meet what lies at
+// their new places. A selection moved whole keeps its own joints: only the
+// walls that left one, or came near a wall that stayed, are joined again.
+void lasciaGiunti(Documento* win, QList<CTipoMurRec*>& copies)
+{
+    for (CTipoMurRec* copy : qAsConst(copies)) {
+        if (toccaFermo(copy))
+            copy->CancellaMuro(-1);
+    }
+    for (CTipoMurRec* copy : qAsConst(copies)) {
+        if (copy->scene())
+            copy->scene()->removeItem(copy);
+        copy->setParentItem(nullptr);
+        copy->deleteLater();
+    }
+    copies.clear();
+    QList<CTipiElementi*> walls;
+    for (CTipiElementi* e : qAsConst(win->m_list_currentSelection)) {
+        auto* wall = dynamic_cast<CTipoMurRec*>(e);
+        if (wall && !wall->deleted() && wall->isVisible() && (toccaFermo(wall) || giuntoLasciato(wall)))
+            walls.append(wall);
+    }
+    rifondiMuri(win, walls, true);
 }
 
 } // namespace
@@ -448,6 +508,10 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         // The press's list held the grips too; those go when the pointer
         // leaves, the list must not keep them.
         win->m_list_currentSelection = listSelectedItem(true, false);
+        // Back where it started, the move goes and the joints stay.
+        if (!m_movimentoMinimo && m_undoEndMuoviElementi && !m_list_originWallSelection.isEmpty()
+            && QLineF(event->scenePos(), mclickedPoint).length() >= 0.1)
+            lasciaGiunti(win, m_list_originWallSelection);
         chiudiMuoviElementi(event->scenePos());
         segToDraw = nullptr;
         m_previousPoint = morigPoint;

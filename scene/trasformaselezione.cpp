@@ -115,11 +115,8 @@ CTipoMurRec* muroSullAsse(QGraphicsItem* parent, const QLineF& axis)
     return nullptr;
 }
 
-// The transformed walls meet the walls around their new places, inside the
-// open macro, and the walls fusion puts in their place keep the selection.
-// A wall the transform changed in place (its command holds its geometry)
-// first gives way to a copy, so that undo and redo find every wall as the
-// fusion left it.
+} // namespace
+
 void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changedInPlace)
 {
     QList<QPair<QGraphicsItem*, QLineF>> axes;
@@ -161,6 +158,8 @@ void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changed
     if (scene)
         win->m_list_currentSelection = scene->listSelectedItem(true, false);
 }
+
+namespace {
 
 // Each element replaced by a copy that op has transformed, in one macro;
 // with rifondi the walls meet their new neighbours.

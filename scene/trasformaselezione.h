@@ -49,5 +49,12 @@ void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, 
 void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool walls, bool objects);
 void stretchOggetto(CTipoLucRec* floor, class CTipoObjRec* object, QLineF axis, double sxup, double dxdown);
 
+// The transformed walls meet the walls around their new places, inside the
+// open macro, and the walls fusion puts in their place keep the selection.
+// A wall the transform changed in place (its command holds its geometry)
+// first gives way to a copy, so that undo and redo find every wall as the
+// fusion left it.
+void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changedInPlace);
+
 // The elements of list a transform may touch.
 QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list);

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QPrinter>
 #include <QScrollBar>
@@ -10,6 +13,9 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/elementkinds.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctiposegrec.h"
@@ -23,6 +29,7 @@
 #include "geometry3d/hiddenlineunit.h"
 #include "documentload.h"
 #include "messagerecord.h"
+#include "planscreen.h"
 #include "scene/graphicsview.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
@@ -35,6 +42,7 @@
 #include "foreignelement.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 #include "undorecord.h"
 
 namespace {
@@ -104,6 +112,36 @@ int elementsOf(MainWindow* window)
     return n;
 }
 
+// The plan of the scene over area as it paints, at a fixed size.
+QImage planOf(MainWindow* window, const QRectF& area)
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    window->scene()->render(&painter, QRectF(image.rect()), area);
+    return image;
+}
+
+CTipoSegRec* stackedSegment(CTipoLucRec* floor, MainWindow* window, QLineF line, qreal z)
+{
+    auto* seg = new CTipoSegRec(floor, window);
+    seg->setP1P2NoUNDO(line.p1(), line.p2());
+    seg->setColorItem(Qt::black);
+    seg->setZValue(z);
+    return seg;
+}
+
+// A polygon whose white background hides what lies below it.
+CTipoSolSpezRec* opaqueSquare(CTipoLucRec* floor, MainWindow* window, const QRectF& r, qreal z)
+{
+    auto* polygon = new CTipoSolSpezRec(floor, window);
+    polygon->setPolygon(QPolygonF(r));
+    polygon->setSfondoOpaco(true);
+    polygon->setColorItem(Qt::blue);
+    polygon->setZValue(z);
+    return polygon;
+}
+
 } // namespace
 
 class TestCSerialize : public QObject
@@ -139,6 +177,8 @@ private slots:
     void saveFailureKeepsModifiedMark_data();
     void saveFailureKeepsModifiedMark();
     void repeatedOpensKeepTheFillsBounded();
+    void reopenedPlanPaintsAsSaved_data();
+    void reopenedPlanPaintsAsSaved();
 
 private:
     void fillDocument(MainWindow* w);
@@ -258,6 +298,8 @@ void TestCSerialize::roundTrip()
     fillDocument(&source);
     source.salvaVersione25 = version25;
     source.setWindowModified(true);
+    const QRectF area(-20, -20, 160, 160);
+    const QImage painted = planOf(&source, area);
     QVERIFY(CSerialize::saveGraphics(file, &source));
     QVERIFY(!source.isWindowModified());
     source.salvaVersione25 = false;
@@ -326,6 +368,10 @@ void TestCSerialize::roundTrip()
         QCOMPARE(target.mainHdl.at(f)->data(256).toInt(), version25 ? 122 : 123);
     }
     QCOMPARE(last, static_cast<QGraphicsItem*>(target.mainHdl.last()));
+    target.aggiornaPiani(true);
+    const QString mismatch = pixelMismatch(planOf(&target, area), painted, QStringLiteral("cserialize-documento"),
+                                           QStringLiteral("reopened"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(target.pnAtt, 2);
     QCOMPARE(target.currentLayer()->getNomeLuc(), QStringLiteral("Livello 2"));
 
@@ -992,6 +1038,85 @@ void TestCSerialize::repeatedOpensKeepTheFillsBounded()
     QVERIFY(read);
     QCOMPARE(read->fill(), static_cast<CTipoFill*>(w.bitmapImage.at(2)));
     QCOMPARE(w.defaultPolygon()->fill(), static_cast<CTipoFill*>(w.bitmapImage.at(1)));
+}
+
+void TestCSerialize::reopenedPlanPaintsAsSaved_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("opaque polygon over a segment") << "polygon over segment";
+    QTest::newRow("segment over an opaque polygon") << "segment over polygon";
+    QTest::newRow("object's children 2, 4, 7") << "object";
+    QTest::newRow("picture over walls and a segment") << "picture over walls";
+    QTest::newRow("polygon sent to the back") << "sent back";
+}
+
+// What hides what is stored with the drawing: reopened, the plan paints
+// as it did when saved, and what is drawn next still comes on top.
+void TestCSerialize::reopenedPlanPaintsAsSaved()
+{
+    QFETCH(QString, drawing);
+    MainWindow source;
+    CTipoLucRec* floor = source.currentLayer();
+    const QRectF area(-60, -60, 300, 300);
+    const QLineF across(-40, 90, 220, 90);
+    qreal top = 0;
+    qreal bottom = 0;
+    if (drawing == QLatin1String("polygon over segment")) {
+        stackedSegment(floor, &source, across, 1);
+        opaqueSquare(floor, &source, QRectF(0, 0, 180, 180), 2);
+        top = 2;
+    } else if (drawing == QLatin1String("segment over polygon")) {
+        // Read in the other order: the segment was drawn first.
+        stackedSegment(floor, &source, across, 2);
+        opaqueSquare(floor, &source, QRectF(0, 0, 180, 180), 1);
+        top = 2;
+    } else if (drawing == QLatin1String("object")) {
+        QList<QGraphicsItem*> parts;
+        parts << stackedSegment(floor, &source, across, 2);
+        parts << opaqueSquare(floor, &source, QRectF(0, 0, 180, 180), 4);
+        parts << stackedSegment(floor, &source, QLineF(90, -40, 90, 220), 7);
+        CTipoObjRec* object = source.createObjFromList(parts, floor, true);
+        QVERIFY(object);
+        QList<qreal> heights;
+        for (CTipiElementi* child : object->listItem())
+            heights << dynamic_cast<QGraphicsItem*>(child)->zValue();
+        std::sort(heights.begin(), heights.end());
+        QCOMPARE(heights, (QList<qreal>{2, 4, 7}));
+        top = 7;
+    } else if (drawing == QLatin1String("picture over walls")) {
+        // Read in the other order: the picture was put in first.
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
+        picture->setMyDocument(&source);
+        picture->setPos(20, 20);
+        picture->setZValue(3);
+        addTestWall(floor, &source, across)->setZValue(1);
+        addTestWall(floor, &source, QLineF(90, -40, 90, 220))->setZValue(2);
+        stackedSegment(floor, &source, QLineF(-40, 60, 220, 60), 1.5);
+        top = 3;
+    } else {
+        stackedSegment(floor, &source, across, 0.3);
+        opaqueSquare(floor, &source, QRectF(0, 0, 180, 180), -0.2);
+        top = 0.3;
+        bottom = -0.2;
+    }
+    // Pens as the window gives them from their thicknesses, as reading does.
+    source.ricalcolaIndiciSpessori();
+    source.aggiornaPiani(true);
+    const QImage saved = planOf(&source, area);
+    const QString file = path(QStringLiteral("pila.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+
+    MainWindow target;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    const QString mismatch =
+        pixelMismatch(planOf(&target, area), saved, QStringLiteral("cserialize-pila"), drawing);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(target.scene()->zValueMassimo() >= top);
+    QVERIFY(target.scene()->zValueMinimo() <= bottom);
 }
 
 VELTOCAD_TEST_MAIN(TestCSerialize)

@@ -16,6 +16,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/recthandle.h"
 #include "messagerecord.h"
+#include "planscreen.h"
 #include "modalanswer.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
@@ -23,6 +24,7 @@
 #include "scenemouse.h"
 #include "testfloor.h"
 #include "undorecord.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -148,26 +150,31 @@ double largestOverlap(QGraphicsItem* floor)
     return worst;
 }
 
-// Every live wall as the plan shows it: axis, faces, caps and which caps
-// show, rounded to a thousandth of a centimetre.
-QStringList planOutlines(QGraphicsItem* floor)
+// A wall as the plan shows it: axis, faces, caps and which caps show,
+// rounded to a thousandth of a centimetre.
+QString wallOutline(CTipoMurRec* w)
 {
     auto pt = [](QPointF p) -> QString {
         return QString::number(std::round(p.x() * 1e3) / 1e3 + 0.0) + QLatin1Char(',')
                + QString::number(std::round(p.y() * 1e3) / 1e3 + 0.0);
     };
     auto ln = [&pt](QLineF l) -> QString { return pt(l.p1()) + QLatin1Char(' ') + pt(l.p2()); };
+    return QStringList{ln(w->getAxeScene()),
+                       ln(w->getFrontScene()),
+                       ln(w->getBackScene()),
+                       ln(w->getRightScene()),
+                       ln(w->getLeftScene()),
+                       QString::number(w->getVis_Right()),
+                       QString::number(w->getVis_Left())}
+        .join(QStringLiteral(" | "));
+}
+
+// Every live wall of the floor so.
+QStringList planOutlines(QGraphicsItem* floor)
+{
     QStringList out;
-    for (CTipoMurRec* w : liveWallsOf(floor)) {
-        out << QStringList{ln(w->getAxeScene()),
-                           ln(w->getFrontScene()),
-                           ln(w->getBackScene()),
-                           ln(w->getRightScene()),
-                           ln(w->getLeftScene()),
-                           QString::number(w->getVis_Right()),
-                           QString::number(w->getVis_Left())}
-                   .join(QStringLiteral(" | "));
-    }
+    for (CTipoMurRec* w : liveWallsOf(floor))
+        out << wallOutline(w);
     out.sort();
     return out;
 }
@@ -230,8 +237,14 @@ private slots:
     void transformedWallJoinsAgain_data();
     void transformedWallJoinsAgain();
     void drawnInThePlanView();
+    void wallDraggedOutOfItsCorner_data();
+    void wallDraggedOutOfItsCorner();
+    void propertyPasteKeepsTheCorner();
 
 private:
+    // Fails, with both pictures saved, when the view differs from a fresh
+    // paint of it.
+    void screenIsFresh(const char* step);
     CTipoMurRec* drawWall(QPointF a, QPointF b, double half = 15);
     CTipoMurRec* newWall(QPointF a, QPointF b, double half = 15);
     void commit(CTipoMurRec* wall);
@@ -363,6 +376,15 @@ void TestWallFusion::moveTo(QPointF p)
 void TestWallFusion::release(QPointF p)
 {
     viewReleaseAt(m_w, p);
+}
+
+void TestWallFusion::screenIsFresh(const char* step)
+{
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QString mismatch =
+        pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("wallfusion-%1").arg(step), step);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestWallFusion::aloneStaysAsDrawn()
@@ -1211,6 +1233,102 @@ void TestWallFusion::drawnInThePlanView()
     QVERIFY(deletedAreHidden(m_floor));
     m_w->undoStack->redo();
     QCOMPARE(planOutlines(m_floor), cross);
+}
+
+void TestWallFusion::wallDraggedOutOfItsCorner_data()
+{
+    QTest::addColumn<bool>("second");
+    QTest::newRow("the wall drawn last") << true;
+    QTest::newRow("the wall drawn first") << false;
+}
+
+// A wall dragged away from its corner: both walls get the ends of walls
+// drawn alone, on screen as in a fresh paint; undo brings the corner back.
+void TestWallFusion::wallDraggedOutOfItsCorner()
+{
+    QFETCH(bool, second);
+    m_w->view()->centerOn(100, 60);
+    const QLineF a(0, 0, 100, 0);
+    const QLineF b(100, 0, 100, 100);
+    const QLineF moved = second ? b : a;
+    // A drag of whole pixels: the wall moves by what they are in the scene.
+    QGraphicsView* view = m_w->view();
+    const QPoint from = view->mapFromScene(second ? QPointF(100, 25) : QPointF(25, 0));
+    const QPoint to = from + QPoint(45, 60);
+    const QPointF shift = view->mapToScene(to) - view->mapToScene(from);
+
+    // Where the drag leaves them, each drawn alone.
+    const QPointF shiftA = second ? QPointF() : shift;
+    const QPointF shiftB = second ? shift : QPointF();
+    drawWall(a.p1() + shiftA, a.p2() + shiftA);
+    drawWall(b.p1() + shiftB, b.p2() + shiftB);
+    const QStringList alone = planOutlines(m_floor);
+    m_w->undoStack->undo();
+    m_w->undoStack->undo();
+    QVERIFY(liveWalls().isEmpty());
+    m_w->undoStack->clear();
+
+    drawWall(a.p1(), a.p2());
+    drawWall(b.p1(), b.p2());
+    const QStringList corner = planOutlines(m_floor);
+    CTipoMurRec* wall = wallOn(moved.p1(), moved.p2());
+    QVERIFY(wall);
+    QVERIFY(!wall->getVis_Left() || !wall->getVis_Right());
+    m_w->scene()->clearSelection();
+    wall->setSelected(true);
+    const int steps = m_w->undoStack->count();
+    screenIsFresh("corner");
+
+    press(view->mapToScene(from));
+    moveTo(view->mapToScene((from + to) / 2));
+    moveTo(view->mapToScene(to));
+    release(view->mapToScene(to));
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(m_w->undoStack->text(steps), QStringLiteral("Muovi elementi"));
+    QCOMPARE(planOutlines(m_floor), alone);
+    screenIsFresh("dragged away");
+
+    m_w->undoStack->undo();
+    QCOMPARE(planOutlines(m_floor), corner);
+    QVERIFY(deletedAreHidden(m_floor));
+    screenIsFresh("undone");
+    m_w->undoStack->redo();
+    QCOMPARE(planOutlines(m_floor), alone);
+    screenIsFresh("redone");
+}
+
+// "Incolla proprietà" from a thicker wall onto a wall of a corner: the
+// corner stays mitred, the plan paints as before, and undo keeps it so.
+void TestWallFusion::propertyPasteKeepsTheCorner()
+{
+    m_w->view()->centerOn(100, 60);
+    drawWall(QPointF(0, 0), QPointF(100, 0));
+    drawWall(QPointF(100, 0), QPointF(100, 100));
+    CTipoMurRec* thick = drawWall(QPointF(-60, 160), QPointF(40, 160), 30);
+    const QStringList corner = planOutlines(m_floor);
+    CTipoMurRec* target = wallOn(QPointF(0, 0), QPointF(100, 0));
+    QVERIFY(target);
+    QVERIFY(!target->getVis_Left());
+
+    m_w->scene()->clearSelection();
+    thick->setSelected(true);
+    m_w->ui->actionCopia_propriet->trigger();
+    m_w->scene()->clearSelection();
+    target->setSelected(true);
+    settlePaint();
+    const QImage before = freshPixels(m_w->view()->viewport());
+    const int steps = m_w->undoStack->count();
+    m_w->ui->actionIncolla_propriet->trigger();
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(planOutlines(m_floor), corner);
+    screenIsFresh("pasted");
+    // The same pen and fill: the plan is the very same.
+    const QString same =
+        pixelMismatch(freshPixels(m_w->view()->viewport()), before, QStringLiteral("wallfusion-paste"), "pasted");
+    QVERIFY2(same.isEmpty(), qPrintable(same));
+    m_w->undoStack->undo();
+    QCOMPARE(planOutlines(m_floor), corner);
+    screenIsFresh("paste undone");
 }
 
 QTEST_MAIN(TestWallFusion)

@@ -86,7 +86,8 @@ void compareFields(CTipoSolSpezRec* a, const MainWindow& wa, CTipoSolSpezRec* b,
     QCOMPARE(hb.size(), ha.size());
     for (int i = 0; i < ha.size(); ++i) {
         compareFields(ha.at(i), wa, hb.at(i), wb);
-        QVERIFY(hb.at(i)->zValue() > b->zValue());
+        // Holes keep their stacking among themselves.
+        QCOMPARE(hb.at(i)->zValue(), ha.at(i)->zValue());
     }
 }
 
@@ -294,7 +295,9 @@ void TestCTipoSolSpezRec::roundTripThroughDocument()
     CTipoSolSpezRec* read = firstElementOf<CTipoSolSpezRec>(target);
     QVERIFY(read);
     compareFields(polygon, source, read, target);
-    QVERIFY(read->zValue() != 5000);
+    // A drawing read back keeps its stacking, and what comes next goes above.
+    QCOMPARE(read->zValue(), 5000.0);
+    QVERIFY(target.scene()->zValueMassimo() >= 5000);
     QCOMPARE(read->holes().size(), holes);
 }
 

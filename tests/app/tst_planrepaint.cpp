@@ -954,8 +954,15 @@ void TestPlanRepaint::scenario()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QVERIFY(again.loadFile(file));
     CHECK("reopened");
-    // The same elements in the same stacking order. (Their records differ
-    // in the stacking heights alone, which the reader numbers afresh.)
+    // The same elements in the same stacking order, each at the height in
+    // it that it was saved with.
+    const auto heights = [](MainWindow& window) {
+        QList<qreal> list;
+        for (QGraphicsItem* item : CSerialize::childVisibleItems(window.currentLayer()))
+            list << item->zValue();
+        return list;
+    };
+    QCOMPARE(heights(again), heights(w));
     const auto kinds = [](MainWindow& window) {
         QList<int> list;
         for (QGraphicsItem* item : CSerialize::childVisibleItems(window.currentLayer()))

@@ -199,8 +199,8 @@ void TestCTipoEllisseRec::roundTripThroughDocument()
     CTipoEllisseRec* read = firstElementOf<CTipoEllisseRec>(target);
     QVERIFY(read);
     compareFields(ellipse, source, read, target);
-    // The stored z never reaches the element: it comes on top.
-    QVERIFY(read->zValue() != 5000);
+    // A drawing read back keeps its stacking.
+    QCOMPARE(read->zValue(), 5000.0);
     QCOMPARE(read->toolTip(), solid == cono       ? QStringLiteral("Cono")
                               : solid == cilindro ? QStringLiteral("Cilindro")
                                                   : QStringLiteral("Ellisse-cerchio"));

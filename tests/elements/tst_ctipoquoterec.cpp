@@ -299,7 +299,8 @@ void TestCTipoQuoteRec::roundTripThroughDocument()
     QCOMPARE(read->getColorItem(), QColor(10, 20, 200));
     QVERIFY(read->bordiVisibili());
     QVERIFY(!read->fill());
-    QVERIFY(read->zValue() != 5000);
+    // A drawing read back keeps its stacking.
+    QCOMPARE(read->zValue(), 5000.0);
     QCOMPARE(labelsOf(read).size(), 3);
     QCOMPARE(textsOf(read), textsOf(dimension));
     for (LabelGraphics* label : labelsOf(read))

@@ -342,9 +342,9 @@ void TestCTipoScalaRec::roundTripThroughDocument()
     QCOMPARE(read->invisibileInStamoa(), notPrinted);
     QCOMPARE(read->largScal, 120.0);
     QCOMPARE(read->pedata, (500.0 - 110 - 60) / 11);
-    // The stored z is not kept: what is read comes on top.
-    QVERIFY(read->zValue() != 4.0);
-    QCOMPARE(read->zValue(), target.scene()->zValueMassimo());
+    // A drawing read back keeps its stacking, and what comes next goes above.
+    QCOMPARE(read->zValue(), 4.0);
+    QVERIFY(target.scene()->zValueMassimo() >= 4.0);
 }
 
 void TestCTipoScalaRec::opacityBySeries_data()

@@ -221,9 +221,16 @@ void TestDXFGraphicsItem::recordKeepsTheWholeDrawing()
         QCOMPARE(read->valoriRiservati()[i], 1.5 * (i + 1));
     QVERIFY(!read->flagRiservato());
     QCOMPARE(read->testoRiservato(), QStringLiteral("riservato"));
-    // Read back on top, whatever stacking it was written with.
-    QVERIFY(read->zValue() != -7);
-    QVERIFY(read->zValue() >= target.scene()->zValueMassimo());
+    if (how == 2) {
+        // A floor read back keeps its stacking; what is sent back next goes
+        // below it.
+        QCOMPARE(read->zValue(), -7.0);
+        QVERIFY(target.scene()->zValueMinimo() <= -7);
+    } else {
+        // A copy comes on top, whatever stacking it was written with.
+        QVERIFY(read->zValue() != -7);
+        QVERIFY(read->zValue() >= target.scene()->zValueMassimo());
+    }
     // The segment is where it was on the sheet.
     auto* segment = firstChildOf<CTipoSegRec>(layerOf(read, "Muri"));
     auto* before = firstChildOf<CTipoSegRec>(layerOf(original, "Muri"));
