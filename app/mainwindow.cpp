@@ -69,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->toolButton_altroluce->hide();
     ui->groupBox_mazzette->hide();
     ui->actionRitaglia_immagine->setVisible(false);
+    spuntaModoSelezione();
 
     luceAmbiente.intensita = 0.4;
     luceAmbiente.colore = qRgba(255, 255, 255, 255);

@@ -108,7 +108,7 @@ public slots:
 public:
     // Opens the help page named in the settings file (configPath): only an
     // https address with a host; anything else is logged. Whether it opened.
-    void apriHelpOnline();
+    bool apriHelpOnline();
     bool apriHelpOnline(const QString& configPath);
     // Adds the points of a list on the active floor in one undo step and
     // tells the user about lines it could not read.
@@ -455,8 +455,14 @@ private:
     void selezioneLasso(bool inclusi);
     // A lasso set up and left for another tool ends here.
     void lasciaLasso();
+    // Checks the lasso's mode in the menu.
+    void spuntaModoSelezione();
 
 public:
+    // True, with the reason in the status bar, when nothing is selected:
+    // a command of the selection then has nothing to work on.
+    bool selezioneAssente();
+
     // Chooses the element kind of the palette's kind button with that name:
     // scene mode, palette page, function page and property page.
     void applyPaletteKind(QStringView kindButton);

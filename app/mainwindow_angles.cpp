@@ -99,8 +99,11 @@ void MainWindow::actionReaction(QAction* action)
 
 void MainWindow::on_actionAcquisisci_angolo_triggered()
 {
-    if (m_list_currentSelection.isEmpty())
+    const QString why = tr("Seleziona un solo muro o segmento per acquisirne l'angolo");
+    if (m_list_currentSelection.isEmpty()) {
+        mostraMessaggioStato(why);
         return;
+    }
     QLineF line;
     CTipiElementi* first = m_list_currentSelection.constFirst();
     if (m_statoSelezione == kMuro) {
@@ -115,6 +118,9 @@ void MainWindow::on_actionAcquisisci_angolo_triggered()
         gPOF.angoloTecnigrafoUtente = line.angle();
         angoloAttuale = -1;
         spuntaVoce(ui->menuTracciamento, angoloAttuale);
+    } else {
+        // The fixed-angle mode is chosen all the same.
+        mostraMessaggioStato(why);
     }
     ui->toolButton_Tecnigrafo->update();
     ui->toolButton_segmento_angolo_fisso->setChecked(true);

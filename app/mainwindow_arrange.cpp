@@ -88,6 +88,8 @@ void MainWindow::on_actionSotto_2_triggered()
 
 void MainWindow::allineaSelezione(int tipoAllineamento)
 {
+    if (selezioneAssente())
+        return;
     QList<QGraphicsItem*> items;
     const QList<QGraphicsItem*> selected = m_scene->listSelectedItemPrincipali();
     for (QGraphicsItem* item : selected) {

@@ -85,18 +85,20 @@ void MainWindow::copia(bool conImmagine)
 
 void MainWindow::on_actionCopia_triggered()
 {
-    copia(true);
+    if (!selezioneAssente())
+        copia(true);
 }
 
 void MainWindow::on_actionCopia_disegno_triggered()
 {
-    copia(false);
+    if (!selezioneAssente())
+        copia(false);
 }
 
 void MainWindow::on_actionTaglia_triggered()
 {
     // Nothing selected, nothing to cut: no empty step in the history.
-    if (!m_scene || m_scene->listSelectedItem(true, false).isEmpty())
+    if (selezioneAssente() || m_scene->listSelectedItem(true, false).isEmpty())
         return;
     undoStack->beginMacro(QObject::tr("Taglia"));
     copia(true);
@@ -110,8 +112,11 @@ void MainWindow::on_actionIncolla_triggered()
         return;
     m_scene->clearSelection();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
+    const QString nienteDaIncollare = tr("Gli appunti non contengono elementi o immagini da incollare");
+    if (!data) {
+        mostraMessaggioStato(nienteDaIncollare);
         return;
+    }
     CTipoLucRec* floor = currentLayer();
 
     if (data->hasFormat(CSerialize::mimeAppunti())) {
@@ -197,13 +202,11 @@ void MainWindow::on_actionIncolla_triggered()
         return;
     }
 
-    if (data->hasHtml()) {
+    if (data->hasHtml())
         qCDebug(lcTraccia) << "Incolla HTML" << data->html();
-        return;
-    }
-    if (data->hasText()) {
+    else if (data->hasText())
         qCDebug(lcTraccia) << "Incolla Testo" << data->text();
-        return;
-    }
-    qCDebug(lcTraccia) << "Tipo non riconosciuto";
+    else
+        qCDebug(lcTraccia) << "Tipo non riconosciuto";
+    mostraMessaggioStato(nienteDaIncollare);
 }

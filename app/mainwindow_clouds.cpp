@@ -67,6 +67,7 @@ void MainWindow::on_actionFori_triggered()
         s->setForatura();
         if (GraphicsView* v = view())
             v->setToolTip(tr("Clicca su immagine o bordo poligono"));
+        mostraMessaggioStato(tr("Clicca su immagine o bordo poligono"));
         s->previousMode = s->sceneMode;
         s->sceneMode = kMakeHole;
         return;

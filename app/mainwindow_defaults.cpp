@@ -130,7 +130,10 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
         utility::alertMessage(tr("Impossibile salvare l'ambiente operativo: %1").arg(error));
         return;
     }
-    salvaParametriDefaultCamera();
+    // A failed camera file has said so already.
+    if (mycamera && !salvaParametriDefaultCamera())
+        return;
+    mostraMessaggioStato(tr("Ambiente operativo salvato"));
 }
 
 bool MainWindow::salvaParametriDefaultCamera()

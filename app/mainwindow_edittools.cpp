@@ -38,7 +38,7 @@ void MainWindow::invertiMenuTest()
 
 void MainWindow::on_actionCancella_triggered()
 {
-    if (m_scene)
+    if (!selezioneAssente())
         m_scene->deleteSelectedElements();
 }
 

@@ -16,7 +16,8 @@ void MainWindow::on_actionVelto_Cad_triggered()
 
 void MainWindow::on_actionGuida_Velto_Cad_triggered()
 {
-    apriHelpOnline();
+    if (!apriHelpOnline())
+        mostraMessaggioStato(tr("Impossibile aprire la guida: il suo indirizzo manca o il browser non si apre"));
 }
 
 void MainWindow::on_actionQt_triggered()
@@ -31,9 +32,9 @@ void MainWindow::on_actionAggiornamento_veloce_triggered()
     quit();
 }
 
-void MainWindow::apriHelpOnline()
+bool MainWindow::apriHelpOnline()
 {
-    apriHelpOnline(getConfigPath());
+    return apriHelpOnline(getConfigPath());
 }
 
 bool MainWindow::apriHelpOnline(const QString& configPath)

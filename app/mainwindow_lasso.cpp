@@ -28,12 +28,22 @@ void MainWindow::on_actionInclusi_triggered()
 {
     modoSelezione = kInclusi;
     ui->actionlasso->setIcon(QIcon(QStringLiteral(":/icons/actions/lassoincluso.svg")));
+    spuntaModoSelezione();
 }
 
 void MainWindow::on_actionIntersecati_triggered()
 {
     modoSelezione = kIntersecati;
     ui->actionlasso->setIcon(QIcon(QStringLiteral(":/icons/actions/lassointersecato.svg")));
+    spuntaModoSelezione();
+}
+
+void MainWindow::spuntaModoSelezione()
+{
+    // The two modes are one choice: the menu checks the one in use.
+    ui->actionIntersecati->setCheckable(true);
+    ui->actionInclusi->setChecked(modoSelezione == kInclusi);
+    ui->actionIntersecati->setChecked(modoSelezione == kIntersecati);
 }
 
 void MainWindow::on_actionSeleziona_inclusi_triggered()
@@ -70,6 +80,8 @@ void MainWindow::selezioneLasso(bool inclusi)
         modoOperativoPoligoni = modoManoLibera;
         if (m_view)
             m_view->viewport()->setCursor(m_scene->lasso());
+        mostraMessaggioStato(inclusi ? tr("Traccia col mouse la curva che racchiude gli elementi da selezionare")
+                                     : tr("Traccia col mouse la curva che attraversa gli elementi da selezionare"));
         return;
     }
 

@@ -262,6 +262,14 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*c
     return stato;
 }
 
+bool MainWindow::selezioneAssente()
+{
+    if (m_scene && !m_scene->selectedItems().isEmpty())
+        return false;
+    mostraMessaggioStato(tr("Nessun elemento selezionato"));
+    return true;
+}
+
 void MainWindow::on_actionSeleziona_piano_attivo_triggered()
 {
     qCDebug(lcTraccia) << "Seleziona piano attivo";
@@ -272,6 +280,7 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
         m_scene->faiManiglieRimandate();
     m_usaRenderOneFrame = false;
     int counter = 0;
+    const int before = m_scene ? m_scene->selectedItems().size() : 0;
     {
         CTipoLucRec* floor = currentLayer();
         // Every element of a large floor changes its look: the view is
@@ -298,6 +307,10 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
         }
     }
     qCDebug(lcTraccia) << "Counter " << counter;
+    if (counter == 0)
+        mostraMessaggioStato(tr("Il piano attivo non ha elementi da selezionare"));
+    else if (m_scene && m_scene->selectedItems().size() == before)
+        mostraMessaggioStato(tr("Gli elementi del piano attivo sono già tutti selezionati"));
     selezionaTutto = false;
     // The 3D view shows the new selection in its next frame.
     usaRenderOneFrame();

@@ -103,7 +103,7 @@ void MainWindow::on_comboBox_internostratigrafia_activated(int row)
 
 void MainWindow::modificaTipoComputazione(TipoComputazione kind)
 {
-    if (!m_scene)
+    if (selezioneAssente())
         return;
     QList<QGraphicsItem*> items;
     const QList<CTipiElementi*> selected = m_scene->listSelectedItem(true, false);

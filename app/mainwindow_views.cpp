@@ -115,6 +115,8 @@ void MainWindow::on_actionMassimizza_triggered()
 
 void MainWindow::on_actionZoom_su_selezione_triggered()
 {
+    if (selezioneAssente())
+        return;
     QRectF box;
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     for (QGraphicsItem* item : selected)
@@ -142,6 +144,7 @@ void MainWindow::on_actionArea_disegno_triggered()
         return;
     m_scene->previousMode = m_scene->sceneMode;
     m_scene->setMode(kAreaDisegno);
+    mostraMessaggioStato(tr("Traccia col mouse il rettangolo dell'area del disegno"));
 }
 
 void MainWindow::invalidateScene()

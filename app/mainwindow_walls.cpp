@@ -532,8 +532,15 @@ void MainWindow::muriSopraSottoFalda(bool above)
             }
         }
     }
-    if (work.isEmpty())
+    if (work.isEmpty()) {
+        if (roofs.isEmpty())
+            mostraMessaggioStato(tr("Non ci sono solai o tetti selezionati"));
+        else if (walls.isEmpty())
+            mostraMessaggioStato(tr("Non ci sono muri selezionati"));
+        else
+            mostraMessaggioStato(tr("Nessun muro selezionato sta entro un solaio o tetto selezionato"));
         return;
+    }
     QUndoStack* stack = sospendiUndoRedo() ? nullptr : undoStack;
     if (stack)
         stack->beginMacro(above ? tr("Adegua muri sopra falda") : tr("Adegua muri sotto falda"));

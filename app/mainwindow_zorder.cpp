@@ -6,24 +6,34 @@
 
 void MainWindow::on_actionIn_fondo_triggered()
 {
+    if (selezioneAssente())
+        return;
     m_scene->PortaIndietro();
     m_view->setFocus();
 }
 
 void MainWindow::on_actionIn_cima_triggered()
 {
+    if (selezioneAssente())
+        return;
     m_scene->PortaAvanti();
     m_view->setFocus();
 }
 
 void MainWindow::on_actionSotto_triggered()
 {
-    m_scene->PortaSotto();
+    if (selezioneAssente())
+        return;
+    if (!m_scene->PortaSotto())
+        mostraMessaggioStato(tr("Nessun elemento sovrapposto sotto la selezione: l'ordine resta com'è"));
     m_view->setFocus();
 }
 
 void MainWindow::on_actionSopra_triggered()
 {
-    m_scene->PortaSopra();
+    if (selezioneAssente())
+        return;
+    if (!m_scene->PortaSopra())
+        mostraMessaggioStato(tr("Nessun elemento sovrapposto sopra la selezione: l'ordine resta com'è"));
     m_view->setFocus();
 }

@@ -326,11 +326,11 @@ public:
     void setPreviousPoint(QPointF p) { m_previousPoint = p; }
     // --- stacking order of the selection ---
     // To the bottom, to the top, one step down, one step up; each change is
-    // one undo step.
+    // one undo step. A step down or up is false when nothing overlapped.
     void PortaIndietro();
     void PortaAvanti();
-    void PortaSotto();
-    void PortaSopra();
+    bool PortaSotto();
+    bool PortaSopra();
     // --- holes and subtraction ---
     // The hole tool's start: the selected polygons, circles and rectangles
     // will be the holes of the element clicked next.

@@ -41,8 +41,9 @@ QList<ZOrderCommand::Change> stackableSelection(const QList<QGraphicsItem*>& sel
     return out;
 }
 
-// One undo step of the items whose value changed; nothing when none did.
-void pushZOrder(Documento* win, QList<ZOrderCommand::Change> changes, const QString& text)
+// One undo step of the items whose value changed; nothing, and false, when
+// none did.
+bool pushZOrder(Documento* win, QList<ZOrderCommand::Change> changes, const QString& text)
 {
     changes.erase(std::remove_if(changes.begin(), changes.end(),
                                  [](const ZOrderCommand::Change& c) {
@@ -53,18 +54,19 @@ void pushZOrder(Documento* win, QList<ZOrderCommand::Change> changes, const QStr
     for (ZOrderCommand::Change& change : changes)
         change.after = change.item->zValue();
     if (changes.isEmpty())
-        return;
+        return false;
     if (win)
         win->pushUndoCommand(new ZOrderCommand(changes, text));
+    return true;
 }
 
 // Each item goes just below (or above) the next overlapping item of its own
 // container that is not above (below) it.
-void oneStep(Scene& scene, bool up)
+bool oneStep(Scene& scene, bool up)
 {
     const QList<QGraphicsItem*> selected = scene.selectedItems();
     if (selected.isEmpty())
-        return;
+        return false;
     QList<ZOrderCommand::Change> changes = stackableSelection(selected);
     Documento* win = scene.mainWin();
     const QTransform viewTransform =
@@ -104,7 +106,7 @@ void oneStep(Scene& scene, bool up)
         if (!stepped)
             r->setZValue(change.before);
     }
-    pushZOrder(win, changes, up ? QObject::tr("Sopra") : QObject::tr("Sotto"));
+    return pushZOrder(win, changes, up ? QObject::tr("Sopra") : QObject::tr("Sotto"));
 }
 
 } // namespace
@@ -133,12 +135,12 @@ void Scene::PortaAvanti()
     pushZOrder(m_mainWin, changes, QObject::tr("In cima"));
 }
 
-void Scene::PortaSotto()
+bool Scene::PortaSotto()
 {
-    oneStep(*this, false);
+    return oneStep(*this, false);
 }
 
-void Scene::PortaSopra()
+bool Scene::PortaSopra()
 {
-    oneStep(*this, true);
+    return oneStep(*this, true);
 }

@@ -8727,4 +8727,83 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Hatch too dense for this scale: zoom in to see its lines.</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Traccia col mouse la curva che racchiude gli elementi da selezionare</source>
+        <translation>Trace with the mouse the curve that encloses the elements to select</translation>
+    </message>
+    <message>
+        <source>Traccia col mouse la curva che attraversa gli elementi da selezionare</source>
+        <translation>Trace with the mouse the curve that crosses the elements to select</translation>
+    </message>
+    <message>
+        <source>Nessun elemento selezionato</source>
+        <translation>No element selected</translation>
+    </message>
+    <message>
+        <source>Il piano attivo non ha elementi da selezionare</source>
+        <translation>The active floor has no elements to select</translation>
+    </message>
+    <message>
+        <source>Gli elementi del piano attivo sono già tutti selezionati</source>
+        <translation>The elements of the active floor are all selected already</translation>
+    </message>
+    <message>
+        <source>Gli appunti non contengono elementi o immagini da incollare</source>
+        <translation>The clipboard holds no elements or pictures to paste</translation>
+    </message>
+    <message>
+        <source>Traccia col mouse il rettangolo dell'area del disegno</source>
+        <translation>Trace with the mouse the rectangle of the drawing area</translation>
+    </message>
+    <message>
+        <source>Nessun elemento sovrapposto sotto la selezione: l'ordine resta com'è</source>
+        <translation>No element overlaps the selection below it: the order stays as it is</translation>
+    </message>
+    <message>
+        <source>Nessun elemento sovrapposto sopra la selezione: l'ordine resta com'è</source>
+        <translation>No element overlaps the selection above it: the order stays as it is</translation>
+    </message>
+    <message>
+        <source>Seleziona un solo muro o segmento per acquisirne l'angolo</source>
+        <translation>Select one wall or segment to take its angle</translation>
+    </message>
+    <message>
+        <source>Non ci sono solai o tetti selezionati</source>
+        <translation>There are no selected slabs or roofs</translation>
+    </message>
+    <message>
+        <source>Non ci sono muri selezionati</source>
+        <translation>There are no selected walls</translation>
+    </message>
+    <message>
+        <source>Nessun muro selezionato sta entro un solaio o tetto selezionato</source>
+        <translation>No selected wall stands within a selected slab or roof</translation>
+    </message>
+    <message>
+        <source>Seleziona almeno tre segmenti da congiungere</source>
+        <translation>Select at least three segments to join</translation>
+    </message>
+    <message>
+        <source>Nessuno dei segmenti selezionati ne tocca un altro: niente da congiungere</source>
+        <translation>None of the selected segments touches another: nothing to join</translation>
+    </message>
+    <message>
+        <source>Seleziona almeno due spezzate da congiungere</source>
+        <translation>Select at least two polylines to join</translation>
+    </message>
+    <message>
+        <source>Nessuna delle spezzate selezionate ne tocca un'altra: niente da congiungere</source>
+        <translation>None of the selected polylines touches another: nothing to join</translation>
+    </message>
+    <message>
+        <source>Ambiente operativo salvato</source>
+        <translation>Working environment saved</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la guida: il suo indirizzo manca o il browser non si apre</source>
+        <translation>Cannot open the guide: its address is missing or the browser does not open</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
+#include "ui_mainwindow.h"
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
 
@@ -53,6 +55,8 @@ private slots:
     void fitToRoof();
     void fitClassifiesTheWall();
     void fitCommandReplacesTheWalls();
+    void fitWithNothingToFitSaysWhy_data();
+    void fitWithNothingToFitSaysWhy();
     void slabPolygonsFollowTheOutline_data();
     void slabPolygonsFollowTheOutline();
     void noStrataKeepsSlabPolygons();
@@ -236,6 +240,50 @@ void TestWallRoofs::fitCommandReplacesTheWalls()
     stack->undo();
     QVERIFY(!under->deleted());
     QVERIFY(fitted->deleted());
+}
+
+void TestWallRoofs::fitWithNothingToFitSaysWhy_data()
+{
+    QTest::addColumn<bool>("roof");
+    QTest::addColumn<QLineF>("wall"); // none when null
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<QString>("why");
+    const QLineF inside(0, 0, 400, 0);
+    const QLineF outside(800, 0, 1200, 0);
+    const QString noRoof = QStringLiteral("Non ci sono solai o tetti selezionati");
+    QTest::newRow("a wall, no roof") << false << inside << true << noRoof;
+    QTest::newRow("a wall, no roof, under") << false << inside << false << noRoof;
+    QTest::newRow("a roof, no wall") << true << QLineF() << false
+                                     << QStringLiteral("Non ci sono muri selezionati");
+    QTest::newRow("the wall beyond the roof")
+        << true << outside << true
+        << QStringLiteral("Nessun muro selezionato sta entro un solaio o tetto selezionato");
+}
+
+void TestWallRoofs::fitWithNothingToFitSaysWhy()
+{
+    QFETCH(bool, roof);
+    QFETCH(QLineF, wall);
+    QFETCH(bool, above);
+    QFETCH(QString, why);
+    QList<QGraphicsItem*> chosen;
+    if (roof)
+        chosen << makeRoof(20, 100, flat300);
+    if (!wall.isNull())
+        chosen << makeWall(wall);
+    m_w->selezionaTutto = true;
+    for (QGraphicsItem* item : qAsConst(chosen)) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+    m_w->selezionaTutto = false;
+    QUndoStack* stack = m_w->getUndoStack();
+    stack->clear();
+    m_w->statusBar()->clearMessage();
+    (above ? m_w->ui->actionAdegua_muri_sopra_falda : m_w->ui->actionAdegua_muri_sotto_falda)->trigger();
+    QCOMPARE(m_w->statusBar()->currentMessage(), why);
+    QCOMPARE(stack->count(), 0);
+    QCOMPARE(m_floor->childItems().size(), chosen.size());
 }
 
 void TestWallRoofs::slabPolygonsFollowTheOutline_data()
