@@ -43,6 +43,10 @@ void riempiScala(Documento* documento);
 void riempiOggetto(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
+// The width and distance fields of the opening page: a selected opening's
+// are edited there in any placement mode, the default opening's only in the
+// modes that fix them.
+void mostraCampiInserimento(MainWindow* win);
 void riempiLuce(Documento* documento);
 // The last selected imported drawing and its layers; "predefinito" with none,
 // "multipla" and no rows with several.
