@@ -32,7 +32,8 @@ void riempiQuota(Documento* documento);
 void riempiArco(Documento* documento);
 void riempiPunto(Documento* documento);
 void riempiRettangolo(Documento* documento);
-// The one selected picture; with none or several the page keeps its values.
+// The one selected picture; blank with none, and with several the page keeps
+// its values.
 void riempiImmagine(Documento* documento);
 // The selected mesh, or the default mesh.
 void riempiMesh(Documento* documento);
