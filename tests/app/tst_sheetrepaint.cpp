@@ -1,6 +1,6 @@
 // The sheet behind the drawing as the user sees it: after the preferences
-// change its grid or area, the plan view on screen equals a fresh full
-// repaint of it.
+// change its grid or area, and with another floor's walls dimmed under the
+// one drawn on, the plan view on screen equals a fresh full repaint of it.
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -27,6 +27,8 @@ private slots:
 
     void afterPreferences_data();
     void afterPreferences();
+    void drawnOverAnotherFloor_data();
+    void drawnOverAnotherFloor();
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
@@ -35,8 +37,24 @@ private:
     // The pointer moved over the view to a point given as its fractions.
     void hover(QPointF fraction);
 
+    QPointF at(qreal fx, qreal fy) const;
+    void tool(const char* name);
+
     MainWindow* m_w = nullptr;
 };
+
+QPointF TestSheetRepaint::at(qreal fx, qreal fy) const
+{
+    QWidget* viewport = m_w->view()->viewport();
+    return m_w->view()->mapToScene(QPoint(int(fx * viewport->width()), int(fy * viewport->height())));
+}
+
+void TestSheetRepaint::tool(const char* name)
+{
+    auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 void TestSheetRepaint::check(const QString& step)
 {
@@ -129,6 +147,58 @@ void TestSheetRepaint::afterPreferences()
     for (int i = 1; i <= 10; ++i)
         hover(QPointF(0.3 + 0.04 * i, 0.4 + 0.03 * i));
     check(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(", axes moved"));
+}
+
+void TestSheetRepaint::drawnOverAnotherFloor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QList<QPointF>>("path");
+    QTest::addColumn<bool>("lastSelected");
+    // The dimmed wall runs across the view at mid height.
+    const QList<QPointF> across = {{0.5, 0.2}, {0.5, 0.5}, {0.5, 0.8}};
+    const QList<QPointF> endingOnIt = {{0.4, 0.2}, {0.4, 0.35}, {0.4, 0.5}};
+    const QList<QPointF> alongIt = {{0.3, 0.5}, {0.45, 0.5}, {0.6, 0.5}};
+    const QList<QPointF> beside = {{0.3, 0.52}, {0.45, 0.52}, {0.6, 0.52}};
+    QTest::newRow("wall across") << "toolButton_Muri" << across << true;
+    QTest::newRow("wall ending on it") << "toolButton_Muri" << endingOnIt << true;
+    QTest::newRow("wall along it") << "toolButton_Muri" << alongIt << false;
+    QTest::newRow("line beside it") << "toolButton_Linea" << beside << true;
+    QTest::newRow("rectangle over it") << "toolButton_Rettangolo" << QList<QPointF>{{0.35, 0.4}, {0.45, 0.55}, {0.55, 0.6}}
+                                       << true;
+}
+
+// A wall drawn on one floor, the next floor chosen, something drawn there
+// over the first floor's wall, shown dimmed: every step shows what a fresh
+// repaint does.
+void TestSheetRepaint::drawnOverAnotherFloor()
+{
+    QFETCH(QString, kind);
+    QFETCH(QList<QPointF>, path);
+    QFETCH(bool, lastSelected);
+    m_w->gPOG.selUltimoElem = lastSelected;
+    QVERIFY(m_w->gPOG.pnAttenuati);
+    QVERIFY(m_w->mainHdl.size() >= 2);
+    const int first = m_w->pnAtt;
+    tool("toolButton_Muri");
+    viewDragPath(m_w, {at(0.2, 0.5), at(0.5, 0.5), at(0.8, 0.5)});
+    check(QStringLiteral("first floor's wall"));
+    tool("toolButton_piano_up");
+    QCOMPARE(m_w->pnAtt, first + 1);
+    check(QStringLiteral("next floor"));
+    tool(qPrintable(kind));
+    QList<QPointF> points;
+    for (const QPointF& p : qAsConst(path))
+        points.append(at(p.x(), p.y()));
+    for (int i = 0; i <= 10; ++i)
+        hover(QPointF(0.3 + 0.02 * i, 0.45 + 0.01 * i));
+    check(QStringLiteral("pointer over it"));
+    viewDragPath(m_w, points);
+    check(QStringLiteral("drawn over it"));
+    for (int i = 0; i <= 10; ++i)
+        hover(QPointF(0.6 - 0.03 * i, 0.5));
+    check(QStringLiteral("pointer along it"));
+    tool("toolButton_piano_down");
+    check(QStringLiteral("back on the first floor"));
 }
 
 VELTOCAD_TEST_MAIN(TestSheetRepaint)
