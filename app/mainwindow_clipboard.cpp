@@ -189,8 +189,11 @@ void MainWindow::on_actionIncolla_triggered()
             }
         }
         // The page shows what arrived: its kind's tool is chosen, as a
-        // double click on it does, with what arrived kept selected.
-        if (QToolButton* kind = bottoneDelTipo(this, pasted)) {
+        // double click on it does, with what arrived kept selected. Not for
+        // segments: their page turns a lone segment's transform into its
+        // line, and a pasted one keeps the transform it was copied with.
+        QToolButton* kind = bottoneDelTipo(this, pasted);
+        if (kind && kind != ui->toolButton_Linea) {
             const bool before = selezionaTutto;
             selezionaTutto = true;
             if (kind->isChecked()) {
