@@ -371,8 +371,12 @@ void DialogPreference::on_buttonBox_accepted()
     win->gPOG.selUltimoElem = ui->checkBox_selezioneultimoelemento->isChecked();
     if (win->puntoOrigine())
         win->puntoOrigine()->setVisible(win->gPOF.posizioneAttualeVisibile);
-    if (view)
+    if (view) {
         view->setRenderHint(QPainter::Antialiasing, win->gPOE.antialiasing);
+        // The sheet's colour, grid and area are painted behind the drawing:
+        // nothing else asks for them again.
+        view->viewport()->update();
+    }
 
     win->gPOE.aperturaFileSistema = ui->checkBox_aperturdisistema->isChecked();
     win->gPOE.informazioniContastuali = ui->checkBox_informazionicontestuali->isChecked();

@@ -1,7 +1,10 @@
 #include "Dialog/dialogscaladisegno.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include "Dialog/scalelist.h"
 #include "core/myformatter.h"
@@ -11,6 +14,26 @@
 #include "scene/graphicsview.h"
 #include "scene/ricalcolatesticommand.h"
 #include "ui_dialogscaladisegno.h"
+
+namespace {
+
+// The list shows the entry of the field's scale, or none when the field
+// holds a scale the list does not offer.
+void mostraInLista(QComboBox* list, const MyFormatter* formatter, const QString& text)
+{
+    double value = 0;
+    int index = -1;
+    if (formatter->stringToReal(text, value)) {
+        for (int i = 0; i < ScaleList::count() && index < 0; ++i) {
+            if (qAbs(ScaleList::denominatore(i) - value) <= 1e-9 * value)
+                index = i;
+        }
+    }
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+}
+
+} // namespace
 
 DialogScalaDisegno::DialogScalaDisegno(QWidget* parent)
     : QDialog(parent)
@@ -26,6 +49,15 @@ DialogScalaDisegno::DialogScalaDisegno(QWidget* parent)
     ui->scalaattuale->setNum(display);
     ui->scalavisualizzazione->setText(win->FormatCoefficienti()->formatReal(display));
     ui->scalanaturale->setText(win->FormatCoefficienti()->formatReal(win->gPOF.scalaNaturale));
+    mostraInLista(ui->comboScalaVisualizzazione, win->FormatCoefficienti(), ui->scalavisualizzazione->text());
+    mostraInLista(ui->comboScalaNaturale, win->FormatCoefficienti(), ui->scalanaturale->text());
+    // A scale typed in follows in its list.
+    connect(ui->scalavisualizzazione, &QLineEdit::textEdited, this, [this](const QString& text) {
+        mostraInLista(ui->comboScalaVisualizzazione, win->FormatCoefficienti(), text);
+    });
+    connect(ui->scalanaturale, &QLineEdit::textEdited, this, [this](const QString& text) {
+        mostraInLista(ui->comboScalaNaturale, win->FormatCoefficienti(), text);
+    });
 }
 
 DialogScalaDisegno::~DialogScalaDisegno()
@@ -57,6 +89,8 @@ void DialogScalaDisegno::on_buttonBox_accepted()
                                                    ScalaNaturale::kMassima, natural))
         return;
 
+    // Texts are sized for the natural scale: only its change asks about them.
+    const bool nuovaNaturale = natural != win->gPOF.scalaNaturale;
     win->gPOF.scalaNaturale = natural;
     win->lunghezzaManoLibera = natural * 0.5;
     if (GraphicsView* view = win->finestra()->view()) {
@@ -66,6 +100,8 @@ void DialogScalaDisegno::on_buttonBox_accepted()
         view->updateScala();
     }
     accept();
+    if (!nuovaNaturale)
+        return;
 
     QMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include "core/utility.h"
@@ -20,12 +21,14 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
 #include "io/cserialize.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -42,6 +45,20 @@ double puntiPerCm(int dotsPerMeter)
 {
     const int perCm = dotsPerMeter / 100;
     return perCm > 0 ? perCm : kDpiImmagineSenzaRisoluzione / 2.54;
+}
+
+// The palette button of the kind of everything pasted; null when the paste
+// brought several kinds, or one no button picks.
+QToolButton* bottoneDelTipo(const MainWindow* win, const QList<QGraphicsItem*>& pasted)
+{
+    const char* button = nullptr;
+    for (QGraphicsItem* item : pasted) {
+        const ElementKinds::Kind* kind = ElementKinds::of(item);
+        if (!kind || !kind->paletteButton || (button && qstrcmp(button, kind->paletteButton) != 0))
+            return nullptr;
+        button = kind->paletteButton;
+    }
+    return button ? win->findChild<QToolButton*>(QLatin1String(button)) : nullptr;
 }
 
 } // namespace
@@ -175,6 +192,25 @@ void MainWindow::on_actionIncolla_triggered()
                 if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
                     m_scene->update(grip->sceneTransform().mapRect(grip->areaDipinta()));
             }
+        }
+        // The page shows what arrived: its kind's tool is chosen, as a
+        // double click on it does, with what arrived kept selected. Not for
+        // segments: their page turns a lone segment's transform into its
+        // line, and a pasted one keeps the transform it was copied with.
+        QToolButton* kind = bottoneDelTipo(this, pasted);
+        if (kind && kind != ui->toolButton_Linea) {
+            const bool before = selezionaTutto;
+            selezionaTutto = true;
+            if (kind->isChecked()) {
+                riempiPannello(currentPanel);
+            } else if (kind == ui->toolButton_Oggetti && modoDisegno) {
+                // Clicked, the object tool would open the library.
+                kind->setChecked(true);
+                applyPaletteKind(kind->objectName());
+            } else {
+                kind->click();
+            }
+            selezionaTutto = before;
         }
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "app/campodigitato.h"
 #include "app/macroannulla.h"
+#include "app/panels/pannellielementi.h"
 #include "app/codicipannello.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -392,6 +393,5 @@ void MainWindow::on_comboBox_2_activated(int index)
     if (modo < 0)
         return;
     gPOX.tipoTracciamentoPorFin = modo;
-    ui->groupBox_larghezza->setVisible(CodiciPannello::modoConLarghezza(modo));
-    ui->groupBox_distanza->setVisible(CodiciPannello::modoConDistanza(modo));
+    PannelliElementi::mostraCampiInserimento(this);
 }

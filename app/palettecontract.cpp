@@ -52,7 +52,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_Luci", R::Set, kDrawLight, kDrawLight, kPaletteVuota, kFunzioniVuota, kLucePanel,
          &PannelliElementi::riempiLuce, true},
         {"toolButton_Immagini", R::Set, kSelectImage, kSelectImage, kPaletteInvariata, kFunzioniVuota,
-         kImmaginePanel, nullptr, true},
+         kImmaginePanel, &PannelliElementi::riempiImmagine, true},
         {"toolButton_dxf", R::SetDirectly, kSelectObject, kSelectObject, kPaletteVuota, kFunzioniVuota,
          kDWGDXFPanel, nullptr, false},
         {"toolButton_cloud", R::Set, kSelectCloud, kSelectCloud, kPaletteVuota, kFunzioniCloud, kCloudPanel,

@@ -100,7 +100,7 @@ CTipoAperturaRec::CTipoAperturaRec(QGraphicsItem* parent, Documento* owner)
     p.setWidthF(1);
     p.setCosmetic(true);
     setPen(p);
-    setClasseIFC(QStringLiteral("IfcWindow"));
+    setClasseIFC(classeIfcDelTipo(m_portaSI));
     setToolTip(tr("Apertura"));
 }
 

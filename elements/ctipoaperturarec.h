@@ -105,11 +105,19 @@ public:
     // --- fields ---
     bool getPortaSI() const { return m_portaSI; }
     // A door reaches further across the wall: the bounds change with it.
+    // The IFC class of the kind goes with the kind; one chosen apart stays.
     void setPortaSI(bool door)
     {
-        if (door != m_portaSI)
+        if (door != m_portaSI) {
             prepareGeometryChange();
+            if (classeIFC() == classeIfcDelTipo(m_portaSI))
+                setClasseIFC(classeIfcDelTipo(door));
+        }
         m_portaSI = door;
+    }
+    static QString classeIfcDelTipo(bool door)
+    {
+        return door ? QStringLiteral("IfcDoor") : QStringLiteral("IfcWindow");
     }
     double dist_extr_1() const { return m_distExtr1; }
     void setDist_extr_1(const double& d) { m_distExtr1 = d; }

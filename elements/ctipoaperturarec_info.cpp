@@ -73,7 +73,7 @@ void CTipoAperturaRec::incollaProprieta()
     m_dsVisibPF = def->m_dsVisibPF;
     m_davanzale = def->m_davanzale;
     m_soglia = def->m_soglia;
-    m_portaSI = def->m_portaSI;
+    setPortaSI(def->m_portaSI);
     update3D();
     win->finestra()->usaRenderOneFrame();
 }

@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <QtMath>
 
+#include "app/codicipannello.h"
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
@@ -35,11 +36,18 @@ void CampiPannello::abilitaComputazione(QComboBox* combo, bool (*abilitato)(int)
 void CampiPannello::campiComuni(Ui::MainWindow* ui, const CTipiElementi* element)
 {
     ui->lineEdit_codice->setText(element->codice());
-    ui->lineEdit_classeifc->setText(element->classeIFC());
+    classeIfc(ui, element->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(element->tipoDiComputazione());
     ui->checkBox_obj_invisibile_stampa->setChecked(element->invisibileInStamoa());
     ui->comboBox_categoria->setCurrentIndex(element->categoria());
     ui->comboBox_insieme->setCurrentIndex(element->insieme());
+}
+
+void CampiPannello::classeIfc(Ui::MainWindow* ui, const QString& classe)
+{
+    ui->lineEdit_classeifc->setText(classe);
+    const QSignalBlocker quiet(ui->comboBox_3);
+    ui->comboBox_3->setCurrentIndex(CodiciPannello::classiIfc().indexOf(classe));
 }
 
 void CampiPannello::coordinate(MainWindow* win, const QPointF& pos, double z)

@@ -45,6 +45,9 @@ public:
 
     // Code, IFC class, measuring kind, print visibility, category and set.
     static void campiComuni(Ui::MainWindow* ui, const CTipiElementi* element);
+    // The IFC class in its field and, when the list names it, in the list;
+    // a class the list lacks leaves the list blank.
+    static void classeIfc(Ui::MainWindow* ui, const QString& classe);
 
     // The absolute position fields (y grows upwards there).
     static void coordinate(MainWindow* win, const QPointF& pos, double z);

@@ -54,6 +54,7 @@ void PannelliElementi::riempiApertura(Documento* documento)
     const CampiPannello::Blocco blocked(widgets);
 
     ui->pushButton_staccainfisso->setEnabled(count >= 1);
+    mostraCampiInserimento(win);
     if (count >= 2) {
         ui->groupBox_51->setEnabled(true);
         ui->groupBox_Apertura_Freccia->setEnabled(true);
@@ -119,4 +120,15 @@ void PannelliElementi::riempiApertura(Documento* documento)
     CampiPannello::campiComuni(ui, opening);
     ui->groupBox_51->setEnabled(true);
     ui->groupBox_Apertura_Freccia->setEnabled(true);
+}
+
+void PannelliElementi::mostraCampiInserimento(MainWindow* win)
+{
+    if (!win || !win->ui || !win->scene())
+        return;
+    int count = 0;
+    CampiPannello::primoSelezionato<CTipoAperturaRec>(win->scene(), count);
+    const short modo = win->gPOX.tipoTracciamentoPorFin;
+    win->ui->groupBox_larghezza->setVisible(count >= 1 || CodiciPannello::modoConLarghezza(modo));
+    win->ui->groupBox_distanza->setVisible(count >= 1 || CodiciPannello::modoConDistanza(modo));
 }

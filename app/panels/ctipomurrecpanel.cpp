@@ -132,6 +132,12 @@ void PannelliElementi::riempiMuro(Documento* documento)
     // From the end that stays towards the end that is edited.
     const double shown = ui->comboBox_estremodamodificare->currentIndex() == 0 ? inGiro(a + 180) : e;
     ui->lineEdit_angolomuro->setText(win->FormatAngle()->formatReal(shown));
+    if (!single) {
+        // The default wall has no length nor direction of its own: the
+        // fields that edit one wall's stay empty, as they stay disabled.
+        ui->lineEdit_lunghezzamuro->clear();
+        ui->lineEdit_angolomuro->clear();
+    }
 
     ui->checkBox_vis_ext1->setChecked(wall->getVis_Right());
     ui->checkBox_vis_ext2->setChecked(wall->getVis_Left());

@@ -1,5 +1,5 @@
 // The picture page of the element panel, filled from the one selected
-// picture; with none or several it keeps what it shows.
+// picture; blank with none, and with several it keeps what it shows.
 #include "elements/ctipopixmaprec.h"
 
 #include <cmath>
@@ -40,6 +40,12 @@ void PannelliElementi::riempiImmagine(Documento* documento)
     CTipoPixmapRec* picture = CampiPannello::primoSelezionato<CTipoPixmapRec>(win->scene(), count);
     if (count == 0) {
         ui->tiposelezione_immagine->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
+        // No picture is drawn from a default one: the values of the last
+        // picture shown belong to nothing now.
+        for (QLineEdit* field : {ui->lineEdit_rotazione, ui->lineEditDPIXImmagine, ui->lineEditDPIYImmagine,
+                                 ui->lineEditBaseImmagine, ui->lineEditAltezzaImmagine})
+            field->clear();
+        ui->textEditInfo->clear();
         return;
     }
     // Several pictures share no values: the page keeps the last single one.

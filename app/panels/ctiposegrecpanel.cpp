@@ -94,6 +94,12 @@ void PannelliElementi::riempiSegmento(Documento* documento)
     ui->dial_Rotazione->setValue(dial);
     const qreal shown = ui->comboBox_modificaestremo->currentIndex() == 0 ? std::fmod(a + 180, 360) : a;
     ui->lineEdit_angolosegmento->setText(win->FormatAngle()->formatReal(shown));
+    if (!single) {
+        // The default segment has no length nor direction of its own: the
+        // fields that edit one segment's stay empty, as they stay disabled.
+        ui->lineEdit_lunghezzasegmento->clear();
+        ui->lineEdit_angolosegmento->clear();
+    }
     ui->sceltaColore->setColor(seg->pen().color());
     ui->sceltaColore->update();
     win->checkFavoriteColor(seg->pen().color());

@@ -73,7 +73,7 @@ void PannelliElementi::riempiPunto(Documento* documento)
     // less would shrink the points at every panel refresh and release.
     ui->horizontalSliderScala->setValue(std::clamp(int(std::lround(source->scala() * 10)), 1, 100));
     ui->lineEdit_codice->setText(source->codice());
-    ui->lineEdit_classeifc->setText(source->classeIFC());
+    CampiPannello::classeIfc(ui, source->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
     ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());
 }

@@ -32,7 +32,8 @@ void riempiQuota(Documento* documento);
 void riempiArco(Documento* documento);
 void riempiPunto(Documento* documento);
 void riempiRettangolo(Documento* documento);
-// The one selected picture; with none or several the page keeps its values.
+// The one selected picture; blank with none, and with several the page keeps
+// its values.
 void riempiImmagine(Documento* documento);
 // The selected mesh, or the default mesh.
 void riempiMesh(Documento* documento);
@@ -43,6 +44,10 @@ void riempiScala(Documento* documento);
 void riempiOggetto(Documento* documento);
 // The first selected opening, or the default opening when none is selected.
 void riempiApertura(Documento* documento);
+// The width and distance fields of the opening page: a selected opening's
+// are edited there in any placement mode, the default opening's only in the
+// modes that fix them.
+void mostraCampiInserimento(MainWindow* win);
 void riempiLuce(Documento* documento);
 // The last selected imported drawing and its layers; "predefinito" with none,
 // "multipla" and no rows with several.

@@ -89,9 +89,13 @@ class TestDialogScalaDisegno : public QObject
 
 private slots:
     void opensWithTheScales();
+    void listsShowTheFieldsScales_data();
+    void listsShowTheFieldsScales();
     void listsFillTheFields_data();
     void listsFillTheFields();
     void okAppliesBothScales();
+    void questionOnlyForANewNaturalScale_data();
+    void questionOnlyForANewNaturalScale();
     void refusedFieldKeepsItOpen_data();
     void refusedFieldKeepsItOpen();
     void recomputeKeepsLookAndFormat();
@@ -110,9 +114,61 @@ void TestDialogScalaDisegno::opensWithTheScales()
     QCOMPARE(child<QLabel>(d, "scalaattuale")->text(), QStringLiteral("100"));
     QCOMPARE(child<QLineEdit>(d, "scalavisualizzazione")->text(), QStringLiteral("100.0"));
     QCOMPARE(child<QLineEdit>(d, "scalanaturale")->text(), QStringLiteral("100.0"));
-    QCOMPARE(child<QComboBox>(d, "comboScalaVisualizzazione")->currentText(), QStringLiteral("1:10"));
-    QCOMPARE(child<QComboBox>(d, "comboScalaNaturale")->currentText(), QStringLiteral("1:10"));
+    QCOMPARE(child<QComboBox>(d, "comboScalaVisualizzazione")->currentText(), QStringLiteral("1:100"));
+    QCOMPARE(child<QComboBox>(d, "comboScalaNaturale")->currentText(), QStringLiteral("1:100"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Scala Disegno"));
+}
+
+void TestDialogScalaDisegno::listsShowTheFieldsScales_data()
+{
+    QTest::addColumn<qreal>("display");
+    QTest::addColumn<qreal>("natural");
+    QTest::addColumn<QString>("typedDisplay");
+    QTest::addColumn<QString>("typedNatural");
+    QTest::addColumn<QString>("displayItem");
+    QTest::addColumn<QString>("naturalItem");
+    // Nothing typed: the lists show the scales the dialog opened with.
+    QTest::newRow("1:50 and 1:200") << 50.0 << 200.0 << QString() << QString() << "1:50"
+                                    << "1:200";
+    QTest::newRow("imperial natural") << 20.0 << 48.0 << QString() << QString() << "1:20"
+                                      << "1/4\"=1' - 1:48";
+    QTest::newRow("a scale off the list") << 87.5 << 100.0 << QString() << QString() << ""
+                                          << "1:100";
+    // What is typed in a field shows in its list at once.
+    QTest::newRow("typed 500 and 10") << 100.0 << 100.0 << "500"
+                                      << "10"
+                                      << "1:500"
+                                      << "1:10";
+    QTest::newRow("typed off the list") << 100.0 << 100.0 << "33"
+                                        << "2*100"
+                                        << ""
+                                        << "1:200";
+}
+
+// The list beside each field never names a scale other than the field's.
+void TestDialogScalaDisegno::listsShowTheFieldsScales()
+{
+    QFETCH(qreal, display);
+    QFETCH(qreal, natural);
+    QFETCH(QString, typedDisplay);
+    QFETCH(QString, typedNatural);
+    QFETCH(QString, displayItem);
+    QFETCH(QString, naturalItem);
+    MainWindow w;
+    viewAt(w, display);
+    w.gPOF.scalaNaturale = natural;
+    DialogScalaDisegno d(&w);
+    d.show();
+    if (!typedDisplay.isEmpty())
+        typeInto(child<QLineEdit>(d, "scalavisualizzazione"), typedDisplay);
+    if (!typedNatural.isEmpty())
+        typeInto(child<QLineEdit>(d, "scalanaturale"), typedNatural);
+    QCOMPARE(child<QComboBox>(d, "comboScalaVisualizzazione")->currentText(), displayItem);
+    QCOMPARE(child<QComboBox>(d, "comboScalaNaturale")->currentText(), naturalItem);
+    // Showing the field's scale is no choice: the fields keep their text.
+    if (typedNatural.isEmpty())
+        QCOMPARE(child<QLineEdit>(d, "scalanaturale")->text(),
+                 w.FormatCoefficienti()->formatReal(natural));
 }
 
 void TestDialogScalaDisegno::listsFillTheFields_data()
@@ -142,9 +198,10 @@ void TestDialogScalaDisegno::listsFillTheFields()
     auto* edit = d.findChild<QLineEdit*>(field);
     const QString before = edit->text();
     // The item already shown changes nothing.
-    box->setCurrentIndex(0);
+    box->setCurrentIndex(box->currentIndex());
     QCOMPARE(edit->text(), before);
     box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(edit->text(), number);
@@ -172,6 +229,56 @@ void TestDialogScalaDisegno::okAppliesBothScales()
     QCOMPARE(w.scalaLabel->text(), QStringLiteral("Scala 1:50"));
     QCOMPARE(w.gPOF.scalaNaturale, 200.0);
     QCOMPARE(w.lunghezzaManoLibera, 100.0);
+}
+
+void TestDialogScalaDisegno::questionOnlyForANewNaturalScale_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("natural");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("display only") << "50" << QString() << false;
+    QTest::newRow("display by its list") << "list" << QString() << false;
+    QTest::newRow("nothing changed") << QString() << QString() << false;
+    QTest::newRow("natural retyped alike") << QString() << "100" << false;
+    QTest::newRow("natural") << QString() << "200" << true;
+    QTest::newRow("both") << "50" << "20" << true;
+}
+
+// Texts are sized for the natural scale: the offer to resize them comes
+// only when that scale changes.
+void TestDialogScalaDisegno::questionOnlyForANewNaturalScale()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, natural);
+    QFETCH(bool, asked);
+    MainWindow w;
+    viewAt(w, 100);
+    w.gPOF.scalaNaturale = 100;
+    auto* text = richText(w, 0);
+    ModalWatch watch(DialogScalaDisegno::staticMetaObject, [&](QDialog* d) {
+        if (display == QLatin1String("list")) {
+            auto* list = child<QComboBox>(*d, "comboScalaVisualizzazione");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Up);
+        } else if (!display.isEmpty()) {
+            typeInto(child<QLineEdit>(*d, "scalavisualizzazione"), display);
+        }
+        if (!natural.isEmpty())
+            typeInto(child<QLineEdit>(*d, "scalanaturale"), natural);
+        clickOk(*d);
+    });
+    ModalAnswer question(QMessageBox::Yes);
+    w.ui->actionImposta_Scala->trigger();
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(question.seen(), asked);
+    if (asked)
+        QCOMPARE(question.informativeText(),
+                 QStringLiteral("Ricalcolo le dimensioni dei testi in funzione della nuova scala naturale?"));
+    // Whatever was asked, the scales were applied.
+    if (!display.isEmpty())
+        QVERIFY(w.view()->transform().m11() > w.pixelCm() / 100 * 1.5);
+    QCOMPARE(w.gPOF.scalaNaturale, natural.isEmpty() ? 100.0 : natural.toDouble());
+    QCOMPARE(text->font().pointSizeF(), asked ? 12.0 * 100 / natural.toDouble() : 12.0);
 }
 
 void TestDialogScalaDisegno::refusedFieldKeepsItOpen_data()

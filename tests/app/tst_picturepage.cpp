@@ -32,7 +32,7 @@ private slots:
 
     void shownPicture_data();
     void shownPicture();
-    void noneOrSeveralKeepThePage();
+    void severalKeepThePageNoneBlanksIt();
 
 private:
     // A w x h pixel picture at cmPerPixel centimetres a pixel, then under t.
@@ -136,7 +136,7 @@ void TestPicturePage::shownPicture()
     QVERIFY(p->collegati() == false);
 }
 
-void TestPicturePage::noneOrSeveralKeepThePage()
+void TestPicturePage::severalKeepThePageNoneBlanksIt()
 {
     MainWindow* w = m_fixture.window();
     Ui::MainWindow* ui = w->ui;
@@ -155,7 +155,11 @@ void TestPicturePage::noneOrSeveralKeepThePage()
     b->setSelected(false);
     w->riempiPannello(kImmaginePanel);
     QCOMPARE(ui->tiposelezione_immagine->text(), QStringLiteral("predefinito"));
-    QCOMPARE(ui->lineEditDPIXImmagine->text(), QStringLiteral("508.0"));
+    // No picture stands behind the page now: none of its values stay.
+    for (QLineEdit* field : {ui->lineEdit_rotazione, ui->lineEditDPIXImmagine, ui->lineEditDPIYImmagine,
+                             ui->lineEditBaseImmagine, ui->lineEditAltezzaImmagine})
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QVERIFY(ui->textEditInfo->toPlainText().isEmpty());
 }
 
 VELTOCAD_TEST_MAIN(TestPicturePage)
