@@ -6,8 +6,9 @@
 // Feeds one byte buffer to one of the program's readers, the way a file or
 // a clipboard record reaches it, in a window of its own. An accepted input
 // is then painted at three zooms, printed and written again (the save
-// draws its preview); a refused one must leave the window exactly as it
-// was, or the run aborts.
+// draws its preview); what was written must open in a fresh window and be
+// written there as the same bytes, the preview aside. A refused one must
+// leave the window exactly as it was, or the run aborts.
 class FuzzLettore
 {
 public:
