@@ -389,8 +389,12 @@ enum Ritorno {
 // cannot give back, or a writer that gives what its reader refuses, loses
 // what the user believes saved. Each save has the same name in a folder of
 // its own: a cloud names its side files after the document.
+bool g_riapertura = true;
+
 void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorno ritorno)
 {
+    if (!g_riapertura)
+        return;
     const Ambiente& a = ambiente();
     const QString name = QFileInfo(output).fileName();
     const auto inCartella = [&a, &name](const char* folder) -> QString {
@@ -422,6 +426,11 @@ bool FuzzLettore::ultimoAccettato()
 void FuzzLettore::setUltimoAccettato(bool accepted)
 {
     g_accettato = accepted;
+}
+
+void FuzzLettore::setRiapertura(bool on)
+{
+    g_riapertura = on;
 }
 
 void FuzzLettore::prepara()
