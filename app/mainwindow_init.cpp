@@ -38,6 +38,9 @@
 
 namespace {
 
+// The active floor's height in the stacking, as aggiornaPiani() gives it.
+constexpr qreal kZPianoAttivo = 1e4;
+
 
 struct Localita
 {
@@ -124,6 +127,12 @@ void MainWindow::initGlobal()
     aggiornaMenuCategoria();
     aggiornaMenuInsieme();
     aggiornaMenuPiani();
+    // Stacked as aggiornaPiani() stacks them after a read, the active floor
+    // on top: a new document saves as it reopens.
+    for (int i = 0; i < mainHdl.size(); ++i) {
+        if (CTipoLucRec* floor = mainHdl.at(i))
+            floor->setZValue(i == pnAtt ? kZPianoAttivo : qreal(i));
+    }
     creaAngoliTecnigrafoPreferiti();
     ui->actionOffset_Coordinate->setChecked(true);
 

@@ -398,6 +398,17 @@ void CTipoQuoteRec::setColorItem(const QColor& colour)
     }
 }
 
+void CTipoQuoteRec::setPenSpessore(int index)
+{
+    CTipoSolSpezRec::setPenSpessore(index);
+    const QPen p = pen();
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == MyMarkerGraphicItem::Type)
+            static_cast<MyMarkerGraphicItem*>(child)->setPen(p);
+    }
+}
+
 QRectF CTipoQuoteRec::boundingRect() const
 {
     const Scene* s = getScene();

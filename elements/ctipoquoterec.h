@@ -51,6 +51,8 @@ public:
     void updateHandles() override;
     void addLabels() override;
     void setColorItem(const QColor& colour) override;
+    // Its end marks are drawn with its pen: they take the new width too.
+    void setPenSpessore(int index);
     QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF newPos, RectHandle* grip) override;
     void convertToSegments(CTipoLucRec* floor) override;

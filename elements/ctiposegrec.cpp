@@ -538,8 +538,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
         m_spessore = (thickness < 0 || thickness >= thicknessCount) ? 0 : thickness;
     }
 
-    if (l.length() <= kZeroLength)
-        l = QLineF(l.p1(), l.p1() + QPointF(0.01, 0.01));
+    l = lineaLetta(l);
     // Unchanged when already so: the pen the reader shares stays shared.
     if (!p.isCosmetic())
         p.setCosmetic(true);
@@ -1099,6 +1098,11 @@ void CTipoSegRec::setPen(const QPen& pen)
 // The bounds of a stroke of the line, worked out directly: building the
 // stroke for every segment is what made large drawings slow. Square caps
 // reach half the width past both ends.
+QLineF CTipoSegRec::lineaLetta(const QLineF& line)
+{
+    return line.length() <= kZeroLength ? QLineF(line.p1(), line.p1() + QPointF(0.01, 0.01)) : line;
+}
+
 QRectF CTipoSegRec::strokeBounds(const QLineF& l, qreal width)
 {
     const qreal vx = l.x2() - l.x1();

@@ -28,6 +28,8 @@ public:
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
+    // The line as the reader takes it: one of no length gets 0.01 a side.
+    static QLineF lineaLetta(const QLineF& line);
     void removeAllLabel() override;
     void trasla(qreal dx, qreal dy) override;
     void ruota(QPointF centre, qreal angle, bool first, bool second) override;

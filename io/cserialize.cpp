@@ -184,6 +184,8 @@ struct TabelleStile
     QByteArray vista;
     QByteArray stampante;
     int pianoAttivo = 0;
+    // The top of the stacking: what is read comes on top of it.
+    double cima = 0;
     bool apertoFile = false;
     bool modificato = false;
 
@@ -211,6 +213,7 @@ struct TabelleStile
         , lineaSegmento(w->defaultSegment()->line())
         , pennaPunto(w->defaultPunto()->pen())
         , pianoAttivo(w->pnAtt)
+        , cima(w->scene() ? w->scene()->zValueMassimo() : 0)
         , apertoFile(w->m_apertoFile)
         , modificato(w->finestra()->modificato())
     {
@@ -323,6 +326,8 @@ struct TabelleStile
         if (w->printer && !stampante.isEmpty())
             rileggi(stampante, [w](QDataStream& in) { w->printerDeserialize(in, *w->printer); });
         w->pnAtt = pianoAttivo;
+        if (w->scene())
+            w->scene()->setzValueMassimo(cima);
         w->finestra()->setModificato(modificato);
     }
 };

@@ -69,7 +69,9 @@ void CSerialize::serializeParametri(QDataStream& out, Documento* window)
         << x.SFancheSol << x.SFancheObj << x.SFancheInfSupMuri << x.SFancheFacceSpez << x.SFancheBordiSpez;
 
     out << qint32(e.maxSegSpezzata) << double(e.hMaxMurBassi);
-    // The first copy of the spare reals is the list as it stands.
+    // Both copies of the spare reals hold the point size, as a read leaves
+    // the list: every save writes the same, whatever was saved before it.
+    e.listaReal = {e.dimensionePunti};
     CSerialize::writeVector(out, e.listaReal);
     CSerialize::writeVector(out, e.listaInt);
     CSerialize::writeVector(out, e.listaBool);
@@ -79,7 +81,6 @@ void CSerialize::serializeParametri(QDataStream& out, Documento* window)
     for (cameraItem* view : qAsConst(window->savedView))
         view->serialize(out);
 
-    e.listaReal = {e.dimensionePunti};
     out << e.colorePianoSezione << e.coloreSezionePianta << double(e.spessoreSezione)
         << double(e.distanzaMinimaCLoud);
     CSerialize::writeVector(out, e.listaReal);

@@ -146,6 +146,8 @@ struct StatoTabelle
     int fill[6];
     QVector<QColor> colori;
     QVector<QString> nomiColori;
+    // The top of the stacking: what is read comes on top of it.
+    double cima;
 
     explicit StatoTabelle(Documento* w)
         : tipiLinea(w->m_listTipoLinea.size())
@@ -156,6 +158,7 @@ struct StatoTabelle
                w->tasselloFill.size(), w->gradienteFill.size(), w->hatchFill.size()}
         , colori(w->coloriPreferiti)
         , nomiColori(w->nomiColoriPreferiti)
+        , cima(w->scene() ? w->scene()->zValueMassimo() : 0)
     {
     }
 
@@ -180,6 +183,8 @@ struct StatoTabelle
         w->numMateriali = numMateriali;
         w->coloriPreferiti = colori;
         w->nomiColoriPreferiti = nomiColori;
+        if (w->scene())
+            w->scene()->setzValueMassimo(cima);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QGraphicsLineItem>
+#include <QScopeGuard>
 
 #include "core/streamio.h"
 #include "core/tracce.h"
@@ -17,9 +18,11 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tipotrymesh.h"
 #include "geometry3d/osprayviewermain.h"
@@ -127,6 +130,20 @@ void Documento::serializeDefault(QDataStream& stream)
     // The dimension prototype is never drawn: no labels or markers of its own.
     defaultDimension()->removeAllLabel();
     defaultDimension()->removeAllMarkers();
+    // The segment's line and the point's pen are written as their readers
+    // give them back, so that a save writes what a read of it gives.
+    CTipoSegRec* segment = defaultSegment();
+    MyPuntoGraphicItem* point = defaultPunto();
+    const QLineF line = segment->line();
+    const QPen pen = point->pen();
+    segment->setLine(CTipoSegRec::lineaLetta(line));
+    QPen cosmetic = pen;
+    cosmetic.setCosmetic(true);
+    point->setPen(cosmetic);
+    const auto restore = qScopeGuard([segment, point, line, pen] {
+        segment->setLine(line);
+        point->setPen(pen);
+    });
     for (int slot = 0; slot < ElementKinds::NumPrototypeSlots; ++slot) {
         if (CTipiElementi* element = prototype(this, slot))
             element->serialize(stream);

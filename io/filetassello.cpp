@@ -11,6 +11,7 @@
 #include "core/streamio.h"
 #include "document/documento.h"
 #include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
 #include "styles/ctipotassellofill.h"
 
 namespace {
@@ -53,6 +54,10 @@ CTipoTasselloFill* FileTassello::leggi(Documento& document, QIODevice& device, Q
         return nullptr;
     }
     document.setFileVersion(serie);
+    // The tile's drawing is read on top of the stacking, which a refusal
+    // leaves as it was.
+    Scene* scene = document.scene();
+    const double top = scene ? scene->zValueMassimo() : 0;
     auto* tile = new CTipoTasselloFill(document.oggetto(), &CTipoObjRec::nuovoTassello);
     tile->deserialize(in);
     document.setFileVersion(serieDocumento);
@@ -70,6 +75,8 @@ CTipoTasselloFill* FileTassello::leggi(Documento& document, QIODevice& device, Q
         }
         delete tile->oggetto;
         delete tile;
+        if (scene)
+            scene->setzValueMassimo(top);
         return nullptr;
     }
     return tile;

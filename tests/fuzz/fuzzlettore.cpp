@@ -13,8 +13,10 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMessageBox>
@@ -57,6 +59,7 @@
 #include "styles/ctipostratigrafia.h"
 #include "testwall.h"
 #include "scene/scene.h"
+#include "savedpreview.h"
 #include "testenvironment.h"
 
 namespace {
@@ -176,6 +179,8 @@ QList<QPair<const char*, QByteArray>> parti(Documento* w)
         out << w->coloriPreferiti << w->nomiColoriPreferiti << w->listaCategorie << w->listaInsieme
             << qint32(w->numMateriali) << qint32(w->pnAtt);
     });
+    // What is read next comes on top of it.
+    part("cima", [&](QDataStream& out) { out << w->scene()->zValueMassimo(); });
     part("camera", [&](QDataStream& out) {
         if (w->mycamera)
             w->mycamera->serialize(out);
@@ -283,6 +288,132 @@ bool scrivi(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray contenuto(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+[[noreturn]] void ferma(const char* why, const QByteArray& first, const QByteArray& second)
+{
+    int at = 0;
+    while (at < first.size() && at < second.size() && first.at(at) == second.at(at))
+        ++at;
+    std::fprintf(stderr, "%s (byte %d di %d/%d)\n", why, at, int(first.size()), int(second.size()));
+    if (qEnvironmentVariableIsSet("FUZZ_DUMP")) {
+        QFile fa(QStringLiteral("/tmp/fz/primo.bin")), fb(QStringLiteral("/tmp/fz/secondo.bin"));
+        if (fa.open(QIODevice::WriteOnly))
+            fa.write(first);
+        if (fb.open(QIODevice::WriteOnly))
+            fb.write(second);
+    }
+    std::abort();
+}
+
+// What a reader accepts, its writer writes.
+void salvato(bool saved)
+{
+    if (!saved) {
+        std::fprintf(stderr, "un input accettato non si salva\n");
+        std::abort();
+    }
+}
+
+// The forms an accepted input is saved in.
+enum Forma { FormaDocumento, FormaPiano, FormaOggetto, FormaAppunti };
+
+QList<CTipiElementi*> elementi(const QList<QGraphicsItem*>& items)
+{
+    QList<CTipiElementi*> elements;
+    for (QGraphicsItem* item : items) {
+        if (auto* element = dynamic_cast<CTipiElementi*>(item))
+            elements.append(element);
+    }
+    return elements;
+}
+
+// Opens what was saved in a fresh window and saves it again; answers the
+// bytes of that save, the preview aside. Stops when it does not reopen.
+QByteArray riapriESalva(Forma forma, const QString& output, const QByteArray& record, const QString& again)
+{
+    Finestra& f = finestra();
+    MainWindow* w = f.window.get();
+    QFile::remove(again);
+    QByteArray second;
+    bool reopened = false;
+    switch (forma) {
+    case FormaDocumento:
+        reopened = w->loadFile(output) && CSerialize::saveGraphics(again, w);
+        second = pastPreview(contenuto(again));
+        break;
+    case FormaPiano:
+        if (auto* floor = static_cast<CTipoLucRec*>(CSerialize::loadLayer(output, w->scene())))
+            reopened = CSerialize::saveLayer(again, w->mainHdl.indexOf(floor), w);
+        second = pastPreview(contenuto(again));
+        break;
+    case FormaOggetto:
+        if (auto* object = static_cast<CTipoObjRec*>(CSerialize::loadLibraryObject(output, w->scene())))
+            reopened = CSerialize::saveLibraryObject(again, object, w, nullptr);
+        second = pastPreview(contenuto(again));
+        break;
+    case FormaAppunti: {
+        QList<QGraphicsItem*> pasted;
+        reopened = CSerialize::incollaAppunti(record, w, pasted);
+        if (reopened)
+            second = CSerialize::copiaAppunti(elementi(pasted), w);
+        break;
+    }
+    }
+    if (!reopened)
+        ferma("quanto salvato non si riapre", QByteArray(), second);
+    dipingi(w);
+    scarta(f);
+    return second;
+}
+
+// How far what an input was saved as must come back.
+enum Ritorno {
+    // The same bytes, the preview aside, from the first save on.
+    Uguale,
+    // The same from its first reopening on: a drawing an import built
+    // (points, a cloud, a wall on a build-up) still gets from the reader
+    // the pen widths of its thicknesses.
+    UgualeDopoRiapertura,
+    // Reopened twice: an old-format import still gives a field the second
+    // reading changes again.
+    Riaperto,
+};
+
+// What an accepted input was saved as must open in a fresh window, and be
+// saved there as the same bytes: a reader that takes what its writer
+// cannot give back, or a writer that gives what its reader refuses, loses
+// what the user believes saved. Each save has the same name in a folder of
+// its own: a cloud names its side files after the document.
+bool g_riapertura = true;
+
+void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorno ritorno)
+{
+    if (!g_riapertura)
+        return;
+    const Ambiente& a = ambiente();
+    const QString name = QFileInfo(output).fileName();
+    const auto inCartella = [&a, &name](const char* folder) -> QString {
+        QDir().mkpath(a.path(QString::fromLatin1(folder)));
+        return a.path(QString::fromLatin1(folder)) + QLatin1Char('/') + name;
+    };
+    QByteArray first = forma == FormaAppunti ? record : pastPreview(contenuto(output));
+    QString saved = output;
+    QByteArray savedRecord = record;
+    if (ritorno != Uguale) {
+        saved = inCartella("riaperto");
+        first = riapriESalva(forma, output, record, saved);
+        savedRecord = first;
+    }
+    const QByteArray second = riapriESalva(forma, saved, savedRecord, inCartella("ancora"));
+    if (ritorno != Riaperto && (first.isEmpty() || second != first))
+        ferma("il secondo salvataggio non è il primo", first, second);
+}
+
 bool g_accettato = false;
 
 } // namespace
@@ -295,6 +426,11 @@ bool FuzzLettore::ultimoAccettato()
 void FuzzLettore::setUltimoAccettato(bool accepted)
 {
     g_accettato = accepted;
+}
+
+void FuzzLettore::setRiapertura(bool on)
+{
+    g_riapertura = on;
 }
 
 void FuzzLettore::prepara()
@@ -313,6 +449,8 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     const QByteArray file = lettore == Xyz ? bytes.mid(1) : bytes;
     if (lettore != Appunti && !scrivi(input, file))
         std::abort();
+    QFile::remove(output);
+    QByteArray record;
 
     bool accepted = false;
     switch (lettore) {
@@ -324,21 +462,21 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             if (!StreamIO::misuraValida(w->gPOG.areaLavoro))
                 std::abort();
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     case Piano:
         if (QGraphicsItem* node = CSerialize::loadLayer(input, w->scene())) {
             accepted = true;
             dipingi(w);
-            CSerialize::saveLayer(output, w->mainHdl.indexOf(static_cast<CTipoLucRec*>(node)), w);
+            salvato(CSerialize::saveLayer(output, w->mainHdl.indexOf(static_cast<CTipoLucRec*>(node)), w));
         }
         break;
     case Oggetto:
         if (QGraphicsItem* node = CSerialize::loadLibraryObject(input, w->scene())) {
             accepted = true;
             dipingi(w);
-            CSerialize::saveLibraryObject(output, static_cast<CTipoObjRec*>(node), w, nullptr);
+            salvato(CSerialize::saveLibraryObject(output, static_cast<CTipoObjRec*>(node), w, nullptr));
         }
         break;
     case Xyz: {
@@ -357,7 +495,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                     std::abort();
             }
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -375,7 +513,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             if (w->coloriPreferiti.size() != w->nomiColoriPreferiti.size())
                 std::abort();
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -388,7 +526,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         if (accepted) {
             w->emptyGarbage();
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         } else if (reader.errore().isEmpty()) {
             std::abort();
         }
@@ -416,7 +554,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             if (!StreamIO::misuraValida(cloud->sceneBoundingRect()))
                 std::abort();
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -452,7 +590,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 swatch.grab();
             }
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -476,7 +614,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             }
             preview.setTexture(nullptr);
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -503,7 +641,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             swatch.mfill = hatch;
             swatch.grab();
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -536,7 +674,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             swatch.mfill = tile;
             swatch.grab();
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
             FileTassello::salva(*w, *tile, output + QStringLiteral(".tile"), nullptr);
         }
         break;
@@ -562,7 +700,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 wall->creaPolSolai();
             }
             dipingi(w);
-            CSerialize::saveGraphics(output, w);
+            salvato(CSerialize::saveGraphics(output, w));
         }
         break;
     }
@@ -576,7 +714,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 if (auto* element = dynamic_cast<CTipiElementi*>(item))
                     elements.append(element);
             }
-            CSerialize::copiaAppunti(elements, w);
+            record = CSerialize::copiaAppunti(elements, w);
         }
         break;
     }
@@ -585,6 +723,15 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     g_accettato = accepted;
     if (accepted) {
         scarta(f);
+        const Ritorno ritorno = lettore == Vecchio ? Riaperto
+                                : lettore == Xyz || lettore == Nuvola || lettore == Stratigrafie
+                                    ? UgualeDopoRiapertura
+                                    : Uguale;
+        riapri(lettore == Piano     ? FormaPiano
+               : lettore == Oggetto ? FormaOggetto
+               : lettore == Appunti ? FormaAppunti
+                                    : FormaDocumento,
+               output, record, ritorno);
         return 0;
     }
     const auto dopo = parti(w);

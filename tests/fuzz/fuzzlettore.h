@@ -6,8 +6,9 @@
 // Feeds one byte buffer to one of the program's readers, the way a file or
 // a clipboard record reaches it, in a window of its own. An accepted input
 // is then painted at three zooms, printed and written again (the save
-// draws its preview); a refused one must leave the window exactly as it
-// was, or the run aborts.
+// draws its preview); what was written must open in a fresh window and be
+// written there as the same bytes, the preview aside. A refused one must
+// leave the window exactly as it was, or the run aborts.
 class FuzzLettore
 {
 public:
@@ -33,6 +34,10 @@ public:
     static bool ultimoAccettato();
     // For targets that read through a helper of their own.
     static void setUltimoAccettato(bool accepted);
+    // Whether what was saved is reopened and saved again (the default).
+    // The real-field sweep leaves it out: its values no drawing holds still
+    // find saves that do not reopen, or that a second reading changes.
+    static void setRiapertura(bool on);
     // Starts, once, the process every target reads in: the offscreen
     // application in a home of its own, a fatal message aborting the run,
     // message boxes closed as they open.

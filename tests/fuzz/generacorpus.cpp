@@ -59,8 +59,13 @@
 #include "styles/ctipostrato.h"
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "Dialog/dialogsceltacolori.h"
+#include "styles/cspessorelinee.h"
+#include "core/cartelleimpostazioni.h"
+#include "io/fileriempimenti.h"
 #include "mvltdocumento.h"
 #include "campireali.h"
+#include "fuzzavvio.h"
 #include "testdrawing.h"
 #include "testenvironment.h"
 
@@ -980,6 +985,59 @@ bool scriviNuvole(const QDir& root)
     return ok;
 }
 
+// The settings and library files a window starts on, as the window writes
+// them into the user's folder, each also cut in half: a start refuses it
+// with one message.
+bool scriviAvvio(const QDir& root)
+{
+    struct Voce
+    {
+        FuzzAvvio::File file;
+        const char* cartella;
+    };
+    const Voce voci[] = {
+        {FuzzAvvio::Predefiniti, "avvio_predefiniti"}, {FuzzAvvio::Camera, "avvio_camera"},
+        {FuzzAvvio::Unita, "avvio_unita"},             {FuzzAvvio::Riempimenti, "avvio_riempimenti"},
+        {FuzzAvvio::Materiali, "avvio_materiali"},     {FuzzAvvio::Strati, "avvio_strati"},
+        {FuzzAvvio::Stratigrafie, "avvio_stratigrafie"}, {FuzzAvvio::Spessori, "avvio_spessori"},
+        {FuzzAvvio::Colori, "avvio_colori"},           {FuzzAvvio::Sole, "avvio_sole"},
+        {FuzzAvvio::Vettoriale, "avvio_vettoriale"},
+    };
+    // Whole: the strata point at the fills.
+    MainWindow w;
+    QString error;
+    w.on_actionSalva_ambiente_operativo_triggered();
+    bool ok = CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(UNIT_SAVE),
+                                           [&w](QDataStream& out) { w.saveParametriUnitaMisura(out); })
+              && FileRiempimenti::salvaDefault(w, &error) && FileMateriali::salvaDefault(w, &error)
+              && w.salvaStratiDefault(&error) && w.salvaStratigrafieDefault() && w.salvaParametriDefaultVR();
+    w.salvaParametriSoleDefault();
+    // The thicknesses as their dialog writes them.
+    ok = ok
+         && CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(SPESSORI_SAVE),
+                                         [&w](QDataStream& out) {
+                                             out << qint32(w.m_listSpessorePenne.size());
+                                             for (const CSpessoreLinee* entry : qAsConst(w.m_listSpessorePenne))
+                                                 out << *entry;
+                                         })
+         && DialogSceltaColori(w.coloreAttuale, &w).salvaParametriDefault();
+    for (const Voce& voce : voci) {
+        const QString folder = QString::fromLatin1(voce.cartella);
+        root.mkpath(folder);
+        const QString source = FuzzAvvio::percorso(voce.file);
+        QFile file(source);
+        if (!ok || !file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QFile::remove(source);
+        const QString name = QFileInfo(source).fileName();
+        ok = !bytes.isEmpty() && scrivi(root.filePath(folder + QLatin1Char('/') + name), bytes)
+             && scrivi(root.filePath(folder + QStringLiteral("/tagliato-") + name), bytes.left(bytes.size() / 2));
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     TestEnvironment environment;
@@ -1123,5 +1181,6 @@ int main(int argc, char** argv)
     ok = ok && scriviStrati(root);
     ok = ok && scriviVecchi(root);
     ok = ok && scriviNuvole(root);
+    ok = ok && scriviAvvio(root);
     return ok ? 0 : 1;
 }

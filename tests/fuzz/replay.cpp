@@ -181,8 +181,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "nessun input da rileggere\n");
         return 2;
     }
-    if (parti > 0)
+    if (parti > 0) {
+        FuzzLettore::setRiapertura(false);
         return campi(parte, parti, files);
+    }
     for (const QString& path : qAsConst(files)) {
         QByteArray bytes;
         if (!leggiFile(path, bytes))

@@ -1,0 +1,171 @@
+#include <functional>
+
+#include <QFile>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "io/cserialize.h"
+#include "documentload.h"
+#include "savedpreview.h"
+#include "testenvironment.h"
+
+// A file read and saved again unchanged is written as it was read, and what
+// is saved reads back to the same save: a read that changes the drawing
+// gives a first save unlike the file, a writer the reader disagrees with a
+// second save unlike the first.
+class TestResave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readThenSave_data();
+    void readThenSave();
+    void newDocumentSavesAsItReopens();
+};
+
+namespace {
+
+enum Kind { Document, Floor, Object, Clipboard };
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(VELTOCAD_SOURCE_DIR "/tests/fuzz/corpus/") + QLatin1String(name);
+}
+
+QString path(const QString& name)
+{
+    return TestEnvironment::current()->root() + QLatin1Char('/') + name;
+}
+
+QByteArray contentOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray pastPreviewOf(Kind kind, const QString& file)
+{
+    const QByteArray bytes = contentOf(file);
+    return kind == Clipboard ? bytes : pastPreview(bytes);
+}
+
+// The bytes of file read into a fresh window and saved at once as saveAs,
+// in the form of kind, with the preview left out, then those of a second
+// save of the same window; empty when it was not read.
+QPair<QByteArray, QByteArray> readAndSave(Kind kind, const QString& file, const QString& saveAs)
+{
+    MainWindow w;
+    QCoreApplication::sendPostedEvents();
+    const QString out = path(saveAs);
+    std::function<bool(const QString&)> save;
+    switch (kind) {
+    case Document:
+        if (readsInto(file, &w))
+            save = [&w](const QString& to) { return CSerialize::saveGraphics(to, &w); };
+        break;
+    case Floor:
+        if (auto* floor = static_cast<CTipoLucRec*>(CSerialize::loadLayer(file, w.scene())))
+            save = [&w, floor](const QString& to) { return CSerialize::saveLayer(to, w.mainHdl.indexOf(floor), &w); };
+        break;
+    case Object:
+        if (auto* object = static_cast<CTipoObjRec*>(CSerialize::loadLibraryObject(file, w.scene())))
+            save = [&w, object](const QString& to) { return CSerialize::saveLibraryObject(to, object, &w, nullptr); };
+        break;
+    case Clipboard: {
+        QList<QGraphicsItem*> pasted;
+        if (!CSerialize::incollaAppunti(contentOf(file), &w, pasted))
+            break;
+        QList<CTipiElementi*> elements;
+        for (QGraphicsItem* item : qAsConst(pasted))
+            if (auto* element = dynamic_cast<CTipiElementi*>(item))
+                elements.append(element);
+        save = [&w, elements](const QString& to) {
+            const QByteArray copied = CSerialize::copiaAppunti(elements, &w);
+            QFile f(to);
+            return !copied.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(copied) == copied.size();
+        };
+        break;
+    }
+    }
+    if (!save || !save(out))
+        return {};
+    const QByteArray first = pastPreviewOf(kind, out);
+    const QString again = out + QStringLiteral(".again");
+    return {first, save(again) ? pastPreviewOf(kind, again) : QByteArray()};
+}
+
+// Where two byte strings part, for the message.
+QString firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    int at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    return QStringLiteral("they part at byte %1 of %2 and %3").arg(at).arg(a.size()).arg(b.size());
+}
+
+} // namespace
+
+void TestResave::readThenSave_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    // Files the program wrote: drawings of every element kind, an imported
+    // drawing, materials of every kind, a cloud with its side files, an
+    // empty one, a nested object.
+    QTest::newRow("documento") << int(Document) << fixture("documento/disegno.vltc");
+    QTest::newRow("documento dxf") << int(Document) << fixture("documento/disegno-dxf.vltc");
+    QTest::newRow("documento materiali") << int(Document) << fixture("documento/materiali.vltc");
+    QTest::newRow("documento vuoto") << int(Document) << fixture("documento/vuoto.vltc");
+    QTest::newRow("piano") << int(Floor) << fixture("piano/piano.vltl");
+    QTest::newRow("piano dxf") << int(Floor) << fixture("piano/disegno-dxf.vltl");
+    QTest::newRow("oggetto") << int(Object) << fixture("oggetto/oggetto.vlto");
+    QTest::newRow("oggetto annidato") << int(Object) << fixture("oggetto/annidato.vlto");
+    QTest::newRow("oggetto dxf") << int(Object) << fixture("oggetto/disegno-dxf.vlto");
+    QTest::newRow("appunti") << int(Clipboard) << fixture("appunti/appunti.rec");
+    QTest::newRow("appunti muro e aperture") << int(Clipboard) << fixture("appunti/muro-aperture.rec");
+    QTest::newRow("appunti immagine") << int(Clipboard) << fixture("appunti/immagine.rec");
+    QTest::newRow("appunti dxf") << int(Clipboard) << fixture("appunti/disegno-dxf.rec");
+}
+
+void TestResave::readThenSave()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    const Kind k = Kind(kind);
+
+    // The fixture may be of an older writer: what the program writes of it
+    // now is the file.
+    const QByteArray written = readAndSave(k, file, QStringLiteral("written")).first;
+    QVERIFY2(!written.isEmpty(), "the fixture was read and saved");
+
+    const QPair<QByteArray, QByteArray> saves = readAndSave(k, path(QStringLiteral("written")), QStringLiteral("read"));
+    QVERIFY2(!saves.first.isEmpty() && !saves.second.isEmpty(), "the file written was read and saved twice");
+    QVERIFY2(saves.first == written, qPrintable(QStringLiteral("read and saved unchanged, the file is the same: ")
+                                                + firstDifference(written, saves.first)));
+    QVERIFY2(saves.second == saves.first,
+             qPrintable(QStringLiteral("the second save is the first: ") + firstDifference(saves.first, saves.second)));
+}
+
+// A new window's document, saved, reads back to the same save: its floors'
+// stacking, its prototypes and its option lists are written as a read of
+// them leaves them.
+void TestResave::newDocumentSavesAsItReopens()
+{
+    QByteArray saved;
+    {
+        MainWindow w;
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(CSerialize::saveGraphics(path(QStringLiteral("new.vltc")), &w));
+        saved = pastPreviewOf(Document, path(QStringLiteral("new.vltc")));
+    }
+    QVERIFY(!saved.isEmpty());
+    const QByteArray reopened = readAndSave(Document, path(QStringLiteral("new.vltc")), QStringLiteral("reopened")).first;
+    QVERIFY2(reopened == saved, qPrintable(QStringLiteral("reopened and saved, the document is the same: ")
+                                           + firstDifference(saved, reopened)));
+}
+
+VELTOCAD_TEST_MAIN(TestResave)
+#include "tst_resave.moc"

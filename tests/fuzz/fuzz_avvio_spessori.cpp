@@ -1,0 +1,7 @@
+// Entry point of the start on a thicknesses file of the user.
+#include "fuzzavvio.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return FuzzAvvio::leggi(FuzzAvvio::Spessori, data, size);
+}
