@@ -398,7 +398,8 @@ void TestArrange::planViewBandThenAlign()
     settlePaint();
     for (CTipoRetRec* r : rects)
         QVERIFY(std::abs(r->mapRectToScene(r->rect()).left()) < 1e-6);
-    QCOMPARE(shownPixels(w.view()->viewport()), freshPixels(w.view()->viewport()));
+    const QImage shown = shownPixels(w.view()->viewport());
+    QCOMPARE(shown, freshPixels(w.view()->viewport()));
     QCOMPARE(w.getUndoStack()->count(), 1);
     QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
 }

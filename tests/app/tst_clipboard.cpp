@@ -283,7 +283,8 @@ void TestClipboard::pasteShowsOnThePlan()
     QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier);
     settlePaint();
     QCOMPARE(elementiDi<CTipoSegRec>(b.currentLayer()).size(), 0);
-    QCOMPARE(pixelDiversi(shownPixels(viewport), freshPixels(viewport)), 0);
+    const QImage shown = shownPixels(viewport);
+    QCOMPARE(pixelDiversi(shown, freshPixels(viewport)), 0);
     QCOMPARE(pixelDiversi(shownPixels(viewport), empty), 0);
 }
 

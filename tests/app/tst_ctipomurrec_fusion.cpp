@@ -383,7 +383,7 @@ void TestWallFusion::screenIsFresh(const char* step)
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
     const QString mismatch =
-        pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("wallfusion-%1").arg(step), step);
+        screenMismatch(viewport, QStringLiteral("wallfusion-%1").arg(step), step);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

@@ -88,7 +88,7 @@ QString TestDimensionGripUndo::screenMismatch(const QString& step) const
 {
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
-    return pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("dimensiongrip"), step);
+    return ::screenMismatch(viewport, QStringLiteral("dimensiongrip"), step);
 }
 
 // The chain (100, 200) (200, 200) (300, 200); the grip pressed on its point

@@ -98,7 +98,7 @@ void TestHoleOffset::check(const QString& step)
 {
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
-    const QString mismatch = pixelMismatch(shownPixels(viewport), freshPixels(viewport),
+    const QString mismatch = screenMismatch(viewport,
                                            QStringLiteral("holeoffset-%1").arg(step), step);
     if (!mismatch.isEmpty())
         QFAIL(qPrintable(mismatch));

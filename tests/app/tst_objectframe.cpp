@@ -278,8 +278,7 @@ void TestObjectFrame::pressAnywhereOnTheGrip()
         QCOMPARE(loose->getLineaScene(), QLineF(250, 200, 350, 200));
     }
     settlePaint();
-    const QString mismatch = pixelMismatch(shownPixels(m_w->view()->viewport()),
-                                           freshPixels(m_w->view()->viewport()), QStringLiteral("objectgrip"),
+    const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("objectgrip"),
                                            QStringLiteral("after the grip's drag"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -181,7 +181,7 @@ QString TestPageEditUndo::screenMismatch(const QString& step) const
 {
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
-    return pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("pageeditundo"), step);
+    return ::screenMismatch(viewport, QStringLiteral("pageeditundo"), step);
 }
 
 // Each edit from its earlier value to a first and a second one; taken back

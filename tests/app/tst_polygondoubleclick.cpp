@@ -181,7 +181,7 @@ void TestPolygonDoubleClick::doubleClickEnds()
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
     const QString mismatch =
-        pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("doubleclick-%1").arg(tool),
+        screenMismatch(viewport, QStringLiteral("doubleclick-%1").arg(tool),
                       QTest::currentDataTag());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

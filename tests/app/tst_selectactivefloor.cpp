@@ -303,7 +303,8 @@ void TestSelectActiveFloor::readDrawingWithObjectsAndOtherFloors()
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, viewport->rect().bottomRight() - QPoint(5, 5));
     settlePaint();
     QVERIFY(w.scene()->listSelectedItemPrincipali().isEmpty());
-    QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
+    const QImage shownAfter = shownPixels(viewport);
+    QCOMPARE(differing(shownAfter, freshPixels(viewport)), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectActiveFloor)

@@ -204,7 +204,7 @@ void TestStairDrawing::dragFillsItsBox()
     QCOMPARE(made.size(), 1);
     CTipoScalaRec* s = made.first();
     QCOMPARE(s->sceneBoundingRect(), QRectF(a, b).normalized());
-    QString mismatch = pixelMismatch(shownPixels(viewport), freshPixels(viewport), "stairdrag", "drawn");
+    QString mismatch = screenMismatch(viewport, QStringLiteral("stairdrag"), QStringLiteral("drawn"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     // Let go, the stair alone: its lines run along every side of the box

@@ -77,3 +77,10 @@ QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& n
         .arg(where.height())
         .arg(base);
 }
+
+QString screenMismatch(QWidget* widget, const QString& name, const QString& step)
+{
+    const QImage shown = shownPixels(widget);
+    const QImage fresh = freshPixels(widget);
+    return pixelMismatch(shown, fresh, name, step);
+}

@@ -28,3 +28,7 @@ int differingPixels(const QImage& one, const QImage& other, QRect* where = nullp
 // message for step, with both pictures saved in the temporary folder under
 // name.
 QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& name, const QString& step);
+
+// pixelMismatch of what the widget shows now against a fresh render of it,
+// read in that order: the fresh render overwrites what is shown.
+QString screenMismatch(QWidget* widget, const QString& name, const QString& step);

@@ -142,7 +142,7 @@ void TestPictureTool::pressPlacesAPicture()
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
     const QString mismatch =
-        pixelMismatch(shownPixels(viewport), freshPixels(viewport), QStringLiteral("picturetool"),
+        screenMismatch(viewport, QStringLiteral("picturetool"),
                       QTest::currentDataTag());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
@@ -151,4 +151,4 @@ void TestPictureTool::pressPlacesAPicture()
 }
 
 VELTOCAD_TEST_MAIN(TestPictureTool)
-#include "tst_picturetool.moc"
+#include "tst_x11_picturetool.moc"
