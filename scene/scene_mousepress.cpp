@@ -2,6 +2,7 @@
 // by the tool and by the drawing or selection state, starts the element the
 // moves stretch and the release commits, or prepares a drag of the selection.
 #include "document/finestradocumento.h"
+#include "scene/copiemuri.h"
 #include "scene/scene.h"
 
 #include <algorithm>
@@ -56,17 +57,6 @@ bool sameRect(const QRectF& a, const QRectF& b)
            && qFuzzyCompare(a.width() + 1, b.width() + 1) && qFuzzyCompare(a.height() + 1, b.height() + 1);
 }
 
-// Hidden copies of walls: nothing in the history holds them.
-void scartaCopie(QList<CTipoMurRec*>& copies)
-{
-    for (CTipoMurRec* copy : qAsConst(copies)) {
-        if (copy->scene())
-            copy->scene()->removeItem(copy);
-        copy->setParentItem(nullptr);
-        copy->deleteLater();
-    }
-    copies.clear();
-}
 
 } // namespace
 
@@ -234,7 +224,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->finestra()->verificaSelezione(true, true);
     win->m_list_currentSelection = listSelectedItem(true, true);
 
-    scartaCopie(m_list_originWallSelection);
+    scartaCopieMuri(m_list_originWallSelection);
     // A wall's or an opening's grip commits its edit as a step of its own
     // name at release; every other grip drag is a move of the selection,
     // recorded with its grips.
@@ -558,7 +548,7 @@ void Scene::copiaMuriSelezionati()
     if (!m_mainWin || m_copieMuriFatte || !m_undoEndMuoviElementi)
         return;
     m_copieMuriFatte = true;
-    scartaCopie(m_list_originWallSelection);
+    scartaCopieMuri(m_list_originWallSelection);
     const QList<CTipiElementi*> selected = m_mainWin->m_list_currentSelection;
     for (CTipiElementi* element : selected) {
         auto* wall = dynamic_cast<CTipoMurRec*>(element);
@@ -591,7 +581,7 @@ void Scene::chiudiMuoviElementi(QPointF releasePos)
         // nothing would otherwise count as unsaved work.
         if (!wasModified)
             window->setModificato(false);
-        scartaCopie(m_list_originWallSelection);
+        scartaCopieMuri(m_list_originWallSelection);
     } else if (QLineF(releasePos, mclickedPoint).length() < 0.1) {
         // Back where it started: an empty move.
         stack->undo();

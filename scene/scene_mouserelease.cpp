@@ -2,6 +2,7 @@
 // the press started and the moves stretched, drops one that came out too
 // small, or closes the drag of the selection.
 #include "document/finestradocumento.h"
+#include "scene/copiemuri.h"
 #include "scene/scene.h"
 
 #include <algorithm>
@@ -113,13 +114,7 @@ void lasciaGiunti(Documento* win, QList<CTipoMurRec*>& copies)
         if (toccaFermo(copy))
             copy->CancellaMuro(-1);
     }
-    for (CTipoMurRec* copy : qAsConst(copies)) {
-        if (copy->scene())
-            copy->scene()->removeItem(copy);
-        copy->setParentItem(nullptr);
-        copy->deleteLater();
-    }
-    copies.clear();
+    scartaCopieMuri(copies);
     QList<CTipiElementi*> walls;
     for (CTipiElementi* e : qAsConst(win->m_list_currentSelection)) {
         auto* wall = dynamic_cast<CTipoMurRec*>(e);

@@ -75,13 +75,8 @@ void TestDoorPage::click(QPointF p)
 void TestDoorPage::init()
 {
     m_w = new MainWindow;
-    m_w->resize(1280, 800);
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
-    quietDrawingWindow(*m_w);
-    m_w->gPOG.selUltimoElem = false;
     m_w->gPOG.assiMsVisibili = false;
-    m_w->view()->centerOn(0, 0);
+    QVERIFY(showQuietSheet(*m_w));
     settlePaint();
     m_toScene = m_w->view()->viewportTransform().inverted();
 }

@@ -80,11 +80,7 @@ void TestSheetRepaint::hover(QPointF fraction)
 void TestSheetRepaint::init()
 {
     m_w = new MainWindow;
-    m_w->resize(1280, 800);
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
-    quietDrawingWindow(*m_w);
-    m_w->gPOG.selUltimoElem = false;
+    QVERIFY(showQuietSheet(*m_w));
     // The mouse axes on, as they start: they put back what they cross from
     // a copy of the view's pixels.
     m_w->gPOG.assiMsVisibili = true;
@@ -92,7 +88,6 @@ void TestSheetRepaint::init()
     m_w->gPOG.grigliaVisibile = true;
     m_w->gPOG.grigliaPassoX = 10;
     m_w->gPOG.grigliaPassoY = 10;
-    m_w->view()->centerOn(0, 0);
     m_w->view()->viewport()->update();
     check(QStringLiteral("start"));
 }

@@ -129,3 +129,15 @@ bool showQuietWindow(MainWindow& window)
     window.mycamera->setVisible(false);
     return true;
 }
+
+bool showQuietSheet(MainWindow& window)
+{
+    window.resize(1280, 800);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    quietDrawingWindow(window);
+    window.gPOG.selUltimoElem = false;
+    window.view()->centerOn(0, 0);
+    return true;
+}

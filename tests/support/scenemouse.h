@@ -41,3 +41,7 @@ void quietDrawingWindow(Documento& window);
 // The window shown, active and quiet, one scene unit a pixel round
 // (400, 360), with the plan camera out of the way; whether it came up.
 bool showQuietWindow(MainWindow& window);
+
+// The window at 1280 x 800, shown and quiet, the sheet's origin in the middle
+// of the view and a drawn element left unselected; whether it came up.
+bool showQuietSheet(MainWindow& window);
