@@ -30,6 +30,7 @@ bool Documento::leggiFileStratigrafie(QIODevice& file)
 {
     const QVector<CTipoStratigrafia*> before = stratigrafia;
     const int materials = materiale.size();
+    const int counted = numMateriali;
     const int categories = listaCategorie.size();
     const int sets = listaInsieme.size();
     QDataStream in(&file);
@@ -45,6 +46,7 @@ bool Documento::leggiFileStratigrafie(QIODevice& file)
     stratigrafia = before;
     while (materiale.size() > materials)
         delete materiale.takeLast();
+    numMateriali = counted;
     listaCategorie.resize(categories);
     listaInsieme.resize(sets);
     return false;
