@@ -164,6 +164,9 @@ void MainWindow::leggiParametriCameraDefault()
     read.deserialize(in);
     if (in.status() != QDataStream::Ok) {
         qCDebug(lcTraccia) << "camera file damaged:" << file.fileName();
+        utility::alertMessage(
+            tr("Il file della telecamera \"%1\" è danneggiato: si usa la telecamera predefinita.")
+                .arg(QDir::toNativeSeparators(file.fileName())));
         return;
     }
     mycamera->clone(&read);
@@ -195,8 +198,12 @@ void MainWindow::leggiParametriDefaultVR()
         return;
     QDataStream in(&file);
     in.setVersion(_DataStream_);
-    if (!m_parametriVR.loadParametriVR(in))
+    if (!m_parametriVR.loadParametriVR(in)) {
         qCDebug(lcTraccia) << "vector-view options damaged:" << file.fileName();
+        utility::alertMessage(tr("Il file delle opzioni della vista vettoriale \"%1\" è danneggiato: si usano "
+                                 "le opzioni predefinite.")
+                                  .arg(QDir::toNativeSeparators(file.fileName())));
+    }
 }
 
 void MainWindow::leggiDefault()

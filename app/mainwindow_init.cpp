@@ -94,6 +94,12 @@ void MainWindow::initGlobal()
         QDataStream in(&units);
         in.setVersion(_DataStream_);
         openParametriUnitaMisura(in);
+        if (in.status() != QDataStream::Ok) {
+            qCDebug(lcTraccia) << "units file damaged:" << units.fileName();
+            utility::alertMessage(tr("Il file delle unità di misura \"%1\" è danneggiato: si usano le unità "
+                                     "predefinite.")
+                                      .arg(QDir::toNativeSeparators(units.fileName())));
+        }
         units.close();
     }
 

@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -282,6 +283,12 @@ void MainWindow::leggiParametriSoleDefault()
     QDataStream in(&file);
     in.setVersion(_DataStream_);
     leggiParametriSole(in);
+    if (in.status() != QDataStream::Ok) {
+        qCDebug(lcTraccia) << "sun file damaged:" << file.fileName();
+        utility::alertMessage(tr("Il file dei parametri del sole \"%1\" è danneggiato: si usano i parametri "
+                                 "predefiniti.")
+                                  .arg(QDir::toNativeSeparators(file.fileName())));
+    }
 }
 
 void MainWindow::creaAngoliTecnigrafoPreferiti()

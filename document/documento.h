@@ -546,13 +546,24 @@ public:
     void riempimentiHatch();
     void stratiDefault();
     // True when a strata file was read; a damaged one leaves the library
-    // as it was.
-    bool leggiStratiDefault();
+    // as it was, with the message telling it in damaged.
+    bool leggiStratiDefault(QString* damaged = nullptr);
     // Strata library file: a strata list (count, records) read whole, or
     // nothing with the stream marked damaged (a negative thickness is
     // damage too); and the library written into
     // the user's language folder, which is made when missing.
     QVector<class CtipoStrato*> leggiListaStrati(QDataStream& stream);
+    // How long the lists a stratum read appends to are, to give a refused
+    // file's entries back: materials (and their count), categories, sets.
+    struct LunghezzeListe
+    {
+        int materiali = 0;
+        int numMateriali = 0;
+        int categorie = 0;
+        int insiemi = 0;
+    };
+    LunghezzeListe lunghezzeListe() const;
+    void tornaALunghezze(const LunghezzeListe& lengths);
     bool salvaStratiDefault(QString* error = nullptr);
     // True when a stratigraphy file was read.
     bool leggiStratigrafieDefault();

@@ -106,6 +106,10 @@ void Documento::creaColoriPreferiti()
             return;
         }
         qCDebug(lcTraccia) << "favourite colours file damaged:" << file.fileName();
+        utility::alertMessage(QCoreApplication::translate(
+                                  "MainWindow",
+                                  "Il file dei colori preferiti \"%1\" è danneggiato: si usano i colori predefiniti.")
+                                  .arg(QDir::toNativeSeparators(file.fileName())));
     }
 
     const ColorePreferito builtIn[] = {
@@ -265,11 +269,14 @@ void Documento::leggiRiempimentiDefault()
 void Documento::stratiDefault()
 {
     strato.clear();
-    if (!leggiStratiDefault())
+    QString damaged;
+    if (!leggiStratiDefault(&damaged))
         strato.append(new CtipoStrato(this));
+    if (!damaged.isEmpty())
+        utility::alertMessage(damaged);
 }
 
-bool Documento::leggiStratiDefault()
+bool Documento::leggiStratiDefault(QString* damaged)
 {
     QFile file(CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, STRATI_SAVE));
     if (!file.open(QIODevice::ReadOnly))
@@ -280,6 +287,10 @@ bool Documento::leggiStratiDefault()
     file.close();
     if (in.status() != QDataStream::Ok) {
         qCDebug(lcTraccia) << "strata file damaged:" << file.fileName();
+        if (damaged)
+            *damaged = QCoreApplication::translate(
+                           "MainWindow", "Il file degli strati \"%1\" è danneggiato: si usano gli strati predefiniti.")
+                           .arg(QDir::toNativeSeparators(file.fileName()));
         return false;
     }
     // The strata replaced are only dropped: a dialog's rows may still hold them.

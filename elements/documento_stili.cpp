@@ -22,6 +22,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "core/streamio.h"
+#include "styles/ctipomateriale.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipofillimage.h"
@@ -399,20 +400,39 @@ void Documento::loadStrati(QDataStream& stream)
     readRecords(stream, this, strato, kStratumBytes);
 }
 
+Documento::LunghezzeListe Documento::lunghezzeListe() const
+{
+    return {int(materiale.size()), numMateriali, int(listaCategorie.size()), int(listaInsieme.size())};
+}
+
+void Documento::tornaALunghezze(const LunghezzeListe& lengths)
+{
+    while (materiale.size() > lengths.materiali)
+        delete materiale.takeLast();
+    numMateriali = lengths.numMateriali;
+    listaCategorie.resize(lengths.categorie);
+    listaInsieme.resize(lengths.insiemi);
+}
+
 QVector<CtipoStrato*> Documento::leggiListaStrati(QDataStream& stream)
 {
-    IndiceMateriali lookup(materiale);
+    const LunghezzeListe before = lunghezzeListe();
     QVector<CtipoStrato*> read;
-    readRecords(stream, this, read, kStratumBytes);
+    {
+        IndiceMateriali lookup(materiale);
+        readRecords(stream, this, read, kStratumBytes);
+    }
     // No build-up is thinner than nothing.
     for (const CtipoStrato* stratum : qAsConst(read)) {
         if (stratum->spessoreStrato < 0)
             stream.setStatus(QDataStream::ReadCorruptData);
     }
     if (stream.status() != QDataStream::Ok) {
-        // Nobody holds them yet.
+        // Nobody holds them yet, nor the materials, categories and sets
+        // they brought.
         qDeleteAll(read);
         read.clear();
+        tornaALunghezze(before);
     }
     return read;
 }

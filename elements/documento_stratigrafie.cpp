@@ -29,10 +29,7 @@ bool Documento::salvaStratigrafieDefault()
 bool Documento::leggiFileStratigrafie(QIODevice& file)
 {
     const QVector<CTipoStratigrafia*> before = stratigrafia;
-    const int materials = materiale.size();
-    const int counted = numMateriali;
-    const int categories = listaCategorie.size();
-    const int sets = listaInsieme.size();
+    const LunghezzeListe lengths = lunghezzeListe();
     QDataStream in(&file);
     in.setVersion(_DataStream_);
     loadStratigrafie(in);
@@ -44,10 +41,6 @@ bool Documento::leggiFileStratigrafie(QIODevice& file)
         delete read;
     }
     stratigrafia = before;
-    while (materiale.size() > materials)
-        delete materiale.takeLast();
-    numMateriali = counted;
-    listaCategorie.resize(categories);
-    listaInsieme.resize(sets);
+    tornaALunghezze(lengths);
     return false;
 }

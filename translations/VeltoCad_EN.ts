@@ -6677,6 +6677,30 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Il file dei colori preferiti "%1" è danneggiato: si usano i colori predefiniti.</source>
+        <translation>The favourite colours file "%1" is damaged: the built-in colours are used.</translation>
+    </message>
+    <message>
+        <source>Il file degli strati "%1" è danneggiato: si usano gli strati predefiniti.</source>
+        <translation>The strata file "%1" is damaged: the built-in strata are used.</translation>
+    </message>
+    <message>
+        <source>Il file della telecamera "%1" è danneggiato: si usa la telecamera predefinita.</source>
+        <translation>The camera file "%1" is damaged: the default camera is used.</translation>
+    </message>
+    <message>
+        <source>Il file delle opzioni della vista vettoriale "%1" è danneggiato: si usano le opzioni predefinite.</source>
+        <translation>The vector view options file "%1" is damaged: the default options are used.</translation>
+    </message>
+    <message>
+        <source>Il file dei parametri del sole "%1" è danneggiato: si usano i parametri predefiniti.</source>
+        <translation>The sun parameters file "%1" is damaged: the default parameters are used.</translation>
+    </message>
+    <message>
+        <source>Il file delle unità di misura "%1" è danneggiato: si usano le unità predefinite.</source>
+        <translation>The units file "%1" is damaged: the default units are used.</translation>
+    </message>
+    <message>
         <source>Il file degli spessori "%1" è danneggiato: si usano gli spessori predefiniti.</source>
         <translation>The thickness file "%1" is damaged: the built-in thicknesses are used.</translation>
     </message>

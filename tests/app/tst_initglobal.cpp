@@ -9,10 +9,12 @@
 #include <QStatusBar>
 
 #include "core/myformatter.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
+#include "modalwatch.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -145,6 +147,8 @@ private slots:
     void firstStartScenario();
     void materialsFile_data();
     void materialsFile();
+    void damagedSettingsFile_data();
+    void damagedSettingsFile();
 };
 
 void TestInitGlobal::builtInOptions()
@@ -423,8 +427,12 @@ void TestInitGlobal::unitsFile()
         out << qint32(100) << lengthUnit << lengthPrecision << qint32(MyFormatter::kcentimetri) << qint32(1)
             << 2.54 << QStringLiteral("in") << QStringLiteral("in2") << QStringLiteral("in3");
     });
+    // A refused file is told.
+    ModalAnswer told(QMessageBox::Ok);
     MainWindow w;
+    QCOMPARE(told.seen(), !applied);
     if (!applied) {
+        QVERIFY2(told.text().startsWith(QStringLiteral("Il file delle unità di misura")), qPrintable(told.text()));
         QCOMPARE(w.FormatLunghezza()->unitaDiMisura(), MyFormatter::kcentimetri);
         QCOMPARE(w.FormatLunghezza()->numeroDecimali(), 1);
         QCOMPARE(w.FormatArea()->unitaDiMisura(), MyFormatter::kmetri);
@@ -519,7 +527,9 @@ void TestInitGlobal::unitsFactors()
         out << series << lengthUnit << qint32(2) << areaUnit << qint32(2) << userLength
             << QStringLiteral("in") << QStringLiteral("in2") << QStringLiteral("in3");
     });
+    ModalAnswer told(QMessageBox::Ok);
     MainWindow w;
+    QCOMPARE(told.seen(), series != 100 || userLength <= 0);
     QCOMPARE(w.FormatLunghezza()->fattoreConversione(), lengthFactor);
     QCOMPARE(w.FormatCoordinate()->fattoreConversione(), lengthFactor);
     QCOMPARE(w.FormatArea()->fattoreConversione(), areaFactor);
@@ -634,7 +644,9 @@ void TestInitGlobal::coloursFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
+    ModalAnswer told(QMessageBox::Ok);
     MainWindow w;
+    QCOMPARE(told.seen(), first == QStringLiteral("Nero"));
     QCOMPARE(w.coloriPreferiti.size(), count);
     QCOMPARE(w.nomiColoriPreferiti.size(), count);
     QCOMPARE(w.nomiColoriPreferiti.first(), first);
@@ -858,3 +870,99 @@ void TestInitGlobal::materialsFile()
 
 VELTOCAD_TEST_MAIN(TestInitGlobal)
 #include "tst_initglobal.moc"
+
+namespace {
+
+// The settings a window starts on, one file's worth, as its writer puts them.
+enum Impostazione { Camera, Unita, Strati, Colori, Sole, Vettoriale };
+
+QByteArray scritte(MainWindow& w, int kind)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    switch (kind) {
+    case Camera: w.mycamera->serialize(out); break;
+    case Unita: w.saveParametriUnitaMisura(out); break;
+    case Strati: w.saveStrati(out); break;
+    case Colori:
+        out << qint32(w.coloriPreferiti.size());
+        for (int i = 0; i < w.coloriPreferiti.size(); ++i)
+            out << w.nomiColoriPreferiti.at(i) << w.coloriPreferiti.at(i);
+        break;
+    case Sole: w.saveParametriSole(out); break;
+    case Vettoriale: w.m_parametriVR.saveParametriVR(out); break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestInitGlobal::damagedSettingsFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("camera") << int(Camera) << appFile(CAMERA_SAVE) << QStringLiteral("Il file della telecamera");
+    QTest::newRow("units") << int(Unita) << appFile(UNIT_SAVE) << QStringLiteral("Il file delle unità di misura");
+    QTest::newRow("strata") << int(Strati) << languageFile(STRATI_SAVE) << QStringLiteral("Il file degli strati");
+    QTest::newRow("colours") << int(Colori) << languageFile(COLOR_SAVE)
+                             << QStringLiteral("Il file dei colori preferiti");
+    QTest::newRow("sun") << int(Sole) << appFile(SUNLIGHT_SAVE) << QStringLiteral("Il file dei parametri del sole");
+    QTest::newRow("vector view") << int(Vettoriale) << appFile(VECTORIAL_SAVE)
+                                 << QStringLiteral("Il file delle opzioni della vista vettoriale");
+}
+
+// A settings file cut short is told once, by name, and the window starts
+// as with no such file; nothing the cut file brought stays behind.
+void TestInitGlobal::damagedSettingsFile()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QByteArray whole;
+    {
+        MainWindow source;
+        if (kind == Strati) {
+            // A stratum whose material the library lacks: a refused file
+            // must not leave it among the window's materials.
+            auto* stratum = new CtipoStrato(&source);
+            stratum->nomeStrato = QStringLiteral("Sughero");
+            auto* material = new CTipoMateriale(&source);
+            material->nomeMateriale = QStringLiteral("Sughero biondo");
+            material->coloreMatRGB = QColor(201, 150, 90);
+            stratum->materialeStrato = material;
+            stratum->spessoreStrato = 0.04;
+            source.strato = {stratum};
+        }
+        whole = scritte(source, kind);
+    }
+    QByteArray expected;
+    int materials = 0;
+    {
+        MainWindow fresh;
+        // A damaged library gives one blank stratum.
+        if (kind == Strati)
+            fresh.strato = {new CtipoStrato(&fresh)};
+        expected = scritte(fresh, kind);
+        materials = fresh.materiale.size();
+    }
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(whole.size() - 3));
+    file.close();
+
+    QString text;
+    ModalWatch told(QMessageBox::staticMetaObject, [&](QDialog* box) {
+        text = static_cast<QMessageBox*>(box)->text();
+        box->accept();
+    }, true);
+    MainWindow w;
+    QCOMPARE(told.shown(), 1);
+    QVERIFY2(text.startsWith(message), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(name)), qPrintable(text));
+    QCOMPARE(scritte(w, kind), expected);
+    QCOMPARE(w.materiale.size(), materials);
+    QCOMPARE(w.numMateriali, materials);
+}

@@ -725,12 +725,14 @@ void TestOptionBlockDefaults::vectorViewOptionsFile()
     QCOMPARE(target.m_parametriVR.alfa, 20.0);
     QVERIFY(target.m_parametriVR.isRealUnion);
 
-    // A file that ends early leaves the built-ins.
+    // A file that ends early leaves the built-ins, and says so.
     QFile file(userFile(VECTORIAL_SAVE));
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(20));
     file.close();
+    ModalAnswer told(QMessageBox::Ok);
     MainWindow damaged;
+    QVERIFY(told.seen());
     QVERIFY(damaged.m_parametriVR == ParametriVR());
     QFile::remove(userFile(VECTORIAL_SAVE));
 }
