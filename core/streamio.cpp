@@ -110,6 +110,10 @@ bool readGradient(QDataStream& in, QBrush& brush)
         in >> position;
         if (!StreamIO::readColor(in, stopColour))
             return false;
+        // The gradient drops a stop outside 0..1 and sorts a NaN one anew
+        // at each reading.
+        if (!(position >= 0 && position <= 1))
+            return fail(in);
         stops.append(QGradientStop(position, stopColour));
     }
     QGradient gradient;

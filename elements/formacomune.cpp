@@ -44,12 +44,15 @@ Scene* scenaDi(CTipiElementi* element, const QGraphicsItem* item)
 
 void FormaComune::tieniZ(CTipiElementi* element, QGraphicsItem* item, double z)
 {
-    if (!std::isfinite(z)) {
+    // A z saved while selected still has the raise; one above the raise
+    // even without it is none the program gives, and each deselection
+    // would take the raise off it again.
+    if (z > kZValueInAltoCfr)
+        z -= kzValueInAlto;
+    if (!std::isfinite(z) || z > kZValueInAltoCfr) {
         portaInCima(element, item);
         return;
     }
-    if (z > kZValueInAltoCfr)
-        z -= kzValueInAlto;
     if (Scene* s = scenaDi(element, item)) {
         if (z > s->zValueMassimo())
             s->setzValueMassimo(z);

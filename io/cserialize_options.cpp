@@ -103,14 +103,18 @@ void CSerialize::deserializeParametri(QDataStream& in, Documento* window)
     in >> g.grigliaVisibile >> g.grigliaAttiva >> g.pnAttenuati >> g.pnAttVisAut >> g.visSoloPnAtt
         >> g.selezionasuTuttiPiani >> s16;
     g.epsAggPix = s16;
-    in >> d;
-    g.dupOffXCm = d;
-    in >> d;
-    g.dupOffYCm = d;
-    in >> d;
-    g.dupOffZCm = d;
-    in >> d;
-    g.dupOffAng = d;
+    // The duplication offsets are typed in a dialog and place the copies:
+    // none past what it takes.
+    double offX = 0, offY = 0, offZ = 0, offAngle = 0;
+    in >> offX >> offY >> offZ >> offAngle;
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisure(in, StreamIO::misureValide({offX, offY, offZ, offAngle}),
+                                     tr("distanze di duplicazione")))
+        return;
+    g.dupOffXCm = offX;
+    g.dupOffYCm = offY;
+    g.dupOffZCm = offZ;
+    g.dupOffAng = offAngle;
     in >> g.offsetAttivo >> g.aggancioVertici >> g.aggancioAsse >> g.aggancioBaricentro
         >> g.aggancioIntersezioni >> g.grigliaAttiva >> g.aggancioTangente >> g.aggancioOrtogonale
         >> g.tracciamentoOrtogonale >> g.tracciamentoParallelo;

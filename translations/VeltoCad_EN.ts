@@ -163,6 +163,10 @@
         <translation>natural scale</translation>
     </message>
     <message>
+        <source>distanze di duplicazione</source>
+        <translation>duplication offsets</translation>
+    </message>
+    <message>
         <source>vista</source>
         <translation>view</translation>
     </message>

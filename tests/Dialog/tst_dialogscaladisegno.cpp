@@ -298,6 +298,10 @@ void TestDialogScalaDisegno::refusedFieldKeepsItOpen_data()
     QTest::newRow("natural negative") << "50"
                                       << "-1"
                                       << "Valore troppo piccolo";
+    // Past it the labels worked out from the scale cannot be read back.
+    QTest::newRow("natural past 1:100000000") << "50"
+                                              << "2e9"
+                                              << "Valore troppo grande";
 }
 
 void TestDialogScalaDisegno::refusedFieldKeepsItOpen()

@@ -64,6 +64,9 @@
 
 namespace {
 
+// The last message shown, told when a save does not reopen.
+QString g_ultimoMessaggio;
+
 // Message boxes of a refused input are closed as soon as they show, from
 // their own event loop: nothing waits for a user.
 class ChiudiMessaggi : public QObject
@@ -75,8 +78,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                g_ultimoMessaggio = box->text();
                 QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -341,6 +346,7 @@ QByteArray riapriESalva(Forma forma, const QString& output, const QByteArray& re
     QFile::remove(again);
     QByteArray second;
     bool reopened = false;
+    g_ultimoMessaggio.clear();
     switch (forma) {
     case FormaDocumento:
         reopened = w->loadFile(output) && CSerialize::saveGraphics(again, w);
@@ -364,8 +370,10 @@ QByteArray riapriESalva(Forma forma, const QString& output, const QByteArray& re
         break;
     }
     }
-    if (!reopened)
+    if (!reopened) {
+        std::fprintf(stderr, "messaggio: %s\n", qPrintable(g_ultimoMessaggio));
         ferma("quanto salvato non si riapre", QByteArray(), second);
+    }
     dipingi(w);
     scarta(f);
     return second;
@@ -389,12 +397,8 @@ enum Ritorno {
 // cannot give back, or a writer that gives what its reader refuses, loses
 // what the user believes saved. Each save has the same name in a folder of
 // its own: a cloud names its side files after the document.
-bool g_riapertura = true;
-
 void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorno ritorno)
 {
-    if (!g_riapertura)
-        return;
     const Ambiente& a = ambiente();
     const QString name = QFileInfo(output).fileName();
     const auto inCartella = [&a, &name](const char* folder) -> QString {
@@ -426,11 +430,6 @@ bool FuzzLettore::ultimoAccettato()
 void FuzzLettore::setUltimoAccettato(bool accepted)
 {
     g_accettato = accepted;
-}
-
-void FuzzLettore::setRiapertura(bool on)
-{
-    g_riapertura = on;
 }
 
 void FuzzLettore::prepara()

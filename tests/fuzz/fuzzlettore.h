@@ -34,10 +34,6 @@ public:
     static bool ultimoAccettato();
     // For targets that read through a helper of their own.
     static void setUltimoAccettato(bool accepted);
-    // Whether what was saved is reopened and saved again (the default).
-    // The real-field sweep leaves it out: its values no drawing holds still
-    // find saves that do not reopen, or that a second reading changes.
-    static void setRiapertura(bool on);
     // Starts, once, the process every target reads in: the offscreen
     // application in a home of its own, a fatal message aborting the run,
     // message boxes closed as they open.

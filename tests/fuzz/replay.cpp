@@ -111,6 +111,9 @@ int campi(int parte, int parti, const QStringList& files)
     Sorveglianza sorveglianza;
     // FUZZ_TEMPI: every variant's time, to find the slow ones.
     const bool tempi = qEnvironmentVariableIsSet("FUZZ_TEMPI");
+    // FUZZ_VARIANTE=<file>: each variant written there before it is read,
+    // so that the one a failure stopped on stays to be replayed.
+    const QString variante = qEnvironmentVariable("FUZZ_VARIANTE");
     int letti = 0, rifiutati = 0;
     for (const QString& path : files) {
         QByteArray seed;
@@ -126,6 +129,11 @@ int campi(int parte, int parti, const QStringList& files)
                                         .arg(at.at(v / CampiReali::valori().size()))
                                         .arg(value)
                                         .toLocal8Bit();
+            if (!variante.isEmpty()) {
+                QFile out(variante);
+                if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                    return 1;
+            }
             sorveglianza.inizia(nome);
             const double start = secondiDelProcessore();
             LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
@@ -182,7 +190,6 @@ int main(int argc, char** argv)
         return 2;
     }
     if (parti > 0) {
-        FuzzLettore::setRiapertura(false);
         return campi(parte, parti, files);
     }
     for (const QString& path : qAsConst(files)) {
