@@ -384,12 +384,10 @@ enum Ritorno {
     // The same bytes, the preview aside, from the first save on.
     Uguale,
     // The same from its first reopening on: a drawing an import built
-    // (points, a cloud, a wall on a build-up) still gets from the reader
-    // the pen widths of its thicknesses.
+    // (points, a cloud, a wall on a build-up, an old-format file) still
+    // gets from the reader the pen widths of its thicknesses and the
+    // window's layout.
     UgualeDopoRiapertura,
-    // Reopened twice: an old-format import still gives a field the second
-    // reading changes again.
-    Riaperto,
 };
 
 // What an accepted input was saved as must open in a fresh window, and be
@@ -414,7 +412,7 @@ void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorn
         savedRecord = first;
     }
     const QByteArray second = riapriESalva(forma, saved, savedRecord, inCartella("ancora"));
-    if (ritorno != Riaperto && (first.isEmpty() || second != first))
+    if (first.isEmpty() || second != first)
         ferma("il secondo salvataggio non è il primo", first, second);
 }
 
@@ -722,10 +720,10 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     g_accettato = accepted;
     if (accepted) {
         scarta(f);
-        const Ritorno ritorno = lettore == Vecchio ? Riaperto
-                                : lettore == Xyz || lettore == Nuvola || lettore == Stratigrafie
-                                    ? UgualeDopoRiapertura
-                                    : Uguale;
+        const Ritorno ritorno =
+            lettore == Vecchio || lettore == Xyz || lettore == Nuvola || lettore == Stratigrafie
+                ? UgualeDopoRiapertura
+                : Uguale;
         riapri(lettore == Piano     ? FormaPiano
                : lettore == Oggetto ? FormaOggetto
                : lettore == Appunti ? FormaAppunti
