@@ -84,6 +84,7 @@ class TestBandRepaint : public QObject
 private slots:
     void bandOverAReadDrawing_data();
     void bandOverAReadDrawing();
+    void pickedOneByOne();
 
 private:
     void check(const QString& step);
@@ -174,12 +175,66 @@ void TestBandRepaint::bandOverAReadDrawing()
         viewDragTo(&w, from + (to - from) * (k / 10.0));
         CHECK(QStringLiteral("move %1").arg(k));
     }
+    // Back over what it took, past the press to the other side, and out
+    // again: the band leaves pixels as well as taking them.
+    const QPointF back[] = {from + (to - from) * 0.6, from + (to - from) * 0.3, from - QPointF(20, 10),
+                            from + QPointF(40, -20), to};
+    for (const QPointF& p : back) {
+        viewDragTo(&w, p);
+        CHECK(QStringLiteral("back to %1 %2").arg(p.x()).arg(p.y()));
+    }
     viewReleaseAt(&w, to);
     QCOMPARE(selected(kind), kSide * kSide);
     CHECK(QStringLiteral("let go"));
     QTest::keyClick(w.view()->viewport(), Qt::Key_Delete);
     QCOMPARE(selected(kind), 0);
     CHECK(QStringLiteral("deleted"));
+    w.getUndoStack()->undo();
+    CHECK(QStringLiteral("undone"));
+}
+
+void TestBandRepaint::pickedOneByOne()
+{
+    // A lone element shows its grips' numbers, up to nine segments their
+    // halo: the tenth, picked with Ctrl, takes both away from the others.
+    const QRectF area(0, 0, 400, 400);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picked.vltc"));
+    {
+        MainWindow maker;
+        for (int i = 0; i < kSide * kSide; ++i)
+            make(maker, TYPE_SEGMENTI, area, i);
+        QVERIFY(CSerialize::saveGraphics(file, &maker));
+    }
+    MainWindow w;
+    m_w = &w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(file));
+    quietDrawingWindow(w);
+    w.gPOG.assiMsVisibili = false;
+    tool("toolButton_Freccia");
+    settlePaint();
+    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    CHECK(QStringLiteral("opened"));
+    const qreal cell = area.width() / kSide;
+    for (int i = 0; i < 12; ++i) {
+        // A quarter along segment i, away from its grips.
+        const QPointF c = area.topLeft() + QPointF(cell * (i % kSide + 0.5), cell * (i / kSide + 0.5));
+        const QPointF at = c - QPointF(0.2 * cell, 0.2 * cell);
+        // Ctrl held from the press, as a hand holds it.
+        if (i)
+            QTest::keyPress(w.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        const Qt::KeyboardModifiers mods = i ? Qt::ControlModifier : Qt::NoModifier;
+        w.scene()->m_firstClickTime = 0;
+        QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, mods, w.view()->mapFromScene(at));
+        if (i)
+            QTest::keyRelease(w.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        QCOMPARE(w.m_list_currentSelection.size(), i + 1);
+        CHECK(QStringLiteral("picked %1").arg(i + 1));
+    }
+    // And back: the last ones let go, down to where halos show again.
     w.getUndoStack()->undo();
     CHECK(QStringLiteral("undone"));
 }
