@@ -24,6 +24,9 @@
 namespace {
 
 constexpr int kSide = 5;
+// Some 80 cm cells, a view of a few metres: the pens keep their width in
+// pixels while the drawing is seen large.
+const QRectF kArea(0, 0, 400, 400);
 
 // Element i of kSide x kSide over area, with the thickest pen of the table
 // for the polygons and their holes.
@@ -88,6 +91,8 @@ private slots:
 
 private:
     void check(const QString& step);
+    // The kind's drawing written, read into w and shown whole.
+    void open(MainWindow& w, int kind, const QString& file);
     void tool(const char* name);
     int selected(int kind) const;
 
@@ -138,21 +143,14 @@ void TestBandRepaint::bandOverAReadDrawing_data()
     QTest::newRow("segments") << int(TYPE_SEGMENTI);
 }
 
-void TestBandRepaint::bandOverAReadDrawing()
+void TestBandRepaint::open(MainWindow& w, int kind, const QString& file)
 {
-    QFETCH(int, kind);
-    // Some 80 cm cells, a view of a few metres: the pens keep their width
-    // in pixels while the drawing is seen large.
-    const QRectF area(0, 0, 400, 400);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("band.vltc"));
     {
         MainWindow maker;
         for (int i = 0; i < kSide * kSide; ++i)
-            make(maker, kind, area, i);
+            make(maker, kind, kArea, i);
         QVERIFY(CSerialize::saveGraphics(file, &maker));
     }
-    MainWindow w;
     m_w = &w;
     w.resize(1280, 800);
     w.show();
@@ -165,9 +163,19 @@ void TestBandRepaint::bandOverAReadDrawing()
     tool(toolOf(kind));
     tool("toolButton_Freccia");
     settlePaint();
-    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    w.view()->fitInView(kArea.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
     CHECK(QStringLiteral("opened"));
+}
 
+void TestBandRepaint::bandOverAReadDrawing()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    MainWindow w;
+    open(w, kind, dir.filePath(QStringLiteral("band.vltc")));
+    if (QTest::currentTestFailed())
+        return;
+    const QRectF area = kArea;
     const QPointF from = area.topLeft() - QPointF(30, 30);
     const QPointF to = area.bottomRight() + QPointF(30, 30);
     viewPressAt(&w, from);
@@ -196,47 +204,38 @@ void TestBandRepaint::bandOverAReadDrawing()
 void TestBandRepaint::pickedOneByOne()
 {
     // A lone element shows its grips' numbers, up to nine segments their
-    // halo: the tenth, picked with Ctrl, takes both away from the others.
-    const QRectF area(0, 0, 400, 400);
+    // halo: the tenth, picked with Ctrl, takes both away from the others,
+    // and letting two go again gives the halos back.
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("picked.vltc"));
-    {
-        MainWindow maker;
-        for (int i = 0; i < kSide * kSide; ++i)
-            make(maker, TYPE_SEGMENTI, area, i);
-        QVERIFY(CSerialize::saveGraphics(file, &maker));
-    }
     MainWindow w;
-    m_w = &w;
-    w.resize(1280, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.loadFile(file));
-    quietDrawingWindow(w);
-    w.gPOG.assiMsVisibili = false;
-    tool("toolButton_Freccia");
-    settlePaint();
-    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
-    CHECK(QStringLiteral("opened"));
+    open(w, TYPE_SEGMENTI, dir.filePath(QStringLiteral("picked.vltc")));
+    if (QTest::currentTestFailed())
+        return;
+    const QRectF area = kArea;
     const qreal cell = area.width() / kSide;
-    for (int i = 0; i < 12; ++i) {
-        // A quarter along segment i, away from its grips.
+    const auto pick = [&](int i) {
+        // A quarter along segment i, away from its grips; Ctrl held from
+        // the press, as a hand holds it.
         const QPointF c = area.topLeft() + QPointF(cell * (i % kSide + 0.5), cell * (i / kSide + 0.5));
         const QPointF at = c - QPointF(0.2 * cell, 0.2 * cell);
-        // Ctrl held from the press, as a hand holds it.
+        const Qt::KeyboardModifiers mods = i ? Qt::ControlModifier : Qt::NoModifier;
         if (i)
             QTest::keyPress(w.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
-        const Qt::KeyboardModifiers mods = i ? Qt::ControlModifier : Qt::NoModifier;
         w.scene()->m_firstClickTime = 0;
         QTest::mouseClick(w.view()->viewport(), Qt::LeftButton, mods, w.view()->mapFromScene(at));
         if (i)
             QTest::keyRelease(w.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    };
+    for (int i = 0; i < 11; ++i) {
+        pick(i);
         QCOMPARE(w.m_list_currentSelection.size(), i + 1);
         CHECK(QStringLiteral("picked %1").arg(i + 1));
     }
-    // And back: the last ones let go, down to where halos show again.
-    w.getUndoStack()->undo();
-    CHECK(QStringLiteral("undone"));
+    for (int i : {10, 9}) {
+        pick(i);
+        QCOMPARE(w.m_list_currentSelection.size(), i);
+        CHECK(QStringLiteral("let go %1").arg(i + 1));
+    }
 }
 
 QTEST_MAIN(TestBandRepaint)
