@@ -94,6 +94,8 @@ class TestGpc : public QObject
 private slots:
     void edgeCases_data();
     void edgeCases();
+    void exactOrder_data();
+    void exactOrder();
     void emptySubject_data();
     void emptySubject();
     void farClipContourIsLeftAlone();
@@ -104,6 +106,7 @@ private slots:
     void randomAgreeWithClipper_data();
     void randomAgreeWithClipper();
     void stripsTileTheResult();
+    void polygonToStrips();
     void longMonotoneRun();
 };
 
@@ -161,6 +164,47 @@ void TestGpc::edgeCases()
         // Same outline, either way round.
         QVERIFY2(sameRing(f.result.contours[c], expected[c]) || sameRing(f.result.contours[c], reversed(expected[c])),
                  qPrintable(QStringLiteral("contour %1 has %2 vertices").arg(c).arg(f.result.contours[c].vertex_count)));
+    }
+}
+
+// The callers of the hidden-line removal read the result's order: the
+// contour started last comes first, and each is its chain from the left end
+// written backwards, so it starts at the bottom corner reached last.
+void TestGpc::exactOrder_data()
+{
+    QTest::addColumn<QList<QPolygonF>>("subject");
+    QTest::addColumn<QList<QPolygonF>>("expected");
+    QTest::newRow("one square") << rings({rect(0, 0, 10, 10)})
+                                << rings({points({QPointF(10, 0), QPointF(0, 0), QPointF(0, 10), QPointF(10, 10)})});
+    QTest::newRow("the same square the other way round")
+        << rings({reversed(rect(0, 0, 10, 10))})
+        << rings({points({QPointF(10, 0), QPointF(0, 0), QPointF(0, 10), QPointF(10, 10)})});
+    QTest::newRow("two squares side by side")
+        << rings({rect(0, 0, 1, 1), rect(5, 0, 6, 1)})
+        << rings({points({QPointF(6, 0), QPointF(5, 0), QPointF(5, 1), QPointF(6, 1)}),
+                  points({QPointF(1, 0), QPointF(0, 0), QPointF(0, 1), QPointF(1, 1)})});
+    QTest::newRow("the lower one started first")
+        << rings({rect(5, 3, 6, 4), rect(0, 0, 1, 1)})
+        << rings({points({QPointF(6, 3), QPointF(5, 3), QPointF(5, 4), QPointF(6, 4)}),
+                  points({QPointF(1, 0), QPointF(0, 0), QPointF(0, 1), QPointF(1, 1)})});
+}
+
+void TestGpc::exactOrder()
+{
+    QFETCH(QList<QPolygonF>, subject);
+    QFETCH(QList<QPolygonF>, expected);
+    Fixture f;
+    for (const QPolygonF& r : subject)
+        addRing(f.subject, r);
+    QVERIFY(gpc_polygon_clip(gpc_union, &f.subject, &f.clip, &f.result));
+    QCOMPARE(f.result.contour_count, expected.size());
+    for (int c = 0; c < expected.size(); ++c) {
+        QCOMPARE(f.result.holes[c], 0);
+        QCOMPARE(f.result.contours[c].vertex_count, expected[c].size());
+        for (int v = 0; v < expected[c].size(); ++v) {
+            QCOMPARE(f.result.contours[c].vertices[v].x, expected[c][v].x());
+            QCOMPARE(f.result.contours[c].vertices[v].y, expected[c][v].y());
+        }
     }
 }
 
@@ -331,6 +375,21 @@ void TestGpc::stripsTileTheResult()
         QCOMPARE(strips.strip_count, 0);
         QVERIFY(!strips.strips);
     }
+}
+
+void TestGpc::polygonToStrips()
+{
+    Fixture f;
+    addRing(f.subject, rect(0, 0, 10, 10));
+    addRing(f.subject, rect(4, 4, 6, 6), 1);
+    gpc_strip_set strips;
+    QVERIFY(gpc_polygon_to_tristrip(&f.subject, &strips));
+    QVERIFY(strips.strip_count > 0);
+    QCOMPARE(stripArea(strips), 96.0);
+    QCOMPARE(trianglesAround(strips, 5, 5), 0);
+    QCOMPARE(trianglesAround(strips, 1, 5.2), 1);
+    QCOMPARE(trianglesAround(strips, 8, 1), 1);
+    gpc_free_tristrip(&strips);
 }
 
 // A stair of many steps minus a few squares: the long monotone runs that
