@@ -2,6 +2,9 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+#include <new>
+
 #include "core/streamio.h"
 
 namespace {
@@ -78,4 +81,47 @@ bool gpc_unarchive_polygon(QDataStream& in, gpc_polygon* p)
         }
     }
     return in.status() == QDataStream::Ok;
+}
+
+void gpc_free_tristrip(gpc_strip_set* strips)
+{
+    for (qint32 s = 0; s < strips->strip_count && strips->strips; ++s)
+        delete[] strips->strips[s].vertices;
+    delete[] strips->strips;
+    strips->strips = nullptr;
+    strips->strip_count = 0;
+}
+
+bool gpc_add_contour(gpc_polygon* polygon, const gpc_contour* contour, qint32 hole)
+{
+    const qint32 count = polygon->contour_count;
+    qint32* holes = nullptr;
+    gpc_contour* contours = nullptr;
+    gpc_point* vertices = nullptr;
+    try {
+        holes = new qint32[count + 1]();
+        contours = new gpc_contour[count + 1]();
+        if (contour->vertex_count > 0)
+            vertices = new gpc_point[contour->vertex_count];
+    } catch (const std::bad_alloc&) {
+        delete[] contours;
+        delete[] holes;
+        gpc_free_polygon(polygon);
+        return false;
+    }
+    for (qint32 c = 0; c < count; ++c) {
+        holes[c] = polygon->holes ? polygon->holes[c] : 0;
+        contours[c] = polygon->contours[c];
+    }
+    for (qint32 v = 0; v < contour->vertex_count; ++v)
+        vertices[v] = contour->vertices[v];
+    holes[count] = hole;
+    contours[count].vertex_count = std::max(0, contour->vertex_count);
+    contours[count].vertices = vertices;
+    delete[] polygon->holes;
+    delete[] polygon->contours;
+    polygon->holes = holes;
+    polygon->contours = contours;
+    polygon->contour_count = count + 1;
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
+
 class QDataStream;
 
 // The polygon record of the program's polygon clipper, with the face header
@@ -49,8 +51,67 @@ struct gpc_polygon
     gpc_contour* contours = nullptr;
 };
 
+enum gpc_operation
+{
+    gpc_difference = 0, // subject minus clip
+    gpc_intersection = 1,
+    gpc_exclusive_or = 2,
+    gpc_union = 3
+};
+
+// Triangle strips: each contour lists the vertices of one strip.
+struct gpc_strip_set
+{
+    qint32 strip_count = 0;
+    gpc_contour* strips = nullptr;
+};
+
 // Frees the contour arrays and leaves an empty polygon.
 void gpc_free_polygon(gpc_polygon* polygon);
+void gpc_free_tristrip(gpc_strip_set* strips);
+
+// The boolean operations work on x and y with the even-odd rule. They
+// replace the result's contours and leave its header alone; the result may
+// be the subject or the clip. A result that is neither is overwritten
+// without being freed. A failed allocation leaves the result empty and
+// answers false: the caller treats the face as degenerate.
+bool gpc_polygon_clip(gpc_operation op, gpc_polygon* subject, gpc_polygon* clip, gpc_polygon* result);
+bool gpc_tristrip_clip(gpc_operation op, gpc_polygon* subject, gpc_polygon* clip, gpc_strip_set* result);
+bool gpc_polygon_to_tristrip(gpc_polygon* polygon, gpc_strip_set* result);
+// Appends a copy of the contour; the caller keeps its own. False, with the
+// polygon emptied, when the arrays cannot grow.
+bool gpc_add_contour(gpc_polygon* polygon, const gpc_contour* contour, qint32 hole);
+
+// The text format: the counts, the hole flags when asked, x and y to 15
+// decimals, always in the C locale. The reader leaves the header alone; a
+// file it cannot read whole answers false with an empty polygon.
+bool gpc_read_polygon(std::FILE* in, int readHoles, gpc_polygon* polygon);
+void gpc_write_polygon(std::FILE* out, int writeHoles, const gpc_polygon* polygon);
+bool gpc_read_polygon_string(const char* fileName, int readHoles, gpc_polygon* polygon);
+bool gpc_write_polygon_string(const char* fileName, int writeHoles, const gpc_polygon* polygon);
+
+// Measures over x and y.
+int insidePolygon(const gpc_polygon* polygon, double x, double y);
+int insidePolygond(const gpc_polygon* polygon, double x, double y);
+int insideCountur(const gpc_contour* contour, double x, double y);
+// As insideCountur, but 0 within 1e-4 of the line of any edge.
+int insideCounturd(const gpc_contour* contour, double x, double y);
+qint16 verifyPoint(double x1, double y1, double x2, double y2, double x, double y);
+qint16 isClockwise(const gpc_polygon* polygon);
+qint16 isClockwiseContour(const gpc_contour* contour);
+double calculateArea(const gpc_polygon* polygon);
+double calculateAreaCountour(const gpc_contour* contour);
+// Drop the contours smaller than minArea; 0 when nothing is left.
+// filterPolygon1 works in place and marks an emptied face degenerate;
+// filterPolygon hands back a new record (the old one keeps no contours).
+int filterPolygon1(gpc_polygon* polygon, double minArea);
+int filterPolygon(gpc_polygon*& polygon, double minArea);
+int countCounturNoHole(const gpc_polygon* polygon);
+int getTotPunti(const gpc_polygon* polygon);
+// Clears a record that holds no arrays: all zero, opaque black.
+void zeroPol(gpc_polygon* polygon);
+bool gpc_add_vertex(gpc_polygon* polygon, int contour, int position, double x, double y, double z);
+void gpc_remove_vertex(gpc_polygon* polygon, int contour, int vertex);
 // A face that is degenerate, has no contour or whose first contour has no
 // vertex is not written at all.
 bool gpc_is_archived(const gpc_polygon* polygon);
