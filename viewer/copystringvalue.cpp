@@ -1,6 +1,7 @@
 #include "viewer/copystringvalue.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -107,17 +108,31 @@ bool reale(const char* s, int n, bool single, double& value)
             i = j;
         }
     }
-    const Copia copia(s + inizio, i - inizio);
-    errno = 0;
+    // from_chars takes no plus sign; what is left is a valid number.
+    const char* first = s + inizio + (s[inizio] == '+' ? 1 : 0);
+    const char* last = s + i;
     if (single) {
-        const float f = strtof_l(copia.testo(), nullptr, localeC());
-        if (errno == ERANGE && std::isinf(f))
-            return false;
+        float f = 0;
+        const std::from_chars_result r = std::from_chars(first, last, f);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Past the range it fails; below it, it is read as the C library does.
+            const Copia copia(s + inizio, i - inizio);
+            errno = 0;
+            f = strtof_l(copia.testo(), nullptr, localeC());
+            if (errno == ERANGE && std::isinf(f))
+                return false;
+        }
         value = double(f);
     } else {
-        const double d = strtod_l(copia.testo(), nullptr, localeC());
-        if (errno == ERANGE && std::isinf(d))
-            return false;
+        double d = 0;
+        const std::from_chars_result r = std::from_chars(first, last, d);
+        if (r.ec == std::errc::result_out_of_range) {
+            const Copia copia(s + inizio, i - inizio);
+            errno = 0;
+            d = strtod_l(copia.testo(), nullptr, localeC());
+            if (errno == ERANGE && std::isinf(d))
+                return false;
+        }
         value = d;
     }
     return true;

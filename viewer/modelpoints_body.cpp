@@ -100,23 +100,44 @@ int ModelPoints::readBodyASCII(QIODevice& stream, PCLHeader& header, int /*versi
     quint64 p = 0;
     QVector<Token> tok;
     QVector<QByteArray> utf8;
+    struct Campo
+    {
+        bool placeholder;
+        int datatype;
+        int count;
+    };
+    QVector<Campo> campi;
+    for (const PCLField& f : qAsConst(header.fields))
+        campi.append({f.name == QLatin1String("_"), f.datatype, f.count});
+    // One buffer for every line: a line is not allocated each time.
+    QByteArray line(4096, Qt::Uninitialized);
     while (p < n && !stream.atEnd()) {
-        QByteArray line = stream.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.isEmpty())
+        qint64 length = 0;
+        for (;;) {
+            const qint64 got = stream.readLine(line.data() + length, line.size() - length);
+            if (got <= 0)
+                break;
+            length += got;
+            if (line.at(int(length) - 1) == '\n' || stream.atEnd())
+                break;
+            line.resize(line.size() * 2);
+        }
+        if (length > 0 && line.at(int(length) - 1) == '\n')
+            --length;
+        if (length == 0)
             continue;
-        if (ascii(line)) {
-            dividi(line.constData(), line.size(), tok);
+        const QByteArray text = QByteArray::fromRawData(line.constData(), int(length));
+        if (ascii(text)) {
+            dividi(text.constData(), text.size(), tok);
         } else {
             // Trimmed and split as text, then each token read from its bytes.
-            const QString text = QString::fromUtf8(line).trimmed();
+            const QString decoded = QString::fromUtf8(text).trimmed();
             utf8.clear();
             int start = 0;
-            for (int i = 0; i <= text.size(); ++i) {
-                if (i == text.size() || text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\r')
-                    || text.at(i) == QLatin1Char('\n')) {
-                    utf8.append(text.mid(start, i - start).toUtf8());
+            for (int i = 0; i <= decoded.size(); ++i) {
+                if (i == decoded.size() || decoded.at(i) == QLatin1Char(' ') || decoded.at(i) == QLatin1Char('\r')
+                    || decoded.at(i) == QLatin1Char('\n')) {
+                    utf8.append(decoded.mid(start, i - start).toUtf8());
                     start = i + 1;
                 }
             }
@@ -125,9 +146,9 @@ int ModelPoints::readBodyASCII(QIODevice& stream, PCLHeader& header, int /*versi
                 tok.append({u.constData(), u.size()});
         }
         int t = 0;
-        for (int f = 0; f < header.fields.size(); ++f) {
-            const PCLField& field = header.fields.at(f);
-            if (field.name != QLatin1String("_")) {
+        for (int f = 0; f < campi.size(); ++f) {
+            const Campo& field = campi.at(f);
+            if (!field.placeholder) {
                 for (int e = 0; e < field.count; ++e) {
                     if (field.datatype < 0 || field.datatype > 7) {
                         qCDebug(lcFandrel).noquote()

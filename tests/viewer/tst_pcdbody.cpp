@@ -137,6 +137,10 @@ void TestPcdBody::text_data()
     QTest::newRow("SIZE 3") << QByteArray("FIELDS x c\nSIZE 4 3\nTYPE F U\nCOUNT 1 2\nPOINTS 1\nDATA ascii\n1 2 3\n")
                             << 0 << b(1.f) + zeri(6) << 1
                             << QStringLiteral("[pcl::PCDReader::read] Incorrect field data type specified!\n 10") << 2;
+    // Longer than one read of a line.
+    QTest::newRow("long line") << QByteArray("FIELDS x y\nPOINTS 2\nDATA ascii\n") + QByteArray(6000, '0')
+                                      + QByteArray("7 8\n9 10\n")
+                               << 0 << b(7.f) + b(8.f) + b(9.f) + b(10.f) << 1 << QString() << 0;
     QTest::newRow("carriage returns") << QByteArray("FIELDS x y\nPOINTS 1\nDATA ascii\r\n7 8\r\n") << 0
                                       << b(7.f) + b(8.f) << 1 << QString() << 0;
     QTest::newRow("not ASCII") << QByteArray("FIELDS x y\nPOINTS 1\nDATA ascii\n3\xc3\xa8 \xe2\x80\x83" "4\n") << 0
