@@ -416,19 +416,7 @@ void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorn
         ferma("il secondo salvataggio non è il primo", first, second);
 }
 
-bool g_accettato = false;
-
 } // namespace
-
-bool FuzzLettore::ultimoAccettato()
-{
-    return g_accettato;
-}
-
-void FuzzLettore::setUltimoAccettato(bool accepted)
-{
-    g_accettato = accepted;
-}
 
 void FuzzLettore::prepara()
 {
@@ -717,7 +705,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     }
     }
 
-    g_accettato = accepted;
+    setUltimoAccettato(accepted);
     if (accepted) {
         scarta(f);
         const Ritorno ritorno =

@@ -66,6 +66,7 @@
 #include "mvltdocumento.h"
 #include "campireali.h"
 #include "fuzzavvio.h"
+#include "semipcd.h"
 #include "testdrawing.h"
 #include "testenvironment.h"
 
@@ -1182,5 +1183,6 @@ int main(int argc, char** argv)
     ok = ok && scriviVecchi(root);
     ok = ok && scriviNuvole(root);
     ok = ok && scriviAvvio(root);
+    ok = ok && scriviSemiPcd(root);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,3 @@
+#include "viewer/tracce.h"
+
+Q_LOGGING_CATEGORY(lcFandrel, "fandrel.trace", QtWarningMsg)
