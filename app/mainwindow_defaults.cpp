@@ -18,6 +18,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -189,6 +190,7 @@ bool MainWindow::salvaParametriDefaultVR()
 void MainWindow::resetParametriVR()
 {
     m_parametriVR = ParametriVR();
+    setplanarTol(m_parametriVR.planarTol);
 }
 
 void MainWindow::leggiParametriDefaultVR()
@@ -204,6 +206,8 @@ void MainWindow::leggiParametriDefaultVR()
                                  "le opzioni predefinite.")
                                   .arg(QDir::toNativeSeparators(file.fileName())));
     }
+    // Face building and hidden-line removal share the tolerance.
+    setplanarTol(m_parametriVR.planarTol);
 }
 
 void MainWindow::leggiDefault()

@@ -1,13 +1,147 @@
 #pragma once
 
+#include <QLineF>
+#include <QList>
 #include <QPointF>
+#include <QPolygonF>
+#include <QString>
+#include <QVector2D>
+#include <QVector3D>
+#include <QVector>
 
-// The faces of the elements. So far only the circle through three points
-// that the face builders use; the plane geometry itself is core's.
+#include <memory>
+
+#include "geometry3d/gpc.h"
+#include "geometry3d/tipopolyrec.h"
+
+class CTipiElementi;
+class CTipoEllisseRec;
+class CTipoMateriale;
+class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoRetRec;
+class CTipoScalaRec;
+class CTipoSolSpezRec;
+
+// The faces of the elements: one builder per job, with a mode (0 polygons,
+// 1 polygons with non-planar slabs in triangles, 2 triangles) and whether
+// faces get texture coordinates. Each entry point appends the faces of what
+// it is given to the builder's list and returns the whole list. The builder
+// reads the elements and never changes the document.
+//
+// Its concerns are split: dispatch and entry points (cspliface_dispatch),
+// quadrilaterals, triangles and texture coordinates (cspliface_primitives),
+// planes (cspliface_planes), meshes (cspliface_meshes).
 class CSpliFace
 {
 public:
+    CSpliFace(short modo, bool uv);
+
+    // One triangle in space: plan x, plan y (scene), height.
+    struct Triangle
+    {
+        QVector3D p[3];
+    };
+
+    // --- entry points and dispatch ---
+    // Each kind's own entry point; an element of another kind adds nothing.
+    const QVector<tipoPolyRec>& splitWallToFace(CTipiElementi* element, bool inItem);
+    const QVector<tipoPolyRec>& splitSlabToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitStairToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitCubeToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitPyramidToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitCylinderToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitConeToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitMeshToFace(CTipiElementi* element);
+    const QVector<tipoPolyRec>& splitInfissoToFace(CTipiElementi* element);
+    // Each element to the builder of its kind, in order; deleted elements
+    // are passed over. flag true keeps a window frame's parts at their own
+    // heights, false raises them by their wall's absolute base.
+    const QVector<tipoPolyRec>& splitToFace(const QList<CTipiElementi*>& list, bool flag);
+    const QVector<tipoPolyRec>& splitToFace(CTipiElementi* element, bool flag);
+    // The faces the element adds, as triangles (faces thicker than 0.001
+    // are left out); the builder's list keeps the faces as they were made.
+    QVector<tipoPolyRec> splitToFaceTria(CTipiElementi* element, bool flag);
+    QVector<tipoPolyRec> splitToFaceTria(const QList<CTipiElementi*>& list, bool flag);
+
+    // The plain polygon a smoothed one is built as: its smoothed outline,
+    // heights worked out from it, outside any scene and undo history; null
+    // for a polygon that gives no outline.
+    static std::unique_ptr<CTipoSolSpezRec> copiaLisciata(CTipoSolSpezRec* polygon);
+
+    // --- quadrilaterals, triangles, texture coordinates ---
+    // The corners in order along the outline with their whole heights.
+    void SFFaccia4ToSol(CTipoMateriale* mat, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double z1,
+                        double z2, double z3, double z4);
+    // The same as the triangles p1 p2 p3 and p1 p3 p4.
+    void SFFaccia4ToSolTri(CTipoMateriale* mat, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double z1,
+                           double z2, double z3, double z4, QString parte);
+    // Appends the triangles of the region the contours bound (odd winding),
+    // each a copy of model with mat, parte, its points and heights; false,
+    // and nothing appended, when no contour has three points or the region
+    // cannot be split.
+    bool tasselate(const QVector<QPolygonF>& contours, const QVector<QVector<double>>& heights,
+                   tipoPolyRec model, CTipoMateriale* mat, const QString& parte);
+    // The triangles of one face appended (after emptying the list when
+    // clear is set); returns the list.
+    QVector<tipoPolyRec> splitFaceToTriangle(const tipoPolyRec* face, const QString& parte, bool clear);
+    // The last n faces get parte and the texture coordinates of their first
+    // three points, the last face first.
+    void calculateLastNuv(QVector3D origin, const QVector3D& axis, double width, double height, int n,
+                          const QString& parte, bool flip, QVector2D offset, float angle);
+    // Per triangle, the texture coordinates of its corners: u along axis, v
+    // across it in the first triangle's plane, turned by angle (degrees)
+    // and shifted by offset, in texture sizes.
+    static QVector<QVector<QVector2D>> computeUVMappingForTriangles(const QVector<Triangle>& triangles,
+                                                                    const QVector3D& origin,
+                                                                    const QVector3D& axis, double width,
+                                                                    double height, bool flip,
+                                                                    QVector2D offset, float angle);
+
+    // --- planes ---
+    // Plane through the centroid with Newell's normal.
+    static plane calculatePlanePol3D(const QPolygonF& points, const QVector<double>& heights);
+    static plane calculatePlaneSlab(CTipoSolSpezRec* element);
+    // Every point closer to the plane than the planarity tolerance; an
+    // empty polygon is planar, one that gives no plane is not.
+    static bool isPolygon3DPlanar(const QPolygonF& points, const QVector<double>& heights);
+    static bool isSolPlanar(CTipoSolSpezRec* element);
+    static bool isPointInPlane(QPointF point, double height, const plane& p);
+    // Moves the segment across itself by distance, to the side at +90°.
+    static void TraslaSegParalleloBis(QLineF& segment, double distance);
+
+    // --- meshes ---
+    void SFMeshToSol(CTipoMeshRec* mesh);
+
+    // --- arcs ---
     // The centre PC and radius R of the circle through p1, p2 and p3; false,
     // and PC and R untouched, when the points are in line (or two coincide).
     static bool CalcolaCerchio3Punti(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R);
+
+    const QVector<tipoPolyRec>& facce() const { return m_facce; }
+    qint32 gruppo() const { return m_gruppo; }
+    double quotaBase() const { return m_quotaBase; }
+    short modo() const { return m_modo; }
+    bool conUV() const { return m_uv; }
+
+private:
+    void splitOne(CTipiElementi* element, bool flag);
+    void splitFrame(CTipiElementi* frame, bool flag);
+    // The builders of walls, slabs, stairs and solids.
+    void SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto);
+    void SFSolaioToSol(CTipoSolSpezRec* slab, const QString& top, const QString& edge, const QString& bottom);
+    void SFScalaToSol(CTipoScalaRec* stair);
+    void SFCuboToSol(CTipoRetRec* rect);
+    void SFPiramideToSol(CTipoRetRec* rect);
+    void SFCilindroToSol(CTipoEllisseRec* ellipse);
+    void SFConoToSol(CTipoEllisseRec* ellipse);
+    void slabFaces(CTipoSolSpezRec* polygon);
+
+    QVector<tipoPolyRec> m_facce;
+    qint32 m_gruppo = 0;
+    short m_modo = 0;
+    double m_quotaBase = 0;
+    bool m_uv = false;
+    // The kind being built, for the log line of a failed triangulation.
+    const char* m_tipoInCorso = "";
 };

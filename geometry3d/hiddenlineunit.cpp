@@ -34,6 +34,20 @@ tipoSeg* listSegm = nullptr;
 qint32 nTotSegSez = 0;
 
 namespace {
+double planarTol = 0.001;
+} // namespace
+
+double getplanarTol()
+{
+    return planarTol;
+}
+
+void setplanarTol(double tolerance)
+{
+    planarTol = tolerance;
+}
+
+namespace {
 
 // Header of a written face: 4 int16, 4 float, 5 int32, 14 doubles.
 constexpr qint64 kFaceBytes = 4 * 2 + 4 * 8 + 6 * 4 + 14 * 8;

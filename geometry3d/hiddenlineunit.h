@@ -45,6 +45,11 @@ extern qint32 nTotPolSezSmall;
 extern tipoSeg* listSegm;
 extern qint32 nTotSegSez;
 
+// The planarity tolerance (cm) of face building and hidden-line removal:
+// the window's vector-view options set it whenever they are read or change.
+double getplanarTol();
+void setplanarTol(double tolerance);
+
 // Release the model and view lists; every count 0, a full rebuild requested.
 void deinitializeModel();
 void deinitializeView();

@@ -26,6 +26,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/elementkinds.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
@@ -716,11 +717,14 @@ void TestOptionBlockDefaults::vectorViewOptionsFile()
     MainWindow target;
     QCOMPARE(target.m_parametriVR.minArea, 2.5);
     QCOMPARE(target.m_parametriVR.planarTol, 0.02);
+    // Face building and hidden-line removal work to the tolerance read.
+    QCOMPARE(getplanarTol(), 0.02);
     QCOMPARE(target.m_parametriVR.alfa, 35.0);
     QCOMPARE(target.m_parametriVR.tolUnionX, 0.01);
     QCOMPARE(target.m_parametriVR.tolUnionY, 0.5);
     QVERIFY(!target.m_parametriVR.isRealUnion);
     target.resetParametriVR();
+    QCOMPARE(getplanarTol(), 0.001);
     QCOMPARE(target.m_parametriVR.minArea, 0.5);
     QCOMPARE(target.m_parametriVR.alfa, 20.0);
     QVERIFY(target.m_parametriVR.isRealUnion);

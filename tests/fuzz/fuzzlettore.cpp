@@ -25,6 +25,7 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include "Dialog/dialogparametrimateriali.h"
 #include "Dialog/dialogriempimenti.h"
@@ -37,6 +38,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/razedpointcloud.h"
+#include "geometry3d/cspliface.h"
 #include "io/binaryinterpretsfile.h"
 #include "io/cserialize.h"
 #include "io/fileriempimenti.h"
@@ -245,9 +247,39 @@ void inQuadro(QGraphicsScene* scene, QGraphicsView* view, QImage& image, const Q
     scene->render(&painter, QRectF(image.rect()), source);
 }
 
+// The faces of every element of every sheet, in each mode, with and
+// without texture coordinates, as a list and one by one as triangles: the
+// builder only reads, so the stacking top and the undo history stay.
+void facce(Documento* w)
+{
+    QList<CTipiElementi*> elements;
+    const QList<QGraphicsItem*> items = w->scene()->items();
+    for (QGraphicsItem* top : items) {
+        if (top->parentItem())
+            continue;
+        for (QGraphicsItem* child : top->childItems()) {
+            if (CTipiElementi* element = CTipiElementi::di(child))
+                elements.append(element);
+        }
+    }
+    auto* scene = qobject_cast<Scene*>(w->scene());
+    const double z = scene ? scene->zValueMassimo() : 0;
+    const int undo = w->getUndoStack() ? w->getUndoStack()->count() : 0;
+    for (short modo : {0, 1, 2}) {
+        for (bool uv : {false, true}) {
+            CSpliFace list(modo, uv);
+            list.splitToFace(elements, false);
+            CSpliFace triangles(modo, uv);
+            triangles.splitToFaceTria(elements, true);
+        }
+    }
+    if ((scene && scene->zValueMassimo() != z) || (w->getUndoStack() && w->getUndoStack()->count() != undo))
+        std::abort();
+}
+
 // Painted at three zooms (all of it, close on its middle, from far away),
 // then printed: recorded for a sheet at the print scale and played into a
-// page.
+// page; then its faces are built.
 void dipingi(Documento* w)
 {
     QGraphicsScene* scene = w->scene();
@@ -285,6 +317,7 @@ void dipingi(Documento* w)
     }
     if (view)
         view->setTransform(before);
+    facce(w);
 }
 
 bool scrivi(const QString& path, const QByteArray& bytes)

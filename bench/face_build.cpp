@@ -1,0 +1,266 @@
+// Building the faces of grid and triangle meshes of 10^4, 10^5 and 10^6
+// triangles spread over the working area, written to a document and opened
+// as a user opens it: the polygons of the whole floor (mode 0), and its
+// triangles with texture coordinates (mode 2), each beside the plain copy
+// of the same points and heights into records (the floor no builder can go
+// under), with the ratio and the growth exponent. Then the triangles of one
+// contour of 10 to 10,000 vertices with 1 and 100 holes, per vertex.
+//
+//   bench_face_build [runs]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QUndoStack>
+
+#include <cmath>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "geometry3d/cspliface.h"
+#include "io/cserialize.h"
+#include "scene/scene.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotexture.h"
+#include "support/benchsupport.h"
+
+namespace {
+
+// A mesh of about `triangles` triangles over the whole working area.
+CTipoMeshRec* meshOver(MainWindow& w, CTipoLucRec* floor, short kind, int triangles)
+{
+    const QRectF area = w.gPOG.areaLavoro;
+    const int columns = 100;
+    const int rows = std::max(1, triangles / (2 * columns));
+    const double dx = area.width() / columns, dy = area.height() / rows;
+    auto height = [](int i, int j) { return 10 * std::sin(0.1 * i) + 5 * std::cos(0.07 * j); };
+    auto* mesh = new CTipoMeshRec(floor, &w, kind);
+    if (kind == kGridMesh) {
+        for (int i = 0; i <= rows; ++i) {
+            auto* row = new RigaGridQObject;
+            for (int j = 0; j <= columns; ++j) {
+                row->poly.append(QPointF(dx * j, dy * i));
+                row->zgrid.append(height(i, j));
+            }
+            mesh->m_rigaGrid.append(row);
+        }
+    } else {
+        const int L = columns + 1;
+        for (int i = 0; i <= rows; ++i) {
+            for (int j = 0; j <= columns; ++j) {
+                mesh->vertici.append(QPointF(dx * j, dy * i));
+                mesh->ztry.append(height(i, j));
+            }
+        }
+        for (int i = 0; i < rows; ++i) {
+            for (int j = 0; j < columns; ++j) {
+                const int a = i * L + j;
+                for (const std::array<int, 3>& c : {std::array<int, 3>{a, a + 1, a + L}, {a + 1, a + L + 1, a + L}}) {
+                    auto* t = new TipoTryMesh(mesh);
+                    std::copy(c.begin(), c.end(), t->pointIndices);
+                    mesh->triMesh.append(t);
+                }
+            }
+        }
+    }
+    mesh->setPos(area.topLeft());
+    mesh->createSelectionPolygon();
+    return mesh;
+}
+
+QList<CTipiElementi*> elementsOf(Documento& w)
+{
+    QList<CTipiElementi*> out;
+    for (CTipoLucRec* floor : qAsConst(w.mainHdl)) {
+        for (QGraphicsItem* child : floor->childItems()) {
+            if (CTipiElementi* e = CTipiElementi::di(child))
+                out.append(e);
+        }
+    }
+    return out;
+}
+
+// The floor: each triangle's corners and heights copied into a record, as
+// the builder has to do at the least.
+double plainCopy(const QList<CTipiElementi*>& elements, int& faces)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QVector<tipoPolyRec> out;
+    for (CTipiElementi* e : elements) {
+        auto* mesh = dynamic_cast<CTipoMeshRec*>(e);
+        if (!mesh)
+            continue;
+        tipoPolyRec r;
+        r.m_polygon.resize(3);
+        r.qtVert.resize(3);
+        r.uv.resize(3);
+        const QTransform t = mesh->sceneTransform();
+        auto put = [&](const QPointF (&p)[3], const double (&z)[3]) {
+            for (int k = 0; k < 3; ++k) {
+                r.m_polygon[k] = t.map(p[k]);
+                r.qtVert[k] = z[k];
+            }
+            out.append(r);
+        };
+        if (mesh->m_tipoMesh == kGridMesh) {
+            const auto& rows = mesh->m_rigaGrid;
+            for (int b = 0; b + 1 < rows.size(); ++b) {
+                for (int c = 0; c + 1 < rows.at(b)->poly.size(); ++c) {
+                    const auto* r0 = rows.at(b);
+                    const auto* r1 = rows.at(b + 1);
+                    put({r0->poly.at(c), r1->poly.at(c), r0->poly.at(c + 1)}, {r0->zgrid.at(c), r1->zgrid.at(c), r0->zgrid.at(c + 1)});
+                    put({r1->poly.at(c), r1->poly.at(c + 1), r0->poly.at(c + 1)},
+                        {r1->zgrid.at(c), r1->zgrid.at(c + 1), r0->zgrid.at(c + 1)});
+                }
+            }
+        } else {
+            for (const TipoTryMesh* tri : qAsConst(mesh->triMesh)) {
+                const int* i = tri->pointIndices;
+                put({mesh->vertici.at(i[0]), mesh->vertici.at(i[1]), mesh->vertici.at(i[2])},
+                    {mesh->ztry.at(i[0]), mesh->ztry.at(i[1]), mesh->ztry.at(i[2])});
+            }
+        }
+    }
+    faces = out.size();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double exponent(double t1, double n1, double t2, double n2)
+{
+    return std::log(t2 / t1) / std::log(n2 / n1);
+}
+
+QPolygonF ring(int n, double r, QPointF centre)
+{
+    QPolygonF p;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        p.append(centre + QPointF(r * std::cos(a), r * std::sin(a)));
+    }
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchHome home;
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    QTextStream out(stdout);
+    const QString path = home.path() + QStringLiteral("/facce.vlt");
+
+    for (short kind : {short(kGridMesh), short(kTriMesh)}) {
+        struct Figure
+        {
+            double n, polygons, triangles, floor;
+        };
+        std::vector<Figure> figures;
+        for (int triangles : {10000, 100000, 1000000}) {
+            {
+                MainWindow w;
+                CTipoLucRec* floor = w.currentLayer();
+                meshOver(w, floor, kind, triangles);
+                if (!CSerialize::saveGraphics(path, &w))
+                    qFatal("the meshes were not written");
+                w.mainHdl.clear();
+                w.scene()->removeItem(floor);
+                delete floor;
+            }
+            MainWindow w;
+            if (!w.loadFile(path))
+                qFatal("the meshes were not read back");
+            const QList<CTipiElementi*> elements = elementsOf(w);
+            // A textured material, so that the triangles get coordinates.
+            auto* mat = new CTipoMateriale(w.oggetto());
+            mat->textureDiffuse = new CtipoTexture(serieDocumento, mat);
+            w.materiale.append(mat);
+            for (CTipiElementi* e : elements) {
+                if (auto* mesh = dynamic_cast<CTipoMeshRec*>(e))
+                    mesh->setMateriale(mat);
+            }
+            std::vector<double> polygons, tri, plain;
+            int faces = 0, made = 0;
+            for (int r = 0; r < runs; ++r) {
+                QElapsedTimer clock;
+                clock.start();
+                {
+                    CSpliFace b(0, false);
+                    made = b.splitToFace(elements, false).size();
+                }
+                polygons.push_back(clock.nsecsElapsed() / 1e6);
+                clock.restart();
+                {
+                    CSpliFace b(2, true);
+                    made = std::min<int>(made, b.splitToFaceTria(elements, true).size());
+                }
+                tri.push_back(clock.nsecsElapsed() / 1e6);
+                plain.push_back(plainCopy(elements, faces));
+            }
+            if (made != faces)
+                qFatal("%d faces built, %d expected", made, faces);
+            const Figure f{double(faces), median(polygons), median(tri), median(plain)};
+            figures.push_back(f);
+            out << (kind == kGridMesh ? "grid" : "triangle") << " mesh, " << faces << " triangles: polygons "
+                << QString::number(f.polygons, 'f', 1) << " ms (" << QString::number(1e6 * f.polygons / faces, 'f', 0)
+                << " ns/face), triangles with uv " << QString::number(f.triangles, 'f', 1) << " ms ("
+                << QString::number(1e6 * f.triangles / faces, 'f', 0) << " ns/face); plain copy "
+                << QString::number(f.floor, 'f', 1) << " ms; ratios " << QString::number(f.polygons / f.floor, 'f', 2)
+                << ", " << QString::number(f.triangles / f.floor, 'f', 2) << "; resident " << residentKiB() / 1024
+                << " MiB\n";
+            out.flush();
+        }
+        const Figure& a = figures.front();
+        const Figure& b = figures.back();
+        out << "growth exponent, " << a.n << " to " << b.n << ": polygons "
+            << QString::number(exponent(a.polygons, a.n, b.polygons, b.n), 'f', 2) << ", triangles "
+            << QString::number(exponent(a.triangles, a.n, b.triangles, b.n), 'f', 2) << ", plain copy "
+            << QString::number(exponent(a.floor, a.n, b.floor, b.n), 'f', 2) << "\n";
+    }
+
+    // One contour with holes, as the slab builder hands it over.
+    for (int holes : {1, 100}) {
+        std::vector<std::pair<double, double>> perSize;
+        for (int vertices : {10, 100, 1000, 10000}) {
+            QVector<QPolygonF> contours{ring(vertices, 5000, QPointF())};
+            const int side = 10;
+            for (int h = 0; h < holes; ++h) {
+                const int i = h % side, j = h / side;
+                contours.append(ring(4, 100, QPointF(-2500 + 500 * i, -2500 + 500 * j)));
+            }
+            QVector<QVector<double>> heights;
+            int total = 0;
+            for (const QPolygonF& c : contours) {
+                heights.append(QVector<double>(c.size(), 10));
+                total += c.size();
+            }
+            std::vector<double> times;
+            int faces = 0;
+            for (int r = 0; r < runs; ++r) {
+                CSpliFace b(2, false);
+                QElapsedTimer clock;
+                clock.start();
+                if (!b.tasselate(contours, heights, tipoPolyRec(), nullptr, QString()))
+                    qFatal("not triangulated");
+                times.push_back(clock.nsecsElapsed() / 1e6);
+                faces = b.facce().size();
+            }
+            const double ms = median(times);
+            perSize.push_back({double(total), ms});
+            out << "tasselate, " << vertices << " vertices and " << holes << (holes == 1 ? " hole: " : " holes: ")
+                << QString::number(ms, 'f', 3) << " ms, " << faces << " triangles, "
+                << QString::number(1e6 * ms / total, 'f', 0) << " ns/vertex, "
+                << QString::number(1e6 * ms / std::max(faces, 1), 'f', 0) << " ns/face\n";
+            out.flush();
+        }
+        out << "growth exponent of tasselate with " << holes << (holes == 1 ? " hole" : " holes") << ": "
+            << QString::number(exponent(perSize.front().second, perSize.front().first, perSize.back().second,
+                                        perSize.back().first),
+                               'f', 2)
+            << "\n";
+    }
+    home.leaveNow();
+}

@@ -1,0 +1,294 @@
+#include "geometry3d/cspliface.h"
+
+#include <QLoggingCategory>
+
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "document/documento.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+
+namespace {
+
+// The element as its concrete class when it is of the kind code says, else
+// null: a foreign element that answers the code with another class, too.
+template <class T>
+T* diTipo(CTipiElementi* element, int code)
+{
+    if (!element || element->type() != QGraphicsItem::UserType + code)
+        return nullptr;
+    return dynamic_cast<T*>(element);
+}
+
+const char* nomeTipo(int code)
+{
+    switch (code) {
+    case TYPE_OGGETTI: return "oggetto";
+    case TYPE_POLYGON: return "poligono";
+    case TYPE_CIRCLE: return "ellisse";
+    case TYPE_RECT: return "rettangolo";
+    case TYPE_STAIRS: return "scala";
+    case TYPE_MESH: return "maglia";
+    case TYPE_WALL: return "muro";
+    case TYPE_INFISSO: return "infisso";
+    default: return "altro";
+    }
+}
+
+} // namespace
+
+// --- entry points of one kind ---
+
+const QVector<tipoPolyRec>& CSpliFace::splitWallToFace(CTipiElementi* element, bool inItem)
+{
+    if (auto* wall = diTipo<CTipoMurRec>(element, TYPE_WALL)) {
+        m_tipoInCorso = nomeTipo(TYPE_WALL);
+        SFMuroToSol(wall, inItem, true);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitSlabToFace(CTipiElementi* element)
+{
+    if (auto* polygon = diTipo<CTipoSolSpezRec>(element, TYPE_POLYGON)) {
+        m_tipoInCorso = nomeTipo(TYPE_POLYGON);
+        slabFaces(polygon);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitStairToFace(CTipiElementi* element)
+{
+    if (auto* stair = diTipo<CTipoScalaRec>(element, TYPE_STAIRS)) {
+        m_tipoInCorso = nomeTipo(TYPE_STAIRS);
+        SFScalaToSol(stair);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitCubeToFace(CTipiElementi* element)
+{
+    if (auto* rect = diTipo<CTipoRetRec>(element, TYPE_RECT)) {
+        m_tipoInCorso = nomeTipo(TYPE_RECT);
+        SFCuboToSol(rect);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitPyramidToFace(CTipiElementi* element)
+{
+    if (auto* rect = diTipo<CTipoRetRec>(element, TYPE_RECT)) {
+        m_tipoInCorso = nomeTipo(TYPE_RECT);
+        SFPiramideToSol(rect);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitCylinderToFace(CTipiElementi* element)
+{
+    if (auto* ellipse = diTipo<CTipoEllisseRec>(element, TYPE_CIRCLE)) {
+        m_tipoInCorso = nomeTipo(TYPE_CIRCLE);
+        SFCilindroToSol(ellipse);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitConeToFace(CTipiElementi* element)
+{
+    if (auto* ellipse = diTipo<CTipoEllisseRec>(element, TYPE_CIRCLE)) {
+        m_tipoInCorso = nomeTipo(TYPE_CIRCLE);
+        SFConoToSol(ellipse);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitMeshToFace(CTipiElementi* element)
+{
+    if (auto* mesh = diTipo<CTipoMeshRec>(element, TYPE_MESH)) {
+        m_tipoInCorso = nomeTipo(TYPE_MESH);
+        SFMeshToSol(mesh);
+    }
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitInfissoToFace(CTipiElementi* element)
+{
+    if (auto* frame = diTipo<CTipoInfissoRec>(element, TYPE_INFISSO)) {
+        if (CTipoObjRec* object = frame->idOggetto())
+            splitToFace(object->createChild(), false);
+    }
+    return m_facce;
+}
+
+// --- dispatch ---
+
+const QVector<tipoPolyRec>& CSpliFace::splitToFace(const QList<CTipiElementi*>& list, bool flag)
+{
+    for (CTipiElementi* element : list)
+        splitOne(element, flag);
+    return m_facce;
+}
+
+const QVector<tipoPolyRec>& CSpliFace::splitToFace(CTipiElementi* element, bool flag)
+{
+    splitOne(element, flag);
+    return m_facce;
+}
+
+void CSpliFace::splitOne(CTipiElementi* element, bool flag)
+{
+    if (!element || element->deleted())
+        return;
+    const int code = element->type() - QGraphicsItem::UserType;
+    switch (code) {
+    case TYPE_OGGETTI:
+        if (auto* object = diTipo<CTipoObjRec>(element, code))
+            splitToFace(object->createChild(), false);
+        break;
+    case TYPE_POLYGON: splitSlabToFace(element); break;
+    case TYPE_CIRCLE:
+        if (element->tipo3D() == cilindro)
+            splitCylinderToFace(element);
+        else if (element->tipo3D() == cono)
+            splitConeToFace(element);
+        break;
+    case TYPE_RECT:
+        if (element->tipo3D() == prisma)
+            splitCubeToFace(element);
+        else if (element->tipo3D() == piramide)
+            splitPyramidToFace(element);
+        break;
+    case TYPE_STAIRS: splitStairToFace(element); break;
+    case TYPE_MESH: splitMeshToFace(element); break;
+    case TYPE_WALL:
+        if (auto* wall = diTipo<CTipoMurRec>(element, code)) {
+            m_tipoInCorso = nomeTipo(code);
+            const Documento* doc = wall->myDocument();
+            SFMuroToSol(wall, false, doc && doc->gPOX.SFancheInfSupMuri);
+        }
+        break;
+    case TYPE_INFISSO: splitFrame(element, flag); break;
+    default: break;
+    }
+}
+
+void CSpliFace::splitFrame(CTipiElementi* element, bool flag)
+{
+    auto* frame = diTipo<CTipoInfissoRec>(element, TYPE_INFISSO);
+    CTipoObjRec* object = frame ? frame->idOggetto() : nullptr;
+    if (!object)
+        return;
+    // The frame's parts stand on the wall that holds the frame's opening.
+    double base = 0;
+    if (!flag) {
+        QGraphicsItem* opening = frame->parentItem();
+        auto* wall = diTipo<CTipoMurRec>(CTipiElementi::di(opening ? opening->parentItem() : nullptr), TYPE_WALL);
+        if (wall)
+            base = wall->getAbsoluteQuote();
+        else
+            qCDebug(lcTraccia) << "infisso fuori da un muro: parti alla loro quota";
+    }
+    m_quotaBase = base;
+    splitToFace(object->createChild(), false);
+    m_quotaBase = 0;
+}
+
+QVector<tipoPolyRec> CSpliFace::splitToFaceTria(CTipiElementi* element, bool flag)
+{
+    // Only the faces this element adds: the list's earlier faces were
+    // handed out by earlier calls.
+    const int first = m_facce.size();
+    splitToFace(element, flag);
+    const int last = m_facce.size();
+    QVector<tipoPolyRec> out;
+    out.reserve(last - first);
+    for (int i = first; i < last; ++i) {
+        if (m_facce.at(i).polygon().size() == 3) {
+            out.append(m_facce.at(i));
+            continue;
+        }
+        if (m_facce.at(i).spessore() > 0.001) {
+            qCDebug(lcTraccia) << "solaio spes" << m_facce.at(i).spessore();
+            continue;
+        }
+        // The triangles go to the end of the list and come back out of it.
+        const tipoPolyRec face = m_facce.at(i);
+        tasselate({QPolygonF(face.polygon())}, {face.qtVert}, tipoPolyRec(), face.mat, face.parte);
+        for (int k = last; k < m_facce.size(); ++k) {
+            tipoPolyRec t = m_facce.at(k);
+            t.parte = face.parte;
+            t.m_quota = face.quota();
+            out.append(t);
+        }
+        m_facce.resize(last);
+    }
+    return out;
+}
+
+QVector<tipoPolyRec> CSpliFace::splitToFaceTria(const QList<CTipiElementi*>& list, bool flag)
+{
+    QVector<tipoPolyRec> out;
+    for (CTipiElementi* element : list)
+        out += splitToFaceTria(element, flag);
+    return out;
+}
+
+// --- the smoothing step of polygons ---
+
+std::unique_ptr<CTipoSolSpezRec> CSpliFace::copiaLisciata(CTipoSolSpezRec* polygon)
+{
+    if (!polygon || !polygon->myDocument())
+        return nullptr;
+    // The conversion raises the scene's top stacking value for the new
+    // element it places: this copy is never placed, so the value goes back.
+    Scene* scene = polygon->myDocument()->scene();
+    const double top = scene ? scene->zValueMassimo() : 0;
+    std::unique_ptr<CTipoSolSpezRec> copy(utility::itemToSol(polygon, 40, nullptr, false));
+    if (scene)
+        scene->setzValueMassimo(top);
+    if (!copy)
+        return nullptr;
+    // Outside the scene, in the element's own coordinates (the conversion
+    // moved its origin onto the first point) mapped where the element
+    // shows, with the containers' height it has there: the heights below
+    // are worked out in the coordinates of the element they follow.
+    const QPolygonF outline = utility::itemToPolygon(polygon, 40, false);
+    copy->setPosNoSignal(QPointF());
+    copy->setTransform(polygon->sceneTransform());
+    copy->setPolygon(outline);
+    copy->mz = QVector<qreal>(outline.size(), 0);
+    copy->createSelectionPolygon();
+    copy->quota += utility::quotaContenitori(polygon->parentItem(), false);
+    copy->setTipo3D(polygon->tipo3D());
+    copy->calcolaAltezzeVerticiReferenza(polygon);
+    return copy;
+}
+
+void CSpliFace::slabFaces(CTipoSolSpezRec* polygon)
+{
+    if (!polygon->arrotonda()) {
+        SFSolaioToSol(polygon, QString(), QString(), QString());
+        return;
+    }
+    std::unique_ptr<CTipoSolSpezRec> copy = copiaLisciata(polygon);
+    if (copy)
+        SFSolaioToSol(copy.get(), QString(), QString(), QString());
+}
+
+// --- builders of the kinds still to come: they add no faces yet ---
+
+void CSpliFace::SFMuroToSol(CTipoMurRec*, bool, bool) {}
+void CSpliFace::SFSolaioToSol(CTipoSolSpezRec*, const QString&, const QString&, const QString&) {}
+void CSpliFace::SFScalaToSol(CTipoScalaRec*) {}
+void CSpliFace::SFCuboToSol(CTipoRetRec*) {}
+void CSpliFace::SFPiramideToSol(CTipoRetRec*) {}
+void CSpliFace::SFCilindroToSol(CTipoEllisseRec*) {}
+void CSpliFace::SFConoToSol(CTipoEllisseRec*) {}
