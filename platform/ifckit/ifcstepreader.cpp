@@ -110,9 +110,10 @@ void IfcStepReader::atteso(const char* literal)
         fallisci(m_line, tr(QT_TRANSLATE_NOOP("IfcStepReader", "atteso \"%1\"")).arg(QString::fromLatin1(literal)));
 }
 
-QByteArray IfcStepReader::parola()
+QByteArray IfcStepReader::parola(bool dopoGliSpazi)
 {
-    spazi();
+    if (dopoGliSpazi)
+        spazi();
     const char* inizio = m_p;
     if (m_p < m_end && lettera(*m_p)) {
         ++m_p;
@@ -280,7 +281,7 @@ IfcValue IfcStepReader::valore(int depth)
         v.text = testo();
     } else if (c == '.') {
         ++m_p;
-        const QByteArray nome = parola();
+        const QByteArray nome = parola(false);
         if (nome.isEmpty() || m_p >= m_end || *m_p != '.')
             fallisci(QT_TRANSLATE_NOOP("IfcStepReader", "enumerazione non valida"));
         ++m_p;
@@ -477,7 +478,8 @@ void IfcStepReader::istanza()
             }
         }
     }
-    OdDAI::ApplicationInstancePtr instance = m_model->makeInstance(entity, tipo);
+    // Instances of one entity share its name.
+    OdDAI::ApplicationInstancePtr instance = m_model->makeInstance(entity, entity ? entity->upper : tipo);
     instance->mutableValues() = std::move(valori);
     m_model->appendEntityInstance(instance);
     m_byName.insert(nome.integer, instance.get());

@@ -42,7 +42,8 @@ private:
     void spazi();
     bool segue(const char* literal);
     void atteso(const char* literal);
-    QByteArray parola();
+    // A keyword: after the blanks, or, for an enumeration's item, right here.
+    QByteArray parola(bool dopoGliSpazi = true);
     IfcValue valore(int depth);
     QString testo();
     IfcValue numero();

@@ -523,6 +523,8 @@ void TestIfcKit::damagedFiles_data()
         << QByteArray("#7=") << QStringLiteral("lista non chiusa");
     QTest::newRow("unknown enumeration syntax") << QByteArray(".METRE.") << QByteArray(".METRE")
         << QByteArray("#8=") << QStringLiteral("enumerazione non valida");
+    QTest::newRow("enumeration split by a blank") << QByteArray(".METRE.") << QByteArray(". METRE.")
+        << QByteArray("#8=") << QStringLiteral("enumerazione non valida");
     QTest::newRow("infinite number") << QByteArray("-1.5") << QByteArray("1.E999")
         << QByteArray("#7=") << QStringLiteral("numero non finito");
     QTest::newRow("bad escape") << QByteArray("'wall_0'") << QByteArray("'wall\\X2\\00E\\X0\\'")
