@@ -3,8 +3,8 @@
 #include <QString>
 #include <exception>
 
-// Result codes of the drawing kit.
-enum OdResult { eOk = 0, eNullPtr = 1, eAlreadyActive = 2, eFileAccessErr = 3 };
+// Result codes of the drawing and IFC kits.
+enum OdResult { eOk = 0, eNullPtr = 1, eAlreadyActive = 2, eFileAccessErr = 3, eInvalidInput = 4 };
 
 // What the drawing kit throws when it cannot do what it was asked; the
 // host catches it at the kit's entry points.

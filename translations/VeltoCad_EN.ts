@@ -8834,4 +8834,218 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot open the guide: its address is missing or the browser does not open</translation>
     </message>
 </context>
+<context>
+    <name>IfcStepReader</name>
+    <message>
+        <source>Riga %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>#%1 rimanda a #%2, che non c&apos;è</source>
+        <translation>#%1 refers to #%2, which does not exist</translation>
+    </message>
+    <message>
+        <source>#%1, %2: #%3 %4 non è un %5</source>
+        <translation>#%1, %2: #%3 %4 is not an %5</translation>
+    </message>
+    <message>
+        <source>%1 ha %2 attributi, lo schema ne vuole %3</source>
+        <translation>%1 has %2 attributes, the schema wants %3</translation>
+    </message>
+    <message>
+        <source>%1 ha parametri non validi</source>
+        <translation>%1 has invalid parameters</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;entità è astratta</source>
+        <translation>%1: the entity is abstract</translation>
+    </message>
+    <message>
+        <source>* ammesso solo per un attributo derivato</source>
+        <translation>* is allowed only for a derived attribute</translation>
+    </message>
+    <message>
+        <source>.%1. non è un elemento di %2</source>
+        <translation>.%1. is not an item of %2</translation>
+    </message>
+    <message>
+        <source>GlobalId già usato alla riga %1</source>
+        <translation>GlobalId already used on line %1</translation>
+    </message>
+    <message>
+        <source>attesa un&apos;enumerazione di %1</source>
+        <translation>an enumeration of %1 expected</translation>
+    </message>
+    <message>
+        <source>attesa un&apos;istanza (#n=...)</source>
+        <translation>an instance (#n=...) expected</translation>
+    </message>
+    <message>
+        <source>attesa una lista</source>
+        <translation>a list expected</translation>
+    </message>
+    <message>
+        <source>atteso &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; expected</translation>
+    </message>
+    <message>
+        <source>atteso .T. o .F.</source>
+        <translation>.T. or .F. expected</translation>
+    </message>
+    <message>
+        <source>atteso .T., .F. o .U.</source>
+        <translation>.T., .F. or .U. expected</translation>
+    </message>
+    <message>
+        <source>atteso il nome di un&apos;entità</source>
+        <translation>an entity name expected</translation>
+    </message>
+    <message>
+        <source>atteso un GlobalId di 22 caratteri IFC</source>
+        <translation>a GlobalId of 22 IFC characters expected</translation>
+    </message>
+    <message>
+        <source>atteso un numero intero</source>
+        <translation>an integer expected</translation>
+    </message>
+    <message>
+        <source>atteso un numero reale</source>
+        <translation>a real number expected</translation>
+    </message>
+    <message>
+        <source>atteso un riferimento a %1</source>
+        <translation>a reference to %1 expected</translation>
+    </message>
+    <message>
+        <source>atteso un testo</source>
+        <translation>a text expected</translation>
+    </message>
+    <message>
+        <source>atteso un&apos;entità dell&apos;intestazione</source>
+        <translation>a header entity expected</translation>
+    </message>
+    <message>
+        <source>attributo derivato, vuole *</source>
+        <translation>derived attribute, * expected</translation>
+    </message>
+    <message>
+        <source>carattere non ammesso nella stringa</source>
+        <translation>character not allowed in the string</translation>
+    </message>
+    <message>
+        <source>commento non chiuso</source>
+        <translation>unclosed comment</translation>
+    </message>
+    <message>
+        <source>elemento di lista mancante</source>
+        <translation>missing list item</translation>
+    </message>
+    <message>
+        <source>enumerazione non valida</source>
+        <translation>invalid enumeration</translation>
+    </message>
+    <message>
+        <source>il file finisce a metà di un&apos;istanza</source>
+        <translation>the file ends inside an instance</translation>
+    </message>
+    <message>
+        <source>il file non comincia con ISO-10303-21;</source>
+        <translation>the file does not begin with ISO-10303-21;</translation>
+    </message>
+    <message>
+        <source>il file è nello schema %1, non in %2</source>
+        <translation>the file is in schema %1, not in %2</translation>
+    </message>
+    <message>
+        <source>il nome #%1 è già di un&apos;altra istanza</source>
+        <translation>the name #%1 already belongs to another instance</translation>
+    </message>
+    <message>
+        <source>istanze complesse non ammesse</source>
+        <translation>complex instances are not allowed</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione vuole FILE_DESCRIPTION, FILE_NAME e FILE_SCHEMA, in quest&apos;ordine</source>
+        <translation>the header needs FILE_DESCRIPTION, FILE_NAME and FILE_SCHEMA, in this order</translation>
+    </message>
+    <message>
+        <source>la lista ha %1 elementi, fuori da [%2:%3]</source>
+        <translation>the list has %1 items, outside [%2:%3]</translation>
+    </message>
+    <message>
+        <source>lista non chiusa</source>
+        <translation>unclosed list</translation>
+    </message>
+    <message>
+        <source>liste annidate troppo a fondo</source>
+        <translation>lists nested too deep</translation>
+    </message>
+    <message>
+        <source>manca ENDSEC; alla fine dei dati</source>
+        <translation>ENDSEC; missing at the end of the data</translation>
+    </message>
+    <message>
+        <source>manca la sezione DATA</source>
+        <translation>the DATA section is missing</translation>
+    </message>
+    <message>
+        <source>manca un valore obbligatorio</source>
+        <translation>a mandatory value is missing</translation>
+    </message>
+    <message>
+        <source>numero intero fuori misura</source>
+        <translation>integer out of range</translation>
+    </message>
+    <message>
+        <source>numero non finito</source>
+        <translation>number not finite</translation>
+    </message>
+    <message>
+        <source>numero non valido</source>
+        <translation>invalid number</translation>
+    </message>
+    <message>
+        <source>riferimento non valido</source>
+        <translation>invalid reference</translation>
+    </message>
+    <message>
+        <source>sequenza di escape non valida nella stringa</source>
+        <translation>invalid escape sequence in the string</translation>
+    </message>
+    <message>
+        <source>stringa non chiusa</source>
+        <translation>unclosed string</translation>
+    </message>
+    <message>
+        <source>testo dopo END-ISO-10303-21;</source>
+        <translation>text after END-ISO-10303-21;</translation>
+    </message>
+    <message>
+        <source>valore non valido</source>
+        <translation>invalid value</translation>
+    </message>
+</context>
+<context>
+    <name>OdIfcFile</name>
+    <message>
+        <source>#%1 %2: il valore di %3 è già di un&apos;altra istanza</source>
+        <translation>#%1 %2: the value of %3 already belongs to another instance</translation>
+    </message>
+    <message>
+        <source>#%1 %2: l&apos;attributo %3 non è un numero finito</source>
+        <translation>#%1 %2: attribute %3 is not a finite number</translation>
+    </message>
+    <message>
+        <source>#%1 %2: la lista obbligatoria %3 è vuota</source>
+        <translation>#%1 %2: the mandatory list %3 is empty</translation>
+    </message>
+    <message>
+        <source>#%1 %2: manca l&apos;attributo obbligatorio %3</source>
+        <translation>#%1 %2: mandatory attribute %3 is not set</translation>
+    </message>
+    <message>
+        <source>Non posso aprire il file %1</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+</context>
 </TS>

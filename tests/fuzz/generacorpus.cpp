@@ -63,6 +63,7 @@
 #include "styles/cspessorelinee.h"
 #include "core/cartelleimpostazioni.h"
 #include "io/fileriempimenti.h"
+#include "platform/ifckit/odifchostappservices.h"
 #include "mvltdocumento.h"
 #include "campireali.h"
 #include "fuzzavvio.h"
@@ -1039,6 +1040,72 @@ bool scriviAvvio(const QDir& root)
     return ok;
 }
 
+// IFC files written by the kit in each schema, and copies of the IFC4 one
+// damaged as a lenient reader lets pass.
+bool scriviIfc(const QDir& root)
+{
+    root.mkpath(QStringLiteral("ifc"));
+    QByteArray ifc4;
+    for (int schema = 1; schema <= 3; ++schema) {
+        OdIfcFilePtr file = OdIfcHostAppServices().createDatabase(schema);
+        OdDAI::ModelPtr model = file->getModel();
+        file->getHeaderSection()->timeStamp = QStringLiteral("2026-01-02T03:04:05");
+        auto make = [&](const char* entity, std::initializer_list<std::pair<const char*, OdRxValue>> values) {
+            OdDAI::ApplicationInstancePtr instance = model->createEntityInstance(entity);
+            for (const auto& v : values)
+                instance->putAttr(v.first, v.second);
+            return model->appendEntityInstance(instance);
+        };
+        const OdDAIObjectId person = make("ifcperson", {{"familyname", "unknow"}, {"givenname", "Città ±"}});
+        const OdDAIObjectId org = make("ifcorganization", {{"name", "Open Design Alliance"}});
+        const OdDAIObjectId po = make("ifcpersonandorganization", {{"theperson", person}, {"theorganization", org}});
+        const OdDAIObjectId app = make("ifcapplication", {{"applicationdeveloper", org}, {"version", "1"},
+                                                          {"applicationfullname", "Velto.Cad"},
+                                                          {"applicationidentifier", "Velto.Cad"}});
+        const OdDAIObjectId owner = make("ifcownerhistory", {{"owninguser", po}, {"owningapplication", app},
+                                                             {"changeaction", "ADDED"}, {"creationdate", 0}});
+        const OdDAIObjectId unit = make("ifcsiunit", {{"unittype", "LENGTHUNIT"}, {"name", "METRE"}});
+        make("ifcunitassignment", {{"units", OdArray<OdDAIObjectId>{unit}}});
+        const OdDAIObjectId origin = make("ifccartesianpoint", {{"coordinates", OdArray<double>{0.0, 0.0, 3.2}}});
+        make("ifccartesianpoint", {{"coordinates", OdArray<double>{1e-05, -2.0}}});
+        const OdDAIObjectId axes = make("ifcaxis2placement3d", {{"location", origin}});
+        const OdDAIObjectId place = make("ifclocalplacement", {{"relativeplacement", axes}});
+        const OdDAIObjectId wall = make("ifcwallstandardcase", {{"globalid", "0YvctVUKr0kugbFTf53O9L"},
+                                                                {"ownerhistory", owner}, {"name", "wall_0"},
+                                                                {"objectplacement", place},
+                                                                {"predefinedtype", 6}});
+        const OdDAIObjectId material = make("ifcmaterial", {{"name", "brick"}});
+        make("ifcrelassociatesmaterial", {{"globalid", "1YvctVUKr0kugbFTf53O9L"}, {"ownerhistory", owner},
+                                          {"relatingmaterial", material},
+                                          {"relatedobjects", OdArray<OdDAIObjectId>{wall}}});
+        const QString path = root.filePath(QStringLiteral("ifc/schema%1.ifc").arg(schema));
+        if (file->writeFile(path) != eOk)
+            return false;
+        QFile f(path);
+        if (schema == 2 && f.open(QIODevice::ReadOnly))
+            ifc4 = f.readAll();
+    }
+    auto danneggiato = [&](const char* name, const char* from, const char* to) {
+        QByteArray bytes = ifc4;
+        const int at = bytes.lastIndexOf(from);
+        return at >= 0 && scrivi(root.filePath(QStringLiteral("ifc/") + QLatin1String(name)),
+                                 bytes.replace(at, int(strlen(from)), to));
+    };
+    return !ifc4.isEmpty() && danneggiato("enumerazione.ifc", ".STANDARD.", ".STANDRD.")
+           && danneggiato("enumerazione-intera.ifc", ".STANDARD.", "6")
+           && danneggiato("guid-corto.ifc", "'0YvctVUKr0kugbFTf53O9L'", "'0YvctVUKr0kugbFTf53O9'")
+           && danneggiato("guid-ripetuto.ifc", "'1YvctVUKr0kugbFTf53O9L'", "'0YvctVUKr0kugbFTf53O9L'")
+           && danneggiato("nome-ripetuto.ifc", "#9=", "#8=")
+           && danneggiato("nan.ifc", "3.2", "NaN")
+           && danneggiato("riferimento-in-testo.ifc", "'wall_0'", "#5")
+           && danneggiato("stringa-aperta.ifc", "'wall_0'", "'wall_0")
+           && danneggiato("conteggio.ifc", ",.METRE.)", ")")
+           && danneggiato("riferimento-mancante.ifc", "#5,'wall_0'", "#55,'wall_0'")
+           && danneggiato("tipo-sbagliato.ifc", "#5,'wall_0'", "#6,'wall_0'")
+           && danneggiato("lista-aperta.ifc", "((0.,0.,3.2))", "((0.,0.,3.2)")
+           && danneggiato("ignoto.ifc", "FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(('IFC9'))");
+}
+
 int main(int argc, char** argv)
 {
     TestEnvironment environment;
@@ -1184,5 +1251,6 @@ int main(int argc, char** argv)
     ok = ok && scriviNuvole(root);
     ok = ok && scriviAvvio(root);
     ok = ok && scriviSemiPcd(root);
+    ok = ok && scriviIfc(root);
     return ok ? 0 : 1;
 }
