@@ -6,8 +6,8 @@
 
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "core/utility.h"
-#include "platform/oderror.h"
-#include "platform/odkit.h"
+#include "platform/dwgkit/oderror.h"
+#include "platform/dwgkit/odkit.h"
 #include "core/tracce.h"
 
 OdStaticRxObject<MyServices> g_svcs;

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-#include "platform/exhostappservices.h"
-#include "platform/exsystemservices.h"
-#include "platform/odstaticrxobject.h"
+#include "platform/dwgkit/exhostappservices.h"
+#include "platform/dwgkit/exsystemservices.h"
+#include "platform/dwgkit/odstaticrxobject.h"
 
 class DialogReadWriteDxfDwg;
 class MainWindow;

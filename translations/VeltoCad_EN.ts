@@ -4784,6 +4784,113 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Cartella temporanea non scrivibile: %1</source>
         <translation>Temporary folder not writable: %1</translation>
     </message>
+    <message>
+        <source>Indice fuori dai limiti</source>
+        <translation>Index out of range</translation>
+    </message>
+    <message>
+        <source>L'oggetto non è del tipo richiesto</source>
+        <translation>The object is not of the kind asked for</translation>
+    </message>
+    <message>
+        <source>Riferimento a un oggetto mancante</source>
+        <translation>Reference to a missing object</translation>
+    </message>
+    <message>
+        <source>L'oggetto è stato cancellato</source>
+        <translation>The object was erased</translation>
+    </message>
+    <message>
+        <source>Errore del kit di disegno %1</source>
+        <translation>Drawing kit error %1</translation>
+    </message>
+</context>
+<context>
+    <name>OdDxf</name>
+    <message>
+        <source>Il kit di disegno legge solo file DXF</source>
+        <translation>The drawing kit reads DXF files only</translation>
+    </message>
+    <message>
+        <source>Lettura del disegno</source>
+        <translation>Reading the drawing</translation>
+    </message>
+    <message>
+        <source>Non posso aprire il file &quot;%1&quot;</source>
+        <translation>Cannot open the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Riga %1: il file è troncato, manca la fine (EOF)</source>
+        <translation>Line %1: the file is cut short, its end (EOF) is missing</translation>
+    </message>
+    <message>
+        <source>attesa una sezione, trovato &quot;%1&quot;</source>
+        <translation>a section expected, found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>atteso il codice %1, trovato %2</source>
+        <translation>code %1 expected, found %2</translation>
+    </message>
+    <message>
+        <source>atteso il codice 0, trovato %1</source>
+        <translation>code 0 expected, found %1</translation>
+    </message>
+    <message>
+        <source>atteso un blocco, trovato &quot;%1&quot;</source>
+        <translation>a block expected, found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>blocco senza nome</source>
+        <translation>block without a name</translation>
+    </message>
+    <message>
+        <source>codice di gruppo non valido &quot;%1&quot;</source>
+        <translation>invalid group code &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>il blocco &quot;%1&quot; non finisce con ENDBLK</source>
+        <translation>the block &quot;%1&quot; does not end with ENDBLK</translation>
+    </message>
+    <message>
+        <source>il file è troncato dentro un gruppo</source>
+        <translation>the file is cut short inside a group</translation>
+    </message>
+    <message>
+        <source>il file è troncato prima del valore del codice %1</source>
+        <translation>the file is cut short before the value of code %1</translation>
+    </message>
+    <message>
+        <source>il numero %1 del codice %2 va oltre i dati che restano</source>
+        <translation>the count %1 of code %2 goes past the data left</translation>
+    </message>
+    <message>
+        <source>il tratteggio finisce prima del codice %1</source>
+        <translation>the hatch ends before code %1</translation>
+    </message>
+    <message>
+        <source>la sezione non finisce con ENDSEC</source>
+        <translation>the section does not end with ENDSEC</translation>
+    </message>
+    <message>
+        <source>lato di contorno di tipo %1 sconosciuto</source>
+        <translation>boundary edge of unknown type %1</translation>
+    </message>
+    <message>
+        <source>numero non finito per il codice %1</source>
+        <translation>number not finite for code %1</translation>
+    </message>
+    <message>
+        <source>valore non valido &quot;%1&quot; per il codice %2</source>
+        <translation>invalid value &quot;%1&quot; for code %2</translation>
+    </message>
+    <message>
+        <source>versione del disegno &quot;%1&quot; non letta (da AC1009 a AC1032)</source>
+        <translation>drawing version &quot;%1&quot; not read (AC1009 to AC1032)</translation>
+    </message>
 </context>
 <context>
     <name>OdImport</name>

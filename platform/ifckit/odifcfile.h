@@ -4,7 +4,7 @@
 
 #include "oddaiheadersection.h"
 #include "oddaimodel.h"
-#include "platform/oderror.h"
+#include "platform/dwgkit/oderror.h"
 
 // An IFC file: its model and its header, written to a path or read from one.
 class OdIfcFile : public OdRxObject

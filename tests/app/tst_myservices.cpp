@@ -1,13 +1,16 @@
 // The drawing-kit host: start and stop with the window, the message of a
 // failed start, and the progress meter that moves the read/write dialog.
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include "Dialog/dialogreadwritedxfdwg.h"
+#include "dxfcampioni.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
 #include "modalanswer.h"
 #include "myservices.h"
-#include "platform/odkit.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "platform/dwgkit/odkit.h"
 #include "testenvironment.h"
 
 namespace {
@@ -41,6 +44,7 @@ private slots:
     void meterStepsOfOnePercent();
     void meterWithoutDialogOnlyCounts();
     void progressBarLifecycle();
+    void readingMovesTheBar();
     void startFailure_data();
     void startFailure();
     void startAgainBySameHost();
@@ -137,6 +141,38 @@ void TestMyServices::progressBarLifecycle()
     g_svcs.meterProgress();
     g_svcs.start();
     QCOMPARE(dialog->progressBar()->value(), 10);
+    delete dialog;
+}
+
+void TestMyServices::readingMovesTheBar()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grande.dxf"));
+    const int count = 120000;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(DxfCampioni::grande(count));
+    }
+    QVERIFY(QFileInfo(path).size() >= 10 * 1000 * 1000);
+    QWidget owner;
+    owner.show();
+    auto* dialog = new DialogReadWriteDxfDwg(&owner);
+    dialog->progressBar()->setRange(0, 100);
+    dialog->progressBar()->setValue(40);
+    QVector<int> values;
+    connect(dialog->progressBar(), &QProgressBar::valueChanged, this, [&](int v) { values << v; });
+    g_svcs.createProgressBar(dialog);
+    const OdDbDatabasePtr db = g_svcs.readFile(OdString(path));
+    g_svcs.destroyProgressBar();
+    // From 0 to 100 in small steps, never back.
+    QVERIFY(values.size() > 50);
+    QCOMPARE(values.first(), 0);
+    QCOMPARE(values.last(), 100);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QCOMPARE(g_svcs.count(), qint64(100));
+    auto* model = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject());
+    QCOMPARE(int(model->entities().size()), count);
     delete dialog;
 }
 

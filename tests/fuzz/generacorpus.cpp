@@ -68,6 +68,7 @@
 #include "campireali.h"
 #include "fuzzavvio.h"
 #include "semipcd.h"
+#include "dxfcampioni.h"
 #include "testdrawing.h"
 #include "testenvironment.h"
 
@@ -1104,6 +1105,42 @@ bool scriviIfc(const QDir& root)
            && danneggiato("tipo-sbagliato.ifc", "#5,'wall_0'", "#6,'wall_0'")
            && danneggiato("lista-aperta.ifc", "((0.,0.,3.2))", "((0.,0.,3.2)")
            && danneggiato("ignoto.ifc", "FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(('IFC9'))");
+// Drawings of every version, ASCII and binary, and one file per entity
+// kind, for the drawing kit's reader.
+bool scriviDxf(const QDir& root)
+{
+    root.mkpath(QStringLiteral("dxf"));
+    bool ok = true;
+    for (const char* v : {"AC1009", "AC1014", "AC1015", "AC1018", "AC1021", "AC1032"}) {
+        const DxfCampioni::Gruppi g = DxfCampioni::disegno(v);
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/disegno-%1.dxf").arg(QLatin1String(v))), DxfCampioni::ascii(g));
+    }
+    ok = ok && scrivi(root.filePath(QStringLiteral("dxf/binario-r12.dxf")),
+                      DxfCampioni::binario(DxfCampioni::disegno("AC1009"), true))
+         && scrivi(root.filePath(QStringLiteral("dxf/binario-2018.dxf")),
+                   DxfCampioni::binario(DxfCampioni::disegno("AC1032"), false));
+    using G = DxfCampioni::Gruppi;
+    const std::pair<const char*, G> kinds[] = {
+        {"LWPOLYLINE", {{90, "2"}, {70, "1"}, {10, "0"}, {20, "0"}, {42, "1"}, {10, "5"}, {20, "0"}}},
+        {"POLYLINE", {{66, "1"}, {70, "64"}, {71, "2"}, {72, "1"}, {0, "VERTEX"}, {10, "0"}, {20, "0"}, {70, "192"},
+                      {0, "VERTEX"}, {10, "1"}, {20, "1"}, {70, "192"}, {0, "VERTEX"}, {70, "128"}, {71, "1"},
+                      {72, "-2"}, {0, "SEQEND"}}},
+        {"SPLINE", {{71, "2"}, {72, "6"}, {73, "3"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"}, {40, "1"},
+                    {10, "0"}, {20, "0"}, {10, "1"}, {20, "1"}, {10, "2"}, {20, "0"}}},
+        {"INSERT", {{66, "1"}, {2, "\\U+00D8"}, {0, "ATTRIB"}, {2, "T"}, {1, "Citt\\U+00E0"}, {101, "Embedded Object"},
+                    {1, "x"}, {0, "SEQEND"}}},
+        {"HATCH", {{2, "ANSI31"}, {91, "1"}, {92, "1"}, {93, "2"}, {72, "1"}, {10, "0"}, {20, "0"}, {11, "1"},
+                   {21, "0"}, {72, "2"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "0"}, {51, "180"}, {73, "1"},
+                   {97, "0"}, {78, "1"}, {53, "45"}, {43, "0"}, {44, "0"}, {45, "1"}, {46, "1"}, {79, "1"}, {49, "1"}}},
+        {"DIMENSION", {{70, "32"}, {13, "0"}, {23, "0"}, {14, "4"}, {24, "0"}, {50, "0"}}},
+        {"MTEXT", {{3, "\\M+18140"}, {1, "\\U+00D8"}, {11, "1"}, {21, "1"}}},
+        {"IMAGE", {{11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "8"}, {23, "8"}, {340, "1B"}}},
+        {"3DFACE", {{10, "0"}, {11, "1"}, {12, "1"}, {22, "1"}, {70, "15"}}},
+    };
+    for (const auto& k : kinds)
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QString::fromLatin1(k.first).toLower())),
+                          DxfCampioni::ascii(DxfCampioni::conEntita(k.first, k.second)));
+    return ok;
 }
 
 int main(int argc, char** argv)
@@ -1252,5 +1289,6 @@ int main(int argc, char** argv)
     ok = ok && scriviAvvio(root);
     ok = ok && scriviSemiPcd(root);
     ok = ok && scriviIfc(root);
+    ok = ok && scriviDxf(root);
     return ok ? 0 : 1;
 }

@@ -4,7 +4,22 @@
 #include <exception>
 
 // Result codes of the drawing and IFC kits.
-enum OdResult { eOk = 0, eNullPtr = 1, eAlreadyActive = 2, eFileAccessErr = 3, eInvalidInput = 4 };
+enum OdResult {
+    eOk = 0,
+    eNullPtr = 1,
+    eAlreadyActive = 2,
+    eFileAccessErr = 3,
+    eCantOpenFile = 4,
+    eEndOfFile = 5,
+    eBadDxfSequence = 6,
+    eInvalidGroupCode = 7,
+    eInvalidInput = 8,
+    eInvalidIndex = 9,
+    eNotThatKindOfClass = 10,
+    eNullObjectId = 11,
+    eWasErased = 12,
+    eUnsupportedVersion = 13
+};
 
 // What the drawing kit throws when it cannot do what it was asked; the
 // host catches it at the kit's entry points.
@@ -12,6 +27,7 @@ class OdError : public std::exception
 {
 public:
     OdError(OdResult code, const QString& description);
+    explicit OdError(OdResult code);
 
     OdResult code() const noexcept { return m_code; }
     QString description() const { return m_description; }

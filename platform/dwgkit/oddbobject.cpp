@@ -1,0 +1,3 @@
+#include "oddbobject.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbObject, OdRxObject, "", 0)
