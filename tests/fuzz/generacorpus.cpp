@@ -1105,6 +1105,8 @@ bool scriviIfc(const QDir& root)
            && danneggiato("tipo-sbagliato.ifc", "#5,'wall_0'", "#6,'wall_0'")
            && danneggiato("lista-aperta.ifc", "((0.,0.,3.2))", "((0.,0.,3.2)")
            && danneggiato("ignoto.ifc", "FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(('IFC9'))");
+}
+
 // Drawings of every version, ASCII and binary, and one file per entity
 // kind, for the drawing kit's reader.
 bool scriviDxf(const QDir& root)
