@@ -766,6 +766,41 @@
     </message>
 </context>
 <context>
+    <name>DialogParametriSecchiello</name>
+    <message>
+        <source>Preferenze Secchiello</source>
+        <translation>Paint Bucket Preferences</translation>
+    </message>
+    <message>
+        <source>Operatività</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Singolo click con raggio d'inclusione</source>
+        <translation>Single click with inclusion radius</translation>
+    </message>
+    <message>
+        <source>Rettangolo d'inclusione</source>
+        <translation>Inclusion rectangle</translation>
+    </message>
+    <message>
+        <source>Entrambi</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Genera poligono su muri alti</source>
+        <translation>Make a polygon on high walls</translation>
+    </message>
+    <message>
+        <source>Genera solaio su muri alti</source>
+        <translation>Make a slab on high walls</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompt</name>
     <message>
         <source>   Click per interrompere</source>
