@@ -182,6 +182,7 @@ void DialogSelezioneParametrica::creaListaSelezione()
 void DialogSelezioneParametrica::selezionaLista(bool selected, bool ancheFigli)
 {
     // Every element takes the selection whatever the palette's kind filter.
+    const bool before = win->selezionaTutto;
     win->selezionaTutto = true;
     for (QGraphicsItem* item : qAsConst(m_lista)) {
         item->setSelected(selected);
@@ -191,7 +192,7 @@ void DialogSelezioneParametrica::selezionaLista(bool selected, bool ancheFigli)
                 child->setSelected(selected);
         }
     }
-    win->selezionaTutto = false;
+    win->selezionaTutto = before;
 }
 
 void DialogSelezioneParametrica::aggiornaAllaFine(BloccoSelezione& blocco)

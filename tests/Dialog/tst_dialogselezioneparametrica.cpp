@@ -144,9 +144,15 @@ void TestDialogSelezioneParametrica::everyKindOnTheCurrentFloor()
     auto* elsewhere = new CTipoSegRec(QLineF(0, 0, 10, 0), other, m_w);
     elsewhere->setSelectableMovable();
 
+    // The palette lets only texts be picked.
+    QTest::mouseClick(m_w->ui->toolButton_Testo, Qt::LeftButton);
+    QTest::mouseClick(m_w->ui->toolButton_Freccia, Qt::LeftButton);
+    QVERIFY(!m_w->currentStateId(s));
+
     DialogSelezioneParametrica d(m_w);
     click(d, "pushButton_tutti");
     click(d, "pushButton_nuovaselezione");
+    QVERIFY(!m_w->selezionaTutto);
     const QList<QGraphicsItem*> found = d.listaSelezione();
     for (QGraphicsItem* item : QList<QGraphicsItem*>{s, polygon, wall, door, text})
         QVERIFY2(found.contains(item) && item->isSelected(), qPrintable(QString::number(item->type())));
