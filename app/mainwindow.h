@@ -568,6 +568,11 @@ public slots:
     void on_actionUnit_di_misura_triggered();
     // The paint bucket, in the way the bucket options ask for.
     void on_actionEsegui_Secchiello_triggered();
+    // Its settings dialog, which stores them itself.
+    void on_actionPreferenze_secchiello_triggered();
+    // Selects the current floor's elements by their properties
+    // (mainwindow_selezioneparametrica.cpp).
+    void on_actionSelezione_parametrica_triggered();
     // The thickness and line-type editors.
     void on_actionSpessori_triggered();
     void on_actionTipi_di_linea_triggered();

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogparametrisecchiello.h"
 #include "scene/scene.h"
 
 void MainWindow::on_actionEsegui_Secchiello_triggered()
@@ -13,4 +14,10 @@ void MainWindow::on_actionEsegui_Secchiello_triggered()
     s->sceneMode = modoSecchiello();
     s->clearSelection();
     s->setSecchielloCursor();
+}
+
+void MainWindow::on_actionPreferenze_secchiello_triggered()
+{
+    DialogParametriSecchiello dialog(this);
+    dialog.exec();
 }

@@ -766,6 +766,208 @@
     </message>
 </context>
 <context>
+    <name>DialogParametriSecchiello</name>
+    <message>
+        <source>Preferenze Secchiello</source>
+        <translation>Paint Bucket Preferences</translation>
+    </message>
+    <message>
+        <source>Operatività</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Singolo click con raggio d'inclusione</source>
+        <translation>Single click with inclusion radius</translation>
+    </message>
+    <message>
+        <source>Rettangolo d'inclusione</source>
+        <translation>Inclusion rectangle</translation>
+    </message>
+    <message>
+        <source>Entrambi</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Raggio</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Genera poligono su muri alti</source>
+        <translation>Make a polygon on high walls</translation>
+    </message>
+    <message>
+        <source>Genera solaio su muri alti</source>
+        <translation>Make a slab on high walls</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelezioneParametrica</name>
+    <message>
+        <source>Selezione parametrica</source>
+        <translation>Parametric Selection</translation>
+    </message>
+    <message>
+        <source>Selezione in base ai parametri impostati</source>
+        <translation>Selection by the parameters set</translation>
+    </message>
+    <message>
+        <source>Ricerca elemento -  codice</source>
+        <translation>Element search -  code</translation>
+    </message>
+    <message>
+        <source>Cerca linee</source>
+        <translation>Find lines</translation>
+    </message>
+    <message>
+        <source>Cerca poligoni, solai e tetti</source>
+        <translation>Find polygons, slabs and roofs</translation>
+    </message>
+    <message>
+        <source>Cerca cerchi e ellissi</source>
+        <translation>Find circles and ellipses</translation>
+    </message>
+    <message>
+        <source>Cerca archi</source>
+        <translation>Find arcs</translation>
+    </message>
+    <message>
+        <source>Cerca rettangoli</source>
+        <translation>Find rectangles</translation>
+    </message>
+    <message>
+        <source>Cerca marker e punti di attacco</source>
+        <translation>Find markers and attachment points</translation>
+    </message>
+    <message>
+        <source>Cerca muri</source>
+        <translation>Find walls</translation>
+    </message>
+    <message>
+        <source>Cerca scale</source>
+        <translation>Find stairs</translation>
+    </message>
+    <message>
+        <source>Cerca porte e finestre</source>
+        <translation>Find doors and windows</translation>
+    </message>
+    <message>
+        <source>Cerca mesh</source>
+        <translation>Find meshes</translation>
+    </message>
+    <message>
+        <source>Cerca oggetti</source>
+        <translation>Find objects</translation>
+    </message>
+    <message>
+        <source>Cerca immagini</source>
+        <translation>Find pictures</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Ricerca testo</source>
+        <translation>Text search</translation>
+    </message>
+    <message>
+        <source>Cerca testi</source>
+        <translation>Find texts</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Ricerca geometria</source>
+        <translation>Geometry search</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>tipo di linea</source>
+        <translation>line type</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Riempimento</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Scegli riempimento</source>
+        <translation>Choose fill</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Scegli il colore</source>
+        <translation>Choose the colour</translation>
+    </message>
+    <message>
+        <source>Tolleranza sulla rucerca del colore</source>
+        <translation>Tolerance of the colour search</translation>
+    </message>
+    <message>
+        <source>Altro</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Elementi bloccati</source>
+        <translation>Locked elements</translation>
+    </message>
+    <message>
+        <source>Zoom su elementi sezionati</source>
+        <translation>Zoom on selected elements</translation>
+    </message>
+    <message>
+        <source>Nuova selezione</source>
+        <translation>New selection</translation>
+    </message>
+    <message>
+        <source>Esegui una nuova selezione</source>
+        <translation>Make a new selection</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla selezione corrente</source>
+        <translation>Add to the current selection</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompt</name>
     <message>
         <source>   Click per interrompere</source>
