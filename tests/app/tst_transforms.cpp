@@ -122,6 +122,8 @@ private slots:
     void translateTheWholeDrawing();
     void rotateTheWholeDrawingAboutAClick();
     void mirrorTheWholeDrawing();
+    void scaleTheWholeDrawingAboutTheOrigin();
+    void rotoTranslateTheWholeDrawing();
     void translateTheGlobalOriginIsOneStep();
     void translateTheLocalOrigin();
     void originClick_data();
@@ -351,6 +353,54 @@ void TestTransforms::mirrorTheWholeDrawing()
     m_w->undoStack->undo();
     QCOMPARE(linesOf(m_floor), QList<QLineF>{QLineF(10, 20, 110, 20)});
     QCOMPARE(linesOf(m_other), QList<QLineF>{QLineF(30, -40, 30, 60)});
+}
+
+void TestTransforms::scaleTheWholeDrawingAboutTheOrigin()
+{
+    segment(m_floor, QLineF(10, 20, 110, 20));
+    CTipoSegRec* there = segment(m_other, QLineF(30, -40, 30, 60));
+    select({there});
+    // A remembered centre choice opens as the origin: the drawing scales
+    // about it, and neither a click nor a centre is offered.
+    m_w->gPOX.refDef = 2;
+    bool clickOffered = true;
+    bool centreOffered = true;
+    auto dialog = std::make_unique<ModalWatch>(DialogDeforma::staticMetaObject, [&](QDialog* d) {
+        clickOffered = child<QAbstractButton>(*d, "radioButton_click_mouse")->isEnabled();
+        centreOffered = child<QAbstractButton>(*d, "radioButton_baricentro")->isEnabled();
+        typeInto(child<QLineEdit>(*d, "lineEdit_asse_X"), "2");
+        typeInto(child<QLineEdit>(*d, "lineEdit_asse_Y"), "3");
+        typeInto(child<QLineEdit>(*d, "lineEdit_asse_Z"), "1");
+        QTest::mouseClick(child<QPushButton>(*d, "pushButton_ruota"), Qt::LeftButton);
+    });
+    m_w->ui->actionDeforma_disegno->trigger();
+    QCOMPARE(dialog->shown(), 1);
+    QVERIFY(!clickOffered);
+    QVERIFY(!centreOffered);
+    QVERIFY2(sameLines(linesOf(m_floor), {QLineF(20, 60, 220, 60)}), qPrintable(describe(linesOf(m_floor))));
+    QVERIFY2(sameLines(linesOf(m_other), {QLineF(60, -120, 60, 180)}), qPrintable(describe(linesOf(m_other))));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Deforma disegno"));
+    m_w->undoStack->undo();
+    QCOMPARE(linesOf(m_other), QList<QLineF>{QLineF(30, -40, 30, 60)});
+}
+
+void TestTransforms::rotoTranslateTheWholeDrawing()
+{
+    segment(m_floor, QLineF(100, 0, 200, 0));
+    segment(m_other, QLineF(100, 50, 100, 100));
+    // About (100, 0) by 90 degrees, then 10 along x.
+    auto dialog = answer(DialogRototrasla::staticMetaObject, {},
+                         {"lineEdit_centro_rotazioneX=100", "lineEdit_centro_rotazioneY=0", "lineEdit_traslazone_x=10",
+                          "lineEdit_traslazone_y=0", "lineEdit_angolo_rot=90"});
+    m_w->ui->actionRototrasla_disegno->trigger();
+    QCOMPARE(dialog->shown(), 1);
+    QVERIFY2(sameLines(linesOf(m_floor), {QLineF(110, 0, 110, -100)}), qPrintable(describe(linesOf(m_floor))));
+    QVERIFY2(sameLines(linesOf(m_other), {QLineF(160, 0, 210, 0)}), qPrintable(describe(linesOf(m_other))));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Roto-trasla disegno"));
+    m_w->undoStack->undo();
+    QCOMPARE(linesOf(m_floor), QList<QLineF>{QLineF(100, 0, 200, 0)});
 }
 
 void TestTransforms::translateTheGlobalOriginIsOneStep()
