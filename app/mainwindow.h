@@ -411,6 +411,55 @@ public:
     // not; stira 1 for a single object. False when cancelled.
     bool chiediStiramento(bool verticale, short stira, double& sxup, double& dxdown, bool& muri,
                           bool& oggetti, bool& punti, bool& luci) override;
+    // Yes to moving the whole drawing onto a new global origin, asked with
+    // No as the default.
+    bool chiediOrigineGlobale() override;
+    bool prendiRotazioneDisegno() override;
+    // Each polygon of the object anchored again on its first vertex.
+    void aggiornaPosOggetto(class CTipoObjRec* obj);
+
+public slots:
+    // --- transforms of the selection, the active floor and the drawing ---
+    void on_actionTrasla_triggered();
+    void on_actionRuota_triggered();
+    void on_actionInverti_triggered();
+    void on_actionDeforma_triggered();
+    void on_actionRototrasla_triggered();
+    void on_actionStira_Piano_Attivo_triggered();
+    void on_actionTrasla_disegno_triggered();
+    void on_actionRuota_disegno_triggered();
+    void on_actionInverti_disegno_triggered();
+    void on_actionDeforma_disegno_triggered();
+    void on_actionRototrasla_disegno_triggered();
+    void on_actionSetOrigineGlobale_triggered();
+    void on_actionSetOrigineLocale_triggered();
+    void on_actionTranslaOrigGlobale_triggered();
+    void on_actionTranslaOrigLocale_triggered();
+    void on_actionTraslazione_Disegno_triggered();
+    void on_toolButton_antiorario_clicked();
+    void on_toolButton_orario_clicked();
+    void on_toolButton_specchioverticale_clicked();
+    void on_toolButton_specchioorizzontale_clicked();
+    // The grips keep their size at any zoom.
+    void ingoreTransormationHdl();
+
+private:
+    // The origin the dialogs' origin choice names, and the same point as a
+    // point cloud's 3D centre.
+    QPointF origineTrasformazioni(bool locale) const;
+    // The union of the selected items' scene rectangles.
+    QRectF riquadroSelezione() const;
+    // op on every floor, each enabled for its time, inside one undo step text;
+    // nothing when no floor has an element. The selection ends empty.
+    void perOgniPiano(const QString& text, const std::function<void(CTipoLucRec*)>& op);
+    // The scene waits for the click that ends a transform.
+    void attendiClick(Mode mode);
+    // The quick buttons: a quarter turn or a flip about the selection's centre.
+    void ruotaDiUnQuarto(double angle);
+    void specchiaSelezione(bool x, bool y);
+    bool m_rotazioneDisegnoInAttesa = false;
+
+public:
 
 public slots:
     // The sheet's delete command for the selection.

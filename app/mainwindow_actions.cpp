@@ -42,8 +42,12 @@ void MainWindow::disableActionsWithoutHandler()
         }
     }
     // The palette's stretch buttons only run the stretch action.
-    if (ui && !actionHasHandler(ui->actionStira_Piano_Attivo)) {
-        ui->toolButton_stiramento->setEnabled(false);
-        ui->toolButton_stiramento_2->setEnabled(false);
+    if (ui) {
+        for (QToolButton* button : {ui->toolButton_stiramento, ui->toolButton_stiramento_2}) {
+            if (actionHasHandler(ui->actionStira_Piano_Attivo))
+                connect(button, &QToolButton::clicked, ui->actionStira_Piano_Attivo, &QAction::trigger);
+            else
+                button->setEnabled(false);
+        }
     }
 }

@@ -15,6 +15,10 @@ void MainWindow::resetSceneMode()
     if (!m_scene)
         return;
     m_scene->setMode(m_scene->previousMode);
+    if (ui) {
+        ui->actionSetOrigineGlobale->setChecked(false);
+        ui->actionTraslazione_Disegno->setChecked(false);
+    }
     if (ui && ui->toolButton_Freccia->isChecked())
         m_scene->setSelectionCursor();
     else

@@ -132,6 +132,12 @@ public:
     // Questions to the user; false (cancelled) with nobody to ask.
     virtual bool chiediRitaglio(bool&, bool&) { return false; }
     virtual bool chiediStiramento(bool, short, double&, double&, bool&, bool&, bool&, bool&) { return false; }
+    // Whether the whole drawing may move so that a point becomes the global
+    // origin, which no undo gives back.
+    virtual bool chiediOrigineGlobale() { return false; }
+    // Whether the pending click rotation is the whole drawing's; asking
+    // clears it.
+    virtual bool prendiRotazioneDisegno() { return false; }
     // A resolution in dots per inch for a new image.
     virtual bool chiediRisoluzione(double&) { return false; }
     // The document's file name, empty while it has none.

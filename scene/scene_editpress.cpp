@@ -63,8 +63,11 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
         if (!handedOn)
             pressioneBase(event);
         return true;
+    case kSetOrigin: subFissaOrigine(win, morigPoint); break;
     case kSetClickMouseRotation:
-        if (whole)
+        if (win->finestra()->prendiRotazioneDisegno()) {
+            ruotaDisegnoCm(win, morigPoint, centre, win->m_tmpdoubleVal1);
+        } else if (whole)
             ruotaPianoCm(win->currentLayer(), morigPoint, centre, win->m_tmpdoubleVal1);
         else
             ruotaSelezioneCm(win->m_list_currentSelection, morigPoint, centre, win->m_tmpdoubleVal1);

@@ -160,7 +160,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QList<QGraphicsItem*> underPress;
     bool handedOn = false;
     const bool immediateTool =
-        sceneMode == kZoomWindow || (sceneMode >= kSetClickMouseRotation && sceneMode <= kMakeHole);
+        sceneMode == kZoomWindow || sceneMode == kSetOrigin
+        || (sceneMode >= kSetClickMouseRotation && sceneMode <= kMakeHole);
     if (!drawing && !immediateTool) {
         // Shift adds to the selection like Control.
         if (event->modifiers() & Qt::ShiftModifier)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QTextCursor>
@@ -275,6 +276,12 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     case kDrawPunto:
         if (MyPuntoGraphicItem* def = win->defaultPunto())
             def->setPosNoSignal(mcurrentPos);
+        break;
+    case kTraslaDisegno:
+        // The pan tool lasts one drag.
+        if (QGraphicsView* view = views().value(0))
+            view->setDragMode(QGraphicsView::NoDrag);
+        win->finestra()->resetSceneMode();
         break;
     case kSelectImage:
         // A press that a picture took drags that picture.

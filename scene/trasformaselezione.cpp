@@ -8,6 +8,7 @@
 #include "document/finestradocumento.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QGraphicsItem>
 #include <QObject>
@@ -16,6 +17,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -253,11 +255,28 @@ QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list)
 void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz, bool reselect,
                        bool alzaVertici)
 {
-    list = elementiModificabili(list);
     Documento* win = windowOf(list);
-    if (list.isEmpty() || !win)
+    if (!win)
         return;
     const bool recorded = !win->sospendiUndoRedo() && win->undoStack;
+    // Outside the history (the origin's move) locked elements go along, or
+    // the drawing would come apart.
+    if (recorded) {
+        list = elementiModificabili(list);
+    } else {
+        QList<CTipiElementi*> all;
+        QSet<CTipiElementi*> seen;
+        for (CTipiElementi* e : qAsConst(list)) {
+            QGraphicsItem* item = itemOf(e);
+            if (item && item->scene() && !e->deleted() && !seen.contains(e)) {
+                seen.insert(e);
+                all.append(e);
+            }
+        }
+        list = all;
+    }
+    if (list.isEmpty())
+        return;
     if (recorded) {
         win->undoStack->beginMacro(QObject::tr("Traslazione"));
         win->pushUndoCommand(new MoveCommand(itemOf(list.first())->scene(), list, nullptr, true));
@@ -381,6 +400,62 @@ void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, d
     rototraslaSelezioneCm(elementiDelPiano(floor), pivot, translation, angle, scale);
 }
 
+void traslaPianoCm(CTipoLucRec* floor, double dx, double dy)
+{
+    if (!floor)
+        return;
+    traslaSelezioneCm(elementiDelPiano(floor), dx, dy, 0, false, false);
+    for (CTipiElementi* e : elementiDelPiano(floor))
+        e->deselectItem();
+}
+
+void ruotaDisegnoCm(Documento* win, QPointF pivot, Ogre::Vector3 centre, double angle)
+{
+    if (!win || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(QObject::tr("Ruota disegno"));
+    for (CTipoLucRec* floor : qAsConst(win->mainHdl))
+        ruotaPianoCm(floor, pivot, centre, angle);
+    win->undoStack->endMacro();
+    if (Scene* scene = win->scene())
+        scene->clearSelection();
+    win->m_list_currentSelection.clear();
+}
+
+void subFissaOrigine(Documento* win, QPointF point)
+{
+    if (!win)
+        return;
+    Scene* scene = win->scene();
+    if (win->gPOX.origineLocale) {
+        win->gPOF.origLocX = point.x();
+        win->gPOF.origLocY = point.y();
+        if (scene)
+            scene->invalidate(scene->sceneRect(), QGraphicsScene::AllLayers);
+        return;
+    }
+    if (!win->finestra()->chiediOrigineGlobale())
+        return;
+    const bool suspended = win->sospendiUndoRedo();
+    const bool interactive = win->gPOG.elaborazioneInterattiva3D;
+    win->setSospendiUndoRedo(true);
+    win->gPOG.elaborazioneInterattiva3D = false;
+    // The camera lives on the overlay sheet; it moves once, by itself.
+    if (win->overlayLayer) {
+        QList<CTipiElementi*> overlay = elementiDelPiano(win->overlayLayer);
+        overlay.removeAll(win->mycamera);
+        traslaSelezioneCm(overlay, -point.x(), -point.y(), 0, false, false);
+    }
+    if (win->mycamera)
+        win->mycamera->trasla(-point.x(), -point.y());
+    for (CTipoLucRec* floor : qAsConst(win->mainHdl))
+        traslaPianoCm(floor, -point.x(), -point.y());
+    win->setSospendiUndoRedo(suspended);
+    win->gPOG.elaborazioneInterattiva3D = interactive;
+    if (scene)
+        scene->invalidate(scene->sceneRect(), QGraphicsScene::AllLayers);
+}
+
 void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, Documento* win)
 {
     if (list.isEmpty() || !win || !win->undoStack)
@@ -451,12 +526,26 @@ CTipiElementi* sostituisciStirato(Documento* win, CTipiElementi* e, QLineF axis,
 } // namespace
 
 void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, bool walls, bool objects,
-                   bool, bool)
+                   bool snapPoints, bool lights)
 {
-    stretchLucido(floor, axis, sxup, dxdown, walls, objects);
+    stretchLucido(floor, axis, sxup, dxdown, walls, objects, snapPoints, lights);
 }
 
-void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool, bool objects)
+namespace {
+
+bool muroObliquo(CTipiElementi* e)
+{
+    auto* wall = dynamic_cast<CTipoMurRec*>(e);
+    if (!wall)
+        return false;
+    const QLineF a = wall->getAxeScene();
+    return std::abs(a.x1() - a.x2()) > 1e-6 && std::abs(a.y1() - a.y2()) > 1e-6;
+}
+
+} // namespace
+
+void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool onlyStraightWalls,
+                   bool objects, bool snapPoints, bool lights)
 {
     const QList<CTipiElementi*> list = elementiDelPiano(floor);
     Documento* win = floor ? floor->myDocument() : nullptr;
@@ -467,7 +556,10 @@ void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, 
     win->undoStack->beginMacro(QObject::tr("Stira oggetto"));
     QList<CTipoMurRec*> walls;
     for (CTipiElementi* e : list) {
-        if (e->deleted() || (!objects && ElementKinds::is(itemOf(e), TYPE_OGGETTI)))
+        QGraphicsItem* item = itemOf(e);
+        if (e->deleted() || (!objects && ElementKinds::is(item, TYPE_OGGETTI))
+            || (!lights && ElementKinds::is(item, TYPE_LIGHT))
+            || (!snapPoints && ElementKinds::is(item, TYPE_PUNTO)) || (onlyStraightWalls && muroObliquo(e)))
             continue;
         CTipiElementi* copy = sostituisciStirato(win, e, axis, sxup, dxdown);
         if (auto* wall = dynamic_cast<CTipoMurRec*>(copy))

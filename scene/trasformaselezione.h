@@ -36,6 +36,17 @@ void invertiPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, boo
 void rototraslaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, QPointF translation, double angle,
                            double scale);
 void rototraslaPianoCm(CTipoLucRec* floor, QPointF pivot, QPointF translation, double angle, double scale);
+// Every element of the floor moved by (dx, dy) in plan; none stays selected.
+void traslaPianoCm(CTipoLucRec* floor, double dx, double dy);
+// Every floor turned about the pivot, one undo step "Ruota disegno"; the
+// selection is cleared.
+void ruotaDisegnoCm(Documento* win, QPointF pivot, Ogre::Vector3 centre, double angle);
+
+// The origin tool's click: with the local origin on, it moves there;
+// otherwise, once the window's user agrees, the whole drawing (floors,
+// overlay and plan camera) shifts so that point becomes (0, 0), outside the
+// history.
+void subFissaOrigine(Documento* win, QPointF point);
 
 // Each segment of the list trimmed or extended so that its nearer end lies
 // on the reference line (scene coordinates); other kinds are passed over.
@@ -43,10 +54,13 @@ void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, Documento* wi
 
 // Stretch across a vertical or horizontal line (scene coordinates): what
 // lies left of or above it moves away by sxup, the rest by dxdown, elements
-// across it stretch. The floor's objects only with objects set.
+// across it stretch. The floor's objects only with objects set, its lights
+// and snap points only with theirs; with walls set only the walls whose axis
+// is vertical or horizontal, the others stay with their openings.
 void eseguistretch(QLineF axis, CTipoLucRec* floor, double sxup, double dxdown, bool walls, bool objects,
                    bool snapPoints, bool lights);
-void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool walls, bool objects);
+void stretchLucido(CTipoLucRec* floor, QLineF axis, double sxup, double dxdown, bool walls, bool objects,
+                   bool snapPoints = true, bool lights = true);
 void stretchOggetto(CTipoLucRec* floor, class CTipoObjRec* object, QLineF axis, double sxup, double dxdown);
 
 // The transformed walls meet the walls around their new places, inside the

@@ -9357,4 +9357,263 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot open the file %1</translation>
     </message>
 </context>
+<context>
+    <name>DialogTrasla</name>
+    <message>
+        <source>Valori Traslazione</source>
+        <translation>Translation values</translation>
+    </message>
+    <message>
+        <source>Traslaz. lungo x:</source>
+        <translation>Translation along x:</translation>
+    </message>
+    <message>
+        <source>Traslaz. lungo y:</source>
+        <translation>Translation along y:</translation>
+    </message>
+    <message>
+        <source>Traslaz. lungo z:</source>
+        <translation>Translation along z:</translation>
+    </message>
+    <message>
+        <source>Modifica Vertici</source>
+        <translation>Change vertices</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRuota</name>
+    <message>
+        <source>Parametri Rotazione</source>
+        <translation>Rotation parameters</translation>
+    </message>
+    <message>
+        <source>Angolo di Rotazione:</source>
+        <translation>Rotation angle:</translation>
+    </message>
+    <message>
+        <source>Positivo = Rotazione antioraria</source>
+        <translation>Positive = anticlockwise rotation</translation>
+    </message>
+    <message>
+        <source>Ruota:</source>
+        <translation>Rotate:</translation>
+    </message>
+    <message>
+        <source>- su Origine</source>
+        <translation>- about the origin</translation>
+    </message>
+    <message>
+        <source>- su Click del Mouse</source>
+        <translation>- about a mouse click</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>- Origine Locale</source>
+        <translation>- Local origin</translation>
+    </message>
+    <message>
+        <source>- Origine Globale</source>
+        <translation>- Global origin</translation>
+    </message>
+    <message>
+        <source>Nessuna rotazione scelta!</source>
+        <translation>No rotation chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeforma</name>
+    <message>
+        <source>Parametri Deformazione</source>
+        <translation>Scaling parameters</translation>
+    </message>
+    <message>
+        <source>Coefficienti:</source>
+        <translation>Factors:</translation>
+    </message>
+    <message>
+        <source>Asse X:</source>
+        <translation>X axis:</translation>
+    </message>
+    <message>
+        <source>Asse Y:</source>
+        <translation>Y axis:</translation>
+    </message>
+    <message>
+        <source>Asse Z:</source>
+        <translation>Z axis:</translation>
+    </message>
+    <message>
+        <source>Deformazione:</source>
+        <translation>Scaling:</translation>
+    </message>
+    <message>
+        <source>- su Origine</source>
+        <translation>- about the origin</translation>
+    </message>
+    <message>
+        <source>- su Click del Mouse</source>
+        <translation>- about a mouse click</translation>
+    </message>
+    <message>
+        <source>- su Baricentro</source>
+        <translation>- about the centre</translation>
+    </message>
+    <message>
+        <source>Deforma</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>- Origine Locale</source>
+        <translation>- Local origin</translation>
+    </message>
+    <message>
+        <source>- Origine Globale</source>
+        <translation>- Global origin</translation>
+    </message>
+    <message>
+        <source>Nessuna Deformazione scelta!</source>
+        <translation>No scaling chosen!</translation>
+    </message>
+    <message>
+        <source>Un coefficiente nullo non è ammesso!</source>
+        <translation>A factor of zero is not allowed!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInverti</name>
+    <message>
+        <source>Parametri Inversione</source>
+        <translation>Mirror parameters</translation>
+    </message>
+    <message>
+        <source>Inverti:</source>
+        <translation>Mirror:</translation>
+    </message>
+    <message>
+        <source>su asse &quot;X&quot;</source>
+        <translation>in the &quot;X&quot; axis</translation>
+    </message>
+    <message>
+        <source>su asse &quot;Y&quot;</source>
+        <translation>in the &quot;Y&quot; axis</translation>
+    </message>
+    <message>
+        <source>Riferimento:</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>- su Origine</source>
+        <translation>- about the origin</translation>
+    </message>
+    <message>
+        <source>- su Click del Mouse</source>
+        <translation>- about a mouse click</translation>
+    </message>
+    <message>
+        <source>- su Baricentro</source>
+        <translation>- about the centre</translation>
+    </message>
+    <message>
+        <source>Inverti</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>- Origine Locale</source>
+        <translation>- Local origin</translation>
+    </message>
+    <message>
+        <source>- Origine Globale</source>
+        <translation>- Global origin</translation>
+    </message>
+    <message>
+        <source>Nessuna inversione scelta!</source>
+        <translation>No mirror chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRototrasla</name>
+    <message>
+        <source>Rototraslazione</source>
+        <translation>Roto-translation</translation>
+    </message>
+    <message>
+        <source>Centro di rotazione:</source>
+        <translation>Centre of rotation:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Traslazione:</source>
+        <translation>Translation:</translation>
+    </message>
+    <message>
+        <source>Angolo rotazione:</source>
+        <translation>Rotation angle:</translation>
+    </message>
+    <message>
+        <source>Scalatura:</source>
+        <translation>Scaling:</translation>
+    </message>
+    <message>
+        <source>Su click del mouse (occorrono 4 Click)</source>
+        <translation>By mouse clicks (4 clicks needed)</translation>
+    </message>
+    <message>
+        <source>Rototrasla</source>
+        <translation>Roto-translate</translation>
+    </message>
+    <message>
+        <source>Una scala nulla non è ammessa!</source>
+        <translation>A scale of zero is not allowed!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Riposizionamento origine &quot;Globale&quot;?</source>
+        <translation>Reposition the &quot;Global&quot; origin?</translation>
+    </message>
+    <message>
+        <source>Di solito è sufficiente riposizionare l&apos;origine &quot;locale&quot;.
+Operazione non è annullabile.</source>
+        <translation>Repositioning the &quot;local&quot; origin is usually enough.
+This operation cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Traccia linea orizzontale o verticale</source>
+        <translation>Draw a horizontal or vertical line</translation>
+    </message>
+    <message>
+        <source>Trasla disegno</source>
+        <translation>Translate drawing</translation>
+    </message>
+    <message>
+        <source>Inverti disegno</source>
+        <translation>Mirror drawing</translation>
+    </message>
+    <message>
+        <source>Deforma disegno</source>
+        <translation>Scale drawing</translation>
+    </message>
+    <message>
+        <source>Roto-trasla disegno</source>
+        <translation>Roto-translate drawing</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ruota disegno</source>
+        <translation>Rotate drawing</translation>
+    </message>
+</context>
 </TS>

@@ -572,10 +572,16 @@ void TestPaletteTools::objectToolAsksForALibraryObject()
 void TestPaletteTools::stretchButtonsWaitForTheStretchTool()
 {
     MainWindow w;
-    // The buttons only run the stretch action, which has nothing behind it yet.
-    QVERIFY(!w.ui->actionStira_Piano_Attivo->isEnabled());
-    QVERIFY(!w.ui->toolButton_stiramento->isEnabled());
-    QVERIFY(!w.ui->toolButton_stiramento_2->isEnabled());
+    // The buttons only run the stretch action: each leaves the sheet waiting
+    // for the stretch line.
+    QVERIFY(w.ui->actionStira_Piano_Attivo->isEnabled());
+    for (QToolButton* button : {w.ui->toolButton_stiramento, w.ui->toolButton_stiramento_2}) {
+        w.scene()->setMode(kSelectObject);
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCOMPARE(w.scene()->sceneMode, kSetStretch);
+        QCOMPARE(w.scene()->previousMode, kSelectObject);
+    }
 }
 
 namespace {

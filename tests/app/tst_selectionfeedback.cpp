@@ -376,8 +376,9 @@ void TestSelectionFeedback::mouseSelection()
     QCOMPARE(w.m_list_currentSelection.isEmpty(), kind == kNessuna);
     if (!label.isEmpty())
         QCOMPARE(w.findChild<QLabel*>(label)->text(), labelText);
-    // Nothing behind a transform yet: whatever the selection, it stays off.
-    QVERIFY(!w.ui->actionTrasla->isEnabled());
+    // The transforms take the selection or the active floor: on whatever
+    // the selection. Nothing is behind "Elabora" yet.
+    QVERIFY(w.ui->actionTrasla->isEnabled());
     QVERIFY(!w.ui->actionElabora->isEnabled());
     // The clipboard's actions stand ready whatever the selection: with
     // none they leave the clipboard as it is.

@@ -219,10 +219,12 @@ private slots:
         QCOMPARE(w.ui->actionDuplica->text(), duplica);
         QCOMPARE(w.ui->actionEsapndi_Riduci->text(), espandi);
         QCOMPARE(w.ui->actionStira_Piano_Attivo->text(), stira);
-        // Nothing is behind these actions yet: no kind turns them on.
-        QVERIFY(!w.ui->actionTrasla->isEnabled());
+        // The transforms work on the selection or the active floor: every
+        // kind leaves them on, and the stretch all but a cloud. Nothing is
+        // behind the duplication yet.
+        QVERIFY(w.ui->actionTrasla->isEnabled());
         QVERIFY(!w.ui->actionDuplica->isEnabled());
-        QVERIFY(!w.ui->actionStira_Piano_Attivo->isEnabled());
+        QCOMPARE(w.ui->actionStira_Piano_Attivo->isEnabled(), kind != kCloud);
     }
 };
 

@@ -8,13 +8,18 @@
 
 #include "Dialog/dialogstiramentoparametrico.h"
 #include "app/mainwindow.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/ctiposegrec.h"
+#include "elements/elementkinds.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 namespace {
 
@@ -46,6 +51,8 @@ private slots:
     void shortLineOrCancelChangesNothing_data();
     void shortLineOrCancelChangesNothing();
     void symmetricCopiesTheAmount();
+    void checkBoxesChooseWhatStretches_data();
+    void checkBoxesChooseWhatStretches();
 
 private:
     FloorFixture m_fixture{true};
@@ -174,6 +181,79 @@ void TestStretch::symmetricCopiesTheAmount()
     QVERIFY(single.findChild<QCheckBox*>("checkBox_luci")->isHidden());
     QVERIFY(single.findChild<QCheckBox*>("checkBox_punti_aggancio")->isHidden());
     QVERIFY(!single.findChild<QCheckBox*>("checkBox_muri_porfin")->isHidden());
+}
+
+void TestStretch::checkBoxesChooseWhatStretches_data()
+{
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<bool>("lightMoves");
+    QTest::addColumn<bool>("pointMoves");
+    QTest::addColumn<bool>("slantedWallStretches");
+    QTest::newRow("nothing ticked") << QStringList() << false << false << true;
+    QTest::newRow("Luci") << QStringList{"checkBox_luci"} << true << false << true;
+    QTest::newRow("Punti Aggancio") << QStringList{"checkBox_punti_aggancio"} << false << true << true;
+    QTest::newRow("straight walls only") << QStringList{"checkBox_muri_porfin"} << false << false << false;
+}
+
+void TestStretch::checkBoxesChooseWhatStretches()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(bool, lightMoves);
+    QFETCH(bool, pointMoves);
+    QFETCH(bool, slantedWallStretches);
+    // Right of the line at x = 700: a light, a snap point, a slanted wall
+    // and a horizontal one across the line.
+    auto* light = new CTipoLuceRec(m_floor);
+    light->setPos(800, 500);
+    light->setMyDocument(m_w);
+    auto* point = new MyPuntoGraphicItem(m_floor);
+    point->setPos(900, 350);
+    point->setMyDocument(m_w);
+    addTestWall(m_floor, m_w, QLineF(600, 900, 800, 1000));
+    addTestWall(m_floor, m_w, QLineF(600, 1200, 800, 1200));
+    const auto wallAxes = [this] {
+        QList<QLineF> axes;
+        for (QGraphicsItem* child : m_floor->childItems()) {
+            auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child);
+            if (wall && !wall->deleted() && wall->isVisible())
+                axes << wall->getAxeScene();
+        }
+        std::sort(axes.begin(), axes.end(), [](QLineF a, QLineF b) { return a.y1() < b.y1(); });
+        return axes;
+    };
+    const auto livePos = [this](int type) {
+        for (QGraphicsItem* child : m_floor->childItems()) {
+            auto* e = dynamic_cast<CTipiElementi*>(child);
+            if (e && !e->deleted() && child->isVisible() && ElementKinds::is(child, type))
+                return child->scenePos();
+        }
+        return QPointF(-1, -1);
+    };
+    const QList<QLineF> before = wallAxes();
+    Scene* scene = m_w->scene();
+    scene->setMode(kSetStretch);
+    ModalWatch watch(DialogStiramentoParametrico::staticMetaObject, [&](QDialog* d) {
+        for (const QString& name : ticked)
+            d->findChild<QCheckBox*>(name)->click();
+        d->findChild<QLineEdit*>("lineEdit_stiramento_sinistra")->setText("50");
+        d->findChild<QLineEdit*>("lineEdit_stiramento_destra")->setText("200");
+        d->accept();
+    });
+    pressAt(scene, QPointF(700, 300));
+    dragTo(scene, QPointF(700, 600));
+    releaseAt(scene, QPointF(700, 600));
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(livePos(TYPE_LIGHT), lightMoves ? QPointF(1000, 500) : QPointF(800, 500));
+    QCOMPARE(livePos(TYPE_PUNTO), pointMoves ? QPointF(1100, 350) : QPointF(900, 350));
+    const QList<QLineF> after = wallAxes();
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(after[0], slantedWallStretches ? QLineF(550, 900, 1000, 1000) : before[0]);
+    // The horizontal wall stretches in every case.
+    QCOMPARE(after[1], QLineF(550, 1200, 1000, 1200));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->undoStack->undo();
+    QCOMPARE(wallAxes(), before);
+    QCOMPARE(livePos(TYPE_LIGHT), QPointF(800, 500));
 }
 
 QTEST_MAIN(TestStretch)
