@@ -5,6 +5,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "document/documento.h"
+#include "Dialog/gruppoorigine.h"
 #include "ui_dialogdeforma.h"
 
 namespace {
@@ -18,20 +19,9 @@ DialogDeforma::DialogDeforma(QWidget* parent, bool local, bool nessunaSelezione)
     , m_local(local)
 {
     ui->setupUi(this);
-    m_gruppo = new QButtonGroup(this);
-    m_gruppo->addButton(ui->radioButton_origine, 0);
-    m_gruppo->addButton(ui->radioButton_click_mouse, 1);
-    m_gruppo->addButton(ui->radioButton_baricentro, 2);
+    m_gruppo = new GruppoOrigine(this, ui->radioButton_origine, ui->radioButton_click_mouse, ui->radioButton_baricentro,
+                                 win ? win->gPOX.refDef : 0, nessunaSelezione);
     ui->radioButton_origine->setText(local ? tr("- Origine Locale") : tr("- Origine Globale"));
-    int ref = win ? win->gPOX.refDef : 0;
-    if (ref != 1 && ref != 2)
-        ref = 0;
-    if (nessunaSelezione) {
-        ui->radioButton_baricentro->setEnabled(false);
-        if (ref == 2)
-            ref = 0;
-    }
-    m_gruppo->button(ref)->setChecked(true);
     if (win) {
         MyFormatter* coef = win->FormatCoefficienti();
         ui->lineEdit_asse_X->setText(coef->formatReal(win->gPOX.defX));

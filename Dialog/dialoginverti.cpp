@@ -4,6 +4,7 @@
 
 #include "core/utility.h"
 #include "document/documento.h"
+#include "Dialog/gruppoorigine.h"
 #include "ui_dialoginverti.h"
 
 DialogInverti::DialogInverti(QWidget* parent, bool local, bool nessunaSelezione)
@@ -13,20 +14,9 @@ DialogInverti::DialogInverti(QWidget* parent, bool local, bool nessunaSelezione)
     , m_local(local)
 {
     ui->setupUi(this);
-    m_gruppo = new QButtonGroup(this);
-    m_gruppo->addButton(ui->radioButton_origine, 0);
-    m_gruppo->addButton(ui->radioButton_clickmouse, 1);
-    m_gruppo->addButton(ui->radioButton_baricentro, 2);
+    m_gruppo = new GruppoOrigine(this, ui->radioButton_origine, ui->radioButton_clickmouse, ui->radioButton_baricentro,
+                                 win ? win->gPOX.refInv : 0, nessunaSelezione);
     ui->radioButton_origine->setText(local ? tr("- Origine Locale") : tr("- Origine Globale"));
-    int ref = win ? win->gPOX.refInv : 0;
-    if (ref != 1 && ref != 2)
-        ref = 0;
-    if (nessunaSelezione) {
-        ui->radioButton_baricentro->setEnabled(false);
-        if (ref == 2)
-            ref = 0;
-    }
-    m_gruppo->button(ref)->setChecked(true);
     if (win) {
         ui->checkBox_inverti_X->setChecked(win->gPOX.invAsseX);
         ui->checkBox_inverti_Y->setChecked(win->gPOX.invAsseY);

@@ -447,6 +447,9 @@ private:
     // The origin the dialogs' origin choice names, and the same point as a
     // point cloud's 3D centre.
     QPointF origineTrasformazioni(bool locale) const;
+    // The rotation dialog, for the selection or the floor or for every
+    // floor: false when cancelled or when a click is to give the centre.
+    bool chiediRotazione(bool disegno, QPointF& centre, double& angle);
     // The union of the selected items' scene rectangles.
     QRectF riquadroSelezione() const;
     // op on every floor, each enabled for its time, inside one undo step text;

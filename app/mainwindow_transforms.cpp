@@ -161,22 +161,32 @@ void MainWindow::on_actionTrasla_triggered()
     selezionaTutto = saved;
 }
 
-void MainWindow::on_actionRuota_triggered()
+bool MainWindow::chiediRotazione(bool disegno, QPointF& centre, double& angle)
 {
     DialogRuota dialog(this, gPOX.origineLocale);
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_tmpdoubleVal1 = dialog.angle();
+        return false;
+    angle = m_tmpdoubleVal1 = dialog.angle();
     if (dialog.clickMouse()) {
-        m_rotazioneDisegnoInAttesa = false;
+        // The click turns the selection, or every floor, about itself.
+        m_rotazioneDisegnoInAttesa = disegno;
         attendiClick(kSetClickMouseRotation);
-        return;
+        return false;
     }
-    const QPointF centre = origineTrasformazioni(dialog.isLocal());
+    centre = origineTrasformazioni(dialog.isLocal());
+    return true;
+}
+
+void MainWindow::on_actionRuota_triggered()
+{
+    QPointF centre;
+    double angle = 0;
+    if (!chiediRotazione(false, centre, angle))
+        return;
     if (m_statoSelezione == kNessuna)
-        ruotaPianoCm(currentLayer(), centre, centroCloud(centre), dialog.angle());
+        ruotaPianoCm(currentLayer(), centre, centroCloud(centre), angle);
     else
-        ruotaSelezioneCm(m_list_currentSelection, centre, centroCloud(centre), dialog.angle());
+        ruotaSelezioneCm(m_list_currentSelection, centre, centroCloud(centre), angle);
 }
 
 void MainWindow::on_actionInverti_triggered()
@@ -286,20 +296,13 @@ void MainWindow::on_actionTrasla_disegno_triggered()
 
 void MainWindow::on_actionRuota_disegno_triggered()
 {
-    DialogRuota dialog(this, gPOX.origineLocale);
-    if (dialog.exec() != QDialog::Accepted)
+    QPointF centre;
+    double angle = 0;
+    if (!chiediRotazione(true, centre, angle))
         return;
-    m_tmpdoubleVal1 = dialog.angle();
-    if (dialog.clickMouse()) {
-        // The click turns every floor about itself.
-        m_rotazioneDisegnoInAttesa = true;
-        attendiClick(kSetClickMouseRotation);
-        return;
-    }
-    const QPointF centre = origineTrasformazioni(dialog.isLocal());
     const bool saved = selezionaTutto;
     selezionaTutto = true;
-    ruotaDisegnoCm(this, centre, centroCloud(centre), dialog.angle());
+    ruotaDisegnoCm(this, centre, centroCloud(centre), angle);
     selezionaTutto = saved;
     m_statoSelezione = kNessuna;
 }

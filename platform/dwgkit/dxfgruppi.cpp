@@ -252,3 +252,10 @@ bool DxfGruppi::prossimoBinario(DxfGruppo& g)
     }
     return true;
 }
+
+quint64 DxfGruppo::handle() const
+{
+    bool ok = false;
+    const quint64 h = testo.trimmed().toULongLong(&ok, 16);
+    return ok ? h : 0;
+}

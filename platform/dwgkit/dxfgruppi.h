@@ -14,6 +14,9 @@ struct DxfGruppo
     double reale = 0;
     qint64 intero = 0;
     QByteArray testo; // raw bytes of a text, or the bytes of a binary chunk
+
+    // The text read as a handle: hexadecimal, 0 when it is none.
+    quint64 handle() const;
 };
 
 // Reads the groups of an ASCII or binary DXF file one at a time; a group

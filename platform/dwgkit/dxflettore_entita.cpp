@@ -11,13 +11,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("OdDxf", text);
 }
 
-quint64 handleDi(const DxfGruppo& g)
-{
-    bool ok = false;
-    const quint64 h = g.testo.trimmed().toULongLong(&ok, 16);
-    return ok ? h : 0;
-}
-
 constexpr double kGradi = M_PI / 180.0;
 
 const int kPesi[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
@@ -85,7 +78,7 @@ quint64 DxfLettore::handleDelRecord() const
 {
     for (const DxfGruppo& g : m_record) {
         if (g.codice == 5 || g.codice == 105)
-            return handleDi(g);
+            return g.handle();
         if (g.codice == 100)
             break; // the handle comes before the first subclass
     }
@@ -631,7 +624,7 @@ OdDbEntity* DxfLettore::entita(const QByteArray& nome)
             else if (g.codice == 23)
                 im->m_size.y = g.reale;
             else if (g.codice == 340)
-                m_riferimenti.push_back({im, handleDi(g), Riferimento::ImageDef, QString()});
+                m_riferimenti.push_back({im, g.handle(), Riferimento::ImageDef, QString()});
         });
         break;
     }

@@ -12,13 +12,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("OdDxf", text);
 }
 
-quint64 handleDi(const DxfGruppo& g)
-{
-    bool ok = false;
-    const quint64 h = g.testo.trimmed().toULongLong(&ok, 16);
-    return ok ? h : 0;
-}
-
 OdCmColor coloreDi(qint64 indice)
 {
     return OdCmColor(OdCmEntityColor::fromIndex(int(qBound<qint64>(0, std::abs(indice), 256))));
@@ -106,7 +99,7 @@ bool DxfLettore::comuneOggetto(OdDbObject* object, const DxfGruppo& g, bool& han
     }
     if (!m_gruppo102.isEmpty()) {
         if (m_gruppo102 == "{ACAD_XDICTIONARY" && g.codice == 360)
-            m_riferimenti.push_back({object, handleDi(g), Riferimento::DizionarioEstensione, QString()});
+            m_riferimenti.push_back({object, g.handle(), Riferimento::DizionarioEstensione, QString()});
         return true;
     }
     if ((g.codice == 5 || g.codice == 105) && !handleLetto) {
@@ -125,7 +118,7 @@ void DxfLettore::recordTabella(const QByteArray& tipo)
         quint64 h = 0;
         for (const DxfGruppo& g : m_record) {
             if (g.codice == 5) {
-                h = handleDi(g);
+                h = g.handle();
                 break;
             }
         }
@@ -240,7 +233,7 @@ void DxfLettore::recordTabella(const QByteArray& tipo)
         block->setName(OdString(name));
         for (const DxfGruppo& g : m_record) {
             if (g.codice == 340)
-                m_riferimenti.push_back({block, handleDi(g), Riferimento::Layout, QString()});
+                m_riferimenti.push_back({block, g.handle(), Riferimento::Layout, QString()});
         }
         if (name.isEmpty() || m_blocks->has(OdString(name)))
             block->erase();
@@ -317,7 +310,7 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
             return true;
         }
         if (g.codice == 330 && sottoclasse.isEmpty()) {
-            m_riferimenti.push_back({object, handleDi(g), Riferimento::Proprietario, QString()});
+            m_riferimenti.push_back({object, g.handle(), Riferimento::Proprietario, QString()});
             return true;
         }
         return false;
@@ -326,7 +319,7 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
         object = nuovo;
         for (const DxfGruppo& g : m_record) {
             if (g.codice == 5 || g.codice == 105) {
-                const quint64 h = handleDi(g);
+                const quint64 h = g.handle();
                 if (h && m_db.getOdDbObjectId(OdDbHandle(h)).isNull())
                     m_db.adopt(std::unique_ptr<OdDbObject>(nuovo), OdDbHandle(h));
                 else
@@ -349,7 +342,7 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
             if (g.codice == 3)
                 voce = testo(g);
             else if ((g.codice == 350 || g.codice == 360) && !voce.isNull())
-                m_riferimenti.push_back({dict, handleDi(g), Riferimento::VoceDizionario, voce});
+                m_riferimenti.push_back({dict, g.handle(), Riferimento::VoceDizionario, voce});
         }
     } else if (tipo == "LAYOUT") {
         auto* layout = prendi(new OdDbLayout);
@@ -361,7 +354,7 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
             else if (g.codice == 71)
                 layout->setTabOrder(int(g.intero));
             else if (g.codice == 330)
-                m_riferimenti.push_back({layout, handleDi(g), Riferimento::BloccoDelLayout, QString()});
+                m_riferimenti.push_back({layout, g.handle(), Riferimento::BloccoDelLayout, QString()});
         }
     } else if (tipo == "SORTENTSTABLE") {
         auto* sort = prendi(new OdDbSortentsTable);
@@ -370,12 +363,12 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
             if (comune(g))
                 continue;
             if (g.codice == 330)
-                m_riferimenti.push_back({sort, handleDi(g), Riferimento::BloccoDiOrdine, QString()});
+                m_riferimenti.push_back({sort, g.handle(), Riferimento::BloccoDiOrdine, QString()});
             else if (g.codice == 331)
-                entita = handleDi(g);
+                entita = g.handle();
             else if (g.codice == 5 && entita) {
                 Riferimento r{sort, entita, Riferimento::Ordine, QString()};
-                r.secondo = handleDi(g);
+                r.secondo = g.handle();
                 m_riferimenti.push_back(r);
                 entita = 0;
             }
