@@ -6,7 +6,7 @@
 #include "ifcschema.h"
 #include "ifcvalue.h"
 #include "odifcattribute.h"
-#include "odrxobject.h"
+#include "odifcobject.h"
 #include "odrxvalue.h"
 #include "odsmartptr.h"
 
@@ -19,7 +19,7 @@ class Model;
 // One entity instance of a model: its entity and its attribute values in
 // file order. An instance read from a file whose entity the kit does not
 // know keeps its name and values as read.
-class ApplicationInstance : public OdRxObject
+class ApplicationInstance : public OdIfcObject
 {
 public:
     // The entity's name in upper case, as the file writes it.

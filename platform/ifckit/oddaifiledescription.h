@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "odarray.h"
-#include "odrxobject.h"
+#include "odifcobject.h"
 #include "odrxvalue.h"
 #include "odsmartptr.h"
 
@@ -12,7 +12,7 @@ namespace OdDAI {
 
 // FILE_DESCRIPTION of the file's header: its description texts and the
 // implementation level.
-class FileDescription : public OdRxObject
+class FileDescription : public OdIfcObject
 {
 public:
     // UTF-8 texts.

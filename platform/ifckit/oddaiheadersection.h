@@ -10,7 +10,7 @@ namespace OdDAI {
 // The file's HEADER: FILE_DESCRIPTION, FILE_NAME and FILE_SCHEMA. A name or
 // time stamp left empty is the written file's own name and the time of the
 // write.
-class OdHeaderSection : public OdRxObject
+class OdHeaderSection : public OdIfcObject
 {
 public:
     OdHeaderSection() : m_description(new FileDescription) {}

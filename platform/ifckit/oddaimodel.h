@@ -10,7 +10,7 @@ enum SdaiAccessMode { sdaiRO = 1, sdaiRW = 2 };
 
 // The instances of one file, in the order they were added: the file
 // numbers them #1, #2, ... in that order.
-class Model : public OdRxObject
+class Model : public OdIfcObject
 {
 public:
     // With no schema (a file not read yet) it makes no instance.

@@ -7,7 +7,7 @@
 #include "platform/dwgkit/oderror.h"
 
 // An IFC file: its model and its header, written to a path or read from one.
-class OdIfcFile : public OdRxObject
+class OdIfcFile : public OdIfcObject
 {
 public:
     // 1 IFC2X3, 2 IFC4, 3 IFC4X3_ADD2; 0 takes the schema of the file read.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-// A counted reference to a kit object (OdRxObject and what derives from
+// A counted reference to a kit object (OdIfcObject and what derives from
 // it). Made from a pointer of another class it holds the object only when
 // the object is of its own class, else nothing, as the kit's queries do.
 template <class T>

@@ -1,14 +1,15 @@
 #pragma once
 
 // The base of the IFC kit's counted objects: the last reference let go
-// deletes it.
-class OdRxObject
+// deletes it. A name of its own: the drawing kit's OdRxObject lives in the
+// same process.
+class OdIfcObject
 {
 public:
-    OdRxObject() = default;
-    OdRxObject(const OdRxObject&) = delete;
-    OdRxObject& operator=(const OdRxObject&) = delete;
-    virtual ~OdRxObject() = default;
+    OdIfcObject() = default;
+    OdIfcObject(const OdIfcObject&) = delete;
+    OdIfcObject& operator=(const OdIfcObject&) = delete;
+    virtual ~OdIfcObject() = default;
 
     void addRef() { ++m_refs; }
     void release()
