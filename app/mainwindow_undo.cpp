@@ -39,9 +39,13 @@ void MainWindow::modifiedMarkChanged()
 {
     if (!undoStack)
         return;
+    // A step still being made has no state to call saved; the toolkit
+    // refuses it there (and says so), and the step's own end settles the mark.
+    const bool macroAperta =
+        undoStack->count() == undoStack->index() + 1 && !undoStack->canUndo() && !undoStack->canRedo();
     if (!isWindowModified()) {
         // Saved or loaded: this state of the history is the saved one.
-        if (!undoStack->isClean())
+        if (!undoStack->isClean() && !macroAperta)
             undoStack->setClean();
     } else if (undoStack->isClean()) {
         // Changed outside the stack: no state of the history is saved now.

@@ -119,6 +119,8 @@ private slots:
     void rotateActiveFloor_data();
     void rotateActiveFloor();
     void mirrorBothAxesIsAScalingByMinusOne();
+    void replacingStepsKeepTheSavedState_data();
+    void replacingStepsKeepTheSavedState();
     void translateTheWholeDrawing();
     void rotateTheWholeDrawingAboutAClick();
     void mirrorTheWholeDrawing();
@@ -272,6 +274,57 @@ void TestTransforms::mirrorBothAxesIsAScalingByMinusOne()
         return std::make_tuple(p.x1(), p.y1(), p.x2(), p.y2()) < std::make_tuple(q.x1(), q.y1(), q.x2(), q.y2());
     });
     QVERIFY2(sameLines(mirrored, expected), qPrintable(describe(mirrored)));
+}
+
+namespace {
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+} // namespace
+
+void TestTransforms::replacingStepsKeepTheSavedState_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("scale") << "actionDeforma" << QStringList()
+                           << QStringList{"lineEdit_asse_X=2", "lineEdit_asse_Y=2", "lineEdit_asse_Z=1"};
+    QTest::newRow("mirror") << "actionInverti" << QStringList{"checkBox_inverti_Y"} << QStringList();
+}
+
+// A scale or mirror puts edited copies in place of the elements; their edits
+// made outside the history leave no warning, and undo comes back to the
+// saved state.
+void TestTransforms::replacingStepsKeepTheSavedState()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, fields);
+    CTipoSegRec* a = segment(m_floor, QLineF(10, 20, 110, 70));
+    select({a});
+    m_w->setWindowModified(false);
+    QVERIFY(m_w->undoStack->isClean());
+    const QMetaObject& kind =
+        action == QLatin1String("actionDeforma") ? DialogDeforma::staticMetaObject : DialogInverti::staticMetaObject;
+    auto dialog = answer(kind, clicks, fields);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    m_w->findChild<QAction*>(action)->trigger();
+    qInstallMessageHandler(previous);
+    QCOMPARE(dialog->shown(), 1);
+    QVERIFY2(g_warnings.filter(QStringLiteral("setClean")).isEmpty(), qPrintable(g_warnings.join('\n')));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QVERIFY(m_w->isWindowModified());
+    m_w->undoStack->undo();
+    QVERIFY(!m_w->isWindowModified());
+    m_w->undoStack->redo();
+    QVERIFY(m_w->isWindowModified());
 }
 
 void TestTransforms::translateTheWholeDrawing()
