@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QGraphicsItem>
 #include <QObject>
 #include <QSet>
 #include <QUndoStack>
 
+#include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
@@ -69,11 +71,23 @@ void riseleziona(Documento* win, const QList<CTipiElementi*>& list)
 {
     const bool saved = win->selezionaTutto;
     win->selezionaTutto = true;
-    for (CTipiElementi* e : list)
-        e->selectItem();
+    const auto elenca = [win] {
+        if (Scene* scene = win->scene())
+            win->m_list_currentSelection = scene->listSelectedItem(true, false);
+    };
+    if (list.size() > 1) {
+        // Many at once: the list is read once at the end, not the whole
+        // selection again at each element. One alone still fills the panel.
+        BloccoSelezione blocco(win);
+        blocco.allaFine(elenca);
+        for (CTipiElementi* e : list)
+            e->selectItem();
+    } else {
+        for (CTipiElementi* e : list)
+            e->selectItem();
+    }
     win->selezionaTutto = saved;
-    if (Scene* scene = win->scene())
-        win->m_list_currentSelection = scene->listSelectedItem(true, false);
+    elenca();
 }
 
 // The elements a transform may touch; doors and windows go with their wall.
@@ -136,6 +150,11 @@ void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changed
     Scene* scene = win->scene();
     const bool saved = win->selezionaTutto;
     win->selezionaTutto = true;
+    // Each copy takes its wall's selection: with many walls the list is
+    // read once at the end, not the whole selection at each wall.
+    std::optional<BloccoSelezione> blocco;
+    if (axes.size() > 1)
+        blocco.emplace(win);
     for (const auto& at : qAsConst(axes)) {
         // An earlier wall's fusion may have put a copy in this one's place.
         CTipoMurRec* wall = muroSullAsse(at.first, at.second);
@@ -156,6 +175,7 @@ void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changed
         QList<QGraphicsItem*> near = CTipoMurRec::listaFusione(wall);
         CTipoMurRec::fondiMuro(wall, near, false, -1);
     }
+    blocco.reset();
     win->selezionaTutto = saved;
     if (scene)
         win->m_list_currentSelection = scene->listSelectedItem(true, false);
@@ -243,10 +263,14 @@ QList<CTipiElementi*> elementiDelPiano(CTipoLucRec* floor)
 QList<CTipiElementi*> elementiModificabili(const QList<CTipiElementi*>& list)
 {
     QList<CTipiElementi*> out;
+    QSet<CTipiElementi*> seen;
+    out.reserve(list.size());
+    seen.reserve(list.size());
     for (CTipiElementi* e : list) {
         QGraphicsItem* item = itemOf(e);
-        if (!item || !item->scene() || e->deleted() || e->bloccato() || out.contains(e))
+        if (!item || !item->scene() || e->deleted() || e->bloccato() || seen.contains(e))
             continue;
+        seen.insert(e);
         out.append(e);
     }
     return out;
