@@ -55,6 +55,9 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
         return false;
     // Point clouds turn about the pivot in their own frame: y is up there.
     const Ogre::Vector3 centre(float(morigPoint.x()), 0.f, float(morigPoint.y()));
+    // They scale and mirror about the plan point itself: the 3D argument of
+    // their scaling is an offset, and none is wanted.
+    const Ogre::Vector3 senzaScarto = Ogre::Vector3::ZERO;
     const bool whole = win->m_statoSelezione == kNessuna;
     switch (sceneMode) {
     case kZoomWindow:
@@ -74,17 +77,17 @@ bool Scene::premiStrumentoModifica(QGraphicsSceneMouseEvent* event, bool handedO
         break;
     case kSetClickMouseReversal:
         if (whole)
-            invertiPianoCm(win->currentLayer(), morigPoint, centre, win->m_tmpboolVal1, win->m_tmpboolVal2);
+            invertiPianoCm(win->currentLayer(), morigPoint, senzaScarto, win->m_tmpboolVal1, win->m_tmpboolVal2);
         else
-            invertiSelezioneCm(win->m_list_currentSelection, morigPoint, centre, win->m_tmpboolVal1,
+            invertiSelezioneCm(win->m_list_currentSelection, morigPoint, senzaScarto, win->m_tmpboolVal1,
                                win->m_tmpboolVal2);
         break;
     case kSetClickMouseDeformation:
         if (whole)
-            deformaPianoCm(win->currentLayer(), morigPoint, centre, win->m_tmpdoubleVal1,
+            deformaPianoCm(win->currentLayer(), morigPoint, senzaScarto, win->m_tmpdoubleVal1,
                            win->m_tmpdoubleVal2, win->m_tmpdoubleVal3);
         else
-            deformaSelezioneCm(win->m_list_currentSelection, morigPoint, centre, win->m_tmpdoubleVal1,
+            deformaSelezioneCm(win->m_list_currentSelection, morigPoint, senzaScarto, win->m_tmpdoubleVal1,
                                win->m_tmpdoubleVal2, win->m_tmpdoubleVal3);
         break;
     case kSetClickMouseRototrasla_1:

@@ -136,9 +136,13 @@ private slots:
     void quickButtonsWithNothingSelected();
     void quickButtonsTurnACloudInPlace_data();
     void quickButtonsTurnACloudInPlace();
+    void cloudMirroredOrScaledAboutAClick_data();
+    void cloudMirroredOrScaledAboutAClick();
 
 private:
     CTipoSegRec* segment(CTipoLucRec* floor, QLineF line);
+    CTipoCloudRec* selectedCloud();
+    CTipoCloudRec* liveCloud() const;
     void select(const QList<CTipoSegRec*>& items);
     QString planMismatch(const QString& step);
 
@@ -598,11 +602,9 @@ void TestTransforms::quickButtonsTurnACloudInPlace_data()
     QTest::newRow("top and bottom swap") << "toolButton_specchioorizzontale";
 }
 
-void TestTransforms::quickButtonsTurnACloudInPlace()
+// A cloud over (300, 300)-(700, 600) in plan, alone in the selection.
+CTipoCloudRec* TestTransforms::selectedCloud()
 {
-    // A cloud over (300, 300)-(700, 600) in plan, alone in the selection: it
-    // turns or flips about its own box centre, as a segment does.
-    QFETCH(QString, button);
     auto* cloud = new CTipoCloudRec(m_floor);
     cloud->setMyDocument(m_w);
     auto* part = new RAzEDPointcloud(m_w);
@@ -620,18 +622,61 @@ void TestTransforms::quickButtonsTurnACloudInPlace()
     m_w->selezionaTutto = false;
     m_w->m_list_currentSelection = m_w->scene()->listSelectedItem(true, false);
     m_w->m_statoSelezione = m_w->verificaSelezione(false, false);
-    const QPointF centre = m_w->scene()->selectedItems().first()->sceneBoundingRect().center();
-    m_w->findChild<QToolButton*>(button)->click();
+    return cloud;
+}
+
+CTipoCloudRec* TestTransforms::liveCloud() const
+{
     CTipoCloudRec* now = nullptr;
     for (QGraphicsItem* child : m_floor->childItems()) {
         auto* c = qgraphicsitem_cast<CTipoCloudRec*>(child);
         if (c && !c->deleted() && c->isVisible())
             now = c;
     }
+    return now;
+}
+
+void TestTransforms::quickButtonsTurnACloudInPlace()
+{
+    // It turns or flips about its own box centre, as a segment does.
+    QFETCH(QString, button);
+    selectedCloud();
+    const QPointF centre = m_w->scene()->selectedItems().first()->sceneBoundingRect().center();
+    m_w->findChild<QToolButton*>(button)->click();
+    CTipoCloudRec* now = liveCloud();
     QVERIFY(now);
     const QPointF after = now->sceneBoundingRect().center();
     QVERIFY2(QLineF(after, centre).length() < 1,
              qPrintable(QStringLiteral("(%1, %2) against (%3, %4)").arg(after.x()).arg(after.y()).arg(centre.x()).arg(centre.y())));
+}
+
+void TestTransforms::cloudMirroredOrScaledAboutAClick_data()
+{
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<QPointF>("after");
+    // The box centre (500, 450) about the click at (100, 50).
+    QTest::newRow("mirror, left and right") << true << QPointF(-300, 450);
+    QTest::newRow("scale by 2") << false << QPointF(900, 850);
+}
+
+void TestTransforms::cloudMirroredOrScaledAboutAClick()
+{
+    QFETCH(bool, mirror);
+    QFETCH(QPointF, after);
+    selectedCloud();
+    auto dialog = mirror ? answer(DialogInverti::staticMetaObject, {"radioButton_clickmouse", "checkBox_inverti_Y"}, {})
+                         : answer(DialogDeforma::staticMetaObject, {"radioButton_click_mouse"},
+                                  {"lineEdit_asse_X=2", "lineEdit_asse_Y=2", "lineEdit_asse_Z=1"});
+    (mirror ? m_w->ui->actionInverti : m_w->ui->actionDeforma)->trigger();
+    QCOMPARE(dialog->shown(), 1);
+    QCOMPARE(m_w->scene()->sceneMode, mirror ? kSetClickMouseReversal : kSetClickMouseDeformation);
+    viewPressAt(m_w, QPointF(100, 50));
+    viewReleaseAt(m_w, QPointF(100, 50));
+    CTipoCloudRec* now = liveCloud();
+    QVERIFY(now);
+    const QPointF centre = now->sceneBoundingRect().center();
+    QVERIFY2(QLineF(centre, after).length() < 1,
+             qPrintable(QStringLiteral("(%1, %2)").arg(centre.x()).arg(centre.y())));
 }
 
 QTEST_MAIN(TestTransforms)
