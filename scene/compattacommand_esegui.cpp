@@ -177,7 +177,8 @@ void Lavoro::applica()
         seg->setSelected(true);
         seg->setVisible(true);
     }
-    if (m_doc && !m_doc->sospendiUndoRedo())
+    // Nothing merged or dropped: no step that would do nothing.
+    if (m_doc && !m_doc->sospendiUndoRedo() && cancellate.contains(true))
         m_doc->pushUndoCommand(new CompattaCommand(m_linee, cancellate, m_numero));
 }
 

@@ -214,6 +214,8 @@ void TestCompattazione::casi()
     QVERIFY(CompattaCommand::compatta(m_fixture.document(), linee(segs), opzioni));
     const QList<CTipoSegRec*> left = vivi();
     QCOMPARE(left.size(), attese.size());
+    // A run that changes nothing leaves no step.
+    QCOMPARE(m_stack->count(), attese.size() == pezzi.size() ? 0 : 1);
     for (int i = 0; i < left.size(); ++i) {
         QVERIFY2(vicine(left.at(i)->getLineaScene(), attese.at(i)),
                  qPrintable(QStringLiteral("%1: %2,%3 %4,%5")
