@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Dialog/grigliacandidati.h"
+#include "core/grigliacandidati.h"
 #include "Dialog/rigasovrapposto.h"
 #include "core/globaliunit.h"
 #include "core/utility.h"

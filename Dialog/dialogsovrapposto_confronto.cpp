@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Dialog/grigliacandidati.h"
+#include "core/grigliacandidati.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"

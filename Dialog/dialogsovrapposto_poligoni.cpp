@@ -14,7 +14,7 @@
 
 #include <polyclipping/clipper.hpp>
 
-#include "Dialog/grigliacandidati.h"
+#include "core/grigliacandidati.h"
 #include "Dialog/rigasovrapposto.h"
 #include "core/globaliunit.h"
 #include "core/xgeometriaunit.h"

@@ -926,6 +926,42 @@ public slots:
     void on_toolButton_unisciinpoligono_clicked();
 
 public slots:
+    // --- compaction of coaxial segments (mainwindow_compattazione.cpp) ---
+    // Asks the tolerances, then compacts the visible segments of the active
+    // floor as one undo step and tells how many are left.
+    void compattaSegmentiCoassiali();
+    void on_actionCompattai_coassiali_segment_triggered();
+
+public:
+    // Asked by the compaction when Escape was pressed: whether to stop.
+    bool chiediInterruzioneCompattazione();
+    // The answers of every window to what the tools below it ask.
+    static void installaRichiesteStrumenti();
+    // The diagonals dialog on a base segment just drawn.
+    void apriIntersezioneDiagonali(QGraphicsItem* base);
+
+public slots:
+    // --- small geometric tools of the edit menus (mainwindow_strumenti.cpp) ---
+    void on_actionIntersezione_diagonali_triggered();
+    void on_actionTrasforma_in_poligono_triggered();
+    void on_actionConverti_mesh_in_trymesh_triggered();
+    void on_toolButton_spezzoni_ptAgg_clicked();
+    void on_toolButton_suddividi_porzioni_clicked();
+    void on_arrotondaCheckBox_clicked(bool on);
+    void on_arrotondaSlider_valueChanged(int value);
+    void on_toolButton_allinea_su_segmento_clicked();
+    void on_actionAdegua_segmenti_su_allineamento_triggered();
+    void on_actionGenera_punto_aggancio_su_baricentro_triggered();
+    void on_pushButton_rigeneraMisure_clicked();
+    void on_actionElementi_attivi_triggered();
+    void on_actionTaglia_tutto_triggered();
+
+private:
+    // The number of portions asked, the kept one proposed; false when cancelled.
+    bool chiediPorzioni();
+    void suddividiSelezione(bool asPoints, const QString& macro);
+
+public slots:
     // --- splitting the selection into segments ---
     void on_actionSepara_in_segmenti_triggered();
 

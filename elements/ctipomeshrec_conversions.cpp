@@ -6,6 +6,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/addcommand.h"
+#include "scene/compattacommand.h"
 #include "scene/scene.h"
 
 namespace {
@@ -89,6 +90,7 @@ void CTipoMeshRec::convertToSegments(CTipoLucRec* floor)
     Documento* win = myDocument();
     Scene* s = qobject_cast<Scene*>(scene());
     const QVector<Spigolo> edges = spigoli(*this);
+    QList<QLineFEx> made;
     for (const Spigolo& e : edges) {
         const QLineF line(floor->mapFromScene(mapToScene(e.a)), floor->mapFromScene(mapToScene(e.b)));
         auto* seg = new CTipoSegRec(line, floor, nullptr);
@@ -107,5 +109,8 @@ void CTipoMeshRec::convertToSegments(CTipoLucRec* floor)
         seg->addHandles();
         if (win && !win->sospendiUndoRedo())
             win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+        made << seg->getLineaExScene();
     }
+    // Edges in line along a row or a column become one segment.
+    CompattaCommand::compatta(win, made, CompattaCommand::Opzioni());
 }

@@ -205,6 +205,7 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
 
     // With undo suspended every piece is made at once: no step to hold them.
     const bool macro = !sospendiUndoRedo();
+    const int indexBefore = undoStack->index();
     if (macro)
         undoStack->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
     const QList<QGraphicsItem*> children = origine->childItems();
@@ -246,7 +247,15 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
             copiaInOggetto(element, Destra(at, cut) ? parent1 : parent2, this);
         }
     }
-    if (macro)
+    if (macro) {
         undoStack->endMacro();
+        // A cut that changed nothing leaves no step; inside a caller's
+        // macro the index stays and the caller decides.
+        const int last = undoStack->index() - 1;
+        if (undoStack->index() == indexBefore + 1 && undoStack->command(last)->childCount() == 0) {
+            const_cast<QUndoCommand*>(undoStack->command(last))->setObsolete(true);
+            undoStack->undo();
+        }
+    }
     m_usaRenderOneFrame = savedRender;
 }

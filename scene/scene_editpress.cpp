@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 #include "document/documento.h"
+#include "document/richiestestrumenti.h"
 #include "core/utility.h"
 #include "core/myformatter.h"
 #include "elements/ctipielementi.h"
@@ -370,8 +371,7 @@ void Scene::rilasciaTaglio()
 {
     Documento* win = m_mainWin;
     CTipoSegRec* line = segToDraw;
-    // The diagonals tool has no dialog yet: its line is only an aid.
-    if (!line || line->line().length() < unPixelSchermo() || sceneMode == kIntersezioneDiagonali) {
+    if (!line || line->line().length() < unPixelSchermo()) {
         if (line) {
             scartaElementoInCorso(line);
             m_faseInserimento = false;
@@ -391,6 +391,18 @@ void Scene::rilasciaTaglio()
     // The element snapped to at the start keeps its own colour.
     itemFromSnap = nullptr;
     line->setSelected(false);
+    // The diagonals start from the line drawn, which stays as their base
+    // (the dialog may delete it, as its own step).
+    if (sceneMode == kIntersezioneDiagonali) {
+        segToDraw = nullptr;
+        m_faseInserimento = false;
+        if (QGraphicsView* view = views().value(0))
+            view->setToolTip(QString());
+        avanzaPunti();
+        win->setPuntoOriginePos(morigPoint);
+        RichiesteStrumenti::apriIntersezioneDiagonali(win, line);
+        return;
+    }
     // The line is only the cutter: its own add step is undone, and the
     // cut's step takes its place in the history.
     QUndoStack* stack = win->undoStack;

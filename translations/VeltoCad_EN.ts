@@ -9616,4 +9616,156 @@ This operation cannot be undone.</translation>
         <translation>Rotate drawing</translation>
     </message>
 </context>
+<context>
+    <name>DialogInsParamCompattazione</name>
+    <message>
+        <source>Compattazione segmenti coassiali</source>
+        <translation>Compaction of coaxial segments</translation>
+    </message>
+    <message>
+        <source>Distanza max. Estremi:</source>
+        <translation>Max. distance of ends:</translation>
+    </message>
+    <message>
+        <source>Angolo max. tolleranza:</source>
+        <translation>Max. angle tolerance:</translation>
+    </message>
+    <message>
+        <source>Solo se &quot;omogenei&quot;</source>
+        <translation>Only if &quot;homogeneous&quot;</translation>
+    </message>
+    <message>
+        <source>Solo sullo stesso piano</source>
+        <translation>Only on the same floor</translation>
+    </message>
+    <message>
+        <source>Elimina porzioni coincidenti</source>
+        <translation>Remove coincident portions</translation>
+    </message>
+    <message>
+        <source>Elimina Segmenti molto brevi e Punti</source>
+        <translation>Remove very short segments and points</translation>
+    </message>
+    <message>
+        <source>Compatta</source>
+        <translation>Compact</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIntersezioneDiagonali</name>
+    <message>
+        <source>Intersezione Diagonali</source>
+        <translation>Intersection of diagonals</translation>
+    </message>
+    <message>
+        <source>Distanza da estremo 1:</source>
+        <translation>Distance from end 1:</translation>
+    </message>
+    <message>
+        <source>Distanza da estremo 2:</source>
+        <translation>Distance from end 2:</translation>
+    </message>
+    <message>
+        <source>Cancella segmento</source>
+        <translation>Delete segment</translation>
+    </message>
+    <message>
+        <source>Valori delle diagonali incongruenti</source>
+        <translation>The diagonals do not fit together</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNumeroVertici</name>
+    <message>
+        <source>Numero vertici poligoni</source>
+        <translation>Number of polygon vertices</translation>
+    </message>
+    <message>
+        <source>Numero dei vertici per trasformare cerchi, ellissi, archi, settori:</source>
+        <translation>Number of vertices for turning circles, ellipses, arcs and sectors into polygons:</translation>
+    </message>
+    <message>
+        <source>Numero dei vertici:</source>
+        <translation>Number of vertices:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>N° Segmenti iniziali:%1
+
+N° Segmenti finali:%2
+
+Compressione:%3 %</source>
+        <translation>Initial segments: %1
+
+Final segments: %2
+
+Compression: %3 %</translation>
+    </message>
+    <message>
+        <source>Premuto esc</source>
+        <translation>Escape pressed</translation>
+    </message>
+    <message>
+        <source>Vuoi interrompere il processo di compattazione?</source>
+        <translation>Do you want to stop the compaction?</translation>
+    </message>
+    <message>
+        <source>Non ci sono elementi selezionati. Disegna direttamente la linea di base</source>
+        <translation>Nothing is selected. Draw the base line directly</translation>
+    </message>
+    <message>
+        <source>Devi selezionare un solo elemento</source>
+        <translation>Select one element only</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento selezionato non è un segmento</source>
+        <translation>The selected element is not a segment</translation>
+    </message>
+    <message>
+        <source>Attenzione! Non ci sono elementi selezionati</source>
+        <translation>Warning! Nothing is selected</translation>
+    </message>
+    <message>
+        <source>Attenzione! devi selezionare un solo elemento</source>
+        <translation>Warning! Select one element only</translation>
+    </message>
+    <message>
+        <source>Attenzione! L&apos;elemento selezionato non è una mesh!</source>
+        <translation>Warning! The selected element is not a mesh!</translation>
+    </message>
+    <message>
+        <source>Inserimento dati</source>
+        <translation>Data entry</translation>
+    </message>
+    <message>
+        <source>Numero porzioni:</source>
+        <translation>Number of portions:</translation>
+    </message>
+    <message>
+        <source>Genera punti aggancio</source>
+        <translation>Make snap points</translation>
+    </message>
+    <message>
+        <source>Suddivisione in porzioni</source>
+        <translation>Split into portions</translation>
+    </message>
+    <message>
+        <source>Punti su baricentro</source>
+        <translation>Points on centroids</translation>
+    </message>
+    <message>
+        <source>Traccia la linea di taglio</source>
+        <translation>Draw the cutting line</translation>
+    </message>
+    <message>
+        <source>Attenzione! devi selezionare un solo segmento oppure niente e tracciare il segmento di taglio</source>
+        <translation>Warning! Select one segment only, or nothing and draw the cutting segment</translation>
+    </message>
+    <message>
+        <source>Attenzione! L&apos;elemento selezionato non è un segmento!</source>
+        <translation>Warning! The selected element is not a segment!</translation>
+    </message>
+</context>
 </TS>

@@ -164,9 +164,12 @@ void TestCut::cutLine()
     for (QLineF& l : lines)
         l = ordered(l);
     QCOMPARE(lines, after);
-    // The cutter is no element of the drawing and no step of its own.
-    QCOMPARE(m_w->undoStack->count(), 1);
-    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
+    // The cutter is no element of the drawing and no step of its own; a cut
+    // that changes nothing leaves no step either.
+    const bool cut = after.size() > 1;
+    QCOMPARE(m_w->undoStack->count(), cut ? 1 : 0);
+    if (cut)
+        QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
     QVERIFY(!scene->getSegToDraw());
     QCOMPARE(scene->sceneMode, mode);
 

@@ -365,8 +365,10 @@ void TestCTipoMeshRecProperties::segmentsCarryTheHeights()
 
     m->convertToSegments(m_floor);
     const QList<CTipoSegRec*> segments = onFloor<CTipoSegRec>(m_floor);
-    QCOMPARE(segments.size(), kind == kGridMesh ? 4 : 6);
-    QCOMPARE(w->undoStack->count(), steps + (suspended ? 0 : segments.size()));
+    // The two triangles share their diagonal: the compaction that follows
+    // keeps it once, in a step of its own after the six added.
+    QCOMPARE(segments.size(), kind == kGridMesh ? 4 : 5);
+    QCOMPARE(w->undoStack->count(), steps + (suspended ? 0 : kind == kGridMesh ? 4 : 7));
     int atRaised = 0;
     for (CTipoSegRec* s : segments) {
         const QLineF l = s->getLineaScene();

@@ -1,4 +1,4 @@
-#include "Dialog/grigliacandidati.h"
+#include "core/grigliacandidati.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,17 +41,34 @@ GrigliaCandidati::GrigliaCandidati(const QVector<QRectF>& rettangoli)
     m_lato = std::max(m_lato, 1e-9);
     m_nx = std::max<qint64>(1, qint64(std::ceil(w / m_lato)));
     m_ny = std::max<qint64>(1, qint64(std::ceil(h / m_lato)));
-    for (int i = 0; i < rettangoli.size(); ++i) {
-        qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!celle(rettangoli.at(i), x0, y0, x1, y1) || (x1 - x0 + 1) * (y1 - y0 + 1) > kCelleMassime) {
-            m_ovunque.push_back(i);
-            continue;
-        }
-        for (qint64 x = x0; x <= x1; ++x) {
-            for (qint64 y = y0; y <= y1; ++y)
-                m_celle[chiave(x, y)].push_back(i);
-        }
+    for (const QRectF& r : rettangoli)
+        inserisci(r, false);
+}
+
+int GrigliaCandidati::aggiungi(const QRectF& r)
+{
+    return inserisci(r, true);
+}
+
+int GrigliaCandidati::inserisci(const QRectF& r, bool nuovo)
+{
+    const int i = m_numero++;
+    const QRectF n = r.normalized();
+    // The cells clamp what lies outside the first bounds, which a query
+    // outside them would then miss.
+    const bool fuori = nuovo
+                       && (n.left() < m_limiti.left() || n.right() > m_limiti.right() || n.top() < m_limiti.top()
+                           || n.bottom() > m_limiti.bottom());
+    qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (fuori || !celle(r, x0, y0, x1, y1) || (x1 - x0 + 1) * (y1 - y0 + 1) > kCelleMassime) {
+        m_ovunque.push_back(i);
+        return i;
     }
+    for (qint64 x = x0; x <= x1; ++x) {
+        for (qint64 y = y0; y <= y1; ++y)
+            m_celle[chiave(x, y)].push_back(i);
+    }
+    return i;
 }
 
 bool GrigliaCandidati::celle(const QRectF& r, qint64& x0, qint64& y0, qint64& x1, qint64& y1) const

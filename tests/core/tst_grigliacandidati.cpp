@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Dialog/grigliacandidati.h"
+#include "core/grigliacandidati.h"
 
 class TestGrigliaCandidati : public QObject
 {
@@ -16,6 +16,7 @@ private slots:
     void findsEveryTouchedRectangle_data();
     void findsEveryTouchedRectangle();
     void emptyAndOutside();
+    void addedRectangles();
 };
 
 void TestGrigliaCandidati::findsEveryTouchedRectangle_data()
@@ -67,6 +68,23 @@ void TestGrigliaCandidati::emptyAndOutside()
     const GrigliaCandidati one({QRectF(QPointF(5, 5), QSizeF(0, 0))});
     QCOMPARE(one.candidati(QRectF(QPointF(5.5, 5), QSizeF(0, 0)), 1), std::vector<int>({0}));
     QVERIFY(one.candidati(QRectF(QPointF(50, 5), QSizeF(0, 0)), 1).empty());
+}
+
+// What is added after the grid was made, inside its first bounds or beyond
+// them, is met like the rest, under the next index.
+void TestGrigliaCandidati::addedRectangles()
+{
+    GrigliaCandidati grid({QRectF(0, 0, 10, 10), QRectF(90, 90, 10, 10)});
+    QCOMPARE(grid.aggiungi(QRectF(40, 40, 2, 2)), 2);
+    QCOMPARE(grid.aggiungi(QRectF(500, 500, 1, 1)), 3);
+    QCOMPARE(grid.aggiungi(QRectF(-300, 20, 1, 1)), 4);
+    const auto has = [&](const QRectF& q, int i) {
+        const std::vector<int> found = grid.candidati(q, 0.5);
+        return std::binary_search(found.begin(), found.end(), i);
+    };
+    QVERIFY(has(QRectF(41, 41, 0, 0), 2));
+    QVERIFY(has(QRectF(500.5, 500.5, 0, 0), 3));
+    QVERIFY(has(QRectF(-299.5, 20.5, 0, 0), 4));
 }
 
 QTEST_MAIN(TestGrigliaCandidati)
