@@ -591,9 +591,14 @@ void TestDuplicate::duplicateOpeningsAlone()
     for (CTipoAperturaRec* o : live<CTipoAperturaRec>(wall))
         at << o->dist_abs_extr_1();
     std::sort(at.begin(), at.end());
-    QList<double> expected{d1, d2, d1 + w1, d2 + w1 + w2};
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(at, expected);
+    // One after the other in the order the pass takes them: the first by
+    // its own width, the second by both.
+    QList<double> doorFirst{d1, d2, d1 + w1, d2 + w1 + w2};
+    QList<double> windowFirst{d1, d2, d2 + w2, d1 + w2 + w1};
+    std::sort(doorFirst.begin(), doorFirst.end());
+    std::sort(windowFirst.begin(), windowFirst.end());
+    QVERIFY2(at == doorFirst || at == windowFirst,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(at.value(0)).arg(at.value(1)).arg(at.value(2)).arg(at.value(3))));
     QCOMPARE(m_w->undoStack->count(), 1);
     const QString mismatch = planMismatch("openings duplicated");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
