@@ -1220,11 +1220,26 @@ public slots:
     void on_toolButton_piani_clicked();
     void chooseLayer(int index);
 
+    // --- duplication offsets, duplicate and elaborate, expand/shrink
+    // (mainwindow_duplicate.cpp) ---
+    void on_actionImpostazioni_Offset_triggered();
+    void on_actionOffset_Coordinate_triggered(bool on);
+    void on_actionOffset_Parallelo_triggered(bool on);
+    void on_actionDuplica_triggered();
+    void on_actionElabora_triggered();
+    void on_actionDuplica_su_altro_piano_triggered();
+    void on_actionElabora_su_altro_piano_triggered();
+    void on_actionEsapndi_Riduci_triggered();
+
 public:
     // Copies of the selection onto destination with the duplication
     // offsets, one undo step "Duplica"; false after the message when
     // nothing is selected.
     bool duplicaSelToLuc(CTipoLucRec* destination);
+    // The selection moved onto destination by the offsets times the
+    // repetitions, one undo step "Elabora"; false with the offsets off, and
+    // after the message when nothing is selected.
+    bool elaboraSelToLuc(CTipoLucRec* destination);
     // Aligns the selected elements to the box that holds them all: 0 left,
     // 1 horizontal centre, 2 right, 3 top, 4 vertical centre, 5 bottom.
     void allineaSelezione(int tipoAllineamento);

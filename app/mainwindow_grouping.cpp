@@ -1,6 +1,5 @@
 // Grouping the selection into one object and dissolving objects into their
-// members again, each one undo step; and the in-place or offset copies of
-// the selection that grouping starts from.
+// members again, each one undo step.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -34,129 +33,7 @@ bool diTipo(const QGraphicsItem* item, int kind)
     return item && item->type() == QGraphicsItem::UserType + kind;
 }
 
-// A clone of e standing where e stands, on destination.
-CTipiElementi* cloneSu(CTipiElementi* e, QGraphicsItem* item, CTipoLucRec* destination)
-{
-    CTipiElementi* c = e->newclone();
-    auto* ci = dynamic_cast<QGraphicsItem*>(c);
-    if (!ci)
-        return nullptr;
-    QGraphicsItem* parent = item->parentItem();
-    if (parent && diTipo(parent->parentItem(), TYPE_DXFGRAPHICITEM)) {
-        // An element of an imported drawing takes the drawing's turn and
-        // scale, at its own place in the scene.
-        const QTransform m = parent->parentItem()->transform();
-        QTransform t;
-        t.rotate(std::atan2(m.m12(), m.m11()) * 180 / M_PI);
-        t.scale(std::hypot(m.m11(), m.m12()), std::hypot(m.m21(), m.m22()));
-        const QPointF at = parent->mapToScene(item->pos());
-        ci->setParentItem(destination);
-        ci->setTransform(t);
-        ci->setPos(destination ? destination->mapFromScene(at) : at);
-    } else {
-        ci->setParentItem(destination);
-    }
-    return c;
-}
-
 } // namespace
-
-bool MainWindow::duplicaSelToLuc(CTipoLucRec* destination)
-{
-    const bool offset = gPOG.offsetAttivo;
-    qreal a = offset ? gPOG.dupOffAng : 0;
-    qreal x = offset ? gPOG.dupOffXCm : 0;
-    qreal y = offset ? -gPOG.dupOffYCm : 0;
-    qreal p = offset ? gPOF.dupOffParalleloCm : 0;
-    const qreal z = gPOG.dupOffZCm;
-
-    QList<CTipiElementi*> list = m_scene->listSelectedItem(false, false);
-    if (list.isEmpty())
-        list = m_scene->listSelectedItem(true, false);
-    if (list.isEmpty()) {
-        utility::alertMessage(tr("Attenzione! Non ci sono elementi selezionati!"));
-        return false;
-    }
-    undoStack->beginMacro(tr("Duplica"));
-    QList<CTipiElementi*> pass = list;
-    for (int n = 0; n < gPOX.nRipetiOffset; ++n) {
-        x = offset ? gPOG.dupOffXCm : 0;
-        p = offset ? gPOF.dupOffParalleloCm : 0;
-        if (!offset)
-            a = y = 0;
-        QList<CTipiElementi*> copies;
-        for (CTipiElementi* e : qAsConst(pass)) {
-            auto* item = dynamic_cast<QGraphicsItem*>(e);
-            if (!item || !item->parentItem() || diTipo(item, TYPE_CLOUD))
-                continue;
-            CTipiElementi* c = nullptr;
-            if (diTipo(item->parentItem()->parentItem(), TYPE_DXFGRAPHICITEM)) {
-                c = cloneSu(e, item, destination);
-            } else if (diTipo(item, TYPE_POLYGON) && diTipo(item->parentItem(), TYPE_WALL)) {
-                continue;
-            } else {
-                c = e->newclone();
-                auto* ci = dynamic_cast<QGraphicsItem*>(c);
-                if (!ci)
-                    continue;
-                ci->setZValue(item->zValue());
-                if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-                    ci->setParentItem(item->parentItem());
-                    x += opening->larghezza();
-                    p += opening->larghezza();
-                } else {
-                    ci->setParentItem(destination);
-                }
-            }
-            auto* ci = dynamic_cast<QGraphicsItem*>(c);
-            if (!ci)
-                continue;
-            if (offset) {
-                const auto oldFlags = ci->flags();
-                ci->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-                if (gPOF.elaboraParallelo) {
-                    c->elaboraParallelo(p, false);
-                } else {
-                    const QPointF centre =
-                        gPOX.origineLocale ? QPointF(gPOF.origLocX, gPOF.origLocY) : QPointF();
-                    c->ruota(centre, a, false, true);
-                    c->trasla(x, y);
-                    c->traslaZ(z, false);
-                }
-                ci->setFlags(oldFlags);
-            }
-            c->setSelectableMovable();
-            if (!diTipo(ci, TYPE_MESH))
-                c->addHandles();
-            if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(ci)) {
-                text->setFlag(QGraphicsItem::ItemIsFocusable, true);
-                text->setTextInteractionFlags(Qt::NoTextInteraction);
-            }
-            if (!diTipo(ci, TYPE_DIMENSION))
-                c->addLabels();
-            undoStack->push(new AddCommand(ci, ci->scene(), ci->parentItem(), true));
-            copies.append(c);
-        }
-        pass = copies;
-    }
-    selezionaTutto = true;
-    for (CTipiElementi* c : qAsConst(pass)) {
-        c->setSelectableMovable();
-        c->selectItem();
-        auto* wall = dynamic_cast<CTipoMurRec*>(c);
-        if (wall && (y != 0 || a != 0 || x != 0 || p != 0)) {
-            wall->recalculateOpeningPos();
-            CTipoMurRec::aggiornaPos(wall);
-            if (CTipoLucRec* floor = currentLayer()) {
-                QList<QGraphicsItem*> children = floor->childItems();
-                CTipoMurRec::fondiMuro(wall, children, false, -1);
-            }
-        }
-    }
-    selezionaTutto = false;
-    undoStack->endMacro();
-    return true;
-}
 
 void MainWindow::on_pushButton_raggruppa_oggetto_clicked()
 {

@@ -20,6 +20,7 @@
 #include "document/documento.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -32,7 +33,10 @@
 #include "elements/floorwalls.h"
 #include "elements/myarcgraphicitem.h"
 #include "scene/addcommand.h"
+#include "scene/copiemuri.h"
 #include "scene/deletecommand.h"
+#include "scene/elaboraparallelomuri.h"
+#include "scene/espandiriduci.h"
 #include "scene/movecommand.h"
 #include "scene/rototraslaselezione.h"
 #include "scene/ruotaselezione.h"
@@ -323,47 +327,128 @@ void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz,
 
 void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela)
 {
-    list = elementiModificabili(list);
     Documento* win = windowOf(list);
-    if (list.isEmpty() || !win || !win->undoStack)
+    if (list.isEmpty() || !win)
+        return;
+    if (win->sospendiUndoRedo() || !win->undoStack) {
+        for (CTipiElementi* e : qAsConst(list)) {
+            if (e)
+                e->elaboraParallelo(offset, ruotaTraslazParallela);
+        }
+        win->finestra()->setModificato(true);
+        return;
+    }
+    list = elementiModificabili(list);
+    if (list.isEmpty())
         return;
     Scene* scene = win->scene();
+    QSet<CTipiElementi*> inList(list.cbegin(), list.cend());
+    win->undoStack->beginMacro(QObject::tr("Duplicazione parallelo"));
+    QList<CTipiElementi*> walls;
     QList<CTipiElementi*> copies;
     for (CTipiElementi* e : qAsConst(list)) {
         QGraphicsItem* old = itemOf(e);
-        if (ElementKinds::is(old, TYPE_OPENING))
+        if (!old->parentItem())
+            continue;
+        if (dynamic_cast<CTipoMurRec*>(e)) {
+            walls.append(e);
+            continue;
+        }
+        // A door in a wall that moves goes with the wall.
+        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(e);
+            opening && opening->parentWall() && inList.contains(opening->parentWall()))
             continue;
         CTipiElementi* copy = copiaAccanto(e);
         if (!copy)
             continue;
         QGraphicsItem* item = itemOf(copy);
+        item->setZValue(old->zValue());
+        old->setSelected(false);
+        win->pushUndoCommand(new DeleteCommand(old));
+        const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
         senzaPassi(win, [&] { copy->elaboraParallelo(offset, ruotaTraslazParallela); });
-        // A kind without a parallel of its own would leave a copy on top.
-        if (offset != 0 && item->sceneBoundingRect() == old->sceneBoundingRect()) {
-            utility::detachItem(item);
-            copy->deleteLater();
-            continue;
-        }
-        if (scene) {
-            scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
-            item->setZValue(scene->zValueMassimo());
-        }
-        copies.append(copy);
-    }
-    if (copies.isEmpty())
-        return;
-    if (scene)
-        scene->clearSelection();
-    win->undoStack->beginMacro(QObject::tr("Duplicazione parallelo"));
-    for (CTipiElementi* copy : qAsConst(copies)) {
-        QGraphicsItem* item = itemOf(copy);
-        copy->addLabels();
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
         copy->addHandles();
+        copy->addLabels();
         copy->setSelectableMovable();
         win->pushUndoCommand(new AddCommand(item, scene, item->parentItem(), false));
+        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(copy); opening && opening->parentWall())
+            opening->parentWall()->update3D();
+        copies.append(copy);
+    }
+    if (!walls.isEmpty()) {
+        // The walls move in place under a step that records their
+        // geometry; copies at their old places give the walls that met
+        // them their ends back.
+        QList<CTipoMurRec*> left;
+        for (CTipiElementi* e : qAsConst(walls)) {
+            auto* wall = static_cast<CTipoMurRec*>(e);
+            if (wall->deleted())
+                continue;
+            auto* copy = new CTipoMurRec(wall, wall->parentItem());
+            copy->setDeleted(true);
+            copy->hide();
+            copy->removeFrom3D();
+            left.append(copy);
+        }
+        win->pushUndoCommand(new ElaboraParalleloMuri(walls, offset, ruotaTraslazParallela));
+        for (CTipoMurRec* copy : qAsConst(left)) {
+            copy->setItemChangeSelection(false);
+            copy->CancellaMuro(-1);
+            copy->setItemChangeSelection(true);
+        }
+        scartaCopieMuri(left);
+        for (CTipiElementi* e : qAsConst(walls)) {
+            auto* wall = static_cast<CTipoMurRec*>(e);
+            if (wall->deleted() || !wall->isVisible())
+                continue;
+            wall->setItemChangeSelection(false);
+            CTipoMurRec::aggiornaPos(wall);
+            wall->recalculateOpeningPos();
+            wall->setItemChangeSelection(true);
+        }
+        riseleziona(win, copies + walls);
+        rifondiMuri(win, walls, true);
+    } else {
+        riseleziona(win, copies);
     }
     win->undoStack->endMacro();
-    riseleziona(win, copies);
+    win->finestra()->verificaSelezione(false, false);
+    if (scene)
+        win->m_list_currentSelection = scene->listSelectedItem(true, false);
+}
+
+void espandiRiduciSelezioneCm(QList<CTipiElementi*> list, QPointF amount)
+{
+    Documento* win = windowOf(list);
+    if (list.isEmpty() || !win)
+        return;
+    if (win->sospendiUndoRedo() || !win->undoStack) {
+        for (CTipiElementi* e : qAsConst(list))
+            e->espandiRiduci(amount);
+        win->finestra()->setModificato(true);
+        return;
+    }
+    list = elementiModificabili(list);
+    if (list.isEmpty())
+        return;
+    // The command records each element's geometry, so undo gives back what
+    // the opposite amount would not (a rounded outline); the walls meet
+    // their new neighbours after it, in the same step.
+    const bool walls = std::any_of(list.cbegin(), list.cend(),
+                                   [](CTipiElementi* e) { return dynamic_cast<CTipoMurRec*>(e); });
+    auto* command = new EspandiRiduci(list, amount);
+    if (!walls) {
+        win->pushUndoCommand(command);
+        riseleziona(win, list);
+        return;
+    }
+    win->undoStack->beginMacro(command->text());
+    win->pushUndoCommand(command);
+    riseleziona(win, list);
+    rifondiMuri(win, list, true);
+    win->undoStack->endMacro();
 }
 
 void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double angle)

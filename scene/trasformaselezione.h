@@ -19,9 +19,14 @@ class Documento;
 // Moves the elements by (dx, dy) scene centimetres and dz in height.
 void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz = 0, bool riseleziona = true,
                        bool alzaVertici = false);
-// A copy of each element, offset in parallel by offset; the copies become
-// the selection.
+// Each element shifted by offset along itself (along) or across it, one
+// undo step: a clone in place of each element but a wall, which moves in
+// place, leaves its old joints and meets its new neighbours; a door in a
+// wall of the list goes with the wall.
 void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela);
+// Each element grown (shrunk for negative amounts) by amount, cm; the
+// walls then meet their new neighbours, in the same step.
+void espandiRiduciSelezioneCm(QList<CTipiElementi*> list, QPointF amount);
 // Degrees, about the pivot (point clouds about the 3D centre).
 void ruotaSelezioneCm(QList<CTipiElementi*> list, QPointF pivot, Ogre::Vector3 centre, double angle);
 void ruotaPianoCm(CTipoLucRec* floor, QPointF pivot, Ogre::Vector3 centre, double angle);

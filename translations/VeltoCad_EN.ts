@@ -9690,6 +9690,83 @@ This operation cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DialogImpostazioneOffset</name>
+    <message>
+        <source>Impostazione offset</source>
+        <translation>Offset settings</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Traslazione X:</source>
+        <translation>Translation X:</translation>
+    </message>
+    <message>
+        <source>Traslazione Y:</source>
+        <translation>Translation Y:</translation>
+    </message>
+    <message>
+        <source>Traslazione Z:</source>
+        <translation>Translation Z:</translation>
+    </message>
+    <message>
+        <source>Angolo Rotazione:</source>
+        <translation>Rotation angle:</translation>
+    </message>
+    <message>
+        <source>Parallelo</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Traslaz. Parallela:</source>
+        <translation>Parallel shift:</translation>
+    </message>
+    <message>
+        <source>Ripetizioni:</source>
+        <translation>Repetitions:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEspandiRiduci</name>
+    <message>
+        <source>Parametri Espansione/Riduzione</source>
+        <translation>Expand/shrink parameters</translation>
+    </message>
+    <message>
+        <source>Valore di espansione o riduzione:</source>
+        <translation>Expansion or reduction amount:</translation>
+    </message>
+    <message>
+        <source>su asse X:</source>
+        <translation>along X:</translation>
+    </message>
+    <message>
+        <source>su asse Y:</source>
+        <translation>along Y:</translation>
+    </message>
+    <message>
+        <source>N.B. un valore POSITIVO  espande l&apos;elemento, un valore NEGATIVO lo riduce. </source>
+        <translation>Note: a POSITIVE amount expands the element, a NEGATIVE one shrinks it. </translation>
+    </message>
+</context>
+<context>
+    <name>DialogDuplicaElementi</name>
+    <message>
+        <source>Piano di Destinazione</source>
+        <translation>Destination floor</translation>
+    </message>
+    <message>
+        <source>da Piano:</source>
+        <translation>from floor:</translation>
+    </message>
+    <message>
+        <source>a Piano:</source>
+        <translation>to floor:</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>N° Segmenti iniziali:%1
@@ -9766,6 +9843,14 @@ Compression: %3 %</translation>
     <message>
         <source>Attenzione! L&apos;elemento selezionato non è un segmento!</source>
         <translation>Warning! The selected element is not a segment!</translation>
+    </message>
+    <message>
+        <source>Duplicazione elementi</source>
+        <translation>Duplicating elements</translation>
+    </message>
+    <message>
+        <source>Elaborazione elementi</source>
+        <translation>Processing elements</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-// The parallel copy of a polygon with a hole, made with Shift+Control and an
+// The parallel shift of a polygon with a hole, made with Shift+Control and an
 // arrow on the plan view: the hole is offset the other way with the
 // outline, the screen shows the copy as a fresh repaint does, and undo
 // takes the copy away.
@@ -163,6 +163,8 @@ void TestHoleOffset::parallelCopy()
             copies.append(p);
     }
     QCOMPARE(copies.size(), 1);
+    // The polygon gives way to its offset clone.
+    QVERIFY(original->deleted());
     CTipoSolSpezRec* copy = copies.first();
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplicazione parallelo"));
     QVERIFY2(near(copy->getBox(), outline), qPrintable(describe(copy->getBox())));

@@ -1,5 +1,5 @@
 // Keys on the sheet: the arrows nudge the selection by the chosen step or
-// offset a parallel copy of it, Delete and Backspace delete it, letters
+// shift it parallel to itself in place, Delete and Backspace delete it, letters
 // switch the drawing state, the markers and the grid; each edit is one undo
 // step that marks the document modified.
 #include <QKeyEvent>
@@ -172,9 +172,12 @@ void TestKeyboard::offset()
     CTipoSegRec* seg = selectedSegment(line);
 
     QVERIFY(key(m_w->scene(), k, Qt::ShiftModifier | Qt::ControlModifier));
+    // The segment gives way to its shifted clone.
     const QList<CTipoSegRec*> segments = segmentsOf(m_floor);
-    QCOMPARE(segments.size(), 2);
-    CTipoSegRec* made = segments.at(0) == seg ? segments.at(1) : segments.at(0);
+    QCOMPARE(segments.size(), 1);
+    CTipoSegRec* made = segments.first();
+    QVERIFY(made != seg);
+    QVERIFY(seg->deleted());
     QVERIFY(near(seg->getLineaScene(), line));
     QVERIFY2(near(made->getLineaScene(), copy), qPrintable(QStringLiteral("%1,%2 %3,%4")
                                                                .arg(made->getLineaScene().x1())
@@ -250,10 +253,13 @@ void TestKeyboard::polygonOffset()
     }
     QCOMPARE(original->getScenePolygon(), shape);
     if (areas.isEmpty()) {
-        QVERIFY(copies.isEmpty());
-        QCOMPARE(m_w->undoStack->count(), 0);
+        // Refused: the polygon stands as it was.
+        QCOMPARE(copies.size() + int(!original->deleted()), 1);
+        for (CTipoSolSpezRec* p : qAsConst(copies))
+            QCOMPARE(p->getScenePolygon(), shape);
         return;
     }
+    QVERIFY(original->deleted());
     QCOMPARE(copies.size(), 1);
     const QVector<QPolygonF> outlines = copies.first()->getListPolygon(true);
     QCOMPARE(outlines.size(), areas.size());

@@ -56,6 +56,7 @@ const Exception kNotChosen[] = {
 // Entries that may stay silent for a while, each with its reason.
 const Exception kPending[] = {
     {"actionSepara_oggetto", "with nothing selected its empty undo step is on its way out; it will say why"},
+    {"actionElabora", "with the offsets switched off it moves nothing; the offset switches beside it show why"},
 };
 
 const char* lookup(const Exception* begin, const Exception* end, const QString& name)

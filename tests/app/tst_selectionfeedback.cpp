@@ -377,9 +377,9 @@ void TestSelectionFeedback::mouseSelection()
     if (!label.isEmpty())
         QCOMPARE(w.findChild<QLabel*>(label)->text(), labelText);
     // The transforms take the selection or the active floor: on whatever
-    // the selection. Nothing is behind "Elabora" yet.
+    // the selection; "Elabora" needs one.
     QVERIFY(w.ui->actionTrasla->isEnabled());
-    QVERIFY(!w.ui->actionElabora->isEnabled());
+    QCOMPARE(w.ui->actionElabora->isEnabled(), kind != kNessuna);
     // The clipboard's actions stand ready whatever the selection: with
     // none they leave the clipboard as it is.
     QVERIFY(w.ui->actionCopia->isEnabled());

@@ -220,10 +220,10 @@ private slots:
         QCOMPARE(w.ui->actionEsapndi_Riduci->text(), espandi);
         QCOMPARE(w.ui->actionStira_Piano_Attivo->text(), stira);
         // The transforms work on the selection or the active floor: every
-        // kind leaves them on, and the stretch all but a cloud. Nothing is
-        // behind the duplication yet.
+        // kind leaves them on, and the stretch all but a cloud; the
+        // duplication needs a selection, and one that is not a cloud.
         QVERIFY(w.ui->actionTrasla->isEnabled());
-        QVERIFY(!w.ui->actionDuplica->isEnabled());
+        QCOMPARE(w.ui->actionDuplica->isEnabled(), kind != kNessuna && kind != kCloud);
         QCOMPARE(w.ui->actionStira_Piano_Attivo->isEnabled(), kind != kCloud);
     }
 };

@@ -1,0 +1,777 @@
+// The parallel shift of Shift+arrow, expand/shrink, "Duplica" and "Elabora"
+// with their forms onto another floor, in the real window: keys on the plan
+// view, actions from the menu, dialogs answered as a user does; what ends
+// where, in how many undo steps, and that the plan shows it as a fresh
+// render does.
+#include <memory>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "Dialog/dialogduplicaelementi.h"
+#include "Dialog/dialogespandiriduci.h"
+#include "core/globaliunit.h"
+#include "core/messagehook.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "mainwindow.h"
+#include "messagerecord.h"
+#include "modalwatch.h"
+#include "plainlengths.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "testmesh.h"
+#include "testwall.h"
+#include "typedfield.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// The floor's live elements of kind T.
+template <typename T>
+QList<T*> live(const QGraphicsItem* floor)
+{
+    QList<T*> out;
+    const QList<QGraphicsItem*> children = floor->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* e = qgraphicsitem_cast<T*>(child);
+        if (e && !e->deleted() && e->isVisible())
+            out.append(e);
+    }
+    return out;
+}
+
+// A line with its ends in sorted order, so that direction does not count.
+QLineF sorted(QLineF l)
+{
+    if (std::make_pair(l.x2(), l.y2()) < std::make_pair(l.x1(), l.y1()))
+        return QLineF(l.p2(), l.p1());
+    return l;
+}
+
+bool sameLine(QLineF a, QLineF b)
+{
+    a = sorted(a);
+    b = sorted(b);
+    return QLineF(a.p1(), b.p1()).length() < 1e-3 && QLineF(a.p2(), b.p2()).length() < 1e-3;
+}
+
+QString describe(QLineF l)
+{
+    return QStringLiteral("(%1,%2)-(%3,%4)").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+}
+
+QString describe(const QList<QLineF>& lines)
+{
+    QStringList out;
+    for (const QLineF& l : lines)
+        out << describe(l);
+    return out.join(' ');
+}
+
+// The wall's four outline sides, scene coordinates.
+QList<QLineF> sides(const CTipoMurRec* w)
+{
+    return {w->getFrontScene(), w->getBackScene(), w->getRightScene(), w->getLeftScene()};
+}
+
+// Every live wall's four outline sides, in a stable order.
+QList<QLineF> outlines(const QGraphicsItem* floor)
+{
+    QList<QLineF> out;
+    for (CTipoMurRec* w : live<CTipoMurRec>(floor)) {
+        for (const QLineF& side : sides(w))
+            out << sorted(side);
+    }
+    std::sort(out.begin(), out.end(), [](QLineF a, QLineF b) {
+        return std::make_tuple(a.x1(), a.y1(), a.x2(), a.y2()) < std::make_tuple(b.x1(), b.y1(), b.x2(), b.y2());
+    });
+    return out;
+}
+
+bool sameOutlines(const QList<QLineF>& a, const QList<QLineF>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!sameLine(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDuplicate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void shiftArrowMovesInPlace_data();
+    void shiftArrowMovesInPlace();
+    void shiftArrowOnADoor_data();
+    void shiftArrowOnADoor();
+    void shiftArrowLeavesKindsWithoutAParallel_data();
+    void shiftArrowLeavesKindsWithoutAParallel();
+    void shiftArrowUndoGivesTheJunctionsBack();
+
+    void expandAnObjectAlongX();
+    void expandOutOfObjectModeAsksOneValue();
+    void shrinkAPolygonUndoesExactly();
+    void lengthenedWallMeetsItsNeighbour();
+
+    void duplicateThreeTimes();
+    void duplicateOpeningsAlone();
+    void elaborateMovesOnceByTheRepeats();
+    void elaborateWithTheOffsetsOff();
+
+    void destinationRows_data();
+    void destinationRows();
+    void destinationCancelOrNothingSelected_data();
+    void destinationCancelOrNothingSelected();
+    void duplicateOntoTheOtherFloor();
+
+private:
+    void select(const QList<QGraphicsItem*>& items);
+    void shiftKey(int key);
+    QString planMismatch(const QString& step);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    CTipoLucRec* m_other = nullptr;
+};
+
+void TestDuplicate::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showQuietWindow(*m_w));
+    usePlainLengths(m_w);
+    usePlainFigures(m_w->FormatAngle());
+    usePlainFigures(m_w->FormatCoefficienti());
+    clearStartupFloors(m_w);
+}
+
+void TestDuplicate::cleanupTestCase()
+{
+    delete m_w;
+}
+
+void TestDuplicate::init()
+{
+    m_floor = addActiveTestFloor(m_w);
+    m_other = addTestFloor(m_w);
+    m_w->mainHdl.append(m_other);
+    m_floor->setNomeLuc(QStringLiteral("Terra"));
+    m_other->setNomeLuc(QStringLiteral("Primo"));
+    m_other->setQuotaLuc(300);
+    m_w->pnAtt = 0;
+    m_w->gPOF.passoFreccia = 10;
+    m_w->gPOG.offsetAttivo = true;
+    m_w->gPOF.elaboraParallelo = false;
+    m_w->gPOG.dupOffXCm = 100;
+    m_w->gPOG.dupOffYCm = 0;
+    m_w->gPOG.dupOffZCm = 0;
+    m_w->gPOG.dupOffAng = 0;
+    m_w->gPOX = tipoPOX();
+    m_w->gPOX.nRipetiOffset = 1;
+    m_w->m_statoSelezione = kNessuna;
+    m_w->scene()->setMode(kSelectObject);
+    m_w->view()->resetTransform();
+    m_w->view()->centerOn(QPointF(150, 50));
+    m_w->undoStack->clear();
+    m_w->setModificato(false);
+}
+
+void TestDuplicate::cleanup()
+{
+    m_w->scene()->clearSelection();
+    m_w->m_list_currentSelection.clear();
+    m_w->m_statoSelezione = kNessuna;
+    m_w->undoStack->clear();
+    removeTestFloor(m_w, m_floor);
+    removeTestFloor(m_w, m_other);
+    m_w->pnAtt = 0;
+}
+
+void TestDuplicate::select(const QList<QGraphicsItem*>& items)
+{
+    m_w->scene()->clearSelection();
+    m_w->selezionaTutto = true;
+    for (QGraphicsItem* item : items) {
+        if (auto* e = dynamic_cast<CTipiElementi*>(item))
+            e->setSelectableMovable();
+        item->setSelected(true);
+    }
+    m_w->selezionaTutto = false;
+    m_w->m_list_currentSelection = m_w->scene()->listSelectedItem(true, false);
+    m_w->m_statoSelezione = m_w->verificaSelezione(false, false);
+}
+
+void TestDuplicate::shiftKey(int key)
+{
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key(key), Qt::ShiftModifier);
+}
+
+QString TestDuplicate::planMismatch(const QString& step)
+{
+    settlePaint();
+    return screenMismatch(m_w->view()->viewport(), QStringLiteral("duplicate"), step);
+}
+
+void TestDuplicate::shiftArrowMovesInPlace_data()
+{
+    QTest::addColumn<bool>("wall");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QLineF>("after");
+    // The arrow step is 10; scene y grows down the screen.
+    QTest::newRow("Up, horizontal segment") << false << QLineF(0, 0, 100, 0) << int(Qt::Key_Up)
+                                            << QLineF(0, -10, 100, -10);
+    QTest::newRow("Down, horizontal segment") << false << QLineF(0, 0, 100, 0) << int(Qt::Key_Down)
+                                              << QLineF(0, 10, 100, 10);
+    QTest::newRow("Right, along the segment") << false << QLineF(0, 0, 100, 0) << int(Qt::Key_Right)
+                                              << QLineF(10, 0, 110, 0);
+    QTest::newRow("Right, vertical segment goes down") << false << QLineF(0, 0, 0, 100) << int(Qt::Key_Right)
+                                                       << QLineF(0, 10, 0, 110);
+    QTest::newRow("Up, wall drawn left to right") << true << QLineF(0, 0, 200, 0) << int(Qt::Key_Up)
+                                                  << QLineF(0, -10, 200, -10);
+    QTest::newRow("Up, wall drawn right to left") << true << QLineF(200, 0, 0, 0) << int(Qt::Key_Up)
+                                                  << QLineF(0, -10, 200, -10);
+    QTest::newRow("Left, wall drawn right to left") << true << QLineF(200, 0, 0, 0) << int(Qt::Key_Left)
+                                                    << QLineF(-10, 0, 190, 0);
+}
+
+void TestDuplicate::shiftArrowMovesInPlace()
+{
+    QFETCH(bool, wall);
+    QFETCH(QLineF, line);
+    QFETCH(int, key);
+    QFETCH(QLineF, after);
+    QGraphicsItem* item = nullptr;
+    if (wall)
+        item = addTestWall(m_floor, m_w, line);
+    else
+        item = new CTipoSegRec(line, m_floor, m_w);
+    m_w->undoStack->clear();
+    select({item});
+    shiftKey(key);
+    QList<QLineF> lines;
+    if (wall) {
+        for (CTipoMurRec* w : live<CTipoMurRec>(m_floor))
+            lines << w->getAxeScene();
+    } else {
+        for (CTipoSegRec* s : live<CTipoSegRec>(m_floor))
+            lines << s->getLineaScene();
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(sameLine(lines.first(), after), qPrintable(describe(lines.first())));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplicazione parallelo"));
+    QVERIFY(m_w->modificato());
+    const QString mismatch = planMismatch("shifted");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Still selected: a second key moves it on.
+    QCOMPARE(m_w->m_list_currentSelection.size(), 1);
+    m_w->undoStack->undo();
+    lines.clear();
+    for (CTipoMurRec* w : live<CTipoMurRec>(m_floor))
+        lines << w->getAxeScene();
+    for (CTipoSegRec* s : live<CTipoSegRec>(m_floor))
+        lines << s->getLineaScene();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(sameLine(lines.first(), line), qPrintable(describe(lines.first())));
+    const QString undone = planMismatch("undone");
+    QVERIFY2(undone.isEmpty(), qPrintable(undone));
+}
+
+void TestDuplicate::shiftArrowOnADoor_data()
+{
+    QTest::addColumn<bool>("withWall");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("along");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QPointF>("wallMoved");
+    QTest::newRow("door alone, Right") << false << int(Qt::Key_Right) << 10.0 << 0.0 << QPointF();
+    QTest::newRow("door alone, Left") << false << int(Qt::Key_Left) << -10.0 << 0.0 << QPointF();
+    QTest::newRow("door alone, Up") << false << int(Qt::Key_Up) << 0.0 << 10.0 << QPointF();
+    QTest::newRow("door alone, Down") << false << int(Qt::Key_Down) << 0.0 << -10.0 << QPointF();
+    QTest::newRow("door with its wall, Right") << true << int(Qt::Key_Right) << 0.0 << 0.0 << QPointF(10, 0);
+    QTest::newRow("door with its wall, Up") << true << int(Qt::Key_Up) << 0.0 << 0.0 << QPointF(0, -10);
+}
+
+void TestDuplicate::shiftArrowOnADoor()
+{
+    QFETCH(bool, withWall);
+    QFETCH(int, key);
+    QFETCH(double, along);
+    QFETCH(double, height);
+    QFETCH(QPointF, wallMoved);
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 400, 0));
+    CTipoAperturaRec* door = wall->addOpeningNew(100, 80, m_w->defaultOpening());
+    wall->updateOpening();
+    const double dist = door->dist_abs_extr_1();
+    const double sill = door->getDavSoglia();
+    const QLineF axis = wall->getAxeScene();
+    m_w->undoStack->clear();
+    if (withWall)
+        select({wall, door});
+    else
+        select({door});
+    shiftKey(key);
+    const QList<CTipoMurRec*> walls = live<CTipoMurRec>(m_floor);
+    QCOMPARE(walls.size(), 1);
+    QVERIFY2(sameLine(walls.first()->getAxeScene(), axis.translated(wallMoved)),
+             qPrintable(describe(walls.first()->getAxeScene())));
+    QList<CTipoAperturaRec*> doors = live<CTipoAperturaRec>(walls.first());
+    QCOMPARE(doors.size(), 1);
+    QCOMPARE(doors.first()->dist_abs_extr_1(), dist + along);
+    QCOMPARE(doors.first()->getDavSoglia(), sill + height);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QString mismatch = planMismatch("door shifted");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    m_w->undoStack->undo();
+    doors = live<CTipoAperturaRec>(live<CTipoMurRec>(m_floor).first());
+    QCOMPARE(doors.size(), 1);
+    QCOMPARE(doors.first()->dist_abs_extr_1(), dist);
+    QCOMPARE(doors.first()->getDavSoglia(), sill);
+}
+
+void TestDuplicate::shiftArrowLeavesKindsWithoutAParallel_data()
+{
+    QTest::addColumn<bool>("mesh");
+    QTest::newRow("text") << false;
+    QTest::newRow("mesh") << true;
+}
+
+void TestDuplicate::shiftArrowLeavesKindsWithoutAParallel()
+{
+    QFETCH(bool, mesh);
+    QGraphicsItem* item = nullptr;
+    if (mesh) {
+        item = addTestMesh(m_floor, m_w, kGridMesh);
+    } else {
+        auto* text = new CTipoTxtRec(m_floor, m_w);
+        text->setPlainText(QStringLiteral("Nota"));
+        text->setPos(30, 40);
+        item = text;
+    }
+    const QRectF box = item->sceneBoundingRect();
+    m_w->undoStack->clear();
+    select({item});
+    shiftKey(Qt::Key_Up);
+    QList<QGraphicsItem*> shown;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        auto* e = dynamic_cast<CTipiElementi*>(child);
+        if (e && !e->deleted() && child->isVisible())
+            shown << child;
+    }
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->sceneBoundingRect(), box);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QString mismatch = planMismatch("unchanged");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::shiftArrowUndoGivesTheJunctionsBack()
+{
+    // An L: the second wall starts where the first ends, joined.
+    CTipoMurRec* a = addTestWall(m_floor, m_w, QLineF(0, 0, 200, 0), 10);
+    CTipoMurRec* b = addTestWall(m_floor, m_w, QLineF(200, 0, 200, 200), 10);
+    QList<QGraphicsItem*> near = CTipoMurRec::listaFusione(b);
+    CTipoMurRec::fondiMuro(b, near, false, -1);
+    m_w->undoStack->clear();
+    const QList<QLineF> before = outlines(m_floor);
+    CTipoMurRec* first = nullptr;
+    for (CTipoMurRec* w : live<CTipoMurRec>(m_floor)) {
+        if (sameLine(w->getAxeScene(), QLineF(0, 0, 200, 0)))
+            first = w;
+    }
+    QVERIFY(first);
+    Q_UNUSED(a);
+    select({first});
+    shiftKey(Qt::Key_Up);
+    bool moved = false;
+    bool standing = false;
+    for (CTipoMurRec* w : live<CTipoMurRec>(m_floor)) {
+        moved = moved || sameLine(w->getAxeScene(), QLineF(0, -10, 200, -10));
+        standing = standing || sameLine(w->getAxeScene(), QLineF(200, 0, 200, 200));
+    }
+    QVERIFY(moved);
+    QVERIFY(standing);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QVERIFY(!sameOutlines(outlines(m_floor), before));
+    const QString mismatch = planMismatch("wall shifted");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    m_w->undoStack->undo();
+    QVERIFY2(sameOutlines(outlines(m_floor), before), qPrintable(describe(outlines(m_floor)) + " against " + describe(before)));
+    const QString undone = planMismatch("wall shift undone");
+    QVERIFY2(undone.isEmpty(), qPrintable(undone));
+}
+
+void TestDuplicate::expandAnObjectAlongX()
+{
+    auto* s1 = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
+    auto* s2 = new CTipoSegRec(QLineF(0, 50, 100, 50), m_floor, m_w);
+    CTipoObjRec* object = m_w->createObjFromList({s1, s2}, m_floor, true);
+    QVERIFY(object);
+    object->setMyDocument(m_w);
+    m_w->undoStack->clear();
+    select({object});
+    QCOMPARE(m_w->m_statoSelezione, kOggetto);
+    const QRectF box = object->sceneBoundingRect();
+    bool yShown = false;
+    auto watch = std::make_unique<ModalWatch>(DialogEspandiRiduci::staticMetaObject, [&](QDialog* d) {
+        yShown = child<QLineEdit>(*d, "lineEdit_espandi_riduci_valY")->isVisible();
+        typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci"), "20");
+        typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci_valY"), "0");
+        clickOk(*d);
+    });
+    QVERIFY(m_w->ui->actionEsapndi_Riduci->isEnabled());
+    m_w->ui->actionEsapndi_Riduci->trigger();
+    QCOMPARE(watch->shown(), 1);
+    QVERIFY(yShown);
+    const QRectF grown = object->sceneBoundingRect();
+    QVERIFY2(std::fabs(grown.width() - box.width() - 20) < 0.01, qPrintable(QString::number(grown.width())));
+    QVERIFY2(std::fabs(grown.height() - box.height()) < 0.01, qPrintable(QString::number(grown.height())));
+    QCOMPARE(m_w->gPOF.valEspRidGen, 20.0);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Espandi-Riduci"));
+    const QString mismatch = planMismatch("object expanded");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::expandOutOfObjectModeAsksOneValue()
+{
+    auto* ellipse = new CTipoEllisseRec(-20, -20, 40, 60, m_floor);
+    ellipse->setMyDocument(m_w);
+    m_w->undoStack->clear();
+    select({ellipse});
+    const QRectF box = ellipse->getBox();
+    bool yShown = true;
+    auto watch = std::make_unique<ModalWatch>(DialogEspandiRiduci::staticMetaObject, [&](QDialog* d) {
+        yShown = child<QLineEdit>(*d, "lineEdit_espandi_riduci_valY")->isVisible()
+                 || child<QLabel>(*d, "label_asseY")->isVisible();
+        typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci"), "10");
+        clickOk(*d);
+    });
+    m_w->ui->actionEsapndi_Riduci->trigger();
+    QCOMPARE(watch->shown(), 1);
+    QVERIFY(!yShown);
+    // Semi-axes grown by the one value each way.
+    const QRectF grown = ellipse->getBox();
+    QVERIFY2(std::fabs(grown.width() - box.width() - 20) < 0.01, qPrintable(QString::number(grown.width())));
+    QVERIFY2(std::fabs(grown.height() - box.height() - 20) < 0.01, qPrintable(QString::number(grown.height())));
+}
+
+void TestDuplicate::shrinkAPolygonUndoesExactly()
+{
+    auto* polygon = new CTipoSolSpezRec(
+        QPolygonF({QPointF(0, 0), QPointF(200, 0), QPointF(230, 90), QPointF(40, 130), QPointF(0, 0)}), m_floor);
+    polygon->setMyDocument(m_w);
+    polygon->mz = QVector<qreal>(5, 0);
+    polygon->aggiornaPos();
+    m_w->undoStack->clear();
+    select({polygon});
+    const QPolygonF before = polygon->mapToScene(polygon->polygon());
+    auto watch = std::make_unique<ModalWatch>(DialogEspandiRiduci::staticMetaObject, [](QDialog* d) {
+        typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci"), "-15");
+        clickOk(*d);
+    });
+    m_w->ui->actionEsapndi_Riduci->trigger();
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QList<CTipoSolSpezRec*> shrunk = live<CTipoSolSpezRec>(m_floor);
+    QCOMPARE(shrunk.size(), 1);
+    QVERIFY(shrunk.first()->mapToScene(shrunk.first()->polygon()) != before);
+    m_w->undoStack->undo();
+    const QList<CTipoSolSpezRec*> back = live<CTipoSolSpezRec>(m_floor);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first()->mapToScene(back.first()->polygon()), before);
+    const QString mismatch = planMismatch("shrink undone");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::lengthenedWallMeetsItsNeighbour()
+{
+    // Lengthened by 40, half at each end, the first wall reaches the start
+    // of the second: an L whose outer corner is (230, -10).
+    CTipoMurRec* a = addTestWall(m_floor, m_w, QLineF(20, 0, 200, 0), 10);
+    addTestWall(m_floor, m_w, QLineF(220, 0, 220, 200), 10);
+    m_w->undoStack->clear();
+    const QList<QLineF> before = outlines(m_floor);
+    select({a});
+    auto watch = std::make_unique<ModalWatch>(DialogEspandiRiduci::staticMetaObject, [](QDialog* d) {
+        typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci"), "40");
+        clickOk(*d);
+    });
+    m_w->ui->actionEsapndi_Riduci->trigger();
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    bool corner = false;
+    bool lengthened = false;
+    for (CTipoMurRec* w : live<CTipoMurRec>(m_floor)) {
+        lengthened = lengthened || sameLine(w->getAxeScene(), QLineF(0, 0, 220, 0));
+        for (const QLineF& side : sides(w)) {
+            for (QPointF p : {side.p1(), side.p2()})
+                corner = corner || QLineF(p, QPointF(230, -10)).length() < 0.01;
+        }
+    }
+    QVERIFY(lengthened);
+    QVERIFY2(corner, "the walls did not meet");
+    const QString mismatch = planMismatch("wall lengthened");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    m_w->undoStack->undo();
+    QVERIFY(sameOutlines(outlines(m_floor), before));
+}
+
+void TestDuplicate::duplicateThreeTimes()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    m_w->undoStack->clear();
+    m_w->gPOX.nRipetiOffset = 3;
+    select({seg});
+    QVERIFY(m_w->ui->actionDuplica->isEnabled());
+    m_w->ui->actionDuplica->trigger();
+    QList<double> starts;
+    QList<double> selected;
+    for (CTipoSegRec* s : live<CTipoSegRec>(m_floor)) {
+        starts << s->getLineaScene().x1();
+        if (s->isSelected())
+            selected << s->getLineaScene().x1();
+        QCOMPARE(s->getLineaScene().y1(), 0.0);
+    }
+    std::sort(starts.begin(), starts.end());
+    QCOMPARE(starts, (QList<double>{0, 100, 200, 300}));
+    QCOMPARE(selected, QList<double>{300});
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplica"));
+    QVERIFY(m_w->modificato());
+    const QString mismatch = planMismatch("duplicated");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    m_w->undoStack->undo();
+    QCOMPARE(live<CTipoSegRec>(m_floor).size(), 1);
+}
+
+void TestDuplicate::duplicateOpeningsAlone()
+{
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 800, 0));
+    CTipoAperturaRec* door = wall->addOpeningNew(100, 80, m_w->defaultOpening());
+    CTipoAperturaRec* window = wall->addOpeningNew(300, 120, m_w->defaultOpening());
+    wall->updateOpening();
+    const double d1 = door->dist_abs_extr_1();
+    const double d2 = window->dist_abs_extr_1();
+    const double w1 = door->larghezza();
+    const double w2 = window->larghezza();
+    m_w->gPOG.dupOffXCm = 0;
+    m_w->undoStack->clear();
+    select({door, window});
+    m_w->ui->actionDuplica->trigger();
+    QList<double> at;
+    for (CTipoAperturaRec* o : live<CTipoAperturaRec>(wall))
+        at << o->dist_abs_extr_1();
+    std::sort(at.begin(), at.end());
+    // One after the other in the order the pass takes them: the first by
+    // its own width, the second by both.
+    QList<double> doorFirst{d1, d2, d1 + w1, d2 + w1 + w2};
+    QList<double> windowFirst{d1, d2, d2 + w2, d1 + w2 + w1};
+    std::sort(doorFirst.begin(), doorFirst.end());
+    std::sort(windowFirst.begin(), windowFirst.end());
+    QVERIFY2(at == doorFirst || at == windowFirst,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(at.value(0)).arg(at.value(1)).arg(at.value(2)).arg(at.value(3))));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QString mismatch = planMismatch("openings duplicated");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::elaborateMovesOnceByTheRepeats()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    CTipoMurRec* a = addTestWall(m_floor, m_w, QLineF(0, 100, 150, 100), 10);
+    // The moved wall's end lands on this one's start.
+    addTestWall(m_floor, m_w, QLineF(250, 100, 250, 300), 10);
+    m_w->gPOG.dupOffXCm = 50;
+    m_w->gPOX.nRipetiOffset = 2;
+    m_w->undoStack->clear();
+    select({seg, a});
+    m_w->ui->actionElabora->trigger();
+    const QList<CTipoSegRec*> segs = live<CTipoSegRec>(m_floor);
+    QCOMPARE(segs.size(), 1);
+    QVERIFY(sameLine(segs.first()->getLineaScene(), QLineF(100, 0, 150, 0)));
+    bool moved = false;
+    bool corner = false;
+    for (CTipoMurRec* w : live<CTipoMurRec>(m_floor)) {
+        moved = moved || sameLine(w->getAxeScene(), QLineF(100, 100, 250, 100));
+        for (const QLineF& side : sides(w)) {
+            for (QPointF p : {side.p1(), side.p2()})
+                corner = corner || QLineF(p, QPointF(260, 90)).length() < 0.01;
+        }
+    }
+    QVERIFY(moved);
+    QVERIFY2(corner, "the moved wall did not meet its neighbour");
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Elabora"));
+    QVERIFY(m_w->modificato());
+    const QString mismatch = planMismatch("elaborated");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    m_w->undoStack->undo();
+    QVERIFY(sameLine(live<CTipoSegRec>(m_floor).first()->getLineaScene(), QLineF(0, 0, 50, 0)));
+    QCOMPARE(live<CTipoMurRec>(m_floor).size(), 2);
+}
+
+void TestDuplicate::elaborateWithTheOffsetsOff()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    m_w->gPOG.offsetAttivo = false;
+    m_w->undoStack->clear();
+    select({seg});
+    MessageRecord record;
+    m_w->ui->actionElabora->trigger();
+    QVERIFY(record.texts().isEmpty());
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(live<CTipoSegRec>(m_floor), QList<CTipoSegRec*>{seg});
+    QVERIFY(sameLine(seg->getLineaScene(), QLineF(0, 0, 50, 0)));
+}
+
+void TestDuplicate::destinationRows_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("preselected");
+    QTest::newRow("first active") << 0 << 1;
+    QTest::newRow("last active") << 1 << 0;
+}
+
+void TestDuplicate::destinationRows()
+{
+    QFETCH(int, active);
+    QFETCH(int, preselected);
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    m_w->pnAtt = active;
+    select({seg});
+    QStringList rows;
+    int current = -2;
+    QString title;
+    QString from;
+    auto watch = std::make_unique<ModalWatch>(DialogDuplicaElementi::staticMetaObject, [&](QDialog* d) {
+        auto* list = child<QListWidget>(*d, "listWidget_piani");
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        current = list->currentRow();
+        title = child<QLabel>(*d, "label_title")->text();
+        from = child<QLabel>(*d, "label_origine")->text();
+        d->reject();
+    });
+    QVERIFY(m_w->ui->actionDuplica_su_altro_piano->isEnabled());
+    m_w->ui->actionDuplica_su_altro_piano->trigger();
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(rows, (QStringList{"1 * Terra (0.0)", "2 - Primo (300.0)"}));
+    QCOMPARE(current, preselected);
+    QCOMPARE(title, QStringLiteral("Duplicazione elementi"));
+    QCOMPARE(from, active == 0 ? QStringLiteral("Terra") : QStringLiteral("Primo"));
+    QCOMPARE(m_w->pnAtt, active);
+    QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestDuplicate::destinationCancelOrNothingSelected_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("noRow");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    const QStringList alert{"Attenzione! Non ci sono elementi selezionati!"};
+    QTest::newRow("duplicate, cancel") << "actionDuplica_su_altro_piano" << true << true << false << none;
+    QTest::newRow("elaborate, cancel") << "actionElabora_su_altro_piano" << true << true << false << none;
+    QTest::newRow("duplicate, no row") << "actionDuplica_su_altro_piano" << true << false << true << none;
+    QTest::newRow("elaborate, no row") << "actionElabora_su_altro_piano" << true << false << true << none;
+    QTest::newRow("duplicate, nothing selected") << "actionDuplica_su_altro_piano" << false << false << false
+                                                 << alert;
+    QTest::newRow("elaborate, nothing selected") << "actionElabora_su_altro_piano" << false << false << false
+                                                 << alert;
+}
+
+void TestDuplicate::destinationCancelOrNothingSelected()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, selection);
+    QFETCH(bool, cancel);
+    QFETCH(bool, noRow);
+    QFETCH(QStringList, messages);
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    if (selection)
+        select({seg});
+    QStringList shown;
+    auto watch = std::make_unique<ModalWatch>(DialogDuplicaElementi::staticMetaObject, [&](QDialog* d) {
+        auto* list = child<QListWidget>(*d, "listWidget_piani");
+        if (cancel) {
+            clickWidget(child<QDialogButtonBox>(*d, "buttonBox")->button(QDialogButtonBox::Cancel));
+            return;
+        }
+        if (noRow)
+            list->setCurrentRow(-1);
+        // The message comes after the dialog has closed.
+        clickOk(*d);
+    });
+    auto* a = m_w->findChild<QAction*>(action);
+    auto hook = MessageHook::setShow([&](const MessageHook::Message& m) { shown << m.text; });
+    if (selection) {
+        QVERIFY(a->isEnabled());
+        a->trigger();
+    } else {
+        // The menu offers the command with a selection only; its slot
+        // still guards itself.
+        QVERIFY(QMetaObject::invokeMethod(m_w, ("on_" + action + "_triggered").toLatin1().constData()));
+    }
+    MessageHook::setShow(hook);
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(shown, messages);
+    QCOMPARE(m_w->pnAtt, 0);
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(live<CTipoSegRec>(m_other).size(), 0);
+}
+
+void TestDuplicate::duplicateOntoTheOtherFloor()
+{
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    m_w->gPOG.offsetAttivo = false;
+    select({seg});
+    auto watch = std::make_unique<ModalWatch>(DialogDuplicaElementi::staticMetaObject, [&](QDialog* d) {
+        auto* list = child<QListWidget>(*d, "listWidget_piani");
+        const QRect row = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        clickOk(*d);
+    });
+    m_w->ui->actionDuplica_su_altro_piano->trigger();
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(m_w->pnAtt, 1);
+    const QList<CTipoSegRec*> copies = live<CTipoSegRec>(m_other);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(sameLine(copies.first()->getLineaScene(), QLineF(0, 0, 50, 0)));
+    QCOMPARE(live<CTipoSegRec>(m_floor), QList<CTipoSegRec*>{seg});
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplica"));
+}
+
+VELTOCAD_TEST_MAIN(TestDuplicate)
+#include "tst_duplicate.moc"
