@@ -154,6 +154,8 @@ private slots:
     void wallsChain();
     void originOnly_data();
     void originOnly();
+    void sameAsPrevious_data();
+    void sameAsPrevious();
     void moveTwoElements();
     void wallGripPolar();
     void gripHeights_data();
@@ -263,8 +265,14 @@ void TestTypedEntry::wallsChain()
     QVERIFY(near(w.scene()->previousPoint(), QPointF(300, -200)));
     entry(w, QStringLiteral("R -300 0 0"));
     QCOMPARE(w.undoStack->count(), steps + 3);
+    // The polar wall is one add step too, and the leg after it starts at
+    // its end.
+    entry(w, QStringLiteral("P 100 90"));
+    QCOMPARE(w.undoStack->count(), steps + 4);
+    QCOMPARE(w.undoStack->text(w.undoStack->count() - 1), QStringLiteral("Inserimento Muro"));
+    QVERIFY(near(w.scene()->previousPoint(), QPointF(0, -100)));
 
-    const QList<QLineF> expected{{0, 0, 300, 0}, {0, 0, 300, -200}, {300, -200, 0, -200}};
+    const QList<QLineF> expected{{0, 0, 300, 0}, {0, 0, 300, -200}, {300, -200, 0, -200}, {0, -200, 0, -100}};
     const QList<CTipoMurRec*> walls = elementsOf<CTipoMurRec>(w);
     for (const QLineF& l : expected) {
         bool found = false;
@@ -302,6 +310,29 @@ void TestTypedEntry::originOnly()
     QVERIFY(near(w.scene()->previousPoint(), QPointF(20, 30)));
     QCOMPARE(w.undoStack->count(), steps);
     QCOMPARE(elementsOf<CTipoSegRec>(w).size(), 0);
+}
+
+void TestTypedEntry::sameAsPrevious_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("absolute") << QStringLiteral("A 20 -30 0");
+    QTest::newRow("relative") << QStringLiteral("R 0 0 0");
+}
+
+void TestTypedEntry::sameAsPrevious()
+{
+    QFETCH(QString, entry);
+
+    // The typed point is the previous one: no direction, shown as 0.
+    MainWindow w;
+    QVERIFY(startAt(w, nullptr));
+    w.scene()->setOrigPoint(QPointF(20, 30));
+    w.scene()->setPreviousPoint(QPointF(20, 30));
+    w.ui->angolo->setText(QStringLiteral("45"));
+    ::entry(w, entry);
+    QCOMPARE(w.ui->angolo->text(), w.FormatAngle()->formatReal(0));
+    QCOMPARE(w.ui->lunghezza->text(), w.FormatLunghezza()->formatReal(0));
 }
 
 void TestTypedEntry::moveTwoElements()
