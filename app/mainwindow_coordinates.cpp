@@ -16,6 +16,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -619,6 +620,33 @@ void MainWindow::trattoDigitato(PaginaCoordinate page, QPointF start, QPointF en
         Documento::riempiPannello(this, kCerchioPanel);
         if (m_view)
             m_view->ensureVisible(circle, 50, 50);
+        break;
+    }
+    case kDrawRect: {
+        // Through its record, as the tool copies the default rectangle.
+        auto* r = new CTipoRetRec(defaultRect(), floor);
+        r->setMyDocument(this);
+        r->setTransform(QTransform());
+        r->setPosNoSignal(QPointF());
+        const QPointF a = r->mapFromScene(start);
+        const QPointF b = r->mapFromScene(end);
+        const qreal w = std::fabs(b.x() - a.x());
+        const qreal h = std::fabs(b.y() - a.y());
+        const QPointF centre = s->tipoRettangolo() == kRettangoloDiagonale ? (a + b) / 2 : a;
+        const QSizeF size = s->tipoRettangolo() == kRettangoloDiagonale ? QSizeF(w, h) : QSizeF(2 * w, 2 * h);
+        r->setOrigine(centre);
+        r->setRect(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+        prossimoZ(s, r);
+        if (relative)
+            r->setQuotaELemento(height);
+        r->aggiornaPos();
+        r->addHandles();
+        r->addLabels();
+        r->setSelectableMovable();
+        pushUndoCommand(new AddCommand(r, s, floor, true));
+        if (m_view)
+            m_view->ensureVisible(r, 50, 50);
+        Documento::riempiPannello(this, kRettangoloPanel);
         break;
     }
     case kDrawLight: {

@@ -14,7 +14,11 @@
 #include "app/coordinatedigitate.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -152,6 +156,8 @@ private slots:
     void segments_data();
     void segments();
     void wallsChain();
+    void otherTools_data();
+    void otherTools();
     void originOnly_data();
     void originOnly();
     void sameAsPrevious_data();
@@ -281,6 +287,69 @@ void TestTypedEntry::wallsChain()
         QVERIFY2(found, qPrintable(text(l)));
     }
     const QString shown = planMismatch(w, QStringLiteral("walls"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestTypedEntry::otherTools_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("entries");
+    // What the entries made: the scene box of the circle, rectangle or
+    // outline, or the place of the light or point; and its height.
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<qreal>("height");
+
+    // From P = O = (0, 0): the radius is the distance from P.
+    QTest::newRow("circle, absolute") << QStringLiteral("toolButton_Cerchi") << QStringList{"A 30 40 12"}
+                                      << QRectF(-50, -50, 100, 100) << qreal(12);
+    QTest::newRow("circle, polar") << QStringLiteral("toolButton_Cerchi") << QStringList{"P 25 0"}
+                                   << QRectF(-25, -25, 50, 50) << qreal(0);
+    // The diagonal kind: the box between the start and the end.
+    QTest::newRow("rectangle, relative") << QStringLiteral("toolButton_Rettangolo")
+                                         << QStringList{"R 80 -60 5"} << QRectF(0, 0, 80, 60) << qreal(5);
+    QTest::newRow("outline, two relative vertices")
+        << QStringLiteral("toolButton_Poligoni") << QStringList{"R 100 0 0", "R 0 -50 0"} << QRectF(0, 0, 100, 50)
+        << qreal(0);
+    QTest::newRow("point, absolute") << QStringLiteral("toolButton_Marker") << QStringList{"A 70 -20 9"}
+                                     << QRectF(70, 20, 0, 0) << qreal(9);
+}
+
+void TestTypedEntry::otherTools()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, entries);
+    QFETCH(QRectF, box);
+    QFETCH(qreal, height);
+
+    MainWindow w;
+    QVERIFY(startAt(w, button.toLatin1().constData()));
+    if (button == QLatin1String("toolButton_Rettangolo"))
+        w.scene()->setTipoRettangolo(kRettangoloDiagonale);
+    for (const QString& e : qAsConst(entries)) {
+        entry(w, e);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QRectF got;
+    qreal level = -1;
+    if (auto circles = elementsOf<CTipoEllisseRec>(w); !circles.isEmpty()) {
+        got = circles.first()->mapRectToScene(circles.first()->rect());
+        level = circles.first()->quotaElemento();
+    } else if (auto rects = elementsOf<CTipoRetRec>(w); !rects.isEmpty()) {
+        got = rects.first()->mapRectToScene(rects.first()->rect());
+        level = rects.first()->quotaElemento();
+    } else if (auto* outline = dynamic_cast<CTipoSolSpezRec*>(w.scene()->getPolyToDraw())) {
+        got = outline->mapToScene(outline->polygon()).boundingRect();
+        level = w.scene()->currentZeta();
+    } else if (auto points = elementsOf<MyPuntoGraphicItem>(w); !points.isEmpty()) {
+        got = QRectF(points.first()->scenePos(), QSizeF(0, 0));
+        level = points.first()->quotaElemento();
+    }
+    QVERIFY2(near(got.topLeft(), box.topLeft()) && near(got.bottomRight(), box.bottomRight()),
+             qPrintable(text(QLineF(got.topLeft(), got.bottomRight()))));
+    QCOMPARE(level, height);
+    QVERIFY(!w.gPOG.modificaNumerica);
+    const QString shown = planMismatch(w, QStringLiteral("tools"));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
