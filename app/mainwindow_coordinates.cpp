@@ -383,7 +383,7 @@ void MainWindow::on_pushButtonAssolute_clicked()
     ui->xassolute->setText(c->formatReal(shown.x()));
     ui->yassolute->setText(c->formatReal(shown.y()));
     ui->zassolute->setText(c->formatReal(shownZ));
-    s->update();
+    // What changed repaints itself in the plan; the 3D view draws a frame.
     usaRenderOneFrame();
 }
 
@@ -451,7 +451,7 @@ void MainWindow::on_pushButtonRelative_clicked()
     }
     for (QLineEdit* field : {ui->dx, ui->dy, ui->dz})
         field->setText(c->formatReal(0));
-    s->update();
+    // What changed repaints itself in the plan; the 3D view draws a frame.
     usaRenderOneFrame();
 }
 
@@ -512,7 +512,7 @@ void MainWindow::on_pushButtonPolari_clicked()
         }
         s->setPreviousPoint(start);
     }
-    s->update();
+    // What changed repaints itself in the plan; the 3D view draws a frame.
     usaRenderOneFrame();
 }
 
