@@ -13,7 +13,9 @@
 #include "app/coordinatedigitate.h"
 #include "core/myformatter.h"
 #include "document/vista3d.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "styles/ctipofill.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
@@ -530,6 +532,10 @@ void MainWindow::trattoDigitato(PaginaCoordinate page, QPointF start, QPointF en
     // The height the page gives the new element: the typed z, or the
     // current height raised by dz.
     const qreal height = absolute ? z : relative ? s->currentZeta() + z : 0;
+    // The arc counts its angles the other way round: the leg's direction
+    // from the previous point, or the typed angle of the polar page.
+    const qreal angoloArco = polar ? CoordinateDigitate::direzione(end - start)
+                                   : -CoordinateDigitate::direzione(end - s->previousPoint());
     switch (s->sceneMode) {
     case kDrawLine:
     case kSetClickMouseSeg_1:
@@ -647,6 +653,55 @@ void MainWindow::trattoDigitato(PaginaCoordinate page, QPointF start, QPointF en
         if (m_view)
             m_view->ensureVisible(r, 50, 50);
         Documento::riempiPannello(this, kRettangoloPanel);
+        break;
+    }
+    case kDrawArc: {
+        // Centred at the start, with no sweep yet: the next point ends it.
+        CTipoArcoRec* def = defaultArcPat();
+        auto* arc = new CTipoArcoRec(floor, nullptr);
+        arc->setMyDocument(this);
+        arc->setPos(floor->mapFromScene(start));
+        arc->setOpacity(def->opacity());
+        arc->setPen(def->pen());
+        arc->setTipoArco(s->tipoArco());
+        arc->setCenter(QPointF(0, 0));
+        arc->setRadius(absolute ? QLineF(s->previousPoint(), end).length()
+                       : polar  ? length
+                                : QLineF(start, end).length());
+        if (myfillAttuale)
+            arc->setIndexFill(m_fillAttualeIndex, myfillAttuale->tipo());
+        else
+            arc->setIndexFill(0, undefined);
+        arc->setColoreArea(coloreAttualeAree);
+        arc->setAngoloIniziale(angoloArco);
+        arc->setAngoloFinale(angoloArco);
+        arc->setQuotaELemento(height);
+        arc->setIsTracing(true);
+        arc->rebuildPath();
+        arc->addLabels();
+        prossimoZ(s, arc);
+        pushUndoCommand(new AddCommand(arc, s, floor, true));
+        s->setArcPathToDraw(arc);
+        s->previousMode = kDrawArc;
+        s->sceneMode = kDrawArc2;
+        break;
+    }
+    case kDrawArc2: {
+        CTipoArcoRec* arc = s->getArcPathToDraw();
+        if (!arc)
+            break;
+        qreal sweep = angoloArco - arc->angoloIniziale();
+        if (sweep < 0)
+            sweep += 360;
+        arc->setAngoloFinale(arc->angoloIniziale() + sweep);
+        arc->rebuildPath();
+        arc->addHandles();
+        arc->addLabels();
+        arc->setSelectableMovable();
+        arc->setIsTracing(false);
+        s->setArcPathToDraw(nullptr);
+        s->sceneMode = kDrawArc;
+        Documento::riempiPannello(this, kArcoPanel);
         break;
     }
     case kDrawLight: {

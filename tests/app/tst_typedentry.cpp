@@ -14,6 +14,7 @@
 #include "app/coordinatedigitate.h"
 #include "core/globaliunit.h"
 #include "core/myformatter.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -156,6 +157,8 @@ private slots:
     void segments_data();
     void segments();
     void wallsChain();
+    void arcs_data();
+    void arcs();
     void otherTools_data();
     void otherTools();
     void originOnly_data();
@@ -287,6 +290,48 @@ void TestTypedEntry::wallsChain()
         QVERIFY2(found, qPrintable(text(l)));
     }
     const QString shown = planMismatch(w, QStringLiteral("walls"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestTypedEntry::arcs_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<qreal>("radius");
+    // Counter-clockwise on screen, as arcs keep them.
+    QTest::addColumn<qreal>("start");
+    QTest::addColumn<qreal>("end");
+
+    // From P = (0, 0): the first point gives the radius and the start, the
+    // second the end, a quarter turn clockwise from the x axis.
+    QTest::newRow("relative, relative") << QStringList{"R 100 0 0", "R -100 -100 0"} << qreal(100) << qreal(0)
+                                        << qreal(270);
+    QTest::newRow("absolute, absolute") << QStringList{"A 0 80 0", "A -80 0 0"} << qreal(80) << qreal(-270)
+                                        << qreal(-180);
+}
+
+void TestTypedEntry::arcs()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(qreal, radius);
+    QFETCH(qreal, start);
+    QFETCH(qreal, end);
+
+    MainWindow w;
+    QVERIFY(startAt(w, "toolButton_Archi"));
+    const int steps = w.undoStack->count();
+    entry(w, entries.at(0));
+    QCOMPARE(w.scene()->sceneMode, kDrawArc2);
+    QVERIFY(w.scene()->getArcPathToDraw());
+    entry(w, entries.at(1));
+    QCOMPARE(w.scene()->sceneMode, kDrawArc);
+    QVERIFY(!w.scene()->getArcPathToDraw());
+    const QList<CTipoArcoRec*> arcs = elementsOf<CTipoArcoRec>(w);
+    QCOMPARE(arcs.size(), 1);
+    QCOMPARE(arcs.first()->radius(), radius);
+    QCOMPARE(arcs.first()->angoloIniziale(), start);
+    QCOMPARE(arcs.first()->angoloFinale(), end);
+    QCOMPARE(w.undoStack->count(), steps + 1);
+    const QString shown = planMismatch(w, QStringLiteral("arc"));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
