@@ -625,6 +625,26 @@ public slots:
     // Selects the current floor's elements by their properties
     // (mainwindow_selezioneparametrica.cpp).
     void on_actionSelezione_parametrica_triggered();
+    // Typed coordinates (mainwindow_coordinates.cpp): each page's
+    // "Conferma", Return in its fields, and the end marker's preview while
+    // a field is typed in.
+    void on_pushButtonAssolute_clicked();
+    void on_pushButtonRelative_clicked();
+    void on_pushButtonPolari_clicked();
+    void on_xassolute_returnPressed();
+    void on_yassolute_returnPressed();
+    void on_zassolute_returnPressed();
+    void on_dx_returnPressed();
+    void on_dy_returnPressed();
+    void on_dz_returnPressed();
+    void on_lunghezza_returnPressed();
+    void on_angolo_returnPressed();
+    void on_xassolute_textEdited(const QString& text);
+    void on_yassolute_textEdited(const QString& text);
+    void on_dx_textEdited(const QString& text);
+    void on_dy_textEdited(const QString& text);
+    void on_lunghezza_textEdited(const QString& text);
+    void on_angolo_textEdited(const QString& text);
     // The thickness and line-type editors.
     void on_actionSpessori_triggered();
     void on_actionTipi_di_linea_triggered();
@@ -1329,6 +1349,15 @@ public slots:
 public:
     // The selected elements, openings included, take the kind.
     void modificaTipoComputazione(TipoComputazione kind);
+
+private:
+    // The typed coordinates' leg from start to end for the current drawing
+    // tool (mainwindow_coordinates.cpp); z is the typed z of the absolute
+    // page, the typed dz of the relative one, nothing for the polar one.
+    enum class PaginaCoordinate { Assolute, Relative, Polari };
+    void trattoDigitato(PaginaCoordinate page, QPointF start, QPointF end, qreal length, qreal z);
+    // The end marker at the previewed point.
+    void anteprimaDigitata(QPointF end);
 
 private:
     // The modified mark and the stack's clean state follow each other.

@@ -5339,6 +5339,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Insert wall</translation>
     </message>
     <message>
+        <source>Trasla elementi</source>
+        <translation>Translate elements</translation>
+    </message>
+    <message>
         <source>Inserimento Apertura</source>
         <translation>Insert opening</translation>
     </message>
