@@ -93,13 +93,20 @@ void MainWindow::on_toolButton_CongiunziTagliaElimina_clicked()
 
 void MainWindow::on_actionCongiungi_e_taglia_triggered()
 {
-    // The palette's button shows the press; its click runs the join.
-    ui->toolButton_CongiungiTaglia->animateClick(100);
+    // A shown palette button presses for the eye and its click runs the
+    // join; with the palette on another page the join runs at once.
+    if (ui->toolButton_CongiungiTaglia->isVisible())
+        ui->toolButton_CongiungiTaglia->animateClick(100);
+    else
+        congiungiTaglia(false);
 }
 
 void MainWindow::on_actionCongiungi_e_elimina_triggered()
 {
-    ui->toolButton_CongiunziTagliaElimina->animateClick(100);
+    if (ui->toolButton_CongiunziTagliaElimina->isVisible())
+        ui->toolButton_CongiunziTagliaElimina->animateClick(100);
+    else
+        congiungiTaglia(true);
 }
 
 void MainWindow::on_toolButton_raccorda_clicked()
@@ -166,8 +173,10 @@ void MainWindow::on_actionRaccorda_con_arco_e_raggio_triggered()
 void MainWindow::on_actionRaccorda_con_parabola_triggered()
 {
     CTipoSegRec* segmenti[2] = {nullptr, nullptr};
-    if (verificaSelezione(false, false) != kSoloDueSegmenti || !coppia(m_scene, segmenti))
+    if (verificaSelezione(false, false) != kSoloDueSegmenti || !coppia(m_scene, segmenti)) {
+        mostraMessaggioStato(tr("Seleziona due segmenti da raccordare con una parabola"));
         return;
+    }
     segmenti[0]->OrdinaEstremi();
     segmenti[1]->OrdinaEstremi();
     SubGeneraRaccordoParabolico(segmenti, gPOE.maxSegSpezzata);

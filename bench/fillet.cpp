@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -41,12 +43,18 @@ namespace {
 // The radius dialog answered as the user accepts what it proposes.
 class AnswerRadius : public QObject
 {
+public:
+    // What the messages the program showed said.
+    QStringList texts;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             if (auto* d = qobject_cast<DialogInputValue*>(watched))
                 QTimer::singleShot(0, d, [d] { QMetaObject::invokeMethod(d, "on_buttonBox_accepted"); });
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                texts.append(box->text());
         }
         return false;
     }
@@ -252,7 +260,8 @@ int main(int argc, char** argv)
             }
             if (f.idle || ref.idle) {
                 out << "  " << ops[o].name << " made no undo step (picked " << f.picked << ", " << ref.picked
-                    << " on the reference, " << answers.count << " messages)\n";
+                    << " on the reference, " << answers.count
+                    << " messages: " << radius.texts.join(QStringLiteral("; ")) << ")\n";
                 return 1;
             }
             const double t = median(f.op), r = median(ref.op);
@@ -275,7 +284,10 @@ int main(int argc, char** argv)
         out << ops[o].name << ": growth exponent from " << sizes[0] << " to " << sizes[2]
             << " walls: " << std::log(last[o] / first[o]) / std::log(double(sizes[2]) / sizes[0]) << "\n";
     }
-    out << answers.count << " messages answered\n";
+    out << answers.count << " messages answered"
+        << (radius.texts.isEmpty() ? QString()
+                                   : QStringLiteral(": ") + radius.texts.join(QStringLiteral("; ")))
+        << "\n";
     out.flush();
     home.leaveNow();
 }

@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/floorwalls.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -214,11 +215,14 @@ bool SubCongiungiTaglia(CTipoMurRec* mur[2], bool cancellaSpezzoni, Documento* w
     int perse = 0;
     for (const AperturaRicordata& a : qAsConst(aperture)) {
         bool entrata = false;
-        const QList<QGraphicsItem*> sotto =
-            win->scene() ? win->scene()->items(a.centro) : QList<QGraphicsItem*>();
-        for (QGraphicsItem* item : sotto) {
-            auto* w = qgraphicsitem_cast<CTipoMurRec*>(item);
-            if (!w || w->deleted() || !w->isVisible())
+        // The walls under the old midpoint, topmost first, found in the
+        // floor's wall index rather than among all the scene's items.
+        QGraphicsItem* parent = nuovi[0]->parentItem();
+        const QPointF locale = parent ? parent->mapFromScene(a.centro) : a.centro;
+        QList<CTipoMurRec*> sotto = FloorWalls::vicini(parent, locale, 1.0);
+        std::reverse(sotto.begin(), sotto.end());
+        for (CTipoMurRec* w : qAsConst(sotto)) {
+            if (w->deleted() || !w->isVisible() || !w->contains(w->mapFromScene(a.centro)))
                 continue;
             // Measured along the wall: an opening that starts before the
             // wall's first end does not fit it, however far that start is.

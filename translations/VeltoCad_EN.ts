@@ -4946,6 +4946,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Il raggio del raccordo deve essere maggiore di zero</source>
         <translation>The fillet radius must be greater than zero</translation>
     </message>
+    <message>
+        <source>Seleziona due segmenti da raccordare con una parabola</source>
+        <translation>Select two segments to join with a parabola</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
