@@ -982,6 +982,25 @@ private:
     void suddividiSelezione(bool asPoints, const QString& macro);
 
 public slots:
+    // --- join and cut, fillets (mainwindow_fillets.cpp) ---
+    void on_toolButton_CongiungiTaglia_clicked();
+    void on_toolButton_CongiunziTagliaElimina_clicked();
+    void on_actionCongiungi_e_taglia_triggered();
+    void on_actionCongiungi_e_elimina_triggered();
+    void on_toolButton_raccorda_clicked();
+    void on_toolButton_raccordaRaggio_clicked();
+    void on_actionRaccorda_con_arco_automatico_triggered();
+    void on_actionRaccorda_con_arco_e_raggio_triggered();
+    void on_actionRaccorda_con_parabola_triggered();
+
+private:
+    void congiungiTaglia(bool cancellaSpezzoni);
+    // Asks the fillet radius, proposing the last one; false when cancelled
+    // or not above zero.
+    bool chiediRaggioRaccordo();
+    void fineCongiuntaRaccordo();
+
+public slots:
     // --- splitting the selection into segments ---
     void on_actionSepara_in_segmenti_triggered();
 

@@ -4934,6 +4934,22 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Opzioni font</source>
         <translation>Font options</translation>
     </message>
+    <message>
+        <source>Devi selezionare 2 muri o due segmenti</source>
+        <translation>You must select 2 walls or two segments</translation>
+    </message>
+    <message>
+        <source>Raggio Raccordo</source>
+        <translation>Fillet radius</translation>
+    </message>
+    <message>
+        <source>Il raggio del raccordo deve essere maggiore di zero</source>
+        <translation>The fillet radius must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Seleziona due segmenti da raccordare con una parabola</source>
+        <translation>Select two segments to join with a parabola</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -5553,6 +5569,42 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Adeguamento segmenti</source>
         <translation>Fit segments</translation>
+    </message>
+    <message>
+        <source>L&apos;intersezione tra i due segmenti è indeterminata</source>
+        <translation>The crossing of the two segments is undetermined</translation>
+    </message>
+    <message>
+        <source>Congiungi e taglia</source>
+        <translation>Join and trim</translation>
+    </message>
+    <message>
+        <source>Un&apos;apertura non entra nei muri risultanti ed è stata rimossa</source>
+        <translation>An opening does not fit the resulting walls and has been removed</translation>
+    </message>
+    <message>
+        <source>Gli Elementi non devono intersecarsi</source>
+        <translation>The elements must not cross each other</translation>
+    </message>
+    <message>
+        <source>Raccordo circolare</source>
+        <translation>Circular fillet</translation>
+    </message>
+    <message>
+        <source>Raggio troppo grande per gli elementi selezionati</source>
+        <translation>Radius too large for the selected elements</translation>
+    </message>
+    <message>
+        <source>L&apos;intersezione degli assi deve essere esterna a entrambi gli Elementi</source>
+        <translation>The crossing of the axes must lie outside both elements</translation>
+    </message>
+    <message>
+        <source>Raccordo parabolico</source>
+        <translation>Parabolic fillet</translation>
+    </message>
+    <message>
+        <source>Impossibile generare il raccordo</source>
+        <translation>The fillet cannot be built</translation>
     </message>
     <message>
         <source>Devi cliccare sull'elemento che vuoi forare!</source>
