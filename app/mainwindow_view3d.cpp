@@ -105,6 +105,9 @@ void MainWindow::on_actionVista_tridimensionale_triggered(bool checked)
         aggiornaSubito3D = true;
         if (mycamera)
             mostraCampiCamera(mycamera);
+        // Asked for by the user: started once the dock's showing is handled.
+        if (!m_avvio3DFatto)
+            QMetaObject::invokeMethod(this, &MainWindow::startOgre3D, Qt::QueuedConnection);
     }
     ui->actionVista_tridimensionale->setChecked(checked);
 }
