@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QTranslator>
 
 #include "core/utility.h"
@@ -44,7 +45,10 @@ int main(int argc, char** argv)
     setThemeIcon();
 
     // A second argument (the "new" of a started session) is not read.
-    const QString document = app.arguments().value(1);
+    // Absolute at once: nothing may read it against another folder later.
+    QString document = app.arguments().value(1);
+    if (!document.isEmpty())
+        document = QFileInfo(document).absoluteFilePath();
     if (!document.isEmpty() && app.m_MainWindow)
         app.m_MainWindow->loadFile(document);
     else if (app.m_MainWindow)

@@ -164,6 +164,7 @@ MainWindow::MainWindow(QWidget* parent)
         on_actionMassimizza_triggered();
     }
 
+    preparaVista3D();
     setVisible(true);
     if (QWindow* native = windowHandle())
         connect(native, &QWindow::screenChanged, this, &MainWindow::screenChanged);

@@ -389,8 +389,33 @@ private:
     // Off while the window sets its tools up: no page is filled then.
     bool m_riempiPannelli = true;
 
+public:
+    // The 3D view (app/mainwindow_view3d.cpp): started once, the first time
+    // its dock is painted; null until then, and where it cannot start.
+    void startOgre3D();
+    class Ogre3DWin* ogre3D() const { return m_ogreApp; }
+    QWidget* container3D() const { return m_container3D; }
+    qreal scalaPianta() const override;
+    // The plug-in list the 3D view starts from; the program's folder holds it.
+    void setFilePlugins3D(const QString& path) { m_filePlugins3D = path; }
+
+public slots:
+    void on_actionVista_tridimensionale_triggered(bool checked);
+    void on_radioButton_Orbital_clicked();
+    void on_radioButton_Personal_clicked();
+
 private:
+    void preparaVista3D();
+    void chiudiVista3D();
     QWindow* m_mainOgre3D = nullptr;
+    QWidget* m_container3D = nullptr;
+    class Ogre3DWin* m_ogreApp = nullptr;
+    bool m_avvio3DFatto = false;
+    QString m_filePlugins3D;
+    // Until the start-up has ended: a 3D start that fails then ends the program.
+    bool m_avvioProgramma = true;
+    // A document was read into the window before the 3D view started.
+    bool m_documentoLetto3D = false;
 
 public:
     // Back to the tool before the temporary one, with its cursor.

@@ -105,6 +105,8 @@ MainWindow::~MainWindow()
     // Saved views live outside the scene.
     qDeleteAll(savedView);
     savedView.clear();
+    // OGRE's window lives in the form: the view goes first.
+    chiudiVista3D();
     delete m_comandoDialImmagine;
     delete m_comandoTrasparenza;
     delete ui;

@@ -270,6 +270,9 @@ bool MainWindow::loadFile(const QString& path)
 
     // Nothing may act on the window while the reader fills it.
     m_caricamentoDocumento = true;
+    // A document is the user's: a failing 3D start no longer ends the program.
+    m_avvioProgramma = false;
+    m_documentoLetto3D = true;
     setEnabled(false);
     setUpdatesEnabled(false);
 

@@ -111,6 +111,8 @@ public:
     virtual bool aggiornamentiAbilitati() const { return true; }
     virtual void setAggiornamentiAbilitati(bool) {}
     virtual GraphicsView* view() const { return nullptr; }
+    // The plan view's scale denominator (0 without a view).
+    virtual qreal scalaPianta() const { return 0; }
     virtual QGraphicsScene* getVectorScene() const { return nullptr; }
     // The views as a document stores them, for the writer.
     virtual StatoVista statoVista() const;

@@ -1,5 +1,7 @@
 #include "geometry3d/dockwidget3dwin.h"
 
+#include <QCloseEvent>
+
 DockWidget3DWin::DockWidget3DWin(QWidget* parent, Qt::WindowFlags flags)
     : QDockWidget(parent, flags)
     , m_mainWindow(parent)
@@ -10,4 +12,10 @@ DockWidget3DWin::DockWidget3DWin(const QString& title, QWidget* parent, Qt::Wind
     : QDockWidget(title, parent, flags)
     , m_mainWindow(parent)
 {
+}
+
+void DockWidget3DWin::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit chiusuraRichiesta();
 }

@@ -34,47 +34,6 @@ void Ogre3DWin::destroyEntity(Ogre::Entity* entity)
         manager->destroyEntity(entity);
 }
 
-void Ogre3DWin::setCameraPos(cameraItem* cam)
-{
-    if (!m_camera || !cam || !m_camera->getParentSceneNode())
-        return;
-    const QPointF eye = cam->getP1Scene();
-    const QPointF target = cam->getP2Scene();
-    Ogre::SceneNode* node = m_camera->getParentSceneNode();
-    node->setPosition(Ogre::Real(eye.x()), Ogre::Real(cam->altezzaCamera()), Ogre::Real(eye.y()));
-    node->lookAt(
-        Ogre::Vector3(Ogre::Real(target.x()), Ogre::Real(cam->altezzaOsservato()), Ogre::Real(target.y())),
-        Ogre::Node::TS_WORLD);
-    if (m_window)
-        m_window->finestra()->usaRenderOneFrame();
-}
-
-void Ogre3DWin::setNearFar(cameraItem* cam)
-{
-    if (!m_camera || !cam)
-        return;
-    m_camera->setNearClipDistance(Ogre::Real(cam->distanzaMinima()));
-    m_camera->setFarClipDistance(Ogre::Real(cam->distanzaMassima()));
-}
-
-void Ogre3DWin::setCameraUpdate(cameraItem* cam)
-{
-    if (!m_camera || !cam)
-        return;
-    setNearFar(cam);
-    m_camera->setAutoAspectRatio(true);
-    m_camera->setProjectionType(cam->tipoproiezione() == 0 ? Ogre::PT_PERSPECTIVE : Ogre::PT_ORTHOGRAPHIC);
-    if (cam->tipoproiezione() != 0)
-        m_camera->setOrthoWindowWidth(Ogre::Real(cam->ampiezzaCampo()));
-    setCameraPos(cam);
-}
-
-void Ogre3DWin::updateCamera()
-{
-    if (m_window && m_window->mycamera)
-        setCameraUpdate(m_window->mycamera);
-}
-
 void Ogre3DWin::addLight(CTipoLuceRec* light)
 {
     if (!m_sceneMgr || !light)

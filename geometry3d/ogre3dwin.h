@@ -1,39 +1,102 @@
 #pragma once
 
-#include "document/vista3d.h"
+#include <QString>
 
+#include <functional>
+#include <memory>
+
+#include <Bites/OgreCameraMan.h>
+#include <Bites/OgreInput.h>
+
+#include "document/vista3d.h"
+#include "platform/ogreqt/contestoogreqt.h"
+
+class camListener;
 class cameraItem;
 class CTipoLuceRec;
 class CTipoMeshRec;
 class Documento;
+class myCameraMan;
 
 namespace Ogre {
 class Camera;
 class Entity;
 class Light;
+class RenderSystem;
 class SceneManager;
+class SceneNode;
 } // namespace Ogre
 
 // The 3D view of the drawing, installed in its document (Documento::
 // setVista3D) once it starts. Its scene manager and camera are set when the
 // view has been set up; until then the calls below change nothing.
-class Ogre3DWin : public Vista3D
+class Ogre3DWin : public ContestoOgreQt, public Vista3D, public OgreBites::InputListener
 {
+    Q_OBJECT
+
 public:
-    explicit Ogre3DWin(Documento* window = nullptr)
-        : m_window(window)
-    {
-    }
+    explicit Ogre3DWin(Documento* window = nullptr);
+    ~Ogre3DWin() override;
 
     bool presente() const override { return true; }
+
+    // How the start went: running, no plug-in list, or no render system
+    // that could open a window.
+    enum class Avvio { Avviata, MancaPlugins, NessunRender };
+    // Starts OGRE in the injected window from the plug-in list given;
+    // OGRE's configuration and log files go to writableFolder.
+    Avvio initAppEx(const QString& pluginsFile, const QString& writableFolder);
+    void setup() override;
+    // First state of a started view: light, camera and model. A document
+    // already read into the window keeps its own lights and camera.
+    void postInit(bool documentoLetto);
+    void endRendering();
+    void locateResources() override;
+
+    Documento* getMainWindow() const { return m_window; }
+    Ogre::RenderSystem* rs() const { return mRenderSystem; }
+    bool isMRetina() const { return mIsRetina; }
+    void setIsRetina(bool on) { mIsRetina = on; }
+    bool inizializzata() const { return mInitialised; }
 
     // Detaches and destroys one element's entity; its node stays, empty.
     void removeEntity(CTipiElementi* element) override;
 
+    // The plan camera into the 3D camera and back (ogre3dwin_camera.cpp).
     void setCameraPos(cameraItem* cam) override;
     void setNearFar(cameraItem* cam) override;
     void setCameraUpdate(cameraItem* cam) override;
+    void setCameraUpdateMovie(cameraItem* cam);
     void updateCamera() override;
+    // Writes the 3D camera's pose into the plan camera; the document is
+    // marked modified only when the pose changed.
+    void cameraUpdate();
+    void setModeNavigation(OgreBites::CameraStyle style);
+    OgreBites::CameraStyle modeNavigation() const;
+    // A new controller in the given style; the one it replaces is freed only
+    // once no handler of it is running.
+    void rinnovaController(OgreBites::CameraStyle style);
+    myCameraMan* cameraMan() const { return mCameraMan.get(); }
+    Ogre::SceneNode* cameraNode() const { return mCamNode; }
+    Ogre::Camera* camera() const { return m_camera; }
+    // The viewport's background from a camera's raster background colour.
+    void setColorBackground3D(const QColor& colour);
+
+    // Set after every frame the camera renders; a handler that must show a
+    // result at once clears it and renders one frame.
+    bool renderingTerminato = false;
+    // The plan's scale denominator, which sizes the camera's steps.
+    qreal scalaPianta() const;
+
+    // Input of the 3D window (ogre3dwin_input.cpp).
+    bool keyPressed(const OgreBites::KeyboardEvent& evt) override;
+    bool keyReleased(const OgreBites::KeyboardEvent& evt) override;
+    bool mousePressed(const OgreBites::MouseButtonEvent& evt) override;
+    bool mouseReleased(const OgreBites::MouseButtonEvent& evt) override;
+    bool mouseMoved(const OgreBites::MouseMotionEvent& evt) override;
+    bool mouseWheelRolled(const OgreBites::MouseWheelEvent& evt) override;
+    void windowResized(Ogre::RenderWindow* window) override;
+    bool frameEnded(const Ogre::FrameEvent& evt) override;
 
     void addLight(CTipoLuceRec* light) override;
     void updateLight(CTipoLuceRec* light) override;
@@ -52,10 +115,26 @@ public:
 
 private:
     void destroyEntity(Ogre::Entity* entity);
+    void applicaLuceAmbiente();
+    void applicaProiezione(cameraItem* cam);
+    void posaCamera(cameraItem* cam);
+    void muoviMarcatore(cameraItem* cam);
+    void chiediFrame();
 
     Documento* m_window = nullptr;
     Ogre::SceneManager* m_sceneMgr = nullptr;
     Ogre::Camera* m_camera = nullptr;
+    Ogre::SceneNode* mCamNode = nullptr;
+    Ogre::SceneNode* mPointOfViewNode = nullptr;
+    std::unique_ptr<myCameraMan> mCameraMan;
+    // Controllers replaced while one of their handlers ran.
+    std::vector<std::unique_ptr<myCameraMan>> m_controllerDaLiberare;
+    int m_inHandler = 0;
+    std::unique_ptr<camListener> m_camListener;
+    Ogre::RenderSystem* mRenderSystem = nullptr;
+    bool mInitialised = false;
+    bool mModifierPressed = false;
+    bool mIsRetina = false;
     int m_lightCounter = 0;
     int m_meshCounter = 0;
 };

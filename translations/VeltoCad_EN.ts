@@ -6741,6 +6741,14 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Cannot save the camera: %1</translation>
     </message>
     <message>
+        <source>Manca il file plugins.cfg</source>
+        <translation>The file plugins.cfg is missing</translation>
+    </message>
+    <message>
+        <source>Nessun sistema grafico 3D disponibile: la vista 3D resta spenta.</source>
+        <translation>No 3D graphics system is available: the 3D view stays off.</translation>
+    </message>
+    <message>
         <source>Impossibile salvare le opzioni della vista vettoriale: %1</source>
         <translation>Cannot save the vector view options: %1</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "myapplication.h"
 #include "sessionprocess.h"
+#include "ui_mainwindow.h"
 
 class TestStartWindow : public QObject
 {
@@ -16,10 +17,15 @@ class TestStartWindow : public QObject
 private slots:
     void shownWithoutTheGlDriver()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("the GL tests need the xcb platform under CI");
             QSKIP("needs an X server");
+        }
         MainWindow* window = MyApplication::instance()->m_MainWindow;
         QVERIFY(window);
+        // A start with the 3D dock hidden: the 3D view waits for the dock.
+        window->ui->dockWidget_Window3D->hide();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->windowHandle());
         QCOMPARE(window->windowHandle()->surfaceType(), QSurface::RasterSurface);
@@ -28,6 +34,7 @@ private slots:
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QVERIFY2(!maps.readAll().contains("_dri.so"), "a GL driver was loaded");
+        QVERIFY(!window->ogre3D());
     }
 };
 

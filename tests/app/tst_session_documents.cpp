@@ -87,6 +87,18 @@ private slots:
         QCOMPARE(readRecentFile(), QStringList{path});
     }
 
+    void commandLineOpensARelativePath()
+    {
+        const QString path = savedDocument(QStringLiteral("relativo.vltc"), 1);
+        QVERIFY(!path.isEmpty());
+        QFile::remove(recentFilePath());
+        const QFileInfo file(path);
+        SessionProcess session({file.fileName(), QStringLiteral("new")}, file.absolutePath());
+        QVERIFY(session.waitReady());
+        // Read from where it was started, and remembered by its whole path.
+        QCOMPARE(readRecentFile(), QStringList{file.absoluteFilePath()});
+    }
+
     void commandLineWithAnEmptyPathOpensNothing()
     {
         QFile::remove(recentFilePath());

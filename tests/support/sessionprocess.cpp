@@ -6,8 +6,10 @@
 
 #include <csignal>
 
-SessionProcess::SessionProcess(const QStringList& arguments)
+SessionProcess::SessionProcess(const QStringList& arguments, const QString& workingDirectory)
 {
+    if (!workingDirectory.isEmpty())
+        m_process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The readiness line is part of the program's commentary.

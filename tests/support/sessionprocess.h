@@ -13,7 +13,8 @@
 class SessionProcess
 {
 public:
-    explicit SessionProcess(const QStringList& arguments = {QString(), QStringLiteral("new")});
+    explicit SessionProcess(const QStringList& arguments = {QString(), QStringLiteral("new")},
+                            const QString& workingDirectory = QString());
     ~SessionProcess();
 
     static QString executable();

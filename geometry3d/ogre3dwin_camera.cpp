@@ -1,0 +1,187 @@
+// The plan camera into the 3D camera, and the 3D camera's pose back into
+// the plan camera after each navigation step.
+#include "geometry3d/ogre3dwin.h"
+
+#include <QGraphicsItem>
+#include <QWindow>
+
+#include <cmath>
+
+#include <OgreCamera.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/cameraitem.h"
+#include "geometry3d/mycameraman.h"
+
+namespace {
+
+Ogre::Vector3 occhio(cameraItem* cam)
+{
+    const QPointF e = cam->getP1Scene();
+    return Ogre::Vector3(Ogre::Real(e.x()), Ogre::Real(cam->altezzaCamera()), Ogre::Real(e.y()));
+}
+
+Ogre::Vector3 osservato(cameraItem* cam)
+{
+    const QVector3D o = cam->getObservedPoint();
+    return Ogre::Vector3(o.x(), o.z(), o.y());
+}
+
+} // namespace
+
+void Ogre3DWin::posaCamera(cameraItem* cam)
+{
+    mCamNode->setPosition(occhio(cam));
+    mCamNode->lookAt(osservato(cam), Ogre::Node::TS_PARENT, Ogre::Vector3::NEGATIVE_UNIT_Z);
+}
+
+void Ogre3DWin::muoviMarcatore(cameraItem* cam)
+{
+    if (mPointOfViewNode)
+        mPointOfViewNode->setPosition(osservato(cam));
+}
+
+void Ogre3DWin::chiediFrame()
+{
+    if (m_window && m_window->finestra())
+        m_window->finestra()->usaRenderOneFrame();
+}
+
+void Ogre3DWin::applicaProiezione(cameraItem* cam)
+{
+    if (!m_camera || !cam)
+        return;
+    if (cam->tipoproiezione() == 1) {
+        const QWindow* w = injectedWindow();
+        const qreal ratio = w && w->width() > 0 ? qreal(w->height()) / w->width() : 1;
+        m_camera->setOrthoWindow(Ogre::Real(cam->ampiezzaCampo()), Ogre::Real(cam->ampiezzaCampo() * ratio));
+        m_camera->setProjectionType(Ogre::PT_ORTHOGRAPHIC);
+    } else {
+        m_camera->setFOVy(Ogre::Degree(Ogre::Real(cam->angoloCampo())));
+        m_camera->setProjectionType(Ogre::PT_PERSPECTIVE);
+    }
+}
+
+void Ogre3DWin::setCameraPos(cameraItem* cam)
+{
+    if (!mCamNode || !cam)
+        return;
+    // Orbiting again from the new pose.
+    if (modeNavigation() == OgreBites::CS_ORBIT) {
+        mCameraMan->setStyle(OgreBites::CS_MANUAL);
+        mCameraMan->setStyle(OgreBites::CS_ORBIT);
+    }
+    posaCamera(cam);
+    chiediFrame();
+}
+
+void Ogre3DWin::setNearFar(cameraItem* cam)
+{
+    if (!m_camera || !cam)
+        return;
+    m_camera->setNearClipDistance(Ogre::Real(cam->distanzaMinima()));
+    m_camera->setFarClipDistance(Ogre::Real(cam->distanzaMassima()));
+}
+
+void Ogre3DWin::setCameraUpdate(cameraItem* cam)
+{
+    if (!m_camera || !cam)
+        return;
+    setNearFar(cam);
+    m_camera->setAutoAspectRatio(true);
+    posaCamera(cam);
+    muoviMarcatore(cam);
+    chiediFrame();
+}
+
+void Ogre3DWin::setCameraUpdateMovie(cameraItem* cam)
+{
+    if (!mCamNode || !cam)
+        return;
+    posaCamera(cam);
+    muoviMarcatore(cam);
+    chiediFrame();
+}
+
+void Ogre3DWin::updateCamera()
+{
+    cameraItem* cam = m_window ? m_window->mycamera : nullptr;
+    if (!m_camera || !cam)
+        return;
+    setNearFar(cam);
+    const QVector3D e = cam->getPositionCamera();
+    mCamNode->setPosition(e.x(), e.z(), e.y());
+    mCamNode->lookAt(osservato(cam), Ogre::Node::TS_PARENT, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    muoviMarcatore(cam);
+}
+
+void Ogre3DWin::cameraUpdate()
+{
+    cameraItem* cam = m_window ? m_window->mycamera : nullptr;
+    if (!m_camera || !cam)
+        return;
+    const Ogre::Vector3 p = m_camera->getRealPosition();
+    const Ogre::Vector3 d = m_camera->getRealDirection().normalisedCopy();
+    // The eye-to-target distance stays.
+    const Ogre::Real l = Ogre::Real((cam->getObservedPoint() - cam->getPositionCamera()).length());
+    const QPointF e(p.x, p.z);
+    const QPointF o(p.x + l * d.x, p.z + l * d.z);
+    const double altezzaCamera = p.y;
+    const double altezzaOsservato = p.y + l * d.y;
+    // A step that moved nothing leaves the document as it was.
+    const bool uguale = QLineF(cam->getP1Scene(), e).length() < 1e-3 && QLineF(cam->getP2Scene(), o).length() < 1e-3
+                        && std::abs(cam->altezzaCamera() - altezzaCamera) < 1e-3
+                        && std::abs(cam->altezzaOsservato() - altezzaOsservato) < 1e-3;
+    if (uguale)
+        return;
+    const bool notifica = cam->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    cam->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    cam->setLine(QLineF(cam->mapFromScene(e), cam->mapFromScene(o)));
+    cam->UpdateNearFar();
+    cam->setAltezzaCamera(altezzaCamera);
+    cam->setAltezzaOsservato(altezzaOsservato);
+    cam->aggiornaPos();
+    cam->updateHandle();
+    cam->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+    if (FinestraDocumento* w = m_window->finestra()) {
+        w->setModificato(true);
+        w->mostraCampiCamera(cam);
+    }
+}
+
+void Ogre3DWin::setModeNavigation(OgreBites::CameraStyle style)
+{
+    if (mCameraMan)
+        mCameraMan->setStyle(style);
+}
+
+OgreBites::CameraStyle Ogre3DWin::modeNavigation() const
+{
+    return mCameraMan ? mCameraMan->getStyle() : OgreBites::CS_MANUAL;
+}
+
+void Ogre3DWin::rinnovaController(OgreBites::CameraStyle style)
+{
+    if (!mCamNode)
+        return;
+    auto fresh = std::make_unique<myCameraMan>(mCamNode);
+    fresh->setStyle(style);
+    fresh->setCam(m_camera);
+    fresh->setMainWindow(this);
+    if (mPointOfViewNode && style == OgreBites::CS_ORBIT)
+        fresh->setTarget(mPointOfViewNode);
+    // A handler of the old one may still be on the stack.
+    if (m_inHandler > 0 && mCameraMan)
+        m_controllerDaLiberare.push_back(std::move(mCameraMan));
+    mCameraMan = std::move(fresh);
+}
+
+void Ogre3DWin::setColorBackground3D(const QColor& colour)
+{
+    if (Ogre::Viewport* viewport = m_camera ? m_camera->getViewport() : nullptr)
+        viewport->setBackgroundColour(
+            Ogre::ColourValue(Ogre::Real(colour.redF()), Ogre::Real(colour.greenF()), Ogre::Real(colour.blueF()), 1));
+}
