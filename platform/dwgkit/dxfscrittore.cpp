@@ -395,6 +395,9 @@ void DxfScrittore::oggetti()
     m_out.testo(2, "OBJECTS");
     auto* nod = OdDbDictionary::cast(m_db.getNamedObjectsDictionaryId().openObject());
     const quint64 gruppi = nod && !nod->has(OdString("ACAD_GROUP")) ? nuovo() : 0;
+    // The summary comment, in the record other programs keep it in.
+    const bool proprieta = nod && r2000() && !m_db.summaryComments().isEmpty() && !nod->has(OdString("DWGPROPS"));
+    const quint64 dwgprops = proprieta ? nuovo() : 0;
     // What the file holds of each object kind; others are left with their entries.
     const auto scritto = [](OdRxObject* o) {
         return OdDbDictionary::cast(o) || OdDbLayout::cast(o) || OdDbRasterImageDef::cast(o)
@@ -411,6 +414,10 @@ void DxfScrittore::oggetti()
         if (d == nod && gruppi) {
             m_out.testo(3, "ACAD_GROUP");
             m_out.handle(350, gruppi);
+        }
+        if (d == nod && dwgprops) {
+            m_out.testo(3, "DWGPROPS");
+            m_out.handle(350, dwgprops);
         }
         for (const auto& entry : d->entries()) {
             OdDbObject* o = static_cast<OdDbObject*>(entry.second.openObject());
@@ -433,6 +440,28 @@ void DxfScrittore::oggetti()
             if (r2000())
                 m_out.intero(281, 1);
         }
+    }
+    if (dwgprops) {
+        m_out.testo(0, "XRECORD");
+        m_out.handle(5, dwgprops);
+        m_out.testo(102, "{ACAD_REACTORS");
+        m_out.handle(330, h(nod));
+        m_out.testo(102, "}");
+        m_out.handle(330, h(nod));
+        m_out.testo(100, "AcDbXrecord");
+        m_out.intero(280, 1);
+        m_out.testo(1, "DWGPROPS COOKIE");
+        for (int c : {2, 3, 4})
+            m_out.testo(c, "");
+        m_out.testo(6, m_db.summaryComments().toQString());
+        for (int c : {7, 8, 9})
+            m_out.testo(c, "");
+        for (int c = 300; c <= 309; ++c)
+            m_out.testo(c, "=");
+        for (int c : {40, 41, 42})
+            m_out.reale(c, 0);
+        m_out.testo(1, "");
+        m_out.intero(90, 0);
     }
     for (size_t i = 0; i < daFare.size(); ++i) {
         const OdDbObject* o = daFare[i];

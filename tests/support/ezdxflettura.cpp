@@ -5,8 +5,13 @@
 
 namespace {
 const char kScript[] = R"PY(
-import json, sys
+import json, re, sys
 import ezdxf
+
+# Before 2007 a character beyond the code page is written \U+XXXX, which
+# ezdxf hands on as it is and CAD programs show as the character.
+def u(t):
+    return re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), t) if isinstance(t, str) else t
 
 def p(v):
     return [float(c) for c in v]
@@ -27,10 +32,10 @@ def valori(e):
              "vertices": [p(v.dxf.location) for v in e.vertices if not v.is_face_record],
              "faces": [[v.dxf.get(k, 0) for k in ("vtx0", "vtx1", "vtx2", "vtx3")] for v in e.vertices if v.is_face_record]}
     elif t == "MTEXT":
-        d = {"text": e.text, "insert": p(e.dxf.insert), "height": e.dxf.char_height,
+        d = {"text": u(e.text), "insert": p(e.dxf.insert), "height": e.dxf.char_height,
              "attachment": e.dxf.attachment_point, "rotation": e.get_rotation(), "style": e.dxf.style}
     elif t == "TEXT":
-        d = {"text": e.dxf.text, "insert": p(e.dxf.insert), "height": e.dxf.height, "style": e.dxf.style}
+        d = {"text": u(e.dxf.text), "insert": p(e.dxf.insert), "height": e.dxf.height, "style": e.dxf.style}
     elif t == "HATCH":
         d = {"pattern": e.dxf.pattern_name, "solid": e.dxf.solid_fill, "associative": e.dxf.associative,
              "paths": [[e.doc.entitydb[h].dxftype() if h in e.doc.entitydb else h
@@ -55,7 +60,7 @@ for path in sys.argv[1:]:
     auditor = doc.audit()
     layers = {}
     for l in doc.layers:
-        layers[l.dxf.name] = {"color": l.get_color(), "off": l.is_off(), "linetype": l.dxf.linetype,
+        layers[u(l.dxf.name)] = {"color": l.get_color(), "off": l.is_off(), "linetype": l.dxf.linetype,
                               "trueColor": l.dxf.get("true_color"), "lineweight": l.dxf.get("lineweight")}
     linetypes = {}
     for lt in doc.linetypes:
@@ -64,6 +69,8 @@ for path in sys.argv[1:]:
                                   "length": [t.value for t in tags if t.code == 40],
                                   "dashes": [t.value for t in tags if t.code == 49]}
     styles = {s.dxf.name: {"font": s.dxf.font} for s in doc.styles}
+    props = doc.rootdict.get("DWGPROPS")
+    comments = [t.value for t in props.tags if t.code == 6] if props is not None and props.dxftype() == "XRECORD" else []
     entities = []
     for e in doc.modelspace():
         r = {"type": e.dxftype(), "layer": e.dxf.layer, "color": e.dxf.get("color"),
@@ -75,7 +82,7 @@ for path in sys.argv[1:]:
                 "errors": len(auditor.errors), "fixes": len(auditor.fixes),
                 "messages": [str(x.message) for x in auditor.errors],
                 "layers": layers, "linetypes": linetypes, "styles": styles,
-                "rootdict": list(doc.rootdict.keys()), "entities": entities})
+                "rootdict": list(doc.rootdict.keys()), "comments": comments, "entities": entities})
 json.dump(out, sys.stdout)
 )PY";
 } // namespace
