@@ -68,7 +68,10 @@ for path in sys.argv[1:]:
         linetypes[lt.dxf.name] = {"description": lt.dxf.description,
                                   "length": [t.value for t in tags if t.code == 40],
                                   "dashes": [t.value for t in tags if t.code == 49]}
-    styles = {s.dxf.name: {"font": s.dxf.font} for s in doc.styles}
+    styles = {}
+    for s in doc.styles:
+        family = s.get_extended_font_data() if hasattr(s, "get_extended_font_data") else ("", False, False)
+        styles[s.dxf.name] = {"font": s.dxf.font, "family": family[0], "italic": family[1], "bold": family[2]}
     props = doc.rootdict.get("DWGPROPS")
     comments = [t.value for t in props.tags if t.code == 6] if props is not None and props.dxftype() == "XRECORD" else []
     entities = []

@@ -281,6 +281,20 @@ void TestDxfScrittore::ezdxfAudit()
     QCOMPARE(lt.value(QStringLiteral("dashes")).toArray(), (QJsonArray{0.5, -0.25}));
     QCOMPARE(lt.value(QStringLiteral("length")).toArray(), (QJsonArray{0.75}));
 
+    const QJsonObject layers = f.value(QStringLiteral("layers")).toObject();
+    QCOMPARE(layers.value(QStringLiteral("Spento")).toObject().value(QStringLiteral("off")).toBool(), true);
+    QCOMPARE(layers.value(QStringLiteral("Piano_terra")).toObject().value(QStringLiteral("off")).toBool(), false);
+    QCOMPARE(layers.value(QStringLiteral("Piano_terra")).toObject().value(QStringLiteral("color")).toInt(), 3);
+    QCOMPARE(layers.value(QStringLiteral("Piano_terra")).toObject().value(QStringLiteral("linetype")).toString(),
+             QStringLiteral("Type_Line_0"));
+    const QJsonObject style = f.value(QStringLiteral("styles")).toObject().value(QStringLiteral("Velto")).toObject();
+    QCOMPARE(style.value(QStringLiteral("font")).toString(), QStringLiteral("arial.ttf"));
+    if (v >= OdDb::vAC15) {
+        QCOMPARE(style.value(QStringLiteral("family")).toString(), QStringLiteral("Arial"));
+        QCOMPARE(style.value(QStringLiteral("bold")).toBool(), true);
+        QCOMPARE(style.value(QStringLiteral("italic")).toBool(), true);
+    }
+
     // The layer and the text keep their accented and foreign letters.
     QVERIFY(f.value(QStringLiteral("layers")).toObject().contains(kCitta));
     if (v >= OdDb::vAC12) {
