@@ -465,6 +465,12 @@ void TestDxfScrittore::valoreNonFinito()
     const QByteArray prima = contenuto(path);
     QVERIFY(prima.size() > 1000);
     auto* ms = apri<OdDbBlockTableRecord>(db->getModelSpaceId());
+    // Enough before the bad value that megabytes have gone out when it comes.
+    for (int i = 0; i < 30000; ++i) {
+        auto l = OdDbLine::createObject();
+        l->setEndPoint(OdGePoint3d(i, i * 0.5, 0));
+        ms->appendOdDbEntity(std::move(l));
+    }
     auto bad = OdDbLine::createObject();
     bad->setEndPoint(OdGePoint3d(1, std::nan(""), 0));
     ms->appendOdDbEntity(std::move(bad));
