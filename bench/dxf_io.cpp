@@ -1,8 +1,10 @@
-// Time and memory of the drawing kit's DXF reader as the drawing grows:
-// each size is written as a text DXF file and read back in a process of its
-// own (what a finished read frees would hide the next one's peak). Beside
-// each parse: a plain line-by-line read of the same file, the floor any
-// reader meets. The growth exponent of the parse time is printed at the end.
+// Time and memory of the drawing kit's DXF reader and writer as the drawing
+// grows: each size is written as a text DXF file and read back in a process
+// of its own (what a finished read frees would hide the next one's peak).
+// Beside each parse: a plain line-by-line read of the same file, the floor
+// any reader meets. Then the database read is written back as DXF 2018 by
+// the kit, beside a plain write of the same numbers as text, the floor any
+// writer meets. The growth exponents are printed at the end.
 //
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
 
@@ -11,13 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTextStream>
 
+#include <charconv>
 #include <cmath>
 #include <sys/resource.h>
 
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
+#include "platform/dwgkit/odwrfilebuf.h"
 #include "support/benchsupport.h"
 
 namespace {
@@ -91,6 +96,54 @@ bool scriviDisegno(const QString& path, int entities)
     return file.write(out) == out.size();
 }
 
+// The floor of a writer: every number of the drawing's entities written as
+// text, one per line, in the same shortest form, and the file committed.
+qint64 scriviNumeri(const OdDbDatabase& db, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QByteArray out;
+    out.reserve((1 << 20) + 256);
+    char testo[32];
+    const auto num = [&](double v) {
+        const auto r = std::to_chars(testo, testo + sizeof testo, v);
+        out.append(testo, int(r.ptr - testo));
+        out.append('\n');
+    };
+    auto* model = OdDbBlockTableRecord::cast(db.getModelSpaceId().safeOpenObject());
+    for (const OdDbObjectId& id : model->entities()) {
+        OdRxObject* o = id.openObject();
+        if (auto* l = OdDbLine::cast(o)) {
+            num(l->startPoint().x);
+            num(l->startPoint().y);
+            num(l->endPoint().x);
+            num(l->endPoint().y);
+        } else if (auto* c = OdDbCircle::cast(o)) {
+            num(c->center().x);
+            num(c->center().y);
+            num(c->radius());
+        } else if (auto* t = OdDbText::cast(o)) {
+            num(t->position().x);
+            num(t->position().y);
+            num(t->height());
+            out.append(t->textString().toQString().toUtf8());
+            out.append('\n');
+        } else if (auto* p = OdDbPolyline::cast(o)) {
+            for (int k = 0; k < p->numVerts(); ++k) {
+                num(p->getPointAt(k).x);
+                num(p->getPointAt(k).y);
+            }
+        }
+        if (out.size() > (1 << 20)) {
+            file.write(out);
+            out.clear();
+        }
+    }
+    file.write(out);
+    return file.commit() ? QFileInfo(path).size() : -1;
+}
+
 long piccoKiB()
 {
     rusage usage{};
@@ -131,6 +184,26 @@ int una(const BenchHome& home, int entities)
             return 1;
     }
     const long peak = piccoKiB() - before;
+
+    // The write: the last database read, as DXF 2018, beside its numbers.
+    const OdDbDatabasePtr db = services.readFile(OdString(path));
+    std::vector<double> write, plain;
+    const QString written = home.path() + QStringLiteral("/scritto.dxf");
+    qint64 writtenSize = 0, plainSize = 0;
+    for (int r = 0; r < kRipetizioni; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        plainSize = scriviNumeri(*db, home.path() + QStringLiteral("/numeri.txt"));
+        plain.push_back(clock.nsecsElapsed() / 1e6);
+        if (plainSize < 0)
+            return 1;
+        clock.restart();
+        OdWrFileBuf file(OdString{written});
+        db->writeFile(&file, OdDb::kDxf, OdDb::vAC32, false, 16);
+        write.push_back(clock.nsecsElapsed() / 1e6);
+        writtenSize = QFileInfo(written).size();
+    }
+    const double w = median(write), pw = median(plain);
     const double p = median(parse), f = median(floor);
     out << QStringLiteral("%1 entities, %2 MB: parse %3 ms (%4 us/entity), line-by-line read %5 ms, ratio %6; "
                           "peak memory %7 MB, %8 x the file\n")
@@ -142,7 +215,17 @@ int una(const BenchHome& home, int entities)
                .arg(p / f, 0, 'f', 1)
                .arg(peak / 1024.0, 0, 'f', 1)
                .arg(peak * 1024.0 / size, 0, 'f', 1);
+    out << QStringLiteral("%1 entities: write %2 ms (%3 us/entity, %4 MB), plain write of its numbers %5 ms "
+                          "(%6 MB), ratio %7\n")
+               .arg(entities)
+               .arg(w, 0, 'f', 1)
+               .arg(w * 1e3 / entities, 0, 'f', 2)
+               .arg(writtenSize / 1e6, 0, 'f', 1)
+               .arg(pw, 0, 'f', 1)
+               .arg(plainSize / 1e6, 0, 'f', 1)
+               .arg(w / pw, 0, 'f', 1);
     out << "#parse " << entities << ' ' << p << '\n';
+    out << "#write " << entities << ' ' << w << '\n';
     out.flush();
     home.leaveNow();
 }
@@ -159,7 +242,7 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         args = QStringList{QStringLiteral("10000"), QStringLiteral("100000"), QStringLiteral("1000000")};
     QTextStream out(stdout);
-    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> points, writes;
     for (const QString& count : qAsConst(args)) {
         QProcess run;
         run.setProcessChannelMode(QProcess::SeparateChannels);
@@ -170,6 +253,9 @@ int main(int argc, char** argv)
             if (line.startsWith("#parse ")) {
                 const QList<QByteArray> f = line.split(' ');
                 points.emplace_back(f.value(1).toDouble(), f.value(2).toDouble());
+            } else if (line.startsWith("#write ")) {
+                const QList<QByteArray> f = line.split(' ');
+                writes.emplace_back(f.value(1).toDouble(), f.value(2).toDouble());
             } else if (!line.isEmpty()) {
                 out << line << '\n';
             }
@@ -179,6 +265,12 @@ int main(int argc, char** argv)
         const auto& a = points.front();
         const auto& b = points.back();
         out << QStringLiteral("growth exponent of the parse time: %1\n")
+                   .arg(std::log(b.second / a.second) / std::log(b.first / a.first), 0, 'f', 2);
+    }
+    if (writes.size() >= 2) {
+        const auto& a = writes.front();
+        const auto& b = writes.back();
+        out << QStringLiteral("growth exponent of the write time: %1\n")
                    .arg(std::log(b.second / a.second) / std::log(b.first / a.first), 0, 'f', 2);
     }
     return 0;

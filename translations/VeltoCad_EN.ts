@@ -5026,16 +5026,68 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>OdDxf</name>
     <message>
+        <source>%1 campiture scritte come triangoli</source>
+        <translation>%1 solid fills written as triangles</translation>
+    </message>
+    <message>
+        <source>%1 colori resi col colore d&apos;indice più vicino</source>
+        <translation>%1 true colours given as the nearest index colour</translation>
+    </message>
+    <message>
+        <source>%1 entità di tipo non scrivibile tralasciate</source>
+        <translation>%1 entities of a kind the writer does not write left out</translation>
+    </message>
+    <message>
+        <source>%1 immagini non scritte</source>
+        <translation>%1 images not written</translation>
+    </message>
+    <message>
+        <source>%1 spessori di linea non scritti</source>
+        <translation>%1 line weights not written</translation>
+    </message>
+    <message>
+        <source>%1 testi su più righe scritti riga per riga</source>
+        <translation>%1 multi-line texts written one line at a time</translation>
+    </message>
+    <message>
+        <source>%1 tratteggi non scritti</source>
+        <translation>%1 pattern hatches not written</translation>
+    </message>
+    <message>
+        <source>Il disegno ha un valore non finito per il codice %1</source>
+        <translation>The drawing has a value that is not finite for code %1</translation>
+    </message>
+    <message>
+        <source>Il file da scrivere non è aperto</source>
+        <translation>The file to write is not open</translation>
+    </message>
+    <message>
         <source>Il kit di disegno legge solo file DXF</source>
         <translation>The drawing kit reads DXF files only</translation>
+    </message>
+    <message>
+        <source>Il kit di disegno scrive solo file DXF e DXB</source>
+        <translation>The drawing kit writes DXF and DXB files only</translation>
+    </message>
+    <message>
+        <source>Il layer &quot;%1&quot; non esiste</source>
+        <translation>The layer &quot;%1&quot; does not exist</translation>
     </message>
     <message>
         <source>Lettura del disegno</source>
         <translation>Reading the drawing</translation>
     </message>
     <message>
+        <source>Nome di record vuoto o già presente: &quot;%1&quot;</source>
+        <translation>Empty or existing record name: &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Non posso aprire il file &quot;%1&quot;</source>
         <translation>Cannot open the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Non posso scrivere il file &quot;%1&quot;: %2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Riga %1: %2</source>
@@ -5044,6 +5096,14 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Riga %1: il file è troncato, manca la fine (EOF)</source>
         <translation>Line %1: the file is cut short, its end (EOF) is missing</translation>
+    </message>
+    <message>
+        <source>Scrittura del disegno</source>
+        <translation>Writing the drawing</translation>
+    </message>
+    <message>
+        <source>Versione del disegno sconosciuta</source>
+        <translation>Unknown drawing version</translation>
     </message>
     <message>
         <source>attesa una sezione, trovato &quot;%1&quot;</source>

@@ -24,8 +24,10 @@ DxfGruppi::DxfGruppi(const QByteArray& data)
         && std::memcmp(m_data.constData(), kSentinella, kLunghezzaSentinella) == 0) {
         m_binario = true;
         m_pos = kLunghezzaSentinella;
-        // The first group is "0 SECTION": a second zero byte tells two-byte codes.
-        m_codiciCorti = m_data.size() > m_pos + 1 && m_data.at(int(m_pos) + 1) != 0;
+        // The first group is "0 SECTION" or a "999" comment: their two-byte
+        // codes are 00 00 and E7 03; a one-byte code never starts so.
+        const auto primo = [&](int i) { return m_data.size() > m_pos + i ? uchar(m_data.at(int(m_pos) + i)) : 0; };
+        m_codiciCorti = !(primo(0) == 0 && primo(1) == 0) && !(primo(0) == 0xE7 && primo(1) == 0x03);
     } else if (m_data.startsWith("\xEF\xBB\xBF")) {
         m_pos = 3;
     }

@@ -391,6 +391,16 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
         // Kept for their handles: dictionaries and extension dictionaries
         // name them.
         prendi(new OdDbObject);
+        // The drawing's summary comment is the 6 of its properties record.
+        if (tipo == "XRECORD") {
+            bool proprieta = false;
+            for (const DxfGruppo& g : m_record) {
+                if (g.codice == 1 && g.testo == "DWGPROPS COOKIE")
+                    proprieta = true;
+                else if (g.codice == 6 && proprieta)
+                    m_db.setSummaryComments(OdString(testo(g)));
+            }
+        }
         for (const DxfGruppo& g : m_record)
             comune(g);
     }

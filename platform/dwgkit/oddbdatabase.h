@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "oddbobject.h"
+#include "odgepoint3d.h"
 #include "oddbsymboltable.h"
 
 class ExHostAppServices;
+class OdWrFileBuf;
 
 namespace OdDb {
 enum SaveType { kDwg = 0, kDxf = 1, kDxb = 2 };
@@ -30,6 +32,25 @@ OdString DwgVersionToStr(DwgVersion version);
 DwgVersion DwgVersionFromStr(const OdString& text);
 enum MeasurementValue { kEnglish = 0, kMetric = 1 };
 }
+
+// What the last write could not hold in its version: counts of what was
+// left out or changed.
+struct OdDbWriteOmissions
+{
+    int images = 0;          // IMAGE before R14
+    int lineWeights = 0;     // before 2000
+    int trueColors = 0;      // the nearest index before 2004
+    int hatchesAsSolids = 0; // SOLID triangles before R14
+    int mtextsAsTexts = 0;   // one TEXT per line in R12
+    int hatches = 0;         // pattern hatches before R14
+    int others = 0;          // kinds the writer does not write
+    bool isEmpty() const
+    {
+        return !images && !lineWeights && !trueColors && !hatchesAsSolids && !mtextsAsTexts && !hatches && !others;
+    }
+    // One line for the user; empty when nothing was left out.
+    QString description() const;
+};
 
 // The drawing: its objects by handle, the tables, the named-objects
 // dictionary and the header values read.
@@ -64,6 +85,30 @@ public:
     OdDb::MeasurementValue getMEASUREMENT() const { return m_measurement; }
     OdDb::LineWeight getLWDEFAULT() const { return m_lwDefault; }
     int numObjects() const { return int(m_objects.size()); }
+
+    // Header values the writer gives.
+    OdGePoint3d getEXTMIN() const { return m_extMin; }
+    OdGePoint3d getEXTMAX() const { return m_extMax; }
+    void setEXTMIN(const OdGePoint3d& p) { m_extMin = p; }
+    void setEXTMAX(const OdGePoint3d& p) { m_extMax = p; }
+    double getLTSCALE() const { return m_ltScale; }
+    void setLTSCALE(double s) { m_ltScale = s; }
+    OdString summaryComments() const { return m_comments; }
+    void setSummaryComments(const OdString& c) { m_comments = c; }
+    // The active viewport: its centre and height in model space.
+    OdGePoint2d activeViewCenter() const { return m_viewCenter; }
+    double activeViewHeight() const { return m_viewHeight; }
+    // Fits the active viewport and the extents to the model space's
+    // entities (the origin when there are none).
+    void zoomExtents();
+
+    // Writes the drawing as DXF (kDxf) or binary DXF (kDxb) of a version
+    // from R12 to 2018 and commits the file; raises OdError, leaving the
+    // file as it was, for another kind or version, a value that is not
+    // finite or a failed write. No preview is written.
+    void writeFile(OdWrFileBuf* stream, OdDb::SaveType type, OdDb::DwgVersion version,
+                   bool saveThumbnailImage = false, int dxfPrecision = 16);
+    const OdDbWriteOmissions& lastWriteOmissions() const { return m_omissions; }
 
     // Made by the reader and by createDatabase.
     template <class T>
@@ -107,6 +152,27 @@ private:
     int m_insUnits = 0;
     OdDb::MeasurementValue m_measurement = OdDb::kEnglish;
     OdDb::LineWeight m_lwDefault = OdDb::kLnWt025;
+    OdGePoint3d m_extMin, m_extMax;
+    double m_ltScale = 1;
+    OdString m_comments;
+    OdGePoint2d m_viewCenter;
+    double m_viewHeight = 1;
+    OdDbWriteOmissions m_omissions;
 };
+
+// The code page that the drawing's texts are written in before 2007.
+enum OdCodePageId { CP_UNDEFINED = 0, CP_ANSI_1250 = 1250, CP_ANSI_1251 = 1251, CP_ANSI_1252 = 1252 };
+void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId codePage);
+
+// The drawing's summary information, as far as files carry it.
+struct OdDbDatabaseSummaryInfo
+{
+    OdDbDatabase* database = nullptr;
+    OdString comments;
+    void setComments(const OdString& c) { comments = c; }
+    OdString getComments() const { return comments; }
+};
+OdDbDatabaseSummaryInfo oddbGetSummaryInfo(OdDbDatabase* db);
+void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo& info);
 
 using OdDbDatabasePtr = std::shared_ptr<OdDbDatabase>;

@@ -24,6 +24,8 @@ public:
     OdGePoint3d endPoint() const { return m_end; }
     OdGePoint3d getStartPoint() const override { return m_start; }
     OdGePoint3d getEndPoint() const override { return m_end; }
+    void setStartPoint(const OdGePoint3d& p) { m_start = p; }
+    void setEndPoint(const OdGePoint3d& p) { m_end = p; }
 
 private:
     OdGePoint3d m_start, m_end;
@@ -36,6 +38,8 @@ public:
     OdGePoint3d center() const { return m_center; }
     double radius() const { return m_radius; }
     bool isClosed() const override { return true; }
+    void setCenter(const OdGePoint3d& c) { m_center = c; }
+    void setRadius(double r) { m_radius = r; }
 
 protected:
     OdGePoint3d m_center;
@@ -53,6 +57,10 @@ public:
     double endAngle() const { return m_endAngle; }
     OdGePoint3d getStartPoint() const override;
     OdGePoint3d getEndPoint() const override;
+    void setCenter(const OdGePoint3d& c) { m_center = c; }
+    void setRadius(double r) { m_radius = r; }
+    void setStartAngle(double a) { m_startAngle = a; }
+    void setEndAngle(double a) { m_endAngle = a; }
 
 private:
     OdGePoint3d m_center;
@@ -91,6 +99,12 @@ public:
     bool isClosed() const override { return m_flags & 1; }
     bool hasBulges() const;
     bool hasWidth() const;
+    // Inserts before vertex index (at the end for numVerts()); a negative
+    // width takes the constant one.
+    void addVertexAt(int index, const OdGePoint2d& p, double bulge = 0, double startWidth = -1, double endWidth = -1);
+    void setClosed(bool closed) { m_flags = closed ? (m_flags | 1) : (m_flags & ~1); }
+    void setElevation(double e) { m_elevation = e; }
+    void setConstantWidth(double w);
 
 private:
     void check(int i) const;
@@ -107,6 +121,8 @@ public:
     OdGePoint3d position() const { return m_position; }
     // DXF vertex flags (70).
     int vertexFlags() const { return m_flags; }
+    void setPosition(const OdGePoint3d& p) { m_position = p; }
+    void setVertexFlags(int flags) { m_flags = flags; }
 
 protected:
     OdGePoint3d m_position;
@@ -157,6 +173,7 @@ class OdDbFaceRecord : public OdDbVertex
     ODKIT_DECLARE_MEMBERS(OdDbFaceRecord)
 public:
     int getVertexAt(int i) const;
+    void setVertexAt(int i, int vertex);
 
 private:
     int m_indices[4] = {0, 0, 0, 0};
@@ -181,6 +198,8 @@ public:
     bool isClosed() const override { return m_flags & 1; }
 
 protected:
+    // The vertex enters the polyline's database; the polyline must be in one.
+    OdDbObjectId append(std::unique_ptr<OdDbVertex> vertex, int flags);
     OdDbObjectIdArray m_vertices;
     int m_flags = 0;
     int m_curveType = 0; // 75
@@ -202,6 +221,8 @@ class OdDb3dPolyline : public OdDbPolylineBase
     ODKIT_DECLARE_MEMBERS(OdDb3dPolyline)
 public:
     OdDb::Poly3dType polyType() const;
+    OdDbObjectId appendVertex(std::unique_ptr<OdDb3dPolylineVertex> vertex);
+    void setClosed(bool closed) { m_flags = (closed ? (m_flags | 1) : (m_flags & ~1)) | 8; }
 };
 
 class OdDbPolygonMesh : public OdDbPolylineBase
@@ -212,6 +233,11 @@ public:
     int nSize() const { return m_nCount; }
     bool isMClosed() const { return m_flags & 1; }
     bool isNClosed() const { return m_flags & 32; }
+    void setMSize(int m) { m_mCount = m; }
+    void setNSize(int n) { m_nCount = n; }
+    void makeMClosed() { m_flags |= 1; }
+    void makeNClosed() { m_flags |= 32; }
+    OdDbObjectId appendVertex(std::unique_ptr<OdDbPolygonMeshVertex> vertex);
 };
 
 class OdDbPolyFaceMesh : public OdDbPolylineBase
@@ -220,6 +246,9 @@ class OdDbPolyFaceMesh : public OdDbPolylineBase
 public:
     int numVertices() const { return m_mCount; }
     int numFaces() const { return m_nCount; }
+    // Vertices first, then the faces that number them.
+    OdDbObjectId appendVertex(std::unique_ptr<OdDbPolyFaceMeshVertex> vertex);
+    OdDbObjectId appendFaceRecord(std::unique_ptr<OdDbFaceRecord> face);
 };
 
 class OdDbSpline : public OdDbCurve
@@ -292,6 +321,14 @@ public:
     double rotation() const;
     OdString textStyleName() const { return m_styleName; }
     OdDbObjectId textStyle() const { return m_style; }
+    // Attachment 1 top left ... 9 bottom right.
+    void setAttachment(int a) { m_attachment = a; }
+    void setRotation(double radians) { m_rotation = radians; m_hasDirection = false; }
+    void setLocation(const OdGePoint3d& p) { m_location = p; }
+    void setTextHeight(double h) { m_height = h; }
+    void setWidth(double w) { m_width = w; }
+    void setContents(const OdString& c) { m_contents = c; }
+    void setTextStyle(OdDbObjectId style);
 
 private:
     OdGePoint3d m_location;
@@ -397,6 +434,8 @@ struct OdDbHatchLoop
     // Otherwise edges.
     std::vector<OdDbHatchEdge> edges;
     bool isPolyline() const { return type & kPolyline; }
+    // The objects the loop was made from, for an associative hatch.
+    OdDbObjectIdArray sources;
 };
 
 struct OdHatchPatternLine
@@ -428,6 +467,15 @@ public:
     int loopTypeAt(int i) const;
     const OdDbHatchLoop& getLoopAt(int i) const;
     int numSeedPoints() const { return int(m_seeds.size()); }
+    // SOLID is a solid fill.
+    void setPattern(HatchPatternType type, const OdString& name);
+    void setAssociative(bool a) { m_associative = a; }
+    void setElevation(double e) { m_elevation = e; }
+    // A loop of vertices with their bulges (closed).
+    void appendLoop(int loopType, const std::vector<OdGePoint2d>& vertices, const std::vector<double>& bulges);
+    // A loop traced from lines, arcs, circles and polylines of the database;
+    // raises OdError for another kind.
+    void appendLoop(int loopType, const OdDbObjectIdArray& ids);
 
 private:
     bool m_gradient = false, m_solid = false, m_associative = false;
@@ -554,6 +602,8 @@ class OdDbFace : public OdDbEntity
 public:
     void getVertexAt(int i, OdGePoint3d& point) const;
     bool isEdgeVisibleAt(int i) const;
+    void setVertexAt(int i, const OdGePoint3d& point);
+    void makeEdgeInvisibleAt(int i);
 
 private:
     OdGePoint3d m_points[4];
@@ -566,6 +616,7 @@ class OdDbPoint : public OdDbEntity
 public:
     OdGePoint3d position() const { return m_position; }
     double ecsRotation() const { return m_rotation; }
+    void setPosition(const OdGePoint3d& p) { m_position = p; }
 
 private:
     OdGePoint3d m_position;
@@ -581,6 +632,9 @@ public:
     void getOrientation(OdGePoint3d& origin, OdGeVector3d& u, OdGeVector3d& v) const;
     OdDbObjectId imageDefId() const { return m_def; }
     OdGePoint2d imageSize() const { return m_size; }
+    // The image takes its size in pixels from the definition.
+    void setImageDefId(OdDbObjectId def);
+    void setOrientation(const OdGePoint3d& origin, const OdGeVector3d& u, const OdGeVector3d& v);
 
 protected:
     OdGePoint3d m_origin;

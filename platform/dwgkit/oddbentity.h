@@ -31,6 +31,17 @@ public:
 
     void setLayer(const OdString& name, OdDbObjectId id) { m_layerName = name; m_layer = id; }
     void setColor(const OdCmColor& c) { m_color = c; }
+    void setColorIndex(int index) { m_color.setColor(OdCmEntityColor::fromIndex(index)); }
+    // By name: the record is found when the entity enters a database (now,
+    // when it is in one already).
+    void setLayer(const OdString& name);
+    void setLayer(OdDbObjectId layer);
+    void setLinetype(const OdString& name);
+    // Layer 0, colour, line type and line weight by layer, scale 1.
+    void setDatabaseDefaults(OdDbDatabase* db = nullptr);
+    // Finds the records that the names give; raises OdError for a layer
+    // the database does not have.
+    void resolveNames();
     void setLinetype(const OdString& name, OdDbObjectId id) { m_linetypeName = name; m_linetype = id; }
     void setLinetypeScale(double s) { m_linetypeScale = s; }
     void setLineWeight(OdDb::LineWeight w) { m_weight = w; }

@@ -4,6 +4,7 @@
 // import reads beside the entities. They are small records of the file's
 // values, kept together.
 #include <QHash>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     const OdDbObjectIdArray& records() const { return m_records; }
     // A name already present keeps its first record.
     void add(OdDbSymbolTableRecord* record);
+    // A new record enters the table's database; a name already present
+    // raises OdError.
+    OdDbObjectId add(std::unique_ptr<OdDbSymbolTableRecord> record);
 
 private:
     OdDbObjectIdArray m_records;
@@ -92,11 +96,17 @@ public:
     // Dash i: positive drawn, negative a gap, 0 a dot.
     double dashLengthAt(int i) const;
     void addDash(double length) { m_dashes.push_back(length); }
+    // New dashes are 0 long.
+    void setNumDashes(int count);
+    void setDashLengthAt(int i, double length);
+    bool isScaledToFit() const { return m_scaledToFit; }
+    void setIsScaledToFit(bool fit) { m_scaledToFit = fit; }
 
 private:
     OdString m_comments;
     double m_length = 0;
     std::vector<double> m_dashes;
+    bool m_scaledToFit = false;
 };
 
 class OdDbTextStyleTableRecord : public OdDbSymbolTableRecord
@@ -113,6 +123,12 @@ public:
     void setXScale(double s) { m_xScale = s; }
     double obliquingAngle() const { return m_oblique; }
     void setObliquingAngle(double a) { m_oblique = a; }
+    // The height last used with the style.
+    double priorSize() const { return m_priorSize; }
+    void setPriorSize(double s) { m_priorSize = s; }
+    // A TrueType face; files write it beside the font file.
+    void font(OdString& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const;
+    void setFont(const OdString& typeface, bool bold, bool italic, int charset, int pitchAndFamily);
 
 private:
     OdString m_file;
@@ -120,9 +136,14 @@ private:
     double m_size = 0;
     double m_xScale = 1;
     double m_oblique = 0;
+    double m_priorSize = 0;
+    OdString m_typeface;
+    bool m_bold = false, m_italic = false;
+    int m_charset = 0, m_pitchAndFamily = 0;
 };
 
 class OdDbSortentsTable;
+class OdDbEntity;
 
 // A block: its entities in file order; the model and paper spaces are
 // blocks with a layout.
@@ -139,6 +160,8 @@ public:
     bool isAnonymous() const { return (flags() & 1) != 0; }
     const OdDbObjectIdArray& entities() const { return m_entities; }
     void appendOdDbEntity(OdDbObjectId id) { m_entities.push_back(id); }
+    // A new entity enters the block's database at the end of the block.
+    OdDbObjectId appendOdDbEntity(std::unique_ptr<OdDbEntity> entity);
     // The block's draw-order table; with createIfNotFound a missing one is
     // made (empty: file order).
     OdDbSortentsTable* getSortentsTable(bool createIfNotFound = false);
@@ -219,8 +242,30 @@ public:
     void setSourceFileName(const OdString& f) { m_file = f; }
     OdGePoint2d size() const { return m_size; }
     void setSize(const OdGePoint2d& s) { m_size = s; }
+    // The named-objects dictionary's "ACAD_IMAGE_DICT", made when missing.
+    static OdDbObjectId createImageDictionary(OdDbDatabase* db);
+    static OdDbObjectId imageDictionary(OdDbDatabase* db);
 
 private:
     OdString m_file;
     OdGePoint2d m_size;
+};
+
+// The raster settings of the drawing ("ACAD_IMAGE_VARS").
+class OdDbRasterVariables : public OdDbObject
+{
+    ODKIT_DECLARE_MEMBERS(OdDbRasterVariables)
+public:
+    enum FrameSettings { kImageFrameInvalid = -1, kImageFrameOff = 0, kImageFrameAbove = 1, kImageFrameBelow = 2 };
+    enum ImageQuality { kImageQualityInvalid = -1, kImageQualityDraft = 0, kImageQualityHigh = 1 };
+    // Made in the named-objects dictionary when missing.
+    static OdDbRasterVariables* openRasterVariables(OdDbDatabase* db);
+    FrameSettings imageFrame() const { return m_frame; }
+    void setImageFrame(FrameSettings f) { m_frame = f; }
+    ImageQuality imageQuality() const { return m_quality; }
+    void setImageQuality(ImageQuality q) { m_quality = q; }
+
+private:
+    FrameSettings m_frame = kImageFrameAbove;
+    ImageQuality m_quality = kImageQualityHigh;
 };

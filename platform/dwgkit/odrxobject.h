@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 class DxfLettore;
+class DxfScrittore;
 
 class OdRxClass;
 
@@ -25,7 +28,10 @@ public:                                                                         
     static const Name* cast(const OdRxObject* object);                                                                 \
     /* Raises the kit's class error when the object is of another class. */                                           \
     static Name* safeCast(OdRxObject* object);                                                                        \
-    friend class DxfLettore;
+    /* A new object, in no database until it is appended or added. */                                                 \
+    static std::unique_ptr<Name> createObject() { return std::make_unique<Name>(); }                                   \
+    friend class DxfLettore;                                                                                           \
+    friend class DxfScrittore;
 
 // Defines them; dxfName is the entity's or object's name in DXF files (may
 // be empty), dwgType its fixed DWG object type (0 when it has none).

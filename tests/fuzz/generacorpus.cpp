@@ -69,6 +69,7 @@
 #include "fuzzavvio.h"
 #include "semipcd.h"
 #include "dxfcampioni.h"
+#include "semidxf.h"
 #include "testdrawing.h"
 #include "testenvironment.h"
 
@@ -1142,6 +1143,8 @@ bool scriviDxf(const QDir& root)
     for (const auto& k : kinds)
         ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QString::fromLatin1(k.first).toLower())),
                           DxfCampioni::ascii(DxfCampioni::conEntita(k.first, k.second)));
+    // What the kit's own writer gives, of every version, ASCII and binary.
+    ok = ok && SemiDxf::scriviScritti(QDir(root.filePath(QStringLiteral("dxf"))));
     return ok;
 }
 
