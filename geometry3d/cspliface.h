@@ -10,6 +10,7 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 #include "geometry3d/gpc.h"
@@ -176,6 +177,14 @@ private:
     void SFConoToSol(CTipoEllisseRec* ellipse);
     void slabFaces(CTipoSolSpezRec* polygon);
     void uvSopraSotto(const Lastra& lastra, int from, bool sopra);
+    // Room for more faces, growing the list by at least half: room made to
+    // the face would copy the whole list again at every element.
+    void riserva(int more)
+    {
+        const int needed = m_facce.size() + more;
+        if (needed > m_facce.capacity())
+            m_facce.reserve(std::max(needed, m_facce.capacity() + m_facce.capacity() / 2));
+    }
 
     QVector<tipoPolyRec> m_facce;
     qint32 m_gruppo = 0;
