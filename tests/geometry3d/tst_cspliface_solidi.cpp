@@ -9,8 +9,11 @@
 #include "core/globaliunit.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
@@ -21,6 +24,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testrect.h"
+#include "testwall.h"
 
 namespace {
 
@@ -73,6 +77,8 @@ private slots:
     void flatEllipse();
     void objectsRaiseEverySolid_data();
     void objectsRaiseEverySolid();
+    void frameRaisesItsSolids_data();
+    void frameRaisesItsSolids();
     void ellipseOffAnyFloor();
     void slabSwitch_data();
     void slabSwitch();
@@ -244,6 +250,47 @@ void TestCSpliFaceSolidi::objectsRaiseEverySolid()
         QCOMPARE(high.at(i).polygon(), low.at(i).polygon());
     }
     Q_UNUSED(inside);
+}
+
+// The parts of a window frame stand on its wall's base: boxes and cylinders
+// whole, pyramids and cones by their sides, their base staying where it is.
+void TestCSpliFaceSolidi::frameRaisesItsSolids_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("baseRaised");
+    QTest::newRow("box") << QStringLiteral("box") << true;
+    QTest::newRow("cylinder") << QStringLiteral("cylinder") << true;
+    QTest::newRow("pyramid") << QStringLiteral("pyramid") << false;
+    QTest::newRow("cone") << QStringLiteral("cone") << false;
+}
+
+void TestCSpliFaceSolidi::frameRaisesItsSolids()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, baseRaised);
+    m_floor->setQuotaLuc(300);
+    CTipoMurRec* wall = addTestWall(m_floor, w(), QLineF(0, 0, 400, 0));
+    wall->setQuotaP(40, 40);
+    auto* opening = new CTipoAperturaRec(50, 120, w()->defaultOpening(), w(), wall);
+    opening->setDist_abs_extr_1(50);
+    wall->updateOpening();
+    auto* frame = new CTipoInfissoRec(opening, w());
+    auto* object = new CTipoObjRec(frame, w());
+    object->setQuotaELemento(3);
+    frame->setIdOggetto(object);
+    opening->setInfisso(frame);
+    solido(kind, object);
+    CTipiElementi* alone = solido(kind);
+
+    CSpliFace a(0, false), b(0, false);
+    const QVector<tipoPolyRec> low = a.splitToFace(alone, false);
+    const QVector<tipoPolyRec> framed = b.splitToFace(QList<CTipiElementi*>{frame}, false);
+    QCOMPARE(b.quotaBase(), 0.0);
+    QCOMPARE(framed.size(), low.size());
+    for (int i = 0; i < low.size(); ++i) {
+        const bool raised = i > 0 || baseRaised;
+        QCOMPARE(framed.at(i).quota(), low.at(i).quota() + 3 + (raised ? 340 : 0));
+    }
 }
 
 void TestCSpliFaceSolidi::ellipseOffAnyFloor()
