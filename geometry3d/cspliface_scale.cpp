@@ -19,6 +19,9 @@
 namespace {
 
 constexpr double kSoglia = 0.000001;
+// More treads than any stair has: a damaged record, which would ask for
+// faces without end.
+constexpr int kMaxPedate = 10000;
 
 } // namespace
 
@@ -35,6 +38,10 @@ void CSpliFace::SFScalaToSol(CTipoScalaRec* stair)
     const int vI = stair->getVentaglioIniziale(), vF = stair->getVentaglio();
     const double s = stair->getSoletta(), e = stair->getSpessorePedata(), g = stair->getAggettoPedata();
     const double Q = stair->getAbsoluteQuoteNoLayer();
+    if (n > kMaxPedate) {
+        qCDebug(lcTraccia) << "scala: pedate fuori misura" << n;
+        return;
+    }
 
     const double xR = x0 + L;
     const double xS = xR - lI;

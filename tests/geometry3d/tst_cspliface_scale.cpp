@@ -1,6 +1,7 @@
 // Stair faces: the prisms of a worked stair, the pieces of a long flight,
 // winders, and stairs whose pitch cannot be drawn.
 #include <cmath>
+#include <limits>
 
 #include <QtTest>
 
@@ -122,6 +123,7 @@ private slots:
     void winders();
     void pitchWithoutSlope_data();
     void pitchWithoutSlope();
+    void damagedTreadCount();
 };
 
 // x0 = 0, y0 = 0, L = 60, W = 100, two treads of 30 rising 17 to 51, treads
@@ -307,6 +309,22 @@ void TestCSpliFaceScale::pitchWithoutSlope()
     QVERIFY(!faces.isEmpty());
     for (const tipoPolyRec& f : faces)
         QVERIFY2(finito(f), qPrintable(f.parte));
+}
+
+// A record whose tread count no stair has gives no faces rather than
+// asking for billions of them.
+void TestCSpliFaceScale::damagedTreadCount()
+{
+    Misure m;
+    m.n = std::numeric_limits<int>::max();
+    CTipoScalaRec* s = scala(m_floor, w(), m);
+    CSpliFace b(0, false);
+    QVERIFY(b.splitStairToFace(s).isEmpty());
+    // A long real flight is still built.
+    m.n = 200;
+    m.L = 200 * 30;
+    CSpliFace c(0, false);
+    QCOMPARE(prismi(c.splitStairToFace(scala(m_floor, w(), m))).size(), 2 * 200 + 4);
 }
 
 VELTOCAD_TEST_MAIN(TestCSpliFaceScale)
