@@ -4,9 +4,15 @@
 // triangles with texture coordinates (mode 2), each beside the plain copy
 // of the same points and heights into records (the floor no builder can go
 // under), with the ratio and the growth exponent. Then the triangles of one
-// contour of 10 to 10,000 vertices with 1 and 100 holes, per vertex.
+// contour of 10 to 10,000 vertices with 1 and 100 holes, per vertex. Then
+// slabs with a hole, sloped roofs of 8 vertices, boxes, pyramids, cylinders
+// and cones (1,000 to 10,000) and stairs of 15 treads with both landings and
+// their structure (100 to 1,000), read back from a file: their faces in
+// modes 0, 1 and 2 without and with texture coordinates, beside the plain
+// copy of each element's outline into a record, per face, with the growth
+// exponent. "solids" as the second argument runs these alone.
 //
-//   bench_face_build [runs]
+//   bench_face_build [runs] [solids]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,8 +23,13 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "core/utility.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
 #include "geometry3d/cspliface.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
@@ -143,6 +154,194 @@ QPolygonF ring(int n, double r, QPointF centre)
     return p;
 }
 
+// One element of the kind in each cell of a square grid over the working
+// area; a cell is side wide.
+void solidOver(MainWindow& w, CTipoLucRec* floor, const QString& kind, QPointF at, double side)
+{
+    if (kind == QLatin1String("slab") || kind == QLatin1String("roof")) {
+        QPolygonF outline;
+        if (kind == QLatin1String("slab")) {
+            outline = QPolygonF(QRectF(0, 0, 0.6 * side, 0.4 * side));
+            outline.removeLast();
+        } else {
+            outline = ring(8, 0.3 * side, QPointF(0.4 * side, 0.4 * side));
+        }
+        auto* p = new CTipoSolSpezRec(outline, floor);
+        p->setMyDocument(&w);
+        p->setTipo3D(kind == QLatin1String("slab") ? solaio : tetto);
+        p->setChiuso(true);
+        p->mz = QVector<qreal>(outline.size(), 0);
+        p->quota = 300;
+        p->spessoreSolaio = 20;
+        p->setPos(at);
+        if (kind == QLatin1String("roof")) {
+            p->pendenzaSol = 30;
+            p->calcolaAltezzeVertici();
+        } else {
+            QPolygonF gap = QPolygonF(QRectF(0.2 * side, 0.1 * side, 0.2 * side, 0.2 * side));
+            gap.removeLast();
+            auto* hole = new CTipoSolSpezRec(gap, nullptr);
+            hole->setMyDocument(&w);
+            hole->setChiuso(true);
+            hole->mz = QVector<qreal>(gap.size(), 0);
+            hole->setPos(at);
+            p->addHole(hole);
+        }
+        p->createSelectionPolygon();
+    } else if (kind == QLatin1String("box") || kind == QLatin1String("pyramid")) {
+        auto* r = new CTipoRetRec(QRectF(0, 0, 0.6 * side, 0.4 * side), floor);
+        r->setMyDocument(&w);
+        r->setPos(at);
+        r->aggiornaPos();
+        r->setTipo3D(kind == QLatin1String("box") ? prisma : piramide);
+        r->setQuota(30);
+        r->setAltezza(200);
+    } else if (kind == QLatin1String("cylinder") || kind == QLatin1String("cone")) {
+        const double rx = 0.3 * side, ry = 0.2 * side;
+        auto* e = new CTipoEllisseRec(QRectF(-rx, -ry, 2 * rx, 2 * ry), floor);
+        e->setMyDocument(&w);
+        e->setRadius(rx);
+        e->setRadius2(ry);
+        e->setPos(at + QPointF(rx, ry));
+        e->setTipo3D(kind == QLatin1String("cylinder") ? cilindro : cono);
+        e->setQuota(30);
+        e->setAltezza(200);
+    } else {
+        // 15 treads of 28 between landings of 100, rising 17 each.
+        auto* st = new CTipoScalaRec(floor, &w);
+        st->setNumPedate(15);
+        st->setPedata(28);
+        st->setAlzata(17);
+        st->setPianerottoloIniziale(100);
+        st->setPianerottolo(100);
+        st->setDislivello(17 * 17);
+        st->setSoletta(15);
+        st->setSpessorePedata(4);
+        st->setAggettoPedata(3);
+        st->setMostraStruttura(true);
+        st->setLargScal(100);
+        st->setRect(QRectF(0, 0, 15 * 28 + 200, 100));
+        st->setPos(at);
+    }
+}
+
+// The floor: each element's outline in the scene copied into one record.
+double plainOutlines(const QList<CTipiElementi*>& elements)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QVector<tipoPolyRec> out;
+    out.reserve(elements.size());
+    for (CTipiElementi* e : elements) {
+        tipoPolyRec r;
+        if (auto* p = dynamic_cast<CTipoSolSpezRec*>(e))
+            r.m_polygon = p->getScenePolygon();
+        else if (auto* rect = dynamic_cast<CTipoRetRec*>(e))
+            r.m_polygon = rect->getScenePolygon();
+        else if (auto* st = dynamic_cast<CTipoScalaRec*>(e))
+            r.m_polygon = st->mapToScene(st->rect());
+        else if (auto* el = dynamic_cast<CTipoEllisseRec*>(e))
+            r.m_polygon = utility::itemToPolygon(el, 40, false);
+        r.qtVert = QVector<double>(r.m_polygon.size(), 0);
+        out.append(r);
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void solids(const BenchHome& home, int runs, QTextStream& out)
+{
+    const QString path = home.path() + QStringLiteral("/solidi.vlt");
+    const char* const combos[] = {"mode 0", "mode 1", "mode 2", "mode 0 uv", "mode 1 uv", "mode 2 uv"};
+    for (const char* name : {"slab", "roof", "box", "pyramid", "cylinder", "cone", "stair"}) {
+        const QString kind = QString::fromLatin1(name);
+        const bool stair = kind == QLatin1String("stair");
+        struct Figure
+        {
+            double n = 0, faces = 0, floor = 0;
+            double ms[6] = {};
+        };
+        std::vector<Figure> figures;
+        for (int count : stair ? std::vector<int>{100, 300, 1000} : std::vector<int>{1000, 3000, 10000}) {
+            {
+                MainWindow w;
+                CTipoLucRec* floor = w.currentLayer();
+                const QRectF area = w.gPOG.areaLavoro;
+                const int side = int(std::ceil(std::sqrt(double(count))));
+                const double cell = area.width() / side;
+                for (int i = 0; i < count; ++i)
+                    solidOver(w, floor, kind, area.topLeft() + QPointF(cell * (i % side), cell * (i / side)), cell);
+                if (!CSerialize::saveGraphics(path, &w))
+                    qFatal("the solids were not written");
+                w.mainHdl.clear();
+                w.scene()->removeItem(floor);
+                delete floor;
+            }
+            MainWindow w;
+            if (!w.loadFile(path))
+                qFatal("the solids were not read back");
+            const QList<CTipiElementi*> elements = elementsOf(w);
+            if (elements.size() != count)
+                qFatal("%d %s read back, %d written", int(elements.size()), name, count);
+            auto* mat = new CTipoMateriale(w.oggetto());
+            mat->textureDiffuse = new CtipoTexture(serieDocumento, mat);
+            mat->textureAttiva = true;
+            w.materiale.append(mat);
+            for (CTipiElementi* e : elements) {
+                if (auto* p = dynamic_cast<CTipoSolSpezRec*>(e)) {
+                    for (int i = 0; i < 3; ++i)
+                        p->setSolaioMat(i, mat);
+                } else if (auto* r = dynamic_cast<CTipoRetRec*>(e)) {
+                    r->setMateriale(mat);
+                } else if (auto* el = dynamic_cast<CTipoEllisseRec*>(e)) {
+                    el->setMateriale(mat);
+                } else if (auto* st = dynamic_cast<CTipoScalaRec*>(e)) {
+                    st->setScalMat(mat);
+                    st->setScalAlzateMat(mat);
+                    st->setScalFianchiMat(mat);
+                    st->setScalInfMat(mat);
+                }
+            }
+            Figure f;
+            f.n = count;
+            std::vector<double> times[6], plain;
+            for (int r = 0; r < runs; ++r) {
+                for (int c = 0; c < 6; ++c) {
+                    QElapsedTimer clock;
+                    clock.start();
+                    CSpliFace b(short(c % 3), c >= 3);
+                    const int made = b.splitToFace(elements, false).size();
+                    times[c].push_back(clock.nsecsElapsed() / 1e6);
+                    if (c == 0)
+                        f.faces = made;
+                    if (made == 0)
+                        qFatal("no faces for %s", name);
+                }
+                plain.push_back(plainOutlines(elements));
+            }
+            for (int c = 0; c < 6; ++c)
+                f.ms[c] = median(times[c]);
+            f.floor = median(plain);
+            figures.push_back(f);
+            out << count << " " << name << "s" << ", " << f.faces << " faces in mode 0; outline copy "
+                << QString::number(f.floor, 'f', 2) << " ms\n";
+            for (int c = 0; c < 6; ++c)
+                out << "    " << combos[c] << ": " << QString::number(f.ms[c], 'f', 1) << " ms, "
+                    << QString::number(1e6 * f.ms[c] / f.faces, 'f', 0) << " ns per mode-0 face, "
+                    << QString::number(1e6 * f.ms[c] / count, 'f', 0) << " ns per element, ratio "
+                    << QString::number(f.ms[c] / f.floor, 'f', 1) << "\n";
+            out << "    resident " << residentKiB() / 1024 << " MiB\n";
+            out.flush();
+        }
+        const Figure& a = figures.front();
+        const Figure& b = figures.back();
+        out << "growth exponent of " << name << "s, " << a.n << " to " << b.n << ":";
+        for (int c = 0; c < 6; ++c)
+            out << " " << combos[c] << " " << QString::number(exponent(a.ms[c], a.n, b.ms[c], b.n), 'f', 2) << ";";
+        out << " outline copy " << QString::number(exponent(a.floor, a.n, b.floor, b.n), 'f', 2) << "\n";
+        out.flush();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +351,10 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     QTextStream out(stdout);
     const QString path = home.path() + QStringLiteral("/facce.vlt");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("solids")) {
+        solids(home, runs, out);
+        home.leaveNow();
+    }
 
     for (short kind : {short(kGridMesh), short(kTriMesh)}) {
         struct Figure
@@ -262,5 +465,6 @@ int main(int argc, char** argv)
                                'f', 2)
             << "\n";
     }
+    solids(home, runs, out);
     home.leaveNow();
 }

@@ -122,6 +122,12 @@ class QImage;
 // is considered. Coincident consecutive vertices refuse the operation; a
 // corner between parallel edges keeps its vertex. Both are told to the user.
 void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n);
+// How an offset went: done, refused for coincident consecutive vertices (the
+// outline unchanged), or done with a corner kept between parallel edges.
+enum EsitoRiduciEspandi { kOffsetFatto = 0, kOffsetVerticiCoincidenti, kOffsetBordiParalleli };
+// The same offset, telling no one: for the builders that never speak to the
+// user.
+EsitoRiduciEspandi RiduciEspandiPolyMuto(QPolygonF& poly, double dist, bool aperto, int n);
 // The closed contour offset by dist as RiduciEspandiPoly grows or shrinks
 // it, but always into simple outlines: one, several where the shape splits
 // (a gap it encloses runs the other way), none where it vanishes. While the

@@ -151,22 +151,28 @@ constexpr double kLimiteSpigolo = 1000;
 
 } // namespace
 
-void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
+EsitoRiduciEspandi RiduciEspandiPolyMuto(QPolygonF& poly, double dist, bool aperto, int n)
 {
     if (n < 0 || n > poly.size())
         n = poly.size();
     if (n == 0)
-        return;
+        return kOffsetFatto;
     QPolygonF chosen;
     bool parallel = false;
-    if (!spigoliSpostati(poly.mid(0, n), dist, aperto, chosen, parallel)) {
-        avvisaCoincidenti();
-        return;
-    }
+    if (!spigoliSpostati(poly.mid(0, n), dist, aperto, chosen, parallel))
+        return kOffsetVerticiCoincidenti;
     for (int k = 0; k < n; ++k)
         poly[k] = chosen.at(k);
-    if (parallel)
-        avvisaParalleli();
+    return parallel ? kOffsetBordiParalleli : kOffsetFatto;
+}
+
+void RiduciEspandiPoly(QPolygonF& poly, double dist, bool aperto, int n)
+{
+    switch (RiduciEspandiPolyMuto(poly, dist, aperto, n)) {
+    case kOffsetVerticiCoincidenti: avvisaCoincidenti(); break;
+    case kOffsetBordiParalleli: avvisaParalleli(); break;
+    case kOffsetFatto: break;
+    }
 }
 
 QList<QPolygonF> RiduciEspandiContorno(const QPolygonF& contour, double dist, bool& corrispondenti)

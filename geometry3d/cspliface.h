@@ -5,10 +5,12 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
+#include <QTransform>
 #include <QVector2D>
 #include <QVector3D>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 #include "geometry3d/gpc.h"
@@ -16,6 +18,7 @@
 
 class CTipiElementi;
 class CTipoEllisseRec;
+class Documento;
 class CTipoMateriale;
 class CTipoMeshRec;
 class CTipoMurRec;
@@ -31,11 +34,48 @@ class CTipoSolSpezRec;
 //
 // Its concerns are split: dispatch and entry points (cspliface_dispatch),
 // quadrilaterals, triangles and texture coordinates (cspliface_primitives),
-// planes (cspliface_planes), meshes (cspliface_meshes).
+// planes (cspliface_planes), meshes (cspliface_meshes), slabs
+// (cspliface_solai), boxes, pyramids, cylinders and cones
+// (cspliface_solidi), stairs (cspliface_scale).
 class CSpliFace
 {
 public:
     CSpliFace(short modo, bool uv);
+
+    // A plate as the slab builder reads it: read from a polygon element, or
+    // made up by the stair and solid builders for their pieces, which so
+    // never become elements. Outlines are in the plate's own coordinates.
+    struct Lastra
+    {
+        // Whose face switches apply; none: the switches' defaults.
+        const Documento* documento = nullptr;
+        int tipo3D = 0;
+        // Height of the top; the vertex heights add to it.
+        double base = 0;
+        double spessore = 0;
+        QTransform inScena;
+        // The outline's contours, each with one height per point.
+        QVector<QPolygonF> contorni;
+        QVector<QVector<double>> quote;
+        bool chiuso = true;
+        bool semplice = true;
+        // Child outlines: holes, and other polygons that only get edges.
+        struct Figlio
+        {
+            QPolygonF punti;
+            QVector<double> quote;
+            bool chiuso = true;
+            bool foro = false;
+        };
+        QVector<Figlio> figli;
+        // Top, edges, bottom.
+        bool parti[3] = {true, true, true};
+        CTipoMateriale* mat[3] = {nullptr, nullptr, nullptr};
+        QString codice;
+    };
+    // The faces of a plate: top, edges, bottom, named as given (the slab
+    // names for empty ones).
+    void SFLastraToSol(const Lastra& lastra, const QString& top, const QString& edge, const QString& bottom);
 
     // One triangle in space: plan x, plan y (scene), height.
     struct Triangle
@@ -136,6 +176,15 @@ private:
     void SFCilindroToSol(CTipoEllisseRec* ellipse);
     void SFConoToSol(CTipoEllisseRec* ellipse);
     void slabFaces(CTipoSolSpezRec* polygon);
+    void uvSopraSotto(const Lastra& lastra, int from, bool sopra);
+    // Room for more faces, growing the list by at least half: room made to
+    // the face would copy the whole list again at every element.
+    void riserva(int more)
+    {
+        const int needed = m_facce.size() + more;
+        if (needed > m_facce.capacity())
+            m_facce.reserve(std::max(needed, m_facce.capacity() + m_facce.capacity() / 2));
+    }
 
     QVector<tipoPolyRec> m_facce;
     qint32 m_gruppo = 0;

@@ -286,9 +286,3 @@ void CSpliFace::slabFaces(CTipoSolSpezRec* polygon)
 // --- builders of the kinds still to come: they add no faces yet ---
 
 void CSpliFace::SFMuroToSol(CTipoMurRec*, bool, bool) {}
-void CSpliFace::SFSolaioToSol(CTipoSolSpezRec*, const QString&, const QString&, const QString&) {}
-void CSpliFace::SFScalaToSol(CTipoScalaRec*) {}
-void CSpliFace::SFCuboToSol(CTipoRetRec*) {}
-void CSpliFace::SFPiramideToSol(CTipoRetRec*) {}
-void CSpliFace::SFCilindroToSol(CTipoEllisseRec*) {}
-void CSpliFace::SFConoToSol(CTipoEllisseRec*) {}

@@ -61,7 +61,7 @@ void CSpliFace::SFMeshToSol(CTipoMeshRec* mesh)
             return row && row->poly.size() >= n && row->zgrid.size() >= n;
         };
         int skipped = 0;
-        m_facce.reserve(m_facce.size() + 2 * (rows.size() - 1) * std::max(n - 1, 0));
+        riserva(2 * (rows.size() - 1) * std::max(n - 1, 0));
         for (int b = 0; b + 1 < rows.size(); ++b) {
             const RigaGridQObject* r0 = rows.at(b);
             const RigaGridQObject* r1 = rows.at(b + 1);
@@ -83,7 +83,7 @@ void CSpliFace::SFMeshToSol(CTipoMeshRec* mesh)
     } else if (mesh->m_tipoMesh == kTriMesh) {
         const int count = std::min(mesh->vertici.size(), mesh->ztry.size());
         int skipped = 0;
-        m_facce.reserve(m_facce.size() + mesh->triMesh.size());
+        riserva(mesh->triMesh.size());
         for (const TipoTryMesh* t : qAsConst(mesh->triMesh)) {
             if (!t) {
                 ++skipped;

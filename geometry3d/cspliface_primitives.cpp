@@ -54,7 +54,7 @@ bool CSpliFace::tasselate(const QVector<QPolygonF>& contours, const QVector<QVec
     model.uv.resize(3);
     model.mat = mat;
     model.parte = parte;
-    m_facce.reserve(m_facce.size() + triangles.size());
+    riserva(triangles.size());
     for (const TessellatoreGlu::Triangolo& t : qAsConst(triangles)) {
         for (int k = 0; k < 3; ++k) {
             model.m_polygon[k] = QPointF(t[k].x, t[k].y);

@@ -51,6 +51,8 @@ class TestXGeometriaPoligoni : public QObject
 private slots:
     void offset_data();
     void offset();
+    void offsetQuiet_data() { offset_data(); }
+    void offsetQuiet();
     void offsetContour_data();
     void offsetContour();
     void superflui_data();
@@ -140,6 +142,27 @@ void TestXGeometriaPoligoni::offset()
     RiduciEspandiPoly(poly, dist, aperto, count);
     QVERIFY2(near(poly, expected), qPrintable(QString::number(poly.size())));
     QCOMPARE(record.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+// The quiet form moves the same points and tells no one: what the talking
+// form would have said comes back as its answer.
+void TestXGeometriaPoligoni::offsetQuiet()
+{
+    QFETCH(QPolygonF, poly);
+    QFETCH(double, dist);
+    QFETCH(bool, aperto);
+    QFETCH(int, count);
+    QFETCH(QPolygonF, expected);
+    QFETCH(QString, message);
+
+    MessageRecord record;
+    const EsitoRiduciEspandi esito = RiduciEspandiPolyMuto(poly, dist, aperto, count);
+    QVERIFY2(near(poly, expected), qPrintable(QString::number(poly.size())));
+    QVERIFY(record.texts().isEmpty());
+    const EsitoRiduciEspandi told = message == kCoincidenti ? kOffsetVerticiCoincidenti
+                                    : message == kParalleli ? kOffsetBordiParalleli
+                                                            : kOffsetFatto;
+    QCOMPARE(esito, told);
 }
 
 // A closed contour offset into simple outlines: the crossings of the
