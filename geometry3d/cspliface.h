@@ -31,7 +31,8 @@ class CTipoSolSpezRec;
 //
 // Its concerns are split: dispatch and entry points (cspliface_dispatch),
 // quadrilaterals, triangles and texture coordinates (cspliface_primitives),
-// planes (cspliface_planes), meshes (cspliface_meshes).
+// planes (cspliface_planes), meshes (cspliface_meshes), arcs
+// (cspliface_archi).
 class CSpliFace
 {
 public:
@@ -117,6 +118,30 @@ public:
     // The centre PC and radius R of the circle through p1, p2 and p3; false,
     // and PC and R untouched, when the points are in line (or two coincide).
     static bool CalcolaCerchio3Punti(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R);
+    // The open (or closed) elliptic arc in the box of the two corners from
+    // start for sweep radians as 3 to 40 points, about one per centimetre;
+    // count becomes the number written. A box of no width writes nothing
+    // and leaves count as it was.
+    void CalcolaSpezArco(QPointF c1, QPointF c2, const double& start, const double& sweep, QPolygonF& points,
+                         int& count, bool closed);
+    // A vertical face from start along a section polyline (x along dir, y
+    // the height), closed down (or up) to base when it starts away from it;
+    // mirror reflects the heights about base (Sup) or about the first
+    // height (Inf). Not appended: the caller emits it.
+    tipoPolyRec SFNuovaFacciaArcoSupVert3D(const QPolygonF& arc, int count, QPointF start, double base,
+                                           CTipoMateriale* mat, double dirX, double dirY, double slope,
+                                           bool mirror);
+    tipoPolyRec SFNuovaFacciaArcoInfVert3D(const QPolygonF& arc, int count, QPointF start, double base,
+                                           CTipoMateriale* mat, double dirX, double dirY, double slope,
+                                           bool mirror, QString parte);
+    // The strips of a soffit under one polyline, across the wall by offset,
+    // and between two polylines; winding chooses the side they face.
+    bool SFNuovoArcoFacceOriz3D(QPolygonF arc, int count, QPointF start, CTipoMateriale* mat, double dirX,
+                                double dirY, double offX, double offY, bool mirror, QString parte,
+                                bool winding);
+    bool SFNuovoArcoFacceObliq3D(QPolygonF arcA, QPolygonF arcB, int countA, int countB, QPointF startA,
+                                 QPointF startB, double dirAX, double dirBX, double dirAY, double dirBY,
+                                 CTipoMateriale* mat, bool mirror, QString parte, bool winding);
 
     const QVector<tipoPolyRec>& facce() const { return m_facce; }
     qint32 gruppo() const { return m_gruppo; }
