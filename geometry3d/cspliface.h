@@ -32,7 +32,7 @@ class CTipoSolSpezRec;
 // Its concerns are split: dispatch and entry points (cspliface_dispatch),
 // quadrilaterals, triangles and texture coordinates (cspliface_primitives),
 // planes (cspliface_planes), meshes (cspliface_meshes), arcs
-// (cspliface_archi).
+// (cspliface_archi), doors and windows (cspliface_aperture).
 class CSpliFace
 {
 public:
@@ -143,6 +143,45 @@ public:
                                  QPointF startB, double dirAX, double dirBX, double dirAY, double dirBY,
                                  CTipoMateriale* mat, bool mirror, QString parte, bool winding);
 
+    // --- openings ---
+    // One side of an opening's wall: side A is the face of the wide
+    // outline (the open side of a niche), side B the other.
+    struct LatoApertura
+    {
+        QString parte;
+        CTipoMateriale* mat = nullptr;
+        bool visibile = false;
+        // The wall's back face, not its front.
+        bool retro = false;
+    };
+    // What an opening's faces are built from: its plan polygon P0 .. P7 in
+    // scene coordinates, the sides, heights, jamb sizes and arcs, every
+    // height a model height without the floor's level.
+    struct DatiApertura
+    {
+        int tipo = 0;
+        int forma = 0;
+        // The reversal flag as the build takes it.
+        bool bi = false;
+        QPolygonF P;
+        LatoApertura latoA, latoB;
+        // The faces through the thickness: the wall's ends material.
+        CTipoMateriale* matSpessore = nullptr;
+        double d0 = 0, d1 = 0, s = 0, zb0 = 0, zb1 = 0, b = 0, t = 0, c = 0;
+        double a = 0, m = 0, hA = 0, hC = 0;
+        double WA = 0, WB = 0, WC = 0;
+        double TA0 = 0, TA1 = 0, TB0 = 0, TB1 = 0;
+        QPointF uA, uB, uC;
+        double sigmaA = 0, sigmaB = 0;
+        QPolygonF arcoA, arcoB, arcoC;
+        int nA = 0, nB = 0, nC = 0;
+    };
+    // The set-up of an opening in its wall; false, with a log line, when
+    // it has no wall or the polygon is not the eight points it must be.
+    bool datiApertura(CTipoAperturaRec* opening, const QPolygonF& polygon, DatiApertura& out);
+    // The opening's faces appended; the document is left as it was.
+    void SFPorFinToSol(CTipoAperturaRec* opening, QPolygonF polygon);
+
     const QVector<tipoPolyRec>& facce() const { return m_facce; }
     qint32 gruppo() const { return m_gruppo; }
     double quotaBase() const { return m_quotaBase; }
@@ -161,6 +200,24 @@ private:
     void SFCilindroToSol(CTipoEllisseRec* ellipse);
     void SFConoToSol(CTipoEllisseRec* ellipse);
     void slabFaces(CTipoSolSpezRec* polygon);
+    // The opening faces in the wall planes, by group (cspliface_aperture).
+    struct VerticeApertura
+    {
+        QPointF p;
+        double z;
+    };
+    void apertureFondiNicchia(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureVetro(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureSopraTesta(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureSottoCerchio(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureSottoDavanzale(const DatiApertura& d, CTipoAperturaRec* opening);
+    // A face in a side's wall plane: triangles with texture coordinates in
+    // mode 2, one face otherwise. quotaP1 puts the texture's origin at the
+    // wall's second base height.
+    void emettiPiano(const tipoPolyRec& face, const LatoApertura& side, CTipoAperturaRec* opening,
+                     bool quotaP1 = false);
+    void emettiQuadPiano(const LatoApertura& side, CTipoAperturaRec* opening,
+                         const VerticeApertura (&mode2)[4], const VerticeApertura (&other)[4]);
 
     QVector<tipoPolyRec> m_facce;
     qint32 m_gruppo = 0;
