@@ -213,10 +213,44 @@ OpeningsOf planPolygons(const QList<CTipiElementi*>& elements)
     return out;
 }
 
+// The faces of one window of the shape, width wide, in a wall high enough
+// for it, in the mode.
+int facesOfOneWindow(int forma, double width, short mode)
+{
+    MainWindow w;
+    auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+    wall->setAxe(QPointF(0, 0), QPointF(width + 200, 0));
+    wall->setSpessP(15, 15);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setAltezP(2000, 2000);
+    auto* o = new CTipoAperturaRec(100, width, w.defaultOpening(), &w, wall);
+    o->setDist_abs_extr_1(100);
+    o->setPortaSI(false);
+    o->setDavSoglia(85);
+    o->setAltezza(width);
+    o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+    o->setFormaPF(forma);
+    o->setValPF(forma == CTipoAperturaRec::kPFcentroRibassato ? width / 4 : width / 3);
+    o->setTipoVisibilita(1);
+    wall->updateOpening();
+    const OpeningsOf of = planPolygons({wall});
+    CSpliFace b(mode, mode == 2);
+    b.SFPorFinToSol(of.openings.value(0), of.polygons.value(0));
+    return b.facce().size();
+}
+
 void openingFigures(int runs, QTextStream& out, const QString& path)
 {
     static const char* const shapes[] = {"rectangular", "semicircular", "segmental", "elliptical", "circle",
                                          "oval"};
+    for (int forma = 0; forma < CTipoAperturaRec::kPFNumTipiForma; ++forma) {
+        out << shapes[forma] << " window, faces per opening by width (polygons, triangles):";
+        for (double width : {20.0, 60.0, 240.0, 960.0})
+            out << " " << width << " cm " << facesOfOneWindow(forma, width, 0) << ", "
+                << facesOfOneWindow(forma, width, 2) << ";";
+        out << "\n";
+        out.flush();
+    }
     for (int forma = 0; forma < CTipoAperturaRec::kPFNumTipiForma; ++forma) {
         struct Figure
         {
@@ -315,6 +349,7 @@ void openingFigures(int runs, QTextStream& out, const QString& path)
             << QString::number(exponent(a.polygons, a.n, b.polygons, b.n), 'f', 2) << ", triangles "
             << QString::number(exponent(a.triangles, a.n, b.triangles, b.n), 'f', 2) << ", plain copy "
             << QString::number(exponent(a.floor2, a.n, b.floor2, b.n), 'f', 2) << "\n";
+        out.flush();
     }
 }
 

@@ -49,7 +49,7 @@ bool CSpliFace::datiApertura(CTipoAperturaRec* opening, const QPolygonF& polygon
 {
     CTipoMurRec* wall = opening ? opening->parentWall() : nullptr;
     if (!wall) {
-        qCWarning(lcTraccia) << "apertura fuori da un muro: nessuna faccia";
+        qCDebug(lcTraccia) << "apertura fuori da un muro: nessuna faccia";
         return false;
     }
     // A damaged or foreign document: the polygon must hold P0 .. P7.

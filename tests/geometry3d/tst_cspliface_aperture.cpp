@@ -91,6 +91,7 @@ private slots:
     void documentoIntatto();
     void poligonoSbagliato_data();
     void poligonoSbagliato();
+    void senzaMuro();
 
 private:
     CTipoMurRec* muro(const Caso& c, double half = 15);
@@ -771,6 +772,21 @@ void TestAperture::poligonoSbagliato()
         QVERIFY(builder.facce().isEmpty());
         QCOMPARE(builder.gruppo(), 0);
     }
+}
+
+void TestAperture::senzaMuro()
+{
+    // An opening outside any wall, and none at all: nothing to build on.
+    const Caso c = caso(A::kPFnoMazzette, A::kPFnormale);
+    CTipoMurRec* wall = muro(c);
+    apertura(wall, c);
+    const QPolygonF P = pianta(wall);
+    QCOMPARE(P.size(), 8);
+    auto* loose = new CTipoAperturaRec(m_floor, m_fix.document());
+    CSpliFace builder(2, true);
+    builder.SFPorFinToSol(loose, P);
+    builder.SFPorFinToSol(nullptr, P);
+    QVERIFY(builder.facce().isEmpty());
 }
 
 VELTOCAD_TEST_MAIN(TestAperture)
