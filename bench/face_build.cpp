@@ -10,9 +10,15 @@
 // their structure (100 to 1,000), read back from a file: their faces in
 // modes 0, 1 and 2 without and with texture coordinates, beside the plain
 // copy of each element's outline into a record, per face, with the growth
-// exponent. "solids" as the second argument runs these alone.
+// exponent. Last the faces of 100, 1,000 and 10,000 windows of each head
+// shape in walls over the working area, opened from a file: their plan
+// polygons, then their faces as polygons (mode 0) and as triangles with
+// texture coordinates (mode 2), per face, beside the plain copy of the faces
+// made, with the faces per opening (bounded by the arcs' 40 points) and the
+// growth exponent. "solids" or "openings" as the second argument runs those
+// alone.
 //
-//   bench_face_build [runs] [solids]
+//   bench_face_build [runs] [solids|openings]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,7 +31,9 @@
 #include "app/mainwindow.h"
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
@@ -342,6 +350,208 @@ void solids(const BenchHome& home, int runs, QTextStream& out)
     }
 }
 
+// Walls of 20 windows of one head shape, 60 wide every 80, in rows 50
+// apart over the working area.
+void wallsOfWindows(MainWindow& w, CTipoLucRec* floor, int windows, int forma)
+{
+    const QRectF area = w.gPOG.areaLavoro;
+    const int perWall = 20;
+    const double pitch = 80, length = perWall * pitch + 20;
+    const int columns = std::max(1, int(area.width() / (length + 100)));
+    const int walls = (windows + perWall - 1) / perWall;
+    const int rows = (walls + columns - 1) / columns;
+    const double dy = std::max(50.0, (area.height() - 100) / std::max(1, rows));
+    for (int k = 0; k < walls; ++k) {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(area.topLeft() + QPointF((k % columns) * (length + 100), 50 + (k / columns) * dy));
+        wall->setAxe(QPointF(0, 0), QPointF(length, 0));
+        wall->setSpessP(15, 15);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setAltezP(300, 300);
+        for (int i = 0; i < perWall && k * perWall + i < windows; ++i) {
+            const double dist = 20 + i * pitch;
+            auto* o = new CTipoAperturaRec(dist, 60, w.defaultOpening(), &w, wall);
+            o->setDist_abs_extr_1(dist);
+            o->setPortaSI(false);
+            o->setDavSoglia(85);
+            o->setAltezza(145);
+            o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+            o->setFormaPF(forma);
+            o->setValPF(forma == CTipoAperturaRec::kPFcentroRibassato ? 15 : 25);
+            o->setTipoVisibilita(1);
+        }
+        wall->updateOpening();
+    }
+}
+
+// The walls of the floor with their openings' plan polygons in scene
+// coordinates, as the wall builder hands them over.
+struct OpeningsOf
+{
+    QVector<CTipoAperturaRec*> openings;
+    QVector<QPolygonF> polygons;
+};
+
+OpeningsOf planPolygons(const QList<CTipiElementi*>& elements)
+{
+    OpeningsOf out;
+    for (CTipiElementi* e : elements) {
+        auto* wall = dynamic_cast<CTipoMurRec*>(e);
+        if (!wall)
+            continue;
+        QVector<QLineF> fronts, backs;
+        QVector<CColorLineF> records;
+        QVector<QPolygonF> voids;
+        wall->getListDrawPolygon(fronts, backs, records, voids, false);
+        const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+        for (int i = 0; i < openings.size() && i < voids.size(); ++i) {
+            out.openings.append(openings.at(i));
+            out.polygons.append(wall->mapToScene(voids.at(i)));
+        }
+    }
+    return out;
+}
+
+// The faces of one window of the shape, width wide, in a wall high enough
+// for it, in the mode.
+int facesOfOneWindow(int forma, double width, short mode)
+{
+    MainWindow w;
+    auto* wall = new CTipoMurRec(w.currentLayer(), &w);
+    wall->setAxe(QPointF(0, 0), QPointF(width + 200, 0));
+    wall->setSpessP(15, 15);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setAltezP(2000, 2000);
+    auto* o = new CTipoAperturaRec(100, width, w.defaultOpening(), &w, wall);
+    o->setDist_abs_extr_1(100);
+    o->setPortaSI(false);
+    o->setDavSoglia(85);
+    o->setAltezza(width);
+    o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+    o->setFormaPF(forma);
+    o->setValPF(forma == CTipoAperturaRec::kPFcentroRibassato ? width / 4 : width / 3);
+    o->setTipoVisibilita(1);
+    wall->updateOpening();
+    const OpeningsOf of = planPolygons({wall});
+    CSpliFace b(mode, mode == 2);
+    b.SFPorFinToSol(of.openings.value(0), of.polygons.value(0));
+    return b.facce().size();
+}
+
+void openingFigures(int runs, QTextStream& out, const QString& path)
+{
+    static const char* const shapes[] = {"rectangular", "semicircular", "segmental", "elliptical", "circle",
+                                         "oval"};
+    for (int forma = 0; forma < CTipoAperturaRec::kPFNumTipiForma; ++forma) {
+        out << shapes[forma] << " window, faces per opening by width (polygons, triangles):";
+        for (double width : {20.0, 60.0, 240.0, 960.0})
+            out << " " << width << " cm " << facesOfOneWindow(forma, width, 0) << ", "
+                << facesOfOneWindow(forma, width, 2) << ";";
+        out << "\n";
+        out.flush();
+    }
+    for (int forma = 0; forma < CTipoAperturaRec::kPFNumTipiForma; ++forma) {
+        struct Figure
+        {
+            double n, plan, polygons, triangles, floor0, floor2;
+        };
+        std::vector<Figure> figures;
+        for (int windows : {100, 1000, 10000}) {
+            {
+                MainWindow w;
+                CTipoLucRec* floor = w.currentLayer();
+                wallsOfWindows(w, floor, windows, forma);
+                if (!CSerialize::saveGraphics(path, &w))
+                    qFatal("the walls were not written");
+                w.mainHdl.clear();
+                w.scene()->removeItem(floor);
+                delete floor;
+            }
+            MainWindow w;
+            if (!w.loadFile(path))
+                qFatal("the walls were not read back");
+            const QList<CTipiElementi*> elements = elementsOf(w);
+            auto* mat = new CTipoMateriale(w.oggetto());
+            mat->textureDiffuse = new CtipoTexture(serieDocumento, mat);
+            w.materiale.append(mat);
+            for (CTipiElementi* e : elements) {
+                if (auto* wall = dynamic_cast<CTipoMurRec*>(e)) {
+                    wall->setMuroMat(0, mat);
+                    wall->setMuroMat(2, mat);
+                }
+            }
+            std::vector<double> plan, polygons, tri, floor0, floor2;
+            int faces0 = 0, faces2 = 0, count = 0;
+            for (int r = 0; r < runs; ++r) {
+                QElapsedTimer clock;
+                clock.start();
+                const OpeningsOf o = planPolygons(elements);
+                plan.push_back(clock.nsecsElapsed() / 1e6);
+                count = o.openings.size();
+                QVector<tipoPolyRec> made0, made2;
+                clock.restart();
+                {
+                    CSpliFace b(0, false);
+                    for (int i = 0; i < count; ++i)
+                        b.SFPorFinToSol(o.openings.at(i), o.polygons.at(i));
+                    made0 = b.facce();
+                }
+                polygons.push_back(clock.nsecsElapsed() / 1e6);
+                clock.restart();
+                {
+                    CSpliFace b(2, true);
+                    for (int i = 0; i < count; ++i)
+                        b.SFPorFinToSol(o.openings.at(i), o.polygons.at(i));
+                    made2 = b.facce();
+                }
+                tri.push_back(clock.nsecsElapsed() / 1e6);
+                faces0 = made0.size();
+                faces2 = made2.size();
+                // The floor: the same faces' points and heights copied into
+                // records one by one.
+                for (const QVector<tipoPolyRec>* made : {&made0, &made2}) {
+                    clock.restart();
+                    QVector<tipoPolyRec> copy;
+                    for (const tipoPolyRec& f : *made) {
+                        tipoPolyRec c;
+                        c.m_polygon = QVector<QPointF>(f.m_polygon.size());
+                        c.qtVert = QVector<double>(f.qtVert.size());
+                        std::copy(f.m_polygon.begin(), f.m_polygon.end(), c.m_polygon.begin());
+                        std::copy(f.qtVert.begin(), f.qtVert.end(), c.qtVert.begin());
+                        copy.append(c);
+                    }
+                    (made == &made0 ? floor0 : floor2).push_back(clock.nsecsElapsed() / 1e6);
+                }
+            }
+            if (count != windows || faces0 == 0)
+                qFatal("%d openings read back, %d written", count, windows);
+            const Figure f{double(windows), median(plan), median(polygons), median(tri), median(floor0),
+                           median(floor2)};
+            figures.push_back(f);
+            out << shapes[forma] << " windows, " << windows << ": plan polygons " << QString::number(f.plan, 'f', 1)
+                << " ms; polygons " << QString::number(f.polygons, 'f', 1) << " ms, " << faces0 << " faces ("
+                << QString::number(double(faces0) / windows, 'f', 1) << " per opening, "
+                << QString::number(1e6 * f.polygons / faces0, 'f', 0) << " ns/face, plain copy "
+                << QString::number(f.floor0, 'f', 2) << " ms, ratio " << QString::number(f.polygons / f.floor0, 'f', 1)
+                << "); triangles with uv " << QString::number(f.triangles, 'f', 1) << " ms, " << faces2 << " faces ("
+                << QString::number(double(faces2) / windows, 'f', 1) << " per opening, "
+                << QString::number(1e6 * f.triangles / faces2, 'f', 0) << " ns/face, plain copy "
+                << QString::number(f.floor2, 'f', 2) << " ms, ratio "
+                << QString::number(f.triangles / f.floor2, 'f', 1) << "); resident " << residentKiB() / 1024
+                << " MiB\n";
+            out.flush();
+        }
+        const Figure& a = figures.front();
+        const Figure& b = figures.back();
+        out << "growth exponent of the " << shapes[forma] << " windows, " << a.n << " to " << b.n
+            << ": plan polygons " << QString::number(exponent(a.plan, a.n, b.plan, b.n), 'f', 2) << ", polygons "
+            << QString::number(exponent(a.polygons, a.n, b.polygons, b.n), 'f', 2) << ", triangles "
+            << QString::number(exponent(a.triangles, a.n, b.triangles, b.n), 'f', 2) << ", plain copy "
+            << QString::number(exponent(a.floor2, a.n, b.floor2, b.n), 'f', 2) << "\n";
+        out.flush();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -351,6 +561,10 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     QTextStream out(stdout);
     const QString path = home.path() + QStringLiteral("/facce.vlt");
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("openings")) {
+        openingFigures(runs, out, path);
+        home.leaveNow();
+    }
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("solids")) {
         solids(home, runs, out);
         home.leaveNow();
@@ -466,5 +680,6 @@ int main(int argc, char** argv)
             << "\n";
     }
     solids(home, runs, out);
+    openingFigures(runs, out, path);
     home.leaveNow();
 }

@@ -36,7 +36,8 @@ class CTipoSolSpezRec;
 // quadrilaterals, triangles and texture coordinates (cspliface_primitives),
 // planes (cspliface_planes), meshes (cspliface_meshes), slabs
 // (cspliface_solai), boxes, pyramids, cylinders and cones
-// (cspliface_solidi), stairs (cspliface_scale).
+// (cspliface_solidi), stairs (cspliface_scale), arcs (cspliface_archi),
+// doors and windows (cspliface_aperture).
 class CSpliFace
 {
 public:
@@ -157,6 +158,69 @@ public:
     // The centre PC and radius R of the circle through p1, p2 and p3; false,
     // and PC and R untouched, when the points are in line (or two coincide).
     static bool CalcolaCerchio3Punti(QPointF p1, QPointF p2, QPointF p3, QPointF& PC, double& R);
+    // The open (or closed) elliptic arc in the box of the two corners from
+    // start for sweep radians as 3 to 40 points, about one per centimetre;
+    // count becomes the number written. A box of no width writes nothing
+    // and leaves count as it was.
+    void CalcolaSpezArco(QPointF c1, QPointF c2, const double& start, const double& sweep, QPolygonF& points,
+                         int& count, bool closed);
+    // A vertical face from start along a section polyline (x along dir, y
+    // the height), closed down (or up) to base when it starts away from it;
+    // mirror reflects the heights about base (Sup) or about the first
+    // height (Inf). Not appended: the caller emits it.
+    tipoPolyRec SFNuovaFacciaArcoSupVert3D(const QPolygonF& arc, int count, QPointF start, double base,
+                                           CTipoMateriale* mat, double dirX, double dirY, double slope,
+                                           bool mirror);
+    tipoPolyRec SFNuovaFacciaArcoInfVert3D(const QPolygonF& arc, int count, QPointF start, double base,
+                                           CTipoMateriale* mat, double dirX, double dirY, double slope,
+                                           bool mirror, QString parte);
+    // The strips of a soffit under one polyline, across the wall by offset,
+    // and between two polylines; winding chooses the side they face.
+    bool SFNuovoArcoFacceOriz3D(QPolygonF arc, int count, QPointF start, CTipoMateriale* mat, double dirX,
+                                double dirY, double offX, double offY, bool mirror, QString parte,
+                                bool winding);
+    bool SFNuovoArcoFacceObliq3D(QPolygonF arcA, QPolygonF arcB, int countA, int countB, QPointF startA,
+                                 QPointF startB, double dirAX, double dirBX, double dirAY, double dirBY,
+                                 CTipoMateriale* mat, bool mirror, QString parte, bool winding);
+
+    // --- openings ---
+    // One side of an opening's wall: side A is the face of the wide
+    // outline (the open side of a niche), side B the other.
+    struct LatoApertura
+    {
+        QString parte;
+        CTipoMateriale* mat = nullptr;
+        bool visibile = false;
+        // The wall's back face, not its front.
+        bool retro = false;
+    };
+    // What an opening's faces are built from: its plan polygon P0 .. P7 in
+    // scene coordinates, the sides, heights, jamb sizes and arcs, every
+    // height a model height without the floor's level.
+    struct DatiApertura
+    {
+        int tipo = 0;
+        int forma = 0;
+        // The reversal flag as the build takes it.
+        bool bi = false;
+        QPolygonF P;
+        LatoApertura latoA, latoB;
+        // The faces through the thickness: the wall's ends material.
+        CTipoMateriale* matSpessore = nullptr;
+        double d0 = 0, d1 = 0, s = 0, zb0 = 0, zb1 = 0, b = 0, t = 0, c = 0;
+        double a = 0, m = 0, hA = 0, hC = 0;
+        double WA = 0, WB = 0, WC = 0;
+        double TA0 = 0, TA1 = 0, TB0 = 0, TB1 = 0;
+        QPointF uA, uB, uC;
+        double sigmaA = 0, sigmaB = 0;
+        QPolygonF arcoA, arcoB, arcoC;
+        int nA = 0, nB = 0, nC = 0;
+    };
+    // The set-up of an opening in its wall; false, with a log line, when
+    // it has no wall or the polygon is not the eight points it must be.
+    bool datiApertura(CTipoAperturaRec* opening, const QPolygonF& polygon, DatiApertura& out);
+    // The opening's faces appended; the document is left as it was.
+    void SFPorFinToSol(CTipoAperturaRec* opening, QPolygonF polygon);
 
     const QVector<tipoPolyRec>& facce() const { return m_facce; }
     qint32 gruppo() const { return m_gruppo; }
@@ -185,6 +249,24 @@ private:
         if (needed > m_facce.capacity())
             m_facce.reserve(std::max(needed, m_facce.capacity() + m_facce.capacity() / 2));
     }
+    // The opening faces in the wall planes, by group (cspliface_aperture).
+    struct VerticeApertura
+    {
+        QPointF p;
+        double z;
+    };
+    void apertureFondiNicchia(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureVetro(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureSopraTesta(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureSottoCerchio(const DatiApertura& d, CTipoAperturaRec* opening);
+    void apertureSottoDavanzale(const DatiApertura& d, CTipoAperturaRec* opening);
+    // A face in a side's wall plane: triangles with texture coordinates in
+    // mode 2, one face otherwise. quotaP1 puts the texture's origin at the
+    // wall's second base height.
+    void emettiPiano(const tipoPolyRec& face, const LatoApertura& side, CTipoAperturaRec* opening,
+                     bool quotaP1 = false);
+    void emettiQuadPiano(const LatoApertura& side, CTipoAperturaRec* opening,
+                         const VerticeApertura (&mode2)[4], const VerticeApertura (&other)[4]);
 
     QVector<tipoPolyRec> m_facce;
     qint32 m_gruppo = 0;
