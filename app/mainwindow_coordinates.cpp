@@ -26,6 +26,7 @@
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
+#include "scene/copiemuri.h"
 #include "scene/graphicsview.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
@@ -114,22 +115,7 @@ void inserisciMuro(Documento* win, Scene* s, CTipoMurRec* wall)
     win->undoStack->endMacro();
     if (floor)
         floor->annotaNuoviFigli(nullptr);
-    if (!wall->deleted()) {
-        wall->addLabels();
-        if (!wall->hasHandles())
-            wall->remakeHandles();
-    }
-    for (QGraphicsItem* child : qAsConst(added)) {
-        auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
-        if (!w || w->deleted())
-            continue;
-        if (!w->getLabel())
-            w->addLabels();
-        if (!w->hasHandles())
-            w->remakeHandles();
-        w->setIsTracing(false);
-    }
-    wall->setIsTracing(false);
+    rifinisciMuriInseriti(wall, added);
 }
 
 // A circle of the default circle's look centred at the scene point, not

@@ -14,3 +14,23 @@ void scartaCopieMuri(QList<CTipoMurRec*>& copies)
     }
     copies.clear();
 }
+
+void rifinisciMuriInseriti(CTipoMurRec* wall, const QVector<QGraphicsItem*>& added)
+{
+    if (!wall->deleted()) {
+        wall->addLabels();
+        if (!wall->hasHandles())
+            wall->remakeHandles();
+    }
+    for (QGraphicsItem* child : added) {
+        auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
+        if (!w || w->deleted())
+            continue;
+        if (!w->getLabel())
+            w->addLabels();
+        if (!w->hasHandles())
+            w->remakeHandles();
+        w->setIsTracing(false);
+    }
+    wall->setIsTracing(false);
+}

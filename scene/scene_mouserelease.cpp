@@ -420,25 +420,8 @@ void Scene::rilasciaMuro()
     if (parentFloor)
         parentFloor->annotaNuoviFigli(nullptr);
 
-    if (!wall->deleted()) {
-        wall->addLabels();
-        if (!wall->hasHandles())
-            wall->remakeHandles();
-    }
-    // The copies the fusion put in place of the walls it changed, the new
-    // one's included, need their labels and grips too.
-    for (QGraphicsItem* child : qAsConst(added)) {
-        auto* w = qgraphicsitem_cast<CTipoMurRec*>(child);
-        if (!w || w->deleted())
-            continue;
-        if (!w->getLabel())
-            w->addLabels();
-        if (!w->hasHandles())
-            w->remakeHandles();
-        w->setIsTracing(false);
-    }
+    rifinisciMuriInseriti(wall, added);
     itemFromSnap = nullptr;
-    wall->setIsTracing(false);
     m_faseInserimento = false;
     avanzaPunti();
     Documento::riempiPannello(win, kMuroPanel);
