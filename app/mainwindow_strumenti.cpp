@@ -252,6 +252,22 @@ void MainWindow::on_pushButton_rigeneraMisure_clicked()
 
 // --- the cut along a line, from the menu ---
 
+namespace {
+
+// Cuts the active floor along the segment (every kind, or the active one).
+// A line that crosses nothing leaves no step: the user is told why.
+void tagliaCon(MainWindow& w, CTipoSegRec* cutter, bool tutti)
+{
+    CTipoLucRec* floor = w.currentLayer();
+    const int steps = w.undoStack->count();
+    const int at = w.undoStack->index();
+    w.ritaglia(floor, floor, floor, cutter, tutti);
+    if (w.undoStack->count() == steps && w.undoStack->index() == at)
+        w.mostraMessaggioStato(MainWindow::tr("Il segmento di taglio non attraversa alcun elemento"));
+}
+
+} // namespace
+
 void MainWindow::on_actionElementi_attivi_triggered()
 {
     const QList<QGraphicsItem*> selected = m_scene->listSelectedItemPrincipali();
@@ -274,8 +290,7 @@ void MainWindow::on_actionElementi_attivi_triggered()
         utility::alertMessage(tr("Attenzione! L'elemento selezionato non è un segmento!"));
         return;
     }
-    CTipoLucRec* floor = currentLayer();
-    ritaglia(floor, floor, floor, cutter, false);
+    tagliaCon(*this, cutter, false);
 }
 
 void MainWindow::on_actionTaglia_tutto_triggered()
@@ -298,11 +313,11 @@ void MainWindow::on_actionTaglia_tutto_triggered()
             tr("Attenzione! devi selezionare un solo segmento oppure niente e tracciare il segmento di taglio"));
         return;
     }
-    auto* cutter = qgraphicsitem_cast<CTipoSegRec*>(selected.first());
-    if (!cutter) {
-        utility::alertMessage(tr("Attenzione! L'elemento selezionato non è un segmento!"));
-        return;
-    }
-    CTipoLucRec* floor = currentLayer();
-    ritaglia(floor, floor, floor, cutter, true);
+    // The scene hands its selection back in no fixed order: the one segment
+    // among the selected elements is the cutter, whichever comes first.
+    CTipoSegRec* cutter = nullptr;
+    for (QGraphicsItem* item : selected)
+        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
+            cutter = seg;
+    tagliaCon(*this, cutter, true);
 }

@@ -4950,6 +4950,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Seleziona due segmenti da raccordare con una parabola</source>
         <translation>Select two segments to join with a parabola</translation>
     </message>
+    <message>
+        <source>Il segmento di taglio non attraversa alcun elemento</source>
+        <translation>The cutting segment crosses no element</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>

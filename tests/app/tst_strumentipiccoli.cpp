@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -86,6 +87,8 @@ private slots:
     void slider();
     void centroidPoints();
     void activeCutNeedsSegment();
+    void cutAllTakesTheSelectedSegment_data();
+    void cutAllTakesTheSelectedSegment();
     void alignOntoClickedLine();
 
 private:
@@ -339,6 +342,50 @@ void TestStrumentiPiccoli::activeCutNeedsSegment()
     clickInMenu(m_w->ui->actionElementi_attivi);
     QCOMPARE(m_messages, QStringList(QStringLiteral("Attenzione! L'elemento selezionato non è un segmento!")));
     QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestStrumentiPiccoli::cutAllTakesTheSelectedSegment_data()
+{
+    QTest::addColumn<bool>("segmentFirst");
+    QTest::addColumn<bool>("crosses");
+    QTest::newRow("segment made first, crossing") << true << true;
+    QTest::newRow("polygon made first, crossing") << false << true;
+    QTest::newRow("segment made first, crossing nothing") << true << false;
+    QTest::newRow("polygon made first, crossing nothing") << false << false;
+}
+
+// "Taglia tutto" with one segment among the selected elements cuts with
+// that segment, in whatever order the scene hands the selection back; a
+// line that crosses nothing says so and leaves no step.
+void TestStrumentiPiccoli::cutAllTakesTheSelectedSegment()
+{
+    QFETCH(bool, segmentFirst);
+    QFETCH(bool, crosses);
+    const QLineF cut = crosses ? QLineF(400, 250, 400, 450) : QLineF(700, 250, 700, 450);
+    CTipoSegRec* seg = nullptr;
+    if (segmentFirst)
+        seg = new CTipoSegRec(cut, m_floor, m_w);
+    auto* poly = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{300, 300}, {500, 300}, {500, 400}, {300, 400}}),
+                                     m_floor);
+    poly->setMyDocument(m_w);
+    poly->setChiuso(true);
+    poly->mz = QVector<qreal>(4, 0);
+    if (!segmentFirst)
+        seg = new CTipoSegRec(cut, m_floor, m_w);
+    select({poly, seg});
+    m_w->statusBar()->clearMessage();
+    clickInMenu(m_w->ui->actionTaglia_tutto);
+    QCOMPARE(m_messages, QStringList());
+    if (crosses) {
+        QCOMPARE(polygons().size(), 2);
+        QCOMPARE(m_w->undoStack->count(), 1);
+        m_w->undoStack->undo();
+    } else {
+        QCOMPARE(polygons().size(), 1);
+        QCOMPARE(m_w->undoStack->count(), 0);
+        QCOMPARE(m_w->statusBar()->currentMessage(),
+                 QStringLiteral("Il segmento di taglio non attraversa alcun elemento"));
+    }
 }
 
 // "Adegua segmenti su allineamento", then a click on a line: the segments
