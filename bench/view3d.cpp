@@ -31,7 +31,6 @@
 #include "geometry3d/ogre3dwin.h"
 #include "support/benchsupport.h"
 #include "platform/ogreqt/contestoogreqt.h"
-#include "ui_mainwindow.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ int figlio(int argc, char** argv, bool nudo)
         home.leaveNow();
     }
     auto* w = new MainWindow;
-    w->ui->dockWidget_Window3D->hide();
+    w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"))->hide();
     (void)QTest::qWaitForWindowExposed(w);
     settle();
     clock.start();
@@ -129,7 +128,7 @@ int figlio(int argc, char** argv, bool nudo)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     // The first frame needs the new window mapped.
     if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
-        out << "no 3D view " << w->ui->dockWidget_Window3D->isVisible() << ' ' << QGuiApplication::platformName() << "\n";
+        out << "no 3D view " << w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"))->isVisible() << ' ' << QGuiApplication::platformName() << "\n";
         return 1;
     }
     out << clock.nsecsElapsed() / 1e6;
