@@ -75,6 +75,9 @@ void MainWindow::startOgre3D()
     m_ogreApp = view;
     setVista3D(view);
     view->postInit(m_documentoLetto3D);
+    // A window with nothing read and no name yet points at the documents.
+    if (!m_documentoLetto3D && windowTitle().isEmpty())
+        setWindowFilePath(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
     m_documentoLetto3D = true;
     setupWindows(false);
 }

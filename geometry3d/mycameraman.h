@@ -42,6 +42,7 @@ public:
     bool muoviCamera();
     bool trascinando() const { return mDragging != 0; }
     bool ruota() const { return mRotate; }
+    void setRuota(bool ruota) { mRotate = ruota; }
 
 private:
     Ogre::Vector3 direzione() const;

@@ -6,7 +6,8 @@ class Documento;
 
 // The native window the 3D view renders into, held by a window container
 // in the 3D dock. Keys reach the plan scene while plan elements are
-// selected, after the 3D view's own handling.
+// selected, after the 3D view's own handling; a press during a first-person
+// drag turns the camera only while the right button alone is held.
 class myWindowOgre : public QWindow
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     Documento* m_document = nullptr;

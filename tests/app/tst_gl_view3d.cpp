@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
@@ -103,6 +104,8 @@ void TestView3D::initTestCase()
         QSKIP("needs an X server");
     }
     m_w = new MainWindow;
+    // A window not yet named when its 3D view starts.
+    m_w->setWindowTitle(QString());
     m_w->ui->dockWidget_Window3D->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w));
     m_w->ui->dockWidget_Window3D->repaint();
@@ -149,6 +152,7 @@ void TestView3D::showingTheDockStartsTheView()
     QVERIFY(view->getRenderWindow());
     QVERIFY(view->sceneManager()->hasCamera("myCam"));
     QCOMPARE(view->getMainWindow(), static_cast<Documento*>(m_w));
+    QCOMPARE(m_w->windowFilePath(), QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
     // What the window shows is OGRE's frame: the camera's background.
     QVERIFY(view->renderNow());
     QWindow* window = m_w->mainOgre3D();
@@ -235,22 +239,33 @@ void TestView3D::keysWithAPlanSelectionLeaveTheCamera()
 void TestView3D::dragMovesOneStepPerFrame_data()
 {
     QTest::addColumn<int>("button");
+    QTest::addColumn<int>("then"); // a second button pressed 100 px on
     QTest::addColumn<QPointF>("eye");
     QTest::addColumn<double>("turn");
     // 100 px right at 1:100: a metre to the right per step, or -5 degrees.
-    QTest::newRow("left") << int(Qt::LeftButton) << QPointF(200, 0) << 0.0;
-    QTest::newRow("right") << int(Qt::RightButton) << QPointF(0, 0) << -10.0;
+    QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::NoButton) << QPointF(200, 0) << 0.0;
+    QTest::newRow("right") << int(Qt::RightButton) << int(Qt::NoButton) << QPointF(0, 0) << -10.0;
+    // Only the right button alone turns; the offsets start again at the
+    // second press.
+    QTest::newRow("left, then right too") << int(Qt::LeftButton) << int(Qt::RightButton) << QPointF(200, 0) << 0.0;
+    QTest::newRow("right, then left too") << int(Qt::RightButton) << int(Qt::LeftButton) << QPointF(200, 0) << 0.0;
 }
 
 void TestView3D::dragMovesOneStepPerFrame()
 {
     QFETCH(int, button);
+    QFETCH(int, then);
     QFETCH(QPointF, eye);
     QFETCH(double, turn);
     Ogre3DWin* view = m_w->ogre3D();
     QWindow* window = m_w->mainOgre3D();
-    const QPoint press(100, 100);
+    QPoint press(100, 100);
     QTest::mousePress(window, Qt::MouseButton(button), {}, press);
+    if (then != Qt::NoButton) {
+        QTest::mouseMove(window, press + QPoint(100, 0));
+        press += QPoint(100, 0);
+        QTest::mousePress(window, Qt::MouseButton(then), {}, press);
+    }
     QTest::mouseMove(window, press + QPoint(100, 0));
     // No time has passed: no step yet.
     QVERIFY(vicino(occhio3D(view), Ogre::Vector3(0, 160, 0)));
@@ -265,6 +280,8 @@ void TestView3D::dragMovesOneStepPerFrame()
     m_ora += 150;
     // The steps ran inside the frames; the plan learns at the release.
     QCOMPARE(m_w->mycamera->getP1Scene(), QPointF(0, 0));
+    if (then != Qt::NoButton)
+        QTest::mouseRelease(window, Qt::MouseButton(then), {}, press + QPoint(100, 0));
     QTest::mouseRelease(window, Qt::MouseButton(button), {}, press + QPoint(100, 0));
     QVERIFY2(vicino(occhio3D(view), Ogre::Vector3(Ogre::Real(eye.x()), 160, Ogre::Real(eye.y()))),
              testo(occhio3D(view)).constData());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QRect>
 #include <QPixmap>
 #include <QScreen>
@@ -13,6 +14,9 @@ void settlePaint()
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // On X the exposures a closed dialog or a moved native window cause
+        // are the server's: a round trip brings them in before the grab.
+        QGuiApplication::sync();
     }
 }
 

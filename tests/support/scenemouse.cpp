@@ -7,10 +7,12 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QUndoStack>
+#include <QWindow>
 
 #include "elements/cameraitem.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
+#include "planscreen.h"
 #include "scene/scene.h"
 
 namespace {
@@ -123,6 +125,15 @@ bool showQuietWindow(MainWindow& window)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
+    // The 3D view starts after the dock's first paint, in a native window of
+    // its own: the test begins once that window is on the screen too.
+    settlePaint();
+    if (window.ogre3D()) {
+        QWindow* view3D = window.mainOgre3D();
+        if (view3D && view3D->isVisible() && !QTest::qWaitForWindowExposed(view3D))
+            return false;
+        settlePaint();
+    }
     quietDrawingWindow(window);
     window.view()->resetTransform();
     window.view()->centerOn(QPointF(400, 360));
