@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QProcess>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QWindow>
@@ -36,7 +37,8 @@ namespace {
 
 const int kFrames = 60;
 const int kRuns = 5;
-const QList<QSize> kSizes = {QSize(320, 240), QSize(640, 480), QSize(1280, 960)};
+// The dock's camera controls keep the 3D window at least about 440 wide.
+const QList<QSize> kSizes = {QSize(480, 360), QSize(800, 600), QSize(1280, 960)};
 
 // The floor: OGRE alone in a plain window.
 class NudoOgre : public ContestoOgreQt
@@ -79,14 +81,29 @@ double tempoFrame(ContestoOgreQt& context)
     return median(times);
 }
 
+// The 3D window goes to the size through its floating dock, as a user
+// drags the dock's edge and the splitter between the 3D and the vector view.
 void ridimensiona(QWidget* top, QWindow* window, const QSize& size)
 {
-    if (top)
-        top->resize(top->size() + size - window->size());
-    else
-        window->resize(size);
-    (void)QTest::qWaitForWindowExposed(window);
-    settle();
+    for (int pass = 0; pass < 5 && window->size() != size; ++pass) {
+        if (!top) {
+            window->resize(size);
+        } else {
+            top->resize(top->size() + size - window->size());
+            settle();
+            if (auto* splitter = top->findChild<QSplitter*>(QStringLiteral("splitter_3D"))) {
+                QList<int> parts = splitter->sizes();
+                const int d = size.height() - window->height();
+                if (parts.size() == 2 && parts[1] >= d) {
+                    parts[0] += d;
+                    parts[1] -= d;
+                    splitter->setSizes(parts);
+                }
+            }
+        }
+        (void)QTest::qWaitForWindowExposed(window);
+        settle();
+    }
 }
 
 int figlio(int argc, char** argv, bool nudo)
@@ -132,8 +149,14 @@ int figlio(int argc, char** argv, bool nudo)
         return 1;
     }
     out << clock.nsecsElapsed() / 1e6;
+    auto* dock = w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"));
+    dock->setFloating(true);
     for (const QSize& size : kSizes) {
-        ridimensiona(w, w->mainOgre3D(), size);
+        ridimensiona(dock, w->mainOgre3D(), size);
+        if (w->mainOgre3D()->size() != size) {
+            out << "3D window not resized " << w->mainOgre3D()->width() << "x" << w->mainOgre3D()->height() << " dock " << dock->width() << "x" << dock->height() << " floating " << dock->isFloating() << "\n";
+            return 1;
+        }
         out << ' ' << tempoFrame(*w->ogre3D());
     }
     out << '\n';
