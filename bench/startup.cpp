@@ -2,7 +2,9 @@
 // of several runs, each in a fresh process:
 // - on X, to the main window mapped: the bench starts a private Xvfb server
 //   (it picks a free display itself) and watches the root window for the
-//   first top-level window the program maps;
+//   first top-level window the program maps; once as a first session, with
+//   the 3D dock shown (its view starts after the dock's first paint), once
+//   with defaults that keep the dock closed (no GL driver loaded);
 // - on the offscreen platform, to the plan view's first paint event.
 // The reference is the same measure for a bare Qt main window with an empty
 // graphics view (this program run with --bare), started the same way on the
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
@@ -118,6 +121,13 @@ int runSeed(int argc, char** argv)
             w.fillsSerialize(out);
         });
     }
+    // A returning user's defaults with the 3D dock closed.
+    if (ok && argc > 5 && QByteArray(argv[5]) == "dock-hidden") {
+        if (auto* dock = w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D")))
+            dock->hide();
+        ok = CartelleImpostazioni::scrivi(folder + QLatin1Char('/') + DEFAULT_SAVE,
+                                          [&w](QDataStream& out) { w.serializeDefault(out); });
+    }
     return ok ? 0 : 1;
 }
 
@@ -152,6 +162,19 @@ void stop(QProcess& process)
 
 // The sorted times to the first paint of the runs of program with args, in
 // ms; empty when a run did not paint.
+// The settings files a run starts with, copied in before it starts.
+void seedHome(const QString& home, const QString& seeded)
+{
+    if (seeded.isEmpty())
+        return;
+    QDir().mkpath(languageFolder(home));
+    // The defaults are the user's, the libraries the language's.
+    for (const QString& name : QDir(seeded).entryList(QDir::Files))
+        QFile::copy(seeded + QLatin1Char('/') + name,
+                    (name == DEFAULT_SAVE ? languageFolder(home) + QStringLiteral("/..") : languageFolder(home))
+                        + QLatin1Char('/') + name);
+}
+
 std::vector<double> timeToPaint(const QString& program, const QStringList& args,
                                 const QProcessEnvironment& env, int runs, QTextStream& out,
                                 const QString& seeded = QString())
@@ -159,13 +182,7 @@ std::vector<double> timeToPaint(const QString& program, const QStringList& args,
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir home;
-        // The settings files the run starts with, copied in before it starts.
-        if (!seeded.isEmpty()) {
-            QDir().mkpath(languageFolder(home.path()));
-            for (const QString& name : QDir(seeded).entryList(QDir::Files))
-                QFile::copy(seeded + QLatin1Char('/') + name,
-                            languageFolder(home.path()) + QLatin1Char('/') + name);
-        }
+        seedHome(home.path(), seeded);
         QProcess process;
         process.setProcessEnvironment(runEnvironment(env, home.path()));
         // The commentary comes on standard error: wait on that channel.
@@ -284,7 +301,8 @@ private:
 // The sorted times to the first top-level window mapped on x, in ms; empty
 // when a run mapped none.
 std::vector<double> timeToMap(PrivateX& x, const QString& program, const QStringList& args,
-                              const QProcessEnvironment& env, int runs, QTextStream& out)
+                              const QProcessEnvironment& env, int runs, QTextStream& out,
+                              const QString& seeded = QString())
 {
     QProcessEnvironment onX = env;
     onX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -292,6 +310,7 @@ std::vector<double> timeToMap(PrivateX& x, const QString& program, const QString
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir home;
+        seedHome(home.path(), seeded);
         QProcess process;
         process.setProcessEnvironment(runEnvironment(onX, home.path()));
         process.setStandardErrorFile(QProcess::nullDevice());
@@ -353,14 +372,32 @@ int main(int argc, char** argv)
     PrivateX x;
     QString why;
     if (x.start(why)) {
+        // A first session shows the 3D dock; a user who closed it starts
+        // with no GL driver loaded.
+        QTemporaryDir hidden;
+        QTemporaryDir seedHomeDir;
+        QProcess seed;
+        QProcessEnvironment seedEnv = env;
+        seedEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        seed.setProcessEnvironment(runEnvironment(seedEnv, seedHomeDir.path()));
+        seed.setStandardErrorFile(QProcess::nullDevice());
+        seed.start(self, {QStringLiteral("--seed"), hidden.path(), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("dock-hidden")});
+        if (!seed.waitForFinished(kTimeoutMs) || seed.exitCode() != 0) {
+            out << "could not write the defaults with the 3D dock closed\n";
+            return 1;
+        }
         const std::vector<double> mapped = timeToMap(x, program, args, env, runs, out);
+        const std::vector<double> mappedHidden = timeToMap(x, program, args, env, runs, out, hidden.path());
         const std::vector<double> bare = timeToMap(x, self, bareArgs, env, runs, out);
-        if (mapped.empty() || bare.empty())
+        if (mapped.empty() || mappedHidden.empty() || bare.empty())
             return 1;
         compare(out,
                 QStringLiteral("start-up to the window mapped on X (Xvfb ") + x.display()
-                    + QStringLiteral(")"),
+                    + QStringLiteral("), 3D dock shown (a first session)"),
                 mapped, bare, runs);
+        compare(out, QStringLiteral("start-up to the window mapped on X, 3D dock closed in the defaults"),
+                mappedHidden, bare, runs);
     } else {
         out << "start-up to the window mapped on X: not measured, " << why << "\n";
     }
