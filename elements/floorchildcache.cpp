@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "core/globaliunit.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
@@ -395,14 +396,20 @@ void FloorChildCache::unlist(int i)
     auto at = std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, byKey());
     if (at != m_unboxed.end() && *at == i)
         m_unboxed.erase(at);
+    auto wall = std::lower_bound(m_unboxedWalls.begin(), m_unboxedWalls.end(), i);
+    if (wall != m_unboxedWalls.end() && *wall == i)
+        m_unboxedWalls.erase(wall);
 }
 
 void FloorChildCache::list(int i)
 {
     if (m_kinds[size_t(i)] != Visit)
         file(i);
-    else
+    else {
         m_unboxed.insert(std::lower_bound(m_unboxed.begin(), m_unboxed.end(), i, byKey()), i);
+        if (isWall(i))
+            m_unboxedWalls.insert(std::lower_bound(m_unboxedWalls.begin(), m_unboxedWalls.end(), i), i);
+    }
 }
 
 FloorChildCache::Key FloorChildCache::keyOf(int i) const
@@ -538,22 +545,45 @@ void FloorChildCache::describeEntry(int i)
     QRectF adornments;
     bool adorned = false;
     bool grips = false;
-    const QList<QGraphicsItem*> grandChildren = child->childItems();
-    for (QGraphicsItem* g : grandChildren) {
+    constexpr QGraphicsItem::GraphicsItemFlags kOwnPlace = QGraphicsItem::ItemIgnoresTransformations
+                                                         | QGraphicsItem::ItemStacksBehindParent
+                                                         | QGraphicsItem::ItemIgnoresParentOpacity;
+    // A grip or a label of owner (the child or one of its openings), in the
+    // child's coordinates; false for anything else.
+    auto adorn = [&](QGraphicsItem* owner, QGraphicsItem* g) {
         const int t = g->type();
-        if ((t != RectHandle::Type && t != LabelGraphics::Type) || !g->childItems().isEmpty()
-            || (g->flags()
-                & (QGraphicsItem::ItemIgnoresTransformations | QGraphicsItem::ItemStacksBehindParent
-                   | QGraphicsItem::ItemIgnoresParentOpacity)))
-            return;
-        const QRectF r =
-            t == RectHandle::Type ? QRectF(g->pos(), QSizeF(0, 0)) : g->mapRectToParent(g->boundingRect());
+        if ((t != RectHandle::Type && t != LabelGraphics::Type) || !g->childItems().isEmpty() || (g->flags() & kOwnPlace))
+            return false;
+        QRectF r = t == RectHandle::Type ? QRectF(g->pos(), QSizeF(0, 0)) : g->mapRectToParent(g->boundingRect());
+        if (owner != child)
+            r = owner->mapRectToParent(r);
         adornments = adorned ? adornments.united(r) : r;
         adorned = true;
         // A plain grip paints only while it or its element is selected, or
-        // while it is under the pointer; each of these re-describes the entry.
+        // while it is under the pointer; each of these re-describes the entry
+        // (an opening's through the area the scene reports changed).
         if (t == RectHandle::Type)
-            grips = grips || child->isSelected() || g->isSelected() || static_cast<RectHandle*>(g)->hover();
+            grips = grips || child->isSelected() || owner->isSelected() || g->isSelected()
+                    || static_cast<RectHandle*>(g)->hover();
+        return true;
+    };
+    const QList<QGraphicsItem*> grandChildren = child->childItems();
+    for (QGraphicsItem* g : grandChildren) {
+        if (adorn(child, g))
+            continue;
+        // A wall's door or window, with its own grips and labels: what it
+        // paints lies in its bounds, and a change of it is reported by area.
+        if (type != QGraphicsItem::UserType + TYPE_WALL || g->type() != CTipoAperturaRec::Type
+            || (g->flags() & (kOwnPlace | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape)))
+            return;
+        const QList<QGraphicsItem*> own = g->childItems();
+        for (QGraphicsItem* o : own) {
+            if (!adorn(g, o))
+                return;
+        }
+        const QRectF r = g->mapRectToParent(g->boundingRect());
+        adornments = adorned ? adornments.united(r) : r;
+        adorned = true;
     }
     const Kind adornedKind = grips ? Adorned : Labelled;
     if (type == QGraphicsItem::UserType + TYPE_WALL) {
@@ -672,11 +702,15 @@ void FloorChildCache::buildGrid()
     m_coarse.clear();
     m_wide.clear();
     m_unboxed.clear();
+    m_unboxedWalls.clear();
     m_seen.assign(size_t(entries), 0);
     m_query = 0;
     for (int i = 0; i < entries; ++i) {
-        if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] == Visit)
+        if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] == Visit) {
             m_unboxed.push_back(i);
+            if (isWall(i))
+                m_unboxedWalls.push_back(i);
+        }
     }
     std::sort(m_unboxed.begin(), m_unboxed.end(), byKey());
     // The cells about as many as the boxes, over the extent they cover now.
@@ -756,6 +790,30 @@ void FloorChildCache::boxedMeeting(const QVector<QRectF>& areas, std::vector<int
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool FloorChildCache::isWall(int i) const
+{
+    return m_items[size_t(i)]->type() == QGraphicsItem::UserType + TYPE_WALL;
+}
+
+void FloorChildCache::nearWalls(const QRectF& area, std::vector<int>& out)
+{
+    out.clear();
+    if (!finite(area)) {
+        near(area, out);
+        return;
+    }
+    if (!m_gridValid || gridOutgrown())
+        buildGrid();
+    // Walls are sorted by their own order: the others' heights need no
+    // following here, which on a floor of many unboxed children is a pass
+    // over all of them.
+    if (boxedNear(&area, &area, 1, out, false) != Listed) {
+        near(area, out);
+        return;
+    }
+    out.insert(out.end(), m_unboxedWalls.begin(), m_unboxedWalls.end());
 }
 
 void FloorChildCache::near(const QRectF& area, std::vector<int>& out, const QMarginsF& reach, bool painting)

@@ -81,6 +81,9 @@ public:
     // The same for count areas at once: each child once, in the order.
     void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {},
               bool painting = false);
+    // The slots of the walls whose box may meet area, with others the grid
+    // lists there, in no order. Call after refresh.
+    void nearWalls(const QRectF& area, std::vector<int>& out);
     // Whether queries have the grid: after a rebuild it is built by the
     // first query over less than most of the floor, or by buildGridNow(),
     // which also files the children by address for the changes to come.
@@ -187,6 +190,7 @@ private:
     void followUnboxed();
     // The same with no grid: every unboxed child's height looked at.
     void followVisited();
+    bool isWall(int i) const;
     // Whether areas (floor coordinates) take in a quarter or more of the
     // box around the boxed children.
     bool takesInMost(const QRectF* areas, int count) const;
@@ -243,6 +247,8 @@ private:
     std::vector<int> m_wide;
     // The children without a box, in stacking order.
     std::vector<int> m_unboxed;
+    // The walls among them, by slot.
+    std::vector<int> m_unboxedWalls;
     std::vector<unsigned> m_seen;
     unsigned m_query = 0;
 };

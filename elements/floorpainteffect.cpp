@@ -430,6 +430,23 @@ bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QV
     return true;
 }
 
+bool FloorPaintEffect::wallsNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out)
+{
+    out.clear();
+    auto* effect =
+        floor && !floor->parentItem() ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
+    if (!effect || effect->m_item != floor || (floor->flags() & QGraphicsItem::ItemIgnoresTransformations))
+        return false;
+    effect->followScene();
+    effect->m_children.refresh(floor);
+    std::vector<int> near;
+    effect->m_children.nearWalls(area, near);
+    out.reserve(int(near.size()));
+    for (int i : near)
+        out.append(effect->m_children.item(i));
+    return true;
+}
+
 void FloorPaintEffect::repaintUnscaled()
 {
     auto table = std::move(unscaledPainted());

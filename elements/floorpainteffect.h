@@ -66,6 +66,9 @@ public:
     // when the floor keeps no record.
     static bool childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
                              bool inFloor = false);
+    // The same for the walls among them (with some other children), in no
+    // order; area in the floor's coordinates.
+    static bool wallsNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out);
 
 protected:
     void draw(QPainter* painter) override;

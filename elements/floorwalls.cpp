@@ -110,7 +110,7 @@ bool FloorWalls::dalRegistro(const QGraphicsItem* parent, const QVector<QRectF>&
         if (!std::isfinite(area.left()) || !std::isfinite(area.right()) || !std::isfinite(area.top())
             || !std::isfinite(area.bottom()))
             return false;
-        if (!floor || !FloorPaintEffect::childrenNear(floor, area, near, true))
+        if (!floor || !FloorPaintEffect::wallsNear(floor, area, near))
             return false;
         for (QGraphicsItem* item : qAsConst(near)) {
             if (item->type() == QGraphicsItem::UserType + TYPE_WALL)

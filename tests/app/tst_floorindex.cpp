@@ -88,7 +88,14 @@ enum Change {
     WallWithGripsMovedWithoutNotice,
     NewWallMoved,
     WallMovedWithNoticeOff,
-    FloorGrownFarPastItsGrid
+    FloorGrownFarPastItsGrid,
+    WallsWithDoors,
+    DoorMovedAlongItsWall,
+    DoorWidened,
+    DoorSelected,
+    DoorGripsAfterZoomingOut,
+    WallWithDoorMovedWithoutNotice,
+    DoorTakenOut
 };
 
 // Every wall with its grips and length label, as drawn walls have them.
@@ -98,6 +105,22 @@ void adorn(const QList<CTipoMurRec*>& walls)
         w->addHandles();
         w->addLabels();
     }
+}
+
+// A door with its grips and labels in every other wall, 30 from its start.
+QList<CTipoAperturaRec*> furnish(MainWindow& w, const QList<CTipoMurRec*>& walls)
+{
+    QList<CTipoAperturaRec*> doors;
+    for (int i = 0; i < walls.size(); i += 2) {
+        CTipoMurRec* wall = walls.at(i);
+        auto* door = new CTipoAperturaRec(30, 60, w.defaultOpening(), &w, wall);
+        door->setDist_abs_extr_1(30);
+        wall->updateOpening();
+        door->addHandles();
+        door->addLabels();
+        doors << door;
+    }
+    return doors;
 }
 
 } // namespace
@@ -284,6 +307,13 @@ void TestFloorIndex::answersAsTheToolkit_data()
     QTest::newRow("new wall moved before it was ever placed") << int(NewWallMoved);
     QTest::newRow("wall moved with its notices left off") << int(WallMovedWithNoticeOff);
     QTest::newRow("floor grown far past its grid") << int(FloorGrownFarPastItsGrid);
+    QTest::newRow("walls with doors") << int(WallsWithDoors);
+    QTest::newRow("door moved along its wall") << int(DoorMovedAlongItsWall);
+    QTest::newRow("door widened") << int(DoorWidened);
+    QTest::newRow("door selected") << int(DoorSelected);
+    QTest::newRow("door grips after zooming out") << int(DoorGripsAfterZoomingOut);
+    QTest::newRow("wall with a door moved without notice") << int(WallWithDoorMovedWithoutNotice);
+    QTest::newRow("door taken out") << int(DoorTakenOut);
 }
 
 // Right after each change, with no event processed in between (but where
@@ -378,6 +408,37 @@ void TestFloorIndex::answersAsTheToolkit()
         m_walls << fresh;
         compareQueries();
         fresh->setPos(QPointF(650, -420));
+        break;
+    }
+    case WallsWithDoors: furnish(*m_w, m_walls); break;
+    case DoorMovedAlongItsWall:
+    case DoorWidened:
+    case DoorSelected:
+    case DoorGripsAfterZoomingOut:
+    case WallWithDoorMovedWithoutNotice:
+    case DoorTakenOut: {
+        adorn(m_walls);
+        CTipoAperturaRec* door = furnish(*m_w, m_walls).at(3);
+        CTipoMurRec* own = static_cast<CTipoMurRec*>(door->parentItem());
+        compareQueries();
+        if (change == DoorMovedAlongItsWall) {
+            door->setDist_abs_extr_1(door->dist_abs_extr_1() + 45);
+            own->updateOpening();
+        } else if (change == DoorWidened) {
+            door->setLarghezza(door->larghezza() + 70);
+            own->updateOpening();
+        } else if (change == DoorSelected) {
+            door->setSelected(true);
+        } else if (change == DoorGripsAfterZoomingOut) {
+            door->setSelected(true);
+            compareQueries();
+            m_w->view()->setScala(0.02);
+        } else if (change == WallWithDoorMovedWithoutNotice) {
+            own->setPosNoSignal(own->pos() + QPointF(-210, 160));
+        } else {
+            delete door;
+            own->updateOpening();
+        }
         break;
     }
     case WallMovedWithNoticeOff:
