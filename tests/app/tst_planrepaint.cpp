@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "core/globaliunit.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/bandedlines.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -69,6 +70,7 @@ private slots:
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
     void holesMadeUndoneRedone();
+    void windowDraggedAlongItsWall();
     void linesOnThreadsAsInOneCall();
 
 private:
@@ -596,6 +598,45 @@ void TestPlanRepaint::moveAmongManyLabelledWalls()
 
 // A polygon pierced twice with the hole tool, each step undone and redone:
 // the screen shows each time the holes the polygon has.
+// A window slid along its wall towards the wall's end: its wall's place in
+// the floor's record follows it, so the plan shows it wherever it goes.
+void TestPlanRepaint::windowDraggedAlongItsWall()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("window")));
+    tool("toolButton_Muri");
+    dragPath({at(0.2, 0.3), at(0.7, 0.3)});
+    tool("toolButton_Aperture");
+    dragPath({at(0.3, 0.3), at(0.38, 0.3)});
+    click(at(0.95, 0.95));
+    CHECK("window placed");
+    CTipoAperturaRec* window = nullptr;
+    for (QGraphicsItem* item : w.scene()->items()) {
+        if (item->type() == CTipoAperturaRec::Type)
+            window = static_cast<CTipoAperturaRec*>(item);
+    }
+    QVERIFY(window);
+    const double before = window->dist_abs_extr_1();
+    const QPointF grab = window->mapToScene(window->line().center());
+    const QPointF step = at(0.1, 0) - at(0, 0);
+    arrowFor("toolButton_Aperture");
+    press(grab);
+    drag(grab + step);
+    CHECK("window dragging");
+    drag(grab + 2.5 * step);
+    release(grab + 2.5 * step);
+    QVERIFY2(window->dist_abs_extr_1() > before + 1,
+             qPrintable(QStringLiteral("%1 to %2").arg(before).arg(window->dist_abs_extr_1())));
+    CHECK("window dragged");
+    click(at(0.95, 0.95));
+    CHECK("window let go");
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->dist_abs_extr_1(), before);
+    CHECK("drag undone");
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    CHECK("drag redone");
+}
+
 void TestPlanRepaint::holesMadeUndoneRedone()
 {
     MainWindow w;
