@@ -19,10 +19,13 @@
 #include "elements/ctiposegrec.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "app/myservices.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
 
 #include "ezdxflettura.h"
 #include "filedialoganswer.h"
 #include "modalwatch.h"
+#include "planscreen.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -155,6 +158,7 @@ private slots:
     void erroreDiScrittura();
     void erroreNelRiempimento();
     void catastoSempreDxfR14();
+    void vistaInvariata();
 
 private:
     CTipoSegRec* segmento(const QLineF& line);
@@ -306,11 +310,9 @@ void TestEsportaDxfDwg::formati()
     OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
     QCOMPARE(int(letto->originalFileVersion()), int(versioneDxfDwg(versione)));
     QCOMPARE(linee(letto.get()).size(), 1);
-    if (tipo == 1) {
-        const EzdxfLettura lettura = leggiConEzdxf({path});
-        QVERIFY2(lettura.ok, qPrintable(lettura.errore));
-        QCOMPARE(lettura.files.at(0).toObject().value(QStringLiteral("errors")).toInt(), 0);
-    }
+    const EzdxfLettura lettura = leggiConEzdxf({path});
+    QVERIFY2(lettura.ok, qPrintable(lettura.errore));
+    QCOMPARE(lettura.files.at(0).toObject().value(QStringLiteral("errors")).toInt(), 0);
 }
 
 void TestEsportaDxfDwg::opzioniAnnullate()
@@ -432,6 +434,31 @@ void TestEsportaDxfDwg::catastoSempreDxfR14()
     const EzdxfLettura lettura = leggiConEzdxf({path});
     QVERIFY2(lettura.ok, qPrintable(lettura.errore));
     QCOMPARE(lettura.files.at(0).toObject().value(QStringLiteral("errors")).toInt(), 0);
+}
+
+void TestEsportaDxfDwg::vistaInvariata()
+{
+    // The export measures the floor with the scene's creation flag on and
+    // changes the unit for a print sheet: the plan shown stays as it was.
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    m_w->view()->centerOn(0, 0);
+    segmento(QLineF(-200, -100, 300, 150));
+    segmento(QLineF(0, 0, 100, 0));
+    QWidget* viewport = m_w->view()->viewport();
+    settlePaint();
+    const QImage prima = shownPixels(viewport);
+    QVector<layoutLayer> fogli(1);
+    fogli[0].indexLayer = m_w->mainHdl.indexOf(m_floor);
+    fogli[0].scale = 0.5;
+    FileDialogAnswer file(m_dir.filePath(QStringLiteral("vista.dxf")));
+    EsportaDxfDwg(m_w, &fogli, m_w, 0, nullptr);
+    QVERIFY(file.seen());
+    QVERIFY(!m_w->scene()->stocreandoOggetto());
+    settlePaint();
+    QCOMPARE(differingPixels(prima, shownPixels(viewport)), 0);
+    const QString mismatch = screenMismatch(viewport, QStringLiteral("esportazione"), QStringLiteral("after the export"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 VELTOCAD_TEST_MAIN(TestEsportaDxfDwg)
