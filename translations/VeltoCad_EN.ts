@@ -9981,4 +9981,31 @@ Compression: %3 %</translation>
         <translation>Processing elements</translation>
     </message>
 </context>
+<context>
+    <name>EsportaDxfDwg</name>
+    <message>
+        <source>Formato non disponibile in questa versione: esporta in DXF</source>
+        <translation>Format not available in this version: export to DXF</translation>
+    </message>
+    <message>
+        <source>Salva documento DXF (*.dxf)</source>
+        <translation>Save DXF document (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Salva documento Dxb (*.dxb)</source>
+        <translation>Save Dxb document (*.dxb)</translation>
+    </message>
+    <message>
+        <source>Salva documento DWG</source>
+        <translation>Save DWG document</translation>
+    </message>
+    <message>
+        <source>Non posso scrivere il file</source>
+        <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>Errore nella scrittura del file: %1</source>
+        <translation>Error writing the file: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "core/globaliunit.h"
+#include "platform/dwgkit/odcmcolor.h"
+#include "platform/dwgkit/oddbobjectid.h"
+#include "platform/dwgkit/odgepoint3d.h"
+#include "platform/dwgkit/oddbsymboltable.h"
+#include "platform/dwgkit/odstring.h"
+
+class CTipiElementi;
+class CTipoLucRec;
+class CTipoSegRec;
+class Documento;
+class OdDbDatabase;
+class OdDbEntity;
+class OdDbHatch;
+class OdDbLine;
+class QGraphicsItem;
+class QTextDocument;
+
+// Fills a new drawing database with the plan: the tables (line types, the
+// text style, layers), then every element of the floor, of the floors placed
+// on a print sheet or of the cadastral sheet, in the user's length unit with
+// y pointing up.
+class DbFiller
+{
+public:
+    DbFiller() = default;
+
+    // The 3D export writes faces (true) or closed 3D polylines.
+    void setSplitter(bool split) { m_splitter = split; }
+    bool splitter() const { return m_splitter; }
+
+    // The plan walk (no list, no cadastral floor), the print-sheet walk (a
+    // list of placed floors) or the cadastral walk (docfa with its floor).
+    // The formatter's factor and the natural scale are the same afterwards,
+    // also when the kit raises an error half-way.
+    void fillDatabase(OdDbDatabase* db, const QVector<layoutLayer>* layouts, Documento* window,
+                      const QString& fileName, bool docfa, CTipoLucRec* docfaFloor, const QString& ext);
+
+    // Writes one element into block; floor sheets, objects and DXF blocks
+    // hand on their children. Null, foreign and deleted items write nothing.
+    void exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, QGraphicsItem* item,
+                              const QString& fileName, const QString& ext, bool docfa, float docfaScale);
+
+    // Table records.
+    static OdDbObjectId addLayer(OdDbDatabase* db, const OdString& name, qint16 colorIndex,
+                                 const OdString& linetypeName);
+    static OdDbObjectId addStyle(OdDbDatabase* db, const OdString& styleName, double textSize, double xScale,
+                                 double priorSize, double obliquing, const OdString& fileName, bool isShapeFile,
+                                 const OdString& typeface, bool bold, bool italic, int charset, int pitchAndFamily);
+    static OdDbObjectId addLinetype(OdDbDatabase* db, const OdString& name, const OdString& comments);
+    // One record per line type of the document, its name kept on the line
+    // type (property "name") for LinePulvak2DXF.
+    static void addLinetypes(OdDbDatabase* db, Documento* window);
+    // Index 0, and an index whose line type has no record in this export,
+    // give "CONTINUOUS": an entity never gets a null line type.
+    static OdDbObjectId LinePulvak2DXF(Documento* window, const OdDbSymbolTable* linetypes, int index);
+    // The kit sets a line type by record and name together.
+    static void impostaTipoLinea(OdDbEntity* entity, OdDbObjectId linetypeId);
+    // The DWG weight of a real width in millimetres, rounded up.
+    static OdDb::LineWeight pesoDwg(double millimetres);
+    static void SetSpessoreDwg(OdDbEntity* entity, double millimetres);
+    OdDbLine* ScriviLineaDWG(const OdGePoint3d& start, const OdGePoint3d& end, OdDbObjectId layerId,
+                             const OdCmColor& colour, OdDbObjectId linetypeId, double millimetres,
+                             OdDbBlockTableRecord* block);
+
+    // The name, or name_1, name_2 ... : the first the table does not hold.
+    static OdString getUniqueLayerName(const QString& name, const OdDbSymbolTable* layers);
+    // A circle of radius 12.5 at (-21.25, 10) in the block, with the
+    // database's defaults; the other arguments are not used.
+    static void addCurves(OdDbObjectId blockId, int row, int col, OdDbObjectId layerId, OdDbObjectId styleId);
+
+    // The conventions every element writer follows.
+    // X = (x + origin x) × f, Y = (origin y − y) × f, Z = z × f.
+    OdGePoint3d puntoEsportato(Documento* window, QPointF scenePoint, double z = 0) const;
+    // True colour from the pen, or index 7 for exactly black.
+    static void applicaColorePenna(OdDbEntity* entity, const QColor& pen, const OdCmColor& exportColour);
+    // The real width (mm) of a thickness index: an index outside the list
+    // takes the second entry; a shorter list its last one, an empty one 0.25.
+    static double larghezzaReale(Documento* window, int thicknessIndex);
+    // The DWG thickness of the cadastral export.
+    static double spessoreCatastale(float docfaScale, double millimetres) { return docfaScale * millimetres / 1000.0; }
+    // Only the first bitmap fill, the solid one, is exported.
+    static bool riempimentoPieno(CTipiElementi* element, Documento* window);
+    // The solid hatch of a filled element, after its outline; the caller
+    // gives it its boundary loop. exportColour takes the area colour.
+    OdDbHatch* tratteggioPieno(OdDbDatabase* db, OdDbBlockTableRecord* block, OdDbEntity* outline,
+                               const QColor& areaColour, OdCmColor& exportColour, OdDbObjectId linetypeId) const;
+
+    // The export state the walks set and the writers read.
+    OdDbObjectId m_exportLayerId;
+    OdDbObjectId m_docfaLayerId;
+    OdDbObjectId m_textStyleId;
+    double m_exportOriginX = 0;
+    double m_exportOriginY = 0;
+
+private:
+    void scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoSegRec* segment,
+                        const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    void scriviFigli(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, QGraphicsItem* container,
+                     const QString& fileName, const QString& ext, bool soloVisibili);
+    // The walks of fillDatabase.
+    void percorsoFogli(OdDbDatabase* db, const QVector<layoutLayer>& layouts, Documento* window,
+                       OdDbBlockTableRecord* model, const QString& fileName, const QString& ext);
+    void percorsoCatastale(OdDbDatabase* db, Documento* window, CTipoLucRec* floor, OdDbBlockTableRecord* model,
+                           const QString& fileName, const QString& ext);
+    void percorsoPianta(OdDbDatabase* db, Documento* window, OdDbBlockTableRecord* model, const QString& fileName,
+                        const QString& ext);
+    // A layer of colour 7 and line type CONTINUOUS, of a name no layer has.
+    static OdDbObjectId layerUnico(OdDbDatabase* db, const QString& name);
+
+    bool m_splitter = false;
+};
+
+// The lines of a laid-out document as they show: one per wrapped line, one
+// empty entry for an empty paragraph.
+QStringList splitByLines(const QTextDocument* document);

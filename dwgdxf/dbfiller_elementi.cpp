@@ -1,0 +1,131 @@
+#include "dbfiller.h"
+
+#include <QGraphicsItem>
+
+#include "core/myformatter.h"
+#include "document/documento.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctiposegrec.h"
+#include "platform/dwgkit/oddbdatabase.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipofill.h"
+
+namespace {
+OdCmColor coloreVero(const QColor& c)
+{
+    return OdCmColor(OdCmEntityColor::fromRgb(quint8(c.red()), quint8(c.green()), quint8(c.blue())));
+}
+} // namespace
+
+void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                                    QGraphicsItem* item, const QString& fileName, const QString& ext, bool docfa,
+                                    float docfaScale)
+{
+    const auto* linetypes = OdDbSymbolTable::safeCast(db->getLinetypeTableId().safeOpenObject());
+    if (!item)
+        return;
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    // A hidden element handed over is written; only floor sheets leave out
+    // their hidden children.
+    if (!element || element->deleted())
+        return;
+    switch (item->type() - QGraphicsItem::UserType) {
+    case TYPE_SEGMENTI:
+        scriviSegmento(window, db, block, static_cast<CTipoSegRec*>(item), linetypes, docfa, docfaScale);
+        break;
+    case TYPE_PIANI:
+        scriviFigli(window, db, block, item, fileName, ext, true);
+        break;
+    case TYPE_OGGETTI:
+    case TYPE_DXFGRAPHICITEM:
+        scriviFigli(window, db, block, item, fileName, ext, false);
+        break;
+    default:
+        // Arcs, circles, polygons, texts, pictures, points, walls, stairs
+        // and meshes have writers of their own, which land kind by kind;
+        // labels, grips, lights, openings and clouds are never written.
+        break;
+    }
+}
+
+void DbFiller::scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                              CTipoSegRec* segment, const OdDbSymbolTable* linetypes, bool docfa, float docfaScale)
+{
+    Q_UNUSED(db)
+    const QColor penna = segment->pen().color();
+    const OdCmColor colore = coloreVero(penna);
+    const OdDbObjectId tipoLinea = LinePulvak2DXF(window, linetypes, segment->tipoLineaIndex());
+    const QLineF linea = segment->line();
+    const OdGePoint3d inizio = puntoEsportato(window, segment->mapToScene(linea.p1()), segment->z1());
+    const OdGePoint3d fine = puntoEsportato(window, segment->mapToScene(linea.p2()), segment->z2());
+    const double larghezza = larghezzaReale(window, segment->spessore());
+    OdDbLine* line = ScriviLineaDWG(inizio, fine, m_exportLayerId, colore, tipoLinea, larghezza, block);
+    if (penna == QColor(Qt::black))
+        line->setColorIndex(7);
+    if (docfa)
+        line->setThickness(spessoreCatastale(docfaScale, larghezza));
+    // The terminators are written by the markers' writer, with the markers.
+}
+
+void DbFiller::scriviFigli(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                           QGraphicsItem* container, const QString& fileName, const QString& ext, bool soloVisibili)
+{
+    for (QGraphicsItem* child : container->childItems()) {
+        if (soloVisibili && !child->isVisibleTo(nullptr))
+            continue;
+        exportGraphicElement(window, db, block, child, fileName, ext, false, 200);
+    }
+}
+
+OdGePoint3d DbFiller::puntoEsportato(Documento* window, QPointF scenePoint, double z) const
+{
+    const double f = window->FormatLunghezza()->fattoreConversione();
+    return OdGePoint3d((scenePoint.x() + m_exportOriginX) * f, (m_exportOriginY - scenePoint.y()) * f, z * f);
+}
+
+void DbFiller::applicaColorePenna(OdDbEntity* entity, const QColor& pen, const OdCmColor& exportColour)
+{
+    if (pen == QColor(Qt::black))
+        entity->setColorIndex(7);
+    else
+        entity->setColor(exportColour);
+}
+
+double DbFiller::larghezzaReale(Documento* window, int thicknessIndex)
+{
+    const QVector<CSpessoreLinee*>& lista = window->m_listSpessorePenne;
+    if (thicknessIndex >= 0 && thicknessIndex < lista.size())
+        return lista.at(thicknessIndex)->HPGL2Spess();
+    if (lista.size() >= 2)
+        return lista.at(1)->HPGL2Spess();
+    // A list too short for the second entry.
+    return lista.isEmpty() ? 0.25 : lista.last()->HPGL2Spess();
+}
+
+bool DbFiller::riempimentoPieno(CTipiElementi* element, Documento* window)
+{
+    CTipoFill* fill = element ? element->fill() : nullptr;
+    return fill && fill->tipo() == bitmap && fill->indexFill(window) == 0;
+}
+
+OdDbHatch* DbFiller::tratteggioPieno(OdDbDatabase* db, OdDbBlockTableRecord* block, OdDbEntity* outline,
+                                     const QColor& areaColour, OdCmColor& exportColour,
+                                     OdDbObjectId linetypeId) const
+{
+    if (areaColour == QColor(Qt::black))
+        outline->setColorIndex(7);
+    else
+        exportColour = coloreVero(areaColour);
+    auto entity = OdDbHatch::createObject();
+    OdDbHatch* hatch = entity.get();
+    // The kit's hatch style is always the normal one.
+    hatch->setPattern(OdDbHatch::kPreDefined, OdString("SOLID"));
+    hatch->setColor(exportColour);
+    hatch->setLayer(m_exportLayerId);
+    impostaTipoLinea(hatch, linetypeId);
+    hatch->setDatabaseDefaults(db);
+    hatch->setAssociative(true);
+    block->appendOdDbEntity(std::move(entity));
+    return hatch;
+}
