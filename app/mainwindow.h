@@ -1026,8 +1026,9 @@ private:
     void fineCongiuntaRaccordo();
 
 public slots:
-    // --- splitting the selection into segments ---
+    // --- splitting the selection into segments, and into faces ---
     void on_actionSepara_in_segmenti_triggered();
+    void on_actionSepara_in_facce_triggered();
 
 public:
     // Enabled while the selection holds an element that can be split.

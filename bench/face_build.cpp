@@ -15,13 +15,21 @@
 // polygons, then their faces as polygons (mode 0) and as triangles with
 // texture coordinates (mode 2), per face, beside the plain copy of the faces
 // made, with the faces per opening (bounded by the arcs' 40 points) and the
-// growth exponent. "solids" or "openings" as the second argument runs those
-// alone.
+// growth exponent. Then joined walls of 500 with a rectangular and an
+// arched window (100 to 10,000) in modes 0, 1 and 2, per face, and "Separa
+// in facce" over 100 to 10,000 slabs in the window, with its undo and redo,
+// per new polygon. "solids", "openings", "walls" or "separa" as the second
+// argument runs those alone.
 //
-//   bench_face_build [runs] [solids|openings]
+//   bench_face_build [runs] [solids|openings|walls|separa]
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
 #include <QTextStream>
 #include <QUndoStack>
 
@@ -40,6 +48,8 @@
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/cspliface.h"
 #include "io/cserialize.h"
+#include "scene/addcommand.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
@@ -552,6 +562,235 @@ void openingFigures(int runs, QTextStream& out, const QString& path)
     }
 }
 
+// Walls 500 long joined end to end in rows over the working area, each
+// with a rectangular window and a semicircular one.
+void joinedWalls(MainWindow& w, CTipoLucRec* floor, int walls)
+{
+    const QRectF area = w.gPOG.areaLavoro;
+    const int columns = std::max(1, int((area.width() - 100) / 500));
+    const int rows = (walls + columns - 1) / columns;
+    const double dy = std::max(60.0, (area.height() - 100) / std::max(1, rows));
+    for (int k = 0; k < walls; ++k) {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(area.topLeft() + QPointF(50 + (k % columns) * 500.0, 50 + (k / columns) * dy));
+        wall->setAxe(QPointF(0, 0), QPointF(500, 0));
+        wall->setSpessP(15, 15);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setAltezP(300, 300);
+        for (int forma : {int(CTipoAperturaRec::kPFnormale), int(CTipoAperturaRec::kPFarcoSemicircolare)}) {
+            const double dist = forma == CTipoAperturaRec::kPFnormale ? 60 : 300;
+            auto* o = new CTipoAperturaRec(dist, 90, w.defaultOpening(), &w, wall);
+            o->setDist_abs_extr_1(dist);
+            o->setPortaSI(false);
+            o->setDavSoglia(85);
+            o->setAltezza(145);
+            o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+            o->setFormaPF(forma);
+            o->setTipoVisibilita(1);
+        }
+        wall->updateOpening();
+    }
+}
+
+// The faces of joined walls with their windows, read back from a file, in
+// modes 0, 1 and 2 (the last with texture coordinates), top and bottom
+// included as the 3D view asks for them; beside the plain copy of the
+// faces made.
+void wallFigures(int runs, QTextStream& out, const QString& path)
+{
+    struct Figure
+    {
+        double n, m0, m1, m2, floor;
+    };
+    std::vector<Figure> figures;
+    for (int walls : {100, 1000, 10000}) {
+        {
+            MainWindow w;
+            CTipoLucRec* floor = w.currentLayer();
+            joinedWalls(w, floor, walls);
+            if (!CSerialize::saveGraphics(path, &w))
+                qFatal("the walls were not written");
+            w.mainHdl.clear();
+            w.scene()->removeItem(floor);
+            delete floor;
+        }
+        MainWindow w;
+        if (!w.loadFile(path))
+            qFatal("the walls were not read back");
+        w.gPOX.SFancheInfSupMuri = true;
+        const QList<CTipiElementi*> elements = elementsOf(w);
+        auto* mat = new CTipoMateriale(w.oggetto());
+        mat->textureDiffuse = new CtipoTexture(serieDocumento, mat);
+        w.materiale.append(mat);
+        int count = 0;
+        for (CTipiElementi* e : elements) {
+            if (auto* wall = dynamic_cast<CTipoMurRec*>(e)) {
+                for (int slot = 0; slot < 5; ++slot)
+                    wall->setMuroMat(slot, mat);
+                ++count;
+            }
+        }
+        if (count != walls)
+            qFatal("%d walls read back, %d written", count, walls);
+        std::vector<double> t[3], plain;
+        int faces[3] = {0, 0, 0};
+        for (int r = 0; r < runs; ++r) {
+            QVector<tipoPolyRec> made;
+            for (short mode : {0, 1, 2}) {
+                QElapsedTimer clock;
+                clock.start();
+                {
+                    CSpliFace b(mode, mode == 2);
+                    b.splitToFace(elements, false);
+                    made = b.facce();
+                }
+                t[mode].push_back(clock.nsecsElapsed() / 1e6);
+                faces[mode] = made.size();
+            }
+            QElapsedTimer clock;
+            clock.start();
+            QVector<tipoPolyRec> copy;
+            for (const tipoPolyRec& f : qAsConst(made)) {
+                tipoPolyRec c;
+                c.m_polygon = f.m_polygon;
+                c.m_polygon.detach();
+                c.qtVert = f.qtVert;
+                c.qtVert.detach();
+                copy.append(c);
+            }
+            plain.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        const Figure f{double(walls), median(t[0]), median(t[1]), median(t[2]), median(plain)};
+        figures.push_back(f);
+        out << "joined walls with two windows, " << walls << ":";
+        const double ms[3] = {f.m0, f.m1, f.m2};
+        for (int mode = 0; mode < 3; ++mode)
+            out << " mode " << mode << (mode == 2 ? " with uv " : " ") << QString::number(ms[mode], 'f', 1)
+                << " ms, " << faces[mode] << " faces (" << QString::number(double(faces[mode]) / walls, 'f', 1)
+                << " per wall, " << QString::number(1e6 * ms[mode] / faces[mode], 'f', 0) << " ns/face);";
+        out << " plain copy of the triangles " << QString::number(f.floor, 'f', 2) << " ms, ratio "
+            << QString::number(f.m2 / f.floor, 'f', 1) << "; resident " << residentKiB() / 1024 << " MiB\n";
+        out.flush();
+    }
+    const Figure& a = figures.front();
+    const Figure& b = figures.back();
+    out << "growth exponent of the joined walls, " << a.n << " to " << b.n << ": mode 0 "
+        << QString::number(exponent(a.m0, a.n, b.m0, b.n), 'f', 2) << ", mode 1 "
+        << QString::number(exponent(a.m1, a.n, b.m1, b.n), 'f', 2) << ", mode 2 "
+        << QString::number(exponent(a.m2, a.n, b.m2, b.n), 'f', 2) << ", plain copy "
+        << QString::number(exponent(a.floor, a.n, b.floor, b.n), 'f', 2) << "\n";
+    out.flush();
+}
+
+// "Separa in facce" over slabs 20 thick spread over the working area, read
+// back from a file, the whole area in view: the floor selected with its
+// command, the command with its dialog answered OK, its undo and its redo,
+// each until the view is painted out; beside the same number of plain
+// polygons made from the faces and pushed, as one step, the floor.
+void separaFigures(int runs, QTextStream& out, const QString& path)
+{
+    struct Figure
+    {
+        double n, split, undo, redo, floor;
+    };
+    std::vector<Figure> figures;
+    for (int slabs : {100, 1000, 10000}) {
+        {
+            MainWindow w;
+            CTipoLucRec* floor = w.currentLayer();
+            const QRectF area = w.gPOG.areaLavoro;
+            const int side = int(std::ceil(std::sqrt(double(slabs))));
+            const double dx = area.width() / side, dy = area.height() / side;
+            for (int k = 0; k < slabs; ++k) {
+                const QPointF at = area.topLeft() + QPointF((k % side) * dx, (k / side) * dy);
+                const QRectF r(at, QSizeF(dx * 0.6, dy * 0.6));
+                auto* p = new CTipoSolSpezRec(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}),
+                                              floor);
+                p->setMyDocument(&w);
+                p->setTipo3D(solaio);
+                p->quota = 300;
+                p->spessoreSolaio = 20;
+                p->mz = QVector<qreal>(4, 0);
+            }
+            if (!CSerialize::saveGraphics(path, &w))
+                qFatal("the slabs were not written");
+            w.mainHdl.clear();
+            w.scene()->removeItem(floor);
+            delete floor;
+        }
+        std::vector<double> split, undo, redo, plain;
+        int made = 0;
+        for (int r = 0; r < runs; ++r) {
+            MainWindow w;
+            w.resize(1600, 1000);
+            w.show();
+            settle();
+            if (!w.loadFile(path))
+                qFatal("the slabs were not read back");
+            QWidget* viewport = w.view()->viewport();
+            w.view()->fitInView(w.gPOG.areaLavoro, Qt::KeepAspectRatio);
+            untilPainted(viewport);
+            w.findChild<QAction*>(QStringLiteral("actionSeleziona_piano_attivo"))->trigger();
+            untilPainted(viewport);
+            const int before = w.currentLayer()->childItems().size();
+            // The dialog answered as a user does, from inside its own loop.
+            QTimer::singleShot(0, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            QAction* action = w.findChild<QAction*>(QStringLiteral("actionSepara_in_facce"));
+            split.push_back(timed(viewport, [&] { action->trigger(); }));
+            if (w.undoStack->count() != 1)
+                qFatal("the split made no step");
+            made = 0;
+            for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+                auto* p = qgraphicsitem_cast<CTipoSolSpezRec*>(child);
+                made += p && !p->deleted() ? 1 : 0;
+            }
+            if (made != 6 * slabs)
+                qFatal("%d polygons for %d slabs (%d items before)", made, slabs, before);
+            undo.push_back(timed(viewport, [&] { w.undoStack->undo(); }));
+            redo.push_back(timed(viewport, [&] { w.undoStack->redo(); }));
+            // The floor: as many plain polygons from the same outlines,
+            // pushed as one step.
+            QVector<QPolygonF> outlines;
+            for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+                auto* p = qgraphicsitem_cast<CTipoSolSpezRec*>(child);
+                if (p && !p->deleted())
+                    outlines.append(p->mapToScene(p->polygon()));
+            }
+            plain.push_back(timed(viewport, [&] {
+                w.undoStack->beginMacro(QStringLiteral("floor"));
+                for (const QPolygonF& outline : qAsConst(outlines)) {
+                    auto* p = new CTipoSolSpezRec(outline, w.currentLayer());
+                    p->setMyDocument(&w);
+                    w.undoStack->push(new AddCommand(p, w.scene(), w.currentLayer(), false));
+                }
+                w.undoStack->endMacro();
+            }));
+            w.undoStack->clear();
+            w.mainHdl.clear();
+        }
+        const Figure f{double(slabs), median(split), median(undo), median(redo), median(plain)};
+        figures.push_back(f);
+        out << "Separa in facce, " << slabs << " slabs into " << made << " polygons: "
+            << QString::number(f.split, 'f', 1) << " ms (" << QString::number(1e3 * f.split / made, 'f', 1)
+            << " us per new polygon), undo " << QString::number(f.undo, 'f', 1) << " ms, redo "
+            << QString::number(f.redo, 'f', 1) << " ms; plain polygons pushed "
+            << QString::number(f.floor, 'f', 1) << " ms, ratio " << QString::number(f.split / f.floor, 'f', 2)
+            << "; resident " << residentKiB() / 1024 << " MiB\n";
+        out.flush();
+    }
+    const Figure& a = figures.front();
+    const Figure& b = figures.back();
+    out << "growth exponent of Separa in facce, " << a.n << " to " << b.n << " slabs: split "
+        << QString::number(exponent(a.split, a.n, b.split, b.n), 'f', 2) << ", undo "
+        << QString::number(exponent(a.undo, a.n, b.undo, b.n), 'f', 2) << ", redo "
+        << QString::number(exponent(a.redo, a.n, b.redo, b.n), 'f', 2) << ", plain polygons "
+        << QString::number(exponent(a.floor, a.n, b.floor, b.n), 'f', 2) << "\n";
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -563,6 +802,14 @@ int main(int argc, char** argv)
     const QString path = home.path() + QStringLiteral("/facce.vlt");
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("openings")) {
         openingFigures(runs, out, path);
+        home.leaveNow();
+    }
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("walls")) {
+        wallFigures(runs, out, path);
+        home.leaveNow();
+    }
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("separa")) {
+        separaFigures(runs, out, path);
         home.leaveNow();
     }
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("solids")) {
@@ -681,5 +928,7 @@ int main(int argc, char** argv)
     }
     solids(home, runs, out);
     openingFigures(runs, out, path);
+    wallFigures(runs, out, path);
+    separaFigures(runs, out, path);
     home.leaveNow();
 }

@@ -37,7 +37,7 @@ class CTipoSolSpezRec;
 // planes (cspliface_planes), meshes (cspliface_meshes), slabs
 // (cspliface_solai), boxes, pyramids, cylinders and cones
 // (cspliface_solidi), stairs (cspliface_scale), arcs (cspliface_archi),
-// doors and windows (cspliface_aperture).
+// doors and windows (cspliface_aperture), walls (cspliface_muri).
 class CSpliFace
 {
 public:
@@ -267,6 +267,23 @@ private:
                      bool quotaP1 = false);
     void emettiQuadPiano(const LatoApertura& side, CTipoAperturaRec* opening,
                          const VerticeApertura (&mode2)[4], const VerticeApertura (&other)[4]);
+    // The faces through the wall's thickness: soffits, sill, reveals,
+    // rebate steps and rings, in the ends' material.
+    void spessoreSoffittiArco(const DatiApertura& d);
+    void spessoreSoffittiPiani(const DatiApertura& d);
+    void spessoreDavanzale(const DatiApertura& d);
+    void spessoreSpallette(const DatiApertura& d);
+    void spessoreAnello(const DatiApertura& d, bool mirror);
+    void emettiSpessore(const DatiApertura& d, const VerticeApertura (&v)[4]);
+    void emettiSpessore(const DatiApertura& d, const VerticeApertura (&set)[4],
+                        const VerticeApertura (&unset)[4]);
+    void emettiPoligonoSpessore(const DatiApertura& d, tipoPolyRec face);
+    // A wall's quad, as two triangles in mode 2, and the texture
+    // coordinates of the last n faces along the wall (cspliface_muri).
+    void quadMuro(CTipoMateriale* mat, const QString& parte, const VerticeApertura (&mode2)[4],
+                  const VerticeApertura (&other)[4]);
+    void uvMuro(CTipoMateriale* mat, QPointF origin, double z, const QVector3D& along, int n,
+                const QString& parte);
 
     QVector<tipoPolyRec> m_facce;
     qint32 m_gruppo = 0;

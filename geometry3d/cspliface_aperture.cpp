@@ -186,12 +186,19 @@ void CSpliFace::SFPorFinToSol(CTipoAperturaRec* opening, QPolygonF polygon)
     else if (d.tipo != A::kPFInvisibile && opening->getTipoVisibilita() == 1)
         apertureVetro(d, opening);
     apertureSopraTesta(d, opening);
-    // Through the thickness: the arched soffits (shapes 1 to 5), then the
-    // flat head soffits (shape 0).
+    if (d.tipo != A::kPFInvisibile) {
+        if (arcuata(d.forma))
+            spessoreSoffittiArco(d);
+        else
+            spessoreSoffittiPiani(d);
+    }
     apertureSottoCerchio(d, opening);
     apertureSottoDavanzale(d, opening);
-    // Through the thickness: the sill, then the reveals, rebate steps and
-    // rings.
+    if (d.tipo != A::kPFInvisibile) {
+        if (d.forma <= A::kPFarcoRibassato && opening->getDavSoglia() > 0)
+            spessoreDavanzale(d);
+        spessoreSpallette(d);
+    }
 }
 
 // --- emission in a wall plane ---
@@ -398,4 +405,188 @@ void CSpliFace::apertureSottoDavanzale(const DatiApertura& d, CTipoAperturaRec* 
         const VerticeApertura unset[4] = {{P[4], d.zb1}, {P[3], d.zb0}, {P[3], d.b}, {P[4], d.b}};
         emettiQuadPiano(d.latoB, opening, d.bi ? set : unset, set);
     }
+}
+
+// --- through the thickness: one face each in every mode, no texture ---
+
+void CSpliFace::emettiSpessore(const DatiApertura& d, const VerticeApertura (&v)[4])
+{
+    SFFaccia4ToSol(d.matSpessore, v[0].p, v[1].p, v[2].p, v[3].p, v[0].z, v[1].z, v[2].z, v[3].z);
+    m_facce.last().parte = WALL_NO_TEXTURE;
+}
+
+void CSpliFace::emettiSpessore(const DatiApertura& d, const VerticeApertura (&set)[4],
+                               const VerticeApertura (&unset)[4])
+{
+    emettiSpessore(d, d.bi ? set : unset);
+}
+
+void CSpliFace::emettiPoligonoSpessore(const DatiApertura& d, tipoPolyRec face)
+{
+    if (face.m_polygon.size() < 3)
+        return;
+    // The group of the solid around it: consumers that group faces by
+    // solid keep the sill and the rings with their opening.
+    face.gruppo = m_gruppo;
+    face.mat = d.matSpessore;
+    face.parte = WALL_NO_TEXTURE;
+    face.uv.clear();
+    m_facce.append(face);
+}
+
+void CSpliFace::spessoreSoffittiArco(const DatiApertura& d)
+{
+    const QPolygonF& P = d.P;
+    const bool round = tonda(d.forma);
+    auto oriz = [&](const QPolygonF& arc, int n, QPointF start, QPointF offset, bool winding) {
+        SFNuovoArcoFacceOriz3D(arc, n, start, d.matSpessore, d.uA.x(), d.uA.y(), offset.x(), offset.y(), false,
+                               WALL_NO_TEXTURE, winding);
+        if (round)
+            SFNuovoArcoFacceOriz3D(arc, n, start, d.matSpessore, d.uA.x(), d.uA.y(), offset.x(), offset.y(),
+                                   true, WALL_NO_TEXTURE, !winding);
+    };
+    auto obliq = [&](bool winding) {
+        SFNuovoArcoFacceObliq3D(d.arcoA, d.arcoC, d.nA, d.nC, P[0], P[1], d.uA.x(), d.uC.x(), d.uA.y(),
+                                d.uC.y(), d.matSpessore, false, WALL_NO_TEXTURE, winding);
+        if (round)
+            SFNuovoArcoFacceObliq3D(d.arcoA, d.arcoC, d.nA, d.nC, P[0], P[1], d.uA.x(), d.uC.x(), d.uA.y(),
+                                    d.uC.y(), d.matSpessore, true, WALL_NO_TEXTURE, !winding);
+    };
+    switch (d.tipo) {
+    case A::kPFnoMazzette: oriz(d.arcoA, d.nA, P[0], P[3] - P[0], d.bi); break;
+    case A::kPFMazzRette:
+        oriz(d.arcoA, d.nA, P[0], P[1] - P[0], d.bi);
+        oriz(d.arcoB, d.nB, P[3], P[2] - P[3], !d.bi);
+        break;
+    case A::kPFMazzObliq:
+        oriz(d.arcoB, d.nB, P[3], P[2] - P[3], !d.bi);
+        obliq(d.bi);
+        break;
+    case A::kPFNicchiaRetta: oriz(d.arcoA, d.nA, P[0], P[1] - P[0], d.bi); break;
+    case A::kPFNicchiaObliq: obliq(d.bi); break;
+    default: break;
+    }
+}
+
+void CSpliFace::spessoreSoffittiPiani(const DatiApertura& d)
+{
+    const QPolygonF& P = d.P;
+    if (d.tipo == A::kPFnoMazzette) {
+        const VerticeApertura set[4] = {{P[3], d.hA}, {P[0], d.hA}, {P[7], d.hA}, {P[4], d.hA}};
+        const VerticeApertura unset[4] = {{P[0], d.hA}, {P[3], d.hA}, {P[4], d.hA}, {P[7], d.hA}};
+        emettiSpessore(d, set, unset);
+        return;
+    }
+    if (d.tipo == A::kPFMazzRette || d.tipo == A::kPFMazzObliq) {
+        const VerticeApertura set[4] = {{P[4], d.t}, {P[3], d.t}, {P[2], d.t}, {P[5], d.t}};
+        const VerticeApertura unset[4] = {{P[3], d.t}, {P[4], d.t}, {P[5], d.t}, {P[2], d.t}};
+        emettiSpessore(d, set, unset);
+    }
+    if (d.tipo == A::kPFMazzObliq || d.tipo == A::kPFNicchiaObliq) {
+        const VerticeApertura set[4] = {{P[0], d.hA}, {P[7], d.hA}, {P[6], d.hC}, {P[1], d.hC}};
+        const VerticeApertura unset[4] = {{P[7], d.hA}, {P[0], d.hA}, {P[1], d.hC}, {P[6], d.hC}};
+        emettiSpessore(d, set, unset);
+    } else if (d.tipo == A::kPFMazzRette || d.tipo == A::kPFNicchiaRetta) {
+        const VerticeApertura set[4] = {{P[0], d.hA}, {P[7], d.hA}, {P[6], d.hA}, {P[1], d.hA}};
+        const VerticeApertura unset[4] = {{P[7], d.hA}, {P[0], d.hA}, {P[1], d.hA}, {P[6], d.hA}};
+        emettiSpessore(d, set, unset);
+    }
+}
+
+void CSpliFace::spessoreDavanzale(const DatiApertura& d)
+{
+    const QPolygonF& P = d.P;
+    if (d.tipo == A::kPFnoMazzette) {
+        const VerticeApertura set[4] = {{P[0], d.b}, {P[3], d.b}, {P[4], d.b}, {P[7], d.b}};
+        const VerticeApertura unset[4] = {{P[3], d.b}, {P[0], d.b}, {P[7], d.b}, {P[4], d.b}};
+        emettiSpessore(d, set, unset);
+        return;
+    }
+    // A niche's sill stops at its back.
+    QPolygonF outline = P;
+    if (nicchia(d.tipo)) {
+        outline[3] = P[2];
+        outline[4] = P[5];
+    }
+    tipoPolyRec sill;
+    sill.m_polygon = outline;
+    sill.qtVert = QVector<double>(outline.size(), d.b);
+    if (!d.bi)
+        rovescia(sill);
+    emettiPoligonoSpessore(d, sill);
+}
+
+void CSpliFace::spessoreAnello(const DatiApertura& d, bool mirror)
+{
+    // The outer contour on the rebate line, the inner one on the frame
+    // line, each without the two vertices that close it to its base.
+    ++m_gruppo;
+    const QPolygonF& P = d.P;
+    const bool straight = d.tipo == A::kPFMazzRette;
+    const QPolygonF& outerArc = straight ? d.arcoA : d.arcoC;
+    const int outerN = straight ? d.nA : d.nC;
+    // Any base away from both arcs' springings keeps the closing vertices
+    // in place, so that they can be taken off.
+    const double reach = 1 + d.WA + std::fabs(d.hA - d.t) + std::fabs(d.hC - d.t);
+    const double base = mirror ? std::min(d.t, d.hA) - reach : std::max(d.t, d.hA) + reach;
+    const tipoPolyRec outer =
+        SFNuovaFacciaArcoInfVert3D(outerArc, outerN, P[1], base, nullptr, d.uB.x(), d.uB.y(), 0, mirror, QString());
+    const tipoPolyRec inner =
+        SFNuovaFacciaArcoInfVert3D(d.arcoB, d.nB, P[2], base, nullptr, d.uB.x(), d.uB.y(), 0, mirror, QString());
+    if (outer.m_polygon.size() < 5 || inner.m_polygon.size() < 5)
+        return;
+    tipoPolyRec ring;
+    for (int i = 0; i < outer.m_polygon.size() - 2; ++i) {
+        ring.m_polygon.append(outer.m_polygon.at(i));
+        ring.qtVert.append(outer.qtVert.at(i));
+    }
+    for (int i = inner.m_polygon.size() - 3; i >= 0; --i) {
+        ring.m_polygon.append(inner.m_polygon.at(i));
+        ring.qtVert.append(inner.qtVert.at(i));
+    }
+    if (mirror == d.bi)
+        rovescia(ring);
+    emettiPoligonoSpessore(d, ring);
+}
+
+void CSpliFace::spessoreSpallette(const DatiApertura& d)
+{
+    const QPolygonF& P = d.P;
+    const double b = d.b, t = d.t, hA = d.hA, hC = d.hC;
+    if (d.tipo == A::kPFnoMazzette) {
+        emettiSpessore(d, {{P[3], b}, {P[0], b}, {P[0], hA}, {P[3], hA}},
+                       {{P[0], b}, {P[3], b}, {P[3], hA}, {P[0], hA}});
+        emettiSpessore(d, {{P[7], b}, {P[4], b}, {P[4], hA}, {P[7], hA}},
+                       {{P[4], b}, {P[7], b}, {P[7], hA}, {P[4], hA}});
+        return;
+    }
+    const bool jambs = d.tipo == A::kPFMazzRette || d.tipo == A::kPFMazzObliq;
+    if (jambs && arcuata(d.forma)) {
+        spessoreAnello(d, false);
+        emettiSpessore(d, {{P[2], b}, {P[1], b}, {P[1], t}, {P[2], t}}, {{P[1], b}, {P[2], b}, {P[2], t}, {P[1], t}});
+        emettiSpessore(d, {{P[6], b}, {P[5], b}, {P[5], t}, {P[6], t}}, {{P[5], b}, {P[6], b}, {P[6], t}, {P[5], t}});
+        if (tonda(d.forma))
+            spessoreAnello(d, true);
+    }
+    if (jambs && d.forma == A::kPFnormale) {
+        const double h = d.tipo == A::kPFMazzObliq ? hC : hA;
+        emettiSpessore(d, {{P[5], t}, {P[2], t}, {P[2], h}, {P[5], h}}, {{P[2], t}, {P[5], t}, {P[5], h}, {P[2], h}});
+    }
+    if (jambs) {
+        emettiSpessore(d, {{P[3], b}, {P[2], b}, {P[2], t}, {P[3], t}}, {{P[2], b}, {P[3], b}, {P[3], t}, {P[2], t}});
+        emettiSpessore(d, {{P[5], b}, {P[4], b}, {P[4], t}, {P[5], t}}, {{P[4], b}, {P[5], b}, {P[5], t}, {P[4], t}});
+    }
+    if (jambs && d.forma == A::kPFnormale) {
+        emettiSpessore(d, {{P[2], b}, {P[1], b}, {P[1], hC}, {P[2], hC}},
+                       {{P[1], b}, {P[2], b}, {P[2], hC}, {P[1], hC}});
+        emettiSpessore(d, {{P[6], b}, {P[5], b}, {P[5], hC}, {P[6], hC}},
+                       {{P[5], b}, {P[6], b}, {P[6], hC}, {P[5], hC}});
+    }
+    const bool splayed = d.tipo == A::kPFMazzObliq || d.tipo == A::kPFNicchiaObliq;
+    const double h1 = (d.forma == A::kPFcentroRibassato || d.forma == A::kPFarcoRibassato
+                       || (d.forma == A::kPFnormale && splayed))
+                          ? hC
+                          : hA;
+    emettiSpessore(d, {{P[1], b}, {P[0], b}, {P[0], hA}, {P[1], h1}}, {{P[0], b}, {P[1], b}, {P[1], h1}, {P[0], hA}});
+    emettiSpessore(d, {{P[7], b}, {P[6], b}, {P[6], h1}, {P[7], hA}}, {{P[6], b}, {P[7], b}, {P[7], hA}, {P[6], h1}});
 }

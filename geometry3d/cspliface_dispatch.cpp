@@ -282,7 +282,3 @@ void CSpliFace::slabFaces(CTipoSolSpezRec* polygon)
     if (copy)
         SFSolaioToSol(copy.get(), QString(), QString(), QString());
 }
-
-// --- builders of the kinds still to come: they add no faces yet ---
-
-void CSpliFace::SFMuroToSol(CTipoMurRec*, bool, bool) {}

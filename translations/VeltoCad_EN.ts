@@ -6490,6 +6490,41 @@ Delete the default fills in the preferences and restart the program</translation
     </message>
 </context>
 <context>
+    <name>DialogSeparaFacce</name>
+    <message>
+        <source>Separa facce</source>
+        <translation>Split into faces</translation>
+    </message>
+    <message>
+        <source>Elabora anche:</source>
+        <translation>Also process:</translation>
+    </message>
+    <message>
+        <source>Facce e fianchi dei solai</source>
+        <translation>Slab faces and sides</translation>
+    </message>
+    <message>
+        <source>Facce delle spezzate</source>
+        <translation>Polyline faces</translation>
+    </message>
+    <message>
+        <source>Bordi spezzate</source>
+        <translation>Polyline edges</translation>
+    </message>
+    <message>
+        <source>Facce superiori e inferiori Muri</source>
+        <translation>Wall top and bottom faces</translation>
+    </message>
+    <message>
+        <source>Segmenti</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Oggetti</source>
+        <translation>Objects</translation>
+    </message>
+</context>
+<context>
     <name>DialogUnitaMisura</name>
     <message>
         <source>Unità di misura</source>

@@ -86,6 +86,10 @@ private slots:
     void facceNeiPiani_data();
     void facceNeiPiani();
     void vetroDelCerchio();
+    void facceNelloSpessore_data();
+    void facceNelloSpessore();
+    void soffittiEAnelli_data();
+    void soffittiEAnelli();
     void triangoliConCoordinate_data();
     void triangoliConCoordinate();
     void documentoIntatto();
@@ -455,11 +459,17 @@ void TestAperture::facceNeiPiani()
     const QPolygonF P = pianta(wall);
     CSpliFace builder(0, false);
     builder.SFPorFinToSol(o, P);
+    // The faces through the thickness have a table of their own.
+    QVector<tipoPolyRec> planes;
+    for (const tipoPolyRec& f : builder.facce()) {
+        if (f.parte != QLatin1String("wall_no_texture"))
+            planes.append(f);
+    }
     QStringList got;
-    for (const tipoPolyRec& f : builder.facce())
+    for (const tipoPolyRec& f : qAsConst(planes))
         got << descrivi(f, P);
     QCOMPARE(got, faces);
-    for (const tipoPolyRec& f : builder.facce()) {
+    for (const tipoPolyRec& f : qAsConst(planes)) {
         QCOMPARE(f.gruppo, gruppo);
         CTipoMateriale* want = f.parte == QLatin1String("opening_back") ? o->getMateriale(1)
                                : f.parte == QLatin1String("wall_front") ? wall->muroMat(2)
@@ -494,6 +504,172 @@ void TestAperture::vetroDelCerchio()
     const double low = *std::min_element(down.begin(), down.end());
     QVERIFY2(low < 84.9 && low >= 84.8 - 1e-9, qPrintable(QString::number(low)));
     QVERIFY(std::fabs(down.at(40) - 134.9) < 1e-9 && std::fabs(down.at(41) - 134.9) < 1e-9);
+}
+
+// --- the faces through the thickness ---
+
+void TestAperture::facceNelloSpessore_data()
+{
+    QTest::addColumn<Caso>("c");
+    QTest::addColumn<QStringList>("faces");
+
+    const Caso window = caso(A::kPFnoMazzette, A::kPFnormale);
+    // Soffit, sill, the two reveals.
+    QTest::newRow("window")
+        << window
+        << QStringList{"wall_no_texture: 0 230, 3 230, 4 230, 7 230", "wall_no_texture: 3 85, 0 85, 7 85, 4 85",
+                       "wall_no_texture: 0 85, 3 85, 3 230, 0 230", "wall_no_texture: 4 85, 7 85, 7 230, 4 230"};
+    QTest::newRow("window, faces swapped")
+        << con(window, [](Caso& c) { c.bi = true; })
+        << QStringList{"wall_no_texture: 3 230, 0 230, 7 230, 4 230", "wall_no_texture: 0 85, 3 85, 4 85, 7 85",
+                       "wall_no_texture: 3 85, 0 85, 0 230, 3 230", "wall_no_texture: 7 85, 4 85, 4 230, 7 230"};
+    QTest::newRow("door on threshold 0: no sill")
+        << con(window,
+               [](Caso& c) {
+                   c.door = true;
+                   c.sill = 0;
+                   c.altezza = 210;
+               })
+        << QStringList{"wall_no_texture: 0 210, 3 210, 4 210, 7 210", "wall_no_texture: 0 0, 3 0, 3 210, 0 210",
+                       "wall_no_texture: 4 0, 7 0, 7 210, 4 210"};
+    // Whatever side is hidden: the hole is lined all the same.
+    QTest::newRow("window, both faces hidden") << con(window,
+                                                      [](Caso& c) {
+                                                          c.front = false;
+                                                          c.back = false;
+                                                      })
+                                               << QStringList{"wall_no_texture: 0 230, 3 230, 4 230, 7 230",
+                                                              "wall_no_texture: 3 85, 0 85, 7 85, 4 85",
+                                                              "wall_no_texture: 0 85, 3 85, 3 230, 0 230",
+                                                              "wall_no_texture: 4 85, 7 85, 7 230, 4 230"};
+    // Narrow soffit, flat part to the rebate, the eight-point sill, the
+    // head step, narrow reveals, rebate steps, wide reveals.
+    QTest::newRow("straight jambs")
+        << caso(A::kPFMazzRette, A::kPFnormale)
+        << QStringList{"wall_no_texture: 3 230, 4 230, 5 230, 2 230", "wall_no_texture: 7 233, 0 233, 1 233, 6 233",
+                       "wall_no_texture: 7 85 ... 0 85 (8)",          "wall_no_texture: 2 230, 5 230, 5 233, 2 233",
+                       "wall_no_texture: 2 85, 3 85, 3 230, 2 230",   "wall_no_texture: 4 85, 5 85, 5 230, 4 230",
+                       "wall_no_texture: 1 85, 2 85, 2 233, 1 233",   "wall_no_texture: 5 85, 6 85, 6 233, 5 233",
+                       "wall_no_texture: 0 85, 1 85, 1 233, 0 233",   "wall_no_texture: 6 85, 7 85, 7 233, 6 233"};
+    // The splayed part runs from hA on side A to hC on the rebate line.
+    QTest::newRow("oblique jambs, faces swapped")
+        << con(caso(A::kPFMazzObliq, A::kPFnormale), [](Caso& c) { c.bi = true; })
+        << QStringList{"wall_no_texture: 4 230, 3 230, 2 230, 5 230", "wall_no_texture: 0 238, 7 238, 6 233, 1 233",
+                       "wall_no_texture: 0 85 ... 7 85 (8)",          "wall_no_texture: 5 230, 2 230, 2 233, 5 233",
+                       "wall_no_texture: 3 85, 2 85, 2 230, 3 230",   "wall_no_texture: 5 85, 4 85, 4 230, 5 230",
+                       "wall_no_texture: 2 85, 1 85, 1 233, 2 233",   "wall_no_texture: 6 85, 5 85, 5 233, 6 233",
+                       "wall_no_texture: 1 85, 0 85, 0 238, 1 233",   "wall_no_texture: 7 85, 6 85, 6 233, 7 238"};
+    // The sill stops at the niche's back; no narrow reveals, no steps.
+    QTest::newRow("niche") << caso(A::kPFNicchiaRetta, A::kPFnormale)
+                           << QStringList{"wall_no_texture: 7 230, 0 230, 1=2 230, 5=6 230",
+                                          "wall_no_texture: 7 85 ... 0 85 (8)",
+                                          "wall_no_texture: 0 85, 1=2 85, 1=2 230, 0 230",
+                                          "wall_no_texture: 5=6 85, 7 85, 7 230, 5=6 230"};
+    QTest::newRow("invisible cut: none") << caso(A::kPFInvisibile, A::kPFnormale) << QStringList();
+    QTest::newRow("invisible arch: none") << caso(A::kPFInvisibile, A::kPFarcoSemicircolare) << QStringList();
+}
+
+void TestAperture::facceNelloSpessore()
+{
+    QFETCH(Caso, c);
+    QFETCH(QStringList, faces);
+    CTipoMurRec* wall = muro(c);
+    CTipoMateriale ends;
+    wall->setMuroMat(4, &ends);
+    CTipoAperturaRec* o = apertura(wall, c);
+    const QPolygonF P = pianta(wall);
+    for (short mode : {0, 2}) {
+        CSpliFace builder(mode, true);
+        builder.SFPorFinToSol(o, P);
+        QStringList got;
+        for (const tipoPolyRec& f : builder.facce()) {
+            if (f.parte != QLatin1String("wall_no_texture"))
+                continue;
+            got << descrivi(f, P);
+            QCOMPARE(f.mat, &ends);
+            // The sill of eight points too belongs to the opening's solid.
+            QCOMPARE(f.gruppo, builder.gruppo());
+        }
+        QCOMPARE(got, faces);
+    }
+    // The eight-point sill of a niche keeps to the niche: P2 and P5 in
+    // place of P3 and P4.
+    if (c.tipo == A::kPFNicchiaRetta) {
+        CSpliFace builder(0, false);
+        builder.SFPorFinToSol(o, P);
+        for (const tipoPolyRec& f : builder.facce()) {
+            if (f.polygon().size() == 8) {
+                QCOMPARE(f.polygon().at(4), P.at(2));
+                QCOMPARE(f.polygon().at(3), P.at(5));
+            }
+        }
+    }
+}
+
+void TestAperture::soffittiEAnelli_data()
+{
+    QTest::addColumn<Caso>("c");
+    QTest::addColumn<int>("strips");
+    QTest::addColumn<int>("rings");
+    QTest::addColumn<int>("others");
+
+    const Caso semi = con(caso(A::kPFnoMazzette, A::kPFarcoSemicircolare), [](Caso& c) { c.width = 100; });
+    const Caso circle = con(semi, [](Caso& c) { c.forma = A::kPFcircolare; });
+    // 40 arc points: 39 strips under each arc, a twin for the lower half.
+    QTest::newRow("semicircle, no jambs: strips, sill, two reveals") << semi << 39 << 0 << 3;
+    QTest::newRow("circle, no jambs: upper and lower strips, no sill") << circle << 78 << 0 << 2;
+    QTest::newRow("semicircle, straight jambs: one ring")
+        << con(semi, [](Caso& c) { c.tipo = A::kPFMazzRette; }) << 78 << 1 << 7;
+    QTest::newRow("circle, straight jambs: two rings")
+        << con(circle, [](Caso& c) { c.tipo = A::kPFMazzRette; }) << 156 << 2 << 6;
+    QTest::newRow("semicircle, oblique jambs, faces swapped")
+        << con(semi,
+               [](Caso& c) {
+                   c.tipo = A::kPFMazzObliq;
+                   c.bi = true;
+               })
+        << 78 << 1 << 7;
+    QTest::newRow("semicircular niche") << con(semi, [](Caso& c) { c.tipo = A::kPFNicchiaRetta; }) << 39 << 0
+                                        << 3;
+    QTest::newRow("invisible circle") << con(circle, [](Caso& c) { c.tipo = A::kPFInvisibile; }) << 0 << 0 << 0;
+}
+
+void TestAperture::soffittiEAnelli()
+{
+    QFETCH(Caso, c);
+    QFETCH(int, strips);
+    QFETCH(int, rings);
+    QFETCH(int, others);
+    CTipoMurRec* wall = muro(c);
+    CTipoAperturaRec* o = apertura(wall, c);
+    const QPolygonF P = pianta(wall);
+    CSpliFace builder(2, true);
+    builder.SFPorFinToSol(o, P);
+    int gotStrips = 0, gotRings = 0, gotOthers = 0;
+    for (const tipoPolyRec& f : builder.facce()) {
+        if (f.parte != QLatin1String("wall_no_texture"))
+            continue;
+        const int n = f.polygon().size();
+        // A strip has two corners on the arc on one line and two on the
+        // next; the sill and the reveals stand on the polygon's points.
+        bool onP = true;
+        for (const QPointF& p : f.polygon())
+            onP = onP && std::any_of(P.begin(), P.end(), [&](QPointF q) { return QLineF(p, q).length() < 1e-6; });
+        if (n > 8) {
+            // A ring: the outer arc and the inner one, and a group of its own.
+            ++gotRings;
+            QCOMPARE(n, 80);
+            QCOMPARE(f.gruppo, gotRings);
+        } else if (n == 4 && !onP) {
+            ++gotStrips;
+        } else {
+            ++gotOthers;
+        }
+    }
+    QCOMPARE(gotStrips, strips);
+    QCOMPARE(gotRings, rings);
+    QCOMPARE(gotOthers, others);
+    QCOMPARE(builder.gruppo(), rings);
 }
 
 // --- triangles and texture coordinates ---
@@ -607,8 +783,9 @@ void TestAperture::triangoliConCoordinate()
     for (int f = 0; f < faces.size(); ++f) {
         const tipoPolyRec& face = faces.at(f);
         const QString where = QStringLiteral("face %1 (%2)").arg(f).arg(descrivi(face, P));
-        // The glass pane stays one face in every mode, without coordinates.
-        if (face.parte == QLatin1String("opening_back")) {
+        // The glass pane and the faces through the thickness stay one face
+        // in every mode.
+        if (face.parte == QLatin1String("opening_back") || face.parte == QLatin1String("wall_no_texture")) {
             QVERIFY2(k < tri.size(), qPrintable(where));
             QCOMPARE(tri.at(k).polygon(), face.polygon());
             QCOMPARE(tri.at(k).qtVert, face.qtVert);
