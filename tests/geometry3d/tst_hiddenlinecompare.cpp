@@ -159,6 +159,9 @@ void TestHiddenLineCompare::splitByPlane_data()
     QTest::newRow("diagonal through quad corners") << 1.0 << -1.0 << 0.0 << 50.0 << 50.0;
     // The quad's left edge lies in the plane: no crossing to compute.
     QTest::newRow("along a quad edge") << 1.0 << 0.0 << 10.0 << 0.0 << 100.0;
+    QTest::newRow("along a quad edge, other side") << -1.0 << 0.0 << -10.0 << 100.0 << 0.0;
+    QTest::newRow("along the top edge") << 0.0 << 1.0 << -20.0 << 100.0 << 0.0;
+    QTest::newRow("along the bottom edge") << 0.0 << -1.0 << -10.0 << 100.0 << 0.0;
 }
 
 void TestHiddenLineCompare::splitByPlane()
