@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "document/documento.h"
@@ -211,21 +212,30 @@ bool cleanDoublePoint(gpc_polygon* p, const Documento* document)
     if (!p->contours || p->contour_count == 0)
         return false;
     bool usable = false;
-    for (int c = 0; c < p->contour_count; ++c) {
-        removeDoubles(p->contours[c], document);
-        usable = usable || p->contours[c].vertex_count >= 3;
+    try {
+        for (int c = 0; c < p->contour_count; ++c) {
+            removeDoubles(p->contours[c], document);
+            usable = usable || p->contours[c].vertex_count >= 3;
+        }
+    } catch (const std::bad_alloc&) {
+        p->degenerate = 1;
+        return false;
     }
     return usable;
 }
 
 void cleanPolygon(gpc_polygon* p, const Documento* document)
 {
-    for (int c = 0; c < p->contour_count; ++c)
-        removeSpikes(p->contours[c], document);
-    if (!cleanDoublePoint(p, document))
-        return;
-    for (int c = 0; c < p->contour_count; ++c)
-        removeCollinear(p->contours[c], document);
+    try {
+        for (int c = 0; c < p->contour_count; ++c)
+            removeSpikes(p->contours[c], document);
+        if (!cleanDoublePoint(p, document))
+            return;
+        for (int c = 0; c < p->contour_count; ++c)
+            removeCollinear(p->contours[c], document);
+    } catch (const std::bad_alloc&) {
+        p->degenerate = 1;
+    }
 }
 
 bool isTJunction(const double* p1, const double* p2, const double* q, const Documento* document)
@@ -324,7 +334,10 @@ bool testEdges(gpc_polygon* a, gpc_polygon* b, bool both, const Documento* docum
     return found;
 }
 
-bool findPolHole(gpc_polygon* list, int count)
+namespace {
+
+// findPolHole's work; std::bad_alloc ends it.
+bool nest(gpc_polygon* list, int count)
 {
     if (count < 2)
         return true;
@@ -396,4 +409,15 @@ bool findPolHole(gpc_polygon* list, int count)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool findPolHole(gpc_polygon* list, int count)
+{
+    try {
+        return nest(list, count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }

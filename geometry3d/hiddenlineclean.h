@@ -17,7 +17,8 @@ bool isPoint3DEqual(double x1, double y1, double z1, double x2, double y2, doubl
 // Merges consecutive equal vertices (the last and the first are not
 // compared); true when some contour keeps 3 vertices or more.
 bool cleanDoublePoint(gpc_polygon* polygon, const Documento* document);
-// Spike tips, doubled vertices, then vertices in the middle of an edge.
+// Spike tips, doubled vertices, then vertices in the middle of an edge; a
+// face the cleaning has no memory for is marked degenerate.
 void cleanPolygon(gpc_polygon* polygon, const Documento* document);
 // q strictly inside the segment p1-p2, farther than the x tolerance from
 // both ends; each argument is x, y, z.
