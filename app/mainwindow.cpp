@@ -16,6 +16,7 @@
 #include "styles/keypresstab.h"
 #include "core/cartelleimpostazioni.h"
 #include "messageboxes.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
 #include "myservices.h"
@@ -99,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent)
     dwgPath = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 
     initGlobal();
-    resetParametriVR();
+    initGlobalVR();
     leggiParametriDefaultVR();
 
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);

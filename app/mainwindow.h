@@ -787,7 +787,7 @@ public:
     bool salvaParametriDefaultVR();
     void resetParametriVR();
     void leggiParametriDefaultVR();
-    ParametriVR m_parametriVR;
+    ParametriVR& m_parametriVR = parametriVR();
     // Set until the camera file has been read once.
     bool m_leggiCameraDefault = true;
 

@@ -179,9 +179,7 @@ void MainWindow::leggiParametriCameraDefault()
 bool MainWindow::salvaParametriDefaultVR()
 {
     QString error;
-    if (CartelleImpostazioni::scrivi(
-            CartelleImpostazioni::fileUtente(VECTORIAL_SAVE),
-            [this](QDataStream& out) { m_parametriVR.saveParametriVR(out); }, &error))
+    if (m_parametriVR.salvaFile(&error))
         return true;
     utility::alertMessage(tr("Impossibile salvare le opzioni della vista vettoriale: %1").arg(error));
     return false;
@@ -189,8 +187,7 @@ bool MainWindow::salvaParametriDefaultVR()
 
 void MainWindow::resetParametriVR()
 {
-    m_parametriVR = ParametriVR();
-    setplanarTol(m_parametriVR.planarTol);
+    defaultParametriVR();
 }
 
 void MainWindow::leggiParametriDefaultVR()
@@ -206,8 +203,6 @@ void MainWindow::leggiParametriDefaultVR()
                                  "le opzioni predefinite.")
                                   .arg(QDir::toNativeSeparators(file.fileName())));
     }
-    // Face building and hidden-line removal share the tolerance.
-    setplanarTol(m_parametriVR.planarTol);
 }
 
 void MainWindow::leggiDefault()

@@ -14,11 +14,12 @@ bool viewOnlySez = false;
 double scalaView = 1;
 float trasX = 0;
 float trasY = 0;
-bool isRealUnion = true;
+bool& isRealUnion = parametriVR().isRealUnion;
 bool perspectiveOn = true;
 bool forceCreateModel = true;
 bool forceRemoval = false;
 bool forceUnion = false;
+double eye1[3] = {0, 0, 9999999};
 
 gpc_polygon* pListPolygonStart = nullptr;
 qint32 nTotPoly = 0;
@@ -33,19 +34,42 @@ qint32 nTotPolSezSmall = 0;
 tipoSeg* listSegm = nullptr;
 qint32 nTotSegSez = 0;
 
-namespace {
-double planarTol = 0.001;
-} // namespace
-
-double getplanarTol()
+void defaultParametriVR()
 {
-    return planarTol;
+    parametriVR() = ParametriVR();
 }
 
-void setplanarTol(double tolerance)
+void initGlobalVR()
 {
-    planarTol = tolerance;
+    scalaView = 1;
+    eye1[0] = 0;
+    eye1[1] = 0;
+    eye1[2] = 9999999;
+    defaultParametriVR();
+    trasX = 0;
+    trasY = 0;
+    // A second window of the same process starts afresh too.
+    deinitializeModel();
+    deinitializeView();
+    forceRemoval = false;
+    forceUnion = false;
+    forceCreateModel = true;
 }
+
+double getMinValue() { return parametriVR().minArea; }
+void setMinValue(double area) { parametriVR().minArea = area; }
+double getplanarTol() { return parametriVR().planarTol; }
+void setplanarTol(double tolerance) { parametriVR().planarTol = tolerance; }
+double getAngleUnion() { return parametriVR().alfa; }
+void setAngleUnion(double degrees) { parametriVR().alfa = degrees; }
+double gettolUnionX() { return parametriVR().tolUnionX; }
+void settolUnionX(double tolerance) { parametriVR().tolUnionX = tolerance; }
+double gettolUnionY() { return parametriVR().tolUnionY; }
+void settolUnionY(double tolerance) { parametriVR().tolUnionY = tolerance; }
+double gettolUnionZ() { return parametriVR().tolUnionZ; }
+void settolUnionZ(double tolerance) { parametriVR().tolUnionZ = tolerance; }
+bool getRealUnion() { return parametriVR().isRealUnion; }
+void setRealUnion(bool on) { parametriVR().isRealUnion = on; }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "geometry3d/gpc.h"
+#include "geometry3d/parametrivr.h"
 
 class Documento;
 class QDataStream;
@@ -26,11 +27,14 @@ extern bool viewOnlySez;
 extern double scalaView;
 extern float trasX;
 extern float trasY;
-extern bool isRealUnion;
+// The user's "Unione reale", a field of parametriVR().
+extern bool& isRealUnion;
 extern bool perspectiveOn;
 extern bool forceCreateModel;
 extern bool forceRemoval;
 extern bool forceUnion;
+// The eye of the removal's side tests, far along +z.
+extern double eye1[3];
 
 extern gpc_polygon* pListPolygonStart;
 extern qint32 nTotPoly;
@@ -45,10 +49,25 @@ extern qint32 nTotPolSezSmall;
 extern tipoSeg* listSegm;
 extern qint32 nTotSegSez;
 
-// The planarity tolerance (cm) of face building and hidden-line removal:
-// the window's vector-view options set it whenever they are read or change.
+// The state of a first run: the user's defaults, no lists, a model to build.
+void initGlobalVR();
+void defaultParametriVR();
+
+double getMinValue();
+void setMinValue(double area);
+// The planarity tolerance (cm) of face building and hidden-line removal.
 double getplanarTol();
 void setplanarTol(double tolerance);
+double getAngleUnion();
+void setAngleUnion(double degrees);
+double gettolUnionX();
+void settolUnionX(double tolerance);
+double gettolUnionY();
+void settolUnionY(double tolerance);
+double gettolUnionZ();
+void settolUnionZ(double tolerance);
+bool getRealUnion();
+void setRealUnion(bool on);
 
 // Release the model and view lists; every count 0, a full rebuild requested.
 void deinitializeModel();

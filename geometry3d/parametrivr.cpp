@@ -1,8 +1,18 @@
 #include "geometry3d/parametrivr.h"
 
 #include <QDataStream>
+#include <QString>
 
 #include <cmath>
+
+#include "core/cartelleimpostazioni.h"
+#include "core/globaliunit.h"
+
+ParametriVR& parametriVR()
+{
+    static ParametriVR parameters;
+    return parameters;
+}
 
 void ParametriVR::saveParametriVR(QDataStream& out) const
 {
@@ -25,6 +35,13 @@ bool ParametriVR::loadParametriVR(QDataStream& in)
     }
     *this = read;
     return true;
+}
+
+bool ParametriVR::salvaFile(QString* error) const
+{
+    return CartelleImpostazioni::scrivi(
+        CartelleImpostazioni::fileUtente(VECTORIAL_SAVE), [this](QDataStream& out) { saveParametriVR(out); },
+        error);
 }
 
 bool ParametriVR::operator==(const ParametriVR& other) const

@@ -1,6 +1,7 @@
 #pragma once
 
 class QDataStream;
+class QString;
 
 // The hidden-line view's options, kept in "vectorial2.vltcfg": the smallest
 // face area, the planarity tolerance, the crease angle and the tolerances
@@ -21,6 +22,13 @@ public:
     // record as it was and marks the stream.
     bool loadParametriVR(QDataStream& in);
 
+    // Writes "vectorial2.vltcfg" in the user's settings folder.
+    bool salvaFile(QString* error = nullptr) const;
+
     bool operator==(const ParametriVR& other) const;
     bool operator!=(const ParametriVR& other) const { return !(*this == other); }
 };
+
+// The vector view's parameters of the whole program: the removal, the
+// window's options file and the options dialog share this one record.
+ParametriVR& parametriVR();

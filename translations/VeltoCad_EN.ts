@@ -10043,4 +10043,66 @@ Compression: %3 %</translation>
         <translation>Error writing the file: %1</translation>
     </message>
 </context>
+<context>
+    <name>DialogOptionHiddenRemove</name>
+    <message>
+        <source>Opzioni vista vettoriale</source>
+        <translation>Vector View Options</translation>
+    </message>
+    <message>
+        <source>Superfici complanari</source>
+        <translation>Coplanar surfaces</translation>
+    </message>
+    <message>
+        <source>Area minima:</source>
+        <translation>Minimum area:</translation>
+    </message>
+    <message>
+        <source>Tolleranza planarità:</source>
+        <translation>Planarity tolerance:</translation>
+    </message>
+    <message>
+        <source>Parametri unione:</source>
+        <translation>Union parameters:</translation>
+    </message>
+    <message>
+        <source>Unione reale</source>
+        <translation>Real union</translation>
+    </message>
+    <message>
+        <source>Angolo:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>Tolleranze:</source>
+        <translation>Tolerances:</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile archiviare i parametri della vista vettoriale!</source>
+        <translation>The vector view parameters could not be saved!</translation>
+    </message>
+    <message>
+        <source>Parametri finestra vettoriale archiviati!</source>
+        <translation>Vector window parameters saved!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUsaAsseSez</name>
+    <message>
+        <source>Direzione sezione</source>
+        <translation>Section Direction</translation>
+    </message>
+    <message>
+        <source>Sezione</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Verso il basso o sinistra</source>
+        <translation>Downwards or left</translation>
+    </message>
+    <message>
+        <source>Verso l&apos;alto o destra</source>
+        <translation>Upwards or right</translation>
+    </message>
+</context>
 </TS>
