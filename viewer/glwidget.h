@@ -64,7 +64,7 @@ public:
     void cameraRIGHT();
     void setProjection(int w, int h);
     // p turned about c in the x-z plane by a radians, into x and z of out.
-    static void RuotaPuntoPt3D(const QVector3D& p, const QVector3D& c, QVector3D& out, float a);
+    static void RuotaPuntoPt3D(QVector3D p, QVector3D c, QVector3D& out, float a);
     void createBoundingBox();
     void createAxes();
     void addWireBoundingBox(float dx, float dz, float dy, const QVector3D& centro);

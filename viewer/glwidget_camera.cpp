@@ -106,8 +106,9 @@ void GLWidget::cameraRIGHT()
     passo(QVector3D(d.z(), 0, -d.x()), -1);
 }
 
-void GLWidget::RuotaPuntoPt3D(const QVector3D& p, const QVector3D& c, QVector3D& out, float a)
+void GLWidget::RuotaPuntoPt3D(QVector3D p, QVector3D c, QVector3D& out, float a)
 {
+    // p and c are copies: out may be either of them.
     const float s = std::sin(a), co = std::cos(a);
     out.setX((p.z() - c.z()) * s + (p.x() - c.x()) * co + c.x());
     out.setZ((p.z() - c.z()) * co - (p.x() - c.x()) * s + c.z());

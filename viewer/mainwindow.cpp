@@ -29,6 +29,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->horizontalLayout->insertWidget(0, m_vista, 1);
     setCentralWidget(ui->horizontalLayoutWidget);
     m_vista->setFocus();
+    updateStatusBar();
 }
 
 MainWindow::~MainWindow()
