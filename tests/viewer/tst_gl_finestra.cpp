@@ -227,15 +227,21 @@ void TestGlFinestra::cleanup()
 
 void TestGlFinestra::apri(const QStringList& files, const std::function<void()>& durante)
 {
+    // Every file dialog is answered: a second one would be an Open run
+    // inside the load, which the count below refuses.
     ModalWatch watch(QFileDialog::staticMetaObject, [&](QDialog* d) {
         auto* box = static_cast<QFileDialog*>(d);
+        if (watch.shown() > 1) {
+            box->reject();
+            return;
+        }
         box->setDirectory(QFileInfo(files.first()).absolutePath());
         QStringList nomi;
         for (const QString& f : files)
             nomi << QLatin1Char('"') + QFileInfo(f).fileName() + QLatin1Char('"');
         box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(nomi.join(QLatin1Char(' ')));
         static_cast<QDialog*>(box)->accept();
-    });
+    }, true);
     // The bar exists only while the clouds load: act on its first step.
     AlCaricamento filtro(durante);
     if (durante)
@@ -613,6 +619,7 @@ void TestGlFinestra::loadTwoClouds()
     bool abilitati = true;
     ModalWatch altri(QMessageBox::staticMetaObject, [](QDialog* d) { d->reject(); }, true);
     ModalWatch camere(DialogCameraSettings::staticMetaObject, [](QDialog* d) { d->reject(); }, true);
+    ModalWatch info(DialogInfoModel::staticMetaObject, [](QDialog* d) { d->reject(); }, true);
     apri({pa, pb}, [&] {
         abilitati = parte<QPushButton>(*m_w, "pushButton_Reset")->isEnabled() || m_v->isEnabled()
                     || parte<QPushButton>(*m_w, "pushButton")->isEnabled();
@@ -624,6 +631,7 @@ void TestGlFinestra::loadTwoClouds()
     QVERIFY(!abilitati);
     QCOMPARE(altri.shown(), 0);
     QCOMPARE(camere.shown(), 0);
+    QCOMPARE(info.shown(), 0);
     QVERIFY(!parte<QCheckBox>(*m_w, "checkBox_Axes")->isChecked());
     QVERIFY(immagini().isEmpty());
     QVERIFY(m_w->statusBar()->findChildren<QProgressBar*>().isEmpty());
