@@ -23,8 +23,9 @@ MainWindow::MainWindow(QWidget* parent)
     const QStringList cartelle = QStandardPaths::standardLocations(QStandardPaths::DataLocation);
     qCDebug(lcFandrel) << "cartelle dei dati" << cartelle;
     m_cartella = cartelle.value(0);
+    // The whole path: a new account may have no data folder at all yet.
     if (!m_cartella.isEmpty() && !QFileInfo(m_cartella).isDir())
-        QDir().mkdir(m_cartella);
+        QDir().mkpath(m_cartella);
     m_vista = new GLWidget(this);
     ui->horizontalLayout->insertWidget(0, m_vista, 1);
     setCentralWidget(ui->horizontalLayoutWidget);

@@ -190,6 +190,7 @@ private slots:
     void imageNames();
     void imageNumbering();
     void imageFailure();
+    void dataFolderMade();
     void loadTwoClouds();
     void loadNothing();
     void pointsAtTheirPixels();
@@ -602,6 +603,18 @@ void TestGlFinestra::imageFailure()
     QCOMPARE(ok.icon(), QMessageBox::Warning);
     QVERIFY(QFile::remove(cartella));
     QVERIFY(m_v->hasFocus());
+}
+
+void TestGlFinestra::dataFolderMade()
+{
+    // A data home that does not exist yet gets made, with the folder in it.
+    const QByteArray prima = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir casa;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("nuova/share"))));
+    MainWindow w;
+    qputenv("XDG_DATA_HOME", prima);
+    QCOMPARE(w.cartellaDati(), casa.filePath(QStringLiteral("nuova/share/Calvestra_Clouds")));
+    QVERIFY(QFileInfo(w.cartellaDati()).isDir());
 }
 
 void TestGlFinestra::loadTwoClouds()
