@@ -186,6 +186,7 @@ private slots:
     void thinSlab();
     void thickness_data();
     void thickness();
+    void resetButton();
     void imageNames_data();
     void imageNames();
     void imageNumbering();
@@ -521,6 +522,42 @@ void TestGlFinestra::thickness()
     // The next move keeps the thickness in force.
     scatto(parte<QSlider>(*m_w, "horizontalSlider_Section"), true);
     QCOMPARE(m_v->camera.lontano, 6.f + spessore);
+}
+
+void TestGlFinestra::resetButton()
+{
+    auto* size = parte<QSlider>(*m_w, "horizontalSlider_Size");
+    auto* sezione = parte<QSlider>(*m_w, "horizontalSlider_Section");
+    auto* solo = parte<QCheckBox>(*m_w, "checkBox_onlySez");
+    auto* campo = parte<QLineEdit>(*m_w, "lineEdit_spes");
+    scatto(size, true);
+    scatto(size, true);
+    QCOMPARE(m_v->getSizePoints(), 5);
+    spunta(parte<QCheckBox>(*m_w, "checkBox_boundingBox"));
+    spunta(solo);
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo, QStringLiteral("2"));
+    QTest::keyClick(campo, Qt::Key_Return);
+    scatto(sezione, true);
+    QCOMPARE(m_v->camera.lontano, 5.f);
+    rotella(m_v, 2);
+    QTest::mouseClick(parte<QPushButton>(*m_w, "pushButton_Reset"), Qt::LeftButton);
+    QCOMPARE(size->value(), 1);
+    QCOMPARE(parte<QLabel>(*m_w, "label_point_size")->text(), QStringLiteral("1"));
+    QCOMPARE(m_v->getSizePoints(), 1);
+    QCOMPARE(campo->text(), QStringLiteral("5"));
+    QVERIFY(!campo->isEnabled());
+    QVERIFY(!solo->isChecked());
+    QVERIFY(parte<QCheckBox>(*m_w, "checkBox_boundingBox")->isChecked());
+    QVERIFY(m_v->getBoundingVis());
+    QCOMPARE(sezione->value(), 0);
+    // The far distance saved when the slab went on comes back.
+    QCOMPARE(m_v->camera.vicino, 0.1f);
+    QCOMPARE(m_v->camera.lontano, 20000.f);
+    QCOMPARE(m_v->getScale(), 1.f);
+    QCOMPARE(m_v->xRotation(), 0);
+    QVERIFY(m_v->hasFocus());
 }
 
 void TestGlFinestra::imageNames_data()
