@@ -24,9 +24,10 @@ QMap<QString, QString> namedResources()
     while (it.hasNext()) {
         const QString file = it.next();
         const QString relative = root.relativeFilePath(file);
-        // Build trees and the tests' own fixtures are not the program.
+        // Build trees and the tests' own fixtures are not the program, nor
+        // is Fandrel, whose resources its own tests check.
         if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("tests/"))
-            || relative.startsWith(QLatin1Char('.')))
+            || relative.startsWith(QLatin1String("viewer/")) || relative.startsWith(QLatin1Char('.')))
             continue;
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly))
