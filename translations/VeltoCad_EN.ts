@@ -5667,6 +5667,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Parabolic fillet</translation>
     </message>
     <message>
+        <source>Raccordo impossibile: il &apos;cerchio&apos; dell&apos;Arco NON interseca la &apos;retta&apos; del Segmento</source>
+        <translation>Fillet impossible: the arc&apos;s &apos;circle&apos; does NOT meet the segment&apos;s &apos;line&apos;</translation>
+    </message>
+    <message>
         <source>Impossibile generare il raccordo</source>
         <translation>The fillet cannot be built</translation>
     </message>
