@@ -186,8 +186,10 @@ void MainWindow::on_actionRaccorda_con_parabola_triggered()
 
 void MainWindow::on_actionRaccordo_segmento_arco_triggered()
 {
-    if (verificaSelezione(false, false) != kSoloArcoSegmento || !m_scene)
+    if (verificaSelezione(false, false) != kSoloArcoSegmento || !m_scene) {
+        mostraMessaggioStato(tr("Seleziona un segmento e un arco da raccordare"));
         return;
+    }
     CTipoSegRec* segmento = nullptr;
     CTipoArcoRec* arco = nullptr;
     for (QGraphicsItem* item : m_scene->listSelectedItemPrincipali()) {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -325,6 +326,17 @@ void TestFilletTools::segmentAndArc()
     arc->setSelectableMovable();
     arc->addHandles();
     m_w->gPOF.raggioRaccordoCircCm = 25;
+    {
+        // The segment alone: the status bar says what is needed, no radius is asked.
+        ModalWatch none(DialogInputValue::staticMetaObject, [](QDialog* d) { d->reject(); });
+        QTest::mouseClick(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          m_w->view()->mapFromScene(QPointF(450, 230)));
+        m_w->ui->actionRaccordo_segmento_arco->trigger();
+        QCOMPARE(none.shown(), 0);
+        QCOMPARE(m_w->statusBar()->currentMessage(),
+                 QStringLiteral("Seleziona un segmento e un arco da raccordare"));
+        QCOMPARE(m_w->undoStack->count(), 0);
+    }
     pick(QPointF(450, 230), QPointF(400 + 100 * std::sqrt(0.5), 400 - 100 * std::sqrt(0.5)));
     QVERIFY(s->isSelected() && arc->isSelected());
     QVERIFY(m_w->ui->actionRaccordo_segmento_arco->isEnabled());
