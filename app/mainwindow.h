@@ -1017,6 +1017,7 @@ public slots:
     void on_actionRaccorda_con_arco_automatico_triggered();
     void on_actionRaccorda_con_arco_e_raggio_triggered();
     void on_actionRaccorda_con_parabola_triggered();
+    void on_actionRaccordo_segmento_arco_triggered();
 
 private:
     void congiungiTaglia(bool cancellaSpezzoni);

@@ -7,6 +7,7 @@
 
 #include "Dialog/dialoginputvalue.h"
 #include "core/utility.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/addcommand.h"
@@ -180,5 +181,26 @@ void MainWindow::on_actionRaccorda_con_parabola_triggered()
     segmenti[0]->OrdinaEstremi();
     segmenti[1]->OrdinaEstremi();
     SubGeneraRaccordoParabolico(segmenti, gPOE.maxSegSpezzata);
+    fineCongiuntaRaccordo();
+}
+
+void MainWindow::on_actionRaccordo_segmento_arco_triggered()
+{
+    if (verificaSelezione(false, false) != kSoloArcoSegmento || !m_scene) {
+        mostraMessaggioStato(tr("Seleziona un segmento e un arco da raccordare"));
+        return;
+    }
+    CTipoSegRec* segmento = nullptr;
+    CTipoArcoRec* arco = nullptr;
+    for (QGraphicsItem* item : m_scene->listSelectedItemPrincipali()) {
+        if (auto* s = qgraphicsitem_cast<CTipoSegRec*>(item))
+            segmento = s;
+        else if (auto* a = qgraphicsitem_cast<CTipoArcoRec*>(item))
+            arco = a;
+    }
+    // The segment keeps the order of its ends: the fillet moves the one
+    // nearer the arc, whichever it is.
+    if (segmento && arco && chiediRaggioRaccordo())
+        SubGeneraRaccordoArcoSeg(segmento, arco, gPOF.raggioRaccordoCircCm);
     fineCongiuntaRaccordo();
 }

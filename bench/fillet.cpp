@@ -64,6 +64,8 @@ protected:
 const QPointF kT(-4800, -4800); // crossbar from here, 400 long; its stem stops 50 short
 const QPointF kL(-4200, -4800); // two walls from this corner, 400 long
 const QPointF kS(-4800, -4200); // two segments short of this corner
+// Below and left of this, no wall of the floor begins (each is up to 150 long).
+const QPointF kClear(-3500, -3700);
 
 void fixtures(MainWindow& w, CTipoLucRec* floor)
 {
@@ -99,8 +101,9 @@ bool write(const QString& path, int n)
     int made = 0;
     for (int k = 0; made < n; ++k) {
         const QPointF a(area.left() + (k % side + 0.2) * step, area.top() + (k / side + 0.3) * step);
-        // The middle, where the operations are, stays clear.
-        if (std::abs(a.x()) < 1200 && std::abs(a.y()) < 600)
+        // The corner where the operations are stays clear: a wall there
+        // would be picked instead of their elements, or fused with them.
+        if (a.x() < kClear.x() && a.y() < kClear.y())
             continue;
         auto* m = new CTipoMurRec(w.defaultWall(), floor);
         m->setMyDocument(&w);

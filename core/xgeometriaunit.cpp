@@ -509,6 +509,30 @@ QLineF create_line_from_bisector(const QPointF& A, const QPointF& V, const QPoin
     return QLineF(V, D);
 }
 
+short BisettricePosOld(QLineF seg1, QLineF seg2, QLineF& bis)
+{
+    const bool scambiato1 = OrdinaSegmentoCm(seg1);
+    const bool scambiato2 = OrdinaSegmentoCm(seg2);
+    QPointF P;
+    if (IntersezioneDblEsterna(seg1, seg2, P)) {
+        const double a1 = AngoloRadianti(seg1.p1(), seg1.p2());
+        const double a2 = AngoloRadianti(seg2.p1(), seg2.p2());
+        double b = a1 + (a2 - a1) * 0.5;
+        b = b >= M_PI ? b - M_PI / 2 : b + M_PI / 2;
+        QPointF E;
+        PtPolareRadDbl(P, 1000, b, E);
+        bis = QLineF(P, E);
+        return 0;
+    }
+    // Crossed pairs of ordered ends would meet in one point: the midline
+    // joins like ends.
+    QPointF M1, M2;
+    BaricentroPtDbl(seg1.p1(), seg2.p1(), M1);
+    BaricentroPtDbl(seg1.p2(), seg2.p2(), M2);
+    bis = QLineF(M1, M2);
+    return scambiato1 == scambiato2 ? 1 : 2;
+}
+
 int BisettricePosyNeg(const QLineF& L1, const QLineF& L2, QLineF& out, bool lato)
 {
     const double d = L2.angle() - L1.angle();

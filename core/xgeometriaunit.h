@@ -109,6 +109,11 @@ QLineF create_line_from_bisector(const QPointF& A, const QPointF& V, const QPoin
 // 0: a ray from the corner on the side lato; 1 or 2: the midline of two
 // parallel edges running the same or opposite ways.
 int BisettricePosyNeg(const QLineF& L1, const QLineF& L2, QLineF& out, bool lato);
+// Both lines taken with their ends ordered. 0: bis is a 1000 cm ray from
+// their crossing along one of the two bisectors; 1 or 2: parallel lines
+// running the same or opposite ways, bis the midline between them, from the
+// middle of their first ends to the middle of their second ends.
+short BisettricePosOld(QLineF seg1, QLineF seg2, QLineF& bis);
 
 // --- Polygons: offset, clean-up, comparison ---------------------------------
 

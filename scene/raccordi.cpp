@@ -88,7 +88,8 @@ double angoloDa(QPointF c, QPointF p)
 
 // A fillet arc on the first segment's floor, with its pen and flags; both
 // of its angles are set, so a later edit of either keeps the arc.
-CTipoArcoRec* aggiungiArco(CTipoSegRec* s, QPointF centro, double raggio, double inizio, double fine)
+template <typename T>
+CTipoArcoRec* aggiungiArco(T* s, QPointF centro, double raggio, double inizio, double fine)
 {
     Documento* doc = s->myDocument();
     const double sweep = sweepRaccordo(inizio, fine);
@@ -305,6 +306,103 @@ bool SubGeneraRaccordoParabolico(CTipoSegRec* seg[2], int maxSegSpezzata)
     poly->addHandles();
     poly->addLabels();
     poly->setChiuso(false);
+    doc->undoStack->endMacro();
+    return true;
+}
+
+namespace {
+
+// Where the fillet of radius r between a segment's line and an arc's
+// circle (centre o, radius R) stands: the centre k, the tangent points on
+// the line (s) and on the circle (t), and x, where the line meets the circle
+// nearer the arc's middle m.
+struct ArcoSeg
+{
+    QPointF x, k, s, t;
+};
+
+// Of two crossings, a when it is strictly nearer p, b on a tie.
+QPointF piuVicino(QPointF a, QPointF b, QPointF p)
+{
+    return DistanzaPtPtDbl(a, p) < DistanzaPtPtDbl(b, p) ? a : b;
+}
+
+bool calcolaArcoSeg(const QLineF& l, QPointF o, double R, QPointF m, double r, ArcoSeg& f)
+{
+    const auto impossibile = [] {
+        utility::alertMessage(
+            QObject::tr("Raccordo impossibile: il 'cerchio' dell'Arco NON interseca la 'retta' del Segmento"));
+        return false;
+    };
+    QPointF i1, i2;
+    if (!FindLineCircleIntersections(o.x(), o.y(), R, l.p1(), l.p2(), i1, i2))
+        return impossibile();
+    f.x = piuVicino(i1, i2, m);
+    QLineF bordi[2];
+    BordiParalleliDbl(l, 2 * r, bordi[0], bordi[1]);
+    QPointF g;
+    BaricentroSegDbl(l, g);
+    double minimo = 1e20;
+    bool trovato = false;
+    for (const QLineF& bordo : bordi) {
+        for (const double raggio : {R + r, std::fabs(R - r)}) {
+            if (!FindLineCircleIntersections(o.x(), o.y(), raggio, bordo.p1(), bordo.p2(), i1, i2))
+                continue;
+            const QPointF p = piuVicino(i1, i2, f.x);
+            const double somma = DistanzaPtPtDbl(p, g) + DistanzaPtPtDbl(p, m);
+            if (somma < minimo) {
+                minimo = somma;
+                f.k = p;
+                trovato = true;
+            }
+        }
+    }
+    if (!trovato)
+        return impossibile();
+    if (!FindLineCircleIntersections(o.x(), o.y(), R, o, f.k, i1, i2))
+        return false;
+    f.t = piuVicino(i1, i2, f.k);
+    return piede(f.k, l, f.s);
+}
+
+} // namespace
+
+bool SubGeneraRaccordoArcoSeg(CTipoSegRec* seg, CTipoArcoRec* arc, double raggio)
+{
+    if (!seg || !arc || !(raggio > 0))
+        return false;
+    const QLineF l = seg->getLineaScene();
+    const QPointF o = arc->mapToScene(arc->center());
+    const double R = arc->radius();
+    const QPointF pi = arc->getStartPointScene();
+    const QPointF pf = arc->getEndPointScene();
+    const QPointF m = arc->mapToScene(arc->puntoAngolo(arc->angoloIniziale() + arc->span() / 2));
+    ArcoSeg f;
+    if (!calcolaArcoSeg(l, o, R, m, raggio, f))
+        return false;
+
+    Documento* doc = seg->myDocument();
+    doc->undoStack->beginMacro(QObject::tr("Raccordo circolare"));
+    seg->setPScene(DistanzaPtPtDbl(f.x, l.p1()) < DistanzaPtPtDbl(f.x, l.p2()) ? 0 : 1, f.s);
+    // The arc is replaced by a copy that keeps its circle, its style and the
+    // end away from the segment, and runs the way it ran: the part kept may
+    // be more than half a circle.
+    QGraphicsScene* scena = arc->scene();
+    QGraphicsItem* parent = arc->parentItem();
+    auto* resto = new CTipoArcoRec(arc, parent);
+    const double t = QLineF(arc->center(), arc->mapFromScene(f.t)).angle();
+    if (DistanzaPtPtDbl(f.x, pi) < DistanzaPtPtDbl(f.x, pf))
+        resto->setAngoloIniziale(t);
+    else
+        resto->setAngoloFinale(t);
+    resto->rebuildPath();
+    resto->updateHandles();
+    doc->pushUndoCommand(new DeleteCommand(arc));
+    doc->pushUndoCommand(new AddCommand(resto, scena, parent, true));
+    resto->setFlags(arc->flags());
+    resto->setSelectableMovable();
+    resto->addLabels();
+    aggiungiArco(resto, f.k, raggio, angoloDa(f.k, f.s), angoloDa(f.k, f.t));
     doc->undoStack->endMacro();
     return true;
 }

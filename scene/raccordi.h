@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPointF>
 
+class CTipoArcoRec;
 class CTipoMurRec;
 class CTipoSegRec;
 class Documento;
@@ -34,6 +35,12 @@ bool raccordoRaggioAmmesso(CTipoSegRec* seg[2], double raggio);
 // An open polyline of maxSegSpezzata vertices between the near ends; the
 // segments stay. Fewer than two vertices build nothing and leave no step.
 bool SubGeneraRaccordoParabolico(CTipoSegRec* seg[2], int maxSegSpezzata);
+
+// An arc of the given radius between a segment and an arc, tangent to both:
+// the segment's end nearer their crossing comes to the fillet and the arc
+// is replaced by its part from the fillet to its far end. A line that misses
+// the arc's circle is refused with a message. One undo step.
+bool SubGeneraRaccordoArcoSeg(CTipoSegRec* seg, CTipoArcoRec* arc, double raggio);
 
 // The same between two walls: the corner becomes a run of wall pieces on
 // the arc, copying the first wall and laid centred on it, and the walls are

@@ -4951,6 +4951,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Select two segments to join with a parabola</translation>
     </message>
     <message>
+        <source>Seleziona un segmento e un arco da raccordare</source>
+        <translation>Select a segment and an arc to fillet</translation>
+    </message>
+    <message>
         <source>Il segmento di taglio non attraversa alcun elemento</source>
         <translation>The cutting segment crosses no element</translation>
     </message>
@@ -5665,6 +5669,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Raccordo parabolico</source>
         <translation>Parabolic fillet</translation>
+    </message>
+    <message>
+        <source>Raccordo impossibile: il &apos;cerchio&apos; dell&apos;Arco NON interseca la &apos;retta&apos; del Segmento</source>
+        <translation>Fillet impossible: the arc&apos;s &apos;circle&apos; does NOT meet the segment&apos;s &apos;line&apos;</translation>
     </message>
     <message>
         <source>Impossibile generare il raccordo</source>

@@ -2,9 +2,12 @@
 // window: elements picked with the mouse, the palette's buttons and the
 // menu's actions, the radius asked in its dialog, and after each step (undo
 // included) the plan view's pixels equal a fresh full render of it.
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -59,6 +62,7 @@ private slots:
     void radiusAskedAndUndone();
     void radiusCancelledOrRefused_data();
     void radiusCancelledOrRefused();
+    void segmentAndArc();
 
 private:
     void check(const QString& step);
@@ -305,6 +309,66 @@ void TestFilletTools::radiusCancelledOrRefused()
     // Only an accepted radius that is used is kept for next time.
     QCOMPARE(m_w->gPOF.raggioRaccordoCircCm, typed == 500.0 ? 500.0 : 35.0);
     CHECK(QStringLiteral("unchanged"));
+}
+
+void TestFilletTools::segmentAndArc()
+{
+    CTipoLucRec* floor = m_w->currentLayer();
+    const QLineF line(450, 200, 450, 280);
+    auto* s = new CTipoSegRec(line, floor, m_w);
+    s->setSelectableMovable();
+    auto* arc = new CTipoArcoRec(floor, m_w);
+    arc->setCenter(QPointF(400, 400));
+    arc->setRadius(100);
+    arc->setAngoloIniziale(0);
+    arc->setAngoloFinale(90);
+    arc->rebuildPath();
+    arc->setSelectableMovable();
+    arc->addHandles();
+    m_w->gPOF.raggioRaccordoCircCm = 25;
+    {
+        // The segment alone: the status bar says what is needed, no radius is asked.
+        ModalWatch none(DialogInputValue::staticMetaObject, [](QDialog* d) { d->reject(); });
+        QTest::mouseClick(m_w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          m_w->view()->mapFromScene(QPointF(450, 230)));
+        m_w->ui->actionRaccordo_segmento_arco->trigger();
+        QCOMPARE(none.shown(), 0);
+        QCOMPARE(m_w->statusBar()->currentMessage(),
+                 QStringLiteral("Seleziona un segmento e un arco da raccordare"));
+        QCOMPARE(m_w->undoStack->count(), 0);
+    }
+    pick(QPointF(450, 230), QPointF(400 + 100 * std::sqrt(0.5), 400 - 100 * std::sqrt(0.5)));
+    QVERIFY(s->isSelected() && arc->isSelected());
+    QVERIFY(m_w->ui->actionRaccordo_segmento_arco->isEnabled());
+    CHECK(QStringLiteral("picked"));
+
+    QString proposed;
+    ModalWatch watch(DialogInputValue::staticMetaObject, [&](QDialog* d) {
+        auto* field = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_value"));
+        proposed = field->text();
+        typeInto(field, m_w->FormatLunghezza()->formatReal(10));
+        clickOk(*d);
+    });
+    m_w->ui->actionRaccordo_segmento_arco->trigger();
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(proposed, m_w->FormatLunghezza()->formatReal(25));
+    QCOMPARE(m_w->gPOF.raggioRaccordoCircCm, 10.0);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Raccordo circolare"));
+    QCOMPARE(viviSul<CTipoArcoRec>(floor).size(), 2);
+    QVERIFY(!viviSul<CTipoArcoRec>(floor).contains(arc));
+    // The segment reaches the fillet, square below the fillet's centre.
+    QVERIFY(QLineF(s->getLineaScene().p2(), QPointF(450, 400 - std::sqrt(8500.0))).length() < 1e-4);
+    CHECK(QStringLiteral("filleted"));
+
+    m_w->ui->actionAnnulla->trigger();
+    QCOMPARE(viviSul<CTipoArcoRec>(floor), QList<CTipoArcoRec*>{arc});
+    QCOMPARE(arc->span(), 90.0);
+    QCOMPARE(s->getLineaScene(), line);
+    CHECK(QStringLiteral("undone"));
+    m_w->ui->actionRipristina->trigger();
+    QCOMPARE(viviSul<CTipoArcoRec>(floor).size(), 2);
+    CHECK(QStringLiteral("redone"));
 }
 
 VELTOCAD_TEST_MAIN(TestFilletTools)

@@ -58,6 +58,8 @@ private slots:
     void bisectorToOppositeSide();
     void cornerBisector_data();
     void cornerBisector();
+    void orderedBisector_data();
+    void orderedBisector();
     void smallHelpers();
 };
 
@@ -539,6 +541,51 @@ void TestXGeometria::cornerBisector()
         QVERIFY(DistanzaPtRettaDbl(m1, out) < 1e-6);
         QVERIFY(DistanzaPtRettaDbl(m2, out) < 1e-6);
         QVERIFY(out.length() > 100 * QLineF(m1, m2).length());
+    }
+}
+
+void TestXGeometria::orderedBisector_data()
+{
+    QTest::addColumn<QLineF>("l1");
+    QTest::addColumn<QLineF>("l2");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QLineF>("bis");
+
+    const double s = 1000 * std::sqrt(0.5);
+    QTest::newRow("diagonals") << QLineF(0, 0, 10, 10) << QLineF(0, 10, 10, 0) << 0 << QLineF(5, 5, 5, 1005);
+    // The ends are ordered first: the direction given does not count.
+    QTest::newRow("diagonals, reversed")
+        << QLineF(10, 10, 0, 0) << QLineF(10, 0, 0, 10) << 0 << QLineF(5, 5, 5, 1005);
+    QTest::newRow("square cross")
+        << QLineF(-10, 0, 10, 0) << QLineF(0, 10, 0, -10) << 0 << QLineF(0, 0, -s, s);
+    // Parallel: the midline between them, from their first ends' middle.
+    QTest::newRow("parallel, same way") << QLineF(0, 0, 10, 0) << QLineF(0, 6, 20, 6) << 1 << QLineF(0, 3, 15, 3);
+    QTest::newRow("parallel, both reversed")
+        << QLineF(10, 0, 0, 0) << QLineF(20, 6, 0, 6) << 1 << QLineF(0, 3, 15, 3);
+    QTest::newRow("parallel, opposite ways")
+        << QLineF(0, 0, 10, 0) << QLineF(20, 6, 0, 6) << 2 << QLineF(0, 3, 15, 3);
+    QTest::newRow("parallel, equal and aligned")
+        << QLineF(0, 0, 0, 10) << QLineF(4, 10, 4, 0) << 2 << QLineF(2, 0, 2, 10);
+}
+
+void TestXGeometria::orderedBisector()
+{
+    QFETCH(QLineF, l1);
+    QFETCH(QLineF, l2);
+    QFETCH(int, result);
+    QFETCH(QLineF, bis);
+
+    QLineF out;
+    QCOMPARE(int(BisettricePosOld(l1, l2, out)), result);
+    QVERIFY2(nearLine(out, bis, 1e-9), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                      .arg(out.x1())
+                                                      .arg(out.y1())
+                                                      .arg(out.x2())
+                                                      .arg(out.y2())));
+    if (result == 0) {
+        // Either bisector: line 1 mirrored in it lies along line 2.
+        const double a = 2 * out.angle() - l1.angle() - l2.angle();
+        QVERIFY(std::fabs(std::remainder(a, 180.0)) < 1e-9);
     }
 }
 

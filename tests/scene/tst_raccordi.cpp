@@ -1,5 +1,7 @@
 // Fillets between two segments: where the segments end, the arc or polyline
 // built between them, the refusals that change nothing, and one undo.
+#include <cmath>
+
 #include <QUndoStack>
 #include <QtTest>
 
@@ -62,9 +64,13 @@ private slots:
     void parabolicoSenzaVertici();
     void parabolicoSuUnSegmento();
     void paralleli();
+    void arcoSegmento_data();
+    void arcoSegmento();
+    void arcoSegmentoLontano();
 
 private:
     CTipoSegRec* segmento(QLineF l);
+    CTipoArcoRec* arco(QPointF centre, double radius, double from, double to);
 
     FloorFixture m_fixture{true};
     CTipoLucRec* m_floor = nullptr;
@@ -90,6 +96,18 @@ CTipoSegRec* TestRaccordi::segmento(QLineF l)
     auto* s = new CTipoSegRec(l, m_floor, m_w);
     s->setSelectableMovable();
     return s;
+}
+
+CTipoArcoRec* TestRaccordi::arco(QPointF centre, double radius, double from, double to)
+{
+    auto* a = new CTipoArcoRec(m_floor, m_w);
+    a->setCenter(centre);
+    a->setRadius(radius);
+    a->setAngoloIniziale(from);
+    a->setAngoloFinale(to);
+    a->rebuildPath();
+    a->setSelectableMovable();
+    return a;
 }
 
 void TestRaccordi::sweep_data()
@@ -297,6 +315,103 @@ void TestRaccordi::paralleli()
     }
     QCOMPARE(seg[0]->getLineaScene(), a);
     QCOMPARE(seg[1]->getLineaScene(), b);
+    QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestRaccordi::arcoSegmento_data()
+{
+    // Arcs of the circle of radius 100 on the origin from (100, 0); radius
+    // 10 in every row.
+    QTest::addColumn<double>("arcEnd");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<QLineF>("after");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QPointF>("touch");
+    QTest::addColumn<QPointF>("kept");
+    QTest::addColumn<double>("span");
+    const double h = std::sqrt(8500.0);
+    const double a = qRadiansToDegrees(std::atan2(h, 60.0));
+    // A quarter arc to (0, -100). The line x = 50 meets it nearer its end:
+    // the start stays, and the fillet lies on the arc's outer side.
+    QTest::newRow("near the end") << 90.0 << QLineF(50, -300, 50, -150) << QLineF(50, -300, 50, -h)
+                                  << QPointF(60, -h) << QPointF(600 / 11.0, -h * 10 / 11) << QPointF(100, 0)
+                                  << a;
+    // Mirrored in y = -x, the segment's near end first: the end stays.
+    QTest::newRow("near the start") << 90.0 << QLineF(150, -50, 300, -50) << QLineF(h, -50, 300, -50)
+                                    << QPointF(h, -60) << QPointF(h * 10 / 11, -600 / 11.0) << QPointF(0, -100)
+                                    << a;
+    // Three quarters to (0, 100): the part kept is more than half of the
+    // circle, and still the arc's own.
+    const double g = std::sqrt(10500.0);
+    QTest::newRow("more than half kept")
+        << 270.0 << QLineF(50, -300, 50, -150) << QLineF(50, -300, 50, -g) << QPointF(40, -g)
+        << QPointF(400 / 11.0, -g * 10 / 11) << QPointF(0, 100) << 270 - qRadiansToDegrees(std::atan2(g, 40.0));
+}
+
+void TestRaccordi::arcoSegmento()
+{
+    QFETCH(double, arcEnd);
+    QFETCH(QLineF, line);
+    QFETCH(QLineF, after);
+    QFETCH(QPointF, centre);
+    QFETCH(QPointF, touch);
+    QFETCH(QPointF, kept);
+    QFETCH(double, span);
+    CTipoSegRec* seg = segmento(line);
+    CTipoArcoRec* old = arco(QPointF(0, 0), 100, 0, arcEnd);
+    old->setPen(QPen(Qt::red, 3));
+    MessageRecord record;
+    QVERIFY(SubGeneraRaccordoArcoSeg(seg, old, 10));
+    QVERIFY(record.texts().isEmpty());
+    const QLineF moved = seg->getLineaScene();
+    QVERIFY(stessoPunto(moved.p1(), after.p1()));
+    QVERIFY(stessoPunto(moved.p2(), after.p2()));
+    const QPointF foot = moved.p1() == line.p1() ? moved.p2() : moved.p1();
+
+    // The arc's part from the fillet to its far end, and the fillet from
+    // the segment to it.
+    const QList<CTipoArcoRec*> arcs = viviSul<CTipoArcoRec>(m_floor);
+    QCOMPARE(arcs.size(), 2);
+    QVERIFY(!arcs.contains(old));
+    CTipoArcoRec* resto = arcs[0]->radius() > 50 ? arcs[0] : arcs[1];
+    CTipoArcoRec* raccordo = resto == arcs[0] ? arcs[1] : arcs[0];
+    QCOMPARE(resto->radius(), 100.0);
+    QVERIFY(stessoPunto(resto->mapToScene(resto->center()), QPointF(0, 0)));
+    QVERIFY(estremiArco(resto, touch, kept));
+    QVERIFY(qAbs(resto->span() - span) < 1e-6);
+    QCOMPARE(resto->pen(), QPen(Qt::red, 3));
+    QCOMPARE(raccordo->radius(), 10.0);
+    QVERIFY(stessoPunto(raccordo->mapToScene(raccordo->center()), centre));
+    QVERIFY(estremiArco(raccordo, foot, touch));
+    QVERIFY(raccordo->span() < 180);
+    for (CTipoArcoRec* e : arcs)
+        QVERIFY(e->flags() & QGraphicsItem::ItemIsSelectable);
+
+    // One step: the old arc comes back whole.
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Raccordo circolare"));
+    m_w->undoStack->undo();
+    QCOMPARE(seg->getLineaScene(), line);
+    QCOMPARE(viviSul<CTipoArcoRec>(m_floor), QList<CTipoArcoRec*>{old});
+    QVERIFY(estremiArco(old, QPointF(100, 0), old->mapToScene(old->puntoAngolo(arcEnd))));
+    QCOMPARE(old->span(), arcEnd);
+    m_w->undoStack->redo();
+    QCOMPARE(viviSul<CTipoArcoRec>(m_floor).size(), 2);
+    QVERIFY(stessoPunto(seg->getLineaScene().p2(), after.p2()));
+}
+
+void TestRaccordi::arcoSegmentoLontano()
+{
+    const QLineF line(200, -300, 200, -150);
+    CTipoSegRec* seg = segmento(line);
+    CTipoArcoRec* old = arco(QPointF(0, 0), 100, 0, 90);
+    MessageRecord record;
+    QVERIFY(!SubGeneraRaccordoArcoSeg(seg, old, 10));
+    QCOMPARE(record.texts(), QStringList{QStringLiteral(
+                                 "Raccordo impossibile: il 'cerchio' dell'Arco NON interseca la 'retta' del Segmento")});
+    QCOMPARE(seg->getLineaScene(), line);
+    QCOMPARE(viviSul<CTipoArcoRec>(m_floor), QList<CTipoArcoRec*>{old});
+    QCOMPARE(old->span(), 90.0);
     QCOMPARE(m_w->undoStack->count(), 0);
 }
 
