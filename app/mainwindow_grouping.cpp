@@ -145,7 +145,9 @@ void MainWindow::on_actionSepara_oggetto_triggered()
     if (objects.isEmpty() && drawings.isEmpty())
         return;
     m_list_currentSelection.clear();
-    undoStack->beginMacro(tr("Separa oggetto"));
+    // Taking drawings apart is no step of the history: alone, it opens none.
+    if (!objects.isEmpty())
+        undoStack->beginMacro(tr("Separa oggetto"));
     for (CTipoObjRec* obj : qAsConst(objects)) {
         const QList<QGraphicsItem*> members = obj->childItems();
         auto* group = new QGraphicsItemGroup(obj->parentItem());
@@ -224,7 +226,8 @@ void MainWindow::on_actionSepara_oggetto_triggered()
         if (ask.exec() == QDialog::Accepted)
             separaDWGDXF(drawings, ask.okSeparazioneInPiani());
     }
-    undoStack->endMacro();
+    if (!objects.isEmpty())
+        undoStack->endMacro();
     m_scene->makeItemsControllable(true);
     m_statoSelezione = verificaSelezione(false, false);
 }

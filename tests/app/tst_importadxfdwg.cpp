@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "app/importadxfdwg.h"
@@ -494,6 +495,7 @@ void TestImportaDxfDwg::split()
     m_w->gPOG.visSoloPnAtt = true;
     ui->actionSolo_piano_attivo->setChecked(true);
     const int floorsBefore = m_w->mainHdl.size();
+    const int stepsBefore = m_w->getUndoStack()->count();
     drawing->setSelected(true);
     m_w->riempiPannello(kDWGDXFPanel);
     ui->stackedWidget->setCurrentIndex(kDWGDXFPanel);
@@ -521,6 +523,12 @@ void TestImportaDxfDwg::split()
 
     QVERIFY(!drawingLeft);
     QVERIFY(!gone);
+    // Taking a drawing apart onto the floor it is on cannot be undone, and
+    // leaves no step in the history that would undo nothing.
+    if (!floors)
+        QCOMPARE(m_w->getUndoStack()->count(), stepsBefore);
+    if (!byButton)
+        QCOMPARE(m_w->getUndoStack()->count(), stepsBefore);
     QGraphicsItem* target = m_floor;
     if (floors) {
         QCOMPARE(m_w->mainHdl.size(), floorsBefore + 1);
