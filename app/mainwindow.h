@@ -1269,6 +1269,19 @@ public slots:
     void on_pushButton_raggruppa_oggetto_clicked();
     void on_actionSepara_oggetto_triggered();
     void on_pushButton_separa_oggetto_clicked();
+    // --- imported drawings taken apart (mainwindow_separadwg.cpp) ---
+    void on_pushButton_pianoattuale_clicked();
+    void on_pushButton_pianidiversi_clicked();
+
+public:
+    // Each visible layer of the drawings becomes a floor (createLayer) or
+    // gives its elements to the active floor; hidden layers go with their
+    // elements, and the drawings themselves go. Not undoable.
+    void separaDWGDXF(QList<QGraphicsItem*> drawings, bool createLayer);
+    // The top-level entities the last drawing import converted.
+    int m_counter = 0;
+
+public slots:
     // --- alignment, rotation dial and locking (mainwindow_arrange.cpp) ---
     void on_actionSinistra_triggered();
     void on_actionCentra_Oriz_triggered();

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "app/myapplication.h"
+#include "app/importadxfdwg.h"
 #include "app/myclass.h"
 #include "Dialog/dialogimportimage.h"
 #include "core/utility.h"
@@ -135,7 +136,7 @@ bool MainWindow::apriFileTrascinati(const QList<QUrl>& urlList, QPointF scenePos
                 m_documentFileName = path;
             }
         } else if (odFileDelKit(path)) {
-            const QString why = odImportaFile(path);
+            const QString why = formatoNonLetto(path) ? messaggioSoloDxf(path) : odImportaFile(path);
             if (!why.isEmpty())
                 notRead.append(why);
         } else {

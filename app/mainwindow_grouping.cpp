@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Dialog/dialogscegliseparadwg.h"
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
@@ -21,6 +22,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/elementkinds.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -130,17 +132,22 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
 void MainWindow::on_actionSepara_oggetto_triggered()
 {
     QList<CTipoObjRec*> objects;
+    QList<QGraphicsItem*> drawings;
     for (QGraphicsItem* item : m_scene->selectedItems()) {
         if (!item->isVisible())
             continue;
         if (auto* obj = qgraphicsitem_cast<CTipoObjRec*>(item))
             objects.append(obj);
+        else if (qgraphicsitem_cast<DXFGraphicsItem*>(item))
+            drawings.append(item);
     }
     // Nothing to split: no step to undo for nothing.
-    if (objects.isEmpty())
+    if (objects.isEmpty() && drawings.isEmpty())
         return;
     m_list_currentSelection.clear();
-    undoStack->beginMacro(tr("Separa oggetto"));
+    // Taking drawings apart is no step of the history: alone, it opens none.
+    if (!objects.isEmpty())
+        undoStack->beginMacro(tr("Separa oggetto"));
     for (CTipoObjRec* obj : qAsConst(objects)) {
         const QList<QGraphicsItem*> members = obj->childItems();
         auto* group = new QGraphicsItemGroup(obj->parentItem());
@@ -214,9 +221,13 @@ void MainWindow::on_actionSepara_oggetto_triggered()
         }
         undoStack->push(new DeleteCommand(static_cast<QGraphicsItem*>(obj)));
     }
-    // Imported drawings are taken apart by their own command, not built
-    // yet: they stay as they are.
-    undoStack->endMacro();
+    if (!drawings.isEmpty()) {
+        DialogScegliSeparaDWG ask(this);
+        if (ask.exec() == QDialog::Accepted)
+            separaDWGDXF(drawings, ask.okSeparazioneInPiani());
+    }
+    if (!objects.isEmpty())
+        undoStack->endMacro();
     m_scene->makeItemsControllable(true);
     m_statoSelezione = verificaSelezione(false, false);
 }

@@ -990,6 +990,192 @@
     </message>
 </context>
 <context>
+    <name>DialogDxfDwgOptions</name>
+    <message>
+        <source>DXF-DWG</source>
+        <translation>DXF-DWG</translation>
+    </message>
+    <message>
+        <source>Nome file:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>tipo</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>Versione:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Layer:xx</source>
+        <translation>Layers:xx</translation>
+    </message>
+    <message>
+        <source>Layer totali:%1</source>
+        <translation>Total layers:%1</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Unità di misura:</source>
+        <translation>Unit of measure:</translation>
+    </message>
+    <message>
+        <source>Millimetri (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetri (cm)</source>
+        <translation>Centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>Metri (m)</source>
+        <translation>Metres (m)</translation>
+    </message>
+    <message>
+        <source>Pollici (&quot;)</source>
+        <translation>Inches (&quot;)</translation>
+    </message>
+    <message>
+        <source>Piedi (&apos;)</source>
+        <translation>Feet (&apos;)</translation>
+    </message>
+    <message>
+        <source>Utente</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Riempimenti</source>
+        <translation>Fills</translation>
+    </message>
+    <message>
+        <source>immagini</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>Porta dentro il foglio</source>
+        <translation>Bring inside the sheet</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInterpretaDWG</name>
+    <message>
+        <source>Importazione DWG-DXF</source>
+        <translation>DWG-DXF import</translation>
+    </message>
+    <message>
+        <source>Sto importando il file</source>
+        <translation>Importing the file</translation>
+    </message>
+</context>
+<context>
+    <name>DialogScegliSeparaDWG</name>
+    <message>
+        <source>Separa DWG-DXF</source>
+        <translation>Split DWG-DXF</translation>
+    </message>
+    <message>
+        <source>Come separare</source>
+        <translation>How to split</translation>
+    </message>
+    <message>
+        <source>Sul piano attuale</source>
+        <translation>On the current floor</translation>
+    </message>
+    <message>
+        <source>Separa in piani diversi</source>
+        <translation>Split into separate floors</translation>
+    </message>
+</context>
+<context>
+    <name>DbDumper</name>
+    <message>
+        <source>Calcoli finali</source>
+        <translation>Final calculations</translation>
+    </message>
+    <message>
+        <source>Aggiustamenti finali:%1/%2</source>
+        <translation>Final adjustments:%1/%2</translation>
+    </message>
+    <message>
+        <source>Layout importato privo di elementi</source>
+        <translation>The imported layout has no elements</translation>
+    </message>
+    <message>
+        <source>Calcolo la posizione</source>
+        <translation>Computing the position</translation>
+    </message>
+    <message>
+        <source>Importazione terminata</source>
+        <translation>Import finished</translation>
+    </message>
+    <message>
+        <source>Entity:%1/%2</source>
+        <translation>Entity:%1/%2</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Ricostruisco elementi: %1 di %2</source>
+        <translation>Rebuilding elements: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Layer:%1 di %2</source>
+        <translation>Layer:%1 of %2</translation>
+    </message>
+    <message>
+        <source>Crea Oggetto:%1</source>
+        <translation>Create object:%1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportaDxfDwg</name>
+    <message>
+        <source>&quot;%1&quot; non è stato letto: questa versione legge solo file DXF; salvalo come DXF e importa quello</source>
+        <translation>&quot;%1&quot; was not read: this version reads DXF files only; save it as DXF and import that</translation>
+    </message>
+    <message>
+        <source>Apri documento DXF-DWG-DWF</source>
+        <translation>Open DXF-DWG-DWF document</translation>
+    </message>
+    <message>
+        <source>File CAD (*.dxf *.dwg *.dwf);;Tutti i file (*)</source>
+        <translation>CAD files (*.dxf *.dwg *.dwf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Kit di disegno di VeltoCad</source>
+        <translation>VeltoCad drawing kit</translation>
+    </message>
+    <message>
+        <source>Dxf/Dwg Error:%1</source>
+        <translation>Dxf/Dwg Error:%1</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Unknown Error</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Separa DWG-DXF</source>
+        <translation>Split DWG-DXF</translation>
+    </message>
+</context>
+<context>
     <name>DialogStiramentoParametrico</name>
     <message>
         <source>Parametri Stiramento piano attivo</source>

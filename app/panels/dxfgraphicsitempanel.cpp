@@ -20,10 +20,6 @@ void PannelliElementi::riempiDisegno(Documento* documento)
         return;
     Ui::MainWindow* ui = win->ui;
     const CampiPannello::Blocco blocked({ui->checkBox_DXF_3D_Visibility, ui->tableWidget});
-    // Taking a drawing apart onto floors is not built yet: its buttons
-    // stay off whatever the page shows.
-    ui->pushButton_pianoattuale->setEnabled(false);
-    ui->pushButton_pianidiversi->setEnabled(false);
     QTableWidget* table = ui->tableWidget;
     table->clearSelection();
     table->setRowCount(0);

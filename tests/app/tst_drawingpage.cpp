@@ -110,9 +110,9 @@ void TestDrawingPage::pageListsLayersThatHoldSomething()
     QCOMPARE(headers(table), QStringList({"Vis", "Layer"}));
     QCOMPARE(ui->tiposelezione_dwgdxf->text(), m_w->stSingola);
     QVERIFY(ui->groupBox_separa->isEnabled());
-    // Nothing takes a drawing apart yet.
-    QVERIFY(!ui->pushButton_pianoattuale->isEnabled());
-    QVERIFY(!ui->pushButton_pianidiversi->isEnabled());
+    // Its two ways of taking it apart are offered.
+    QVERIFY(ui->pushButton_pianoattuale->isEnabled());
+    QVERIFY(ui->pushButton_pianidiversi->isEnabled());
     QVERIFY(!ui->checkBox_DXF_3D_Visibility->isChecked());
     QVERIFY(boxOfRow(table, 0) && boxOfRow(table, 1));
     QVERIFY(boxOfRow(table, 0)->isChecked());

@@ -1,15 +1,31 @@
 // The drawing kit's DXF reader: any bytes either raise OdError or give a
 // database whose every layout, block and entity can be walked and read.
+// An accepted drawing is then imported, each layout into a floor of a
+// document without a window (lines through the tests' converter), painted,
+// saved as a floor file and opened again.
 #include <cmath>
 #include <cstdlib>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/oderror.h"
+#include "documentoprova.h"
+#include "dwgdxf/dbdumper.h"
+#include "dwgdxf/dumpers.h"
+#include "dwgdxf/exprotocolextension.h"
+#include "elements/ctipolucrec.h"
 #include "fuzzlettore.h"
+#include "io/cserialize.h"
+#include "lineaprova.h"
+#include "scene/scene.h"
+#include "testfloor.h"
 
 namespace {
 void finito(double v)
@@ -112,6 +128,50 @@ void leggiEntita(OdDbEntity* e, int)
             s->getPointAt(i, p);
     }
 }
+void importa(OdDbDatabase* db, const QString& block)
+{
+    FuzzLettore::prepara();
+    static DocumentoProva* doc = new DocumentoProva;
+    static LineaProva* lines = [] {
+        auto* converter = new LineaProva;
+        Dumpers::registra(OdDbLine::desc(), converter);
+        return converter;
+    }();
+    lines->visti.clear();
+    CTipoLucRec* floor = addTestFloor(doc);
+    doc->mainHdl.append(floor);
+    doc->pnAtt = doc->mainHdl.indexOf(floor);
+    ExProtocolExtension converters;
+    converters.initialize();
+    try {
+        DbDumper dumper(doc->scene(), floor, nullptr, qApp, QStringLiteral("fuzz.dxf"), 1, OdString(block), true,
+                        true, true);
+        dumper.dump(db, 0);
+    } catch (const OdError&) {
+        // An accepted drawing walks to its end.
+        std::abort();
+    }
+    converters.uninitialize();
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        doc->scene()->render(&painter, QRectF(image.rect()), floor->mapRectToScene(floor->childrenBoundingRect()));
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("fuzz_dxf_%1.vltp").arg(QCoreApplication::applicationPid()));
+    if (!CSerialize::saveLayer(path, doc->pnAtt, doc))
+        std::abort();
+    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene());
+    QFile::remove(path);
+    if (!again)
+        std::abort();
+    auto* reopened = static_cast<CTipoLucRec*>(again);
+    doc->mainHdl.removeAll(reopened);
+    removeTestFloor(doc, reopened);
+    removeTestFloor(doc, floor);
+    doc->pnAtt = 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -136,6 +196,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!layout)
             continue;
         leggiBlocco(OdDbBlockTableRecord::cast(layout->getBlockTableRecordId().openObject()), 0, visti);
+    }
+    for (const auto& entry : layouts->entries()) {
+        auto* layout = OdDbLayout::cast(entry.second.openObject());
+        auto* block = layout ? OdDbBlockTableRecord::cast(layout->getBlockTableRecordId().openObject()) : nullptr;
+        if (block)
+            importa(db.get(), toQString(block->getName()));
     }
     FuzzLettore::setUltimoAccettato(true);
     return 0;

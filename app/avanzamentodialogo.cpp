@@ -1,0 +1,22 @@
+#include "avanzamentodialogo.h"
+
+#include <QProgressBar>
+
+#include "Dialog/dialogreadwritedxfdwg.h"
+
+AvanzamentoDialogo::AvanzamentoDialogo(DialogReadWriteDxfDwg* box)
+    : m_box(box)
+{
+}
+
+void AvanzamentoDialogo::setValore(int percento)
+{
+    if (m_box)
+        m_box->progressBar()->setValue(percento);
+}
+
+void AvanzamentoDialogo::setTesto(const QString& testo)
+{
+    if (m_box)
+        m_box->setNameFile(testo);
+}

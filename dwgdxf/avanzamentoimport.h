@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Where the drawing walk tells how far it is: a bar from 0 to 100 and a
+// line of text. The window shows them in its read/write box; without one
+// nothing is shown.
+class AvanzamentoImport
+{
+public:
+    virtual ~AvanzamentoImport();
+    virtual void setValore(int percento);
+    virtual void setTesto(const QString& testo);
+};

@@ -1,0 +1,345 @@
+#include "dbdumper.h"
+
+#include <QCoreApplication>
+#include <QGraphicsView>
+
+#include "avanzamentoimport.h"
+#include "contestoconversione.h"
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/dxfgraphicsitem.h"
+#include "oddbentity_dumper.h"
+#include "oddbobject_dumper.h"
+#include "platform/dwgkit/oddbdatabase.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "scene/scene.h"
+
+namespace {
+bool foglio(const QGraphicsItem* item)
+{
+    return item && item->type() == QGraphicsItem::UserType + TYPE_PIANI;
+}
+
+bool oggetto(const QGraphicsItem* item)
+{
+    return item && item->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
+}
+
+void elimina(QGraphicsItem* item)
+{
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+}
+} // namespace
+
+QString toQString(const OdString& text)
+{
+    const std::u32string& codes = text.ucs4();
+    return QString::fromUcs4(reinterpret_cast<const uint*>(codes.data()), int(codes.size()));
+}
+
+DbDumper::DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress, QCoreApplication* app,
+                   const QString& fileName, double unitFactor, const OdString& layoutBlock, bool insideSheet,
+                   bool images, bool fills)
+    : m_scene(scene)
+    , m_floor(floor)
+    , m_progress(progress)
+    , m_app(app)
+    , m_fileName(fileName)
+    , m_layoutBlock(layoutBlock)
+    , m_insideSheet(insideSheet)
+{
+    gScale = unitFactor;
+    m_importaImmagini = images;
+    m_importariempimenti = fills;
+}
+
+DbDumper::~DbDumper()
+{
+    eventi();
+}
+
+void DbDumper::testo(const QString& text)
+{
+    if (m_progress)
+        m_progress->setTesto(text);
+}
+
+void DbDumper::valore(int percent)
+{
+    if (m_progress)
+        m_progress->setValore(percent);
+}
+
+void DbDumper::eventi()
+{
+    if (m_app)
+        QCoreApplication::processEvents();
+}
+
+void DbDumper::togliDisegno()
+{
+    m_layers.clear();
+    m_currentLayer = nullptr;
+    if (!m_disegno)
+        return;
+    DXFGraphicsItem* drawing = m_disegno;
+    m_disegno = nullptr;
+    elimina(drawing);
+}
+
+void DbDumper::dump(OdDbDatabase* db, int indent)
+{
+    Documento* doc = m_scene ? m_scene->mainWin() : nullptr;
+    FinestraDocumento* window = doc ? doc->finestra() : nullptr;
+    // One drawing's attribute values never reach the next.
+    g_attributeText.clear();
+    if (window)
+        window->setAggiornamentiAbilitati(false);
+    m_transform.setToIdentity();
+    try {
+        dumpBlocks(db, indent);
+        dumpObject(db->getNamedObjectsDictionaryId(), OdString("Named Objects Dictionary"), indent);
+        if (!m_disegno) {
+            if (window)
+                window->setAggiornamentiAbilitati(true);
+            return;
+        }
+        recalculateDXFObj(m_disegno);
+    } catch (...) {
+        // Nothing half built stays behind, and the window paints again.
+        togliDisegno();
+        if (window)
+            window->setAggiornamentiAbilitati(true);
+        throw;
+    }
+
+    valore(0);
+    testo(QCoreApplication::translate("DbDumper", "Calcoli finali"));
+    eventi();
+    QRectF combined;
+    const QList<QGraphicsItem*> layers = m_disegno->childItems();
+    int k = 0;
+    for (QGraphicsItem* layer : layers) {
+        ++k;
+        testo(QCoreApplication::translate("DbDumper", "Aggiustamenti finali:%1/%2").arg(k).arg(layers.size()));
+        eventi();
+        const QList<QGraphicsItem*> elements = layer->childItems();
+        for (QGraphicsItem* e : elements) {
+            if (!foglio(e))
+                combined |= e->mapRectToScene(e->boundingRect());
+        }
+    }
+    m_disegno->setSelectableMovable();
+    if (combined.width() <= 0 || combined.height() <= 0) {
+        utility::alertMessage(QCoreApplication::translate("DbDumper", "Layout importato privo di elementi"));
+        togliDisegno();
+        if (window)
+            window->setAggiornamentiAbilitati(true);
+        return;
+    }
+    colloca(combined);
+    if (window)
+        window->setAggiornamentiAbilitati(true);
+}
+
+void DbDumper::colloca(const QRectF& combined)
+{
+    Documento* doc = m_scene->mainWin();
+    valore(100);
+    testo(QCoreApplication::translate("DbDumper", "Calcolo la posizione"));
+    eventi();
+    const QPointF centre = combined.center();
+    m_disegno->setPosNoSignal(m_disegno->parentItem() ? m_disegno->parentItem()->mapFromScene(centre) : centre);
+    m_disegno->setRect(m_disegno->mapRectFromScene(combined));
+    const QPointF shift = m_disegno->pos();
+    const QList<QGraphicsItem*> layers = m_disegno->childItems();
+    for (QGraphicsItem* layer : layers) {
+        if (!foglio(layer))
+            continue;
+        eventi();
+        const QList<QGraphicsItem*> elements = layer->childItems();
+        for (QGraphicsItem* e : elements) {
+            e->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+            e->setPos(e->pos() - shift);
+            e->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+        }
+    }
+    // Behind everything else of its floor.
+    m_disegno->setZValue(m_scene->zValueMinimo());
+    QRectF area = doc ? doc->gPOG.areaLavoro : m_scene->sceneRect();
+    if (m_insideSheet) {
+        const QPointF middle = area.center();
+        m_disegno->setPosNoSignal(m_disegno->parentItem() ? m_disegno->parentItem()->mapFromScene(middle) : middle);
+    }
+    testo(QCoreApplication::translate("DbDumper", "Importazione terminata"));
+    eventi();
+    // The work area grows to hold the drawing, and never shrinks.
+    const QRectF box = m_disegno->mapRectToScene(m_disegno->rect());
+    if (box.top() < area.top())
+        area.setTop(box.top());
+    if (box.bottom() > area.bottom())
+        area.setBottom(box.bottom());
+    if (box.left() < area.left())
+        area.setLeft(box.left());
+    if (box.right() > area.right())
+        area.setRight(box.right());
+    if (doc)
+        doc->gPOG.areaLavoro = area;
+    m_scene->setSceneRect(area);
+    if (QGraphicsView* view = m_scene->views().value(0))
+        view->setSceneRect(area.adjusted(-0.1 * area.width(), -0.1 * area.height(), 0.1 * area.width(),
+                                         0.1 * area.height()));
+}
+
+void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
+{
+    auto* blocks = OdDbSymbolTable::cast(db->getBlockTableId().safeOpenObject());
+    if (!blocks)
+        return;
+    Documento* doc = m_scene ? m_scene->mainWin() : nullptr;
+    for (const OdDbObjectId& id : blocks->records()) {
+        auto* block = OdDbBlockTableRecord::cast(id.openObject());
+        if (!block || block->isErased() || block->getName() != m_layoutBlock)
+            continue;
+        m_disegno = new DXFGraphicsItem(m_floor);
+        m_disegno->setNomeLuc(m_fileName);
+        m_disegno->setMyDocument(doc);
+        if (auto* layers = OdDbSymbolTable::cast(db->getLayerTableId().safeOpenObject())) {
+            for (const OdDbObjectId& lid : layers->records()) {
+                auto* layer = OdDbLayerTableRecord::cast(lid.openObject());
+                if (!layer || layer->isErased())
+                    continue;
+                auto* sheet = new CTipoLucRec(m_disegno);
+                sheet->setNomeLuc(toQString(layer->getName()));
+                sheet->setMyDocument(doc);
+                // An off layer's entities still count for the placement.
+                sheet->setVisibile(!layer->isOff());
+                m_layers.insert(toQString(layer->getDbHandle().ascii()), sheet);
+            }
+        }
+        OdDbObjectIdArray order;
+        block->getSortentsTable(true)->getFullDrawOrder(order);
+        valore(0);
+        eventi();
+        int shown = 0;
+        const int n = int(order.size());
+        for (int i = 0; i < n; ++i) {
+            azzeraContestoEreditato();
+            m_scene->setzValueMassimo(m_scene->zValueMassimo() + 0.1);
+            zval = m_scene->zValueMassimo();
+            const int p = int(i * 100.0 / n);
+            if (p != shown) {
+                valore(p);
+                eventi();
+                shown = p;
+            }
+            if (i % 1000 == 0) {
+                testo(QCoreApplication::translate("DbDumper", "Entity:%1/%2").arg(i).arg(n));
+                eventi();
+            }
+            dumpEntity(order[size_t(i)], indent);
+        }
+        return;
+    }
+}
+
+void DbDumper::dumpEntity(OdDbObjectId id, int indent)
+{
+    auto* entity = OdDbEntity::cast(id.openObject());
+    if (!entity)
+        return;
+    m_currentLayer = m_layers.value(toQString(entity->layerId().getHandle().ascii()), nullptr);
+    OdDbEntity_Dumper* converter = convertitoreDi(entity);
+    // The reader gives every entity a layer record; one without a sheet
+    // is passed over rather than handed a null parent.
+    if (m_currentLayer && converter) {
+        converter->transform = m_transform;
+        ++m_convertiti;
+        converter->dump(entity, indent, m_currentLayer);
+    } else if (!m_currentLayer) {
+        qCDebug(lcTraccia) << "entity without its layer" << toQString(entity->layer());
+    }
+    if (!entity->extensionDictionary().isNull())
+        dumpObject(entity->extensionDictionary(), OdString("ACAD_XDICTIONARY"), indent);
+}
+
+void DbDumper::dumpObject(OdDbObjectId id, const OdString& name, int indent)
+{
+    Q_UNUSED(name)
+    OdDbObject* object = id.openObject();
+    if (!object)
+        return;
+    testo(QCoreApplication::translate("DbDumper", "Object"));
+    eventi();
+    if (auto* dictionary = OdDbDictionary::cast(object)) {
+        const auto entries = dictionary->entries();
+        for (const auto& entry : entries)
+            dumpObject(entry.second, entry.first, indent + 1);
+        return;
+    }
+    auto* converter = OdDbObject_Dumper::cast(object->queryX(OdDbObject_Dumper::desc()));
+    if (converter && m_currentLayer)
+        converter->dump(object, indent, m_currentLayer);
+}
+
+void DbDumper::recalculateDXFObj(QGraphicsItem* drawing)
+{
+    Documento* doc = m_scene->mainWin();
+    valore(0);
+    const QList<QGraphicsItem*> layers = drawing->childItems();
+    int e = 0;
+    for (QGraphicsItem* s : layers) {
+        ++e;
+        auto* sheet = foglio(s) ? static_cast<CTipoLucRec*>(s) : nullptr;
+        if (sheet) {
+            const QList<QGraphicsItem*> children = s->childItems();
+            int i = 0;
+            for (QGraphicsItem* o : children) {
+                ++i;
+                if (i % 10 == 0) {
+                    const int now = s->childItems().size();
+                    testo(QCoreApplication::translate("DbDumper", "Ricostruisco elementi: %1 di %2")
+                              .arg(i)
+                              .arg(now));
+                    valore(now > 0 ? int(i * 100.0 / now) : 0);
+                    eventi();
+                }
+                if (!foglio(o))
+                    continue;
+                auto* insert = static_cast<CTipoLucRec*>(o);
+                createObjFromLuc(insert, nullptr, true);
+                if (doc) {
+                    if (CTipoObjRec* obj = doc->createObjFromList(insert->childItems(), sheet, true))
+                        obj->setSelectableMovable();
+                }
+                elimina(insert);
+            }
+        }
+        valore(int(e * 100.0 / layers.size()));
+        testo(QCoreApplication::translate("DbDumper", "Layer:%1 di %2").arg(e).arg(layers.size()));
+        eventi();
+    }
+}
+
+void DbDumper::createObjFromLuc(CTipoLucRec* sheet, QGraphicsItem* unused, bool clean)
+{
+    Q_UNUSED(unused)
+    Documento* doc = m_scene->mainWin();
+    const QList<QGraphicsItem*> children = sheet->childItems();
+    for (QGraphicsItem* c : children) {
+        if (!foglio(c) && !oggetto(c))
+            continue;
+        if (foglio(c))
+            createObjFromLuc(static_cast<CTipoLucRec*>(c), nullptr, clean);
+        testo(QCoreApplication::translate("DbDumper", "Crea Oggetto:%1").arg(sheet->getNomeLuc()));
+        eventi();
+        if (doc)
+            doc->createObjFromList(c->childItems(), sheet, clean);
+        elimina(c);
+    }
+}

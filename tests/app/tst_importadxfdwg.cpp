@@ -1,0 +1,557 @@
+// The DXF import in the window: the options dialog and what its answers
+// do, the drawing shown selected with its page, a kit error half way, the
+// DWG and DWF files this version does not read, and imported drawings taken
+// apart by "Separa oggetto" and by the buttons of their page, as the plan
+// view then shows them.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+#include "app/importadxfdwg.h"
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "core/messagehook.h"
+#include "core/myformatter.h"
+#include "Dialog/dialogdxfdwgoptions.h"
+#include "Dialog/dialoginterpretadwg.h"
+#include "Dialog/dialogscegliseparadwg.h"
+#include "dwgdxf/dbdumper.h"
+#include "dwgdxf/dumpers.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/dxfgraphicsitem.h"
+#include "filedialoganswer.h"
+#include "lineaprova.h"
+#include "modalwatch.h"
+#include "planscreen.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "platform/dwgkit/odwrfilebuf.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+// Messages and questions of the code below the window, kept for the test.
+class Messaggi
+{
+public:
+    explicit Messaggi(bool answer = true)
+    {
+        m_show = MessageHook::setShow([this](const MessageHook::Message& m) { testi.append(m.text); });
+        m_ask = MessageHook::setAsk([this, answer](const MessageHook::Message& m) {
+            domande.append(m.text);
+            return answer;
+        });
+    }
+    ~Messaggi()
+    {
+        MessageHook::setShow(m_show);
+        MessageHook::setAsk(m_ask);
+    }
+    QStringList testi;
+    QStringList domande;
+
+private:
+    MessageHook::Show m_show;
+    MessageHook::Ask m_ask;
+};
+
+struct VistoNelleOpzioni
+{
+    QString titolo, tipo, versione, totale;
+    QStringList layer, layout;
+    int layoutScelto = -2;
+    bool riempimenti = true, immagini = true, dentro = false;
+};
+
+OdDbObjectId aggiungiLayer(OdDbDatabase* db, const char* name, bool off)
+{
+    auto* layers = OdDbSymbolTable::cast(db->getLayerTableId().openObject());
+    auto layer = OdDbLayerTableRecord::createObject();
+    layer->setName(OdString(name));
+    layer->setIsOff(off);
+    return layers->add(std::move(layer));
+}
+
+void aggiungiLinea(OdDbDatabase* db, const char* layer, QLineF l)
+{
+    auto* block = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject());
+    auto line = OdDbLine::createObject();
+    line->setStartPoint(OdGePoint3d(l.x1(), l.y1(), 0));
+    line->setEndPoint(OdGePoint3d(l.x2(), l.y2(), 0));
+    line->setLayer(OdString(layer));
+    block->appendOdDbEntity(std::move(line));
+}
+
+QList<DXFGraphicsItem*> disegniDi(CTipoLucRec* floor)
+{
+    QList<DXFGraphicsItem*> out;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
+            out.append(d);
+    }
+    return out;
+}
+
+QPolygonF inScena(const QGraphicsItem* item)
+{
+    return item->mapToScene(item->boundingRect());
+}
+
+bool vicini(const QPolygonF& a, const QPolygonF& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestImportaDxfDwg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup();
+
+    void layoutsByTabOrder();
+    void unitFromTheLengthUnit_data();
+    void unitFromTheLengthUnit();
+    void unitFactors_data();
+    void unitFactors();
+    void otherDialogsAtStart();
+    void importShowsTheDrawingSelected();
+    void cancelConvertsNothing();
+    void kitErrorHalfWayLeavesTheWindowPainting();
+    void dwgAndDwfAreNotRead_data();
+    void dwgAndDwfAreNotRead();
+    void split_data();
+    void split();
+
+private:
+    // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
+    QString scriviDisegno(const QString& name);
+    // Imports the file answering the options with OK (or Cancel).
+    void importa(const QString& path, bool accept, VistoNelleOpzioni* seen = nullptr);
+    DXFGraphicsItem* disegnoDaSeparare();
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    QTemporaryDir m_dir;
+    ExHostAppServices m_services;
+    LineaProva m_linea;
+};
+
+void TestImportaDxfDwg::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestImportaDxfDwg::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_linea.visti.clear();
+    m_linea.lanciaAl = -1;
+    Dumpers::registra(OdDbLine::desc(), &m_linea);
+}
+
+void TestImportaDxfDwg::cleanup()
+{
+    Dumpers::togli(OdDbLine::desc());
+    removePointerTestFloor(m_w, m_floor);
+}
+
+QString TestImportaDxfDwg::scriviDisegno(const QString& name)
+{
+    OdDbDatabasePtr db = m_services.createDatabase(true);
+    aggiungiLayer(db.get(), "Muri", false);
+    aggiungiLayer(db.get(), "Spento", true);
+    aggiungiLinea(db.get(), "Muri", QLineF(0, 0, 400, 0));
+    aggiungiLinea(db.get(), "Spento", QLineF(0, 0, 0, 200));
+    const QString path = m_dir.filePath(name);
+    OdWrFileBuf file{OdString(path)};
+    db->writeFile(&file, OdDb::kDxf, OdDb::vAC27);
+    return path;
+}
+
+void TestImportaDxfDwg::importa(const QString& path, bool accept, VistoNelleOpzioni* seen)
+{
+    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [&](QDialog* dialog) {
+        auto* options = qobject_cast<DialogDxfDwgOptions*>(dialog);
+        if (seen && options) {
+            seen->titolo = options->windowTitle();
+            seen->tipo = options->findChild<QLabel*>("type")->text();
+            seen->versione = options->findChild<QLabel*>("version")->text();
+            seen->totale = options->findChild<QLabel*>("label_num_layer")->text();
+            QAbstractItemModel* model = options->listLayer()->model();
+            for (int r = 0; model && r < model->rowCount(); ++r)
+                seen->layer.append(model->index(r, 0).data().toString());
+            auto* combo = options->findChild<QComboBox*>("comboBox_Layout");
+            for (int i = 0; i < combo->count(); ++i)
+                seen->layout.append(combo->itemText(i));
+            seen->layoutScelto = combo->currentIndex();
+            seen->riempimenti = options->getRiempimenti();
+            seen->immagini = options->getImmagini();
+            seen->dentro = options->getDentroFoglio();
+        }
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    ImportaDxfDwg(m_w, path);
+    QCOMPARE(watch.shown(), 1);
+}
+
+void TestImportaDxfDwg::layoutsByTabOrder()
+{
+    OdDbDatabasePtr db = m_services.createDatabase(true);
+    auto* dictionary = OdDbDictionary::cast(db->getLayoutDictionaryId().openObject());
+    // The dictionary holds Model and Layout1; Layout1 moves to the third
+    // tab and a layout added after it takes the second.
+    OdDbLayout* layout1 = OdDbLayout::cast(dictionary->getAt(OdString("Layout1")).openObject());
+    layout1->setTabOrder(2);
+    auto* tavola = db->addObject<OdDbLayout>();
+    tavola->setLayoutName(OdString("Tavola"));
+    tavola->setTabOrder(1);
+    dictionary->setAt(OdString("Tavola"), tavola->objectId());
+
+    DialogDxfDwgOptions options(m_w);
+    QCOMPARE(options.windowTitle(), QStringLiteral("DXF-DWG"));
+    options.allocateListLayout(dictionary->numEntries());
+    for (const auto& entry : dictionary->entries()) {
+        auto* layout = OdDbLayout::cast(entry.second.openObject());
+        options.insertPaperSpace(layout->getTabOrder(), toQString(entry.first), layout);
+    }
+    options.setPaperSpaceIndex(0);
+    auto* combo = options.findChild<QComboBox*>("comboBox_Layout");
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i)
+        names.append(combo->itemText(i));
+    QCOMPARE(names, QStringList({"Model", "Tavola", "Layout1"}));
+    QCOMPARE(options.getCurrentPaperSpaceIndex(), 0);
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        QVERIFY(options.getCurrentLayout());
+        QCOMPARE(toQString(options.getCurrentLayout()->getLayoutName()), names.at(i));
+    }
+    // A DWF drawing starts on the last.
+    options.setPaperSpaceIndex(-1);
+    QCOMPARE(toQString(options.getCurrentLayout()->getLayoutName()), QStringLiteral("Layout1"));
+}
+
+void TestImportaDxfDwg::unitFromTheLengthUnit_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("mm") << int(MyFormatter::kmillimetri) << 0;
+    QTest::newRow("cm") << int(MyFormatter::kcentimetri) << 1;
+    QTest::newRow("m") << int(MyFormatter::kmetri) << 2;
+    QTest::newRow("km") << int(MyFormatter::kchilometri) << 2;
+    QTest::newRow("inches") << int(MyFormatter::kpollici) << 3;
+    QTest::newRow("feet") << int(MyFormatter::kpiedi) << 4;
+    QTest::newRow("feet and fractions") << int(MyFormatter::kpiediFraz) << 5;
+    QTest::newRow("user") << int(MyFormatter::KUMutente) << -1;
+}
+
+void TestImportaDxfDwg::unitFromTheLengthUnit()
+{
+    QFETCH(int, unit);
+    QFETCH(int, entry);
+    MyFormatter* format = m_w->FormatLunghezza();
+    const MyFormatter::UnitOfMeasure before = format->unitaDiMisura();
+    format->setUnitaDiMisura(MyFormatter::UnitOfMeasure(unit));
+    DialogDxfDwgOptions options(m_w);
+    format->setUnitaDiMisura(before);
+    QCOMPARE(options.getIndexUM(), entry);
+    QCOMPARE(options.findChild<QComboBox*>("comboBox_UM")->count(), 6);
+}
+
+void TestImportaDxfDwg::unitFactors_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<double>("lengthFactor");
+    QTest::addColumn<double>("centimetres");
+    QTest::newRow("mm") << 0 << 1.0 << 0.1;
+    QTest::newRow("cm") << 1 << 1.0 << 1.0;
+    QTest::newRow("m") << 2 << 1.0 << 100.0;
+    QTest::newRow("inches") << 3 << 1.0 << 2.54;
+    QTest::newRow("feet") << 4 << 1.0 << 30.48;
+    QTest::newRow("user in metres") << 5 << 0.01 << 100.0;
+    QTest::newRow("user in millimetres") << 5 << 10.0 << 0.1;
+    QTest::newRow("no entry") << -1 << 0.01 << 1.0;
+}
+
+void TestImportaDxfDwg::unitFactors()
+{
+    QFETCH(int, entry);
+    QFETCH(double, lengthFactor);
+    QFETCH(double, centimetres);
+    QCOMPARE(DialogDxfDwgOptions::fattoreCentimetri(entry, lengthFactor), centimetres);
+}
+
+void TestImportaDxfDwg::otherDialogsAtStart()
+{
+    DialogDxfDwgOptions options(m_w);
+    QCOMPARE(options.findChild<QLabel*>("type")->text(), QStringLiteral("tipo"));
+    QCOMPARE(options.findChild<QLabel*>("version")->text(), QStringLiteral("TextLabel"));
+    QCOMPARE(options.findChild<QLabel*>("label_num_layer")->text(), QStringLiteral("Layer:xx"));
+    options.setTotLayer(7);
+    QCOMPARE(options.findChild<QLabel*>("label_num_layer")->text(), QStringLiteral("Layer totali:7"));
+    QVERIFY(!options.getRiempimenti());
+    QVERIFY(!options.getImmagini());
+    QVERIFY(options.getDentroFoglio());
+
+    DialogScegliSeparaDWG split(m_w);
+    QCOMPARE(split.windowTitle(), QStringLiteral("Separa DWG-DXF"));
+    QVERIFY(!split.okSeparazioneInPiani());
+    split.findChild<QRadioButton*>("radioButton_pianidiversi")->setChecked(true);
+    QVERIFY(split.okSeparazioneInPiani());
+
+    DialogInterpretaDWG wait(m_w);
+    QCOMPARE(wait.windowTitle(), QStringLiteral("Importazione DWG-DXF"));
+    QCOMPARE(wait.findChild<QLabel*>("label")->text(), QStringLiteral("Sto importando il file"));
+    QVERIFY(wait.progressBar());
+}
+
+void TestImportaDxfDwg::importShowsTheDrawingSelected()
+{
+    const QString path = scriviDisegno(QStringLiteral("pianta.dxf"));
+    VistoNelleOpzioni seen;
+    Messaggi messages;
+    QSignalSpy selectTool(m_w->ui->toolButton_Freccia, &QAbstractButton::clicked);
+    importa(path, true, &seen);
+    QCOMPARE(messages.testi, QStringList());
+    QCOMPARE(seen.tipo, QStringLiteral("DXF"));
+    QCOMPARE(seen.versione, QStringLiteral("AC1027"));
+    QCOMPARE(seen.layer, QStringList({"0", "Muri", "Spento"}));
+    QCOMPARE(seen.totale, QStringLiteral("Layer totali:3"));
+    QCOMPARE(seen.layout.value(0), QStringLiteral("Model"));
+    QCOMPARE(seen.layoutScelto, 0);
+    QVERIFY(!seen.riempimenti && !seen.immagini && seen.dentro);
+
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    DXFGraphicsItem* drawing = drawings.first();
+    QCOMPARE(drawing->getNomeLuc(), path);
+    QCOMPARE(m_w->m_counter, 2);
+    QVERIFY(drawing->isSelected());
+    QVERIFY(m_w->ui->toolButton_dxf->isChecked());
+    QCOMPARE(m_w->ui->stackedWidget->currentIndex(), kDWGDXFPanel);
+    QVERIFY(m_w->updatesEnabled());
+    // The select tool comes up once its button's press has been shown.
+    QVERIFY(selectTool.count() == 1 || selectTool.wait(5000));
+    QCOMPARE(selectTool.count(), 1);
+    // Inside the sheet: the drawing's centre on the work area's.
+    const QPointF centre = drawing->mapRectToScene(drawing->rect()).center();
+    QVERIFY(QLineF(centre, m_w->gPOG.areaLavoro.center()).length() < 1e-6);
+    // The box is gone from the kit's services: a later report finds none.
+    QVERIFY(!g_svcs.mainDialog());
+    g_svcs.setLimit(10);
+    g_svcs.start();
+    g_svcs.meterProgress();
+    // No kit class keeps a converter.
+    QVERIFY(!OdDbLine::desc()->getX(OdDbEntity_Dumper::desc()));
+    QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "import", "after the import"), QString());
+}
+
+void TestImportaDxfDwg::cancelConvertsNothing()
+{
+    const QString path = scriviDisegno(QStringLiteral("annullato.dxf"));
+    Messaggi messages;
+    importa(path, false);
+    QVERIFY(m_floor->childItems().isEmpty());
+    QCOMPARE(m_linea.visti.size(), size_t(0));
+    QCOMPARE(messages.testi, QStringList());
+    QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
+}
+
+void TestImportaDxfDwg::kitErrorHalfWayLeavesTheWindowPainting()
+{
+    const QString path = scriviDisegno(QStringLiteral("rotto.dxf"));
+    m_linea.lanciaAl = 1;
+    Messaggi messages;
+    importa(path, true);
+    QCOMPARE(messages.testi, QStringList({"Dxf/Dwg Error:entità rotta"}));
+    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(m_floor->childItems().isEmpty());
+    QVERIFY(m_w->updatesEnabled());
+    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
+}
+
+void TestImportaDxfDwg::dwgAndDwfAreNotRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("dropped dwg") << "pianta.dwg" << true;
+    QTest::newRow("dropped DWF") << "pianta.DWF" << true;
+    QTest::newRow("chosen dwf") << "rilievo.dwf" << false;
+    QTest::newRow("chosen Dwg") << "rilievo.Dwg" << false;
+}
+
+void TestImportaDxfDwg::dwgAndDwfAreNotRead()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dropped);
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("AC1032 binario");
+    file.close();
+    const QString folderBefore = m_w->listdefaultPath(pathDxfDwgOpen);
+    const int floors = m_w->mainHdl.size();
+    ModalWatch options(DialogDxfDwgOptions::staticMetaObject, [](QDialog* d) { d->reject(); });
+    Messaggi messages;
+    if (dropped) {
+        m_w->apriFileTrascinati({QUrl::fromLocalFile(path)}, QPointF(0, 0));
+    } else {
+        FileDialogAnswer answer(path);
+        ImportaDxfDwg(m_w, QString());
+        QVERIFY(answer.seen());
+        QCOMPARE(answer.title, QStringLiteral("Apri documento DXF-DWG-DWF"));
+    }
+    const QString expected = QStringLiteral("\"%1\" non è stato letto: questa versione legge solo file DXF; "
+                                            "salvalo come DXF e importa quello")
+                                 .arg(name);
+    QCOMPARE(messages.testi, QStringList({expected}));
+    QCOMPARE(options.shown(), 0);
+    QVERIFY(m_floor->childItems().isEmpty());
+    QCOMPARE(m_w->mainHdl.size(), floors);
+    QCOMPARE(m_w->listdefaultPath(pathDxfDwgOpen), folderBefore);
+}
+
+DXFGraphicsItem* TestImportaDxfDwg::disegnoDaSeparare()
+{
+    auto* drawing = new DXFGraphicsItem(m_floor);
+    drawing->setMyDocument(m_w);
+    drawing->setRect(QRectF(-120, -80, 240, 160));
+    drawing->setPos(60, 40);
+    // Turned and scaled as a user leaves it.
+    drawing->setTransform(QTransform().rotate(30).scale(1.5, 1.5));
+    drawing->setSelectableMovable();
+    auto* shown = new CTipoLucRec(drawing);
+    shown->setMyDocument(m_w);
+    shown->setNomeLuc(QStringLiteral("Visibile"));
+    new CTipoSegRec(QLineF(-100, -50, 100, -50), shown, m_w);
+    new CTipoSegRec(QLineF(-100, 50, 60, 70), shown, m_w);
+    auto* hidden = new CTipoLucRec(drawing);
+    hidden->setMyDocument(m_w);
+    hidden->setNomeLuc(QStringLiteral("Nascosto"));
+    new CTipoSegRec(QLineF(-80, 0, 80, 0), hidden, m_w);
+    hidden->setVisibile(false);
+    return drawing;
+}
+
+void TestImportaDxfDwg::split_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<bool>("floors");
+    QTest::newRow("Separa oggetto, current floor") << false << false;
+    QTest::newRow("Separa oggetto, floors") << false << true;
+    QTest::newRow("button, current floor") << true << false;
+    QTest::newRow("button, floors") << true << true;
+}
+
+void TestImportaDxfDwg::split()
+{
+    QFETCH(bool, byButton);
+    QFETCH(bool, floors);
+    Ui::MainWindow* ui = m_w->ui;
+    DXFGraphicsItem* drawing = disegnoDaSeparare();
+    CTipoLucRec* shownLayer = qgraphicsitem_cast<CTipoLucRec*>(drawing->childItems().at(0));
+    CTipoLucRec* hiddenLayer = qgraphicsitem_cast<CTipoLucRec*>(drawing->childItems().at(1));
+    const QList<QGraphicsItem*> kept = shownLayer->childItems();
+    QList<QPolygonF> places;
+    for (QGraphicsItem* e : kept)
+        places.append(inScena(e));
+    QPointer<QObject> gone(dynamic_cast<QObject*>(hiddenLayer->childItems().first()));
+    QPointer<QObject> drawingLeft(drawing);
+    m_w->gPOG.visSoloPnAtt = true;
+    ui->actionSolo_piano_attivo->setChecked(true);
+    const int floorsBefore = m_w->mainHdl.size();
+    const int stepsBefore = m_w->getUndoStack()->count();
+    drawing->setSelected(true);
+    m_w->riempiPannello(kDWGDXFPanel);
+    ui->stackedWidget->setCurrentIndex(kDWGDXFPanel);
+    settlePaint();
+
+    if (byButton) {
+        Messaggi answers(true);
+        QPushButton* button = floors ? ui->pushButton_pianidiversi : ui->pushButton_pianoattuale;
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        // Only the move onto the current floor asks first: it cannot be undone.
+        QCOMPARE(answers.domande.size(), floors ? 0 : 1);
+    } else {
+        ModalWatch ask(DialogScegliSeparaDWG::staticMetaObject, [floors](QDialog* d) {
+            if (floors)
+                d->findChild<QRadioButton*>("radioButton_pianidiversi")->setChecked(true);
+            d->accept();
+        });
+        ui->actionSepara_oggetto->trigger();
+        QCOMPARE(ask.shown(), 1);
+    }
+    settlePaint();
+    // A sheet lets its elements go at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!drawingLeft);
+    QVERIFY(!gone);
+    // Taking a drawing apart onto the floor it is on cannot be undone, and
+    // leaves no step in the history that would undo nothing.
+    if (!floors)
+        QCOMPARE(m_w->getUndoStack()->count(), stepsBefore);
+    if (!byButton)
+        QCOMPARE(m_w->getUndoStack()->count(), stepsBefore);
+    QGraphicsItem* target = m_floor;
+    if (floors) {
+        QCOMPARE(m_w->mainHdl.size(), floorsBefore + 1);
+        auto* made = m_w->mainHdl.last();
+        QCOMPARE(made->getNomeLuc(), QStringLiteral("Visibile"));
+        QVERIFY(!made->parentItem());
+        QVERIFY(!m_w->gPOG.visSoloPnAtt);
+        QVERIFY(!ui->actionSolo_piano_attivo->isChecked());
+        target = made;
+    } else {
+        QCOMPARE(m_w->mainHdl.size(), floorsBefore);
+    }
+    for (int i = 0; i < kept.size(); ++i) {
+        QCOMPARE(kept.at(i)->parentItem(), target);
+        QVERIFY2(vicini(inScena(kept.at(i)), places.at(i)), qPrintable(QStringLiteral("element %1 moved").arg(i)));
+    }
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "split", "after the split"), QString());
+    if (floors) {
+        CTipoLucRec* made = m_w->mainHdl.last();
+        removeTestFloor(m_w, made);
+    }
+    m_w->gPOG.visSoloPnAtt = false;
+}
+
+VELTOCAD_TEST_MAIN(TestImportaDxfDwg)
+#include "tst_importadxfdwg.moc"

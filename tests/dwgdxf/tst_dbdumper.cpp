@@ -1,0 +1,414 @@
+// The drawing walk on drawings built in code: one imported-drawing item with
+// a sheet per layer, the entities handed in draw order to the converters
+// the test registers, the by-block context and z-values they see, the
+// progress texts, the placement and the work area, the empty layout, a kit
+// error half way, and the block sheets rebuilt into objects.
+#include <QtTest>
+
+#include <cmath>
+
+#include "document/documento.h"
+#include "dwgdxf/avanzamentoimport.h"
+#include "dwgdxf/contestoconversione.h"
+#include "dwgdxf/dbdumper.h"
+#include "dwgdxf/dumpers.h"
+#include "dwgdxf/exprotocolextension.h"
+#include "dwgdxf/oddbentity_dumper.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/dxfgraphicsitem.h"
+#include "lineaprova.h"
+#include "messagerecord.h"
+#include "platform/dwgkit/exhostappservices.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+namespace {
+
+class Registro : public AvanzamentoImport
+{
+public:
+    void setValore(int p) override { valori.append(p); }
+    void setTesto(const QString& t) override { testi.append(t); }
+    QList<int> valori;
+    QStringList testi;
+};
+
+OdDbObjectId aggiungiLayer(OdDbDatabase* db, const char* name, bool off)
+{
+    auto* layers = OdDbSymbolTable::cast(db->getLayerTableId().openObject());
+    auto layer = OdDbLayerTableRecord::createObject();
+    layer->setName(OdString(name));
+    layer->setIsOff(off);
+    return layers->add(std::move(layer));
+}
+
+void aggiungiLinea(OdDbObjectId space, const char* layer, QLineF l)
+{
+    auto* block = OdDbBlockTableRecord::cast(space.openObject());
+    auto line = OdDbLine::createObject();
+    line->setStartPoint(OdGePoint3d(l.x1(), l.y1(), 0));
+    line->setEndPoint(OdGePoint3d(l.x2(), l.y2(), 0));
+    line->setColor(OdCmEntityColor::byBlock());
+    line->setLayer(OdString(layer));
+    block->appendOdDbEntity(std::move(line));
+}
+
+QString nomeBlocco(OdDbObjectId space)
+{
+    return toQString(OdDbBlockTableRecord::cast(space.openObject())->getName());
+}
+
+QList<DXFGraphicsItem*> disegniDi(CTipoLucRec* floor)
+{
+    QList<DXFGraphicsItem*> out;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
+            out.append(d);
+    }
+    return out;
+}
+
+QStringList nomiFogli(const DXFGraphicsItem* drawing)
+{
+    QStringList names;
+    for (QGraphicsItem* child : drawing->childItems()) {
+        if (auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child))
+            names.append(sheet->getNomeLuc());
+    }
+    return names;
+}
+
+CTipoLucRec* foglioDi(const DXFGraphicsItem* drawing, const QString& name)
+{
+    for (QGraphicsItem* child : drawing->childItems()) {
+        auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child);
+        if (sheet && sheet->getNomeLuc() == name)
+            return sheet;
+    }
+    return nullptr;
+}
+
+QRectF rettangoloScena(const QList<QGraphicsItem*>& items)
+{
+    QRectF r;
+    for (QGraphicsItem* item : items)
+        r |= item->mapRectToScene(item->boundingRect());
+    return r;
+}
+
+} // namespace
+
+class TestDbDumper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void oneSheetPerLayerAndTheOffLayerCounts();
+    void topLevelEntitiesStackWithTheByBlockContext();
+    void entityTextEveryThousand();
+    void emptyLayoutLeavesNothing();
+    void placement_data();
+    void placement();
+    void onlyTheChosenLayoutIsWalked();
+    void kitErrorHalfWayLeavesNoDrawing();
+    void attributeValuesOfAnEarlierImportAreGone();
+    void nestedBlockSheetsBecomeNestedObjects();
+    void registryFallsBackAndLeavesNothingBehind();
+    void textKeepsEveryCodePoint();
+
+private:
+    // Walks the layout of that block name at factor 1 (unless told) into the floor.
+    void importa(const QString& block, bool inside = false, double factor = 1, Registro* progress = nullptr);
+
+    FloorFixture m_fixture;
+    CTipoLucRec* m_floor = nullptr;
+    ExHostAppServices m_services;
+    OdDbDatabasePtr m_db;
+    LineaProva m_linea;
+    ExProtocolExtension m_registro;
+};
+
+void TestDbDumper::init()
+{
+    m_floor = m_fixture.begin();
+    m_db = m_services.createDatabase(true);
+    m_linea.visti.clear();
+    m_linea.lanciaAl = -1;
+    Dumpers::registra(OdDbLine::desc(), &m_linea);
+    m_registro.initialize();
+}
+
+void TestDbDumper::cleanup()
+{
+    m_registro.uninitialize();
+    Dumpers::togli(OdDbLine::desc());
+    m_fixture.end();
+    m_db.reset();
+}
+
+void TestDbDumper::importa(const QString& block, bool inside, double factor, Registro* progress)
+{
+    Documento* doc = m_fixture.document();
+    DbDumper dumper(doc->scene(), m_floor, progress, qApp, QStringLiteral("pianta.dxf"), factor, OdString(block),
+                    inside, false, false);
+    dumper.dump(m_db.get(), 0);
+}
+
+void TestDbDumper::oneSheetPerLayerAndTheOffLayerCounts()
+{
+    aggiungiLayer(m_db.get(), "Muri", false);
+    aggiungiLayer(m_db.get(), "Spento", true);
+    aggiungiLayer(m_db.get(), "Vuoto", false);
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    aggiungiLinea(model, "Muri", QLineF(0, 0, 100, 0));
+    // Only the off layer reaches this far: the drawing's box must hold it.
+    aggiungiLinea(model, "Spento", QLineF(0, 0, 0, 300));
+    importa(nomeBlocco(model));
+
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    DXFGraphicsItem* drawing = drawings.first();
+    QCOMPARE(drawing->getNomeLuc(), QStringLiteral("pianta.dxf"));
+    QCOMPARE(nomiFogli(drawing), QStringList({"0", "Muri", "Spento", "Vuoto"}));
+    CTipoLucRec* off = foglioDi(drawing, "Spento");
+    QVERIFY(!off->visibile());
+    QVERIFY(!off->isVisible());
+    QCOMPARE(off->childItems().size(), 1);
+    QVERIFY(foglioDi(drawing, "Muri")->visibile());
+    QVERIFY(foglioDi(drawing, "Vuoto")->childItems().isEmpty());
+    const QRectF box = drawing->mapRectToScene(drawing->rect());
+    QVERIFY2(box.height() >= 300, qPrintable(QStringLiteral("height %1").arg(box.height())));
+}
+
+void TestDbDumper::topLevelEntitiesStackWithTheByBlockContext()
+{
+    aggiungiLayer(m_db.get(), "Muri", false);
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    aggiungiLinea(model, "Muri", QLineF(0, 0, 100, 0));
+    aggiungiLinea(model, "0", QLineF(0, 0, 0, 100));
+    // Left over from a block of some earlier walk.
+    g_currentColor = OdCmColor(OdCmEntityColor::fromIndex(1));
+    g_currentLineType = OdString("DASHED");
+    g_currentWeight = 50;
+    importa(nomeBlocco(model));
+
+    QCOMPARE(int(m_linea.visti.size()), 2);
+    QCOMPARE(m_linea.visti[0].foglio, QStringLiteral("Muri"));
+    QCOMPARE(m_linea.visti[1].foglio, QStringLiteral("0"));
+    QCOMPARE(m_linea.visti[1].z - m_linea.visti[0].z, 0.1);
+    for (const VistoDalConvertitore& v : m_linea.visti) {
+        QVERIFY(v.colore.isByColor());
+        QCOMPARE(int(v.colore.colorMethod()), 0xC2);
+        QCOMPARE(int(v.colore.red()) + v.colore.green() + v.colore.blue(), 0);
+        QCOMPARE(v.tipoLinea, QStringLiteral("CONTINUOUS"));
+        QCOMPARE(v.peso, 0);
+    }
+}
+
+void TestDbDumper::entityTextEveryThousand()
+{
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    for (int i = 0; i < 2500; ++i)
+        aggiungiLinea(model, "0", QLineF(i, 0, i, 10));
+    Registro progress;
+    importa(nomeBlocco(model), false, 1, &progress);
+    QStringList entity;
+    for (const QString& t : qAsConst(progress.testi)) {
+        if (t.startsWith(QLatin1String("Entity:")))
+            entity.append(t);
+    }
+    QCOMPARE(entity, QStringList({"Entity:0/2500", "Entity:1000/2500", "Entity:2000/2500"}));
+    QCOMPARE(int(m_linea.visti.size()), 2500);
+}
+
+void TestDbDumper::emptyLayoutLeavesNothing()
+{
+    aggiungiLinea(m_db->getModelSpaceId(), "0", QLineF(0, 0, 100, 0));
+    Documento* doc = m_fixture.document();
+    const QRectF area = doc->gPOG.areaLavoro;
+    MessageRecord record;
+    // The paper space holds nothing.
+    importa(nomeBlocco(m_db->getPaperSpaceId()));
+    QCOMPARE(record.texts(), QStringList({"Layout importato privo di elementi"}));
+    QVERIFY(disegniDi(m_floor).isEmpty());
+    QCOMPARE(doc->gPOG.areaLavoro, area);
+}
+
+void TestDbDumper::placement_data()
+{
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("kept, small") << false << QLineF(100, 100, 300, 200) << 1.0;
+    QTest::newRow("kept, metres") << false << QLineF(1, 1, 3, 2) << 100.0;
+    QTest::newRow("kept, beyond the area") << false << QLineF(-9000, 0, 8000, 7000) << 1.0;
+    QTest::newRow("inside, small") << true << QLineF(100, 100, 300, 200) << 1.0;
+    QTest::newRow("inside, far away") << true << QLineF(40000, 40000, 40200, 40100) << 1.0;
+    QTest::newRow("inside, larger than the area") << true << QLineF(0, 0, 30000, 100) << 1.0;
+}
+
+void TestDbDumper::placement()
+{
+    QFETCH(bool, inside);
+    QFETCH(QLineF, line);
+    QFETCH(double, factor);
+    Documento* doc = m_fixture.document();
+    const QRectF before(-5000, -5000, 10000, 10000);
+    doc->gPOG.areaLavoro = before;
+    aggiungiLinea(m_db->getModelSpaceId(), "0", line);
+    importa(nomeBlocco(m_db->getModelSpaceId()), inside, factor);
+
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    const QList<QGraphicsItem*> segments = foglioDi(drawings.first(), "0")->childItems();
+    QCOMPARE(segments.size(), 1);
+    auto* seg = dynamic_cast<CTipoSegRec*>(segments.first());
+    QVERIFY(seg);
+    const QRectF where = rettangoloScena(segments);
+    const QPointF centre(factor * (line.x1() + line.x2()) / 2, -factor * (line.y1() + line.y2()) / 2);
+    const QPointF expected = inside ? before.center() : centre;
+    QVERIFY2(std::abs(where.center().x() - expected.x()) < 1e-6 && std::abs(where.center().y() - expected.y()) < 1e-6,
+             qPrintable(QStringLiteral("centre (%1, %2)").arg(where.center().x()).arg(where.center().y())));
+    // The drawing's origin sits at its centre, behind the floor's other items.
+    QCOMPARE(drawings.first()->mapRectToScene(drawings.first()->rect()).center(), where.center());
+    const QRectF area = doc->gPOG.areaLavoro;
+    QVERIFY(area.contains(before));
+    QVERIFY(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(where));
+    if (before.contains(where))
+        QCOMPARE(area, before);
+    QCOMPARE(doc->scene()->sceneRect(), area);
+}
+
+void TestDbDumper::onlyTheChosenLayoutIsWalked()
+{
+    aggiungiLinea(m_db->getModelSpaceId(), "0", QLineF(0, 0, 100, 0));
+    aggiungiLinea(m_db->getPaperSpaceId(), "0", QLineF(0, 0, 10, 10));
+    aggiungiLinea(m_db->getPaperSpaceId(), "0", QLineF(0, 0, 20, 10));
+    importa(nomeBlocco(m_db->getPaperSpaceId()));
+    QCOMPARE(int(m_linea.visti.size()), 2);
+    QCOMPARE(disegniDi(m_floor).size(), 1);
+    QCOMPARE(foglioDi(disegniDi(m_floor).first(), "0")->childItems().size(), 2);
+}
+
+void TestDbDumper::kitErrorHalfWayLeavesNoDrawing()
+{
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    for (int i = 0; i < 3; ++i)
+        aggiungiLinea(model, "0", QLineF(0, i, 100, i));
+    m_linea.lanciaAl = 1;
+    bool thrown = false;
+    try {
+        importa(nomeBlocco(model));
+    } catch (const OdError& error) {
+        thrown = true;
+        QCOMPARE(error.description(), QStringLiteral("entità rotta"));
+    }
+    QVERIFY(thrown);
+    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(m_floor->childItems().isEmpty());
+}
+
+void TestDbDumper::attributeValuesOfAnEarlierImportAreGone()
+{
+    aggiungiLinea(m_db->getModelSpaceId(), "0", QLineF(0, 0, 100, 0));
+    g_attributeText = {OdString("di un altro disegno")};
+    importa(nomeBlocco(m_db->getModelSpaceId()));
+    QVERIFY(g_attributeText.isEmpty());
+}
+
+void TestDbDumper::nestedBlockSheetsBecomeNestedObjects()
+{
+    Documento* doc = m_fixture.document();
+    auto* drawing = new DXFGraphicsItem(m_floor);
+    drawing->setMyDocument(doc);
+    auto* layer = new CTipoLucRec(drawing);
+    layer->setMyDocument(doc);
+    layer->setNomeLuc(QStringLiteral("Arredi"));
+    auto* loose = new CTipoSegRec(QLineF(-40, 0, -10, 0), layer, doc);
+    // A block inserted in the layout, holding a line and another block.
+    auto* outer = new CTipoLucRec(layer);
+    outer->setMyDocument(doc);
+    outer->setNomeLuc(QStringLiteral("Tavolo"));
+    auto* top = new CTipoSegRec(QLineF(0, 0, 60, 0), outer, doc);
+    auto* inner = new CTipoLucRec(outer);
+    inner->setMyDocument(doc);
+    inner->setNomeLuc(QStringLiteral("Sedia"));
+    auto* seat = new CTipoSegRec(QLineF(10, 20, 30, 20), inner, doc);
+    const QRectF topAt = top->mapRectToScene(top->boundingRect());
+    const QRectF seatAt = seat->mapRectToScene(seat->boundingRect());
+
+    DbDumper dumper(doc->scene(), m_floor, nullptr, qApp, QStringLiteral("a.dxf"), 1, OdString("*Model_Space"),
+                    false, false, false);
+    dumper.recalculateDXFObj(drawing);
+
+    const QList<QGraphicsItem*> children = layer->childItems();
+    QCOMPARE(children.size(), 2);
+    QVERIFY(children.contains(loose));
+    CTipoObjRec* object = nullptr;
+    for (QGraphicsItem* c : children) {
+        QVERIFY(!qgraphicsitem_cast<CTipoLucRec*>(c));
+        if (auto* o = qgraphicsitem_cast<CTipoObjRec*>(c))
+            object = o;
+    }
+    QVERIFY(object);
+    QCOMPARE(top->parentItem(), static_cast<QGraphicsItem*>(object));
+    auto* innerObject = qgraphicsitem_cast<CTipoObjRec*>(seat->parentItem());
+    QVERIFY(innerObject);
+    QCOMPARE(innerObject->parentItem(), static_cast<QGraphicsItem*>(object));
+    QCOMPARE(top->mapRectToScene(top->boundingRect()), topAt);
+    QCOMPARE(seat->mapRectToScene(seat->boundingRect()), seatAt);
+    delete drawing;
+}
+
+void TestDbDumper::registryFallsBackAndLeavesNothingBehind()
+{
+    // A converter for block references, as the block issue brings one.
+    LineaProva blocchi;
+    m_registro.uninitialize();
+    Dumpers::registra(OdDbBlockReference::desc(), &blocchi);
+    m_registro.initialize();
+    auto line = OdDbLine::createObject();
+    auto table = OdDbTable::createObject();
+    auto insert = OdDbMInsertBlock::createObject();
+    auto trace = OdDbTrace::createObject();
+    auto leader = OdDbMText::createObject();
+    QCOMPARE(convertitoreDi(line.get()), static_cast<OdDbEntity_Dumper*>(&m_linea));
+    // A table and a multiple insert are block references, yet make nothing.
+    QVERIFY(convertitoreDi(table.get()) != &blocchi);
+    QVERIFY(convertitoreDi(insert.get()) != &blocchi);
+    QVERIFY(convertitoreDi(table.get()));
+    // A kind without a converter of its own falls to the one of every entity.
+    QCOMPARE(convertitoreDi(leader.get()), convertitoreDi(trace.get()));
+    QVERIFY(convertitoreDi(leader.get()));
+
+    Dumpers set;
+    QVector<OdRxClass*> classes = {OdDbLine::desc(), OdDbBlockReference::desc()};
+    for (const Dumpers::Riga& r : set.tabella())
+        classes.append(r.classe);
+    m_registro.uninitialize();
+    Dumpers::togli(OdDbBlockReference::desc());
+    for (OdRxClass* c : qAsConst(classes))
+        QVERIFY2(!c->getX(OdDbEntity_Dumper::desc()), qPrintable(c->name()));
+    QVERIFY(!convertitoreDi(line.get()));
+    // Twice does nothing more.
+    m_registro.uninitialize();
+    QVERIFY(!m_registro.registrato());
+    m_registro.initialize();
+}
+
+void TestDbDumper::textKeepsEveryCodePoint()
+{
+    const QString text = QStringLiteral("Citt\u00e0 \u00d8 ") + QString::fromUcs4(U"\U0001D11E", 1);
+    QCOMPARE(toQString(OdString(text)), text);
+    QCOMPARE(OdString(text).getLength(), text.size() - 1);
+}
+
+VELTOCAD_TEST_MAIN(TestDbDumper)
+#include "tst_dbdumper.moc"
