@@ -37,8 +37,10 @@ void MainWindow::on_actionQuote_automatiche_triggered()
 void MainWindow::on_actionConverti_geometria_in_testo_triggered()
 {
     const QList<CTipiElementi*> elements = m_scene->listSelectedItem(true, false);
-    if (elements.isEmpty())
+    if (elements.isEmpty()) {
+        mostraMessaggioStato(tr("Non ci sono elementi selezionati da convertire in testo"));
         return;
+    }
     // Most kinds put their text on the sheet with no step: each is made with
     // undo held off and the texts that appeared are added in one step, so
     // that undo takes them away and closing asks to save them.
@@ -58,7 +60,11 @@ void MainWindow::on_actionConverti_geometria_in_testo_triggered()
             continue;
         made << item;
     }
-    if (made.isEmpty() || suspended)
+    if (made.isEmpty()) {
+        mostraMessaggioStato(tr("Gli elementi selezionati non hanno misure da scrivere in un testo"));
+        return;
+    }
+    if (suspended)
         return;
     undoStack->beginMacro(tr("Converti geometria in testo"));
     for (QGraphicsItem* item : qAsConst(made))
@@ -74,8 +80,10 @@ void MainWindow::on_actionConverti_Attributi_aperture_in_testi_triggered()
         if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item))
             openings << opening;
     }
-    if (openings.isEmpty())
+    if (openings.isEmpty()) {
+        mostraMessaggioStato(tr("Non ci sono aperture selezionate"));
         return;
+    }
     // One step for all the texts, not one for each.
     const int at = undoStack->index();
     undoStack->beginMacro(tr("Converti Attributi aperture in testi"));
@@ -92,8 +100,10 @@ void MainWindow::on_actionConverti_quote_in_testo_triggered()
         if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
             dimensions << dimension;
     }
-    if (dimensions.isEmpty())
+    if (dimensions.isEmpty()) {
+        mostraMessaggioStato(tr("Non ci sono quote selezionate"));
         return;
+    }
     const int at = undoStack->index();
     undoStack->beginMacro(tr("Scomponi le quote"));
     for (CTipoQuoteRec* dimension : qAsConst(dimensions))

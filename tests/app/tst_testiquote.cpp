@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -260,21 +261,37 @@ void TestTestiQuote::explodedDimensionIsOneStep()
 void TestTestiQuote::nothingToConvertLeavesNoStep_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("geometry, a counted segment") << "actionConverti_geometria_in_testo";
-    QTest::newRow("opening attributes, a segment") << "actionConverti_Attributi_aperture_in_testi";
-    QTest::newRow("dimensions, a segment") << "actionConverti_quote_in_testo";
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("geometry, a counted segment")
+        << "actionConverti_geometria_in_testo" << true
+        << "Gli elementi selezionati non hanno misure da scrivere in un testo";
+    QTest::newRow("geometry, nothing selected")
+        << "actionConverti_geometria_in_testo" << false << "Non ci sono elementi selezionati da convertire in testo";
+    QTest::newRow("opening attributes, a segment")
+        << "actionConverti_Attributi_aperture_in_testi" << true << "Non ci sono aperture selezionate";
+    QTest::newRow("opening attributes, nothing selected")
+        << "actionConverti_Attributi_aperture_in_testi" << false << "Non ci sono aperture selezionate";
+    QTest::newRow("dimensions, a segment") << "actionConverti_quote_in_testo" << true << "Non ci sono quote selezionate";
+    QTest::newRow("dimensions, nothing selected")
+        << "actionConverti_quote_in_testo" << false << "Non ci sono quote selezionate";
 }
 
-// A selection with nothing to turn into text changes nothing and leaves no
-// step.
+// A selection with nothing to turn into text changes nothing, leaves no
+// step and says why in the status bar.
 void TestTestiQuote::nothingToConvertLeavesNoStep()
 {
     QFETCH(QString, action);
+    QFETCH(bool, selected);
+    QFETCH(QString, message);
     auto* seg = new CTipoSegRec(QLineF(300, 300, 500, 300), m_floor, m_w);
     seg->setTipoDiComputazione(kNumero);
-    select({seg});
+    if (selected)
+        select({seg});
     m_w->setModificato(false);
+    m_w->statusBar()->clearMessage();
     clickInMenu(m_w->findChild<QAction*>(action));
+    QCOMPARE(m_w->statusBar()->currentMessage(), message);
     QCOMPARE(shown<CTipoTxtRec>(m_floor).size(), 0);
     QCOMPARE(shown<CTipoSegRec>(m_floor).size(), 1);
     QCOMPARE(m_w->undoStack->count(), 0);
