@@ -1000,6 +1000,11 @@ public slots:
     void on_pushButton_rigeneraMisure_clicked();
     void on_actionElementi_attivi_triggered();
     void on_actionTaglia_tutto_triggered();
+    // --- automatic dimensions and conversions into texts (mainwindow_testi.cpp) ---
+    void on_actionQuote_automatiche_triggered();
+    void on_actionConverti_geometria_in_testo_triggered();
+    void on_actionConverti_Attributi_aperture_in_testi_triggered();
+    void on_actionConverti_quote_in_testo_triggered();
 
 private:
     // The number of portions asked, the kept one proposed; false when cancelled.

@@ -19,6 +19,7 @@
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "styles/cspessorelinee.h"
 
 namespace {
 
@@ -235,6 +236,14 @@ void MainWindow::on_actionGenera_punto_aggancio_su_baricentro_triggered()
         if (!point)
             break;
         point->setPos(point->parentItem() ? point->parentItem()->mapFromScene(at) : at);
+        // Drawn with the pen and at the height of the moment, not the marker's.
+        const int index = spessoreCorrente();
+        const qreal thickness =
+            index >= 0 && index < m_listSpessorePenne.size() && m_listSpessorePenne.at(index)
+                ? m_listSpessorePenne.at(index)->spessorePixel()
+                : 1;
+        point->setPen(QPen(coloreAttuale, thickness / 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        point->setQuotaELemento(m_scene->currentZeta());
     }
     prototipo->setMarkerType(tipo);
     undoStack->endMacro();

@@ -5144,6 +5144,22 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Il segmento di taglio non attraversa alcun elemento</source>
         <translation>The cutting segment crosses no element</translation>
     </message>
+    <message>
+        <source>Non ci sono elementi selezionati da convertire in testo</source>
+        <translation>No elements are selected to convert to text</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non hanno misure da scrivere in un testo</source>
+        <translation>The selected elements have no measure to write as text</translation>
+    </message>
+    <message>
+        <source>Non ci sono aperture selezionate</source>
+        <translation>No openings are selected</translation>
+    </message>
+    <message>
+        <source>Non ci sono quote selezionate</source>
+        <translation>No dimensions are selected</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>

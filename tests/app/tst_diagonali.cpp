@@ -3,6 +3,7 @@
 // deletes, the values it refuses and the base line drawn with the mouse.
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -80,6 +81,7 @@ private slots:
     void refused();
     void drawnBase();
     void wrongSelection();
+    void pictures();
 
 private:
     QList<QPointF> points() const;
@@ -233,6 +235,42 @@ void TestDiagonali::wrongSelection()
     b->setSelected(true);
     clickInMenu(m_w->ui->actionIntersezione_diagonali);
     QCOMPARE(m_messages, QStringList(QStringLiteral("Devi selezionare un solo elemento")));
+    QVERIFY(points().isEmpty());
+}
+
+// Beside each field, the picture of the distance it asks, as the dialog
+// shows it.
+void TestDiagonali::pictures()
+{
+    auto* base = new CTipoSegRec(QLineF(0, 0, 300, 0), m_floor, m_w);
+    base->setSelectableMovable();
+    base->setSelected(true);
+    QList<QImage> shown;
+    ModalWatch watch(DialogIntersezioneDiagonali::staticMetaObject, [&shown](QDialog* dialog) {
+        for (const char* name : {"label_3", "label_4"}) {
+            auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
+            shown << (label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage());
+            if (label)
+                shown << label->grab().toImage();
+        }
+        dialog->reject();
+    });
+    clickInMenu(m_w->ui->actionIntersezione_diagonali);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(shown.size(), 4);
+    const QImage first(QStringLiteral(":/icone/intdiagonali2.png"));
+    const QImage second(QStringLiteral(":/icone/intdiagonali1.png"));
+    QCOMPARE(first.size(), QSize(40, 40));
+    QCOMPARE(second.size(), QSize(40, 40));
+    QVERIFY(first != second);
+    QCOMPARE(shown.at(0).convertToFormat(QImage::Format_ARGB32), first.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown.at(2).convertToFormat(QImage::Format_ARGB32), second.convertToFormat(QImage::Format_ARGB32));
+    // Painted, not only held: the label is no longer blank.
+    for (int k : {1, 3}) {
+        const QImage painted = shown.at(k).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(painted.pixel(painted.width() / 2, painted.height() * 8 / 10)
+                != painted.pixel(0, 0));
+    }
     QVERIFY(points().isEmpty());
 }
 

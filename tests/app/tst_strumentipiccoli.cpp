@@ -2,6 +2,7 @@
 // the conversion into polygons, the grid mesh turned into triangles as one
 // undo step, the portions asked, the smoothing slider, the points on
 // centroids and the cut's wrong selection.
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
+#include "styles/cspessorelinee.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "planscreen.h"
@@ -83,8 +85,10 @@ private slots:
     void gridMeshIsOneStep();
     void portions_data();
     void portions();
+    void portionsAsPoints();
     void slider_data();
     void slider();
+    void smoothingCheckBox();
     void centroidPoints();
     void activeCutNeedsSegment();
     void cutAllTakesTheSelectedSegment_data();
@@ -277,6 +281,46 @@ void TestStrumentiPiccoli::portions()
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Suddivisione in porzioni"));
 }
 
+// Three portions of a segment give snap points at its two inner division
+// points, on the overlay sheet, as one step; the segment stays whole.
+void TestStrumentiPiccoli::portionsAsPoints()
+{
+    auto* seg = new CTipoSegRec(QLineF(300, 300, 600, 300), m_floor, m_w);
+    select({seg});
+    const auto points = [this] {
+        QList<QPointF> out;
+        for (QGraphicsItem* child : m_w->overlayLayer->childItems()) {
+            auto* p = qgraphicsitem_cast<MyPuntoGraphicItem*>(child);
+            if (p && p->isVisible() && !p->deleted())
+                out << p->scenePos();
+        }
+        std::sort(out.begin(), out.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+        return out;
+    };
+    const int before = points().size();
+    ModalWatch watch(QInputDialog::staticMetaObject, spin(QStringLiteral("3"), 0, Qt::Key_Return));
+    QTest::mouseClick(m_w->ui->toolButton_spezzoni_ptAgg, Qt::LeftButton);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(m_w->gPOF.numPorzioni, 3);
+    QCOMPARE(before, 0);
+    QCOMPARE(points(), QList<QPointF>({QPointF(400, 300), QPointF(500, 300)}));
+    for (QGraphicsItem* child : m_w->overlayLayer->childItems()) {
+        if (auto* p = qgraphicsitem_cast<MyPuntoGraphicItem*>(child))
+            QCOMPARE(p->markerType(), attacco);
+    }
+    QVERIFY(seg->isVisible() && !seg->deleted());
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Genera punti aggancio"));
+    settlePaint();
+    QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("punti"), QStringLiteral("made")).isEmpty(),
+             "made");
+    m_w->undoStack->undo();
+    QCOMPARE(points(), QList<QPointF>());
+    settlePaint();
+    QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("punti"), QStringLiteral("undone")).isEmpty(),
+             "undone");
+}
+
 void TestStrumentiPiccoli::slider_data()
 {
     QTest::addColumn<int>("value");
@@ -306,6 +350,44 @@ void TestStrumentiPiccoli::slider()
     QVERIFY(m_w->modificato());
 }
 
+// The check box smooths a selected polyline and drops its smoothed path
+// again, marking the document changed; with nothing selected it sets the
+// default polygon's smoothing.
+void TestStrumentiPiccoli::smoothingCheckBox()
+{
+    QCheckBox* box = m_w->ui->arrotondaCheckBox;
+    box->setChecked(false);
+    const bool defaultBefore = m_w->defaultPolygon()->arrotonda();
+    auto* poly = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{300, 300}, {400, 350}, {500, 300}}), m_floor);
+    poly->setMyDocument(m_w);
+    poly->setChiuso(false);
+    select({poly});
+    m_w->setModificato(false);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QVERIFY(poly->arrotonda());
+    QVERIFY(poly->path());
+    QVERIFY(m_w->modificato());
+    QCOMPARE(m_w->defaultPolygon()->arrotonda(), defaultBefore);
+    settlePaint();
+    QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("arrotonda"), QStringLiteral("on")).isEmpty(),
+             "on");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!poly->arrotonda());
+    QVERIFY(!poly->path());
+    settlePaint();
+    QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("arrotonda"), QStringLiteral("off")).isEmpty(),
+             "off");
+
+    m_w->scene()->clearSelection();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(m_w->defaultPolygon()->arrotonda());
+    QVERIFY(!poly->arrotonda());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!m_w->defaultPolygon()->arrotonda());
+    m_w->defaultPolygon()->setArrotonda(defaultBefore);
+}
+
 // A dimension gives no point; the polygon one, at its centroid, on the
 // overlay sheet, as one step.
 void TestStrumentiPiccoli::centroidPoints()
@@ -316,6 +398,15 @@ void TestStrumentiPiccoli::centroidPoints()
     dim->setMyDocument(m_w);
     select(QList<QGraphicsItem*>{poly, dim});
     const QPointF centre = poly->baricentro();
+    // The pen and height of the moment, not the marker's own.
+    const QColor colour(200, 30, 40);
+    m_w->coloreAttuale = colour;
+    const int thick = m_w->m_listSpessorePenne.size() - 1;
+    QVERIFY(thick >= 0);
+    m_w->setSpessoreCorrente(thick);
+    const qreal width = m_w->m_listSpessorePenne.at(thick)->spessorePixel() / 2.5;
+    QVERIFY(width != m_w->defaultPunto()->pen().widthF());
+    m_w->scene()->setCurrentZeta(37.5);
     int before = m_w->overlayLayer ? m_w->overlayLayer->childItems().size() : 0;
     clickInMenu(m_w->ui->actionGenera_punto_aggancio_su_baricentro);
     QCOMPARE(m_w->undoStack->count(), 1);
@@ -328,6 +419,13 @@ void TestStrumentiPiccoli::centroidPoints()
     QVERIFY(m_w->overlayLayer->childItems().size() > before);
     QCOMPARE(made.size(), 1);
     QCOMPARE(made.first()->scenePos(), centre);
+    const QPen pen = made.first()->pen();
+    QCOMPARE(pen.color(), colour);
+    QCOMPARE(pen.widthF(), width);
+    QCOMPARE(pen.style(), Qt::SolidLine);
+    QCOMPARE(pen.capStyle(), Qt::SquareCap);
+    QCOMPARE(pen.joinStyle(), Qt::BevelJoin);
+    QCOMPARE(made.first()->quotaElemento(), 37.5);
     settlePaint();
     QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("baricentro"), QStringLiteral("made")).isEmpty(),
              "made");
