@@ -9,6 +9,11 @@
 //   QWindow of the same size.
 // Frames are timed at three window sizes; the exponent is the growth of the
 // frame time with the window's pixels.
+// The mesh case ("view3d mesh" runs it alone): a triangle mesh element of
+// 10^4, 10^5 and 4*10^5 triangles over 100 x 100 m, smooth and faceted,
+// built by the 3D view in the real window (time per triangle), then the
+// frame of an orbit round it with the whole mesh in view; beside it the same
+// triangles in one raw OGRE mesh, built and orbited in the same window.
 #include <QDir>
 #include <QDockWidget>
 #include <QProcess>
@@ -18,7 +23,9 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include <OgreCamera.h>
 #include <OgreRenderWindow.h>
@@ -28,7 +35,14 @@
 #include <OgreShaderGenerator.h>
 #include <OgreViewport.h>
 
+#include <OgreEntity.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreMeshManager.h>
+#include <OgreSubMesh.h>
+
 #include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "support/benchsupport.h"
 #include "platform/ogreqt/contestoogreqt.h"
@@ -164,12 +178,200 @@ int figlio(int argc, char** argv, bool nudo)
     home.leaveNow();
 }
 
+const QList<int> kTriangoli = {10000, 100000, 400000};
+const int kRunsMesh = 3;
+const int kPassiOrbita = 36;
+
+// A gently waving square of side 10000 cm, two triangles a cell.
+void riempiMaglia(CTipoMeshRec* mesh, int triangles)
+{
+    const int k = int(std::lround(std::sqrt(triangles / 2.0))) + 1;
+    const double step = 10000.0 / (k - 1);
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j) {
+            mesh->vertici << QPointF(j * step, i * step);
+            mesh->ztry << 100 * std::sin(j * 0.05) * std::cos(i * 0.07);
+        }
+    for (int i = 0; i + 1 < k; ++i)
+        for (int j = 0; j + 1 < k; ++j) {
+            const int a = i * k + j;
+            for (const std::array<int, 3>& c :
+                 {std::array<int, 3>{a, a + 1, a + k}, std::array<int, 3>{a + 1, a + k + 1, a + k}}) {
+                auto* t = new TipoTryMesh(mesh);
+                std::copy(c.begin(), c.end(), t->pointIndices);
+                mesh->triMesh << t;
+            }
+        }
+    mesh->createSelectionPolygon();
+}
+
+// The same triangles in one raw OGRE mesh: shared corners, one normal up.
+Ogre::Entity* magliaNuda(Ogre::SceneManager* scene, CTipoMeshRec* mesh)
+{
+    const int n = mesh->vertici.size();
+    std::vector<float> data;
+    data.reserve(size_t(n) * 8);
+    for (int i = 0; i < n; ++i) {
+        const QPointF p = mesh->vertici.at(i);
+        for (float v : {float(p.x()), float(mesh->ztry.at(i)), float(p.y()), 0.f, 1.f, 0.f, 0.f, 0.f})
+            data.push_back(v);
+    }
+    std::vector<Ogre::uint32> indices;
+    indices.reserve(size_t(mesh->triMesh.size()) * 3);
+    for (const TipoTryMesh* t : qAsConst(mesh->triMesh))
+        for (int c : {0, 2, 1})
+            indices.push_back(Ogre::uint32(t->pointIndices[c]));
+    Ogre::MeshPtr shape = Ogre::MeshManager::getSingleton().createManual("nuda.mesh", Ogre::RGN_DEFAULT);
+    Ogre::SubMesh* sub = shape->createSubMesh();
+    sub->useSharedVertices = false;
+    sub->vertexData = OGRE_NEW Ogre::VertexData();
+    auto* decl = sub->vertexData->vertexDeclaration;
+    decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+    decl->addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    auto vb = buffers.createVertexBuffer(32, size_t(n), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    vb->writeData(0, data.size() * sizeof(float), data.data(), true);
+    sub->vertexData->vertexBufferBinding->setBinding(0, vb);
+    sub->vertexData->vertexCount = size_t(n);
+    auto ib = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(),
+                                        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    ib->writeData(0, indices.size() * sizeof(Ogre::uint32), indices.data(), true);
+    sub->indexData->indexBuffer = ib;
+    sub->indexData->indexCount = indices.size();
+    sub->setMaterialName("neutral", Ogre::RGN_AUTODETECT);
+    shape->_setBounds(Ogre::AxisAlignedBox(0, -100, 0, 10000, 100, 10000), false);
+    Ogre::Entity* entity = scene->createEntity(shape);
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(entity);
+    return entity;
+}
+
+// Milliseconds per frame of an orbit round the mesh's middle, all of it in view.
+double orbita(Ogre3DWin* view)
+{
+    const Ogre::Vector3 centre(5000, 0, 5000);
+    std::vector<double> times;
+    for (int i = 0; i < kPassiOrbita; ++i) {
+        const double a = i * 2 * M_PI / kPassiOrbita;
+        view->cameraNode()->setPosition(
+            centre + Ogre::Vector3(Ogre::Real(12000 * std::cos(a)), 8000, Ogre::Real(12000 * std::sin(a))));
+        view->cameraNode()->lookAt(centre, Ogre::Node::TS_WORLD);
+        QElapsedTimer clock;
+        clock.start();
+        view->renderNow();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+int figlioMesh(int argc, char** argv, int triangles, bool smooth)
+{
+    BenchHome home;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    auto* w = new MainWindow;
+    (void)QTest::qWaitForWindowExposed(w);
+    w->on_actionVista_tridimensionale_triggered(true);
+    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
+        out << "no 3D view\n";
+        return 1;
+    }
+    ridimensiona(w, w->mainOgre3D(), kSizes[1]);
+    Ogre3DWin* view = w->ogre3D();
+    view->camera()->setFarClipDistance(100000);
+    auto* mesh = new CTipoMeshRec(w->currentLayer(), w, kTriMesh);
+    mesh->setMyDocument(w);
+    mesh->smussaSuperficie = smooth;
+    riempiMaglia(mesh, triangles);
+    QElapsedTimer clock;
+    clock.start();
+    Ogre::Entity* entity = view->addTrimesh(mesh);
+    const double build = clock.nsecsElapsed() / 1e6;
+    if (!entity) {
+        out << "no mesh\n";
+        return 1;
+    }
+    const double frame = orbita(view);
+    entity->setVisible(false);
+    clock.start();
+    Ogre::Entity* raw = magliaNuda(view->sceneManager(), mesh);
+    const double rawBuild = clock.nsecsElapsed() / 1e6;
+    const double rawFrame = orbita(view);
+    raw->setVisible(false);
+    out << mesh->triMesh.size() << ' ' << build << ' ' << frame << ' ' << rawBuild << ' ' << rawFrame << '\n';
+    out.flush();
+    home.leaveNow();
+}
+
+int casoMesh(const QProcessEnvironment& env, QTextStream& out)
+{
+    out << "mesh element of n triangles, 640x480, median of " << kRunsMesh << " fresh processes\n";
+    for (int smooth = 1; smooth >= 0; --smooth) {
+        std::vector<double> perTri, frames;
+        std::vector<int> counts;
+        for (int triangles : kTriangoli) {
+            std::vector<std::vector<double>> rows;
+            for (int run = 0; run < kRunsMesh; ++run) {
+                QProcess child;
+                child.setProcessEnvironment(env);
+                child.start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--mesh"), QString::number(triangles), QString::number(smooth)});
+                child.waitForFinished(600000);
+                const QStringList words =
+                    QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+                if (words.size() != 5) {
+                    out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
+                    return 1;
+                }
+                std::vector<double> row;
+                for (const QString& word : words)
+                    row.push_back(word.toDouble());
+                rows.push_back(row);
+            }
+            auto colonna = [&](size_t i) {
+                std::vector<double> v;
+                for (const auto& row : rows)
+                    v.push_back(row[i]);
+                return median(v);
+            };
+            const double n = colonna(0);
+            const double build = colonna(1), frame = colonna(2), rawBuild = colonna(3), rawFrame = colonna(4);
+            out << QStringLiteral(
+                       "  %1 %2 triangles: build %3 ms (%4 us a triangle), raw OGRE mesh %5 ms, ratio %6; "
+                       "orbit frame %7 ms, raw %8 ms, ratio %9\n")
+                       .arg(smooth ? "smooth " : "faceted")
+                       .arg(int(n))
+                       .arg(build, 0, 'f', 1)
+                       .arg(build * 1000 / n, 0, 'f', 3)
+                       .arg(rawBuild, 0, 'f', 1)
+                       .arg(build / rawBuild, 0, 'f', 1)
+                       .arg(frame, 0, 'f', 2)
+                       .arg(rawFrame, 0, 'f', 2)
+                       .arg(frame / rawFrame, 0, 'f', 2);
+            perTri.push_back(build / n);
+            frames.push_back(build);
+            counts.push_back(int(n));
+        }
+        const double e =
+            std::log(frames.back() / frames.front()) / std::log(double(counts.back()) / counts.front());
+        out << QStringLiteral("  %1 growth exponent of the build time with the triangles: %2\n")
+                   .arg(smooth ? "smooth " : "faceted")
+                   .arg(e, 0, 'f', 2);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && (qstrcmp(argv[1], "--window") == 0 || qstrcmp(argv[1], "--bare") == 0))
         return figlio(argc, argv, qstrcmp(argv[1], "--bare") == 0);
+    if (argc > 3 && qstrcmp(argv[1], "--mesh") == 0)
+        return figlioMesh(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]) != 0);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QProcess xvfb;
@@ -185,6 +387,12 @@ int main(int argc, char** argv)
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    if (argc > 1 && qstrcmp(argv[1], "mesh") == 0) {
+        const int result = casoMesh(env, out);
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+        return result;
+    }
     // Each run in a fresh process, the program and the floor taking turns.
     std::vector<std::vector<double>> figures[2];
     for (int run = 0; run < kRuns; ++run) {

@@ -7,6 +7,9 @@
 
 #include <Bites/OgreCameraMan.h>
 #include <Bites/OgreInput.h>
+#include <OgreMaterial.h>
+#include <OgreMesh.h>
+#include <OgreTexture.h>
 
 #include "document/vista3d.h"
 #include "platform/ogreqt/contestoogreqt.h"
@@ -14,7 +17,10 @@
 class camListener;
 class cameraItem;
 class CTipoLuceRec;
+class CTipoMateriale;
 class CTipoMeshRec;
+class QImage;
+class QTemporaryDir;
 class Documento;
 class myCameraMan;
 
@@ -98,22 +104,61 @@ public:
     void windowResized(Ogre::RenderWindow* window) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
 
+    // Lights (ogre3dwin.cpp): one OGRE light "Light_<n>" per live plan light,
+    // numbered afresh by createListLights.
+    void createListLights();
     void addLight(CTipoLuceRec* light) override;
     void updateLight(CTipoLuceRec* light) override;
+    // Nothing happens for a null light.
+    void updateLight(Ogre::Light* light3D, CTipoLuceRec* light);
     void updateAllLights() override;
     void removeLight(CTipoLuceRec* light) override;
+    // Back faces lit by their own side, for the two-sided materials of a
+    // view without cast shadows.
+    void enableTwoSided(bool on);
+
+    // Materials (ogre3dwin_materiali.cpp): "neutral", "SectionColor" and one
+    // per document material from slot 1 on, each under its engine name.
+    void createList3DMaterial();
+    void addMaterial3D(CTipoMateriale* material);
+    void createMaterialSection(const QString& name);
+    // The section planes' material, kept here for the cloud sections.
+    const Ogre::MaterialPtr& colorSection() const { return m_colorSection; }
+    // A picture too large for the GPU or for the engine's 16-bit sizes is
+    // scaled down first.
+    Ogre::TexturePtr textureFromImage(const QImage& picture, const std::string& name);
+    // The engine name of a document material's material: "neutral" for none;
+    // otherwise one of its own, so that a document name never replaces a
+    // built-in material or another document material.
+    static std::string nomeMateriale3D(const CTipoMateriale* material);
+    static std::string nomeTexture3D(const CTipoMateriale* material);
+    // The largest side of a texture the view uploads as it is.
+    int latoMassimoTexture() const;
 
     // Meshes (ogre3dwin_mesh.cpp): built as new 3D meshes bound to the
     // element and held by it; null when the mesh's floor is not shown in 3D.
     void addMesh(CTipoMeshRec* mesh) override;
     Ogre::Entity* addTrimesh(CTipoMeshRec* mesh);
     Ogre::Entity* addGridmesh(CTipoMeshRec* mesh);
+    // A mesh element's surface appended to shape (a back copy as well with
+    // cast shadows), its triangles handed to the photoreal buckets.
+    void addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
+    void addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
+    // One submesh of shape from a temporary triangle mesh; front false makes
+    // the back copy (reversed winding, negated normals).
+    void createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front);
+    int trimeshCount() const { return mTrimeshCount; }
+    int gridmeshCount() const { return mGridmeshCount; }
     // Rebuilds a mesh while the 3D window shows; nothing changed otherwise.
     void updateMesh(CTipoMeshRec* mesh) override;
 
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
 
 private:
+    void creaLuce(CTipoLuceRec* light);
+    Ogre::Entity* costruisciMesh(CTipoMeshRec* mesh, bool triangoli);
+    void applicaCulling(const Ogre::MaterialPtr& material) const;
+    bool ombre() const;
     void destroyEntity(Ogre::Entity* entity);
     void applicaLuceAmbiente();
     void applicaProiezione(cameraItem* cam);
@@ -135,6 +180,11 @@ private:
     bool mInitialised = false;
     bool mModifierPressed = false;
     bool mIsRetina = false;
-    int m_lightCounter = 0;
-    int m_meshCounter = 0;
+    int mLightCount = 0;
+    int mTrimeshCount = 0;
+    int mGridmeshCount = 0;
+    mutable int m_latoMassimoTexture = 0;
+    Ogre::MaterialPtr m_colorSection;
+    // The shader library of the two-sided lighting, written at start.
+    std::unique_ptr<QTemporaryDir> m_cartellaShader;
 };

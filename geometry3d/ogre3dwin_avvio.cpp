@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <OgreCamera.h>
@@ -17,6 +18,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreShaderGenerator.h>
+#include <OgreShaderRenderState.h>
 #include <OgreViewport.h>
 
 #include "core/tracce.h"
@@ -26,6 +28,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "geometry3d/camlistener.h"
+#include "geometry3d/luceduelati.h"
 #include "geometry3d/mycameraman.h"
 #include "scene/scene.h"
 
@@ -107,6 +110,33 @@ void Ogre3DWin::locateResources()
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     for (const char* folder : {"/RTShaderLib/GLSL", "/RTShaderLib/materials", "/ShadowVolume"})
         groups.addResourceLocation(media + folder, "FileSystem", Ogre::RGN_INTERNAL);
+    m_cartellaShader = std::make_unique<QTemporaryDir>();
+    if (m_cartellaShader->isValid() && LuceDueLati::scriviLibreria(m_cartellaShader->path()))
+        groups.addResourceLocation(m_cartellaShader->path().toStdString(), "FileSystem", Ogre::RGN_INTERNAL);
+}
+
+void Ogre3DWin::enableTwoSided(bool on)
+{
+    auto* generator = Ogre::RTShader::ShaderGenerator::getSingletonPtr();
+    if (!generator)
+        return;
+    if (m_cartellaShader && m_cartellaShader->isValid())
+        LuceDueLati::registra(m_cartellaShader->path());
+    Ogre::RTShader::RenderState* state =
+        generator->getRenderState(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    Ogre::RTShader::SubRenderState* lighting = nullptr;
+    for (Ogre::RTShader::SubRenderState* s : state->getSubRenderStates()) {
+        if (s->getType() == Ogre::RTShader::PerPixelLighting::Type) {
+            lighting = s;
+            break;
+        }
+    }
+    if (!lighting) {
+        lighting = generator->createSubRenderState(Ogre::RTShader::PerPixelLighting::Type);
+        state->addTemplateSubRenderState(lighting);
+    }
+    lighting->setParameter("two_sided", on ? "true" : "false");
+    generator->invalidateScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
 }
 
 void Ogre3DWin::applicaLuceAmbiente()
@@ -143,6 +173,9 @@ void Ogre3DWin::setup()
     if (cam)
         setColorBackground3D(cam->coloreFondo());
     applicaLuceAmbiente();
+    enableTwoSided(!ombre());
+    createList3DMaterial();
+    createListLights();
     updateCamera();
 }
 

@@ -1,173 +1,87 @@
-// The meshes of the drawing as 3D meshes: positions from the plan points and
-// their heights over the mesh's level, texture coordinates kept or projected.
+// The meshes of the drawing as 3D meshes, and the submesh every builder makes
+// from a temporary triangle mesh: 32-byte vertices, 32-bit indices.
 #include "document/finestradocumento.h"
 #include "geometry3d/ogre3dwin.h"
 
-#include <array>
+#include <cfloat>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QTransform>
 #include <QWindow>
 
 #include <OgreEntity.h>
-#include <OgreManualObject.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
 
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "core/xgeometriaunit.h"
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipoobjrec.h"
+#include "geometry3d/cspliface.h"
+#include "geometry3d/ospbuckets.h"
+#include "geometry3d/tipopolyrec.h"
 #include "styles/ctipomateriale.h"
+#include "styles/ctipotexture.h"
 
 namespace {
 
-struct Triangoli
+bool pianoIn3D(const CTipiElementi* element)
 {
-    std::vector<Ogre::Vector3> punti;
-    std::vector<Ogre::Vector2> uv;
-    std::vector<std::array<Ogre::uint32, 3>> facce;
+    const CTipoLucRec* floor = element ? element->lucido() : nullptr;
+    return floor && floor->getLcVis3D();
+}
+
+// The smallest box that holds what was grown into it, in drawing axes.
+struct Limiti
+{
+    Ogre::Vector3 min{FLT_MAX, FLT_MAX, FLT_MAX};
+    Ogre::Vector3 max{-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    void cresci(double x, double h, double y)
+    {
+        const Ogre::Vector3 p{Ogre::Real(x), Ogre::Real(h), Ogre::Real(y)};
+        min.makeFloor(p);
+        max.makeCeil(p);
+    }
+    bool vuoto() const { return min.x > max.x; }
 };
 
-CTipoLucRec* pianoDi(const QGraphicsItem* item)
+// A triangle mesh for one call: no window of its own beyond the view's, no
+// change signals, and never drawn on the plan while it sits in the scene.
+struct MeshTemporanea
 {
-    for (QGraphicsItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
-        if (auto* floor = qgraphicsitem_cast<CTipoLucRec*>(p))
-            return floor;
+    std::unique_ptr<CTipoMeshRec> mesh;
+    MeshTemporanea(Documento* window, QGraphicsItem* parent)
+        : mesh(new CTipoMeshRec(nullptr, nullptr, 0))
+    {
+        mesh->setMyDocument(window);
+        mesh->m_tipoMesh = kTriMesh;
+        mesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        mesh->setPos(0, 0);
+        mesh->setVisible(false);
+        mesh->setParentItem(parent);
     }
-    return nullptr;
-}
+    ~MeshTemporanea()
+    {
+        mesh->setParentItem(nullptr);
+        if (QGraphicsScene* scene = mesh->scene())
+            scene->removeItem(mesh.get());
+    }
+};
 
-// Texture coordinates along the mapping axis, one unit per metre.
-Ogre::Vector2 proiezione(int mappatura, const Ogre::Vector3& p)
+QPointF punto(const QTransform& m, QPointF p)
 {
-    switch (mappatura) {
-    case 1: return {p.z / 100, -p.y / 100};
-    case 2: return {p.x / 100, -p.y / 100};
-    default: return {p.x / 100, p.z / 100};
-    }
-}
-
-void aggiungiPunto(Triangoli& t, CTipoMeshRec* mesh, double level, QPointF plan, double height)
-{
-    const QPointF s = mesh->mapToScene(plan);
-    t.punti.emplace_back(Ogre::Real(s.x()), Ogre::Real(level + height), Ogre::Real(s.y()));
-}
-
-Triangoli triangoliTri(CTipoMeshRec* mesh)
-{
-    Triangoli t;
-    const double level = mesh->getAbsoluteQuote();
-    const int n = mesh->vertici.size();
-    for (int i = 0; i < n; ++i)
-        aggiungiPunto(t, mesh, level, mesh->vertici.at(i), mesh->ztry.value(i));
-    const bool uv = mesh->uv.size() == n;
-    for (int i = 0; i < n; ++i) {
-        const QPointF c = uv ? mesh->uv.at(i) : QPointF();
-        t.uv.push_back(uv ? Ogre::Vector2(Ogre::Real(c.x()), Ogre::Real(c.y()))
-                          : proiezione(mesh->tipoMappatura, t.punti[size_t(i)]));
-    }
-    for (const TipoTryMesh* tri : mesh->triMesh) {
-        if (!tri)
-            continue;
-        const int a = tri->pointIndices[0], b = tri->pointIndices[1], c = tri->pointIndices[2];
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
-            continue;
-        t.facce.push_back({Ogre::uint32(a), Ogre::uint32(b), Ogre::uint32(c)});
-    }
-    return t;
-}
-
-// Each cell as two triangles, as a grid turned into triangles is split.
-Triangoli triangoliGriglia(CTipoMeshRec* mesh)
-{
-    Triangoli t;
-    const double level = mesh->getAbsoluteQuote();
-    const auto& rows = mesh->m_rigaGrid;
-    const int columns = rows.isEmpty() || !rows.first() ? 0 : rows.first()->poly.size();
-    for (const RigaGridQObject* row : rows) {
-        for (int j = 0; j < columns; ++j) {
-            const bool present = row && j < row->poly.size();
-            aggiungiPunto(t, mesh, level, present ? row->poly.at(j) : QPointF(),
-                          present ? row->zgrid.value(j) : 0);
-            t.uv.push_back(proiezione(mesh->tipoMappatura, t.punti.back()));
-        }
-    }
-    for (int i = 1; i < rows.size(); ++i) {
-        for (int j = 0; j + 1 < columns; ++j) {
-            const auto a = Ogre::uint32((i - 1) * columns + j);
-            const auto e = Ogre::uint32(columns);
-            t.facce.push_back({a, a + 1, a + e});
-            t.facce.push_back({a + 1, a + e + 1, a + e});
-        }
-    }
-    return t;
-}
-
-Ogre::Entity* costruisci(Ogre::SceneManager* manager, CTipoMeshRec* mesh, const Triangoli& t,
-                         const std::string& name)
-{
-    if (t.facce.empty())
-        return nullptr;
-    // Smoothed surfaces share their corners; the others show every face flat.
-    const bool smooth = mesh->smussaSuperficie;
-    std::vector<Ogre::Vector3> normals(t.punti.size(), Ogre::Vector3::ZERO);
-    const auto faceNormal = [&](const std::array<Ogre::uint32, 3>& f) {
-        const Ogre::Vector3 n = (t.punti[f[1]] - t.punti[f[0]]).crossProduct(t.punti[f[2]] - t.punti[f[0]]);
-        return n.isZeroLength() ? Ogre::Vector3::UNIT_Y : n.normalisedCopy();
-    };
-    if (smooth) {
-        for (const auto& f : t.facce) {
-            const Ogre::Vector3 n = faceNormal(f);
-            for (Ogre::uint32 k : f)
-                normals[k] += n;
-        }
-        for (Ogre::Vector3& n : normals)
-            n = n.isZeroLength() ? Ogre::Vector3::UNIT_Y : n.normalisedCopy();
-    }
-    const CTipoMateriale* material = mesh->materiale();
-    const std::string materialName = material ? material->nomeMateriale.toStdString() : "BaseWhite";
-
-    Ogre::ManualObject* builder = manager->createManualObject();
-    builder->begin(materialName, Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    if (smooth) {
-        for (size_t i = 0; i < t.punti.size(); ++i) {
-            builder->position(t.punti[i]);
-            builder->normal(normals[i]);
-            builder->textureCoord(t.uv[i]);
-        }
-        for (const auto& f : t.facce)
-            builder->triangle(f[0], f[1], f[2]);
-    } else {
-        Ogre::uint32 next = 0;
-        for (const auto& f : t.facce) {
-            const Ogre::Vector3 n = faceNormal(f);
-            for (Ogre::uint32 k : f) {
-                builder->position(t.punti[k]);
-                builder->normal(n);
-                builder->textureCoord(t.uv[k]);
-            }
-            builder->triangle(next, next + 1, next + 2);
-            next += 3;
-        }
-    }
-    builder->end();
-    Ogre::MeshPtr shape = builder->convertToMesh(name);
-    manager->destroyManualObject(builder);
-
-    Ogre::Entity* entity = manager->createEntity(shape);
-    manager->getRootSceneNode()->createChildSceneNode()->attachObject(entity);
-    entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<QGraphicsItem*>(mesh)));
-    mesh->setOgre3DModel(entity);
-    return entity;
-}
-
-bool mostratoIn3D(CTipoMeshRec* mesh)
-{
-    CTipoLucRec* floor = pianoDi(mesh);
-    return floor && floor->pianoVisibileSu3D();
+    return m.map(p);
 }
 
 } // namespace
@@ -182,25 +96,290 @@ void Ogre3DWin::addMesh(CTipoMeshRec* mesh)
         addGridmesh(mesh);
 }
 
+Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
+{
+    if (!m_sceneMgr || !mesh || !pianoIn3D(mesh))
+        return nullptr;
+    const std::string name = triangoli ? "trimesh" + std::to_string(++mTrimeshCount) + ".mesh"
+                                       : "gridmesh" + std::to_string(++mGridmeshCount) + ".mesh";
+    Ogre::MeshPtr shape = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    if (triangoli)
+        addTrimeshMesh(mesh, shape, false, 0);
+    else
+        addGridmeshMesh(mesh, shape, false, 0);
+    if (ombre() && shape->getNumSubMeshes() > 0)
+        shape->buildEdgeList();
+    Ogre::Entity* entity = m_sceneMgr->createEntity(shape);
+    Ogre::SceneNode* node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    node->attachObject(entity);
+    const QPointF p = mesh->mapToScene(QPointF(0, 0));
+    node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
+    // The fill left the bounds in drawing coordinates; the node carries the
+    // position.
+    const Ogre::AxisAlignedBox bounds = shape->getBounds();
+    if (bounds.isFinite()) {
+        const Ogre::Vector3 shift(-Ogre::Real(p.x()), 0, -Ogre::Real(p.y()));
+        shape->_setBounds(Ogre::AxisAlignedBox(bounds.getMinimum() + shift, bounds.getMaximum() + shift),
+                          false);
+    }
+    entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(mesh)));
+    mesh->setOgre3DModel(entity);
+    return entity;
+}
+
 Ogre::Entity* Ogre3DWin::addTrimesh(CTipoMeshRec* mesh)
 {
-    if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh))
-        return nullptr;
-    return costruisci(m_sceneMgr, mesh, triangoliTri(mesh),
-                      "trimesh" + std::to_string(++m_meshCounter) + ".mesh");
+    return costruisciMesh(mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
 {
-    if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh))
-        return nullptr;
-    return costruisci(m_sceneMgr, mesh, triangoliGriglia(mesh),
-                      "gridmesh" + std::to_string(++m_meshCounter) + ".mesh");
+    return costruisciMesh(mesh, false);
+}
+
+void Ogre3DWin::addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight)
+{
+    if (!mesh)
+        return;
+    // A copy beside the element, turned into triangles; an irregular grid
+    // has said so during the conversion and gives nothing.
+    std::unique_ptr<CTipoMeshRec> copy(new CTipoMeshRec(mesh, mesh->parentItem()));
+    copy->setVisible(false);
+    if (copy->convertiMeshinTriMesh())
+        addTrimeshMesh(copy.get(), shape, inObject, objectHeight);
+    copy->setParentItem(nullptr);
+    if (QGraphicsScene* scene = copy->scene())
+        scene->removeItem(copy.get());
+}
+
+void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight)
+{
+    if (!mesh || mesh->triMesh.isEmpty() || mesh->deleted() || !shape)
+        return;
+    MeshTemporanea temp(m_window, mesh->parentItem());
+    CTipoMeshRec* t = temp.mesh.get();
+    QGraphicsItem* r = mesh;
+    CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(mesh) : nullptr;
+    if (outer)
+        r = outer;
+    const QTransform m = r->transform();
+    CTipoLucRec* floor = mesh->getLayer();
+    const double level = floor ? floor->getQuotaLuc() : 0;
+    t->setMateriale(mesh->materiale());
+    Limiti bounds;
+
+    if (!mesh->smussaSuperficie) {
+        // Faceted: every triangle with three corners of its own.
+        const QVector<tipoPolyRec> faces = CSpliFace(2, true).splitToFaceTria(mesh, true);
+        for (const tipoPolyRec& face : faces) {
+            if (face.polygon().size() != 3)
+                continue;
+            const double base = face.quota() + level;
+            QPointF q[3];
+            double h[3];
+            QVector2D uv[3];
+            osptri tri;
+            for (int i = 0; i < 3; ++i) {
+                const QPointF p = face.polygon().at(i);
+                q[i] = punto(m, r->mapFromScene(p));
+                h[i] = face.qtVert.value(i) + base;
+                uv[i] = face.uv.value(i);
+                bounds.cresci(p.x(), h[i], p.y());
+                tri.position[i] = QVector3D(float(p.x()), float(h[i]), float(p.y()));
+                tri.texCoord[i] = uv[i];
+            }
+            addTriangle(face.getMat(), tri);
+            t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2],
+                                 false);
+            t->setMateriale(face.getMat());
+        }
+    } else {
+        // Smooth: the element's own shared vertices.
+        ospmesh photo;
+        const int n = mesh->vertici.size();
+        for (const TipoTryMesh* tri : qAsConst(mesh->triMesh)) {
+            if (!tri)
+                continue;
+            auto* copy = new TipoTryMesh;
+            for (int k = 0; k < 3; ++k) {
+                copy->pointIndices[k] = tri->pointIndices[k];
+                photo.indices << unsigned(tri->pointIndices[k]);
+            }
+            t->triMesh << copy;
+        }
+        const double rise = outer ? objectHeight + outer->quotaElemento() : 0;
+        CTipoMateriale* material = mesh->materiale();
+        const bool valid = material && material->isValid();
+        const bool stored = !mesh->uv.isEmpty();
+        const bool computed = !stored && valid;
+        double w = 1, hh = 1, ox = 0, oy = 0, alpha = 0;
+        if (computed) {
+            const CtipoTexture* texture = material->textureDiffuse;
+            w = texture->larghezza;
+            hh = texture->altezza;
+            ox = texture->offsetX;
+            oy = texture->offsetY;
+            alpha = texture->angolo * M_PI / 180;
+        }
+        const QRectF box = mesh->getSelectionPolygon().boundingRect().normalized();
+        const QPointF origin = mesh->mapToScene(QPointF(box.left(), box.bottom()));
+        for (int i = 0; i < n; ++i) {
+            const QPointF v = r->mapFromItem(mesh, mesh->vertici.at(i));
+            const QPointF s = r->mapToScene(v);
+            const double height = mesh->ztry.value(i) + level + mesh->m_meshQuota + rise;
+            t->vertici << punto(m, v);
+            t->ztry << height;
+            bounds.cresci(s.x(), height, s.y());
+            photo.positions << QVector3D(float(s.x()), float(height), float(s.y()));
+            if (computed) {
+                const QVector2D a(float((s.x() - origin.x()) / w), float(-(s.y() - origin.y()) / hh));
+                const QVector2D c = rotateTranslateVector(a, float(alpha), QVector2D(float(ox), float(oy)),
+                                                          QVector2D(float(w), float(hh)));
+                t->uv << QPointF(double(c.x()), double(c.y()));
+                photo.texCoords << c;
+            } else if (stored && valid) {
+                const QPointF c = mesh->uv.value(i);
+                t->uv << c;
+                photo.texCoords << QVector2D(float(c.x()), float(c.y()));
+            }
+        }
+        addMeshSmooth(material, photo);
+    }
+    t->createSelectionPolygon();
+    createSimpleTriMesh(t, shape, true);
+    if (ombre())
+        createSimpleTriMesh(t, shape, false);
+    if (!bounds.vuoto()) {
+        Ogre::AxisAlignedBox box(bounds.min, bounds.max);
+        const Ogre::AxisAlignedBox& current = shape->getBounds();
+        if (!current.isNull())
+            box.merge(current);
+        shape->_setBounds(box, false);
+    }
+}
+
+void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front)
+{
+    if (!part || !shape || !pianoIn3D(part))
+        return;
+    try {
+        CTipoMateriale* material = part->materiale();
+        double w = 1, h = 1, ox = 0, oy = 0;
+        if (material && material->textureDiffuse) {
+            w = material->textureDiffuse->larghezza;
+            h = material->textureDiffuse->altezza;
+            ox = material->textureDiffuse->offsetX;
+            oy = material->textureDiffuse->offsetY;
+        }
+        const int n = part->vertici.size();
+        // Triangles whose corners are not all among the vertices are left out.
+        std::vector<Ogre::uint32> indices;
+        indices.reserve(size_t(part->triMesh.size()) * 3);
+        for (const TipoTryMesh* tri : qAsConst(part->triMesh)) {
+            if (!tri)
+                continue;
+            const int a = tri->pointIndices[0], b = tri->pointIndices[1], c = tri->pointIndices[2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
+                continue;
+            indices.push_back(Ogre::uint32(a));
+            indices.push_back(Ogre::uint32(front ? b : c));
+            indices.push_back(Ogre::uint32(front ? c : b));
+        }
+        if (n == 0 || indices.empty())
+            return;
+        std::vector<QVector3D> positions(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            positions[size_t(i)] = QVector3D(float(part->vertici.at(i).x()), float(part->vertici.at(i).y()),
+                                             float(part->ztry.value(i)));
+        std::vector<QVector3D> normals(static_cast<size_t>(n));
+        for (size_t k = 0; k < indices.size(); k += 3) {
+            // The front's corners whichever copy this is.
+            const Ogre::uint32 a = indices[k], b = indices[k + (front ? 1 : 2)],
+                               c = indices[k + (front ? 2 : 1)];
+            const QVector3D normal =
+                utility::Q3Point3D_CrossProductTri(positions[a], positions[c], positions[b]);
+            normals[a] += normal;
+            normals[b] += normal;
+            normals[c] += normal;
+        }
+        // Stored coordinates arrive v-mirrored; computed ones stay with this
+        // call, so the back copy computes the very same.
+        const bool stored = part->uv.size() == n;
+        std::vector<float> data(size_t(n) * 8U);
+        for (int i = 0; i < n; ++i) {
+            const QVector3D& p = positions[size_t(i)];
+            QVector3D normal = normals[size_t(i)].normalized();
+            if (!front)
+                normal = -normal;
+            double u, v;
+            if (stored) {
+                u = part->uv.at(i).x();
+                v = 1 - part->uv.at(i).y();
+            } else {
+                switch (part->tipoMappatura) {
+                case 1:
+                    u = (double(p.x()) - ox) / w;
+                    v = (double(p.z()) + oy) / h;
+                    break;
+                case 2:
+                    u = (double(p.y()) - ox) / w;
+                    v = (double(p.z()) + oy) / h;
+                    break;
+                default:
+                    u = (double(p.x()) - ox) / w;
+                    v = (double(p.y()) + oy) / h;
+                    break;
+                }
+            }
+            float* out = &data[size_t(i) * 8];
+            out[0] = p.x();
+            out[1] = p.z();
+            out[2] = p.y();
+            out[3] = normal.x();
+            out[4] = normal.z();
+            out[5] = normal.y();
+            out[6] = float(u);
+            out[7] = float(v);
+        }
+
+        Ogre::SubMesh* sub = shape->createSubMesh();
+        sub->useSharedVertices = false;
+        sub->vertexData = OGRE_NEW Ogre::VertexData();
+        Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
+        decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+        decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+        decl->addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+        auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+        // Shadow copies in memory: picking, the centroid and the shadows'
+        // edge lists read the positions back.
+        Ogre::HardwareVertexBufferSharedPtr vertices =
+            buffers.createVertexBuffer(32, size_t(n), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        vertices->writeData(0, data.size() * sizeof(float), data.data(), true);
+        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
+        sub->vertexData->vertexStart = 0;
+        sub->vertexData->vertexCount = size_t(n);
+        Ogre::HardwareIndexBufferSharedPtr index =
+            buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(),
+                                      Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        index->writeData(0, indices.size() * sizeof(Ogre::uint32), indices.data(), true);
+        sub->indexData->indexBuffer = index;
+        sub->indexData->indexStart = 0;
+        sub->indexData->indexCount = indices.size();
+        // A material that entered the document after the list was built is
+        // made on first use.
+        const std::string materialName = nomeMateriale3D(material);
+        if (material
+            && !Ogre::MaterialManager::getSingleton().resourceExists(materialName, Ogre::RGN_DEFAULT))
+            addMaterial3D(material);
+        sub->setMaterialName(materialName, Ogre::RGN_AUTODETECT);
+    } catch (const Ogre::Exception& e) {
+        qCDebug(lcTraccia) << "error" << e.getFullDescription().c_str();
+    }
 }
 
 void Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
 {
-    if (!m_sceneMgr || !mesh || !mostratoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
+    if (!m_sceneMgr || !mesh || !pianoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
         || !m_window->finestra()->mainOgre3D()->isVisible())
         return;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {

@@ -27,6 +27,7 @@ CtipoTexture::CtipoTexture(CtipoTexture* source, QObject* parent)
     offsetY = source->offsetY;
     nomeTexture = source->nomeTexture;
     ixTexture = source->ixTexture;
+    coloreTexture = source->coloreTexture;
     if (source->hBitDiffuse)
         hBitDiffuse = new QImage(*source->hBitDiffuse);
 }

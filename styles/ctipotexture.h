@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QDataStream>
 #include <QObject>
 #include <QString>
@@ -41,6 +42,9 @@ public:
     qreal offsetX = 0;             // cm
     qreal offsetY = 0;             // cm
     QImage* hBitDiffuse = nullptr; // owned
+    // Tints the picture in the 3D view, in place of the material's colour;
+    // the record does not carry it.
+    QColor coloreTexture = Qt::white;
     qint16 ixTexture = 0;
     QString nomeTexture = QStringLiteral("no texture");
     int m_serieDocMatText = 0;

@@ -1,0 +1,10 @@
+#pragma once
+
+class MainWindow;
+
+// For the GL tests: true on the xcb platform; a test elsewhere skips, or
+// fails under CI, so that it never passes unseen.
+bool piattaformaGL();
+// Shows the window with its 3D dock and starts the 3D view in it; false
+// when the view did not start or its window was not exposed.
+bool avviaVista3D(MainWindow* window);
