@@ -279,7 +279,13 @@ int figlioMesh(int argc, char** argv, int triangles, bool smooth)
         out << "no 3D view\n";
         return 1;
     }
-    ridimensiona(w, w->mainOgre3D(), kSizes[1]);
+    auto* dock = w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"));
+    dock->setFloating(true);
+    ridimensiona(dock, w->mainOgre3D(), kSizes[1]);
+    if (w->mainOgre3D()->size() != kSizes[1]) {
+        out << "3D window not resized\n";
+        return 1;
+    }
     Ogre3DWin* view = w->ogre3D();
     view->camera()->setFarClipDistance(100000);
     auto* mesh = new CTipoMeshRec(w->currentLayer(), w, kTriMesh);
@@ -308,7 +314,7 @@ int figlioMesh(int argc, char** argv, int triangles, bool smooth)
 
 int casoMesh(const QProcessEnvironment& env, QTextStream& out)
 {
-    out << "mesh element of n triangles, 640x480, median of " << kRunsMesh << " fresh processes\n";
+    out << "mesh element of n triangles, " << kSizes[1].width() << "x" << kSizes[1].height() << ", median of " << kRunsMesh << " fresh processes\n";
     for (int smooth = 1; smooth >= 0; --smooth) {
         std::vector<double> perTri, frames;
         std::vector<int> counts;
