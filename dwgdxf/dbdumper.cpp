@@ -5,6 +5,7 @@
 
 #include "avanzamentoimport.h"
 #include "contestoconversione.h"
+#include "core/streamio.h"
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/documento.h"
@@ -124,16 +125,30 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
     QRectF combined;
     const QList<QGraphicsItem*> layers = m_disegno->childItems();
     int k = 0;
+    int fuoriMisura = 0;
     for (QGraphicsItem* layer : layers) {
         ++k;
         testo(QCoreApplication::translate("DbDumper", "Aggiustamenti finali:%1/%2").arg(k).arg(layers.size()));
         eventi();
         const QList<QGraphicsItem*> elements = layer->childItems();
         for (QGraphicsItem* e : elements) {
-            if (!foglio(e))
-                combined |= e->mapRectToScene(e->boundingRect());
+            if (foglio(e))
+                continue;
+            // A document keeps no measure past this: a drawing saved with it
+            // could not be read back.
+            const QRectF box = e->mapRectToScene(e->boundingRect());
+            if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(e->scenePos())) {
+                qCDebug(lcTraccia) << "DXF element out of range" << box;
+                delete e;
+                ++fuoriMisura;
+                continue;
+            }
+            combined |= box;
         }
     }
+    if (fuoriMisura > 0)
+        utility::alertMessage(
+            QCoreApplication::translate("DbDumper", "Elementi non importati perché fuori misura: %1").arg(fuoriMisura));
     m_disegno->setSelectableMovable();
     if (combined.width() <= 0 || combined.height() <= 0) {
         utility::alertMessage(QCoreApplication::translate("DbDumper", "Layout importato privo di elementi"));

@@ -1101,6 +1101,10 @@
 <context>
     <name>DbDumper</name>
     <message>
+        <source>Elementi non importati perché fuori misura: %1</source>
+        <translation>Elements not imported because they are out of range: %1</translation>
+    </message>
+    <message>
         <source>Calcoli finali</source>
         <translation>Final calculations</translation>
     </message>

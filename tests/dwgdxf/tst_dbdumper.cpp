@@ -18,6 +18,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "io/cserialize.h"
 #include "lineaprova.h"
 #include "messagerecord.h"
 #include "platform/dwgkit/exhostappservices.h"
@@ -114,6 +115,7 @@ private slots:
     void topLevelEntitiesStackWithTheByBlockContext();
     void entityTextEveryThousand();
     void emptyLayoutLeavesNothing();
+    void elementsOutOfRangeAreLeftOut();
     void placement_data();
     void placement();
     void onlyTheChosenLayoutIsWalked();
@@ -239,6 +241,32 @@ void TestDbDumper::emptyLayoutLeavesNothing()
     QCOMPARE(record.texts(), QStringList({"Layout importato privo di elementi"}));
     QVERIFY(disegniDi(m_floor).isEmpty());
     QCOMPARE(doc->gPOG.areaLavoro, area);
+}
+
+// A line a document cannot keep is left out, and said so: the drawing
+// saved with the rest reads back.
+void TestDbDumper::elementsOutOfRangeAreLeftOut()
+{
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    aggiungiLinea(model, "0", QLineF(0, 0, 100, 0));
+    aggiungiLinea(model, "0", QLineF(0, 0, 1e200, 3e199));
+    MessageRecord record;
+    importa(nomeBlocco(model));
+    QCOMPARE(record.texts(), QStringList({"Elementi non importati perché fuori misura: 1"}));
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* sheet = foglioDi(drawings.first(), "0");
+    QCOMPARE(sheet->childItems().size(), 1);
+    Documento* doc = m_fixture.document();
+    const QString path = QDir::temp().filePath(QStringLiteral("fuoriMisura_%1.vltp").arg(QCoreApplication::applicationPid()));
+    QVERIFY(CSerialize::saveLayer(path, doc->mainHdl.indexOf(m_floor), doc));
+    QString error;
+    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &error);
+    QFile::remove(path);
+    QVERIFY2(again, qPrintable(error));
+    auto* reopened = static_cast<CTipoLucRec*>(again);
+    doc->mainHdl.removeAll(reopened);
+    removeTestFloor(doc, reopened);
 }
 
 void TestDbDumper::placement_data()
