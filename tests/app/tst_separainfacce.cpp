@@ -126,6 +126,10 @@ void TestSeparaInFacce::init()
 void TestSeparaInFacce::cleanup()
 {
     setSwitches(*m_w, kDefaults);
+    // The window's selection list must not outlive the floor's elements:
+    // the next test's selection would start from freed ones.
+    m_w->scene()->clearSelection();
+    m_w->m_list_currentSelection.clear();
     removePointerTestFloor(m_w, m_floor);
 }
 
