@@ -27,8 +27,10 @@
 #include "mainwindow.h"
 #include "messagerecord.h"
 #include "scene/graphicsview.h"
+#include "sessionprocess.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
+#include "xwindowwatch.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ private slots:
     void closingTheDockHidesTheView();
     void withoutPluginsTheDocumentStays();
     void withoutPluginsAtStartUpTheProgramEnds();
+    void withoutPluginsAStartedProgramEndsWithOne();
 
 private:
     // The camera at (0, 0), 160 cm high, looking north at 1000 cm, level.
@@ -360,6 +363,43 @@ void TestView3D::withoutPluginsAtStartUpTheProgramEnds()
     QCOMPARE(loop.exec(), 1);
     QCOMPARE(record.texts(), QStringList{QStringLiteral("Manca il file plugins.cfg")});
     QVERIFY(!w.ogre3D());
+}
+
+void TestView3D::withoutPluginsAStartedProgramEndsWithOne()
+{
+    // A copy of the program in a folder of its own, with its libraries and
+    // data beside it as installed, but no list of 3D plug-ins.
+    QTemporaryDir install;
+    QVERIFY(install.isValid());
+    const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("bin")));
+    for (const char* folder : {"lib", "share"})
+        QVERIFY(QFile::link(QDir(build).absoluteFilePath(QLatin1String(folder)),
+                            install.path() + QLatin1Char('/') + QLatin1String(folder)));
+    const QString program = install.path() + QStringLiteral("/bin/VeltoCad");
+    QVERIFY(QFile::copy(SessionProcess::executable(), program));
+    QVERIFY(!QFileInfo::exists(install.path() + QStringLiteral("/bin/plugins.cfg")));
+
+    // A first session: the 3D dock is shown at start-up.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment changes;
+    changes.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = home.path() + QLatin1Char('/') + QLatin1String(variable);
+        QVERIFY(QDir().mkpath(folder));
+        changes.insert(QLatin1String(variable), folder);
+    }
+    XWindowWatch watch;
+    QVERIFY(watch.connected());
+    SessionProcess session(program, {QString(), QStringLiteral("new")}, changes);
+    // The alert is the program's one box: its title is the program's name.
+    const uint32_t box = watch.waitForMapped(QStringLiteral("VeltoCad"), session.process(), 60000);
+    QVERIFY2(box, qPrintable(session.standardError()));
+    QVERIFY(watch.pressKey(box, 0xff0d /* Return */, 60000));
+    QVERIFY(session.waitFinished(60000));
+    QCOMPARE(session.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.process().exitCode(), 1);
 }
 
 VELTOCAD_TEST_MAIN(TestView3D)

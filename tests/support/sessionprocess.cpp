@@ -10,12 +10,25 @@ SessionProcess::SessionProcess(const QStringList& arguments, const QString& work
 {
     if (!workingDirectory.isEmpty())
         m_process.setWorkingDirectory(workingDirectory);
+    m_process.setProcessEnvironment(environment({}));
+    m_process.start(executable(), arguments);
+}
+
+SessionProcess::SessionProcess(const QString& program, const QStringList& arguments,
+                               const QProcessEnvironment& changes)
+{
+    m_process.setProcessEnvironment(environment(changes));
+    m_process.start(program, arguments);
+}
+
+QProcessEnvironment SessionProcess::environment(const QProcessEnvironment& changes)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The readiness line is part of the program's commentary.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("veltocad.trace=true"));
-    m_process.setProcessEnvironment(env);
-    m_process.start(executable(), arguments);
+    env.insert(changes);
+    return env;
 }
 
 SessionProcess::~SessionProcess()

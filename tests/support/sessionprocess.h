@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -15,6 +16,9 @@ class SessionProcess
 public:
     explicit SessionProcess(const QStringList& arguments = {QString(), QStringLiteral("new")},
                             const QString& workingDirectory = QString());
+    // A given program with the test's environment changed by changes (the
+    // platform among them).
+    SessionProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& changes);
     ~SessionProcess();
 
     static QString executable();
@@ -30,6 +34,8 @@ public:
     QProcess& process() { return m_process; }
 
 private:
+    static QProcessEnvironment environment(const QProcessEnvironment& changes);
+
     QProcess m_process;
     QByteArray m_out;
     QByteArray m_err;
