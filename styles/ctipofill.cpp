@@ -65,6 +65,11 @@ void CTipoFill::deserialize(QDataStream& in)
         QPixmap texture;
         in >> texture;
         m_fillBrush.setTexture(texture);
+    } else if (m_fillBrush.style() == Qt::TexturePattern) {
+        // The next save writes the brush's picture as its texture, which is
+        // read back as a picture of its own: take it as that now, so a
+        // reopened fill is the same and paints the same.
+        m_fillBrush.setTexture(m_fillBrush.texture());
     }
 }
 

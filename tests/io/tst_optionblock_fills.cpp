@@ -123,6 +123,8 @@ class TestOptionBlockFills : public QObject
 
 private slots:
     void textureBrushIsWrittenTwiceAndReadBack();
+    void textureWithAnotherStyleFieldReadsAsReopened_data();
+    void textureWithAnotherStyleFieldReadsAsReopened();
     void recordsRoundTrip();
     void gradientModeIsNotStored();
     void equality_data();
@@ -172,6 +174,60 @@ void TestOptionBlockFills::textureBrushIsWrittenTwiceAndReadBack()
     QCOMPARE(version, 100);
     QCOMPARE(style, qint32(Qt::Dense4Pattern));
     QVERIFY(probe.atEnd());
+}
+
+void TestOptionBlockFills::textureWithAnotherStyleFieldReadsAsReopened_data()
+{
+    QTest::addColumn<bool>("mono");
+    QTest::addColumn<qint32>("styleField");
+    QTest::newRow("two colours, a gradient's style") << true << qint32(Qt::LinearGradientPattern);
+    QTest::newRow("two colours, no style") << true << qint32(77);
+    QTest::newRow("full colour, a gradient's style") << false << qint32(Qt::ConicalGradientPattern);
+}
+
+// A record whose brush holds a texture but whose style field announces none
+// (a damaged or foreign file): what is read must be what a save and a
+// reopening give back, or the next save differs from the first and the
+// pattern is painted in other colours after reopening.
+void TestOptionBlockFills::textureWithAnotherStyleFieldReadsAsReopened()
+{
+    QFETCH(bool, mono);
+    QFETCH(qint32, styleField);
+    DocumentoProva w;
+    QImage image(8, 8, mono ? QImage::Format_Mono : QImage::Format_RGB32);
+    if (mono) {
+        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        image.fill(0);
+        for (int i = 0; i < 8; ++i)
+            image.setPixel(i, i, 1);
+    } else {
+        image.fill(qRgb(20, 90, 200));
+        image.setPixel(3, 4, qRgb(250, 10, 10));
+    }
+    QBrush brush(QColor(200, 30, 30));
+    brush.setTextureImage(image);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(100) << QStringLiteral("trama") << brush << styleField;
+    }
+    CTipoFillBitmap read(w.oggetto());
+    readInto(read, bytes);
+    QCOMPARE(read.fillBrush().style(), Qt::TexturePattern);
+    const QByteArray first = recordOf(read);
+    CTipoFillBitmap reopened(w.oggetto());
+    readInto(reopened, first);
+    QCOMPARE(recordOf(reopened), first);
+
+    const auto painted = [](const QBrush& b) {
+        QImage out(32, 32, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        painter.fillRect(out.rect(), b);
+        return out;
+    };
+    QCOMPARE(painted(read.fillBrush()), painted(reopened.fillBrush()));
 }
 
 void TestOptionBlockFills::recordsRoundTrip()
