@@ -1,0 +1,3 @@
+#include "exchange/avanzamentolettura.h"
+
+AvanzamentoLettura::~AvanzamentoLettura() = default;

@@ -1,0 +1,361 @@
+#include "exchange/letturanuvola.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTime>
+
+#include <OgreColourValue.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/streamio.h"
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "elements/razedpointcloud.h"
+#include "exchange/avanzamentolettura.h"
+#include "exchange/lettorelas.h"
+
+namespace {
+
+constexpr float kLontano = std::numeric_limits<float>::max();
+// The counting pass lets the windows repaint this often.
+constexpr qint64 kRigheTraEventi = 10000;
+constexpr quint32 kBianco = 0xFFFFFFFFu;
+// A text colour of 255 is 255/256.
+constexpr float kDaTesto = 0.00390625f;
+
+int inizioOra()
+{
+    const QTime now = QTime::currentTime();
+    return now.isValid() ? now.msecsSinceStartOfDay() : 0;
+}
+
+bool numero(const QStringRef& field, double& value)
+{
+    bool ok = false;
+    value = field.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+// A file's (x, y, z) in the 3D view's axes, before the centre.
+Ogre::Vector3 assi(double x, double y, double z, double f)
+{
+    return Ogre::Vector3(float(x * f), float(z * f), float(-(y * f)));
+}
+
+bool inMisura(double x, double y, double z)
+{
+    return StreamIO::misuraValida(x) && StreamIO::misuraValida(y) && StreamIO::misuraValida(z);
+}
+
+QString nomeFile(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+void avvisaLaz(const QString& path)
+{
+    utility::alertMessage(LetturaNuvola::tr("Il file %1 è compresso (LAZ), un formato che non viene letto: "
+                                            "convertirlo in LAS.")
+                              .arg(nomeFile(path)));
+}
+
+// The points of one file as they are kept: straight into the arrays the
+// part takes over, colours only once the file has shown one.
+class Raccolta
+{
+public:
+    Raccolta(const LetturaNuvola::Opzioni& opzioni, qint64 previsti)
+        : m_distanza(opzioni.distanza)
+    {
+        m_xyz.reserve(std::size_t(qMax<qint64>(0, previsti)) * 3);
+    }
+
+    void accendiColori()
+    {
+        if (m_colori)
+            return;
+        m_colori = true;
+        // Points kept before the first colour are white, as colourless
+        // points merged with coloured ones are.
+        m_rgb.reserve(m_xyz.capacity() / 3);
+        m_rgb.assign(m_xyz.size() / 3, kBianco);
+    }
+    bool colori() const { return m_colori; }
+
+    // Kept when it moves more than the distance on some axis from the last kept.
+    bool aggiungi(const Ogre::Vector3& p, float r, float g, float b)
+    {
+        if (!(std::fabs(p.x - m_ultimo.x) > m_distanza || std::fabs(p.y - m_ultimo.y) > m_distanza
+              || std::fabs(p.z - m_ultimo.z) > m_distanza))
+            return false;
+        m_xyz.push_back(p.x);
+        m_xyz.push_back(p.y);
+        m_xyz.push_back(p.z);
+        if (m_colori)
+            m_rgb.push_back(Ogre::ColourValue(r, g, b, 1).saturateCopy().getAsABGR());
+        m_ultimo = p;
+        return true;
+    }
+
+    qint64 tenuti() const { return qint64(m_xyz.size() / 3); }
+    void consegna(RAzEDPointcloud& parte) { parte.setPunti(std::move(m_xyz), std::move(m_rgb)); }
+
+private:
+    float m_distanza;
+    Ogre::Vector3 m_ultimo{kLontano, kLontano, kLontano};
+    std::vector<float> m_xyz;
+    std::vector<quint32> m_rgb;
+    bool m_colori = false;
+};
+
+void avanza(AvanzamentoLettura* avanzamento, qint64 letti, qint64 totale, int inizio, qint64 inseriti,
+            qint64 passo)
+{
+    if (avanzamento)
+        avanzamento->aggiorna(letti, totale, inizio, inseriti, passo);
+}
+
+void nessunPunto(const QString& path, const LetturaNuvola::Esito& esito)
+{
+    if (esito.tenuti == 0)
+        utility::alertMessage(LetturaNuvola::tr("Nessun punto letto dal file %1").arg(nomeFile(path)));
+}
+
+} // namespace
+
+qint64 LetturaNuvola::passo(qint64 totale)
+{
+    return qMax<qint64>(totale / 200, 200);
+}
+
+void LetturaNuvola::translateAxisAlignedBox(Ogre::AxisAlignedBox& box, const Ogre::Vector3& v)
+{
+    if (box.isNull())
+        return;
+    box.setExtents(box.getMinimum() + v, box.getMaximum() + v);
+}
+
+bool LetturaNuvola::filtraNuvola(const QVector<pcloud>& points, const pcloud& p, double d)
+{
+    for (int i = points.size() - 1; i >= 0; --i) {
+        const pcloud& q = points.at(i);
+        if (std::fabs(double(q.xc) - p.xc) < d && std::fabs(double(q.yc) - p.yc) < d
+            && std::fabs(double(q.zc) - p.zc) < d)
+            return false;
+    }
+    return true;
+}
+
+void LetturaNuvola::calculateBoundingBoxLas(LettoreLas& reader, Ogre::AxisAlignedBox& box, double f)
+{
+    double lo[3] = {kLontano, kLontano, kLontano};
+    double hi[3] = {-kLontano, -kLontano, -kLontano};
+    reader.riavvolgi();
+    bool any = false;
+    while (reader.leggiPunto()) {
+        const double v[3] = {reader.x() * f, reader.z() * f, reader.y() * f};
+        if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
+            continue;
+        any = true;
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = qMin(lo[i], v[i]);
+            hi[i] = qMax(hi[i], v[i]);
+        }
+    }
+    reader.riavvolgi();
+    if (!any) {
+        box.setNull();
+        return;
+    }
+    box.setExtents(Ogre::Vector3(float(lo[0]), float(lo[1]), float(lo[2])),
+                   Ogre::Vector3(float(hi[0]), float(hi[1]), float(hi[2])));
+}
+
+qint64 LetturaNuvola::countTotalLines(const QString& path, Ogre::AxisAlignedBox& box, float f)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCWarning(lcTraccia) << "Impossibile aprire il file" << path;
+        return -1;
+    }
+    Ogre::Vector3 lo(kLontano, kLontano, kLontano);
+    Ogre::Vector3 hi(-kLontano, -kLontano, -kLontano);
+    QTextStream in(&file);
+    QString line;
+    qint64 count = 0;
+    while (in.readLineInto(&line)) {
+        const QVector<QStringRef> fields = line.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
+        if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].isEmpty())
+            continue;
+        double x = 0, y = 0, z = 0;
+        // What the reading pass refuses does not count here either.
+        if (!numero(fields[0], x) || !numero(fields[1], y) || !numero(fields[2], z) || !inMisura(x * f, y * f, z * f))
+            continue;
+        const Ogre::Vector3 p = assi(x, y, z, f);
+        lo.makeFloor(p);
+        hi.makeCeil(p);
+        if (++count % kRigheTraEventi == 0)
+            QCoreApplication::processEvents();
+    }
+    if (count > 0)
+        box.setExtents(lo, hi);
+    else
+        box.setNull();
+    return count;
+}
+
+void LetturaNuvola::fissaCentro(const Opzioni& opzioni, Centro& centro, const Ogre::AxisAlignedBox& box)
+{
+    if (!opzioni.centra || centro.fissato || !box.isFinite())
+        return;
+    // The plan's middle goes to the origin, the lowest point to height 0.
+    centro.valore = Ogre::Vector3((box.getMinimum().x + box.getMaximum().x) * 0.5f, box.getMinimum().y,
+                                  (box.getMinimum().z + box.getMaximum().z) * 0.5f);
+    centro.fissato = true;
+}
+
+LetturaNuvola::Esito LetturaNuvola::leggi(const QString& path, const Opzioni& opzioni, Centro& centro,
+                                          RAzEDPointcloud& parte, qint64& inseriti, AvanzamentoLettura* avanzamento)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("las") || suffix == QLatin1String("laz"))
+        return leggiLas(path, opzioni, centro, parte, inseriti, avanzamento);
+    return leggiTesto(path, opzioni, centro, parte, inseriti, avanzamento);
+}
+
+LetturaNuvola::Esito LetturaNuvola::leggiTesto(const QString& path, const Opzioni& opzioni, Centro& centro,
+                                               RAzEDPointcloud& parte, qint64& inseriti,
+                                               AvanzamentoLettura* avanzamento)
+{
+    Esito esito;
+    esito.totale = countTotalLines(path, esito.box, float(opzioni.fattore));
+    if (esito.totale < 0)
+        return esito;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCWarning(lcTraccia) << "Impossibile aprire il file" << path;
+        return esito;
+    }
+    esito.aperto = true;
+    fissaCentro(opzioni, centro, esito.box);
+    translateAxisAlignedBox(esito.box, -centro.valore);
+    const qint64 step = passo(esito.totale);
+    const int inizio = inizioOra();
+    const double f = opzioni.fattore;
+    const Ogre::Vector3 c = centro.valore;
+    Raccolta raccolta(opzioni, esito.totale);
+    float rgb[3] = {0, 0, 0};
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line)) {
+        QVector<QStringRef> fields = line.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
+        if (fields.size() < 2) {
+            avanza(avanzamento, esito.letti, esito.totale, inizio, inseriti, step);
+            continue;
+        }
+        // A PTS line's fourth value is its intensity.
+        if (fields.size() == 7)
+            fields.removeAt(3);
+        const int used = qMin(fields.size(), 6);
+        for (int i = 3; i < used; ++i) {
+            raccolta.accendiColori();
+            rgb[i - 3] = fields[i].toFloat() * kDaTesto;
+        }
+        ++esito.letti;
+        const bool present = used >= 3 && !fields[0].isEmpty() && !fields[1].isEmpty() && !fields[2].isEmpty();
+        double x = 0, y = 0, z = 0;
+        if (!present || !numero(fields[0], x) || !numero(fields[1], y) || !numero(fields[2], z)) {
+            ++esito.scartate;
+        } else {
+            const double X = x * f - c.x, Y = z * f - c.y, Z = -(y * f) - c.z;
+            if (!inMisura(X, Y, Z))
+                ++esito.scartate;
+            else if (raccolta.aggiungi(Ogre::Vector3(float(X), float(Y), float(Z)), rgb[0], rgb[1], rgb[2]))
+                ++inseriti;
+        }
+        avanza(avanzamento, esito.letti, esito.totale, inizio, inseriti, step);
+    }
+    esito.tenuti = raccolta.tenuti();
+    raccolta.consegna(parte);
+    nessunPunto(path, esito);
+    return esito;
+}
+
+LetturaNuvola::Esito LetturaNuvola::leggiLas(const QString& path, const Opzioni& opzioni, Centro& centro,
+                                             RAzEDPointcloud& parte, qint64& inseriti,
+                                             AvanzamentoLettura* avanzamento)
+{
+    Esito esito;
+    if (QFileInfo(path).suffix().compare(QLatin1String("laz"), Qt::CaseInsensitive) == 0) {
+        avvisaLaz(path);
+        return esito;
+    }
+    LettoreLas las;
+    switch (las.apri(path)) {
+    case LettoreLas::Apertura::Aperto: break;
+    case LettoreLas::Apertura::Compresso: avvisaLaz(path); return esito;
+    case LettoreLas::Apertura::NonApribile:
+    case LettoreLas::Apertura::Errato: {
+        QString message = tr("Errore nell'aprire il file LAS:%1").arg(path);
+        if (!las.perche().isEmpty())
+            message += QLatin1Char('\n') + las.perche();
+        utility::alertMessage(message);
+        return esito;
+    }
+    }
+    esito.aperto = true;
+    esito.totale = las.numeroPunti();
+    const double f = opzioni.fattore;
+    const double lo[3] = {las.minX() * f, las.minY() * f, las.minZ() * f};
+    const double hi[3] = {las.maxX() * f, las.maxY() * f, las.maxZ() * f};
+    // The header's box is trusted when it spans at least a unit in x and
+    // stands where points may.
+    bool trusted = las.maxX() - las.minX() >= 1;
+    for (int i = 0; i < 3 && trusted; ++i)
+        trusted = inMisura(lo[i], hi[i], 0) && lo[i] <= hi[i];
+    if (trusted) {
+        esito.box.setExtents(assi(las.minX(), las.maxY(), las.minZ(), f), assi(las.maxX(), las.minY(), las.maxZ(), f));
+    } else {
+        Ogre::AxisAlignedBox read;
+        calculateBoundingBoxLas(las, read, f);
+        // That box is (x, z, y); the points' is (x, z, -y).
+        if (!read.isNull())
+            esito.box.setExtents(Ogre::Vector3(read.getMinimum().x, read.getMinimum().y, -read.getMaximum().z),
+                                 Ogre::Vector3(read.getMaximum().x, read.getMaximum().y, -read.getMinimum().z));
+    }
+    if (las.presenti() > 0)
+        fissaCentro(opzioni, centro, esito.box);
+    translateAxisAlignedBox(esito.box, -centro.valore);
+    const qint64 step = passo(esito.totale);
+    const int inizio = inizioOra();
+    const Ogre::Vector3 c = centro.valore;
+    const float scala = opzioni.colori8bit ? 255.0f : 65535.0f;
+    Raccolta raccolta(opzioni, las.presenti());
+    if (las.haColori())
+        raccolta.accendiColori();
+    while (las.leggiPunto()) {
+        const double X = las.x() * f - c.x, Y = las.z() * f - c.y, Z = -(las.y() * f) - c.z;
+        ++esito.letti;
+        if (!inMisura(X, Y, Z))
+            ++esito.scartate;
+        else if (raccolta.aggiungi(Ogre::Vector3(float(X), float(Y), float(Z)), las.rosso() / scala,
+                                   las.verde() / scala, las.blu() / scala))
+            ++inseriti;
+        avanza(avanzamento, esito.letti, esito.totale, inizio, inseriti, step);
+    }
+    esito.mancanti = las.mancanti();
+    las.chiudi();
+    if (esito.mancanti > 0)
+        utility::alertMessage(tr("Il file %1 finisce prima dei suoi punti: ne mancano %L2 di %L3.")
+                                  .arg(nomeFile(path))
+                                  .arg(esito.mancanti)
+                                  .arg(esito.totale));
+    esito.tenuti = raccolta.tenuti();
+    raccolta.consegna(parte);
+    nessunPunto(path, esito);
+    return esito;
+}
