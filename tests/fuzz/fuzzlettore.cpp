@@ -38,6 +38,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/razedpointcloud.h"
+#include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
 #include "io/binaryinterpretsfile.h"
 #include "io/cserialize.h"
@@ -449,7 +450,49 @@ void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorn
         ferma("il secondo salvataggio non è il primo", first, second);
 }
 
+// A part read from outside becomes a cloud of its own on the active floor,
+// painted and saved with its side file.
+void nuvolaSalvata(MainWindow* w, std::unique_ptr<RAzEDPointcloud> part, const QString& output)
+{
+    for (float v : part->getPointsarray()) {
+        if (!StreamIO::misuraValida(double(v)))
+            std::abort();
+    }
+    auto* cloud = new CTipoCloudRec(w->currentLayer());
+    cloud->setMyDocument(w);
+    cloud->aggiungiParte(part.release());
+    cloud->setTotalePunti(cloud->numeroPunti64());
+    Ogre::AxisAlignedBox box;
+    cloud->calculateBoundingBox(box);
+    cloud->setBoundingVolume(box);
+    cloud->riadatta();
+    cloud->setSelectableMovable();
+    if (!StreamIO::misuraValida(cloud->sceneBoundingRect()))
+        std::abort();
+    dipingi(w);
+    salvato(CSerialize::saveGraphics(output, w));
+}
+
+// Centimetres per unit: millimetres, centimetres, metres, inches, feet.
+constexpr double kFattori[] = {0.1, 1, 100, 2.54, 30.48};
+constexpr float kDistanze[] = {0, 1, 2.5, -1};
+
+LetturaNuvola::Opzioni opzioniDi(unsigned char byte)
+{
+    LetturaNuvola::Opzioni opzioni;
+    opzioni.centra = byte & 1;
+    opzioni.colori8bit = byte & 2;
+    opzioni.fattore = kFattori[(byte >> 2) % 5];
+    opzioni.distanza = kDistanze[(byte >> 5) % 4];
+    return opzioni;
+}
+
 } // namespace
+
+unsigned char FuzzLettore::opzioniNuvola(bool centra, bool colori8bit, int unita, int distanza)
+{
+    return (centra ? 1 : 0) | (colori8bit ? 2 : 0) | ((unita % 5) << 2) | ((distanza % 4) << 5);
+}
 
 void FuzzLettore::prepara()
 {
@@ -464,7 +507,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const QString input = a.path(QStringLiteral("input"));
     const QString output = a.path(QStringLiteral("output"));
-    const QByteArray file = lettore == Xyz ? bytes.mid(1) : bytes;
+    const QByteArray file = lettore == Xyz || lettore == NuvolaTesto || lettore == Las ? bytes.mid(1) : bytes;
     if (lettore != Appunti && !scrivi(input, file))
         std::abort();
     QFile::remove(output);
@@ -555,25 +598,27 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         // the active floor, painted and saved with its side file.
         auto part = std::make_unique<RAzEDPointcloud>(w);
         accepted = part->load(input, w);
-        if (accepted) {
-            for (float v : part->getPointsarray()) {
-                if (!StreamIO::misuraValida(double(v)))
-                    std::abort();
-            }
-            auto* cloud = new CTipoCloudRec(w->currentLayer());
-            cloud->setMyDocument(w);
-            cloud->aggiungiParte(part.release());
-            cloud->setTotalePunti(cloud->numeroPunti64());
-            Ogre::AxisAlignedBox box;
-            cloud->calculateBoundingBox(box);
-            cloud->setBoundingVolume(box);
-            cloud->riadatta();
-            cloud->setSelectableMovable();
-            if (!StreamIO::misuraValida(cloud->sceneBoundingRect()))
-                std::abort();
-            dipingi(w);
-            salvato(CSerialize::saveGraphics(output, w));
-        }
+        if (accepted)
+            nuvolaSalvata(w, std::move(part), output);
+        break;
+    }
+    case NuvolaTesto:
+    case Las: {
+        const LetturaNuvola::Opzioni opzioni = opzioniDi(bytes.isEmpty() ? 0 : quint8(bytes.at(0)));
+        LetturaNuvola::Centro centro;
+        qint64 inseriti = 0;
+        auto part = std::make_unique<RAzEDPointcloud>(w);
+        const LetturaNuvola::Esito esito =
+            lettore == Las ? LetturaNuvola::leggiLas(input, opzioni, centro, *part, inseriti, nullptr)
+                           : LetturaNuvola::leggiTesto(input, opzioni, centro, *part, inseriti, nullptr);
+        // Every point kept is counted once, and a LAS file gives no more
+        // records than its header counts.
+        if (inseriti != esito.tenuti || qint64(part->size()) != esito.tenuti
+            || (lettore == Las && esito.letti + esito.mancanti > esito.totale))
+            std::abort();
+        accepted = esito.aperto && esito.tenuti > 0;
+        if (accepted)
+            nuvolaSalvata(w, std::move(part), output);
         break;
     }
     case Fills: {
@@ -742,7 +787,8 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     if (accepted) {
         scarta(f);
         const Ritorno ritorno =
-            lettore == Vecchio || lettore == Xyz || lettore == Nuvola || lettore == Stratigrafie
+            lettore == Vecchio || lettore == Xyz || lettore == Nuvola || lettore == NuvolaTesto || lettore == Las
+                    || lettore == Stratigrafie
                 ? UgualeDopoRiapertura
                 : Uguale;
         riapri(lettore == Piano     ? FormaPiano

@@ -27,7 +27,10 @@ public:
     // preview and a combo swatch.
     // Stratigrafie: a "stratigrafie.vltcfg" library read in place of the
     // window's; each build-up is drawn in the preview and on a wall.
-    enum Lettore { Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie };
+    enum Lettore {
+        Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
+        NuvolaTesto, Las
+    };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.
@@ -38,4 +41,6 @@ public:
     // application in a home of its own, a fatal message aborting the run,
     // message boxes closed as they open.
     static void prepara();
+    // The options of a cloud's point file, from the first byte of its input.
+    static unsigned char opzioniNuvola(bool centra, bool colori8bit, int unita, int distanza);
 };

@@ -18,6 +18,8 @@
 #include <QTextStream>
 
 #include "app/mainwindow.h"
+#include "fuzzlettore.h"
+#include "scrittorelas.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -520,6 +522,54 @@ bool scriviListeXYZ(const QDir& root)
                     "X\tY\tZ\n1.5\t2,5\t3\n-4\t5e2\t6\t7\t8\t9\n")
            && lista("xyz/piedi.xyz", 4, LetturaXYZ::kPiedi, "1 2 3\r\n4 5 6\r\n")
            && lista("xyz/rifiutate.xyz", 2, LetturaXYZ::kPollici, "1e400;1;1\nnan;1;1\n2*3;1;1\n;;\n");
+}
+
+// The point files of a cloud import, each after the byte of its options:
+// text and PTS lines of 2 to 7 fields, and LAS files of each version and
+// format, with an untrusted box, cut short and marked compressed.
+bool scriviFilePunti(const QDir& root)
+{
+    root.mkpath(QStringLiteral("nuvolatesto"));
+    root.mkpath(QStringLiteral("las"));
+    const auto seme = [&root](const QString& name, unsigned char options, const QByteArray& bytes) {
+        return scrivi(root.filePath(name), QByteArray(1, char(options)) + bytes);
+    };
+    bool ok = seme(QStringLiteral("nuvolatesto/campi.txt"), FuzzLettore::opzioniNuvola(true, false, 2, 1),
+                   "x y z\n1 2\n1.5 2.5 3.5\n1 2 3 200\n4 5 6 10 20 30\n4  5 6\n")
+              && seme(QStringLiteral("nuvolatesto/scansione.pts"), FuzzLettore::opzioniNuvola(false, false, 1, 2),
+                      "3\n10 20 30 -50 255 128 0\n11 20 30 -40 0 255 0\n12.5 21 30 9 1 2 3\n")
+              && seme(QStringLiteral("nuvolatesto/separatori.txt"), FuzzLettore::opzioniNuvola(true, true, 3, 3),
+                      "1\t2\t3\n1,2,3\n1, 2, 3\n1e30 1 1\n7 8 9\r\n");
+    for (int minor : {0, 2, 4}) {
+        for (int format = 0; format <= (minor == 4 ? 10 : minor == 2 ? 3 : 1); ++format) {
+            ScrittoreLas las;
+            las.versioneMinore = minor;
+            las.formato = format;
+            las.extra = format % 3;
+            las.conteggio64 = minor == 4 && format % 2 == 0;
+            for (int i = 0; i < 6; ++i)
+                las.punti.append({100.0 + i * 3, 200.0 - i, 10.0 + i % 2, quint16(i * 9000), 300, 65535});
+            ok = ok && seme(QStringLiteral("las/v1%1_f%2.las").arg(minor).arg(format),
+                            FuzzLettore::opzioniNuvola(format % 2, format % 3 == 0, 2 + format % 3, format % 4),
+                            las.bytes());
+        }
+    }
+    ScrittoreLas narrow;
+    narrow.punti = {{5, 5, 5, 1, 2, 3}, {5.4, 7, 8, 4, 5, 6}};
+    narrow.boxDato = true;
+    narrow.min[0] = 5;
+    narrow.max[0] = 5.5;
+    ScrittoreLas cut = narrow;
+    cut.conteggioInPiu = 40;
+    ScrittoreLas compressed = narrow;
+    compressed.recordLaszip = true;
+    QByteArray flagged = narrow.bytes();
+    flagged[104] = char(0x82);
+    return ok && seme(QStringLiteral("las/box_stretto.las"), FuzzLettore::opzioniNuvola(true, false, 1, 0), narrow.bytes())
+           && seme(QStringLiteral("las/troncato.las"), 0, cut.bytes())
+           && seme(QStringLiteral("las/laszip.las"), 0, compressed.bytes())
+           && seme(QStringLiteral("las/formato_laz.las"), 0, flagged)
+           && seme(QStringLiteral("las/corto.las"), 0, narrow.bytes().left(200));
 }
 
 // Objects nested three deep, the outer one turned and mirrored.
@@ -1282,6 +1332,7 @@ int main(int argc, char** argv)
     }
     ok = ok && scriviAlterati(root);
     ok = ok && scriviListeXYZ(root);
+    ok = ok && scriviFilePunti(root);
     ok = ok && scriviColori(root);
     ok = ok && scriviFills(root);
     ok = ok && scriviStratigrafie(root);
