@@ -10319,4 +10319,132 @@ Compression: %3 %</translation>
         <translation>Upwards or right</translation>
     </message>
 </context>
+<context>
+    <name>DialogImportazioneCloud</name>
+    <message>
+        <source>Importazione Cloud</source>
+        <translation>Cloud import</translation>
+    </message>
+    <message>
+        <source>Distanza minima punti</source>
+        <translation>Minimum point distance</translation>
+    </message>
+    <message>
+        <source>UM</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unità di misura punti importati:</source>
+        <translation>Unit of the imported points:</translation>
+    </message>
+    <message>
+        <source>Millimetri (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetri (cm)</source>
+        <translation>Centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>Metri (m)</source>
+        <translation>Metres (m)</translation>
+    </message>
+    <message>
+        <source>Pollici (&quot;)</source>
+        <translation>Inches (&quot;)</translation>
+    </message>
+    <message>
+        <source>Piedi (&apos;)</source>
+        <translation>Feet (&apos;)</translation>
+    </message>
+    <message>
+        <source>Utente</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source> - Centra</source>
+        <translation> - Centre</translation>
+    </message>
+    <message>
+        <source>- Colori 8-Bit</source>
+        <translation>- 8-bit colours</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProgressBar</name>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Preparazione ...</source>
+        <translation>Preparing ...</translation>
+    </message>
+    <message>
+        <source>Punti: </source>
+        <translation>Points: </translation>
+    </message>
+    <message>
+        <source>Inseriti: </source>
+        <translation>Kept: </translation>
+    </message>
+    <message>
+        <source>Tempo: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>Preparazione...</source>
+        <translation>Preparing...</translation>
+    </message>
+    <message>
+        <source>Importazione...</source>
+        <translation>Importing...</translation>
+    </message>
+</context>
+<context>
+    <name>LetturaNuvola</name>
+    <message>
+        <source>Il file %1 è compresso (LAZ), un formato che non viene letto: convertirlo in LAS.</source>
+        <translation>The file %1 is compressed (LAZ), a format that is not read: convert it to LAS.</translation>
+    </message>
+    <message>
+        <source>Nessun punto letto dal file %1</source>
+        <translation>No point read from the file %1</translation>
+    </message>
+    <message>
+        <source>Errore nell&apos;aprire il file LAS:%1</source>
+        <translation>Error opening the LAS file:%1</translation>
+    </message>
+    <message>
+        <source>Il file %1 finisce prima dei suoi punti: ne mancano %L2 di %L3.</source>
+        <translation>The file %1 ends before its points: %L2 of %L3 are missing.</translation>
+    </message>
+</context>
+<context>
+    <name>LettoreLas</name>
+    <message>
+        <source>il file è più corto di un&apos;intestazione LAS</source>
+        <translation>the file is shorter than a LAS header</translation>
+    </message>
+    <message>
+        <source>manca la firma &quot;LASF&quot;</source>
+        <translation>the &quot;LASF&quot; signature is missing</translation>
+    </message>
+    <message>
+        <source>formato dei punti %1 sconosciuto</source>
+        <translation>unknown point format %1</translation>
+    </message>
+    <message>
+        <source>record di %1 byte, meno dei %2 del formato %3</source>
+        <translation>records of %1 bytes, fewer than the %2 of format %3</translation>
+    </message>
+    <message>
+        <source>i punti cominciano fuori dal file</source>
+        <translation>the points start outside the file</translation>
+    </message>
+    <message>
+        <source>scala o spostamento non finiti</source>
+        <translation>scale or offset not finite</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,196 @@
+// Time and peak memory of reading the point files of a cloud import: text
+// lists and LAS files of 10^6 and 10^7 points spread over a 1 km square,
+// each read in a fresh process as the import reads it (into one part). The
+// reference is a plain read of the same bytes in the same kind of process:
+// text line by line, LAS in large blocks.
+//
+//   bench_cloud_import [sizes...]   (default 1000000 10000000)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "elements/razedpointcloud.h"
+#include "exchange/letturanuvola.h"
+#include "scrittorelas.h"
+#include "support/benchsupport.h"
+
+namespace {
+
+constexpr int kRuns = 3;
+
+// Peak resident memory of this process, KiB.
+qint64 piccoKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// A pseudo-random walk over the square, the same for every run.
+struct Punti
+{
+    quint64 state = 0x9e3779b97f4a7c15ull;
+    double next()
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return double(state % 100000000ull) / 1000.0;
+    }
+};
+
+bool scriviTesto(const QString& path, qint64 n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    Punti p;
+    QByteArray block;
+    char line[128];
+    for (qint64 i = 0; i < n; ++i) {
+        const int len = std::snprintf(line, sizeof line, "%.3f %.3f %.3f %d %d %d\n", p.next(), p.next(),
+                                      p.next() / 1000.0, int(i % 256), int((i / 7) % 256), 128);
+        block.append(line, len);
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    return file.write(block) == block.size();
+}
+
+bool scriviLas(const QString& path, qint64 n)
+{
+    ScrittoreLas las;
+    las.formato = 2;
+    las.scala[0] = las.scala[1] = las.scala[2] = 0.001;
+    Punti p;
+    las.punti.reserve(int(n));
+    for (qint64 i = 0; i < n; ++i)
+        las.punti.append({p.next(), p.next(), p.next() / 1000.0, quint16(i * 13), quint16(i * 7), 40000});
+    return las.scrivi(path);
+}
+
+// One read in this process: milliseconds, peak KiB and the points kept.
+int leggiUna(const QString& mode, const QString& path)
+{
+    const qint64 before = piccoKiB();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 kept = 0;
+    if (mode == QLatin1String("lettore")) {
+        RAzEDPointcloud part;
+        LetturaNuvola::Opzioni opzioni;
+        opzioni.fattore = 100;
+        opzioni.centra = true;
+        LetturaNuvola::Centro centro;
+        qint64 inseriti = 0;
+        LetturaNuvola::leggi(path, opzioni, centro, part, inseriti, nullptr);
+        kept = qint64(part.size());
+    } else if (path.endsWith(QLatin1String(".las"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        QByteArray block;
+        while (!(block = file.read(1 << 20)).isEmpty())
+            kept += block.size();
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return 1;
+        QTextStream in(&file);
+        QString line;
+        while (in.readLineInto(&line))
+            ++kept;
+    }
+    const qint64 ms = clock.elapsed();
+    std::printf("%lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(piccoKiB() - before),
+                static_cast<long long>(kept));
+    return 0;
+}
+
+struct Misura
+{
+    double ms = 0;
+    double kib = 0;
+};
+
+Misura misura(const QString& mode, const QString& path)
+{
+    std::vector<double> times, peaks;
+    for (int run = 0; run < kRuns; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--una"), mode, path});
+        child.waitForFinished(-1);
+        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+        times.push_back(fields.value(0).toDouble());
+        peaks.push_back(fields.value(1).toDouble());
+    }
+    return {median(times), median(peaks)};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--una") {
+        BenchHome home;
+        QCoreApplication app(argc, argv);
+        return leggiUna(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    BenchHome home;
+    QCoreApplication app(argc, argv);
+    std::vector<qint64> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(QByteArray(argv[i]).toLongLong());
+    if (sizes.empty())
+        sizes = {1000000, 10000000};
+    std::printf("cloud import, medians of %d fresh processes; reference: a plain read of the same bytes\n", kRuns);
+    std::printf("%-5s %10s %10s %9s %10s %7s %10s\n", "file", "points", "read ms", "ns/point", "plain ms", "ratio",
+                "peak B/pt");
+    struct Riga
+    {
+        QString kind;
+        double n, ms;
+    };
+    std::vector<Riga> rows;
+    for (qint64 n : sizes) {
+        for (const QString& kind : {QStringLiteral("txt"), QStringLiteral("las")}) {
+            const QString path = home.path() + QStringLiteral("/punti_%1.%2").arg(n).arg(kind);
+            if (!(kind == QLatin1String("txt") ? scriviTesto(path, n) : scriviLas(path, n))) {
+                std::printf("cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            const Misura reader = misura(QStringLiteral("lettore"), path);
+            const Misura plain = misura(QStringLiteral("semplice"), path);
+            std::printf("%-5s %10lld %10.0f %9.1f %10.0f %7.2f %10.1f\n", qPrintable(kind), static_cast<long long>(n),
+                        reader.ms, reader.ms * 1e6 / double(n), plain.ms, reader.ms / qMax(1.0, plain.ms),
+                        reader.kib * 1024 / double(n));
+            rows.push_back({kind, double(n), reader.ms});
+            QFile::remove(path);
+        }
+    }
+    for (const QString& kind : {QStringLiteral("txt"), QStringLiteral("las")}) {
+        std::vector<Riga> mine;
+        for (const Riga& r : rows)
+            if (r.kind == kind)
+                mine.push_back(r);
+        if (mine.size() >= 2)
+            std::printf("%s growth exponent: %.2f\n", qPrintable(kind),
+                        std::log(mine.back().ms / mine.front().ms) / std::log(mine.back().n / mine.front().n));
+    }
+    std::fflush(stdout);
+    home.leaveNow();
+}
