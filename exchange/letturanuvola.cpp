@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QTime>
 
 #include <OgreColourValue.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -33,12 +33,123 @@ int inizioOra()
     return now.isValid() ? now.msecsSinceStartOfDay() : 0;
 }
 
-bool numero(const QStringRef& field, double& value)
+// One field of a line: its bytes, without the blank that ended it.
+struct Campo
 {
-    bool ok = false;
-    value = field.toDouble(&ok);
-    return ok && std::isfinite(value);
+    const char* begin = nullptr;
+    int size = 0;
+    bool isEmpty() const { return size == 0; }
+};
+
+// A line split at every blank, empty parts kept; the first eight fields
+// are kept, all of them counted.
+struct Campi
+{
+    static constexpr int kTenuti = 8;
+    Campo campo[kTenuti];
+    int count = 0;
+
+    void dividi(const char* line, int size)
+    {
+        count = 0;
+        int start = 0;
+        for (int i = 0; i <= size; ++i) {
+            if (i < size && line[i] != ' ')
+                continue;
+            if (count < kTenuti)
+                campo[count] = {line + start, i - start};
+            ++count;
+            start = i + 1;
+        }
+    }
+    // A PTS line's fourth value is its intensity.
+    void togliQuarto()
+    {
+        for (int i = 3; i + 1 < qMin(count, kTenuti); ++i)
+            campo[i] = campo[i + 1];
+        --count;
+    }
+};
+
+// As the C locale reads a number: blanks around it allowed, a sign, no
+// grouping; false for what is not a finite number.
+template <typename T>
+bool leggiNumero(const Campo& field, T& value)
+{
+    const char* b = field.begin;
+    const char* e = field.begin + field.size;
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (b < e && blank(*b))
+        ++b;
+    while (e > b && blank(e[-1]))
+        --e;
+    if (b < e && *b == '+' && (e - b == 1 || (b[1] != '-' && b[1] != '+')))
+        ++b;
+    const std::from_chars_result r = std::from_chars(b, e, value);
+    return b < e && r.ec == std::errc() && r.ptr == e && std::isfinite(value);
 }
+
+bool numero(const Campo& field, double& value)
+{
+    return leggiNumero(field, value);
+}
+
+// A colour value: what is not a number is 0.
+float componente(const Campo& field)
+{
+    float value = 0;
+    return leggiNumero(field, value) ? value : 0.0f;
+}
+
+// The lines of a text file, read in large blocks; a line ends at "\n" or
+// "\r\n", and the last one may end without either.
+class LineeTesto
+{
+public:
+    explicit LineeTesto(QFile& file)
+        : m_file(file)
+    {
+    }
+
+    bool prossima(const char*& line, int& size)
+    {
+        for (;;) {
+            const int end = m_buffer.indexOf('\n', m_at);
+            const bool lunga = end < 0 && m_buffer.size() - m_at > kLineaMassima;
+            if (end >= 0 || lunga || (m_fine && m_at < m_buffer.size())) {
+                const int stop = end >= 0 ? end : m_buffer.size();
+                line = m_buffer.constData() + m_at;
+                size = stop - m_at;
+                if (size > 0 && line[size - 1] == '\r')
+                    --size;
+                m_at = stop + 1;
+                const bool skip = m_salta;
+                // No point line is this long: the rest of it goes unread.
+                m_salta = lunga;
+                if (skip)
+                    continue;
+                return true;
+            }
+            if (m_fine)
+                return false;
+            m_buffer.remove(0, qMin(m_at, m_buffer.size()));
+            m_at = 0;
+            const QByteArray more = m_file.read(kBlocco);
+            if (more.isEmpty())
+                m_fine = true;
+            m_buffer += more;
+        }
+    }
+
+private:
+    static constexpr qint64 kBlocco = 1 << 20;
+    static constexpr int kLineaMassima = 1 << 24;
+    bool m_salta = false;
+    QFile& m_file;
+    QByteArray m_buffer;
+    int m_at = 0;
+    bool m_fine = false;
+};
 
 // A file's (x, y, z) in the 3D view's axes, before the centre.
 Ogre::Vector3 assi(double x, double y, double z, double f)
@@ -178,22 +289,25 @@ void LetturaNuvola::calculateBoundingBoxLas(LettoreLas& reader, Ogre::AxisAligne
 qint64 LetturaNuvola::countTotalLines(const QString& path, Ogre::AxisAlignedBox& box, float f)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcTraccia) << "Impossibile aprire il file" << path;
         return -1;
     }
     Ogre::Vector3 lo(kLontano, kLontano, kLontano);
     Ogre::Vector3 hi(-kLontano, -kLontano, -kLontano);
-    QTextStream in(&file);
-    QString line;
+    LineeTesto lines(file);
+    const char* line = nullptr;
+    int size = 0;
+    Campi fields;
     qint64 count = 0;
-    while (in.readLineInto(&line)) {
-        const QVector<QStringRef> fields = line.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
-        if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].isEmpty())
+    while (lines.prossima(line, size)) {
+        fields.dividi(line, size);
+        const Campo* f3 = fields.campo;
+        if (fields.count < 3 || f3[0].isEmpty() || f3[1].isEmpty() || f3[2].isEmpty())
             continue;
         double x = 0, y = 0, z = 0;
         // What the reading pass refuses does not count here either.
-        if (!numero(fields[0], x) || !numero(fields[1], y) || !numero(fields[2], z) || !inMisura(x * f, y * f, z * f))
+        if (!numero(f3[0], x) || !numero(f3[1], y) || !numero(f3[2], z) || !inMisura(x * f, y * f, z * f))
             continue;
         const Ogre::Vector3 p = assi(x, y, z, f);
         lo.makeFloor(p);
@@ -236,7 +350,7 @@ LetturaNuvola::Esito LetturaNuvola::leggiTesto(const QString& path, const Opzion
     if (esito.totale < 0)
         return esito;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcTraccia) << "Impossibile aprire il file" << path;
         return esito;
     }
@@ -249,26 +363,28 @@ LetturaNuvola::Esito LetturaNuvola::leggiTesto(const QString& path, const Opzion
     const Ogre::Vector3 c = centro.valore;
     Raccolta raccolta(opzioni, esito.totale);
     float rgb[3] = {0, 0, 0};
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line)) {
-        QVector<QStringRef> fields = line.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
-        if (fields.size() < 2) {
+    LineeTesto lines(file);
+    const char* line = nullptr;
+    int size = 0;
+    Campi fields;
+    while (lines.prossima(line, size)) {
+        fields.dividi(line, size);
+        if (fields.count < 2) {
             avanza(avanzamento, esito.letti, esito.totale, inizio, inseriti, step);
             continue;
         }
-        // A PTS line's fourth value is its intensity.
-        if (fields.size() == 7)
-            fields.removeAt(3);
-        const int used = qMin(fields.size(), 6);
+        if (fields.count == 7)
+            fields.togliQuarto();
+        const int used = qMin(fields.count, 6);
+        const Campo* c3 = fields.campo;
         for (int i = 3; i < used; ++i) {
             raccolta.accendiColori();
-            rgb[i - 3] = fields[i].toFloat() * kDaTesto;
+            rgb[i - 3] = componente(c3[i]) * kDaTesto;
         }
         ++esito.letti;
-        const bool present = used >= 3 && !fields[0].isEmpty() && !fields[1].isEmpty() && !fields[2].isEmpty();
+        const bool present = used >= 3 && !c3[0].isEmpty() && !c3[1].isEmpty() && !c3[2].isEmpty();
         double x = 0, y = 0, z = 0;
-        if (!present || !numero(fields[0], x) || !numero(fields[1], y) || !numero(fields[2], z)) {
+        if (!present || !numero(c3[0], x) || !numero(c3[1], y) || !numero(c3[2], z)) {
             ++esito.scartate;
         } else {
             const double X = x * f - c.x, Y = z * f - c.y, Z = -(y * f) - c.z;

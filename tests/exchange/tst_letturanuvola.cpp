@@ -119,6 +119,11 @@ void TestLetturaNuvola::textLines_data()
     QTest::newRow("windows line ends") << QByteArray("1 2 3\r\n4 5 6\r\n") << 1.0 << Punti{{1, 3, -2}, {4, 6, -5}}
                                        << 2LL << 0LL;
     QTest::newRow("beyond any drawing") << QByteArray("1e30 2 3\n1 2 3\n") << 1.0 << Punti{{1, 3, -2}} << 2LL << 1LL;
+    QTest::newRow("a line longer than any point line")
+        << (QByteArray("1 2 3\n") + QByteArray(20 << 20, 'x') + QByteArray(" 7 7 7\n4 5 6")) << 1.0
+        << Punti{{1, 3, -2}, {4, 6, -5}} << 2LL << 0LL;
+    QTest::newRow("signs and blanks around numbers") << QByteArray("+1 -2 3\t\n+-1 2 3\n") << 1.0
+                                                     << Punti{{1, 3, 2}} << 2LL << 1LL;
     QTest::newRow("more than six fields of eight") << QByteArray("1 2 3 0 0 0 9 9\n") << 1.0 << Punti{{1, 3, -2}}
                                                    << 1LL << 0LL;
 }
