@@ -25,19 +25,6 @@ namespace {
 
 constexpr int kRuns = 3;
 
-// Peak resident memory of this process, KiB.
-qint64 piccoKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 // A pseudo-random walk over the square, the same for every run.
 struct Punti
 {
@@ -86,7 +73,7 @@ bool scriviLas(const QString& path, qint64 n)
 // One read in this process: milliseconds, peak KiB and the points kept.
 int leggiUna(const QString& mode, const QString& path)
 {
-    const qint64 before = piccoKiB();
+    const qint64 before = peakKiB();
     QElapsedTimer clock;
     clock.start();
     qint64 kept = 0;
@@ -116,7 +103,7 @@ int leggiUna(const QString& mode, const QString& path)
             ++kept;
     }
     const qint64 ms = clock.elapsed();
-    std::printf("%lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(piccoKiB() - before),
+    std::printf("%lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(peakKiB() - before),
                 static_cast<long long>(kept));
     return 0;
 }

@@ -76,21 +76,6 @@ int elementsOf(MainWindow& w)
     return n;
 }
 
-// Peak resident memory of this process, KiB. Not getrusage's: its maximum
-// carries over from the parent that started the process, and the parent
-// holds the whole source drawing.
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 // The whole working area in the window's view.
 void showWholeArea(MainWindow& window)
 {

@@ -60,17 +60,31 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Resident memory of this process now, KiB (Linux).
-inline qint64 residentKiB()
+// A memory line of this process's status (Linux), KiB.
+inline qint64 statusKiB(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const int length = int(qstrlen(field));
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field))
+            return line.mid(length).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+// Resident memory of this process now, KiB.
+inline qint64 residentKiB()
+{
+    return statusKiB("VmRSS:");
+}
+
+// Peak resident memory of this process, KiB. Not getrusage's: its maximum
+// carries over from the parent that started the process.
+inline qint64 peakKiB()
+{
+    return statusKiB("VmHWM:");
 }
 
 // A mouse event sent to the view's viewport as the window system hands it.

@@ -15,6 +15,26 @@
 #include "messagerecord.h"
 #include "testenvironment.h"
 
+namespace {
+
+// The dialog shown, its distance replaced by text as a user types it.
+QLineEdit* digita(DialogImportazioneCloud& dialog, const QString& text)
+{
+    if (!dialog.isVisible()) {
+        dialog.show();
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return nullptr;
+    }
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    return field;
+}
+
+} // namespace
+
 class TestDialogImportazioneCloud : public QObject
 {
     Q_OBJECT
@@ -75,13 +95,8 @@ void TestDialogImportazioneCloud::leavingTheFieldStoresAndCancelKeeps()
 {
     MessageRecord record;
     DialogImportazioneCloud dialog(m_w);
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, m_w->FormatLunghezza()->formatReal(5));
+    QLineEdit* field = digita(dialog, m_w->FormatLunghezza()->formatReal(5));
+    QVERIFY(field);
     // The focus leaves the field, as a Tab takes it.
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field, &out);
@@ -107,13 +122,8 @@ void TestDialogImportazioneCloud::okWithABadDistanceStaysOpen()
     QFETCH(QString, message);
     MessageRecord record;
     DialogImportazioneCloud dialog(m_w);
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
+    QLineEdit* field = digita(dialog, text);
+    QVERIFY(field);
     auto* ok = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
     // The click takes the focus from the field first: one message all the same.
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
@@ -123,9 +133,7 @@ void TestDialogImportazioneCloud::okWithABadDistanceStaysOpen()
     QCOMPARE(record.texts(), QStringList{message});
     QCOMPARE(m_w->gPOE.distanzaMinimaCLoud, 2.0);
 
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, m_w->FormatLunghezza()->formatReal(3));
+    digita(dialog, m_w->FormatLunghezza()->formatReal(3));
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
